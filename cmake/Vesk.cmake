@@ -1,0 +1,40 @@
+# Shared build settings: every library and test links vesk_options, so all of
+# them compile with the same flags and can reuse one precompiled header.
+
+add_library(vesk_options INTERFACE)
+target_link_libraries(vesk_options INTERFACE
+  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::PrintSupport)
+target_include_directories(vesk_options INTERFACE "${PROJECT_SOURCE_DIR}/src")
+target_compile_options(vesk_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+target_compile_definitions(vesk_options INTERFACE
+  QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER
+  VESK_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
+  VESK_VERSION_MINOR=${PROJECT_VERSION_MINOR}
+  VESK_VERSION_PATCH=${PROJECT_VERSION_PATCH})
+
+set(VESK_PCH_HEADERS <QtCore> <QtGui> <QtWidgets> <QtSql> <vector> <memory> <optional>)
+
+# Carrier of the precompiled header for all libraries.
+add_library(vesk_pch STATIC "${PROJECT_SOURCE_DIR}/cmake/pch.cpp")
+target_link_libraries(vesk_pch PUBLIC vesk_options)
+target_precompile_headers(vesk_pch PRIVATE ${VESK_PCH_HEADERS})
+
+# vesk_add_library(<name> SOURCES ... [DEPENDS ...])
+function(vesk_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC vesk_options ${ARG_DEPENDS})
+  target_precompile_headers(${name} REUSE_FROM vesk_pch)
+endfunction()
+
+# vesk_add_test(<name> SOURCES ... [DEPENDS ...]): one QtTest executable, run offscreen.
+function(vesk_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE vesk_options Qt6::Test vesk_test_support ${ARG_DEPENDS})
+  target_precompile_headers(${name} REUSE_FROM vesk_pch)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    TIMEOUT 300)
+endfunction()

@@ -1,0 +1,44 @@
+#include "app/Main.h"
+
+#include "app/MainMenu.h"
+#include "app/RecentRule.h"
+#include "app/frmSplash2.h"
+#include "common/Connect.h"
+#include "platform/core/VeskError.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QCoreApplication>
+#include <memory>
+
+namespace vesk {
+
+int Main()
+{
+    auto splash = std::make_unique<frmSplash2>();
+    splash->show();
+    splash->repaint();
+    QCoreApplication::processEvents();
+
+    std::unique_ptr<MainMenu> mainWindow;
+    try {
+        ConnectDatabase();
+        LoadSettings();
+        forgetRecentWhenNoReports();
+        mainWindow = std::make_unique<MainMenu>();
+        mainWindow->show();
+    } catch (const VeskError& e) {
+        mainWindow.reset();
+        splash.reset();
+        DbCon().close();
+        messageBox(QStringLiteral("The program cannot start.\n\nError %1: %2").arg(e.number()).arg(e.description()),
+                   QStringLiteral("VESK Start-up Error"), MsgIcon::Critical);
+        return 1;
+    }
+    splash.reset();
+    // The window closes itself and is deleted when the user closes it.
+    mainWindow.release();
+    return 0;
+}
+
+} // namespace vesk

@@ -1,0 +1,23 @@
+#include "common/AppState.h"
+
+namespace vesk {
+
+void resetAppState()
+{
+    CurPolicyCode = 0;
+    CurShiftto.clear();
+    ReportTypeNo = 0;
+    CurTransactionno = 0;
+    IsOldDatabase = false;
+    DatabasePath.clear();
+    CurCompid = 1;
+    ConfirmOk = true;
+    IsAutoSave = false;
+    ZoomSql.clear();
+    CurDefaID.clear();
+    LookupKey.clear();
+    LookupValue.clear();
+    LookupText.clear();
+}
+
+} // namespace vesk

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// The program's shared state, under the names every window knows it by.
+namespace vesk {
+
+inline int CurPolicyCode = 0;      // PolicyHeading.PolicyCode of the report about to be opened
+inline QString CurShiftto;         // "MIS", "ENG" or "FIR" for the miscellaneous window
+inline int ReportTypeNo = 0;       // kind of the active or chosen report (MOT 0, SPO 1, ...)
+inline int CurTransactionno = 0;   // report just saved or chosen, for the recent list
+inline bool IsOldDatabase = false; // the shared connection is on another database file
+inline QString DatabasePath;       // full path of the connected database file
+inline int CurCompid = 1;          // TitelMaster.CompId of the letterhead
+inline bool ConfirmOk = true;      // result of the confirmation dialog
+inline bool IsAutoSave = false;    // Settings.isautosave
+inline QString ZoomSql;            // history query of the zoom editor
+inline QString CurDefaID;          // DefaultText id the default-text window edits
+inline QString LookupKey;          // value handed back by a master lookup
+inline QString LookupValue;
+inline QString LookupText;
+
+// Puts every value back as the program starts with it (for a fresh start in tests).
+void resetAppState();
+
+} // namespace vesk

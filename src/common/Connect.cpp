@@ -1,0 +1,80 @@
+#include "common/Connect.h"
+
+#include "common/AppState.h"
+#include "platform/commandbars/CommandBarsGlobalSettings.h"
+#include "platform/core/ErrorNumbers.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/VeskError.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbValue.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Schema.h"
+
+namespace vesk {
+
+namespace {
+
+struct Letterhead
+{
+    QString companyName;
+    int compId;
+};
+
+Letterhead readLetterhead(Connection& connection)
+{
+    Recordset rs;
+    rs.open(QStringLiteral("SELECT TitelMaster.* FROM TitelMaster"), {}, Recordset::Lock::Optimistic, &connection);
+    Letterhead head;
+    head.companyName = rs.text(QStringLiteral("CompanyName"));
+    const QVariant id = rs.value(QStringLiteral("CompId"));
+    if (id.isNull())
+        throw VeskError(ErrNo::InvalidUseOfNull, QStringLiteral("Invalid use of Null: the letterhead row has no CompId."));
+    head.compId = id.toInt();
+    return head;
+}
+
+void takeLetterhead(const Letterhead& head)
+{
+    CurCompid = 1;
+    CommandBarsGlobalSettings::instance().setCompanyName(head.companyName);
+    CurCompid = head.compId;
+}
+
+} // namespace
+
+QString defaultDatabasePath()
+{
+    return programPath(QStringLiteral("Data/VireRava.mdb"));
+}
+
+void ConnectDatabase()
+{
+    ConfirmOk = true;
+    DatabasePath = defaultDatabasePath();
+    Connection& connection = DbCon();
+    connection.close();
+    Schema::openDatabase(connection, DatabasePath);
+    takeLetterhead(readLetterhead(connection));
+}
+
+void ReconnectDatabase(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    ConfirmOk = true;
+    auto connection = std::make_unique<Connection>();
+    Schema::openDatabase(*connection, path);
+    const Letterhead head = readLetterhead(*connection);
+    replaceDbCon(std::move(connection));
+    DatabasePath = path;
+    takeLetterhead(head);
+}
+
+void LoadSettings()
+{
+    Recordset rs;
+    Rssetopen(rs, QStringLiteral("SELECT Settings.* FROM Settings"));
+    IsAutoSave = boolFromStored(rs.value(QStringLiteral("isautosave")));
+}
+
+} // namespace vesk

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace vesk {
+
+// Opens the shared connection on the program's own database (Data/VireRava.mdb under the
+// program folder), upgraded to the current schema, and reads the letterhead: the firm's
+// name for the command bars and CurCompid. Throws a VeskError on any failure.
+void ConnectDatabase();
+
+// Moves the shared connection to another database file. The new file is opened and its
+// letterhead read first; only then does it replace the shared connection, so a failure
+// leaves the earlier connection as it was. An empty path does nothing.
+void ReconnectDatabase(const QString& path);
+
+// Reads the options row into IsAutoSave.
+void LoadSettings();
+
+// The path of the program's own database file.
+QString defaultDatabasePath();
+
+} // namespace vesk

@@ -1,0 +1,242 @@
+#include "platform/db/Connection.h"
+
+#include "platform/core/ErrorNumbers.h"
+#include "platform/core/VeskError.h"
+#include "platform/db/SqlErrors.h"
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QUrl>
+
+namespace vesk {
+
+namespace {
+
+QAtomicInt connectionCounter;
+std::unique_ptr<Connection>& sharedConnection()
+{
+    static std::unique_ptr<Connection> connection;
+    return connection;
+}
+
+// The shared connection ends with the application object, while the SQL drivers still exist.
+void dropSharedConnection()
+{
+    sharedConnection().reset();
+}
+
+constexpr int SqliteBusy = 5;
+constexpr int SqliteLocked = 6;
+
+} // namespace
+
+Connection::Connection() : m_name(QStringLiteral("vesk-connection-%1").arg(connectionCounter.fetchAndAddRelaxed(1))) {}
+
+Connection::~Connection()
+{
+    close();
+}
+
+void Connection::open(const QString& path, OpenMode mode)
+{
+    close();
+    const QFileInfo file(path);
+    if (mode == OpenMode::Existing) {
+        if (!file.exists())
+            throw VeskError(ErrNo::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+        if (!file.isFile() || !file.isReadable())
+            throw VeskError(ErrNo::CannotOpenFile,
+                            QStringLiteral("Cannot open the file '%1': it is not a readable file.").arg(path));
+    } else if (file.exists()) {
+        throw VeskError(ErrNo::CannotOpenFile, QStringLiteral("The file '%1' already exists.").arg(path));
+    }
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    // As a URI the file can be opened without being created when it is missing.
+    QString uri = QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded);
+    uri += mode == OpenMode::Existing ? QStringLiteral("?mode=rw") : QStringLiteral("?mode=rwc");
+    db.setDatabaseName(uri);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=1500"));
+    if (!db.open()) {
+        const QSqlError err = db.lastError();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+        throw VeskError(ErrNo::CannotOpenFile,
+                        QStringLiteral("Cannot open the file '%1': %2").arg(path, err.databaseText()));
+    }
+    m_path = path;
+
+    // The first read tells a database from any other file, and a locked one.
+    QSqlQuery probe(db);
+    const QString probeSql = QStringLiteral("SELECT count(*) FROM sqlite_master");
+    if (!probe.exec(probeSql)) {
+        const QSqlError err = probe.lastError();
+        probe = QSqlQuery();
+        close();
+        const int code = sqliteResultCode(err);
+        if (code == SqliteBusy || code == SqliteLocked)
+            throw VeskError(ErrNo::FileInUse, QStringLiteral("Could not use '%1'; file already in use.").arg(path));
+        if (code == 26 || code == 11)
+            throw VeskError(ErrNo::UnrecognizedFormat, QStringLiteral("Unrecognized database format '%1'.").arg(path));
+        throw sqlError(err, probeSql);
+    }
+    probe.finish();
+}
+
+void Connection::close()
+{
+    m_tables.clear();
+    m_txDepth = 0;
+    m_txFailed = false;
+    if (QSqlDatabase::contains(m_name)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
+            if (db.isOpen())
+                db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    m_path.clear();
+}
+
+bool Connection::isOpen() const
+{
+    return QSqlDatabase::contains(m_name) && QSqlDatabase::database(m_name, false).isOpen();
+}
+
+QSqlDatabase Connection::database() const
+{
+    checkOpen();
+    return QSqlDatabase::database(m_name, false);
+}
+
+void Connection::checkOpen() const
+{
+    if (!isOpen())
+        throw VeskError(ErrNo::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+}
+
+QSqlQuery Connection::run(const QString& sql, const QVariantList& params, bool forwardOnly)
+{
+    checkOpen();
+    QSqlQuery q(database());
+    q.setForwardOnly(forwardOnly);
+    if (!q.prepare(sql))
+        throw sqlError(q.lastError(), sql);
+    for (const QVariant& p : params)
+        q.addBindValue(p);
+    if (!q.exec())
+        throw sqlError(q.lastError(), sql);
+    return q;
+}
+
+int Connection::execute(const QString& sql, const QVariantList& params)
+{
+    QSqlQuery q = run(sql, params, true);
+    const int rows = q.numRowsAffected();
+    q.finish();
+    return rows;
+}
+
+QSqlQuery Connection::query(const QString& sql, const QVariantList& params)
+{
+    return run(sql, params, true);
+}
+
+QVariant Connection::scalar(const QString& sql, const QVariantList& params)
+{
+    QSqlQuery q = run(sql, params, true);
+    QVariant result;
+    if (q.next())
+        result = q.value(0);
+    q.finish();
+    return result;
+}
+
+bool Connection::tableExists(const QString& name)
+{
+    return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?)"),
+                  {name})
+               .toInt() > 0;
+}
+
+const TableInfo& Connection::tableInfo(const QString& table)
+{
+    const QString key = table.toLower();
+    auto it = m_tables.find(key);
+    if (it == m_tables.end())
+        it = m_tables.insert(key, TableInfo::read(database(), table));
+    return it.value();
+}
+
+void Connection::beginTransaction()
+{
+    if (m_txDepth == 0) {
+        execute(QStringLiteral("BEGIN IMMEDIATE"));
+        m_txFailed = false;
+    }
+    ++m_txDepth;
+}
+
+void Connection::commitTransaction()
+{
+    if (m_txDepth <= 0)
+        return;
+    if (m_txDepth > 1) {
+        --m_txDepth;
+        return;
+    }
+    m_txDepth = 0;
+    if (m_txFailed) {
+        execute(QStringLiteral("ROLLBACK"));
+        throw VeskError(ErrNo::ProviderError,
+                        QStringLiteral("The changes were undone because a step of the same save failed."));
+    }
+    try {
+        execute(QStringLiteral("COMMIT"));
+    } catch (...) {
+        try {
+            execute(QStringLiteral("ROLLBACK"));
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+void Connection::rollbackTransaction()
+{
+    if (m_txDepth <= 0)
+        return;
+    if (m_txDepth > 1) {
+        --m_txDepth;
+        m_txFailed = true;
+        return;
+    }
+    m_txDepth = 0;
+    m_txFailed = false;
+    if (isOpen())
+        execute(QStringLiteral("ROLLBACK"));
+}
+
+Connection& DbCon()
+{
+    auto& c = sharedConnection();
+    if (!c) {
+        c = std::make_unique<Connection>();
+        static const bool registered = (qAddPostRoutine(dropSharedConnection), true);
+        Q_UNUSED(registered);
+    }
+    return *c;
+}
+
+std::unique_ptr<Connection> replaceDbCon(std::unique_ptr<Connection> connection)
+{
+    auto& c = sharedConnection();
+    std::unique_ptr<Connection> old = std::move(c);
+    c = std::move(connection);
+    return old;
+}
+
+} // namespace vesk

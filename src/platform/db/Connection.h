@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/db/TableInfo.h"
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+#include <memory>
+
+namespace vesk {
+
+// One connection on an SQLite database file. The program shares one of them (DbCon);
+// a few windows open connections of their own.
+class Connection
+{
+public:
+    enum class OpenMode { Existing, CreateNew };
+
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Opens the file. An Existing file that is missing, unreadable, locked or no database
+    // is refused with Jet's numbers (3024, 3051, 3045, 3343). CreateNew refuses a file
+    // that exists. Nothing is written to the file here.
+    void open(const QString& path, OpenMode mode = OpenMode::Existing);
+    void close();
+    bool isOpen() const;
+    const QString& path() const { return m_path; }
+    QSqlDatabase database() const;
+
+    // Runs a statement with bound values; returns the rows changed.
+    int execute(const QString& sql, const QVariantList& params = {});
+    // Runs a query with bound values, forward only, for the caller to read.
+    QSqlQuery query(const QString& sql, const QVariantList& params = {});
+    // The first column of the first row, or a null value.
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+
+    bool tableExists(const QString& name);
+    const TableInfo& tableInfo(const QString& table);
+    void forgetTableInfo() { m_tables.clear(); }
+
+    // Transaction bookkeeping for Transaction: nested scopes join the outer one.
+    void beginTransaction();
+    void commitTransaction();
+    void rollbackTransaction();
+    int transactionDepth() const { return m_txDepth; }
+
+private:
+    void checkOpen() const;
+    QSqlQuery run(const QString& sql, const QVariantList& params, bool forwardOnly);
+
+    QString m_name;
+    QString m_path;
+    QHash<QString, TableInfo> m_tables;
+    int m_txDepth = 0;
+    bool m_txFailed = false;
+};
+
+// The shared connection of the process. Always returns an object; it may be closed.
+Connection& DbCon();
+// Puts another connection in the shared place and hands back the earlier one.
+std::unique_ptr<Connection> replaceDbCon(std::unique_ptr<Connection> connection);
+
+} // namespace vesk

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <vector>
+
+namespace vesk {
+
+class Connection;
+class TableInfo;
+
+// A static snapshot of a query's rows with a current-row position, read by field name
+// without regard to letter case. When the query reads one table, rows can be added,
+// edited and deleted on that table, found by its key (or, for a table without a key,
+// by the values the row was read with).
+class Recordset
+{
+public:
+    enum class Lock { Optimistic, ReadOnly };
+
+    Recordset() = default;
+
+    // Runs the query on the connection (the shared one by default); closes an earlier query first.
+    void open(const QString& sql, const QVariantList& params = {}, Lock lock = Lock::Optimistic,
+              Connection* connection = nullptr);
+    void requery();
+    void close();
+    bool isOpen() const { return m_open; }
+    bool isReadOnly() const { return m_lock == Lock::ReadOnly; }
+    const QString& sql() const { return m_sql; }
+
+    int recordCount() const;
+    bool bof() const;
+    bool eof() const;
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+    // Moves to the first row from the current one on whose field equals the value
+    // (numbers as numbers, texts without regard to letter case); EOF when none does.
+    bool find(const QString& field, const QVariant& value);
+
+    int fieldCount() const { return int(m_fields.size()); }
+    QString fieldName(int index) const { return m_fields.at(index); }
+    int fieldIndex(const QString& name) const; // -1 when absent
+
+    QVariant value(const QString& field) const;
+    QVariant value(int index) const;
+    QString text(const QString& field) const; // Null reads as an empty text
+    bool isNull(const QString& field) const { return value(field).isNull(); }
+
+    // Sets a field of the current row (starting an edit) or of the row being added.
+    void setValue(const QString& field, const QVariant& value);
+    void addNew();
+    void update();
+    void cancelUpdate();
+    void deleteCurrent();
+    bool isEditing() const { return m_mode != Mode::Browse; }
+
+    // The single table the query reads, when it reads one; empty otherwise.
+    const QString& baseTable() const { return m_baseTable; }
+
+private:
+    enum class Mode { Browse, Edit, Add };
+    using Row = QVector<QVariant>;
+
+    void checkOpen() const;
+    void checkCurrent() const;
+    void checkUpdatable() const;
+    int requireField(const QString& name) const;
+    void skipDeletedForward();
+    void skipDeletedBackward();
+    Connection& connection() const;
+    const TableInfo& table() const;
+    qlonglong locateRowid(const Row& original) const;
+    Row readBack(qlonglong rowid) const;
+
+    Connection* m_connection = nullptr;
+    QString m_sql;
+    QVariantList m_params;
+    Lock m_lock = Lock::Optimistic;
+    bool m_open = false;
+    QStringList m_fields;
+    std::vector<Row> m_rows;
+    std::vector<bool> m_deleted;
+    int m_pos = -1;
+    Mode m_mode = Mode::Browse;
+    Row m_buffer;
+    std::vector<bool> m_changed;
+    QString m_baseTable;
+};
+
+// Opens a recordset for reading and writing on the shared connection.
+void Rssetopen(Recordset& rs, const QString& sql, const QVariantList& params = {});
+// Opens a recordset for reading only on the shared connection.
+void RssetopenReadOnly(Recordset& rs, const QString& sql, const QVariantList& params = {});
+
+} // namespace vesk

@@ -1,0 +1,212 @@
+#include "platform/db/TableInfo.h"
+
+#include "platform/core/ErrorNumbers.h"
+#include "platform/core/VeskError.h"
+#include "platform/db/DbValue.h"
+#include "platform/db/SqlErrors.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <cmath>
+#include <limits>
+
+namespace vesk {
+
+ColumnKind columnKindOf(const QString& declaredType, int* maxLength)
+{
+    const QString type = declaredType.trimmed().toUpper();
+    *maxLength = 0;
+    static const QRegularExpression sized(QStringLiteral("^(?:VARCHAR|CHAR|TEXT)\\s*\\(\\s*(\\d+)\\s*\\)$"));
+    const QRegularExpressionMatch m = sized.match(type);
+    if (m.hasMatch()) {
+        *maxLength = m.captured(1).toInt();
+        return ColumnKind::Text;
+    }
+    if (type == QLatin1String("TEXT") || type == QLatin1String("MEMO"))
+        return ColumnKind::Memo;
+    if (type == QLatin1String("INTEGER") || type == QLatin1String("INT") || type == QLatin1String("LONG") ||
+        type == QLatin1String("SMALLINT"))
+        return ColumnKind::Integer;
+    if (type == QLatin1String("FLOAT") || type == QLatin1String("SINGLE"))
+        return ColumnKind::Single;
+    if (type == QLatin1String("DOUBLE") || type == QLatin1String("REAL"))
+        return ColumnKind::Double;
+    if (type == QLatin1String("DATETIME") || type == QLatin1String("DATE"))
+        return ColumnKind::Date;
+    if (type == QLatin1String("BOOLEAN") || type == QLatin1String("BIT"))
+        return ColumnKind::Boolean;
+    if (type == QLatin1String("BLOB"))
+        return ColumnKind::Blob;
+    return ColumnKind::Other;
+}
+
+TableInfo TableInfo::read(const QSqlDatabase& db, const QString& table)
+{
+    TableInfo info;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const QString findSql = QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE");
+    q.prepare(findSql);
+    q.addBindValue(table);
+    if (!q.exec())
+        throw sqlError(q.lastError(), findSql);
+    if (!q.next())
+        throw VeskError(ErrNo::TableNotFound,
+                        QStringLiteral("Cannot find the table or query '%1'.").arg(table));
+    info.m_name = q.value(0).toString();
+    q.finish();
+
+    // The name comes from sqlite_master, so quoting it is enough here.
+    const QString pragma =
+        QStringLiteral("PRAGMA table_info(\"%1\")").arg(QString(info.m_name).replace('"', QLatin1String("\"\"")));
+    if (!q.exec(pragma))
+        throw sqlError(q.lastError(), pragma);
+    QList<QPair<int, int>> keyOrder;
+    while (q.next()) {
+        ColumnInfo c;
+        c.name = q.value(1).toString();
+        c.declaredType = q.value(2).toString();
+        c.kind = columnKindOf(c.declaredType, &c.maxLength);
+        const int pk = q.value(5).toInt();
+        c.primaryKey = pk > 0;
+        if (pk > 0)
+            keyOrder.append({pk, int(info.m_columns.size())});
+        info.m_columns.append(c);
+    }
+    std::sort(keyOrder.begin(), keyOrder.end());
+    for (const auto& k : keyOrder)
+        info.m_primaryKey.append(k.second);
+    return info;
+}
+
+int TableInfo::indexOf(const QString& column) const
+{
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns.at(i).name.compare(column, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+namespace {
+
+[[noreturn]] void mismatch(const TableInfo& t, const ColumnInfo& c, const QVariant& value)
+{
+    throw VeskError(ErrNo::TypeMismatch, QStringLiteral("Type mismatch: '%1' cannot be stored in field '%2' of '%3'.")
+                                             .arg(value.toString(), c.name, t.name()));
+}
+
+bool isTextual(const QVariant& v)
+{
+    return v.metaType().id() == QMetaType::QString;
+}
+
+// A number out of a value, or nothing when the value is not a number.
+std::optional<double> numberOf(const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Bool:
+        return v.toBool() ? 1.0 : 0.0;
+    case QMetaType::QString: {
+        bool ok = false;
+        const double d = v.toString().trimmed().toDouble(&ok);
+        return ok ? std::optional<double>(d) : std::nullopt;
+    }
+    default: {
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        return ok ? std::optional<double>(d) : std::nullopt;
+    }
+    }
+}
+
+} // namespace
+
+QVariant TableInfo::toStorage(int index, const QVariant& value) const
+{
+    const ColumnInfo& c = m_columns.at(index);
+    if (!value.isValid() || value.isNull())
+        return QVariant();
+
+    switch (c.kind) {
+    case ColumnKind::Text:
+    case ColumnKind::Memo: {
+        QString text;
+        if (value.metaType().id() == QMetaType::QDate)
+            text = storedDate(value.toDate());
+        else
+            text = value.toString();
+        if (c.maxLength > 0 && text.size() > c.maxLength)
+            throw VeskError(ErrNo::FieldTooSmall,
+                            QStringLiteral("The field is too small to accept the amount of data you attempted to "
+                                           "add: '%1' of '%2' holds at most %3 characters, the value has %4.")
+                                .arg(c.name, m_name)
+                                .arg(c.maxLength)
+                                .arg(text.size()));
+        return text;
+    }
+    case ColumnKind::Integer: {
+        if (isTextual(value) && value.toString().trimmed().isEmpty())
+            return QVariant();
+        const std::optional<double> d = numberOf(value);
+        if (!d || !std::isfinite(*d))
+            mismatch(*this, c, value);
+        const double r = std::nearbyint(*d); // half to even under the default rounding mode
+        if (r > std::numeric_limits<qint32>::max() || r < std::numeric_limits<qint32>::min())
+            throw VeskError(ErrNo::Overflow,
+                            QStringLiteral("Overflow: %1 does not fit field '%2' of '%3'.").arg(*d).arg(c.name, m_name));
+        return qlonglong(r);
+    }
+    case ColumnKind::Single:
+    case ColumnKind::Double: {
+        if (isTextual(value) && value.toString().trimmed().isEmpty())
+            return QVariant();
+        const std::optional<double> d = numberOf(value);
+        if (!d || !std::isfinite(*d))
+            mismatch(*this, c, value);
+        return c.kind == ColumnKind::Single ? double(float(*d)) : *d;
+    }
+    case ColumnKind::Date: {
+        switch (value.metaType().id()) {
+        case QMetaType::QDate:
+            return storedDate(value.toDate());
+        case QMetaType::QDateTime:
+            return storedDateTime(value.toDateTime());
+        case QMetaType::QString: {
+            const QString text = value.toString().trimmed();
+            if (text.isEmpty())
+                return QVariant();
+            if (dateFromStored(text).isValid())
+                return text.size() > 10 && dateTimeFromStored(text).isValid() ? storedDateTime(dateTimeFromStored(text))
+                                                                               : storedDate(dateFromStored(text));
+            const QDate typed = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
+            if (typed.isValid())
+                return storedDate(typed);
+            mismatch(*this, c, value);
+        }
+        default:
+            mismatch(*this, c, value);
+        }
+    }
+    case ColumnKind::Boolean: {
+        if (value.metaType().id() == QMetaType::QString) {
+            const QString text = value.toString().trimmed();
+            if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+                return 1;
+            if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+                return 0;
+        }
+        const std::optional<double> d = numberOf(value);
+        if (!d)
+            mismatch(*this, c, value);
+        return *d != 0.0 ? 1 : 0;
+    }
+    case ColumnKind::Blob:
+        return value.toByteArray();
+    case ColumnKind::Other:
+        return value;
+    }
+    return value;
+}
+
+} // namespace vesk

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+namespace vesk {
+
+// What a column stores, read from its declared type in the schema.
+enum class ColumnKind { Text, Memo, Integer, Single, Double, Date, Boolean, Blob, Other };
+
+struct ColumnInfo
+{
+    QString name;
+    QString declaredType;
+    ColumnKind kind = ColumnKind::Other;
+    int maxLength = 0; // characters, for Text; 0 = no limit
+    bool primaryKey = false;
+};
+
+// The columns of one table, and the conversion of a value into what the column stores.
+class TableInfo
+{
+public:
+    // Reads the table's columns; throws error 3078 when there is no such table.
+    static TableInfo read(const QSqlDatabase& db, const QString& table);
+
+    const QString& name() const { return m_name; }
+    int columnCount() const { return int(m_columns.size()); }
+    const ColumnInfo& column(int index) const { return m_columns.at(index); }
+    int indexOf(const QString& column) const; // without regard to letter case; -1 if absent
+    const QList<int>& primaryKey() const { return m_primaryKey; }
+
+    // The value as the column stores it; refuses an overlong text (3163), a value of the
+    // wrong kind (13) and a whole number outside 32 bits (6).
+    QVariant toStorage(int index, const QVariant& value) const;
+
+private:
+    QString m_name;
+    QList<ColumnInfo> m_columns;
+    QList<int> m_primaryKey;
+};
+
+ColumnKind columnKindOf(const QString& declaredType, int* maxLength);
+
+} // namespace vesk

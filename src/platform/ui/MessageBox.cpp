@@ -1,0 +1,77 @@
+#include "platform/ui/MessageBox.h"
+
+#include "platform/ui/MessageBoxScript.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace vesk {
+
+MsgResult messageBox(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons, QWidget* parent)
+{
+    if (MessageBoxScript* script = MessageBoxScript::active())
+        return script->take({text, title, icon, buttons});
+
+    QMessageBox box(parent ? parent : QApplication::activeWindow());
+    box.setText(text);
+    box.setWindowTitle(title);
+    switch (icon) {
+    case MsgIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case MsgIcon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MsgIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MsgIcon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MsgIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    }
+    struct Choice
+    {
+        QMessageBox::StandardButton button;
+        MsgResult result;
+    };
+    QList<Choice> choices;
+    switch (buttons) {
+    case MsgButtons::OkOnly:
+        choices = {{QMessageBox::Ok, MsgResult::Ok}};
+        break;
+    case MsgButtons::OkCancel:
+        choices = {{QMessageBox::Ok, MsgResult::Ok}, {QMessageBox::Cancel, MsgResult::Cancel}};
+        break;
+    case MsgButtons::AbortRetryIgnore:
+        choices = {{QMessageBox::Abort, MsgResult::Abort},
+                   {QMessageBox::Retry, MsgResult::Retry},
+                   {QMessageBox::Ignore, MsgResult::Ignore}};
+        break;
+    case MsgButtons::YesNoCancel:
+        choices = {{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No},
+                   {QMessageBox::Cancel, MsgResult::Cancel}};
+        break;
+    case MsgButtons::YesNo:
+        choices = {{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No}};
+        break;
+    case MsgButtons::RetryCancel:
+        choices = {{QMessageBox::Retry, MsgResult::Retry}, {QMessageBox::Cancel, MsgResult::Cancel}};
+        break;
+    }
+    QMessageBox::StandardButtons set;
+    for (const Choice& c : choices)
+        set |= c.button;
+    box.setStandardButtons(set);
+    box.setDefaultButton(choices.first().button);
+    const int pressed = box.exec();
+    for (const Choice& c : choices)
+        if (c.button == pressed)
+            return c.result;
+    // Closing the box with Escape or its close button answers with its last button.
+    return choices.last().result;
+}
+
+} // namespace vesk

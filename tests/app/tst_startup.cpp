@@ -1,0 +1,172 @@
+#include "TestProgramFolder.h"
+#include "app/Main.h"
+#include "app/MainMenu.h"
+#include "app/frmSplash2.h"
+#include "common/AppState.h"
+#include "platform/core/AppVersion.h"
+#include "platform/core/ErrorNumbers.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Schema.h"
+#include "platform/ui/MessageBoxScript.h"
+
+#include <QLabel>
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace vesk;
+
+namespace {
+
+QByteArray fileHash(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+bool anyVisibleTopLevel()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        delete MainMenu::instance();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void splashCaptionCarriesTheVersion()
+    {
+        QCOMPARE(frmSplash2::versionCaption({5, 1, 63}), QString("ENTERPRISE EDITION VERSION 5.1.63"));
+        frmSplash2 splash;
+        QCOMPARE(splash.lblVersion()->text(), "ENTERPRISE EDITION VERSION " + versionText(appVersion()));
+    }
+
+    void startsOnAFreshDatabase()
+    {
+        test::TestProgramFolder folder;
+        test::execOnFile(folder.databasePath(), {"UPDATE TitelMaster SET CompId = 4", "UPDATE Settings SET isautosave = 1"});
+        MessageBoxScript script;
+        QCOMPARE(Main(), 0);
+        QVERIFY(script.shown().isEmpty());
+        QVERIFY(MainMenu::instance());
+        QVERIFY(MainMenu::instance()->isVisible());
+        QCOMPARE(MainMenu::instance()->windowTitle(), QString("VESK Entrprise Edition Version 5.0"));
+        QCOMPARE(CurCompid, 4);
+        QVERIFY(IsAutoSave);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<frmSplash2*>(w) || !w->isVisible());
+    }
+
+    void recentListIsForgottenWithoutReports_data()
+    {
+        QTest::addColumn<bool>("reports");
+        QTest::addColumn<bool>("recentFile");
+        QTest::addColumn<bool>("recentAfter");
+        QTest::newRow("no report, a list") << false << true << false;
+        QTest::newRow("reports, a list") << true << true << true;
+        QTest::newRow("no report, no list") << false << false << false;
+    }
+
+    void recentListIsForgottenWithoutReports()
+    {
+        QFETCH(bool, reports);
+        QFETCH(bool, recentFile);
+        QFETCH(bool, recentAfter);
+        test::TestProgramFolder folder;
+        if (reports)
+            test::execOnFile(folder.databasePath(), {"INSERT INTO PolicyMaster (Transactionno, Shiftto) VALUES (1, 'FIN')"});
+        if (recentFile)
+            writeFile(folder.file("Recent"), "list");
+        MessageBoxScript script;
+        QCOMPARE(Main(), 0);
+        QCOMPARE(QFile::exists(folder.file("Recent")), recentAfter);
+        QVERIFY(script.shown().isEmpty());
+    }
+
+    void failuresEndTheStartWithAMessage_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<int>("error");
+        QTest::newRow("database missing") << "missing" << ErrNo::FileNotFound;
+        QTest::newRow("database is a folder") << "folder" << ErrNo::CannotOpenFile;
+        QTest::newRow("not a database") << "garbage" << ErrNo::UnrecognizedFormat;
+        QTest::newRow("locked") << "locked" << ErrNo::FileInUse;
+        QTest::newRow("newer schema") << "PRAGMA user_version = 999" << ErrNo::UnrecognizedFormat;
+        QTest::newRow("no letterhead table") << "DROP TABLE TitelMaster" << ErrNo::TableNotFound;
+        QTest::newRow("no letterhead row") << "DELETE FROM TitelMaster" << ErrNo::NoCurrentRecord;
+        QTest::newRow("no options table") << "DROP TABLE Settings" << ErrNo::TableNotFound;
+        QTest::newRow("no options row") << "DELETE FROM Settings" << ErrNo::NoCurrentRecord;
+        QTest::newRow("no report table") << "DROP TABLE PolicyMaster" << ErrNo::TableNotFound;
+        QTest::newRow("Null CompId")
+            << "CREATE TABLE T2 AS SELECT * FROM TitelMaster; UPDATE T2 SET CompId = NULL; DROP TABLE TitelMaster; "
+               "ALTER TABLE T2 RENAME TO TitelMaster"
+            << ErrNo::InvalidUseOfNull;
+    }
+
+    void failuresEndTheStartWithAMessage()
+    {
+        QFETCH(QString, damage);
+        QFETCH(int, error);
+        test::TestProgramFolder folder;
+        const QString db = folder.databasePath();
+        Connection holder;
+        if (damage == "missing") {
+            QFile::remove(db);
+        } else if (damage == "folder") {
+            QFile::remove(db);
+            QDir().mkpath(db);
+        } else if (damage == "garbage") {
+            writeFile(db, QByteArray(8192, 'x'));
+        } else if (damage == "locked") {
+            holder.open(db);
+            holder.execute("PRAGMA locking_mode = EXCLUSIVE");
+            holder.execute("BEGIN EXCLUSIVE");
+            holder.execute("UPDATE Settings SET isautosave = 1");
+        } else {
+            test::execOnFile(db, damage.split("; "));
+        }
+        writeFile(folder.file("Recent"), "list");
+        const QByteArray before = fileHash(db);
+
+        MessageBoxScript script;
+        QVERIFY(Main() != 0);
+        QCOMPARE(script.shown().size(), 1);
+        const ShownMessage& m = script.shown().first();
+        QCOMPARE(m.icon, MsgIcon::Critical);
+        QVERIFY2(m.text.contains(QString("Error %1:").arg(error)), qPrintable(m.text));
+        QVERIFY(!MainMenu::instance());
+        QVERIFY(!anyVisibleTopLevel());
+        QVERIFY(!DbCon().isOpen());
+        if (damage != "locked")
+            QCOMPARE(fileHash(db), before); // nothing written
+        QVERIFY(QFile::exists(folder.file("Recent")));
+        if (damage == "missing")
+            QVERIFY(!QFile::exists(db));
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,85 @@
+#include "TestProgramFolder.h"
+#include "VeskAsserts.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+#include <QTest>
+
+using namespace vesk;
+
+class TestTransaction : public QObject
+{
+    Q_OBJECT
+
+    int headings() { return DbCon().scalar("SELECT count(*) FROM PolicyHeading").toInt(); }
+    void addHeading() { DbCon().execute("INSERT INTO PolicyHeading (PolicyType, Shiftto) VALUES ('x', 'MOT')"); }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = std::make_unique<test::TestProgramFolder>();
+        m_folder->connect();
+    }
+    void cleanup() { m_folder.reset(); }
+
+    void commitKeepsRollbackOnScopeEndUndoes()
+    {
+        {
+            Transaction tx;
+            addHeading();
+            tx.commit();
+        }
+        QCOMPARE(headings(), 9);
+        {
+            Transaction tx;
+            addHeading();
+        }
+        QCOMPARE(headings(), 9);
+    }
+
+    void exceptionRollsBack()
+    {
+        try {
+            Transaction tx;
+            addHeading();
+            DbCon().execute("INSERT INTO NoSuchTable VALUES (1)");
+            tx.commit();
+        } catch (const VeskError&) {
+        }
+        QCOMPARE(headings(), 8);
+        QCOMPARE(DbCon().transactionDepth(), 0);
+    }
+
+    void nestedJoinsOuter()
+    {
+        {
+            Transaction outer;
+            addHeading();
+            {
+                Transaction inner;
+                addHeading();
+                inner.commit();
+            }
+            QCOMPARE(DbCon().transactionDepth(), 1);
+        } // outer never committed: both rows go
+        QCOMPARE(headings(), 8);
+    }
+
+    void failedInnerUndoesOuterCommit()
+    {
+        Transaction outer;
+        addHeading();
+        {
+            Transaction inner;
+            addHeading();
+        }
+        QVERIFY_VESK_ERROR(outer.commit(), -2147467259);
+        QCOMPARE(headings(), 8);
+    }
+
+private:
+    std::unique_ptr<test::TestProgramFolder> m_folder;
+};
+
+QTEST_GUILESS_MAIN(TestTransaction)
+#include "tst_transaction.moc"
