@@ -1,42 +1,42 @@
 #include "platform/richtext/Rtf.h"
 
+#include "platform/richtext/RtfDocumentSink.h"
+#include "platform/richtext/RtfPlainTextSink.h"
+#include "platform/richtext/RtfReader.h"
+#include "platform/richtext/RtfWriter.h"
+
 #include <QTextDocument>
 
 namespace vesk {
 
-static bool looksLikeRtf(const QString& text)
-{
-    int i = 0;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    return QStringView(text).mid(i).startsWith(QLatin1String("{\\rtf"));
-}
-
 void rtfToDocument(const QString& rtf, QTextDocument* document)
 {
-    document->setPlainText(rtfToPlainText(rtf));
+    if (!RtfReader::looksLikeRtf(rtf)) {
+        document->setPlainText(rtf);
+        return;
+    }
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    document->clear();
+    {
+        RtfDocumentSink sink(document);
+        RtfReader(rtf, sink).read();
+    }
+    document->setUndoRedoEnabled(undo);
 }
 
 QString documentToRtf(const QTextDocument* document)
 {
-    QString out = QStringLiteral("{\\rtf1\\ansi ");
-    const QString text = document->toPlainText();
-    for (QChar c : text) {
-        if (c == u'\n')
-            out += QLatin1String("\\par ");
-        else if (c == u'\\' || c == u'{' || c == u'}')
-            out += u'\\' + c;
-        else if (c.unicode() < 0x80)
-            out += c;
-        else
-            out += QStringLiteral("\\u%1?").arg(qint16(c.unicode()));
-    }
-    return out + QLatin1String("\\par}");
+    return RtfWriter(document).write();
 }
 
 QString rtfToPlainText(const QString& rtf)
 {
-    return rtf; // first cut: the reader follows
+    if (!RtfReader::looksLikeRtf(rtf))
+        return rtf;
+    RtfPlainTextSink sink;
+    RtfReader(rtf, sink).read();
+    return sink.plainText();
 }
 
 } // namespace vesk
