@@ -85,6 +85,17 @@ class TestRtf : public QObject
 {
     Q_OBJECT
 
+    // The plain text of a row's RTF, straight and through a document.
+    void comparePlainText()
+    {
+        QFETCH(QString, rtf);
+        QFETCH(QString, plain);
+        QCOMPARE(rtfToPlainText(rtf), plain);
+        QTextDocument doc;
+        rtfToDocument(rtf, &doc);
+        QCOMPARE(doc.toPlainText(), plain);
+    }
+
 private Q_SLOTS:
     void roundTripOfTheBoxesOwnOutput_data()
     {
@@ -185,15 +196,7 @@ private Q_SLOTS:
         QTest::newRow("not rtf") << "Plain remark {with braces}" << "Plain remark {with braces}";
     }
 
-    void wordProcessorSamples()
-    {
-        QFETCH(QString, rtf);
-        QFETCH(QString, plain);
-        QCOMPARE(rtfToPlainText(rtf), plain);
-        QTextDocument doc;
-        rtfToDocument(rtf, &doc);
-        QCOMPARE(doc.toPlainText(), plain);
-    }
+    void wordProcessorSamples() { comparePlainText(); }
 
     void wordPadLookComesThrough()
     {
@@ -242,15 +245,7 @@ private Q_SLOTS:
             << "abcdef";
     }
 
-    void damagedRtfGivesWhatCanBeRead()
-    {
-        QFETCH(QString, rtf);
-        QFETCH(QString, plain);
-        QCOMPARE(rtfToPlainText(rtf), plain);
-        QTextDocument doc;
-        rtfToDocument(rtf, &doc);
-        QCOMPARE(doc.toPlainText(), plain);
-    }
+    void damagedRtfGivesWhatCanBeRead() { comparePlainText(); }
 
     void deepNestingIsBounded()
     {

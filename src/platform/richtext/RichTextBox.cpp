@@ -1,0 +1,215 @@
+#include "platform/richtext/RichTextBox.h"
+
+#include "platform/richtext/Rtf.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+
+namespace vesk {
+
+namespace {
+
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+} // namespace
+
+RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
+{
+    setFont(QFont(QStringLiteral("Tahoma"), 10));
+    setTabChangesFocus(false);
+}
+
+QString RichTextBox::textRtf() const
+{
+    return documentToRtf(document());
+}
+
+void RichTextBox::setTextRtf(const QString& rtf)
+{
+    rtfToDocument(rtf, document());
+    document()->setModified(false);
+    moveCursor(QTextCursor::Start);
+}
+
+int RichTextBox::selStart() const
+{
+    return textCursor().selectionStart();
+}
+
+int RichTextBox::selLength() const
+{
+    const QTextCursor cursor = textCursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+void RichTextBox::setSel(int start, int length)
+{
+    const int end = document()->characterCount() - 1; // without the last paragraph mark
+    start = std::clamp(start, 0, end);
+    length = std::clamp(length, 0, end - start);
+    QTextCursor cursor(document());
+    cursor.setPosition(start);
+    cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+QString RichTextBox::selText() const
+{
+    QString text = textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
+}
+
+void RichTextBox::setSelText(const QString& text)
+{
+    QTextCursor cursor = textCursor();
+    QTextCharFormat format = cursor.charFormat();
+    if (cursor.hasSelection()) {
+        QTextCursor first(document());
+        first.setPosition(cursor.selectionStart() + 1);
+        format = first.charFormat(); // the format of the first selected character
+    }
+    cursor.insertText(text, format);
+    setTextCursor(cursor);
+}
+
+bool RichTextBox::allOfSelection(bool (*test)(const QTextCharFormat&)) const
+{
+    const QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection())
+        return test(cursor.charFormat());
+    const int start = cursor.selectionStart();
+    const int end = cursor.selectionEnd();
+    for (QTextBlock block = document()->findBlock(start); block.isValid() && block.position() < end;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.position() + f.length() <= start || f.position() >= end)
+                continue;
+            if (!test(f.charFormat()))
+                return false;
+        }
+    }
+    return true;
+}
+
+void RichTextBox::mergeSel(const QTextCharFormat& format)
+{
+    mergeCurrentCharFormat(format); // the selection, or what is typed next at the caret
+}
+
+bool RichTextBox::selBold() const
+{
+    return allOfSelection([](const QTextCharFormat& f) { return f.fontWeight() > QFont::Medium; });
+}
+
+bool RichTextBox::selItalic() const
+{
+    return allOfSelection([](const QTextCharFormat& f) { return f.fontItalic(); });
+}
+
+bool RichTextBox::selUnderline() const
+{
+    return allOfSelection([](const QTextCharFormat& f) { return f.fontUnderline(); });
+}
+
+void RichTextBox::setSelBold(bool on)
+{
+    QTextCharFormat format;
+    format.setFontWeight(on ? QFont::Bold : QFont::Normal);
+    mergeSel(format);
+}
+
+void RichTextBox::setSelItalic(bool on)
+{
+    QTextCharFormat format;
+    format.setFontItalic(on);
+    mergeSel(format);
+}
+
+void RichTextBox::setSelUnderline(bool on)
+{
+    QTextCharFormat format;
+    format.setFontUnderline(on);
+    mergeSel(format);
+}
+
+QString RichTextBox::selFontName() const
+{
+    const QStringList families = textCursor().charFormat().fontFamilies().toStringList();
+    return families.isEmpty() ? document()->defaultFont().family() : families.first();
+}
+
+void RichTextBox::setSelFontName(const QString& family)
+{
+    if (family.trimmed().isEmpty())
+        return;
+    QTextCharFormat format;
+    format.setFontFamilies({family.trimmed()});
+    mergeSel(format);
+}
+
+double RichTextBox::selFontSize() const
+{
+    const double size = textCursor().charFormat().fontPointSize();
+    return size > 0 ? size : document()->defaultFont().pointSizeF();
+}
+
+void RichTextBox::setSelFontSize(double points)
+{
+    if (!(points > 0) || points > 1638)
+        return;
+    QTextCharFormat format;
+    format.setFontPointSize(points);
+    mergeSel(format);
+}
+
+QColor RichTextBox::selColor() const
+{
+    const QTextCharFormat format = textCursor().charFormat();
+    return format.foreground().style() == Qt::NoBrush ? palette().color(QPalette::Text)
+                                                      : format.foreground().color();
+}
+
+void RichTextBox::setSelColor(const QColor& color)
+{
+    if (!color.isValid())
+        return;
+    QTextCharFormat format;
+    format.setForeground(color);
+    mergeSel(format);
+}
+
+Qt::Alignment RichTextBox::selAlignment() const
+{
+    return alignment() & Qt::AlignHorizontal_Mask;
+}
+
+void RichTextBox::setSelAlignment(Qt::Alignment alignment)
+{
+    setAlignment(alignment); // every paragraph the selection touches
+}
+
+int RichTextBox::find(const QString& text, int from, bool wholeWord) const
+{
+    if (text.isEmpty())
+        return -1;
+    const QString content = toPlainText();
+    qsizetype at = std::max(0, from);
+    while ((at = content.indexOf(text, at, Qt::CaseInsensitive)) >= 0) {
+        const qsizetype end = at + text.size();
+        const bool startsWord = at == 0 || !isWordChar(content.at(at - 1)) || !isWordChar(text.front());
+        const bool endsWord = end == content.size() || !isWordChar(content.at(end)) || !isWordChar(text.back());
+        if (!wholeWord || (startsWord && endsWord))
+            return int(at);
+        ++at;
+    }
+    return -1;
+}
+
+} // namespace vesk

@@ -1,0 +1,120 @@
+#include "platform/richtext/RichTextBox.h"
+
+#include <QTest>
+#include <QTextBlock>
+
+using namespace vesk;
+
+class TestRichTextBox : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void selectionIsPlainTextStartAndLength()
+    {
+        RichTextBox box;
+        box.setPlainText(QStringLiteral("first line\nsecond"));
+        box.setSel(6, 9); // across the paragraph end
+        QCOMPARE(box.selStart(), 6);
+        QCOMPARE(box.selLength(), 9);
+        QCOMPARE(box.selText(), QStringLiteral("line\nseco"));
+        box.setSel(100, 5);
+        QCOMPARE(box.selStart(), 17);
+        QCOMPARE(box.selLength(), 0);
+    }
+
+    void replacingKeepsTheLookOfTheFirstCharacter()
+    {
+        RichTextBox box;
+        box.setPlainText(QStringLiteral("To <CA> office"));
+        box.setSel(3, 4);
+        box.setSelBold(true);
+        box.setSelColor(Qt::red);
+        box.setSelText(QStringLiteral("National Insurance"));
+        QCOMPARE(box.text(), QStringLiteral("To National Insurance office"));
+        box.setSel(3, 18);
+        QVERIFY(box.selBold());
+        QCOMPARE(box.selColor(), QColor(Qt::red));
+        box.setSel(0, 2);
+        QVERIFY(!box.selBold());
+    }
+
+    void boldOfAMixedSelectionIsOff()
+    {
+        RichTextBox box;
+        box.setPlainText(QStringLiteral("ab cd"));
+        box.setSel(0, 2);
+        box.setSelBold(true);
+        QVERIFY(box.selBold());
+        box.setSel(0, 5);
+        QVERIFY(!box.selBold());
+    }
+
+    void findsWholeWordsWithoutLetterCase_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("found");
+        QTest::newRow("case") << "the Car and the car" << "CAR" << 0 << 4;
+        QTest::newRow("from") << "the Car and the car" << "car" << 5 << 16;
+        QTest::newRow("not inside a word") << "scarf car" << "car" << 0 << 6;
+        QTest::newRow("none") << "scarf" << "car" << 0 << -1;
+        QTest::newRow("placeholder") << "To:<CA>, <CA>" << "<ca>" << 0 << 3;
+        QTest::newRow("second line") << "x\n<RG>" << "<RG>" << 0 << 2;
+    }
+
+    void findsWholeWordsWithoutLetterCase()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, word);
+        QFETCH(int, from);
+        QFETCH(int, found);
+        RichTextBox box;
+        box.setPlainText(text);
+        QCOMPARE(box.find(word, from), found);
+    }
+
+    void formattingGoesOutAndBackInAsRtf()
+    {
+        RichTextBox box;
+        box.setPlainText(QStringLiteral("Heading\nBody text \u20B9 500"));
+        box.setSel(0, 7);
+        box.setSelBold(true);
+        box.setSelFontName(QStringLiteral("Arial"));
+        box.setSelFontSize(16);
+        box.setSelAlignment(Qt::AlignHCenter);
+        box.setSel(13, 5);
+        box.setSelUnderline(true);
+        box.setSelItalic(true);
+        box.setSelColor(QColor(0, 0, 200));
+
+        RichTextBox copy;
+        copy.setTextRtf(box.textRtf());
+        QCOMPARE(copy.text(), box.text());
+        copy.setSel(0, 7);
+        QVERIFY(copy.selBold());
+        QCOMPARE(copy.selFontName(), QStringLiteral("Arial"));
+        QCOMPARE(copy.selFontSize(), 16.0);
+        QCOMPARE(copy.selAlignment(), Qt::AlignHCenter);
+        copy.setSel(13, 5);
+        QVERIFY(copy.selUnderline() && copy.selItalic() && !copy.selBold());
+        QCOMPARE(copy.selColor(), QColor(0, 0, 200));
+        QCOMPARE(copy.selFontName(), QStringLiteral("Tahoma"));
+        QCOMPARE(copy.selFontSize(), 10.0);
+        QCOMPARE(copy.textRtf(), box.textRtf());
+    }
+
+    void loadingDamagedRtfShowsWhatCanBeRead()
+    {
+        RichTextBox box;
+        box.setTextRtf(QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0 Loss of \\b vehic"));
+        QCOMPARE(box.text(), QStringLiteral("Loss of vehic"));
+        QVERIFY(!box.document()->isModified());
+        box.setTextRtf(QStringLiteral("not rtf at all"));
+        QCOMPARE(box.text(), QStringLiteral("not rtf at all"));
+    }
+};
+
+QTEST_MAIN(TestRichTextBox)
+#include "tst_richtextbox.moc"
