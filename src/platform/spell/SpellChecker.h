@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class Hunspell;
+
+namespace vesk {
+
+// A spelling checker over hunspell, with the user's auto-correct pairs. Without a
+// dictionary every word counts as correct and nothing is suggested.
+class SpellChecker
+{
+public:
+    SpellChecker();
+    ~SpellChecker();
+    SpellChecker(const SpellChecker&) = delete;
+    SpellChecker& operator=(const SpellChecker&) = delete;
+
+    // The en_US dictionary of the system, as a path without ".aff"/".dic".
+    static QString defaultDictionary();
+
+    // Opens the dictionary base + ".aff" and base + ".dic"; false when either is missing
+    // or unreadable (the checker is then closed).
+    bool open(const QString& base);
+    void close();
+    bool isOpen() const { return m_hunspell != nullptr; }
+
+    bool isCorrect(const QString& word) const;
+    QStringList suggestions(const QString& word) const;
+
+    void setAutoCorrect(bool on) { m_autoCorrect = on; }
+    bool autoCorrect() const { return m_autoCorrect; }
+    // A later pair for the same word replaces the earlier one.
+    void addAutoCorrect(const QString& word, const QString& replacement);
+    void clearAutoCorrect() { m_pairs.clear(); }
+    int autoCorrectCount() const { return int(m_pairs.size()); }
+    // The replacement of a typed word when auto-correct is on and the word is listed.
+    std::optional<QString> autoCorrection(const QString& word) const;
+
+private:
+    std::unique_ptr<Hunspell> m_hunspell;
+    bool m_utf8 = true;
+    mutable QHash<QString, bool> m_known;
+    bool m_autoCorrect = false;
+    QHash<QString, QString> m_pairs;
+};
+
+} // namespace vesk
