@@ -33,6 +33,7 @@ function(vesk_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE vesk_options Qt6::Test vesk_test_support ${ARG_DEPENDS})
   target_precompile_headers(${name} REUSE_FROM vesk_pch)
+  target_compile_definitions(${name} PRIVATE VESK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen"

@@ -1,7 +1,30 @@
 #include "app/MainMenu.h"
 
+#include "app/CommandDispatcher.h"
+#include "app/CommandIcons.h"
+#include "app/CommandIds.h"
+#include "app/DueReminders.h"
+#include "app/RibbonBuilder.h"
+#include "app/SaveProgress.h"
+#include "app/Skin.h"
+#include "common/AppState.h"
+#include "platform/commandbars/CommandBars.h"
+#include "platform/commandbars/PopupControl.h"
+#include "platform/commandbars/RibbonWidget.h"
+#include "platform/commandbars/StatusBar.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/VeskError.h"
+#include "platform/ui/HelpViewer.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
-#include <QStatusBar>
+#include <QMdiSubWindow>
+#include <QProgressBar>
 
 namespace vesk {
 
@@ -9,21 +32,36 @@ namespace {
 MainMenu* theMainMenu = nullptr;
 }
 
-MainMenu::MainMenu(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiArea(this))
+MainMenu::MainMenu(QWidget* parent)
+    : QMainWindow(parent), m_mdiArea(new QMdiArea(this)), m_commandBars(new CommandBars(this)),
+      m_statusBar(new StatusBar(this)), m_dispatcher(std::make_unique<CommandDispatcher>(*this)),
+      m_saveProgress(new SaveProgress(this)), m_popup(new PopupControl(this))
 {
+    theMainMenu = this;
     setObjectName(QStringLiteral("MainMenu"));
     setWindowTitle(QStringLiteral("VESK Entrprise Edition Version 5.0"));
     setAttribute(Qt::WA_DeleteOnClose);
     m_mdiArea->setObjectName(QStringLiteral("MDIArea"));
     m_mdiArea->setBackground(QColor(171, 186, 204));
     setCentralWidget(m_mdiArea);
-    statusBar()->showMessage(QStringLiteral("Ready"));
-    resize(1100, 720);
-    theMainMenu = this;
+    setStatusBar(m_statusBar);
+    resize(1180, 760);
+
+    connect(m_commandBars, &CommandBars::executed, this, [this](CommandControl* c) { m_dispatcher->execute(c); });
+    connect(m_commandBars, &CommandBars::updateRequested, this, &MainMenu::updateControl);
+    connect(m_commandBars, &CommandBars::customization, this, [this] { fillCustomizeList(*m_commandBars); });
+    connect(m_commandBars, &CommandBars::layoutChanged, this, &MainMenu::findControlSave);
+    connect(m_popup, &PopupControl::itemClicked, this, [this](int id) {
+        if (id == Cmd::PopupCloseMark)
+            m_popup->closePopup();
+    });
+    qApp->installEventFilter(this);
+    load();
 }
 
 MainMenu::~MainMenu()
 {
+    qApp->removeEventFilter(this);
     if (theMainMenu == this)
         theMainMenu = nullptr;
 }
@@ -31,6 +69,224 @@ MainMenu::~MainMenu()
 MainMenu* MainMenu::instance()
 {
     return theMainMenu;
+}
+
+template <class F>
+void MainMenu::loadStep(F&& f)
+{
+    try {
+        f();
+    } catch (const VeskError& e) {
+        messageBox(QString::number(e.number()) + QLatin1Char(' ') + e.description(),
+                   QStringLiteral("Error Load software "), MsgIcon::Critical);
+    } catch (const std::exception& e) {
+        messageBox(QStringLiteral("-1 ") + QString::fromLocal8Bit(e.what()), QStringLiteral("Error Load software "),
+                   MsgIcon::Critical);
+    }
+}
+
+void MainMenu::load()
+{
+    loadStep([&] { openDueReminders(m_dueReminders); });
+    // The recent-reports list of the program folder is loaded here once that list exists.
+    loadStep([&] { Load_CommandIcons(*m_commandBars); });
+    loadStep([&] { m_controlSave = Create_Ribbon(*m_commandBars, m_statusBar); });
+    loadStep([&] {
+        m_ribbon = new RibbonWidget(m_commandBars, this);
+        setMenuWidget(m_ribbon);
+    });
+    loadStep([&] { Load_BarLayout(*m_commandBars); });
+    loadStep([&] { Save_BarLayout(*m_commandBars); });
+    loadStep([&] { RibbonFontSizes = {0, 11, 13, 16, 0}; });
+    loadStep([&] {
+        m_commandBars->addKeyBinding(QKeySequence(Qt::CTRL | Qt::Key_N), Cmd::New);
+        m_commandBars->addKeyBinding(QKeySequence(Qt::CTRL | Qt::Key_O), Cmd::Open);
+        m_commandBars->addKeyBinding(QKeySequence(Qt::CTRL | Qt::Key_S), Cmd::Save);
+        m_commandBars->addKeyBinding(QKeySequence(Qt::CTRL | Qt::Key_P), Cmd::Print);
+    });
+    loadStep([&] { m_statusBar->setVisible(true); });
+    loadStep([&] { applySkin(*this); });
+    loadStep([&] { m_commandBars->recalcLayout(); });
+    loadStep([&] {
+        m_pane1 = new QDockWidget(QStringLiteral("Recent Survey Reports"), this);
+        m_pane1->setObjectName(QStringLiteral("Pane1"));
+        auto* placeholder = new QWidget(m_pane1);
+        placeholder->setMinimumSize(200, 120);
+        m_pane1->setWidget(placeholder);
+        addDockWidget(Qt::LeftDockWidgetArea, m_pane1);
+        resizeDocks({m_pane1}, {200}, Qt::Horizontal);
+    });
+    loadStep([&] {
+        if (m_dueReminders.recordCount() >= 1)
+            ShowReminderPopup();
+    });
+    loadStep([&] { m_saveProgress->attach(m_statusBar->findPane(Cmd::PaneProgress), new QProgressBar); });
+    loadStep([&] { setProperty("HelpContextID", HelpContextID); });
+}
+
+void MainMenu::findControlSave()
+{
+    // After a stored layout replaced the bars, the Save control is the one it holds.
+    if (RibbonBar* ribbon = m_commandBars->ribbonBar()) {
+        for (CommandControl* c : ribbon->findAll(Cmd::Save))
+            if (c->kind() == ControlKind::SplitButton) {
+                m_controlSave = c;
+                return;
+            }
+    }
+}
+
+QWidget* MainMenu::activeChild() const
+{
+    QMdiSubWindow* sub = m_mdiArea->activeSubWindow();
+    return sub ? sub->widget() : nullptr;
+}
+
+void MainMenu::ShowSaveProgress()
+{
+    m_saveProgress->show();
+}
+
+void MainMenu::StopProgress()
+{
+    m_saveProgress->stop();
+}
+
+void MainMenu::Set_SaveTooltip(const QString& Tolltipa)
+{
+    if (m_controlSave)
+        m_controlSave->setTipText(Tolltipa);
+}
+
+void MainMenu::ShowReminderPopup()
+{
+    m_popup->setShowDelay(7000);
+    m_popup->setAnimateDelay(200);
+    SetOffice2007Theme(*m_popup, m_dueReminders.recordCount());
+    m_popup->showPopup();
+}
+
+void MainMenu::GetRecentdata()
+{
+    CurTransactionno = 0;
+}
+
+void MainMenu::saveRecentList() {}
+
+void MainMenu::tileChildren(Qt::Orientation orientation)
+{
+    const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList();
+    QList<QMdiSubWindow*> shown;
+    for (QMdiSubWindow* w : windows)
+        if (w->isVisible() && !w->isMinimized())
+            shown << w;
+    if (shown.isEmpty())
+        return;
+    const QRect area = m_mdiArea->viewport()->rect();
+    const int n = int(shown.size());
+    for (int i = 0; i < n; ++i) {
+        shown[i]->showNormal();
+        if (orientation == Qt::Vertical) {
+            const int h = area.height() / n;
+            shown[i]->setGeometry(0, i * h, area.width(), h);
+        } else {
+            const int w = area.width() / n;
+            shown[i]->setGeometry(i * w, 0, w, area.height());
+        }
+    }
+}
+
+int MainMenu::helpContextNumber(int number) const
+{
+    if (QWidget* child = activeChild()) {
+        const QVariant id = child->property("HelpContextID");
+        if (id.isValid())
+            return id.toInt();
+    }
+    return number;
+}
+
+QString MainMenu::helpFolder() const
+{
+    return programPath(QStringLiteral("help"));
+}
+
+void MainMenu::showHelp(int context)
+{
+    HelpViewer::show(helpFolder(), context, this);
+}
+
+void MainMenu::helpKey(QWidget* hovered)
+{
+    for (QWidget* w = hovered; w; w = w->parentWidget()) {
+        const QVariant id = w->property("controlId");
+        if (id.isValid() && id.toInt() != 0 && m_ribbon && m_ribbon->isAncestorOf(w)) {
+            showHelp(id.toInt() + 65536);
+            return;
+        }
+    }
+    showHelp(helpContextNumber(HelpContextID));
+}
+
+void MainMenu::updateControl(CommandControl* control)
+{
+    try {
+        switch (control->id()) {
+        case Cmd::Animation:
+            control->setChecked(m_commandBars->animation());
+            break;
+        case Cmd::FontSystemDefault:
+        case Cmd::FontNormal:
+        case Cmd::FontLarge:
+        case Cmd::FontExtraLarge:
+            control->setChecked(m_commandBars->fontHeight() == RibbonFontSizes[control->id() - Cmd::FontSystemDefault]);
+            break;
+        case Cmd::AutoResizeIcons:
+            control->setChecked(m_commandBars->autoResizeIcons());
+            break;
+        default:
+            break;
+        }
+        // A command without an action is shown disabled, so that a click never silently does nothing.
+        switch (control->kind()) {
+        case ControlKind::Button:
+        case ControlKind::SplitButton:
+        case ControlKind::RadioItem:
+        case ControlKind::ColorPopup:
+            control->setEnabled(m_dispatcher->hasAction(control->id()));
+            break;
+        default:
+            break;
+        }
+    } catch (...) {
+        // A control whose state cannot be read keeps the state it had.
+    }
+}
+
+bool MainMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = static_cast<QWidget*>(watched);
+        if (key->key() == Qt::Key_F1 && widget->window() == this && widget == QApplication::focusWidget()) {
+            QWidget* hovered = QApplication::widgetAt(QCursor::pos());
+            const bool overRibbon = hovered && m_ribbon && m_ribbon->isAncestorOf(hovered);
+            // An active child window answers F1 with its own help.
+            if (!overRibbon && activeChild() && activeChild()->isAncestorOf(widget))
+                return false;
+            helpKey(hovered);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainMenu::closeEvent(QCloseEvent* event)
+{
+    m_mdiArea->closeAllSubWindows();
+    saveRecentList();
+    event->accept();
+    QCoreApplication::quit();
 }
 
 } // namespace vesk

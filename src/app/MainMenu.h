@@ -1,12 +1,27 @@
 #pragma once
 
-#include <QMainWindow>
+#include "platform/db/Recordset.h"
 
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+class QDockWidget;
 class QMdiArea;
 
 namespace vesk {
 
-// The main window: every report and office window opens inside its MDI area.
+class CommandBars;
+class CommandControl;
+class CommandDispatcher;
+class PopupControl;
+class RibbonWidget;
+class SaveProgress;
+class StatusBar;
+
+// The main window: the ribbon and status bar of its command bars, an MDI area for the report
+// and office windows, the docked recent-reports pane, the reminder pop-up and the
+// save-progress bar. Every command of its bars goes to its command dispatcher.
 class MainMenu : public QMainWindow
 {
     Q_OBJECT
@@ -17,10 +32,63 @@ public:
     // The one main window of the process, or null before start-up made it.
     static MainMenu* instance();
 
+    static constexpr int HelpContextID = 139;
+
     QMdiArea* mdiArea() const { return m_mdiArea; }
+    QWidget* activeChild() const;
+    CommandBars* commandBars() const { return m_commandBars; }
+    RibbonWidget* ribbon() const { return m_ribbon; }
+    StatusBar* statusPanes() const { return m_statusBar; }
+    CommandDispatcher& dispatcher() const { return *m_dispatcher; }
+    SaveProgress& saveProgress() const { return *m_saveProgress; }
+    PopupControl* popupControl() const { return m_popup; }
+    Recordset& dueReminders() { return m_dueReminders; }
+    QDockWidget* Pane1() const { return m_pane1; }
+    CommandControl* ControlSave() const { return m_controlSave; }
+
+    // Ribbon font heights of the commands System Default, Normal, Large and Extra Large.
+    std::array<int, 5> RibbonFontSizes{};
+
+    void ShowSaveProgress();
+    void StopProgress();
+    void Set_SaveTooltip(const QString& Tolltipa);
+    void ShowReminderPopup();
+
+    // The recent-reports list: moves the report just saved or chosen to its top, and saves it.
+    void GetRecentdata();
+    void saveRecentList();
+
+    // Arranges the child windows one above the other (Qt::Vertical) or side by side.
+    void tileChildren(Qt::Orientation orientation);
+
+    // Help: the context number of the active child window, or the number given when none
+    // is active; F1 over a ribbon control opens the control's page (id + 65536).
+    int helpContextNumber(int number) const;
+    void showHelp(int context);
+    void helpKey(QWidget* hovered);
+    QString helpFolder() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void load();
+    template <class F>
+    void loadStep(F&& f);
+    void updateControl(CommandControl* control);
+    void findControlSave();
+
     QMdiArea* m_mdiArea;
+    CommandBars* m_commandBars;
+    RibbonWidget* m_ribbon = nullptr;
+    StatusBar* m_statusBar;
+    std::unique_ptr<CommandDispatcher> m_dispatcher;
+    SaveProgress* m_saveProgress;
+    PopupControl* m_popup;
+    QDockWidget* m_pane1 = nullptr;
+    CommandControl* m_controlSave = nullptr;
+    Recordset m_dueReminders;
 };
 
 } // namespace vesk

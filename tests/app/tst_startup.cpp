@@ -10,6 +10,7 @@
 #include "platform/ui/MessageBoxScript.h"
 
 #include <QLabel>
+#include <QStandardPaths>
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -51,6 +52,8 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void cleanup()
     {
         delete MainMenu::instance();
@@ -67,6 +70,7 @@ private Q_SLOTS:
     void startsOnAFreshDatabase()
     {
         test::TestProgramFolder folder;
+        folder.installResources();
         test::execOnFile(folder.databasePath(), {"UPDATE TitelMaster SET CompId = 4", "UPDATE Settings SET isautosave = 1"});
         MessageBoxScript script;
         QCOMPARE(Main(), 0);
@@ -96,6 +100,7 @@ private Q_SLOTS:
         QFETCH(bool, recentFile);
         QFETCH(bool, recentAfter);
         test::TestProgramFolder folder;
+        folder.installResources();
         if (reports)
             test::execOnFile(folder.databasePath(), {"INSERT INTO PolicyMaster (Transactionno, Shiftto) VALUES (1, 'FIN')"});
         if (recentFile)

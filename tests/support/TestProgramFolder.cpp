@@ -52,6 +52,16 @@ void TestProgramFolder::connect()
     ConnectDatabase();
 }
 
+void TestProgramFolder::installResources()
+{
+    for (const char* sub : {"res", "help"}) {
+        const QDir source(QStringLiteral(VESK_SOURCE_DIR "/data/") + QLatin1String(sub));
+        QDir(m_dir.path()).mkpath(QLatin1String(sub));
+        for (const QString& name : source.entryList(QDir::Files))
+            QFile::copy(source.filePath(name), m_dir.filePath(QLatin1String(sub) + QLatin1Char('/') + name));
+    }
+}
+
 void TestProgramFolder::makeDatabase(const QString& path)
 {
     QFile::remove(path);

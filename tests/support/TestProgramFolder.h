@@ -24,6 +24,9 @@ public:
     // Connects the shared connection to this folder's database.
     void connect();
 
+    // Copies the program's images (res) and help pages (help) into the folder.
+    void installResources();
+
     // Makes a fresh database file at any path (copy of one made from the schema).
     static void makeDatabase(const QString& path);
 

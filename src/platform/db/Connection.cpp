@@ -74,6 +74,7 @@ void Connection::open(const QString& path, OpenMode mode)
     if (!probe.exec(probeSql)) {
         const QSqlError err = probe.lastError();
         probe = QSqlQuery();
+        db = QSqlDatabase();
         close();
         const int code = sqliteResultCode(err);
         if (code == SqliteBusy || code == SqliteLocked)

@@ -1,0 +1,361 @@
+#include "app/CommandDispatcher.h"
+
+#include "app/CommandIds.h"
+#include "app/MainMenu.h"
+#include "app/SaveProgress.h"
+#include "common/AppState.h"
+#include "common/ReportForm.h"
+#include "platform/commandbars/CommandBars.h"
+#include "platform/commandbars/CommandBarsGlobalSettings.h"
+#include "platform/commandbars/RibbonWidget.h"
+#include "platform/core/ErrorNumbers.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/VeskError.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QKeyEvent>
+#include <QMap>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace vesk {
+
+namespace {
+
+QMap<int, CommandDispatcher::WindowOpener>& windowOpeners()
+{
+    static QMap<int, CommandDispatcher::WindowOpener> map;
+    return map;
+}
+
+CommandDispatcher::RichTextHandler& richTextHandler()
+{
+    static CommandDispatcher::RichTextHandler handler;
+    return handler;
+}
+
+[[noreturn]] void objectNotSet()
+{
+    throw VeskError(ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+}
+
+bool isRichTextCommand(int id)
+{
+    switch (id) {
+    case Cmd::Bold:
+    case Cmd::Italic:
+    case Cmd::Underline:
+    case Cmd::FontName:
+    case Cmd::FontSize:
+    case Cmd::FontColor:
+    case Cmd::AlignLeft:
+    case Cmd::AlignRight:
+    case Cmd::AlignCenter:
+    case Cmd::SpellCheck:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Commands that act on their own, whatever later parts of the program bring.
+bool isBuiltIn(int id)
+{
+    switch (id) {
+    case Cmd::Save:
+    case Cmd::Print:
+    case Cmd::ExportReport:
+    case Cmd::Close:
+    case Cmd::Exit:
+    case Cmd::Copy:
+    case Cmd::Cut:
+    case Cmd::Paste:
+    case Cmd::Undo:
+    case Cmd::Redo:
+    case Cmd::RecentPane:
+    case Cmd::TileHorizontally:
+    case Cmd::TileVertically:
+    case Cmd::Cascade:
+    case Cmd::StyleBlue:
+    case Cmd::StyleBlack:
+    case Cmd::StyleAqua:
+    case Cmd::StyleSilver:
+    case Cmd::FontSystemDefault:
+    case Cmd::FontNormal:
+    case Cmd::FontLarge:
+    case Cmd::FontExtraLarge:
+    case Cmd::AutoResizeIcons:
+    case Cmd::RightToLeft:
+    case Cmd::Animation:
+    case Cmd::Contents:
+    case Cmd::ContextHelp:
+        return true;
+    default:
+        return isRichTextCommand(id);
+    }
+}
+
+} // namespace
+
+CommandDispatcher::CommandDispatcher(MainMenu& main) : m_main(main) {}
+
+void CommandDispatcher::registerWindow(int id, WindowOpener opener)
+{
+    windowOpeners().insert(id, std::move(opener));
+}
+
+void CommandDispatcher::unregisterWindow(int id)
+{
+    windowOpeners().remove(id);
+}
+
+void CommandDispatcher::setRichTextHandler(RichTextHandler handler)
+{
+    richTextHandler() = std::move(handler);
+}
+
+bool CommandDispatcher::hasAction(int id) const
+{
+    return isBuiltIn(id) || windowOpeners().contains(id);
+}
+
+void CommandDispatcher::handleError(int number, const QString& description)
+{
+    if (m_waitCursor) {
+        QApplication::restoreOverrideCursor();
+        m_waitCursor = false;
+    }
+    m_printBusy = false;
+    if (number == ErrNo::ObjectNotSet) {
+        m_main.StopProgress();
+        return;
+    }
+    if (number == ErrNo::MemberNotSupported)
+        return;
+    messageBox(QString::number(number) + QLatin1Char(' ') + description, QStringLiteral("VESK ERROR"), MsgIcon::Critical);
+}
+
+template <class F>
+void CommandDispatcher::step(F&& f)
+{
+    try {
+        f();
+    } catch (const VeskError& e) {
+        handleError(e.number(), e.description());
+    } catch (const std::exception& e) {
+        handleError(ErrNo::ProviderError, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+ReportForm* CommandDispatcher::activeReport() const
+{
+    QWidget* child = m_main.activeChild();
+    if (!child)
+        objectNotSet();
+    auto* form = dynamic_cast<ReportForm*>(child);
+    if (!form)
+        throw VeskError(ErrNo::MemberNotSupported, QStringLiteral("Object doesn't support this property or method"));
+    return form;
+}
+
+void CommandDispatcher::execute(int id)
+{
+    CommandControl control(ControlKind::Button, id, QString(), m_main.commandBars());
+    execute(&control);
+}
+
+void CommandDispatcher::execute(CommandControl* control)
+{
+    const int id = control ? control->id() : 0;
+    if (id == Cmd::Exit) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    if (id == Cmd::Print && m_printBusy)
+        return;
+    if (id == Cmd::ImportReport && windowOpeners().contains(id)) {
+        // Its file dialog ends the command silently on a cancel; no other-database rule.
+        try {
+            windowOpeners().value(id)(m_main);
+        } catch (...) {
+        }
+        return;
+    }
+    run(id, control);
+    if (IsOldDatabase)
+        step([&] {
+            QWidget* child = m_main.activeChild();
+            if (!child)
+                objectNotSet();
+            child->setEnabled(false);
+        });
+}
+
+void CommandDispatcher::sendToFocus(int id)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        objectNotSet();
+    const char* slot = nullptr;
+    int key = 0;
+    switch (id) {
+    case Cmd::Copy:
+        slot = "copy", key = Qt::Key_C;
+        break;
+    case Cmd::Cut:
+        slot = "cut", key = Qt::Key_X;
+        break;
+    case Cmd::Paste:
+        slot = "paste", key = Qt::Key_V;
+        break;
+    case Cmd::Undo:
+        slot = "undo", key = Qt::Key_Z;
+        break;
+    case Cmd::Redo:
+        slot = "redo", key = Qt::Key_Y;
+        break;
+    default:
+        return;
+    }
+    // Text editors take the command directly; any other control gets the keystroke.
+    if (focus->metaObject()->indexOfMethod(QByteArray(QByteArray(slot) + "()").constData()) >= 0) {
+        QMetaObject::invokeMethod(focus, slot);
+        return;
+    }
+    QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::ControlModifier);
+    QApplication::sendEvent(focus, &press);
+    QApplication::sendEvent(focus, &release);
+}
+
+void CommandDispatcher::applyStyle(const QString& file)
+{
+    CommandBarsGlobalSettings::instance().setStyleFile(file);
+    if (RibbonWidget* ribbon = m_main.ribbon())
+        ribbon->setStyleName(CommandBarsGlobalSettings::instance().styleName());
+    m_main.commandBars()->recalcLayout();
+    QWidget* child = m_main.activeChild();
+    if (!child)
+        objectNotSet();
+    child->update();
+}
+
+void CommandDispatcher::run(int id, CommandControl* control)
+{
+    CommandBars* bars = m_main.commandBars();
+    if (windowOpeners().contains(id) && !isBuiltIn(id)) {
+        step([&] { windowOpeners().value(id)(m_main); });
+        return;
+    }
+    if (isRichTextCommand(id)) {
+        step([&] {
+            if (!richTextHandler())
+                objectNotSet();
+            richTextHandler()(id, control);
+        });
+        return;
+    }
+    switch (id) {
+    case Cmd::Save:
+        step([&] { m_main.saveProgress().timer()->start(); });
+        step([&] { m_main.ShowSaveProgress(); });
+        step([&] { activeReport()->Save_data(); });
+        step([&] { m_main.GetRecentdata(); });
+        break;
+    case Cmd::Print:
+        step([&] {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            m_waitCursor = true;
+        });
+        step([&] { m_printBusy = true; });
+        step([&] { activeReport()->Print_report(); });
+        step([&] { m_printBusy = false; });
+        step([&] {
+            if (m_waitCursor) {
+                QApplication::restoreOverrideCursor();
+                m_waitCursor = false;
+            }
+        });
+        break;
+    case Cmd::ExportReport:
+        step([&] { activeReport()->Export_data(); });
+        break;
+    case Cmd::Close:
+        step([&] {
+            QMdiSubWindow* sub = m_main.mdiArea()->activeSubWindow();
+            if (!sub)
+                objectNotSet();
+            sub->close();
+        });
+        step([&] { m_main.saveRecentList(); });
+        break;
+    case Cmd::Copy:
+    case Cmd::Cut:
+    case Cmd::Paste:
+    case Cmd::Undo:
+    case Cmd::Redo:
+        step([&] { sendToFocus(id); });
+        break;
+    case Cmd::RecentPane:
+        step([&] {
+            if (QDockWidget* pane = m_main.Pane1())
+                pane->show();
+        });
+        break;
+    case Cmd::TileHorizontally:
+        step([&] { m_main.tileChildren(Qt::Vertical); });
+        break;
+    case Cmd::TileVertically:
+        step([&] { m_main.tileChildren(Qt::Horizontal); });
+        break;
+    case Cmd::Cascade:
+        step([&] { m_main.mdiArea()->cascadeSubWindows(); });
+        break;
+    case Cmd::StyleBlue:
+        step([&] { applyStyle(QString()); });
+        break;
+    case Cmd::StyleBlack:
+        step([&] { applyStyle(programPath(QStringLiteral("Styles/Office2007Black.dll"))); });
+        break;
+    case Cmd::StyleAqua:
+        step([&] { applyStyle(programPath(QStringLiteral("Styles/Office2007Aqua.dll"))); });
+        break;
+    case Cmd::StyleSilver:
+        step([&] { applyStyle(programPath(QStringLiteral("Styles/Office2007Silver.dll"))); });
+        break;
+    case Cmd::FontSystemDefault:
+    case Cmd::FontNormal:
+    case Cmd::FontLarge:
+    case Cmd::FontExtraLarge:
+        step([&] { bars->setFontHeight(m_main.RibbonFontSizes[id - Cmd::FontSystemDefault]); });
+        break;
+    case Cmd::AutoResizeIcons:
+        step([&] {
+            bars->setAutoResizeIcons(!bars->autoResizeIcons());
+            bars->recalcLayout();
+        });
+        break;
+    case Cmd::RightToLeft:
+        step([&] { bars->setRightToLeft(!bars->rightToLeft()); });
+        break;
+    case Cmd::Animation:
+        step([&] {
+            if (!control)
+                objectNotSet();
+            control->setChecked(bars->animation());
+        });
+        break;
+    case Cmd::Contents:
+        step([&] { m_main.helpKey(nullptr); });
+        break;
+    case Cmd::ContextHelp:
+        step([&] { m_main.showHelp(m_main.helpContextNumber(MainMenu::HelpContextID)); });
+        break;
+    default:
+        break; // no action
+    }
+}
+
+} // namespace vesk

@@ -1,0 +1,100 @@
+#pragma once
+
+// Command ids of the main window's command bars. The standard file, edit and window
+// commands keep the numbers of the Windows application framework.
+namespace vesk::Cmd {
+
+inline constexpr int RecentPane = 3;
+inline constexpr int SaveAs = 1028;
+inline constexpr int PrintSetupMenu = 1029;
+inline constexpr int PrintPreview = 1030;
+inline constexpr int NewSpot = 1034;
+inline constexpr int NewFinal = 1035;
+inline constexpr int NewReinspection = 1036;
+inline constexpr int NewTheftOpinion = 1037;
+inline constexpr int NewInvestigation = 1038;
+inline constexpr int NewMotorValuation = 1039;
+inline constexpr int NewEngineering = 1040;
+inline constexpr int NewMiscellaneous = 1041;
+inline constexpr int NewFire = 1042;
+inline constexpr int Cargo = 1043;
+inline constexpr int MarineHull = 1044;
+inline constexpr int Bold = 1046;
+inline constexpr int Italic = 1047;
+inline constexpr int Underline = 1048;
+inline constexpr int SpellCheck = 1049;
+inline constexpr int FontSize = 1051;
+inline constexpr int FontName = 1052;
+inline constexpr int AlignLeft = 1055;
+inline constexpr int AlignRight = 1056;
+inline constexpr int AlignCenter = 1057;
+inline constexpr int PrintSetup = 1067;
+inline constexpr int InsuranceCompanyMaster = 1069;
+inline constexpr int PlaceOfSurvey = 1070;
+inline constexpr int MakeModel = 1071;
+inline constexpr int PolicyHeading = 1072;
+inline constexpr int SpotDamage = 1073;
+inline constexpr int MiscEngFireHeading = 1074;
+inline constexpr int AutoCorrectionLibrary = 1075;
+inline constexpr int OutstandingBill = 1076;
+inline constexpr int SurveyRegisters = 1077;
+inline constexpr int RegisterPrint = 1080;
+inline constexpr int ReportHeaderFooter = 1082;
+inline constexpr int Reminder = 1083;
+inline constexpr int TileHorizontally = 1085;
+inline constexpr int TileVertically = 1086;
+inline constexpr int LetterPad = 1091;
+inline constexpr int AssessmentRemark = 1093;
+inline constexpr int Redo = 1104;
+inline constexpr int IncreaseIndent = 1105;
+inline constexpr int DecreaseIndent = 1106;
+inline constexpr int ImportReport = 1111;
+inline constexpr int ExportReport = 1112;
+inline constexpr int MachinaryValuation = 1128;
+inline constexpr int SystemButton = 1200;
+inline constexpr int Settings = 1523;
+inline constexpr int DataConversion = 1524;
+inline constexpr int Remarks = 1670;
+inline constexpr int PartLabourShedule = 1672;
+inline constexpr int DatabaseBackup = 1690;
+inline constexpr int ReportSubmission = 1691;
+inline constexpr int ReceiptForm = 1695;
+inline constexpr int About = 1791;
+inline constexpr int Contents = 1792;
+inline constexpr int OnlineHelp = 1793;
+inline constexpr int ContextHelp = 1794;
+inline constexpr int FontColor = 2806;
+inline constexpr int StyleBlue = 3000;
+inline constexpr int StyleBlack = 3001;
+inline constexpr int StyleAqua = 3002;
+inline constexpr int StyleSilver = 3003;
+inline constexpr int RightToLeft = 5062;
+inline constexpr int Animation = 5063;
+inline constexpr int FontSystemDefault = 32883;
+inline constexpr int FontNormal = 32884;
+inline constexpr int FontLarge = 32885;
+inline constexpr int FontExtraLarge = 32886;
+inline constexpr int AutoResizeIcons = 32887;
+inline constexpr int New = 57600;
+inline constexpr int Open = 57601;
+inline constexpr int Close = 57602;
+inline constexpr int Save = 57603;
+inline constexpr int Print = 57607;
+inline constexpr int Copy = 57634;
+inline constexpr int Cut = 57635;
+inline constexpr int Paste = 57637;
+inline constexpr int Undo = 57643;
+inline constexpr int Cascade = 57650;
+inline constexpr int Exit = 57665;
+
+// Status-bar panes.
+inline constexpr int PaneMessage = 0;
+inline constexpr int PaneProgress = 59135;
+inline constexpr int PaneCaps = 59137;
+inline constexpr int PaneNum = 59138;
+inline constexpr int PaneScroll = 59139;
+
+// The close mark of the reminder pop-up.
+inline constexpr int PopupCloseMark = 3357;
+
+} // namespace vesk::Cmd

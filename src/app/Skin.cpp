@@ -1,0 +1,25 @@
+#include "app/Skin.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyleFactory>
+#include <QWidget>
+
+namespace vesk {
+
+void applySkin(QWidget& mainWindow)
+{
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(fusion);
+    QPalette p = QApplication::palette();
+    p.setColor(QPalette::Window, QColor(223, 233, 245));
+    p.setColor(QPalette::Button, QColor(232, 240, 250));
+    p.setColor(QPalette::Highlight, QColor(51, 122, 204));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::AlternateBase, QColor(241, 246, 252));
+    QApplication::setPalette(p);
+    mainWindow.setPalette(p);
+}
+
+} // namespace vesk

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace vesk {
+
+// A grid of colour swatches; a click picks a colour.
+class ColorSelector : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ColorSelector(QWidget* parent = nullptr);
+
+    static const QList<QColor>& palette();
+    QSize sizeHint() const override;
+
+Q_SIGNALS:
+    void colorPicked(const QColor& color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    int indexAt(const QPoint& pos) const;
+    QRect cellRect(int index) const;
+    int m_hover = -1;
+};
+
+} // namespace vesk

@@ -1,0 +1,136 @@
+#include "platform/commandbars/ControlWidgets.h"
+
+#include "platform/commandbars/CommandBar.h"
+#include "platform/commandbars/CommandBars.h"
+#include "platform/commandbars/ControlTips.h"
+#include "platform/commandbars/GalleryComboBox.h"
+#include "platform/commandbars/MenuBuilder.h"
+
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
+#include <QToolButton>
+
+namespace vesk {
+
+namespace {
+
+QIcon controlIcon(const CommandControl* c, bool large)
+{
+    if (!c->owner())
+        return {};
+    const ImageManager& images = c->owner()->images();
+    if (!images.contains(c->id()))
+        return {};
+    const QPixmap p = images.bestPixmap(c->id(), large ? 32 : 16);
+    if (!large && p.height() > 16)
+        return QIcon(p.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return QIcon(p);
+}
+
+// Draws the colour of the colour pop-up as a bar under its image.
+QIcon colorIcon(const CommandControl* c)
+{
+    QPixmap base(16, 16);
+    base.fill(Qt::transparent);
+    QPainter p(&base);
+    const QIcon icon = controlIcon(c, false);
+    if (!icon.isNull())
+        icon.paint(&p, QRect(0, 0, 16, 13));
+    else {
+        p.setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
+        p.drawText(QRect(0, 0, 16, 13), Qt::AlignCenter, QStringLiteral("A"));
+    }
+    p.fillRect(QRect(1, 13, 14, 3), c->color().isValid() ? c->color() : QColor(Qt::red));
+    return QIcon(base);
+}
+
+class ControlButton : public QToolButton
+{
+public:
+    ControlButton(CommandControl* control, bool large, QWidget* parent)
+        : QToolButton(parent), m_control(control), m_large(large)
+    {
+        setObjectName(QStringLiteral("Control%1").arg(control->id()));
+        setAutoRaise(true);
+        setFocusPolicy(Qt::NoFocus);
+        switch (control->kind()) {
+        case ControlKind::SplitButton:
+            setPopupMode(QToolButton::MenuButtonPopup);
+            break;
+        case ControlKind::Popup:
+        case ControlKind::ColorPopup:
+            setPopupMode(QToolButton::InstantPopup);
+            break;
+        default:
+            break;
+        }
+        if (control->commandBar())
+            setMenu(buildMenu(control->commandBar(), this));
+        if (control->kind() != ControlKind::Popup && control->kind() != ControlKind::ColorPopup)
+            connect(this, &QToolButton::clicked, this, [this] {
+                if (m_control)
+                    m_control->execute();
+            });
+        connect(control, &CommandControl::changed, this, [this] { sync(); });
+        sync();
+    }
+
+    CommandControl* control() const { return m_control; }
+
+private:
+    void sync()
+    {
+        if (!m_control)
+            return;
+        const QString caption = m_control->caption().trimmed();
+        setText(caption);
+        if (m_control->kind() == ControlKind::ColorPopup) {
+            setIcon(colorIcon(m_control));
+            setToolButtonStyle(Qt::ToolButtonIconOnly);
+        } else {
+            const QIcon icon = controlIcon(m_control, m_large);
+            setIcon(icon);
+            if (m_large) {
+                setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+                setIconSize(QSize(32, 32));
+                setMinimumWidth(std::max(52, fontMetrics().horizontalAdvance(caption) + 14));
+            } else {
+                setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
+                setIconSize(QSize(16, 16));
+            }
+        }
+        setToolTip(controlToolTip(*m_control));
+        setCheckable(m_control->isChecked());
+        setChecked(m_control->isChecked());
+        setEnabled(m_control->isEnabled());
+        setVisible(m_control->isVisible());
+    }
+
+    QPointer<CommandControl> m_control;
+    bool m_large;
+};
+
+} // namespace
+
+bool isLargeControl(const CommandControl* control)
+{
+    if (control->kind() == ControlKind::ComboBox || control->kind() == ControlKind::ColorPopup || !control->owner())
+        return false;
+    for (const QSize& s : control->owner()->images().sizes(control->id()))
+        if (s.height() >= 32)
+            return true;
+    return false;
+}
+
+QWidget* createControlWidget(CommandControl* control, bool allowLarge, QWidget* parent)
+{
+    if (control->kind() == ControlKind::ComboBox) {
+        auto* combo = new GalleryComboBox(control, parent);
+        combo->setProperty("keyTip", control->keyTip());
+        return combo;
+    }
+    return new ControlButton(control, allowLarge && isLargeControl(control), parent);
+}
+
+} // namespace vesk

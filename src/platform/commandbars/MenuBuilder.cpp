@@ -1,0 +1,99 @@
+#include "platform/commandbars/MenuBuilder.h"
+
+#include "platform/commandbars/ColorSelector.h"
+#include "platform/commandbars/CommandBar.h"
+#include "platform/commandbars/CommandBars.h"
+#include "platform/commandbars/ControlTips.h"
+
+#include <QMenu>
+#include <QPointer>
+#include <QWidgetAction>
+
+namespace vesk {
+
+namespace {
+
+void syncAction(QAction* action, const CommandControl* c)
+{
+    action->setText(c->caption());
+    action->setEnabled(c->isEnabled());
+    action->setVisible(c->isVisible());
+    if (action->isCheckable())
+        action->setChecked(c->isChecked());
+}
+
+void fill(QMenu* menu, CommandBar* bar)
+{
+    CommandBars* owner = bar->owner();
+    for (CommandControl* c : bar->controls()) {
+        if (c->beginGroup() && !menu->isEmpty())
+            menu->addSeparator();
+        QPointer<CommandControl> control(c);
+        switch (c->kind()) {
+        case ControlKind::Popup: {
+            QMenu* sub = menu->addMenu(c->caption());
+            if (c->commandBar())
+                fill(sub, c->commandBar());
+            if (owner)
+                sub->menuAction()->setIcon(owner->images().icon(c->id()));
+            break;
+        }
+        case ControlKind::ColorSelector: {
+            auto* action = new QWidgetAction(menu);
+            auto* selector = new ColorSelector(menu);
+            action->setDefaultWidget(selector);
+            QObject::connect(selector, &ColorSelector::colorPicked, menu, [menu, control](const QColor& color) {
+                if (!control)
+                    return;
+                control->setColor(color);
+                menu->close();
+                control->execute();
+            });
+            menu->addAction(action);
+            break;
+        }
+        default: {
+            QAction* action = menu->addAction(c->caption());
+            action->setData(c->id());
+            if (owner && owner->images().contains(c->id()))
+                action->setIcon(owner->images().icon(c->id()));
+            action->setCheckable(c->kind() == ControlKind::RadioItem || c->isChecked());
+            action->setToolTip(controlToolTip(*c));
+            syncAction(action, c);
+            QObject::connect(action, &QAction::triggered, menu, [control] {
+                if (control)
+                    control->execute();
+            });
+            QObject::connect(menu, &QMenu::aboutToShow, action, [action, control] {
+                if (!control)
+                    return;
+                if (control->owner())
+                    control->owner()->update(control);
+                action->setCheckable(control->kind() == ControlKind::RadioItem || control->isChecked());
+                syncAction(action, control);
+            });
+            break;
+        }
+        }
+    }
+    menu->setToolTipsVisible(true);
+}
+
+} // namespace
+
+QMenu* buildMenu(CommandBar* bar, QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(bar->title());
+    fill(menu, bar);
+    return menu;
+}
+
+void showContextMenu(CommandBar* bar, const QPoint& globalPos, QWidget* parent)
+{
+    QMenu* menu = buildMenu(bar, parent);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPos);
+}
+
+} // namespace vesk

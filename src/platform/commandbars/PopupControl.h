@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QList>
+#include <QRect>
+#include <QWidget>
+
+class QTimer;
+
+namespace vesk {
+
+// A pop-up notice that slides in at the bottom right of the screen, holds items laid out
+// by rectangles (texts in their colours and fonts, icons), stays a while and goes. A click
+// on an item raises itemClicked with the item's id.
+class PopupControl : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Item
+    {
+        QRect rect;
+        QString text;
+        QColor color;
+        QFont font;
+        QIcon icon;
+        int id = 0;
+    };
+
+    explicit PopupControl(QWidget* parent = nullptr);
+
+    void removeAllItems();
+    Item& addItem(const QRect& rect, const QString& text, const QColor& color = QColor());
+    Item& addIconItem(const QRect& rect, const QIcon& icon);
+    const QList<Item>& items() const { return m_items; }
+
+    void setTheme(int theme) { m_theme = theme; update(); }
+    int theme() const { return m_theme; }
+    void setPopupSize(const QSize& size);
+    // How long the notice stays before it goes, in milliseconds, and how long it slides.
+    void setShowDelay(int ms) { m_showDelay = ms; }
+    void setAnimateDelay(int ms) { m_animateDelay = ms; }
+
+    void showPopup();
+    void closePopup();
+    bool isShowing() const { return m_showing; }
+
+Q_SIGNALS:
+    void itemClicked(int id);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QList<Item> m_items;
+    int m_theme = 0;
+    int m_showDelay = 5000;
+    int m_animateDelay = 200;
+    bool m_showing = false;
+    QTimer* m_hideTimer;
+};
+
+} // namespace vesk

@@ -1,0 +1,399 @@
+#include "FakeReport.h"
+#include "TestProgramFolder.h"
+#include "app/CommandDispatcher.h"
+#include "app/CommandIcons.h"
+#include "app/CommandIds.h"
+#include "app/MainMenu.h"
+#include "app/SaveProgress.h"
+#include "common/AppState.h"
+#include "platform/commandbars/CommandBars.h"
+#include "platform/commandbars/CommandBarsGlobalSettings.h"
+#include "platform/commandbars/PopupControl.h"
+#include "platform/commandbars/RibbonWidget.h"
+#include "platform/commandbars/StatusBar.h"
+#include "platform/core/ErrorNumbers.h"
+#include "platform/core/VeskError.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/HelpViewer.h"
+#include "platform/ui/MessageBoxScript.h"
+
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace vesk;
+
+class TestMainMenu : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<test::TestProgramFolder> m_folder;
+    std::unique_ptr<MessageBoxScript> m_script;
+    MainMenu* m_main = nullptr;
+
+    void start()
+    {
+        m_folder->connect();
+        m_main = new MainMenu;
+        m_main->show();
+    }
+
+    template <class W>
+    W* openChild()
+    {
+        auto* w = new W;
+        m_main->mdiArea()->addSubWindow(w)->show();
+        m_main->mdiArea()->setActiveSubWindow(m_main->mdiArea()->subWindowList().last());
+        return w;
+    }
+
+    QStringList loadMessages() const
+    {
+        QStringList out;
+        for (const ShownMessage& m : m_script->shown())
+            if (m.title == QLatin1String("Error Load software "))
+                out << m.text;
+        return out;
+    }
+
+    void addReport(int transactionno, int companycode)
+    {
+        DbCon().execute("INSERT INTO PolicyMaster (Transactionno, Shiftto, Companycode) VALUES (?, 'FIN', ?)",
+                        {transactionno, companycode});
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        m_folder = std::make_unique<test::TestProgramFolder>();
+        m_folder->installResources();
+        m_script = std::make_unique<MessageBoxScript>();
+    }
+
+    void cleanup()
+    {
+        delete m_main;
+        m_main = nullptr;
+        m_script.reset();
+        m_folder.reset();
+        IsOldDatabase = false;
+    }
+
+    void loadsWithoutMessagesOnAFreshDatabase()
+    {
+        start();
+        QVERIFY(loadMessages().isEmpty());
+        QVERIFY(m_main->ribbon());
+        QCOMPARE(m_main->statusPanes()->paneAt(0)->text(), QString("HALVANE SERVICES "));
+        QVERIFY(!m_main->statusPanes()->findPane(Cmd::PaneProgress)->isPaneVisible());
+        QCOMPARE(m_main->saveProgress().value(), 50);
+        QVERIFY(!m_main->popupControl()->isShowing());
+        QCOMPARE(m_main->RibbonFontSizes[2], 13);
+        QCOMPARE(m_main->commandBars()->keyBindingCount(), 4);
+    }
+
+    void ribbonHoldsTheCommandTable()
+    {
+        start();
+        RibbonBar* ribbon = m_main->commandBars()->ribbonBar();
+        QStringList tabs;
+        for (RibbonTab* t : ribbon->tabs())
+            tabs << QString("%1 %2").arg(t->id()).arg(t->caption());
+        QCOMPARE(tabs, QStringList({"1021 &Survey Report", "1022 &Edit", "1023 &Master Files", "1024 &View",
+                                    "1025 &Utility", "1026 &Window", "1007 &Help"}));
+        QStringList groups;
+        for (RibbonGroup* g : ribbon->tabs().at(0)->groups())
+            groups << g->caption();
+        QCOMPARE(groups, QStringList({"File", "New Motor Survey Type", "Other Survey", "Marine", "LetterPad"}));
+        QCOMPARE(ribbon->findAll(Cmd::Save).size(), 4);
+        QCOMPARE(ribbon->findAll(Cmd::Print).size(), 3);
+        QCOMPARE(ribbon->findAll(Cmd::Open).size(), 2);
+        QCOMPARE(ribbon->find(Cmd::TileVertically)->caption(), QString("Tile  vertically"));
+        QCOMPARE(ribbon->find(Cmd::NewSpot)->tipText(), QString("Create New Spot Survey Report "));
+        QCOMPARE(ribbon->find(Cmd::FontName)->keyTip(), QString("FF"));
+        QCOMPARE(ribbon->find(Cmd::FontName)->text(), QString("Tahoma"));
+        QVERIFY(ribbon->tabRowControls()->at(0)->alignRight());
+        QCOMPARE(ribbon->tabRowControls()->at(0)->caption(), QString("Options"));
+        QCOMPARE(m_main->ControlSave()->kind(), ControlKind::SplitButton);
+    }
+
+    void commandsWithoutActionAreDisabled_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("Save") << Cmd::Save << true;
+        QTest::newRow("Save As") << Cmd::SaveAs << false;
+        QTest::newRow("Print Setup") << Cmd::PrintSetup << false;
+        QTest::newRow("Marine Hull") << Cmd::MarineHull << false;
+        QTest::newRow("Increase Indent") << Cmd::IncreaseIndent << false;
+        QTest::newRow("Cascade") << Cmd::Cascade << true;
+        QTest::newRow("Bold") << Cmd::Bold << true;
+    }
+
+    void commandsWithoutActionAreDisabled()
+    {
+        QFETCH(int, id);
+        QFETCH(bool, enabled);
+        start();
+        m_main->commandBars()->updateAll();
+        for (CommandControl* c : m_main->commandBars()->ribbonBar()->findAll(id))
+            QCOMPARE(c->isEnabled(), enabled);
+        // The pop-ups that only open a menu stay usable.
+        QVERIFY(m_main->commandBars()->ribbonBar()->tabRowControls()->at(0)->isEnabled());
+    }
+
+    void fontItemsTickTheRibbonFontHeight()
+    {
+        start();
+        m_main->dispatcher().execute(Cmd::FontLarge);
+        QCOMPARE(m_main->commandBars()->fontHeight(), 13);
+        m_main->commandBars()->updateAll();
+        RibbonBar* ribbon = m_main->commandBars()->ribbonBar();
+        QVERIFY(ribbon->find(Cmd::FontLarge)->isChecked());
+        QVERIFY(!ribbon->find(Cmd::FontSystemDefault)->isChecked());
+        QVERIFY(!ribbon->find(Cmd::FontNormal)->isChecked());
+        QVERIFY(!ribbon->find(Cmd::RightToLeft)->isChecked());
+    }
+
+    void saveRunsProgressAndReachesTheWindow()
+    {
+        start();
+        auto* report = openChild<FakeReport>();
+        CurTransactionno = 12;
+        m_main->dispatcher().execute(Cmd::Save);
+        QCOMPARE(report->saves, 1);
+        QCOMPARE(CurTransactionno, 0); // the recent-list step ran
+        QVERIFY(m_main->saveProgress().isRunning());
+        QVERIFY(m_main->statusPanes()->findPane(Cmd::PaneProgress)->isPaneVisible());
+        for (int i = 0; i < 50; ++i)
+            m_main->saveProgress().tick();
+        QCOMPARE(m_main->saveProgress().value(), 50);
+        QVERIFY(!m_main->saveProgress().isRunning());
+        QVERIFY(!m_main->statusPanes()->findPane(Cmd::PaneProgress)->isPaneVisible());
+        QVERIFY(m_script->shown().isEmpty());
+    }
+
+    void stoppedRunStartsAgainWhereItStood()
+    {
+        start();
+        SaveProgress& p = m_main->saveProgress();
+        p.show();
+        for (int i = 0; i < 20; ++i)
+            p.tick();
+        m_main->StopProgress();
+        QCOMPARE(p.value(), 70);
+        p.show();
+        p.show(); // a second Save keeps the run going
+        for (int i = 0; i < 29; ++i)
+            p.tick();
+        QCOMPARE(p.value(), 99);
+        p.tick();
+        QCOMPARE(p.value(), 50);
+        QVERIFY(!p.isRunning());
+    }
+
+    void errorsFromTheActiveWindow_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no current record") << ErrNo::NoCurrentRecord << "3021 No current record.";
+        QTest::newRow("object not set passes silently") << ErrNo::ObjectNotSet << "";
+        QTest::newRow("member missing passes silently") << ErrNo::MemberNotSupported << "";
+    }
+
+    void errorsFromTheActiveWindow()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, message);
+        start();
+        auto* report = openChild<FakeReport>();
+        report->onSave = [error] { throw VeskError(error, "No current record."); };
+        CurTransactionno = 5;
+        m_main->dispatcher().execute(Cmd::Save);
+        QCOMPARE(CurTransactionno, 0); // the recent-list step still ran
+        if (message.isEmpty()) {
+            QVERIFY(m_script->shown().isEmpty());
+        } else {
+            QCOMPARE(m_script->shown().size(), 1);
+            QCOMPARE(m_script->shown().first().title, QString("VESK ERROR"));
+            QCOMPARE(m_script->shown().first().text, message);
+            QCOMPARE(m_script->shown().first().icon, MsgIcon::Critical);
+        }
+        if (error == ErrNo::ObjectNotSet)
+            QVERIFY(!m_main->saveProgress().isRunning());
+    }
+
+    void windowWithoutAMemberPassesSilently()
+    {
+        start();
+        auto* report = openChild<SaveOnlyReport>();
+        m_main->dispatcher().execute(Cmd::Print);
+        m_main->dispatcher().execute(Cmd::ExportReport);
+        m_main->dispatcher().execute(Cmd::Save);
+        QCOMPARE(report->saves, 1);
+        QVERIFY(m_script->shown().isEmpty());
+        QVERIFY(!m_main->dispatcher().printBusy());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void saveWithoutAChildStopsTheProgressQuietly()
+    {
+        start();
+        m_main->dispatcher().execute(Cmd::Save);
+        QVERIFY(!m_main->saveProgress().isRunning());
+        QVERIFY(!m_main->statusPanes()->findPane(Cmd::PaneProgress)->isPaneVisible());
+        m_main->dispatcher().execute(Cmd::Close);
+        m_main->dispatcher().execute(Cmd::Bold);   // no rich-text box has had the focus
+        m_main->dispatcher().execute(Cmd::New);    // Ctrl+N has no action
+        m_main->dispatcher().execute(Cmd::Cascade);
+        QVERIFY(m_script->shown().isEmpty());
+    }
+
+    void secondPrintWhileBusyIsIgnored()
+    {
+        start();
+        auto* report = openChild<FakeReport>();
+        report->onPrint = [this] {
+            QVERIFY(m_main->dispatcher().printBusy());
+            m_main->dispatcher().execute(Cmd::Print);
+        };
+        m_main->dispatcher().execute(Cmd::Print);
+        QCOMPARE(report->prints, 1);
+        QVERIFY(!m_main->dispatcher().printBusy());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void otherDatabaseDisablesTheActiveChild()
+    {
+        start();
+        IsOldDatabase = true;
+        m_main->dispatcher().execute(Cmd::Cascade); // no child: nothing else happens
+        QVERIFY(m_script->shown().isEmpty());
+        auto* report = openChild<FakeReport>();
+        m_main->dispatcher().execute(Cmd::Cascade);
+        QVERIFY(!report->isEnabled());
+    }
+
+    void styleCommandsSetTheStyleFile()
+    {
+        start();
+        m_main->dispatcher().execute(Cmd::StyleBlack);
+        QCOMPARE(CommandBarsGlobalSettings::instance().styleFile(), m_folder->path() + "/Styles/Office2007Black.dll");
+        QCOMPARE(m_main->ribbon()->styleName(), QString("Black"));
+        m_main->dispatcher().execute(Cmd::StyleBlue);
+        QCOMPARE(CommandBarsGlobalSettings::instance().styleFile(), QString());
+    }
+
+    void saveTooltipFollowsTheReportWindow()
+    {
+        start();
+        m_main->Set_SaveTooltip("Save Final Report 12");
+        QCOMPARE(m_main->ControlSave()->tipText(), QString("Save Final Report 12"));
+    }
+
+    void helpContextNumbers()
+    {
+        start();
+        QFile page(m_folder->file("help/123139.html"));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<html>Save</html>");
+        page.close();
+        QWidget* save = m_main->ribbon()->controlWidget(Cmd::Save);
+        QVERIFY(save);
+        m_main->helpKey(save);
+        QCOMPARE(HelpViewer::lastShownPage(), m_folder->file("help/123139.html"));
+        m_main->helpKey(nullptr); // a context without a page of its own opens the index
+        QCOMPARE(HelpViewer::lastShownPage(), m_folder->file("help/index.html"));
+
+        QCOMPARE(m_main->helpContextNumber(77), 77); // no child: unchanged
+        auto* report = openChild<FakeReport>();
+        report->setProperty("HelpContextID", 5);
+        QCOMPARE(m_main->helpContextNumber(77), 5);
+    }
+
+    void dueRemindersShowThePopupOnce_data()
+    {
+        QTest::addColumn<int>("dayOffset");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("insurerRow");
+        QTest::addColumn<bool>("popup");
+        QTest::newRow("due today") << 0 << false << true << true;
+        QTest::newRow("due last week") << -7 << false << true << true;
+        QTest::newRow("dated tomorrow") << 1 << false << true << false;
+        QTest::newRow("closed") << -1 << true << true << false;
+        QTest::newRow("report's insurer missing") << 0 << false << false << false;
+    }
+
+    void dueRemindersShowThePopupOnce()
+    {
+        QFETCH(int, dayOffset);
+        QFETCH(bool, closed);
+        QFETCH(bool, insurerRow);
+        QFETCH(bool, popup);
+        m_folder->connect();
+        if (insurerRow)
+            DbCon().execute("INSERT INTO Companymaster (Companycode, CompanyName) VALUES (7, 'New India')");
+        addReport(1, 7);
+        DbCon().execute("INSERT INTO Reminder (Transactionno, Reminderdate, Subject, IsClose) VALUES (1, ?, 'x', ?)",
+                        {QDate::currentDate().addDays(dayOffset).toString("yyyy-MM-dd"), closed ? 1 : 0});
+        start();
+        QCOMPARE(m_main->popupControl()->isShowing(), popup);
+        if (popup) {
+            QCOMPARE(m_main->popupControl()->items().last().text, QString("1 Unread Messages Wait For You. "));
+            QCOMPARE(m_main->popupControl()->items().first().id, Cmd::PopupCloseMark);
+        }
+        QVERIFY(loadMessages().isEmpty());
+    }
+
+    void failingLoadStepsCostAMessageEach()
+    {
+        m_folder->connect();
+        DbCon().execute("DROP TABLE Reminder");
+        QFile::remove(m_folder->file("res/spell.png"));
+        start();
+        const QStringList messages = loadMessages();
+        QCOMPARE(messages.size(), 3); // the reminders query, the image list, the reminders' count
+        QVERIFY(messages.at(0).startsWith(QString::number(ErrNo::TableNotFound) + " "));
+        QVERIFY(messages.at(1).contains("spell.png"));
+        QVERIFY(messages.at(2).startsWith(QString::number(ErrNo::ObjectClosed) + " "));
+        QVERIFY(m_main->ribbon());
+        QCOMPARE(m_main->commandBars()->ribbonBar()->tabs().size(), 7);
+        QVERIFY(!m_main->popupControl()->isShowing());
+    }
+
+    void storedBarLayoutReplacesTheBuiltRibbon()
+    {
+        start();
+        const QString built = m_main->commandBars()->saveState();
+        QVERIFY(QFile::exists(savedBarLayoutPath()));
+        delete m_main;
+        m_main = nullptr;
+        QVERIFY(QFile::copy(savedBarLayoutPath(), m_folder->file("res/Layout.xml")));
+        start();
+        QCOMPARE(m_main->commandBars()->saveState(), built);
+        m_main->Set_SaveTooltip("Save Spot Report 3");
+        QCOMPARE(m_main->ControlSave()->kind(), ControlKind::SplitButton);
+        QVERIFY(m_main->commandBars()->ribbonBar()->findAll(Cmd::Save).contains(m_main->ControlSave()));
+        QCOMPARE(m_main->ControlSave()->tipText(), QString("Save Spot Report 3"));
+    }
+
+    void customizationListIsFilledOnce()
+    {
+        start();
+        m_main->commandBars()->customize();
+        m_main->commandBars()->customize();
+        CommandBar* list = m_main->commandBars()->customizeList();
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->at(0)->caption(), QString("&Marin Cargo"));
+        QCOMPARE(list->at(0)->style(), 5);
+        QCOMPARE(list->at(1)->category(), QString("&Spot Survey"));
+    }
+};
+
+QTEST_MAIN(TestMainMenu)
+#include "tst_mainmenu.moc"

@@ -1,0 +1,198 @@
+#include "VeskAsserts.h"
+#include "platform/commandbars/CommandBars.h"
+#include "platform/commandbars/CommandBarsGlobalSettings.h"
+#include "platform/commandbars/KeyTipOverlay.h"
+#include "platform/commandbars/PopupControl.h"
+#include "platform/commandbars/RibbonWidget.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace vesk;
+
+namespace {
+
+// An image strip of n squares of the size, each filled with its own colour.
+QString writeStrip(const QTemporaryDir& dir, const QString& name, int n, int size, bool magentaCorner = false)
+{
+    QImage image(n * size, size, QImage::Format_RGB32);
+    for (int i = 0; i < n; ++i)
+        for (int x = 0; x < size; ++x)
+            for (int y = 0; y < size; ++y)
+                image.setPixel(i * size + x, y, qRgb(10 * (i + 1), 100, 200));
+    if (magentaCorner)
+        image.setPixel(0, 0, qRgb(255, 0, 255));
+    const QString path = dir.filePath(name);
+    image.save(path);
+    return path;
+}
+
+void buildSample(CommandBars& bars)
+{
+    RibbonBar* ribbon = bars.addRibbonBar("The Ribbon");
+    ribbon->setSystemButtonImage(1200);
+    ribbon->systemMenu()->addControl(ControlKind::Button, 57601, "&Open...");
+    RibbonTab* tab = ribbon->insertTab(0, "&Survey Report");
+    tab->setId(1021);
+    RibbonGroup* file = tab->addGroup("File", 1027);
+    CommandControl* save = file->addControl(ControlKind::SplitButton, 57603, "Save");
+    auto* drop = new CommandBar(CommandBar::Kind::Popup, QString(), &bars, save);
+    drop->addControl(ControlKind::Button, 1028, "Save As")->setBeginGroup(true);
+    save->setCommandBar(drop);
+    CommandControl* box = file->addControl(ControlKind::ComboBox, 1051, QString());
+    box->setKeyTip("FS");
+    box->setText("10");
+    auto* popup = new CommandBar(CommandBar::Kind::GalleryPopup, "Combo Popup", &bars, box);
+    CommandControl* gallery = popup->addControl(ControlKind::Gallery, 1051, QString());
+    auto* items = new GalleryItems(1051, gallery);
+    items->addLabel("Sizes");
+    items->addItem(8, "8");
+    items->addItem(9, "9");
+    gallery->setItems(items);
+    box->setCommandBar(popup);
+    ribbon->insertTab(1, "&Edit")->setId(1022);
+    ribbon->tabRowControls()->addControl(ControlKind::Popup, 0, "Options")->setAlignRight(true);
+    ribbon->quickAccess()->addControl(ControlKind::Button, 57603, "&Save");
+}
+
+} // namespace
+
+class TestCommandBars : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void stripsSplitAndLaterRegistrationsReplaceTheirSize()
+    {
+        QTemporaryDir dir;
+        QWidget host;
+        CommandBars bars(&host);
+        ImageManager& images = bars.images();
+        images.setIcons(writeStrip(dir, "strip.png", 3, 16), {1, 2, 3});
+        QCOMPARE(images.pixmap(2, QSize(16, 16)).toImage().pixel(0, 0), qRgb(20, 100, 200));
+        images.setIcons(writeStrip(dir, "big.png", 1, 32), {2});
+        images.setIcons(writeStrip(dir, "small.png", 1, 16), {2}); // replaces the 16 of the strip
+        QCOMPARE(images.sizes(2).size(), 2);
+        QCOMPARE(images.pixmap(2, QSize(16, 16)).toImage().pixel(0, 0), qRgb(10, 100, 200));
+        QCOMPARE(images.pixmap(3, QSize(16, 16)).toImage().pixel(0, 0), qRgb(30, 100, 200));
+
+        images.setIcons(writeStrip(dir, "strip.bmp", 2, 16, true), {7, 8});
+        QCOMPARE(qAlpha(images.pixmap(7, QSize(16, 16)).toImage().pixel(0, 0)), 0); // magenta is transparent
+        QVERIFY_VESK_ERROR(images.setIcons(dir.filePath("missing.png"), {9}), 481);
+        QVERIFY(!images.contains(9));
+    }
+
+    void keyTipsComeFromTheAccessLetter()
+    {
+        CommandControl a(ControlKind::Button, 1, "&Survey Report", nullptr);
+        CommandControl b(ControlKind::Button, 2, "Pr&int Setup...", nullptr);
+        CommandControl c(ControlKind::Button, 3, "Fish && Chips", nullptr);
+        CommandControl d(ControlKind::ComboBox, 4, QString(), nullptr);
+        d.setKeyTip("FF");
+        QCOMPARE(a.keyTip(), QString("S"));
+        QCOMPARE(b.keyTip(), QString("I"));
+        QCOMPARE(c.keyTip(), QString());
+        QCOMPARE(d.keyTip(), QString("FF"));
+        QCOMPARE(CommandControl::plainCaption("Fish && &Chips"), QString("Fish & Chips"));
+    }
+
+    void stateRoundTripsAndBadStateChangesNothing()
+    {
+        QWidget host;
+        CommandBars bars(&host);
+        buildSample(bars);
+        bars.addCommandBar("Context", CommandBar::Kind::ContextMenu)->addControl(ControlKind::Button, 57634, "&Copy");
+        const QString state = bars.saveState();
+        QVERIFY(state.contains("<Settings>"));
+        QVERIFY(state.contains("<CommandBars>"));
+
+        QWidget other;
+        CommandBars restored(&other);
+        QVERIFY(restored.loadState(state));
+        QCOMPARE(restored.saveState(), state);
+        QCOMPARE(restored.ribbonBar()->tabs().at(0)->groups().at(0)->at(1)->commandBar()->at(0)->items()->entries().size(),
+                 3);
+
+        for (const QString& bad : {QString(), QString("<Settings><Other/></Settings>"), QString("not xml at all"),
+                                   QString("<Settings><CommandBars><Ribbon><Tab><Group><Control kind=\"Nope\"/>")}) {
+            QVERIFY(!restored.loadState(bad));
+            QCOMPARE(restored.saveState(), state);
+        }
+    }
+
+    void controlsRaiseTheirCommand()
+    {
+        QWidget host;
+        CommandBars bars(&host);
+        buildSample(bars);
+        QSignalSpy spy(&bars, &CommandBars::executed);
+        bars.ribbonBar()->find(57603)->execute();
+        bars.execute(57600);
+        QCOMPARE(spy.size(), 2);
+        CommandControl* disabled = bars.ribbonBar()->find(1028);
+        disabled->setEnabled(false);
+        disabled->execute();
+        QCOMPARE(spy.size(), 2);
+    }
+
+    void ribbonWidgetShowsTabsGroupsAndKeyTips()
+    {
+        QMainWindow window;
+        CommandBars bars(&window);
+        buildSample(bars);
+        auto* ribbon = new RibbonWidget(&bars, &window);
+        window.setMenuWidget(ribbon);
+        window.resize(800, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(ribbon->tabBar()->count(), 2);
+        QVERIFY(ribbon->controlWidget(57603));
+        QVERIFY(ribbon->controlWidget(1051));
+
+        ribbon->keyTips()->showTabTips();
+        QCOMPARE(ribbon->keyTips()->shownTips(), QStringList({"S", "E"}));
+        ribbon->keyTips()->hide();
+        QVERIFY(!ribbon->keyTips()->isShowing());
+
+        // A restored layout rebuilds the widget.
+        const QString state = bars.saveState();
+        bars.clear();
+        QVERIFY(!ribbon->isVisible());
+        QVERIFY(bars.loadState(state));
+        QCOMPARE(ribbon->tabBar()->count(), 2);
+    }
+
+    void styleNameComesFromTheStyleFile()
+    {
+        CommandBarsGlobalSettings& s = CommandBarsGlobalSettings::instance();
+        s.setStyleFile("/prog/Styles/Office2007Aqua.dll");
+        QCOMPARE(s.styleName(), QString("Aqua"));
+        s.setStyleFile(QString());
+        QCOMPARE(s.styleName(), QString());
+    }
+
+    void popupItemsReportTheirId()
+    {
+        PopupControl popup;
+        popup.addItem(QRect(QPoint(253, 3), QPoint(275, 19)), "V").id = 3357;
+        popup.addItem(QRect(QPoint(50, 27), QPoint(200, 45)), "Reminder");
+        popup.resize(270, 100);
+        popup.showPopup();
+        QVERIFY(popup.isShowing());
+        QSignalSpy spy(&popup, &PopupControl::itemClicked);
+        QTest::mouseClick(&popup, Qt::LeftButton, {}, QPoint(260, 10));
+        QTest::mouseClick(&popup, Qt::LeftButton, {}, QPoint(60, 30));
+        QCOMPARE(spy.size(), 2);
+        QCOMPARE(spy.at(0).at(0).toInt(), 3357);
+        QCOMPARE(spy.at(1).at(0).toInt(), 0);
+        popup.closePopup();
+        QVERIFY(!popup.isShowing());
+    }
+};
+
+QTEST_MAIN(TestCommandBars)
+#include "tst_commandbars.moc"
