@@ -1,0 +1,198 @@
+#include "platform/grid/GridView.h"
+
+#include "platform/grid/GridModel.h"
+#include "platform/grid/KeyCodes.h"
+#include "platform/grid/VeskGrid.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QToolTip>
+
+namespace vesk {
+
+GridView::GridView(VeskGrid* grid)
+    : QTableView(grid)
+    , m_grid(grid)
+{
+    setMouseTracking(true);
+    setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
+    setSelectionMode(ContiguousSelection);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    verticalHeader()->hide();
+}
+
+QWidget* GridView::currentEditor() const
+{
+    return state() == EditingState ? indexWidget(currentIndex()) : nullptr;
+}
+
+int GridView::gridRow(const QModelIndex& index) const
+{
+    return m_grid->model()->toGridRow(index.row());
+}
+
+bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (!index.isValid() || state() == EditingState)
+        return QTableView::edit(index, trigger, event);
+    if (trigger != AllEditTriggers && !(editTriggers() & trigger))
+        return QTableView::edit(index, trigger, event);
+    if (!(model()->flags(index) & Qt::ItemIsEditable) || !m_grid->editable())
+        return false;
+    const int row = gridRow(index);
+    if (m_grid->model()->cellType(row, index.column()) == GridDataType::Boolean)
+        return false; // ticked by click or space, never through an editor
+    if (!m_grid->requestEdit(row, index.column()))
+        return false;
+    return QTableView::edit(index, trigger, event);
+}
+
+void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    Q_UNUSED(hint);
+    m_grid->editorClosed();
+}
+
+void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    const int oldRow = previous.isValid() ? gridRow(previous) : -1;
+    m_grid->currentMoved(oldRow, previous.isValid() ? previous.column() : -1);
+}
+
+QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex next = QTableView::moveCursor(action, modifiers);
+    const QModelIndex current = currentIndex();
+    if (next.isValid() && next != current && !m_grid->requestMove(gridRow(next), next.column()))
+        return current;
+    return next;
+}
+
+void GridView::mousePressEvent(QMouseEvent* event)
+{
+    m_pressHandled = false;
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && event->button() == Qt::LeftButton) {
+        const int row = gridRow(index);
+        if (index != currentIndex() && !m_grid->requestMove(row, index.column())) {
+            m_pressHandled = true;
+            event->accept();
+            return;
+        }
+        if (index.column() == m_grid->outlineCol() && m_grid->isHeadingRow(row)) {
+            setCurrentIndex(index);
+            m_grid->toggleOutline(row);
+            m_pressHandled = true;
+            event->accept();
+            return;
+        }
+        if (m_grid->model()->cellType(row, index.column()) == GridDataType::Boolean
+            && row >= m_grid->fixedRows() && index.column() >= m_grid->fixedCols()) {
+            setCurrentIndex(index);
+            m_grid->toggleTick(row, index.column());
+            m_pressHandled = true;
+            event->accept();
+            return;
+        }
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!m_pressHandled)
+        QTableView::mouseReleaseEvent(event);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && event->button() == Qt::LeftButton)
+        Q_EMIT m_grid->clicked(gridRow(index), index.column());
+    m_pressHandled = false;
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid())
+        Q_EMIT m_grid->doubleClicked(gridRow(index), index.column());
+    const int row = index.isValid() ? gridRow(index) : -1;
+    if (index.isValid() && m_grid->model()->cellType(row, index.column()) == GridDataType::Boolean)
+        return; // the press already ticked it
+    QTableView::mouseDoubleClickEvent(event);
+}
+
+void GridView::mouseMoveEvent(QMouseEvent* event)
+{
+    m_grid->mouseAt(event->position().toPoint());
+    QTableView::mouseMoveEvent(event);
+}
+
+void GridView::keyPressEvent(QKeyEvent* event)
+{
+    if (state() == EditingState) {
+        event->ignore(); // keys the editor leaves are not the grid's
+        return;
+    }
+    int keyCode = keyCodeFromQt(event->key());
+    if (keyCode != 0) {
+        Q_EMIT m_grid->keyDown(&keyCode, event->modifiers());
+        if (keyCode == 0) {
+            event->accept();
+            return;
+        }
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        m_grid->copyToClipboard();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        m_grid->pasteFromClipboard();
+        return;
+    }
+    int ascii = keyAsciiFromEvent(*event);
+    if (ascii != 0) {
+        Q_EMIT m_grid->keyPress(&ascii);
+        if (ascii == 0) {
+            event->accept();
+            return;
+        }
+    }
+    const QModelIndex current = currentIndex();
+    if (current.isValid()) {
+        const int row = gridRow(current);
+        if (event->key() == Qt::Key_Space && m_grid->model()->cellType(row, current.column()) == GridDataType::Boolean) {
+            m_grid->toggleTick(row, current.column());
+            return;
+        }
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            edit(current, EditKeyPressed, event);
+            return;
+        }
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void GridView::keyReleaseEvent(QKeyEvent* event)
+{
+    const int keyCode = keyCodeFromQt(event->key());
+    if (keyCode != 0 && !event->isAutoRepeat())
+        Q_EMIT m_grid->keyUp(keyCode, event->modifiers());
+    QTableView::keyReleaseEvent(event);
+}
+
+bool GridView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (m_grid->toolTipText().isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), m_grid->toolTipText(), viewport());
+        return true;
+    }
+    return QTableView::viewportEvent(event);
+}
+
+} // namespace vesk

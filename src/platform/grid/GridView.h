@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QTableView>
+
+namespace vesk {
+
+class VeskGrid;
+
+// The table view inside VeskGrid: it turns Qt's view events into the grid's events
+// (edit requests that can be refused, moves that can be refused, clicks, keys, tooltips).
+class GridView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit GridView(VeskGrid* grid);
+
+    QWidget* currentEditor() const;
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    int gridRow(const QModelIndex& index) const;
+
+    VeskGrid* m_grid;
+    bool m_pressHandled = false;
+};
+
+} // namespace vesk

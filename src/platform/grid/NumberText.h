@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// Number texts as the windows read and write them: one reader, one rounding rule and one
+// mask formatter for every amount, cell and label.
+namespace vesk {
+
+// The leading number of a text: blanks are skipped, grouping commas between digits are
+// ignored ("1,50,000" is 150000), an optional exponent is taken, anything after the number
+// is ignored ("12abc" is 12). An empty or non-numeric text reads as 0.
+double leadingNumber(const QString& text);
+
+// True when the whole text (blanks around it allowed) is one number in the sense above.
+bool isNumberText(const QString& text);
+
+// Rounds half to even at the given number of decimals (1234.5 -> 1234, 1235.5 -> 1236).
+double roundHalfEven(double value, int decimals = 0);
+
+// Formats a number with a digit mask: "0" a digit always shown, "#" a digit shown when
+// significant, "," thousands grouping, "." the decimal point (always shown when the mask
+// has one). "#00.00" gives "05.00", "##.##" gives "5.", "#,###.##" gives "1,234.5".
+QString formatMask(double value, const QString& mask);
+
+// The plain text of a single-precision value: at most 7 significant digits, no grouping
+// ("33.33333", "379.452", "1.234568E+07").
+QString singleText(float value);
+
+} // namespace vesk

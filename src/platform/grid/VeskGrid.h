@@ -1,0 +1,228 @@
+#pragma once
+
+#include "platform/grid/GridFile.h"
+#include "platform/grid/GridList.h"
+#include "platform/grid/GridTypes.h"
+
+#include <QColor>
+#include <QPixmap>
+#include <QVariant>
+#include <QWidget>
+
+class QTableView;
+
+namespace vesk {
+
+class GridModel;
+class GridView;
+class GridDelegate;
+
+// The editable grid every window is built on. Rows and columns are addressed by grid
+// index: rows 0 .. fixedRows()-1 are the fixed heading rows (shown as the header), columns
+// 0 .. fixedCols()-1 the fixed columns. Sizes are in twips. Texts are stored as given;
+// data types and display formats only change how a text is shown and edited.
+class VeskGrid : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit VeskGrid(QWidget* parent = nullptr);
+    ~VeskGrid() override;
+
+    // Shape
+    int rows() const;
+    void setRows(int count);
+    int cols() const;
+    void setCols(int count);
+    int fixedRows() const;
+    void setFixedRows(int count);
+    int fixedCols() const;
+    void setFixedCols(int count);
+
+    // Texts
+    QString textMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
+    QString displayText(int row, int col) const; // as shown (formats, keyed lists applied)
+    QString text() const; // the current cell's
+    void setText(const QString& text);
+    bool isChecked(int row, int col) const;
+    void setChecked(int row, int col, bool checked);
+    void addItem(const QString& tabSeparated, int row = -1); // appends, or inserts at row
+    void removeItem(int row);
+    void clear();                                        // every text, every style, no headings
+    void clearRange(int row1, int col1, int row2, int col2); // texts only
+
+    // Columns
+    int colWidth(int col) const;
+    void setColWidth(int col, int twips);
+    bool colHidden(int col) const;
+    void setColHidden(int col, bool hidden);
+    GridDataType colDataType(int col) const;
+    void setColDataType(int col, GridDataType type);
+    QString colFormat(int col) const;
+    void setColFormat(int col, const QString& format);
+    int colAlignment(int col) const;
+    void setColAlignment(int col, Qt::Alignment alignment);
+    QString colComboList(int col) const;
+    void setColComboList(int col, const QString& list);
+    int colEditMaxLength(int col) const;
+    void setColEditMaxLength(int col, int length);
+    void moveColumn(int from, int to);
+    void autoSizeColumns();
+
+    // Rows
+    int rowHeight(int row) const;
+    void setRowHeight(int row, int twips); // raises 381 for a row outside, 380 below 0
+    int defaultRowHeight() const;
+    void setDefaultRowHeight(int twips);
+    bool rowHidden(int row) const;
+    void setRowHidden(int row, bool hidden);
+    QVariant rowData(int row) const;
+    void setRowData(int row, const QVariant& data);
+
+    // Cells: one property of one cell or of a range of cells
+    QVariant cell(GridCellProp prop, int row, int col) const;
+    void setCell(GridCellProp prop, int row, int col, const QVariant& value);
+    void setCell(GridCellProp prop, int row1, int col1, int row2, int col2, const QVariant& value);
+    void clearCellStyle(int row1, int col1, int row2, int col2);
+
+    // Behaviour
+    bool editable() const { return m_editable; }
+    void setEditable(bool editable);
+    bool wordWrap() const;
+    void setWordWrap(bool on);
+    void setRedraw(bool on); // off while filling many cells
+    bool redraw() const;
+    void setAllowUserResizing(bool allow);
+    QString toolTipText() const { return m_toolTip; }
+    void setToolTipText(const QString& text);
+
+    // Editing
+    QString comboList() const { return m_comboList; } // list of the next edits, any cell
+    void setComboList(const QString& list) { m_comboList = list; }
+    int editMaxLength() const { return m_editMaxLength; }
+    void setEditMaxLength(int length) { m_editMaxLength = length; }
+    QString comboData() const { return m_comboData; } // key of the entry picked last
+    int comboIndex() const { return m_comboIndex; }
+    void editCell(); // opens the editor on the current cell
+    bool isEditing() const;
+    QString editText() const;
+    void setEditText(const QString& text);
+    void finishEditing();
+    void cancelEditing();
+    GridEditEnd lastEditEnd() const { return m_editEnd; }
+    int editRow() const { return m_editRow; }
+    int editCol() const { return m_editCol; }
+
+    // Current cell and scrolling
+    int row() const;
+    int col() const;
+    void setRow(int row);
+    void setCol(int col);
+    void setCurrentCell(int row, int col);
+    int topRow() const;
+    void setTopRow(int row);
+    int bottomRow() const;
+    void showCell(int row, int col);
+    QRect cellRect(int row, int col) const; // pixels, in this widget's coordinates
+    int mouseRow() const { return m_mouseRow; }
+    int mouseCol() const { return m_mouseCol; }
+
+    // Finding and sorting
+    int findRow(const QString& text, int startRow = -1, int col = 0, bool caseSensitive = true,
+                bool fullMatch = true) const;
+    void sort(int col, Qt::SortOrder order = Qt::AscendingOrder, int firstRow = -1, int lastRow = -1);
+
+    // Outline: heading rows above runs of equal texts
+    void groupRuns(int groupCol, const QColor& backColor = {});
+    int insertHeadingRow(int row, int captionCol, const QString& caption, const QColor& backColor = {});
+    void removeHeadings();
+    bool isHeadingRow(int row) const;
+    void setCollapsed(int headingRow, bool collapsed);
+    bool isCollapsed(int headingRow) const;
+    int outlineCol() const { return m_outlineCol; }
+    void setOutlineCol(int col); // -1: no outline buttons
+    QColor headingBackColor() const;
+    void setHeadingBackColor(const QColor& color);
+
+    // Clipboard (tab between cells, new line between rows)
+    QString clip(int row1, int col1, int row2, int col2) const;
+    void setClip(int row, int col, const QString& text);
+    void copyToClipboard() const;
+    void pasteFromClipboard();
+
+    // Files: the row and column counts and every cell's text
+    GridFileResult saveGrid(const QString& path) const;
+    GridFileResult loadGrid(const QString& path);
+
+    QTableView* view() const;
+    GridModel* model() const { return m_model; }
+
+Q_SIGNALS:
+    void beforeEdit(int row, int col, bool* cancel);
+    void startEdit(int row, int col, bool* cancel);
+    void keyPressEdit(int row, int col, int* keyAscii); // 0 swallows the character
+    void keyDownEdit(int row, int col, int* keyCode, Qt::KeyboardModifiers modifiers);
+    void keyUpEdit(int row, int col, int keyCode, Qt::KeyboardModifiers modifiers);
+    void changeEdit();
+    void afterEdit(int row, int col, vesk::GridEditEnd how);
+    void editRefused(int row, int col, const QString& text);
+    void beforeRowColChange(int oldRow, int oldCol, int newRow, int newCol, bool* cancel);
+    void cellLeft(int row, int col);
+    void rowColChange();
+    void cellEntered(int row, int col);
+    void beforeScroll(int oldTopRow, int newTopRow, bool* cancel);
+    void afterScroll(int oldTopRow, int newTopRow);
+    void clicked(int row, int col);
+    void doubleClicked(int row, int col);
+    void keyDown(int* keyCode, Qt::KeyboardModifiers modifiers); // 0 swallows the key
+    void keyPress(int* keyAscii);
+    void keyUp(int keyCode, Qt::KeyboardModifiers modifiers);
+    void mouseMoved(int row, int col);
+
+private:
+    friend class GridView;
+    friend class GridDelegate;
+
+    // Called by the view and its delegate.
+    bool requestEdit(int row, int col);
+    bool requestMove(int newRow, int newCol);
+    void editorClosed();
+    void currentMoved(int oldRow, int oldCol);
+    void toggleTick(int row, int col);
+    void toggleOutline(int row);
+    GridList editorList(int row, int col, bool* storesKey) const;
+    int editorMaxLength(int col) const;
+    void commitEditorText(int row, int col, const QString& text, int pickedIndex);
+    void mouseAt(const QPoint& viewportPos);
+    void scrolled(int value);
+
+    void applyRowLayout(int firstRow = 0, int lastRow = -1);
+    void applyRowVisibility(int firstRow = 0, int lastRow = -1);
+    void applyColumn(int col);
+    void applySpans();
+    void updateHeader();
+    QModelIndex indexOf(int row, int col) const;
+
+    GridModel* m_model = nullptr;
+    GridView* m_view = nullptr;
+    GridDelegate* m_delegate = nullptr;
+    bool m_editable = true;
+    QString m_comboList;
+    int m_editMaxLength = 0;
+    QString m_comboData;
+    int m_comboIndex = -1;
+    int m_editRow = -1;
+    int m_editCol = -1;
+    GridEditEnd m_editEnd = GridEditEnd::Code;
+    int m_outlineCol = -1;
+    int m_defaultRowHeight = 300;
+    int m_mouseRow = -1;
+    int m_mouseCol = -1;
+    int m_lastScroll = 0; // scroll bar value the shown rows belong to
+    int m_lastTop = -1;
+    bool m_scrollGuard = false;
+    QString m_toolTip;
+};
+
+} // namespace vesk

@@ -1,0 +1,112 @@
+#include "platform/grid/NumberText.h"
+
+#include <QTest>
+
+using namespace vesk;
+
+class TestNumberText : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void leadingNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("plain") << "1234.5" << 1234.5;
+        QTest::newRow("trailing letters") << "12abc" << 12.0;
+        QTest::newRow("blanks skipped") << "  1 2 " << 12.0;
+        QTest::newRow("grouping comma") << "1,500" << 1500.0;
+        QTest::newRow("indian grouping") << "1,50,000" << 150000.0;
+        QTest::newRow("negative") << "-5" << -5.0;
+        QTest::newRow("point first") << ".5" << 0.5;
+        QTest::newRow("exponent") << "1e3x" << 1000.0;
+        QTest::newRow("lone exponent letter") << "12e" << 12.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("text") << "abc" << 0.0;
+        QTest::newRow("sign only") << "-" << 0.0;
+        QTest::newRow("leading comma") << ",5" << 0.0;
+    }
+    void leadingNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(vesk::leadingNumber(text), value);
+    }
+
+    void isNumberText()
+    {
+        QVERIFY(vesk::isNumberText(" 12.5 "));
+        QVERIFY(vesk::isNumberText("1,500"));
+        QVERIFY(!vesk::isNumberText("12abc"));
+        QVERIFY(!vesk::isNumberText(""));
+        QVERIFY(!vesk::isNumberText("-"));
+    }
+
+    void roundHalfEven_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<double>("rounded");
+        QTest::newRow("half down to even") << 1234.5 << 0 << 1234.0;
+        QTest::newRow("half up to even") << 1235.5 << 0 << 1236.0;
+        QTest::newRow("not a half") << 1234.51 << 0 << 1235.0;
+        QTest::newRow("negative half") << -2.5 << 0 << -2.0;
+        QTest::newRow("two decimals") << 2.675 << 2 << 2.68;
+        QTest::newRow("two decimals even") << 2.665 << 2 << 2.66;
+    }
+    void roundHalfEven()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(double, rounded);
+        QCOMPARE(vesk::roundHalfEven(value, decimals), rounded);
+    }
+
+    void formatMask_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("money small") << 5.0 << "#00.00" << "05.00";
+        QTest::newRow("money") << 1234.5 << "#00.00" << "1234.50";
+        QTest::newRow("money zero") << 0.0 << "#00.00" << "00.00";
+        QTest::newRow("money negative") << -5.0 << "#00.00" << "-05.00";
+        QTest::newRow("money no grouping") << 1234567.891 << "#00.00" << "1234567.89";
+        QTest::newRow("optional digits") << 12.5 << "##.##" << "12.5";
+        QTest::newRow("optional whole") << 5.0 << "##.##" << "5.";
+        QTest::newRow("optional fraction") << 0.25 << "#.##" << ".25";
+        QTest::newRow("optional rounds") << 3.14159 << "#.##" << "3.14";
+        QTest::newRow("grouping") << 1234567.5 << "#,###.##" << "1,234,567.5";
+        QTest::newRow("grouping small") << 12.0 << "#,###.##" << "12.";
+        QTest::newRow("half even at cents") << 0.125 << "#00.00" << "00.12";
+    }
+    void formatMask()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, mask);
+        QFETCH(QString, text);
+        QCOMPARE(vesk::formatMask(value, mask), text);
+    }
+
+    void singleText_data()
+    {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("third") << float(100.0 / 3.0) << "33.33333";
+        QTest::newRow("short") << 379.452f << "379.452";
+        QTest::newRow("whole") << 1500.0f << "1500";
+        QTest::newRow("zero") << 0.0f << "0";
+        QTest::newRow("large") << 12345678.0f << "1.234568E+07";
+        QTest::newRow("negative") << -0.5f << "-0.5";
+    }
+    void singleText()
+    {
+        QFETCH(float, value);
+        QFETCH(QString, text);
+        QCOMPARE(vesk::singleText(value), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNumberText)
+#include "tst_numbertext.moc"

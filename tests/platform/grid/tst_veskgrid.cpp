@@ -1,0 +1,419 @@
+#include "platform/core/VeskError.h"
+#include "platform/grid/VeskGrid.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+
+using namespace vesk;
+
+class TestVeskGrid : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<VeskGrid> m_grid;
+
+    // A grid of 5 columns, a heading row and rows 1 .. rows-1 shown in a window.
+    VeskGrid& makeGrid(int rows = 6)
+    {
+        m_grid = std::make_unique<VeskGrid>();
+        m_grid->setCols(5);
+        m_grid->setFixedRows(1);
+        m_grid->setRows(rows);
+        for (int c = 0; c < 5; ++c)
+            m_grid->setTextMatrix(0, c, QString("H%1").arg(c));
+        m_grid->resize(600, 300);
+        m_grid->show();
+        m_grid->activateWindow();
+        [[maybe_unused]] bool active = QTest::qWaitForWindowActive(m_grid.get());
+        return *m_grid;
+    }
+
+    QWidget* editor() const { return m_grid->view()->indexWidget(m_grid->view()->currentIndex()); }
+
+    QLineEdit* lineEditor() const
+    {
+        QWidget* w = editor();
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+            return combo->lineEdit();
+        return qobject_cast<QLineEdit*>(w);
+    }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        if (m_grid)
+            m_grid->disconnect(); // the tests' handlers capture their own locals
+        m_grid.reset();
+    }
+
+    void shapeAndTexts()
+    {
+        VeskGrid& grid = makeGrid();
+        QCOMPARE(grid.rows(), 6);
+        QCOMPARE(grid.view()->model()->rowCount(), 5); // the heading row is the header
+        QCOMPARE(grid.view()->model()->headerData(2, Qt::Horizontal).toString(), QString("H2"));
+        grid.setTextMatrix(3, 1, "x");
+        QCOMPARE(grid.textMatrix(3, 1), QString("x"));
+        grid.addItem("a\tb\tc", 2);
+        QCOMPARE(grid.rows(), 7);
+        QCOMPARE(grid.textMatrix(2, 2), QString("c"));
+        QCOMPARE(grid.textMatrix(4, 1), QString("x"));
+        grid.removeItem(2);
+        QCOMPARE(grid.textMatrix(3, 1), QString("x"));
+        grid.setRows(3);
+        QCOMPARE(grid.rows(), 3);
+        QCOMPARE(grid.textMatrix(9, 9), QString()); // outside reads empty
+    }
+
+    void sizesInTwips()
+    {
+        VeskGrid& grid = makeGrid();
+        grid.setColWidth(1, 1500);
+        QCOMPARE(grid.colWidth(1), 1500);
+        QCOMPARE(grid.view()->columnWidth(1), 100);
+        grid.setColWidth(2, 0);
+        QVERIFY(grid.view()->isColumnHidden(2));
+        grid.setColHidden(3, true);
+        QVERIFY(grid.view()->isColumnHidden(3));
+        grid.setRowHeight(2, 1800);
+        QCOMPARE(grid.rowHeight(2), 1800);
+        QCOMPARE(grid.view()->rowHeight(1), 120);
+        QVERIFY_THROWS_EXCEPTION(VeskError, grid.setRowHeight(2, -1));
+        QVERIFY_THROWS_EXCEPTION(VeskError, grid.setRowHeight(99, 300));
+        grid.addItem("new", 1); // heights move with their rows
+        QCOMPARE(grid.rowHeight(3), 1800);
+        QCOMPARE(grid.view()->rowHeight(2), 120);
+    }
+
+    void displayKeepsStoredText_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        const int text = int(GridDataType::Text), number = int(GridDataType::Number), date = int(GridDataType::Date),
+                  tick = int(GridDataType::Boolean);
+        QTest::newRow("mask") << number << "##.##" << "" << "1500" << "1500.";
+        QTest::newRow("money") << number << "#00.00" << "" << "5" << "05.00";
+        QTest::newRow("mask leaves words") << text << "#00.00" << "" << "nil" << "nil";
+        QTest::newRow("iso date") << date << "" << "" << "2026-03-05" << "05/03/2026";
+        QTest::newRow("shown date") << date << "" << "" << "05/03/2026" << "05/03/2026";
+        QTest::newRow("keyed list") << text << "" << "#1;Spare Parts|#2;Labour" << "2" << "Labour";
+        QTest::newRow("tick box") << tick << "" << "" << "True" << "";
+    }
+    void displayKeepsStoredText()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, format);
+        QFETCH(QString, list);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        VeskGrid& grid = makeGrid();
+        grid.setColDataType(1, GridDataType(type));
+        grid.setColFormat(1, format);
+        grid.setColComboList(1, list);
+        grid.setTextMatrix(2, 1, stored);
+        QCOMPARE(grid.displayText(2, 1), shown);
+        QCOMPARE(grid.textMatrix(2, 1), stored);
+        QCOMPARE(grid.view()->model()->index(1, 1).data().toString(), shown);
+    }
+
+    void cellProperties()
+    {
+        VeskGrid& grid = makeGrid();
+        grid.setCell(GridCellProp::ForeColor, 2, 1, 3, 4, QColor(255, 0, 0));
+        grid.setCell(GridCellProp::FontBold, 2, 1, 3, 4, true);
+        QCOMPARE(grid.cell(GridCellProp::ForeColor, 3, 4).value<QColor>(), QColor(255, 0, 0));
+        QVERIFY(grid.cell(GridCellProp::FontBold, 2, 1).toBool());
+        QVERIFY(!grid.cell(GridCellProp::FontBold, 2, 0).toBool());
+        const QModelIndex index = grid.view()->model()->index(1, 2);
+        QVERIFY(index.data(Qt::FontRole).value<QFont>().bold());
+        grid.clearCellStyle(2, 1, 3, 4);
+        QVERIFY(!grid.cell(GridCellProp::ForeColor, 3, 4).value<QColor>().isValid());
+        grid.setCell(GridCellProp::Data, 2, 2, QVariant(42));
+        QCOMPARE(grid.cell(GridCellProp::Data, 2, 2).toInt(), 42);
+    }
+
+    void outlineHeadings()
+    {
+        VeskGrid& grid = makeGrid(7);
+        const QStringList groups{"Policy", "Policy", "Vehicle", "Driver", "Vehicle", "Vehicle"};
+        for (int r = 1; r <= 6; ++r) {
+            grid.setTextMatrix(r, 1, groups.at(r - 1));
+            grid.setTextMatrix(r, 2, QString("item %1").arg(r));
+        }
+        grid.setOutlineCol(0);
+        grid.groupRuns(1, QColor(237, 239, 239));
+        // Policy, Vehicle, Driver, Vehicle: four runs, the last two Vehicle runs apart
+        QCOMPARE(grid.rows(), 11);
+        QStringList headings;
+        for (int r = 1; r < grid.rows(); ++r)
+            if (grid.isHeadingRow(r))
+                headings.append(grid.textMatrix(r, 1));
+        QCOMPARE(headings, (QStringList{"Policy", "Vehicle", "Driver", "Vehicle"}));
+        QVERIFY(grid.isHeadingRow(1));
+        QVERIFY(!grid.isHeadingRow(2));
+        QVERIFY(grid.cell(GridCellProp::FontBold, 1, 1).toBool());
+        QCOMPARE(grid.cell(GridCellProp::BackColor, 1, 3).value<QColor>(), QColor(237, 239, 239));
+        QVERIFY(!(grid.view()->model()->flags(grid.view()->model()->index(0, 2)) & Qt::ItemIsEditable));
+
+        grid.setCollapsed(1, true);
+        QVERIFY(grid.view()->isRowHidden(1));  // rows 2 and 3 under the first heading
+        QVERIFY(grid.view()->isRowHidden(2));
+        QVERIFY(!grid.view()->isRowHidden(3)); // the next heading
+        grid.setCollapsed(1, false);
+        QVERIFY(!grid.view()->isRowHidden(1));
+
+        grid.removeHeadings();
+        QCOMPARE(grid.rows(), 7);
+        QCOMPARE(grid.textMatrix(3, 2), QString("item 3"));
+    }
+
+    void clickOnOutlineButtonCollapses()
+    {
+        VeskGrid& grid = makeGrid(4);
+        grid.setTextMatrix(1, 1, "A");
+        grid.setTextMatrix(2, 1, "A");
+        grid.setTextMatrix(3, 1, "B");
+        grid.setOutlineCol(0);
+        grid.groupRuns(1);
+        const QRect button = grid.view()->visualRect(grid.view()->model()->index(0, 0));
+        QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, {}, button.center());
+        QVERIFY(grid.isCollapsed(1));
+        QVERIFY(grid.view()->isRowHidden(1));
+    }
+
+    void findRow()
+    {
+        VeskGrid& grid = makeGrid();
+        grid.setTextMatrix(0, 4, "Companycode"); // in the heading row only: not found
+        grid.setTextMatrix(3, 4, "Companycode");
+        grid.setTextMatrix(4, 4, "companycode");
+        QCOMPARE(grid.findRow("companycode", -1, 4, false), 3);
+        QCOMPARE(grid.findRow("companycode", -1, 4, true), 4);
+        QCOMPARE(grid.findRow("Company", -1, 4, true, false), 3);
+        QCOMPARE(grid.findRow("Company", -1, 4, true, true), -1);
+        QCOMPARE(grid.findRow("companycode", 4, 4, false), 4);
+    }
+
+    void sortNumbersAndTexts()
+    {
+        VeskGrid& grid = makeGrid(5);
+        const QStringList values{"10", "9", "100", "b"};
+        for (int r = 1; r <= 4; ++r) {
+            grid.setTextMatrix(r, 1, values.at(r - 1));
+            grid.setTextMatrix(r, 2, QString::number(r));
+        }
+        grid.setRowHeight(3, 900); // the "100" row
+        grid.setColDataType(1, GridDataType::Number);
+        grid.sort(1);
+        QCOMPARE(grid.clip(1, 1, 4, 1), QString("b\n9\n10\n100")); // "b" reads as 0
+        QCOMPARE(grid.rowHeight(4), 900);
+        QCOMPARE(grid.view()->rowHeight(3), 60);
+        grid.sort(2, Qt::DescendingOrder);
+        QCOMPARE(grid.clip(1, 2, 4, 2), QString("4\n3\n2\n1"));
+    }
+
+    void clipAndPaste()
+    {
+        VeskGrid& grid = makeGrid();
+        grid.setClip(2, 1, "a\tb\r\nc\td\r\n");
+        QCOMPARE(grid.clip(2, 1, 3, 2), QString("a\tb\nc\td"));
+        grid.setClip(5, 4, "x\ty\nz"); // what falls outside the grid is dropped
+        QCOMPARE(grid.textMatrix(5, 4), QString("x"));
+        grid.setCurrentCell(2, 1);
+        grid.view()->selectionModel()->select(
+            QItemSelection(grid.view()->model()->index(1, 1), grid.view()->model()->index(2, 2)),
+            QItemSelectionModel::ClearAndSelect);
+        grid.copyToClipboard();
+        grid.setCurrentCell(4, 3);
+        grid.pasteFromClipboard();
+        QCOMPARE(grid.clip(4, 3, 5, 4), QString("a\tb\nc\td"));
+    }
+
+    void editingEvents()
+    {
+        VeskGrid& grid = makeGrid();
+        QStringList events;
+        connect(&grid, &VeskGrid::beforeEdit, this, [&](int row, int col, bool* cancel) {
+            events << QString("before %1,%2").arg(row).arg(col);
+            *cancel = col != 3;
+        });
+        connect(&grid, &VeskGrid::afterEdit, this, [&](int row, int col, GridEditEnd how) {
+            events << QString("after %1,%2 %3").arg(row).arg(col).arg(int(how));
+        });
+        grid.setCurrentCell(2, 2);
+        QTest::keyClick(grid.view(), Qt::Key_X);
+        QVERIFY(!grid.isEditing()); // refused before the editor opened
+        QCOMPARE(grid.textMatrix(2, 2), QString());
+
+        grid.setCurrentCell(2, 3);
+        QTest::keyClick(grid.view(), Qt::Key_A); // typing opens the editor with the key
+        QVERIFY(grid.isEditing());
+        QTest::keyClick(lineEditor(), Qt::Key_B);
+        QCOMPARE(grid.editText(), QString("ab"));
+        QTest::keyClick(lineEditor(), Qt::Key_Return);
+        QTRY_VERIFY(!grid.isEditing());
+        QCOMPARE(grid.textMatrix(2, 3), QString("ab"));
+        QCOMPARE(grid.lastEditEnd(), GridEditEnd::Enter);
+        QCOMPARE(events, (QStringList{"before 2,2", "before 2,3", QString("after 2,3 %1").arg(int(GridEditEnd::Enter))}));
+        QCOMPARE(grid.row(), 2); // the grid itself does not move on
+    }
+
+    void keyFilterAndLengthLimit()
+    {
+        VeskGrid& grid = makeGrid();
+        connect(&grid, &VeskGrid::keyPressEdit, this, [](int, int, int* ascii) {
+            if (*ascii >= 'a' && *ascii <= 'z')
+                *ascii = 0;
+        });
+        grid.setEditMaxLength(4);
+        grid.setCurrentCell(1, 1);
+        grid.editCell();
+        QVERIFY(grid.isEditing());
+        QTest::keyClicks(lineEditor(), "1a2b3c45");
+        QCOMPARE(grid.editText(), QString("1234"));
+        QTest::keyClick(lineEditor(), Qt::Key_Escape);
+        QTRY_VERIFY(!grid.isEditing());
+        QCOMPARE(grid.textMatrix(1, 1), QString()); // Escape leaves the cell as it was
+        QCOMPARE(grid.lastEditEnd(), GridEditEnd::Escape);
+    }
+
+    void typedValueTheTypeCannotHold_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("number refused") << int(GridDataType::Number) << "12abc" << "7";
+        QTest::newRow("number taken") << int(GridDataType::Number) << "1,500.5" << "1,500.5";
+        QTest::newRow("date refused") << int(GridDataType::Date) << "31/02/2026" << "7";
+        QTest::newRow("date taken") << int(GridDataType::Date) << "5/3/2026" << "05/03/2026";
+        QTest::newRow("emptied") << int(GridDataType::Number) << "" << "";
+    }
+    void typedValueTheTypeCannotHold()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        VeskGrid& grid = makeGrid();
+        grid.setColDataType(2, GridDataType(type));
+        grid.setTextMatrix(1, 2, "7");
+        int refusals = 0;
+        connect(&grid, &VeskGrid::editRefused, this, [&] { ++refusals; });
+        grid.setCurrentCell(1, 2);
+        grid.editCell();
+        lineEditor()->setText(typed);
+        grid.finishEditing();
+        QCOMPARE(grid.textMatrix(1, 2), stored);
+        QCOMPARE(refusals, stored == "7" ? 1 : 0);
+    }
+
+    void keyedColumnListStoresKey()
+    {
+        VeskGrid& grid = makeGrid();
+        grid.setColComboList(1, "#1;Spare Parts|#2;Labour");
+        grid.setCurrentCell(1, 1);
+        grid.editCell();
+        auto* combo = qobject_cast<QComboBox*>(editor());
+        QVERIFY(combo);
+        QVERIFY(!combo->isEditable());
+        combo->setCurrentIndex(1);
+        grid.finishEditing();
+        QCOMPARE(grid.textMatrix(1, 1), QString("2"));
+        QCOMPARE(grid.displayText(1, 1), QString("Labour"));
+        QCOMPARE(grid.comboData(), QString("2"));
+    }
+
+    void editorListHandsBackKeyAndKeepsText()
+    {
+        VeskGrid& grid = makeGrid();
+        grid.setComboList("|#11;New India|#12;Oriental");
+        grid.setCurrentCell(1, 3);
+        grid.editCell();
+        auto* combo = qobject_cast<QComboBox*>(editor());
+        QVERIFY(combo && combo->isEditable());
+        combo->setCurrentIndex(1);
+        grid.finishEditing();
+        QCOMPARE(grid.textMatrix(1, 3), QString("Oriental"));
+        QCOMPARE(grid.comboData(), QString("12"));
+
+        grid.setCurrentCell(2, 3);
+        grid.editCell();
+        qobject_cast<QComboBox*>(editor())->setEditText("United");
+        grid.finishEditing();
+        QCOMPARE(grid.textMatrix(2, 3), QString("United")); // a value of the user's own
+        QCOMPARE(grid.comboData(), QString());
+    }
+
+    void tickBoxToggles()
+    {
+        VeskGrid& grid = makeGrid();
+        grid.setColDataType(4, GridDataType::Boolean);
+        int afterEdits = 0;
+        connect(&grid, &VeskGrid::afterEdit, this, [&](int, int, GridEditEnd how) {
+            QCOMPARE(how, GridEditEnd::Toggle);
+            ++afterEdits;
+        });
+        grid.setTextMatrix(2, 4, "0");
+        QVERIFY(!grid.isChecked(2, 4));
+        const QRect rect = grid.view()->visualRect(grid.view()->model()->index(1, 4));
+        QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, {}, rect.center());
+        QVERIFY(grid.isChecked(2, 4));
+        QTest::keyClick(grid.view(), Qt::Key_Space);
+        QVERIFY(!grid.isChecked(2, 4));
+        QCOMPARE(afterEdits, 2);
+        QVERIFY(!grid.isEditing());
+    }
+
+    void refusedMoveStaysPut()
+    {
+        VeskGrid& grid = makeGrid();
+        grid.setCurrentCell(2, 1);
+        bool refuse = true;
+        QStringList entered;
+        connect(&grid, &VeskGrid::beforeRowColChange, this, [&](int, int, int, int, bool* cancel) { *cancel = refuse; });
+        connect(&grid, &VeskGrid::cellEntered, this, [&](int r, int c) { entered << QString("%1,%2").arg(r).arg(c); });
+        QTest::keyClick(grid.view(), Qt::Key_Down);
+        grid.setCurrentCell(4, 4);
+        QCOMPARE(grid.row(), 2);
+        refuse = false;
+        QTest::keyClick(grid.view(), Qt::Key_Down);
+        QCOMPARE(grid.row(), 3);
+        QCOMPARE(entered, QStringList{"3,1"});
+    }
+
+    void refusedScrollStaysPut()
+    {
+        VeskGrid& grid = makeGrid(200);
+        bool refuse = true;
+        connect(&grid, &VeskGrid::beforeScroll, this, [&](int, int, bool* cancel) { *cancel = refuse; });
+        grid.setTopRow(100);
+        QCOMPARE(grid.topRow(), 1);
+        refuse = false;
+        grid.setTopRow(100);
+        QCOMPARE(grid.topRow(), 100);
+    }
+
+    void cellGeometryForOverlays()
+    {
+        VeskGrid& grid = makeGrid();
+        grid.setColWidth(0, 1500);
+        grid.setColWidth(1, 3000);
+        grid.setRowHeight(1, 450);
+        grid.setRowHeight(2, 600);
+        const QRect rect = grid.cellRect(2, 1);
+        QCOMPARE(rect.width(), 200);
+        QCOMPARE(rect.height(), 40);
+        QCOMPARE(rect.left(), grid.cellRect(2, 0).right() + 1);
+        QCOMPARE(rect.top(), grid.cellRect(1, 1).bottom() + 1);
+        QVERIFY(rect.top() >= grid.view()->horizontalHeader()->height());
+    }
+};
+
+QTEST_MAIN(TestVeskGrid)
+#include "tst_veskgrid.moc"
