@@ -15,6 +15,21 @@ namespace vesk {
 
 namespace {
 
+// A large button's caption of two words or more stands on two lines, split near its middle.
+QString largeCaption(const QString& caption)
+{
+    const QString text = caption.trimmed();
+    if (text.size() < 10)
+        return text;
+    int best = -1;
+    for (int i = 0; i < text.size(); ++i)
+        if (text.at(i) == QLatin1Char(' ') && (best < 0 || std::abs(i - text.size() / 2) < std::abs(best - text.size() / 2)))
+            best = i;
+    if (best <= 0)
+        return text;
+    return text.left(best) + QLatin1Char('\n') + text.mid(best + 1).trimmed();
+}
+
 QIcon controlIcon(const CommandControl* c, bool large)
 {
     if (!c->owner())
@@ -83,7 +98,7 @@ private:
     {
         if (!m_control)
             return;
-        const QString caption = m_control->caption().trimmed();
+        const QString caption = m_large ? largeCaption(m_control->caption()) : m_control->caption().trimmed();
         setText(caption);
         if (m_control->kind() == ControlKind::ColorPopup) {
             setIcon(colorIcon(m_control));
@@ -94,7 +109,10 @@ private:
             if (m_large) {
                 setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
                 setIconSize(QSize(32, 32));
-                setMinimumWidth(std::max(52, fontMetrics().horizontalAdvance(caption) + 14));
+                int textWidth = 0;
+                for (const QString& line : caption.split(QLatin1Char('\n')))
+                    textWidth = std::max(textWidth, fontMetrics().horizontalAdvance(line));
+                setMinimumWidth(std::max(44, textWidth + 12));
             } else {
                 setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
                 setIconSize(QSize(16, 16));
