@@ -8,6 +8,7 @@
 #include "common/AppState.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/commandbars/CommandBarsGlobalSettings.h"
+#include "platform/commandbars/CustomizeDialog.h"
 #include "platform/commandbars/PopupControl.h"
 #include "platform/commandbars/RibbonWidget.h"
 #include "platform/commandbars/StatusBar.h"
@@ -23,6 +24,7 @@
 #include <QProgressBar>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace vesk;
 
@@ -392,6 +394,12 @@ private Q_SLOTS:
         QCOMPARE(list->at(0)->caption(), QString("&Marin Cargo"));
         QCOMPARE(list->at(0)->style(), 5);
         QCOMPARE(list->at(1)->category(), QString("&Spot Survey"));
+
+        CustomizeDialog dialog(m_main->commandBars());
+        auto* tree = dialog.findChild<QTreeWidget*>("Commands");
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        QCOMPARE(tree->topLevelItem(0)->child(0)->text(0), QString("Marin Cargo"));
+        QCOMPARE(list->count(), 2);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/commandbars/CommandBars.h"
 #include "platform/commandbars/ControlWidgets.h"
+#include "platform/commandbars/CustomizeDialog.h"
 #include "platform/commandbars/KeyTipOverlay.h"
 #include "platform/commandbars/MenuBuilder.h"
 
@@ -167,6 +168,15 @@ void RibbonWidget::rebuild()
 
     m_topRow = new QWidget(this);
     m_topRow->setObjectName(QStringLiteral("RibbonTop"));
+    m_topRow->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_topRow, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        QMenu menu(this);
+        QAction* customize = menu.addAction(QStringLiteral("Customize..."));
+        if (menu.exec(m_topRow->mapToGlobal(pos)) == customize && m_bars) {
+            CustomizeDialog dialog(m_bars, window());
+            dialog.exec();
+        }
+    });
     m_topRow->setAttribute(Qt::WA_StyledBackground);
     auto* top = new QHBoxLayout(m_topRow);
     top->setContentsMargins(2, 2, 4, 0);
