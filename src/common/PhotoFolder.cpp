@@ -1,0 +1,40 @@
+#include "common/PhotoFolder.h"
+
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/VeskError.h"
+
+#include <QDir>
+
+namespace vesk {
+
+namespace {
+
+constexpr int BadFileName = 52;
+constexpr int PathFileAccessError = 75;
+
+// The folder named `name` in `parent`, found without regard to letter case, or made
+// under the spelling `newName` when there is none.
+QString findOrMakeFolder(const QString& parent, const QString& name, const QString& newName)
+{
+    const QDir dir(parent);
+    for (const QString& entry : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    if (!dir.mkdir(newName))
+        throw VeskError(PathFileAccessError, QStringLiteral("Path/File access error: ") + dir.filePath(newName));
+    return dir.filePath(newName);
+}
+
+} // namespace
+
+QString MakePhotoFolder(const QString& kind, qint32 transactionno)
+{
+    if (kind.isEmpty() || kind.contains(u'/') || kind.contains(u'\\') || kind.contains(QLatin1String("..")))
+        throw VeskError(BadFileName, QStringLiteral("Bad file name or number: ") + kind);
+    const QString name = kind + u'_' + QString::number(transactionno);
+    const QString photo = findOrMakeFolder(programFolder(), QStringLiteral("Photo"), QStringLiteral("Photo"));
+    findOrMakeFolder(photo, name, name.toUpper());
+    return u'\\' + name;
+}
+
+} // namespace vesk

@@ -1,0 +1,141 @@
+#include "common/AmountFormat.h"
+#include "common/AmountInWords.h"
+#include "common/KeyHandling.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QTest>
+
+using namespace vesk;
+
+class TestAmountWords : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void amountInWords_data()
+    {
+        QTest::addColumn<int>("amount");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("zero") << 0 << "";
+        QTest::newRow("negative") << -5 << "";
+        QTest::newRow("one digit") << 5 << "RUPEES FIVE ONLY";
+        QTest::newRow("ten") << 10 << "RUPEES  TEN ONLY";
+        QTest::newRow("twelve") << 12 << "RUPEES  TWELVE ONLY";
+        QTest::newRow("two digits") << 25 << "RUPEES  TWENTY FIVE ONLY";
+        QTest::newRow("hundreds") << 305 << "RUPEES  THREE HUNDRED FIVE ONLY";
+        QTest::newRow("thousand") << 1000 << "RUPEES  ONE THOUSAND ONLY";
+        QTest::newRow("four digits") << 2010 << "RUPEES  TWO THOUSAND TEN ONLY";
+        QTest::newRow("twelve thousand") << 12345 << "RUPEES  TWELVE THOUSAND THREE HUNDRED FORTY FIVE ONLY";
+        QTest::newRow("compound thousands") << 45678 << "RUPEES FORTY FIVE THOUSAND SIX HUNDRED SEVENTY EIGHT ONLY";
+        QTest::newRow("twenty one thousand") << 21000 << "RUPEES TWENTY ONE THOUSAND ONLY";
+        QTest::newRow("one lac") << 100000 << "RUPEES  ONE LAC  ONLY";
+        QTest::newRow("lac and fifty") << 100050 << "RUPEES  ONE LAC  FIFTY ONLY";
+        QTest::newRow("lac and thousands") << 120000 << "RUPEES  ONE LAC  TWENTY THOUSAND ONLY";
+        QTest::newRow("lac and a few thousand") << 105000 << "RUPEES  ONE LAC  FIVE THOUSAND ONLY";
+        QTest::newRow("largest six digits")
+            << 999999 << "RUPEES  NINE LAC NINETY NINE THOUSAND NINE HUNDRED NINETY NINE ONLY";
+        QTest::newRow("ten lac") << 1000000 << "RUPEES  TEN LAC  ONLY";
+        QTest::newRow("seven digits")
+            << 1234567 << "RUPEES  TWELVE LAC THIRTY FOUR THOUSAND FIVE HUNDRED SIXTY SEVEN ONLY";
+        QTest::newRow("crore") << 10000000 << "RUPEES  ONE CRORE  ONLY";
+        QTest::newRow("crore and lac") << 25300000 << "RUPEES  TWO CRORE  FIFTY THREE LAC  ONLY";
+        QTest::newRow("largest")
+            << 2147483647
+            << "RUPEES  TWO HUNDRED FOURTEEN CRORE  SEVENTY FOUR LAC EIGHTY THREE THOUSAND SIX HUNDRED FORTY SEVEN ONLY";
+    }
+    void amountInWords()
+    {
+        QFETCH(int, amount);
+        QFETCH(QString, words);
+        QCOMPARE(AmountInWords(amount), words);
+    }
+
+    void formatAmount_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("money");
+        QTest::newRow("one digit") << "5" << "05.00";
+        QTest::newRow("one decimal") << "1234.5" << "1234.50";
+        QTest::newRow("empty") << "" << "00.00";
+        QTest::newRow("trailing letters") << "12abc" << "12.00";
+        QTest::newRow("grouping comma ignored") << "1,234" << "1234.00";
+        QTest::newRow("negative") << "-5" << "-05.00";
+        QTest::newRow("words") << "nil" << "00.00";
+    }
+    void formatAmount()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, money);
+        QCOMPARE(formatAmountText(text), money);
+        QLineEdit box(text);
+        FormatAmount(&box);
+        QCOMPARE(box.text(), money);
+        QLabel label(text);
+        FormatAmount(&label);
+        QCOMPARE(label.text(), money);
+    }
+
+    void numericKeyAscii_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("result");
+        QTest::newRow("letter") << int('a') << 0;
+        QTest::newRow("capital") << int('Z') << 0;
+        QTest::newRow("comma") << int(',') << 0;
+        QTest::newRow("blank") << int(' ') << 0;
+        QTest::newRow("escape") << 27 << 0;
+        QTest::newRow("rupee sign") << 0x20B9 << 0;
+        QTest::newRow("backspace") << 8 << 8;
+        QTest::newRow("enter") << 13 << 13;
+        QTest::newRow("ctrl v") << 22 << 22;
+        QTest::newRow("digit") << int('7') << int('7');
+        QTest::newRow("point") << int('.') << int('.');
+        QTest::newRow("minus") << int('-') << int('-');
+        QTest::newRow("plus") << int('+') << int('+');
+    }
+    void numericKeyAscii()
+    {
+        QFETCH(int, code);
+        QFETCH(int, result);
+        int key = code;
+        NumericKeyAscii(key);
+        QCOMPARE(key, result);
+        int passed = code;
+        NumericKeyPress(passed);
+        QCOMPARE(passed, code);
+    }
+
+    void enterKeyTab_data()
+    {
+        QTest::addColumn<int>("keyCode");
+        QTest::addColumn<int>("focused"); // index of the box that has the focus afterwards
+        QTest::newRow("enter") << 13 << 2;
+        QTest::newRow("down") << 40 << 2;
+        QTest::newRow("up") << 38 << 0;
+        QTest::newRow("left") << 37 << 1;
+        QTest::newRow("right") << 39 << 1;
+        QTest::newRow("tab") << 9 << 1;
+    }
+    void enterKeyTab()
+    {
+        QFETCH(int, keyCode);
+        QFETCH(int, focused);
+        QWidget window;
+        QLineEdit* boxes[3];
+        auto* layout = new QVBoxLayout(&window);
+        for (QLineEdit*& box : boxes)
+            layout->addWidget(box = new QLineEdit(&window));
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        boxes[1]->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), boxes[1]);
+        EnterKeyTab(keyCode);
+        QCOMPARE(QApplication::focusWidget(), boxes[focused]);
+    }
+};
+
+QTEST_MAIN(TestAmountWords)
+#include "tst_amountwords.moc"
