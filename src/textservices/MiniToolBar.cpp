@@ -1,0 +1,140 @@
+#include "textservices/MiniToolBar.h"
+
+#include "textservices/ColorSwatchGrid.h"
+#include "textservices/CommandIcons.h"
+#include "textservices/RichTextCommandIds.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidgetAction>
+
+namespace vesk {
+
+using namespace RichTextCommand;
+
+MiniToolBar::MiniToolBar(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("MiniBar"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    setFixedWidth(180);
+    setAutoFillBackground(true);
+
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(3, 3, 3, 3);
+    rows->setSpacing(2);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(2);
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(0);
+    rows->addLayout(top);
+    rows->addLayout(bottom);
+
+    m_font = new QFontComboBox(this);
+    m_font->setObjectName(QStringLiteral("FontName"));
+    m_font->setFixedWidth(64);
+    m_font->setEditable(true);
+    m_font->setCurrentText(QStringLiteral("Tahoma"));
+    m_font->setFocusPolicy(Qt::ClickFocus);
+    connect(m_font, &QComboBox::textActivated, this, [this](const QString& name) { send(FontName, name); });
+    top->addWidget(m_font);
+
+    m_size = new QComboBox(this);
+    m_size->setObjectName(QStringLiteral("FontSize"));
+    m_size->setEditable(true);
+    for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
+        m_size->addItem(QString::number(size));
+    m_size->setCurrentText(QStringLiteral("10"));
+    m_size->setFixedWidth(50);
+    m_size->setFocusPolicy(Qt::ClickFocus);
+    connect(m_size, &QComboBox::textActivated, this, [this](const QString& size) { send(FontSize, size); });
+    top->addWidget(m_size);
+    top->addStretch();
+
+    bottom->addWidget(addButton(Bold, tr("Bold")));
+    bottom->addWidget(addButton(Italic, tr("Italic")));
+    bottom->addWidget(addButton(Underline, tr("Underline")));
+    bottom->addWidget(addButton(AlignLeft, tr("Left")));
+    bottom->addWidget(addButton(AlignCenter, tr("Center")));
+    bottom->addWidget(addButton(AlignRight, tr("Right")));
+
+    auto* color = new QToolButton(this);
+    color->setObjectName(QStringLiteral("HighlightColor"));
+    color->setText(QStringLiteral("A"));
+    color->setToolTip(QStringLiteral("Highlight Color"));
+    color->setStyleSheet(QStringLiteral("QToolButton { color: #c00000; font-weight: bold; }"));
+    color->setAutoRaise(true);
+    color->setFocusPolicy(Qt::NoFocus);
+    color->setPopupMode(QToolButton::InstantPopup);
+    buildColorPopup(color);
+    bottom->addWidget(color);
+    bottom->addStretch();
+    adjustSize();
+}
+
+QToolButton* MiniToolBar::addButton(int id, const QString& tip)
+{
+    auto* action = new QAction(drawnCommandIcon(id), QString(), this);
+    action->setData(id);
+    action->setToolTip(tip);
+    connect(action, &QAction::triggered, this, [this, id] { send(id); });
+    m_actions.insert(id, action);
+    auto* button = new QToolButton(this);
+    button->setDefaultAction(action);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setIconSize(QSize(16, 16));
+    return button;
+}
+
+void MiniToolBar::buildColorPopup(QToolButton* button)
+{
+    m_colorPopup = new QMenu(button);
+    m_colorPopup->setObjectName(QStringLiteral("Color Popup"));
+    // "Auto" and "More Colors..." carry id 0: no command.
+    QAction* automatic = m_colorPopup->addAction(QStringLiteral("Auto"));
+    automatic->setData(0);
+    auto* selector = new QWidgetAction(m_colorPopup);
+    selector->setData(FontColor);
+    auto* grid = new ColorSwatchGrid(m_colorPopup);
+    selector->setDefaultWidget(grid);
+    m_colorPopup->addAction(selector);
+    connect(grid, &ColorSwatchGrid::colorChosen, this, [this](const QColor& color) {
+        m_colorPopup->close();
+        send(FontColor, color);
+    });
+    QAction* more = m_colorPopup->addAction(QStringLiteral("More Colors..."));
+    more->setData(0);
+    m_colorPopup->setMinimumWidth(148);
+    button->setMenu(m_colorPopup);
+}
+
+void MiniToolBar::send(int id, const QVariant& value)
+{
+    if (m_handler)
+        m_handler(id, value);
+}
+
+void MiniToolBar::popupAt(const QPoint& globalPos)
+{
+    adjustSize();
+    QPoint pos = globalPos - QPoint(0, height() + 8);
+    if (const QScreen* screen = QGuiApplication::screenAt(globalPos)) {
+        const QRect area = screen->availableGeometry();
+        pos.setX(std::clamp(pos.x(), area.left(), std::max(area.left(), area.right() - width())));
+        pos.setY(std::clamp(pos.y(), area.top(), std::max(area.top(), area.bottom() - height())));
+    }
+    move(pos);
+    show();
+    raise();
+}
+
+} // namespace vesk

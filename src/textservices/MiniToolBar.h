@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QHash>
+#include <QWidget>
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QFontComboBox;
+class QMenu;
+class QToolButton;
+
+namespace vesk {
+
+// The mini formatting toolbar "MiniBar": a small floating tool window with the font-name
+// and font-size boxes, Bold, Italic, Underline, Left, Center, Right and the
+// "Highlight Color" button with its "Color Popup". Every control sends its command id
+// (and value) to the handler.
+class MiniToolBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using Handler = std::function<void(int id, const QVariant& value)>;
+
+    explicit MiniToolBar(QWidget* parent = nullptr);
+
+    void setHandler(Handler handler) { m_handler = std::move(handler); }
+    // The action of a button's command id (1046 ... 1057), for its image and for tests.
+    QAction* action(int id) const { return m_actions.value(id); }
+    QFontComboBox* fontBox() const { return m_font; }
+    QComboBox* sizeBox() const { return m_size; }
+    QMenu* colorPopup() const { return m_colorPopup; }
+    // Shows the bar just above a screen position, without taking the focus.
+    void popupAt(const QPoint& globalPos);
+
+private:
+    void send(int id, const QVariant& value = {});
+    QToolButton* addButton(int id, const QString& tip);
+    void buildColorPopup(QToolButton* button);
+
+    Handler m_handler;
+    QHash<int, QAction*> m_actions;
+    QFontComboBox* m_font = nullptr;
+    QComboBox* m_size = nullptr;
+    QMenu* m_colorPopup = nullptr;
+};
+
+} // namespace vesk

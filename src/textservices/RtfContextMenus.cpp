@@ -1,0 +1,92 @@
+#include "textservices/RtfContextMenus.h"
+
+#include "platform/core/VeskError.h"
+#include "textservices/CurRichText.h"
+#include "textservices/RichTextCommandIds.h"
+#include "textservices/RichTextCommands.h"
+
+#include <QCursor>
+#include <QMenu>
+
+namespace vesk {
+
+namespace {
+
+QPointer<RtfContextMenus> g_menus;
+
+} // namespace
+
+RtfContextMenus::RtfContextMenus(QWidget* owner) : QObject(owner)
+{
+    m_menu = new QMenu(owner);
+    m_menu->setObjectName(QStringLiteral("Context Menu"));
+    m_menu->setTitle(QStringLiteral("Context Menu"));
+    const struct { int id; const char* caption; } items[] = {
+        {RichTextCommand::Cut, "Cu&t"}, {RichTextCommand::Copy, "&Copy"}, {RichTextCommand::Paste, "&Paste"}};
+    for (const auto& item : items) {
+        QAction* action = m_menu->addAction(QString::fromLatin1(item.caption));
+        action->setData(item.id);
+        const int id = item.id;
+        connect(action, &QAction::triggered, this, [this, id] { send(id, {}); });
+    }
+    connect(m_menu, &QMenu::aboutToHide, this, [this] {
+        if (!m_bar->geometry().contains(QCursor::pos()))
+            hideMiniToolBar();
+    });
+
+    m_bar = new MiniToolBar(owner);
+    m_bar->setHandler([this](int id, const QVariant& value) { send(id, value); });
+}
+
+RtfContextMenus* RtfContextMenus::instance()
+{
+    return g_menus;
+}
+
+void RtfContextMenus::setHandler(MiniToolBar::Handler handler)
+{
+    m_handler = std::move(handler);
+}
+
+void RtfContextMenus::send(int id, const QVariant& value)
+{
+    if (m_handler) {
+        m_handler(id, value);
+        return;
+    }
+    try {
+        executeRichTextCommand(id, value);
+    } catch (const VeskError&) {
+        // No current box: the command has nothing to act on.
+    }
+}
+
+void RtfContextMenus::mouseUp(int button, const QPoint& globalPos)
+{
+    if (button == 2) {
+        m_bar->popupAt(globalPos);
+        m_menu->popup(globalPos);
+    }
+    if (button == 1 && CurRichText && CurRichText->selLength() >= 1)
+        m_bar->popupAt(globalPos);
+}
+
+void RtfContextMenus::hideMiniToolBar()
+{
+    m_bar->hide();
+}
+
+RtfContextMenus* Create_ContextMenus(QWidget* mainWindow)
+{
+    if (!g_menus)
+        g_menus = new RtfContextMenus(mainWindow);
+    return g_menus;
+}
+
+void RtfMouseUp(int button)
+{
+    if (RtfContextMenus* menus = RtfContextMenus::instance())
+        menus->mouseUp(button, QCursor::pos());
+}
+
+} // namespace vesk

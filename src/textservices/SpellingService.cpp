@@ -1,0 +1,210 @@
+#include "textservices/SpellingService.h"
+
+#include "platform/spell/SpellHighlighter.h"
+#include "platform/spell/SpellWords.h"
+#include "platform/ui/MessageBox.h"
+#include "textservices/CurRichText.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace vesk {
+
+namespace {
+
+QPointer<SpellingService> g_shared;
+
+QString menuCaption(const QString& text)
+{
+    QString caption = text;
+    caption.replace(u'&', QLatin1String("&&"));
+    return caption;
+}
+
+} // namespace
+
+SpellingService::SpellingService(QObject* parent) : QObject(parent)
+{
+    m_menu = new QMenu;
+    m_menu->setTitle(QStringLiteral("Suggestion"));
+    m_menu->setObjectName(QStringLiteral("mpopup"));
+    for (int i = 0; i <= 5; ++i) {
+        QAction* item = m_menu->addAction(i == 0 ? QStringLiteral("(Accept Word)") : QString());
+        item->setData(i);
+        connect(item, &QAction::triggered, this, [this, i] { suggestionClicked(i); });
+        m_items.append(item);
+    }
+    m_menu->insertSeparator(m_items.value(1));
+    m_runner = [](QMenu& menu, const QPoint& pos) { menu.exec(pos); };
+}
+
+SpellingService::~SpellingService()
+{
+    attach(nullptr);
+    delete m_menu;
+}
+
+SpellingService* SpellingService::shared()
+{
+    return g_shared;
+}
+
+void SpellingService::setShared(SpellingService* service)
+{
+    g_shared = service;
+}
+
+bool SpellingService::loadDictionary(const QString& base)
+{
+    if (m_checker.open(base))
+        return true;
+    if (!m_warned) {
+        m_warned = true;
+        messageBox(QStringLiteral("The spelling dictionary could not be loaded from \"%1\". Spelling check is "
+                                  "turned off.")
+                       .arg(base),
+                   QStringLiteral("Spell Check"), MsgIcon::Exclamation);
+    }
+    return false;
+}
+
+void SpellingService::attach(RichTextBox* box)
+{
+    if (box == m_box && (m_highlighter || !isOn()))
+        return;
+    if (m_contents)
+        disconnect(m_contents);
+    delete m_highlighter; // a highlighter of a box that went away went with its document
+    m_highlighter = nullptr;
+    m_box = box;
+    if (!box || !isOn())
+        return;
+    m_highlighter = new SpellHighlighter(m_checker, box->document());
+    connect(m_highlighter, &QObject::destroyed, this, [this] { m_highlighter = nullptr; });
+    m_contents = connect(box->document(), &QTextDocument::contentsChange, this, &SpellingService::contentsChange);
+}
+
+void SpellingService::contentsChange(int position, int removed, int added)
+{
+    if (m_replacing || added != 1 || removed > 1 || !m_box)
+        return;
+    const QChar typed = m_box->document()->characterAt(position);
+    if (typed.isLetterOrNumber() || typed == u'\'' || typed == QChar(0x2019))
+        return;
+    // The document may not change inside its own change signal: finish the word after it.
+    QPointer<RichTextBox> box = m_box;
+    QMetaObject::invokeMethod(this, [this, box, position] {
+        if (box && box == m_box)
+            wordFinished(position);
+    }, Qt::QueuedConnection);
+}
+
+void SpellingService::wordFinished(int position)
+{
+    const QTextBlock block = m_box->document()->findBlock(position);
+    if (!block.isValid())
+        return;
+    const QString text = block.text();
+    WordSpan span;
+    if (!wordEndingAt(text, position - block.position(), &span))
+        return;
+    const int start = block.position() + span.start;
+    const QString word = text.mid(span.start, span.length);
+    if (const std::optional<QString> replacement = m_checker.autoCorrection(word)) {
+        replaceWord(m_box, start, span.length, *replacement);
+        return;
+    }
+    if (!m_checker.isCorrect(word)) {
+        bool handled = false;
+        misspeltWord(m_box, start, span.length, handled);
+    }
+}
+
+void SpellingService::replaceWord(RichTextBox* box, int start, int length, const QString& text)
+{
+    // Typing goes on where it was, shifted by the change of length.
+    const QTextCursor caret = box->textCursor();
+    const int anchor = caret.anchor();
+    const int pos = caret.position();
+    const auto shifted = [&](int p) { return p >= start + length ? p + int(text.size()) - length : p; };
+    m_replacing = true;
+    box->setSel(start, length);
+    box->setSelText(text);
+    m_replacing = false;
+    QTextCursor after(box->document());
+    after.setPosition(std::min(shifted(anchor), box->document()->characterCount() - 1));
+    after.setPosition(std::min(shifted(pos), box->document()->characterCount() - 1), QTextCursor::KeepAnchor);
+    box->setTextCursor(after);
+}
+
+void SpellingService::misspeltWord(RichTextBox* box, int start, int length, bool& handled)
+{
+    if (!box)
+        return;
+    const QString word = box->text().mid(start, length);
+    m_suggestions = m_checker.suggestions(word);
+    const int n = int(m_suggestions.size());
+    if (n == 0)
+        return;
+    if (n == 1 && !isCodeLike(word)) {
+        replaceWord(box, start, length, m_suggestions.first());
+        handled = true;
+        return;
+    }
+    m_items.at(0)->setText(menuCaption(word + QStringLiteral(" (not in dictionary)")));
+    for (int i = 1; i <= 5; ++i) {
+        m_items.at(i)->setVisible(i <= n);
+        m_items.at(i)->setText(i <= n ? menuCaption(m_suggestions.at(i - 1)) : QString());
+    }
+    m_chosen.clear();
+    QTextCursor at(box->document());
+    at.setPosition(std::min(start + length, box->document()->characterCount() - 1));
+    const QPoint pos = box->viewport()->mapToGlobal(box->cursorRect(at).bottomLeft());
+    QApplication::setOverrideCursor(Qt::ArrowCursor); // also during a whole-box check
+    m_runner(*m_menu, pos);
+    QApplication::restoreOverrideCursor();
+    if (m_chosen.isEmpty())
+        return;
+    replaceWord(box, start, length, m_chosen);
+    handled = true;
+}
+
+void SpellingService::suggestionClicked(int index)
+{
+    if (index <= 0 || index > m_suggestions.size())
+        return; // the header keeps the word
+    m_chosen = m_suggestions.at(index - 1);
+}
+
+void SpellingService::checkWholeBox(RichTextBox* box)
+{
+    if (!box || !isOn())
+        return;
+    int from = 0;
+    for (;;) {
+        const QString text = box->text();
+        const QList<WordSpan> words = wordsIn(QStringView(text).mid(from));
+        auto misspelt = std::find_if(words.begin(), words.end(), [&](const WordSpan& w) {
+            return !m_checker.isCorrect(text.mid(from + w.start, w.length));
+        });
+        if (misspelt == words.end())
+            return;
+        const int start = from + misspelt->start;
+        const int before = int(text.size());
+        bool handled = false;
+        misspeltWord(box, start, misspelt->length, handled);
+        from = start + misspelt->length + (handled ? int(box->text().size()) - before : 0);
+    }
+}
+
+void Check_Spelling(SpellingService& spelling)
+{
+    RichTextBox& box = requireCurRichText();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Restore { ~Restore() { QApplication::restoreOverrideCursor(); } } restore;
+    spelling.checkWholeBox(&box);
+}
+
+} // namespace vesk

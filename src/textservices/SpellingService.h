@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/richtext/RichTextBox.h"
+#include "platform/spell/SpellChecker.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+
+class QMenu;
+class QAction;
+
+namespace vesk {
+
+class SpellHighlighter;
+
+// The main window's spelling checker: one dictionary and one list of auto-correct pairs,
+// attached to the focused rich-text box. It marks the box's misspelt words and, as a word
+// is finished while typing, replaces an auto-correct word or raises the misspelt-word
+// handling: one suggestion replaces the word at once (not for codes and capitals), more
+// show the suggestion menu.
+class SpellingService : public QObject
+{
+    Q_OBJECT
+
+public:
+    // How the suggestion menu is shown (tests answer it without a person).
+    using MenuRunner = std::function<void(QMenu& menu, const QPoint& globalPos)>;
+
+    explicit SpellingService(QObject* parent = nullptr);
+    ~SpellingService() override;
+
+    // The service the rich-text fields attach to (the main window's), or none.
+    static SpellingService* shared();
+    static void setShared(SpellingService* service);
+
+    SpellChecker& checker() { return m_checker; }
+    // Opens the dictionary; when it cannot, says so once and spelling stays off.
+    bool loadDictionary(const QString& base = SpellChecker::defaultDictionary());
+    bool isOn() const { return m_checker.isOpen(); }
+
+    // Checks the box as the user types from now on (and no longer the previous box).
+    void attach(RichTextBox* box);
+    RichTextBox* attachedBox() const { return m_box; }
+
+    // The misspelt-word handling for the word at start/length of the box; `handled`
+    // becomes true when the word was replaced.
+    void misspeltWord(RichTextBox* box, int start, int length, bool& handled);
+    // Goes through the whole box, word by word.
+    void checkWholeBox(RichTextBox* box);
+
+    // The suggestion menu "Suggestion" with its items 0 (header) to 5.
+    QMenu* suggestionMenu() const { return m_menu; }
+    QAction* suggestionItem(int index) const { return m_items.value(index); }
+    void suggestionClicked(int index);
+    void setMenuRunner(MenuRunner runner) { m_runner = std::move(runner); }
+
+private:
+    void contentsChange(int position, int removed, int added);
+    void wordFinished(int position);
+    void replaceWord(RichTextBox* box, int start, int length, const QString& text);
+
+    SpellChecker m_checker;
+    QPointer<RichTextBox> m_box;
+    SpellHighlighter* m_highlighter = nullptr;
+    QMetaObject::Connection m_contents;
+    bool m_replacing = false;
+    bool m_warned = false;
+    QMenu* m_menu = nullptr;
+    QList<QAction*> m_items;
+    QStringList m_suggestions;
+    QString m_chosen;
+    MenuRunner m_runner;
+};
+
+// The Spell Check command: checks the whole text of CurRichText (error 91 without one).
+void Check_Spelling(SpellingService& spelling);
+
+} // namespace vesk

@@ -1,0 +1,215 @@
+#include "TestProgramFolder.h"
+#include "VeskAsserts.h"
+#include "platform/core/ErrorNumbers.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/MessageBoxScript.h"
+#include "textservices/AutoCorrectLibrary.h"
+#include "textservices/CurRichText.h"
+#include "textservices/SpellingService.h"
+
+#include <QMenu>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+using namespace vesk;
+
+// The spelling checker on rich-text boxes: marking, the misspelt-word handling with its
+// suggestion menu (answered by a script), typing, Spell Check and the auto-correct list.
+class TestSpelling : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SpellingService> m_spelling;
+    QStringList m_captions;   // what the last suggestion menu showed (visible items)
+    int m_answer = -1;        // the item to click, or -1 to close the menu without a choice
+    int m_menus = 0;
+
+    void answerMenus()
+    {
+        m_spelling->setMenuRunner([this](QMenu& menu, const QPoint&) {
+            ++m_menus;
+            m_captions.clear();
+            for (QAction* a : menu.actions()) {
+                if (!a->isSeparator() && a->isVisible())
+                    m_captions << a->text();
+            }
+            if (m_answer >= 0)
+                m_spelling->suggestionItem(m_answer)->trigger();
+        });
+    }
+
+    // Types text into the box key by key, letting the queued word checks run.
+    static void type(RichTextBox& box, const QString& text)
+    {
+        for (QChar c : text) {
+            QTest::keyClick(&box, c.toLatin1());
+            QCoreApplication::processEvents();
+        }
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_spelling = std::make_unique<SpellingService>();
+        QVERIFY(m_spelling->loadDictionary());
+        m_answer = -1;
+        m_menus = 0;
+        m_captions.clear();
+        answerMenus();
+    }
+    void cleanup() { m_spelling.reset(); }
+
+    void misspeltWordsAreMarked()
+    {
+        RichTextBox box;
+        box.setPlainText(QStringLiteral("The vehical was damagd"));
+        m_spelling->attach(&box);
+        QCoreApplication::processEvents();
+        QStringList marked;
+        for (const QTextLayout::FormatRange& r : box.document()->begin().layout()->formats())
+            marked << box.text().mid(r.start, r.length);
+        QCOMPARE(marked, (QStringList{"vehical", "damagd"}));
+        QVERIFY(!box.textRtf().contains(QLatin1String("ulwave"))); // the marks are not stored
+    }
+
+    void handlingOfAMisspeltWord_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("menu");
+        QTest::addColumn<bool>("handled");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("one suggestion, replaced at once") << "goverment office" << -1 << false << true
+                                                          << "government office";
+        QTest::newRow("one suggestion, capitals: asked") << "KUMAR office" << -1 << true << false << "KUMAR office";
+        QTest::newRow("menu closed without a choice") << "surveyer came" << -1 << true << false << "surveyer came";
+        QTest::newRow("header chosen") << "surveyer came" << 0 << true << false << "surveyer came";
+        QTest::newRow("first suggestion chosen") << "surveyer came" << 1 << true << true << "surveyor came";
+        QTest::newRow("third suggestion chosen") << "surveyer came" << 3 << true << true << "surv eyer came";
+        QTest::newRow("no suggestion") << "xqzjkw came" << 1 << false << false << "xqzjkw came";
+    }
+
+    void handlingOfAMisspeltWord()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, answer);
+        QFETCH(bool, menu);
+        QFETCH(bool, handled);
+        QFETCH(QString, after);
+        RichTextBox box;
+        box.setPlainText(text);
+        box.setSel(0, 2);
+        box.setSelBold(true); // the replacement keeps the word's look
+        m_answer = answer;
+        bool wasHandled = false;
+        m_spelling->misspeltWord(&box, 0, int(text.indexOf(u' ')), wasHandled);
+        QCOMPARE(m_menus, menu ? 1 : 0);
+        QCOMPARE(wasHandled, handled);
+        QCOMPARE(box.text(), after);
+        box.setSel(0, 1);
+        QVERIFY(box.selBold());
+    }
+
+    void menuShowsTheHeaderAndFiveSuggestions()
+    {
+        RichTextBox box;
+        box.setPlainText(QStringLiteral("surveyer"));
+        bool handled = false;
+        m_spelling->misspeltWord(&box, 0, 8, handled);
+        QCOMPARE(m_spelling->checker().suggestions(QStringLiteral("surveyer")).size(), 7);
+        QCOMPARE(m_captions, (QStringList{"surveyer (not in dictionary)", "surveyor", "surveyed", "surv eyer",
+                                          "surv-eyer", "survey er"}));
+        QCOMPARE(m_spelling->suggestionMenu()->title(), QStringLiteral("Suggestion"));
+    }
+
+    void typingChecksTheFinishedWord()
+    {
+        RichTextBox box;
+        box.show();
+        box.setFocus();
+        m_spelling->attach(&box);
+        type(box, QStringLiteral("the goverment "));
+        QCOMPARE(box.text(), QStringLiteral("the government "));
+        QCOMPARE(box.textCursor().position(), 15); // typing goes on after the word
+        m_answer = 1;
+        type(box, QStringLiteral("surveyer."));
+        QCOMPARE(box.text(), QStringLiteral("the government surveyor."));
+        QCOMPARE(m_menus, 1);
+    }
+
+    void typingReplacesAutoCorrectWords()
+    {
+        m_spelling->checker().setAutoCorrect(true);
+        m_spelling->checker().addAutoCorrect(QStringLiteral("ins"), QStringLiteral("insured"));
+        RichTextBox box;
+        box.show();
+        box.setFocus();
+        m_spelling->attach(&box);
+        type(box, QStringLiteral("the ins car"));
+        QCOMPARE(box.text(), QStringLiteral("the insured car"));
+        QCOMPARE(m_menus, 0);
+    }
+
+    void spellCheckGoesThroughTheWholeBox()
+    {
+        RichTextBox box;
+        box.setPlainText(QStringLiteral("A goverment surveyer and an acheive\nof the surveyer"));
+        CurRichText = &box;
+        m_answer = 1;
+        Check_Spelling(*m_spelling);
+        QCOMPARE(box.text(), QStringLiteral("A government surveyor and an achieve\nof the surveyor"));
+        QCOMPARE(m_menus, 2);
+        CurRichText = nullptr;
+        QVERIFY_VESK_ERROR(Check_Spelling(*m_spelling), ErrNo::ObjectNotSet);
+    }
+
+    void curRichTextBecomesNoneWhenItsBoxGoesAway()
+    {
+        auto* box = new RichTextBox;
+        CurRichText = box;
+        m_spelling->attach(box);
+        delete box;
+        QVERIFY(!CurRichText);
+        QVERIFY(!m_spelling->attachedBox());
+        m_spelling->attach(nullptr);
+    }
+
+    void missingDictionarySaysSoOnceAndTurnsSpellingOff()
+    {
+        MessageBoxScript script;
+        SpellingService spelling;
+        QVERIFY(!spelling.loadDictionary(QStringLiteral("/nonexistent/en_US")));
+        QVERIFY(!spelling.loadDictionary(QStringLiteral("/nonexistent/en_US")));
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown().first().title, QStringLiteral("Spell Check"));
+        QVERIFY(!spelling.isOn());
+        RichTextBox box;
+        box.setPlainText(QStringLiteral("surveyer"));
+        spelling.attach(&box);
+        CurRichText = &box;
+        Check_Spelling(spelling); // nothing to do, no failure
+        QCOMPARE(box.text(), QStringLiteral("surveyer"));
+        CurRichText = nullptr;
+    }
+
+    void autoCorrectListComesFromTheTable()
+    {
+        test::TestProgramFolder folder;
+        folder.connect();
+        for (const auto& [word, with] : {std::pair{"teh", "the"}, {"", "empty"}, {"abt", "about"}, {"teh", "then"}})
+            DbCon().execute(QStringLiteral("INSERT INTO Spellcheck (Spelltext, Spelldisc) VALUES (?, ?)"),
+                            {QString::fromLatin1(word), QString::fromLatin1(with)});
+        DbCon().execute(QStringLiteral("INSERT INTO Spellcheck (Spelltext, Spelldisc) VALUES (NULL, 'x')"));
+        SpellChecker checker;
+        LoadAutoCorrectList(checker);
+        QVERIFY(checker.autoCorrect());
+        QCOMPARE(checker.autoCorrectCount(), 2); // no empty word; one pair per word
+        QCOMPARE(checker.autoCorrection(QStringLiteral("abt")).value_or(QString()), QStringLiteral("about"));
+        QVERIFY(checker.autoCorrection(QStringLiteral("teh")).has_value());
+        QVERIFY(!checker.autoCorrection(QString()).has_value());
+    }
+};
+
+QTEST_MAIN(TestSpelling)
+#include "tst_spelling.moc"
