@@ -7,6 +7,7 @@
 #include "app/RibbonBuilder.h"
 #include "app/SaveProgress.h"
 #include "app/Skin.h"
+#include "app/WindowTable.h"
 #include "common/AppState.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/commandbars/PopupControl.h"
@@ -56,6 +57,7 @@ MainMenu::MainMenu(QWidget* parent)
             m_popup->closePopup();
     });
     qApp->installEventFilter(this);
+    registerCommandWindows();
     load();
 }
 
