@@ -1,0 +1,70 @@
+#include "platform/reportengine/PagePainter.h"
+
+#include "platform/reportengine/TwipsText.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+
+namespace vesk::report {
+
+void scaleToTwips(QPainter& painter, double dotsPerInch, double zoom)
+{
+    const double s = dotsPerInch / 1440.0 * zoom;
+    painter.scale(s, s);
+}
+
+void paintPage(QPainter& painter, const RenderedPage& page)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    for (const PlacedObject& o : page.objects) {
+        const QRectF r(o.rect);
+        switch (o.kind) {
+        case ObjectKind::Field:
+        case ObjectKind::Text:
+            if (o.rich) {
+                painter.save();
+                painter.translate(r.topLeft());
+                QAbstractTextDocumentLayout::PaintContext context;
+                context.clip = QRectF(0, 0, r.width(), r.height());
+                painter.setClipRect(context.clip);
+                context.palette.setColor(QPalette::Text, Qt::black);
+                o.rich->documentLayout()->draw(&painter, context);
+                painter.restore();
+            } else {
+                painter.setPen(Qt::black);
+                painter.setFont(twipsFont(o.font));
+                painter.drawText(r, int(o.alignment) | Qt::TextWordWrap, o.text);
+            }
+            break;
+        case ObjectKind::Line:
+            painter.setPen(QPen(Qt::black, o.lineWidth));
+            if (r.height() > r.width())
+                painter.drawLine(QPointF(r.left(), r.top()), QPointF(r.left(), r.bottom()));
+            else
+                painter.drawLine(QPointF(r.left(), r.top()), QPointF(r.right(), r.top()));
+            break;
+        case ObjectKind::Box:
+            painter.setPen(QPen(Qt::black, o.lineWidth));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(r);
+            break;
+        case ObjectKind::Picture:
+            if (!o.image.isNull()) {
+                // Keep the picture's proportions inside its frame.
+                QSizeF size = QSizeF(o.image.size()).scaled(r.size(), Qt::KeepAspectRatio);
+                const QRectF target(r.left() + (r.width() - size.width()) / 2, r.top() + (r.height() - size.height()) / 2,
+                                    size.width(), size.height());
+                painter.drawImage(target, o.image);
+            }
+            break;
+        case ObjectKind::Subreport:
+            break;
+        }
+    }
+    painter.restore();
+}
+
+} // namespace vesk::report

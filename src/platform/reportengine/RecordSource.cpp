@@ -1,0 +1,182 @@
+#include "platform/reportengine/RecordSource.h"
+
+#include "platform/core/VeskError.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbValue.h"
+#include "platform/reportengine/Formula.h"
+#include "platform/reportengine/ReportDocument.h"
+#include "platform/reportengine/ReportErrors.h"
+
+#include <QSet>
+#include <QSqlRecord>
+
+namespace vesk::report {
+
+namespace {
+
+QString quoted(const QString& name)
+{
+    return u'"' + QString(name).replace(u'"', QLatin1String("\"\"")) + u'"';
+}
+
+bool isTableField(const QString& source)
+{
+    return source.count(u'.') == 1 && !source.startsWith(u'@');
+}
+
+void collectFormulaFields(const FormulaNode& node, const ReportDocument& doc, QStringList& fields, QSet<QString>& seen)
+{
+    if (node.kind == FormulaNode::Kind::Field)
+        fields << node.name;
+    if (node.kind == FormulaNode::Kind::FormulaRef && !seen.contains(node.name.toLower())) {
+        seen.insert(node.name.toLower());
+        if (const FormulaTree tree = parseFormula(doc.formulas().value(node.name)))
+            collectFormulaFields(*tree, doc, fields, seen);
+    }
+    for (const auto& child : node.children)
+        collectFormulaFields(*child, doc, fields, seen);
+}
+
+// Every "Table.Field" the document's records must carry.
+QStringList referencedFields(const ReportDocument& doc)
+{
+    QStringList fields;
+    QSet<QString> seen;
+    for (const auto& section : doc.sections()) {
+        if (!section->groupField().isEmpty())
+            fields << section->groupField();
+        for (const auto& object : section->objects()) {
+            if (object->kind() != ObjectKind::Field)
+                continue;
+            if (isTableField(object->source()))
+                fields << object->source();
+            else if (object->source().startsWith(u'@')) {
+                FormulaNode ref;
+                ref.kind = FormulaNode::Kind::FormulaRef;
+                ref.name = object->source().mid(1);
+                collectFormulaFields(ref, doc, fields, seen);
+            }
+        }
+    }
+    for (auto it = doc.formulas().begin(); it != doc.formulas().end(); ++it)
+        if (const FormulaTree tree = parseFormula(it.value()))
+            collectFormulaFields(*tree, doc, fields, seen);
+    fields << doc.sortFields();
+    if (!doc.linkField().isEmpty())
+        fields << doc.linkField();
+    for (const auto& sub : doc.subreports())
+        if (!sub->linkParentField().isEmpty())
+            fields << sub->linkParentField();
+    QStringList unique;
+    QSet<QString> lower;
+    for (const QString& f : fields)
+        if (!lower.contains(f.toLower())) {
+            lower.insert(f.toLower());
+            unique << f;
+        }
+    return unique;
+}
+
+} // namespace
+
+RecordSource::RecordSource(const ReportDocument& document, Connection& connection)
+    : m_document(document)
+    , m_connection(connection)
+{
+}
+
+QString RecordSource::canonicalTable(const QString& table) const
+{
+    for (const ReportTable& t : m_document.tables())
+        if (t.name.compare(table, Qt::CaseInsensitive) == 0)
+            return t.name;
+    throw VeskError(ReportErrNo::InvalidArgument,
+                    QStringLiteral("The layout %1 does not read the table %2").arg(m_document.name(), table));
+}
+
+QString RecordSource::fieldSql(const QString& tableDotField) const
+{
+    const QStringList parts = tableDotField.split(u'.');
+    if (parts.size() != 2)
+        throw VeskError(ReportErrNo::InvalidArgument, QStringLiteral("\"%1\" is not Table.Field").arg(tableDotField));
+    const QString table = canonicalTable(parts[0].trimmed());
+    const TableInfo& info = m_connection.tableInfo(table);
+    const int index = info.indexOf(parts[1].trimmed());
+    if (index < 0)
+        throw VeskError(ReportErrNo::InvalidArgument,
+                        QStringLiteral("The table %1 has no field %2").arg(table, parts[1].trimmed()));
+    return quoted(info.name()) + u'.' + quoted(info.column(index).name);
+}
+
+SqlCondition RecordSource::query(const SqlCondition& extra) const
+{
+    SqlCondition q;
+    if (m_document.tables().empty())
+        return q;
+    QStringList columns;
+    for (const QString& field : referencedFields(m_document))
+        columns << fieldSql(field) + QStringLiteral(" AS ") + quoted(field.toLower());
+    if (columns.isEmpty())
+        columns << QStringLiteral("1");
+    QString from = quoted(canonicalTable(m_document.tables().front().name));
+    for (const ReportJoin& join : m_document.joins())
+        from += (join.outer ? QStringLiteral(" LEFT JOIN ") : QStringLiteral(" INNER JOIN ")) + quoted(canonicalTable(join.table))
+                + QStringLiteral(" ON ") + fieldSql(join.leftField) + QStringLiteral(" = ") + fieldSql(join.rightField);
+    q.sql = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + from;
+    const SqlCondition selection = selectionToSql(m_document.recordSelectionFormula(),
+                                                  [this](const QString& f) { return fieldSql(f); });
+    QStringList where;
+    if (!selection.sql.isEmpty()) {
+        where << selection.sql;
+        q.params << selection.params;
+    }
+    if (!extra.sql.isEmpty()) {
+        where << extra.sql;
+        q.params << extra.params;
+    }
+    if (!where.isEmpty())
+        q.sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    QStringList order;
+    for (const auto& section : m_document.sections())
+        if (section->kind() == SectionKind::GroupHeader)
+            order << fieldSql(section->groupField());
+    for (const QString& field : m_document.sortFields())
+        order << fieldSql(field);
+    if (!order.isEmpty())
+        q.sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+    return q;
+}
+
+std::vector<Record> RecordSource::fetch(const SqlCondition& extra) const
+{
+    std::vector<Record> rows;
+    const SqlCondition q = query(extra);
+    if (q.sql.isEmpty()) {
+        rows.emplace_back(); // a layout without tables prints once
+        return rows;
+    }
+    // The kind of each column decides how its values read (dates, yes/no).
+    const QStringList fields = referencedFields(m_document);
+    std::vector<ColumnKind> kinds;
+    for (const QString& field : fields) {
+        const QStringList parts = field.split(u'.');
+        const TableInfo& info = m_connection.tableInfo(canonicalTable(parts[0].trimmed()));
+        kinds.push_back(info.column(info.indexOf(parts[1].trimmed())).kind);
+    }
+    QSqlQuery query = m_connection.query(q.sql, q.params);
+    while (query.next()) {
+        Record record;
+        for (int i = 0; i < int(fields.size()); ++i) {
+            QVariant v = query.value(i);
+            if (!v.isNull() && kinds[size_t(i)] == ColumnKind::Date)
+                v = dateFromStored(v);
+            else if (!v.isNull() && kinds[size_t(i)] == ColumnKind::Boolean)
+                v = boolFromStored(v);
+            record.insert(fields[i].toLower(), v);
+        }
+        rows.push_back(std::move(record));
+    }
+    return rows;
+}
+
+} // namespace vesk::report

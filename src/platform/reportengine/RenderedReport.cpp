@@ -1,0 +1,58 @@
+#include "platform/reportengine/RenderedReport.h"
+
+namespace vesk::report {
+
+namespace {
+
+const char* kindName(ObjectKind kind)
+{
+    switch (kind) {
+    case ObjectKind::Field:
+        return "field";
+    case ObjectKind::Text:
+        return "text";
+    case ObjectKind::Line:
+        return "line";
+    case ObjectKind::Box:
+        return "box";
+    case ObjectKind::Subreport:
+        return "subreport";
+    case ObjectKind::Picture:
+        return "picture";
+    }
+    return "?";
+}
+
+} // namespace
+
+QStringList RenderedReport::describePage(int index) const
+{
+    QStringList lines;
+    for (const PlacedObject& o : pages.at(size_t(index)).objects) {
+        QString content = o.text;
+        if (o.kind == ObjectKind::Picture)
+            content = o.image.isNull() ? QStringLiteral("(none)") : QStringLiteral("%1x%2 px").arg(o.image.width()).arg(o.image.height());
+        content.replace(u'\n', QLatin1String("\\n"));
+        lines << QStringLiteral("%1 %2 %3 %4,%5 %6x%7 %8")
+                     .arg(o.section, QLatin1String(kindName(o.kind)), o.name)
+                     .arg(o.rect.x())
+                     .arg(o.rect.y())
+                     .arg(o.rect.width())
+                     .arg(o.rect.height())
+                     .arg(content)
+                     .trimmed();
+    }
+    return lines;
+}
+
+std::vector<const PlacedObject*> RenderedReport::objectsOf(const QString& section) const
+{
+    std::vector<const PlacedObject*> found;
+    for (const RenderedPage& page : pages)
+        for (const PlacedObject& o : page.objects)
+            if (o.section.compare(section, Qt::CaseInsensitive) == 0)
+                found.push_back(&o);
+    return found;
+}
+
+} // namespace vesk::report

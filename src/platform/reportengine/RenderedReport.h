@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/reportengine/ReportObject.h"
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTextDocument>
+#include <memory>
+#include <vector>
+
+namespace vesk::report {
+
+// An object as it was laid out on a page, in page twips.
+struct PlacedObject
+{
+    ObjectKind kind = ObjectKind::Text;
+    QString name;
+    QString section; // "Section3", or "Subreport4_Section10"
+    QRect rect;
+    QString text;    // fields and texts (plain text of a rich field)
+    ObjectFont font;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    std::shared_ptr<QTextDocument> rich; // rich fields, sized in twips
+    QImage image;    // pictures; null when none was loaded
+    int lineWidth = 15;
+};
+
+struct RenderedPage
+{
+    std::vector<PlacedObject> objects;
+};
+
+// An error a format handler returned; the pass carries on with the section as it stood.
+struct HandlerError
+{
+    QString section;
+    int number = 0;
+    QString description;
+};
+
+// The result of one formatting pass.
+struct RenderedReport
+{
+    QSize pageSize; // twips
+    std::vector<RenderedPage> pages;
+    std::vector<HandlerError> errors;
+
+    int pageCount() const { return int(pages.size()); }
+    // One line per object: "<section> <kind> <name> <left>,<top> <width>x<height> <text>".
+    QStringList describePage(int index) const;
+    // The objects of one section on every page, in order.
+    std::vector<const PlacedObject*> objectsOf(const QString& section) const;
+};
+
+} // namespace vesk::report

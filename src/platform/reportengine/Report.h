@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/reportengine/ReportDocument.h"
+
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace vesk {
+class Connection;
+}
+
+namespace vesk::report {
+
+// One layout: its document and the handlers of its own class. The class of a layout derives
+// from Report, registers a format handler per section in its constructor (onFormat) and may
+// override Report_Initialize, which runs once per instance. Whatever a caller or a handler
+// sets on the instance (suppress, geometry, texts, selection) stays until it is set again.
+class Report
+{
+public:
+    explicit Report(std::unique_ptr<ReportDocument> document);
+    virtual ~Report();
+    Report(const Report&) = delete;
+    Report& operator=(const Report&) = delete;
+
+    // Runs Report_Initialize the first time; later calls do nothing.
+    void initialize();
+    bool isInitialized() const { return m_initialized; }
+
+    const QString& name() const { return m_document->name(); }
+    ReportDocument& document() { return *m_document; }
+    const ReportDocument& document() const { return *m_document; }
+
+    // Sections by name ("Section20"; a subreport's as "Subreport4_Section10"), objects by
+    // name anywhere in the layout, subreports by name. A missing name raises error 9.
+    ReportSection& section(const QString& name) const;
+    ReportObject& object(const QString& name) const;
+    ReportDocument& subreport(const QString& name) const;
+
+    const QString& recordSelectionFormula() const { return m_document->recordSelectionFormula(); }
+    void setRecordSelectionFormula(const QString& formula) { m_document->setRecordSelectionFormula(formula); }
+    // Forgets rows read before; every formatting pass reads the database afresh.
+    void discardSavedData() {}
+    // Reads the records now, so that a bad selection or table is reported at once.
+    void readRecords();
+
+    // Fires the format handler of a section, if the layout has one.
+    void fireFormat(const QString& qualifiedSectionName);
+    bool hasFormatHandler(const QString& qualifiedSectionName) const;
+
+    // The connection a document's tables read from: their location, or the shared one.
+    Connection& connectionFor(const ReportDocument& document);
+
+protected:
+    virtual void Report_Initialize() {}
+    void onFormat(const QString& qualifiedSectionName, std::function<void()> handler);
+
+private:
+    std::unique_ptr<ReportDocument> m_document;
+    QHash<QString, std::function<void()>> m_handlers;
+    std::map<QString, std::unique_ptr<Connection>> m_connections;
+    bool m_initialized = false;
+};
+
+// The program's one instance of a layout class, created and initialised on first use.
+template <class T> T& layoutInstance()
+{
+    static T* instance = [] {
+        auto* created = new T;
+        created->initialize();
+        return created;
+    }();
+    return *instance;
+}
+
+// A separate, initialised instance (tests, or a caller that must not share one).
+template <class T> std::unique_ptr<T> makeLayout()
+{
+    auto created = std::make_unique<T>();
+    created->initialize();
+    return created;
+}
+
+} // namespace vesk::report

@@ -1,0 +1,44 @@
+#include "platform/reportengine/ReportDocument.h"
+
+namespace vesk::report {
+
+ReportDocument::ReportDocument(QString name)
+    : m_name(std::move(name))
+{
+}
+
+ReportSection& ReportDocument::addSection(SectionKind kind, const QString& name, int height)
+{
+    m_sections.push_back(std::make_unique<ReportSection>(kind, name, height));
+    return *m_sections.back();
+}
+
+ReportSection* ReportDocument::findSection(const QString& name) const
+{
+    for (const auto& section : m_sections)
+        if (section->name().compare(name, Qt::CaseInsensitive) == 0)
+            return section.get();
+    return nullptr;
+}
+
+void ReportDocument::setLink(const QString& parentField, const QString& field)
+{
+    m_linkParent = parentField;
+    m_linkField = field;
+}
+
+ReportDocument& ReportDocument::addSubreport(const QString& name)
+{
+    m_subreports.push_back(std::make_unique<ReportDocument>(name));
+    return *m_subreports.back();
+}
+
+ReportDocument* ReportDocument::findSubreport(const QString& name) const
+{
+    for (const auto& sub : m_subreports)
+        if (sub->name().compare(name, Qt::CaseInsensitive) == 0)
+            return sub.get();
+    return nullptr;
+}
+
+} // namespace vesk::report

@@ -1,0 +1,362 @@
+#include "platform/reportengine/ReportFormatter.h"
+
+#include "platform/core/VeskError.h"
+#include "platform/reportengine/Formula.h"
+#include "platform/reportengine/FormulaEvaluator.h"
+#include "platform/reportengine/Report.h"
+#include "platform/reportengine/ReportErrors.h"
+#include "platform/reportengine/TwipsText.h"
+
+#include <QDate>
+#include <cmath>
+
+namespace vesk::report {
+
+namespace {
+
+const QString PageNumberMark = QStringLiteral("{PageNumber}");
+const QString PageCountMark = QStringLiteral("{TotalPageCount}");
+
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    return a.isNull() == b.isNull() && a.toString() == b.toString();
+}
+
+std::vector<ReportSection*> sectionsOf(const ReportDocument& doc, SectionKind kind)
+{
+    std::vector<ReportSection*> found;
+    for (const auto& s : doc.sections())
+        if (s->kind() == kind)
+            found.push_back(s.get());
+    return found;
+}
+
+} // namespace
+
+QString formatFieldValue(const QVariant& value, const QString& format)
+{
+    if (value.isNull())
+        return QString();
+    if (format.startsWith(QLatin1String("date:"))) {
+        const QDate date = value.typeId() == QMetaType::QDate ? value.toDate()
+                                                              : QDate::fromString(value.toString().left(10), Qt::ISODate);
+        return date.isValid() ? date.toString(format.mid(5)) : value.toString();
+    }
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (format.startsWith(QLatin1String("fixed:")) && ok)
+        return QString::number(number, 'f', format.mid(6).toInt());
+    if (format == QLatin1String("money") && ok) {
+        QString text = QString::number(std::abs(number), 'f', 2);
+        if (text.indexOf(u'.') < 2)
+            text.prepend(u'0');
+        return number < 0 ? u'-' + text : text;
+    }
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    if (value.typeId() == QMetaType::Double)
+        return QString::number(number, 'g', 15);
+    return value.toString();
+}
+
+ReportFormatter::ReportFormatter(Report& report)
+    : m_report(report)
+{
+}
+
+ReportFormatter::~ReportFormatter() = default;
+
+RenderedReport ReportFormatter::run()
+{
+    m_report.initialize();
+    ReportDocument& doc = m_report.document();
+    m_out = RenderedReport{};
+    m_out.pageSize = doc.pageSize();
+    const std::vector<Record> records = RecordSource(doc, m_report.connectionFor(doc)).fetch();
+    const Record empty;
+    const Record& first = records.empty() ? empty : records.front();
+
+    int footerHeight = 0;
+    for (ReportSection* s : sectionsOf(doc, SectionKind::PageFooter))
+        footerHeight += s->height();
+    m_bodyBottom = doc.pageSize().height() - doc.margins().bottom() - footerHeight;
+
+    startPage(first);
+    std::vector<Band> bands;
+    for (ReportSection* s : sectionsOf(doc, SectionKind::ReportHeader))
+        formatSection(doc, *s, first, 0, QString(), bands);
+    placeBands(bands);
+
+    const std::vector<ReportSection*> headers = sectionsOf(doc, SectionKind::GroupHeader);
+    std::vector<ReportSection*> footers = sectionsOf(doc, SectionKind::GroupFooter);
+    const auto footerFor = [&](const ReportSection* header) -> ReportSection* {
+        for (ReportSection* f : footers)
+            if (f->groupField().compare(header->groupField(), Qt::CaseInsensitive) == 0)
+                return f;
+        return nullptr;
+    };
+    for (size_t i = 0; i < records.size(); ++i) {
+        const Record& rec = records[i];
+        size_t changed = 0;
+        if (i > 0) {
+            changed = headers.size();
+            for (size_t level = 0; level < headers.size(); ++level) {
+                const QString key = headers[level]->groupField().toLower();
+                if (!sameValue(rec.value(key), records[i - 1].value(key))) {
+                    changed = level;
+                    break;
+                }
+            }
+            for (size_t level = headers.size(); level-- > changed;)
+                if (ReportSection* f = footerFor(headers[level]))
+                    formatSection(doc, *f, records[i - 1], 0, QString(), bands);
+        }
+        for (size_t level = changed; level < headers.size(); ++level)
+            formatSection(doc, *headers[level], rec, 0, QString(), bands);
+        for (ReportSection* s : sectionsOf(doc, SectionKind::Details))
+            formatSection(doc, *s, rec, 0, QString(), bands);
+        placeBands(bands);
+    }
+    const Record& last = records.empty() ? empty : records.back();
+    if (!records.empty())
+        for (size_t level = headers.size(); level-- > 0;)
+            if (ReportSection* f = footerFor(headers[level]))
+                formatSection(doc, *f, last, 0, QString(), bands);
+    for (ReportSection* s : sectionsOf(doc, SectionKind::ReportFooter))
+        formatSection(doc, *s, last, 0, QString(), bands);
+    placeBands(bands);
+    finishPage(last);
+    fillPageNumbers();
+    return std::move(m_out);
+}
+
+void ReportFormatter::startPage(const Record& record)
+{
+    ReportDocument& doc = m_report.document();
+    m_out.pages.emplace_back();
+    m_y = doc.margins().top();
+    m_pageHasBody = false;
+    std::vector<Band> bands;
+    for (ReportSection* s : sectionsOf(doc, SectionKind::PageHeader))
+        formatSection(doc, *s, record, 0, QString(), bands);
+    for (Band& band : bands) {
+        for (PlacedObject& o : band.objects) {
+            o.rect.translate(doc.margins().left(), m_y);
+            m_out.pages.back().objects.push_back(std::move(o));
+        }
+        m_y += band.height;
+    }
+}
+
+void ReportFormatter::finishPage(const Record& record)
+{
+    ReportDocument& doc = m_report.document();
+    std::vector<Band> bands;
+    for (ReportSection* s : sectionsOf(doc, SectionKind::PageFooter))
+        formatSection(doc, *s, record, 0, QString(), bands);
+    int y = m_bodyBottom;
+    for (Band& band : bands) {
+        for (PlacedObject& o : band.objects) {
+            o.rect.translate(doc.margins().left(), y);
+            m_out.pages.back().objects.push_back(std::move(o));
+        }
+        y += band.height;
+    }
+}
+
+void ReportFormatter::placeBands(std::vector<Band>& bands)
+{
+    ReportDocument& doc = m_report.document();
+    for (Band& band : bands) {
+        const bool full = m_y + band.height > m_bodyBottom;
+        if (m_pageHasBody && (m_breakBeforeNext || full)) {
+            finishPage(m_pageRecord);
+            startPage(m_pageRecord);
+        }
+        m_breakBeforeNext = band.newPageAfter;
+        for (PlacedObject& o : band.objects) {
+            o.rect.translate(doc.margins().left(), m_y);
+            m_out.pages.back().objects.push_back(std::move(o));
+        }
+        m_y += band.height;
+        m_pageHasBody = true;
+    }
+    bands.clear();
+}
+
+void ReportFormatter::fillPageNumbers()
+{
+    const QString total = QString::number(m_out.pageCount());
+    for (size_t p = 0; p < m_out.pages.size(); ++p)
+        for (PlacedObject& o : m_out.pages[p].objects)
+            if (o.text.contains(u'{')) {
+                o.text.replace(PageNumberMark, QString::number(p + 1));
+                o.text.replace(PageCountMark, total);
+            }
+}
+
+void ReportFormatter::formatSection(const ReportDocument& doc, ReportSection& section, const Record& record, int xOffset,
+                                    const QString& prefix, std::vector<Band>& out)
+{
+    const QString qualified = prefix + section.name();
+    if (prefix.isEmpty() && section.kind() != SectionKind::PageHeader && section.kind() != SectionKind::PageFooter)
+        m_pageRecord = record;
+    for (const auto& object : section.objects())
+        if (object->kind() == ObjectKind::Field) {
+            try {
+                object->setValue(fieldValue(doc, object->source(), record));
+            } catch (const VeskError& e) {
+                object->setValue(QVariant());
+                m_out.errors.push_back({qualified + u'.' + object->name(), e.number(), e.description()});
+            }
+        }
+    try {
+        m_report.fireFormat(qualified);
+    } catch (const VeskError& e) {
+        m_out.errors.push_back({qualified, e.number(), e.description()});
+    }
+    if (section.suppress())
+        return;
+    const ReportObject* sub = nullptr;
+    for (const auto& object : section.objects())
+        if (object->kind() == ObjectKind::Subreport && !object->suppress()) {
+            sub = object.get();
+            break;
+        }
+    if (!sub) {
+        out.push_back(makeBand(doc, section, qualified, 0, section.height(), xOffset, record));
+        return;
+    }
+    // The subreport's bands flow in its place; what lies below it follows them.
+    const int subBottom = sub->top() + sub->height();
+    out.push_back(makeBand(doc, section, qualified, 0, sub->top(), xOffset, record));
+    if (ReportDocument* subDoc = doc.findSubreport(sub->subreportName()))
+        runSubreport(*subDoc, record, xOffset + sub->left(), out);
+    if (section.height() > subBottom)
+        out.push_back(makeBand(doc, section, qualified, subBottom, section.height(), xOffset, record));
+    if (!out.empty())
+        out.back().newPageAfter = section.newPageAfter();
+}
+
+void ReportFormatter::runSubreport(const ReportDocument& sub, const Record& parent, int xOffset, std::vector<Band>& out)
+{
+    RecordSource source(sub, m_report.connectionFor(sub));
+    SqlCondition link;
+    if (!sub.linkField().isEmpty()) {
+        link.sql = source.fieldSql(sub.linkField()) + QStringLiteral(" = ?");
+        link.params << parent.value(sub.linkParentField().toLower());
+    }
+    const std::vector<Record> rows = source.fetch(link);
+    const QString prefix = sub.name() + u'_';
+    const Record empty;
+    for (ReportSection* s : sectionsOf(sub, SectionKind::ReportHeader))
+        formatSection(sub, *s, rows.empty() ? empty : rows.front(), xOffset, prefix, out);
+    for (const Record& row : rows)
+        for (ReportSection* s : sectionsOf(sub, SectionKind::Details))
+            formatSection(sub, *s, row, xOffset, prefix, out);
+    for (ReportSection* s : sectionsOf(sub, SectionKind::ReportFooter))
+        formatSection(sub, *s, rows.empty() ? empty : rows.back(), xOffset, prefix, out);
+}
+
+ReportFormatter::Band ReportFormatter::makeBand(const ReportDocument& doc, const ReportSection& section,
+                                                const QString& qualified, int from, int to, int xOffset,
+                                                const Record& record)
+{
+    Band band;
+    band.section = qualified;
+    band.height = std::max(0, to - from);
+    band.newPageAfter = section.newPageAfter();
+    for (const auto& object : section.objects()) {
+        const ReportObject& o = *object;
+        if (o.suppress() || o.kind() == ObjectKind::Subreport)
+            continue;
+        if ((from > 0 && o.top() < from) || (to < section.height() && o.top() >= to))
+            continue;
+        PlacedObject placed;
+        placed.kind = o.kind();
+        placed.name = o.name();
+        placed.section = qualified;
+        placed.rect = o.rect().translated(xOffset, -from);
+        placed.font = o.font();
+        placed.alignment = o.alignment();
+        placed.lineWidth = o.lineWidth();
+        int height = o.height();
+        switch (o.kind()) {
+        case ObjectKind::Field:
+            if (o.isRich()) {
+                placed.rich = richDocument(o.value().toString(), o.font(), o.width());
+                placed.text = placed.rich->toPlainText();
+                if (o.canGrow())
+                    height = std::max(height, int(std::ceil(placed.rich->size().height())));
+                break;
+            }
+            placed.text = displayText(o);
+            if (o.canGrow())
+                height = std::max(height, plainTextHeight(placed.text, o.font(), o.width()));
+            break;
+        case ObjectKind::Text:
+            placed.text = o.text();
+            if (o.canGrow())
+                height = std::max(height, plainTextHeight(o.text(), o.font(), o.width()));
+            break;
+        case ObjectKind::Picture:
+            placed.image = o.picture();
+            break;
+        default:
+            break;
+        }
+        placed.rect.setHeight(height);
+        band.height = std::max(band.height, placed.rect.bottom() + 1);
+        band.objects.push_back(std::move(placed));
+    }
+    Q_UNUSED(doc);
+    Q_UNUSED(record);
+    return band;
+}
+
+QString ReportFormatter::displayText(const ReportObject& object) const
+{
+    if (object.source() == QLatin1String("PageNumber"))
+        return PageNumberMark;
+    if (object.source() == QLatin1String("TotalPageCount"))
+        return PageCountMark;
+    return formatFieldValue(object.value(), object.format());
+}
+
+const FormulaNode* ReportFormatter::formulaTree(const ReportDocument& doc, const QString& name)
+{
+    const auto key = std::make_pair(&doc, name.toLower());
+    auto it = m_formulas.find(key);
+    if (it == m_formulas.end()) {
+        QString text;
+        bool found = false;
+        for (auto f = doc.formulas().begin(); f != doc.formulas().end(); ++f)
+            if (f.key().compare(name, Qt::CaseInsensitive) == 0) {
+                text = f.value();
+                found = true;
+            }
+        if (!found)
+            throw VeskError(ReportErrNo::NoSuchItem, QStringLiteral("Layout %1 has no formula @%2").arg(doc.name(), name));
+        it = m_formulas.emplace(key, std::shared_ptr<FormulaNode>(parseFormula(text).release())).first;
+    }
+    return it->second.get();
+}
+
+QVariant ReportFormatter::fieldValue(const ReportDocument& doc, const QString& source, const Record& record, int depth)
+{
+    if (source.startsWith(u'@')) {
+        if (depth > 20)
+            throw VeskError(ReportErrNo::InvalidArgument, QStringLiteral("Formula @%1 refers to itself").arg(source.mid(1)));
+        const FormulaNode* tree = formulaTree(doc, source.mid(1));
+        if (!tree)
+            return {};
+        const FormulaEvaluator evaluator([&](const QString& f) { return record.value(f.toLower()); },
+                                         [&](const QString& f) { return fieldValue(doc, u'@' + f, record, depth + 1); });
+        return evaluator.evaluate(*tree);
+    }
+    if (source == QLatin1String("PrintDate"))
+        return QDate::currentDate();
+    return record.value(source.toLower());
+}
+
+} // namespace vesk::report

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/reportengine/RecordSource.h"
+#include "platform/reportengine/RenderedReport.h"
+
+#include <QHash>
+#include <map>
+
+namespace vesk::report {
+
+class Report;
+class ReportDocument;
+class ReportSection;
+struct FormulaNode;
+
+// One formatting pass of a layout: reads its records, fires the format handler of every
+// section it formats (per record in details), and lays the sections out on pages.
+// Page headers open every page, the report header follows on the first; a section that
+// does not fit in what is left of a page starts the next one. "{PageNumber}" and
+// "{TotalPageCount}" in a text, and fields of those sources, print the page numbers.
+class ReportFormatter
+{
+public:
+    explicit ReportFormatter(Report& report);
+    ~ReportFormatter();
+
+    RenderedReport run();
+
+private:
+    struct Band
+    {
+        QString section;
+        int height = 0;
+        bool newPageAfter = false;
+        std::vector<PlacedObject> objects;
+    };
+
+    void formatSection(const ReportDocument& doc, ReportSection& section, const Record& record, int xOffset,
+                       const QString& prefix, std::vector<Band>& out);
+    void runSubreport(const ReportDocument& sub, const Record& parent, int xOffset, std::vector<Band>& out);
+    Band makeBand(const ReportDocument& doc, const ReportSection& section, const QString& qualified, int from, int to,
+                  int xOffset, const Record& record);
+    void placeBands(std::vector<Band>& bands);
+    void startPage(const Record& record);
+    void finishPage(const Record& record);
+    void fillPageNumbers();
+
+    QVariant fieldValue(const ReportDocument& doc, const QString& source, const Record& record, int depth = 0);
+    const FormulaNode* formulaTree(const ReportDocument& doc, const QString& name);
+    QString displayText(const ReportObject& object) const;
+
+    Report& m_report;
+    RenderedReport m_out;
+    int m_y = 0;
+    int m_bodyBottom = 0;
+    bool m_breakBeforeNext = false;
+    bool m_pageHasBody = false;
+    Record m_pageRecord; // the record page headers and footers show
+    std::map<std::pair<const ReportDocument*, QString>, std::shared_ptr<FormulaNode>> m_formulas;
+};
+
+// Turns a value into its text by a field's format: "" (plain; dates dd/MM/yyyy),
+// "date:<Qt date format>", "fixed:<decimals>", "money" (#00.00).
+QString formatFieldValue(const QVariant& value, const QString& format);
+
+} // namespace vesk::report

@@ -1,0 +1,62 @@
+#include "platform/reportengine/ReportOutput.h"
+
+#include "platform/core/VeskError.h"
+#include "platform/reportengine/PagePainter.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+namespace vesk::report {
+
+namespace {
+
+QPageSize pageSizeOf(const RenderedReport& report)
+{
+    return QPageSize(QSizeF(report.pageSize.width() / 1440.0, report.pageSize.height() / 1440.0), QPageSize::Inch,
+                     QString(), QPageSize::ExactMatch);
+}
+
+constexpr int PathFileAccessError = 75;
+
+} // namespace
+
+void writePdf(const RenderedReport& report, const QString& path, const QString& title)
+{
+    QPdfWriter writer(path);
+    writer.setResolution(1440);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("VESK"));
+    writer.setPageSize(pageSizeOf(report));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw VeskError(PathFileAccessError, QStringLiteral("Path/File access error: %1").arg(path));
+    for (int i = 0; i < report.pageCount(); ++i) {
+        if (i > 0)
+            writer.newPage();
+        paintPage(painter, report.pages[size_t(i)]);
+    }
+    painter.end();
+}
+
+void printPages(const RenderedReport& report, QPrinter& printer, int fromPage, int toPage)
+{
+    printer.setFullPage(true);
+    printer.setPageSize(pageSizeOf(report));
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw VeskError(PathFileAccessError, QStringLiteral("The printer cannot print"));
+    scaleToTwips(painter, printer.resolution());
+    const int first = fromPage > 0 ? fromPage - 1 : 0;
+    const int last = toPage > 0 ? std::min(toPage, report.pageCount()) - 1 : report.pageCount() - 1;
+    for (int i = first; i <= last; ++i) {
+        if (i > first)
+            printer.newPage();
+        paintPage(painter, report.pages[size_t(i)]);
+    }
+    painter.end();
+}
+
+} // namespace vesk::report

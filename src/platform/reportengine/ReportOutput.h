@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/reportengine/RenderedReport.h"
+
+#include <QString>
+
+class QPrinter;
+
+namespace vesk::report {
+
+// Writes the pages to a PDF file; raises error 75 when the file cannot be written.
+void writePdf(const RenderedReport& report, const QString& path, const QString& title = QString());
+
+// Prints the pages on a printer that has been set up (a print dialog, or a PDF printer).
+void printPages(const RenderedReport& report, QPrinter& printer, int fromPage = 0, int toPage = 0);
+
+} // namespace vesk::report

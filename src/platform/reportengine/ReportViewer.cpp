@@ -1,0 +1,161 @@
+#include "platform/reportengine/ReportViewer.h"
+
+#include "platform/reportengine/Report.h"
+#include "platform/reportengine/ReportFormatter.h"
+#include "platform/reportengine/ReportOutput.h"
+#include "platform/reportengine/ReportPageView.h"
+#include "platform/reportengine/RtfExport.h"
+
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace vesk::report {
+
+ReportViewer::ReportViewer(QWidget* parent)
+    : QWidget(parent)
+    , m_scroll(new QScrollArea(this))
+    , m_view(new ReportPageView)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_scroll->setBackgroundRole(QPalette::Dark);
+    m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_scroll->setWidget(m_view);
+    layout->addWidget(m_scroll);
+}
+
+ReportViewer::~ReportViewer() = default;
+
+void ReportViewer::setReportSource(Report* report)
+{
+    m_report = report;
+    m_rendered = RenderedReport{};
+    m_page = -1;
+    showCurrent();
+}
+
+void ReportViewer::format()
+{
+    m_rendered = m_report ? ReportFormatter(*m_report).run() : RenderedReport{};
+}
+
+void ReportViewer::viewReport()
+{
+    format();
+    m_page = m_rendered.pageCount() > 0 ? 0 : -1;
+    showCurrent();
+}
+
+void ReportViewer::refreshReport()
+{
+    format();
+    if (m_rendered.pageCount() == 0)
+        m_page = -1;
+    else
+        m_page = std::clamp(m_page, 0, m_rendered.pageCount() - 1);
+    showCurrent();
+}
+
+void ReportViewer::showFirstPage()
+{
+    showNthPage(1);
+}
+
+void ReportViewer::showPreviousPage()
+{
+    showNthPage(currentPageNumber() - 1);
+}
+
+void ReportViewer::showNextPage()
+{
+    showNthPage(currentPageNumber() + 1);
+}
+
+void ReportViewer::showLastPage()
+{
+    showNthPage(pageCount());
+}
+
+void ReportViewer::showNthPage(int pageNumber)
+{
+    if (pageCount() == 0)
+        return;
+    m_page = std::clamp(pageNumber, 1, pageCount()) - 1;
+    showCurrent();
+}
+
+int ReportViewer::currentPageNumber() const
+{
+    return m_page + 1;
+}
+
+void ReportViewer::zoom(int percent)
+{
+    m_zoom = std::clamp(percent, 10, 400);
+    showCurrent();
+}
+
+void ReportViewer::showCurrent()
+{
+    const RenderedPage* page = m_page >= 0 && m_page < pageCount() ? &m_rendered.pages[size_t(m_page)] : nullptr;
+    m_view->showPage(page, m_rendered.pageSize.isEmpty() ? QSize(11906, 16838) : m_rendered.pageSize, m_zoom);
+    Q_EMIT pageChanged(currentPageNumber());
+}
+
+bool ReportViewer::printReport()
+{
+    if (!m_report)
+        return false;
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    format();
+    const bool range = printer.printRange() == QPrinter::PageRange;
+    printPages(m_rendered, printer, range ? printer.fromPage() : 0, range ? printer.toPage() : 0);
+    showCurrent();
+    return true;
+}
+
+void ReportViewer::printReport(QPrinter& printer)
+{
+    format();
+    printPages(m_rendered, printer);
+    showCurrent();
+}
+
+void ReportViewer::exportToPdf(const QString& path)
+{
+    format();
+    writePdf(m_rendered, path, m_report ? m_report->name() : QString());
+    showCurrent();
+}
+
+void ReportViewer::exportToRtf(const QString& path)
+{
+    format();
+    writeRtf(m_rendered, path);
+    showCurrent();
+}
+
+bool ReportViewer::exportReport()
+{
+    const QString pdf = tr("PDF files (*.pdf)");
+    const QString rtf = tr("Rich Text Format (*.rtf)");
+    QString filter = pdf;
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export"), QStringLiteral("Untitled.pdf"),
+                                                      pdf + QStringLiteral(";;") + rtf, &filter);
+    if (path.isEmpty())
+        return false;
+    if (filter == rtf || path.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive))
+        exportToRtf(path);
+    else
+        exportToPdf(path);
+    return true;
+}
+
+} // namespace vesk::report

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/reportengine/RenderedReport.h"
+
+#include <QWidget>
+
+class QScrollArea;
+class QPrinter;
+
+namespace vesk::report {
+
+class Report;
+class ReportPageView;
+
+// The viewer of the preview windows: shows a layout page by page, zooms, redraws (a new
+// formatting pass), prints through the print dialog and exports to PDF and RTF. Every
+// show, redraw, print and export formats the layout again, so its handlers run each time.
+class ReportViewer : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ReportViewer(QWidget* parent = nullptr);
+    ~ReportViewer() override;
+
+    void setReportSource(Report* report);
+    Report* reportSource() const { return m_report; }
+
+    void viewReport();    // formats the layout and shows its first page
+    void refreshReport(); // formats it again and stays on the page shown, where it still exists
+
+    void showFirstPage();
+    void showPreviousPage();
+    void showNextPage();
+    void showLastPage();
+    void showNthPage(int pageNumber);
+    int currentPageNumber() const; // from 1; 0 when nothing is shown
+    int pageCount() const { return m_rendered.pageCount(); }
+
+    // Zoom in percent, held between 10 and 400.
+    void zoom(int percent);
+    int zoomPercent() const { return m_zoom; }
+
+    // Prints through the desktop's print dialog; false when the user cancels it.
+    bool printReport();
+    // Prints on a printer set up by the caller (a PDF printer, for one).
+    void printReport(QPrinter& printer);
+    void exportToPdf(const QString& path);
+    void exportToRtf(const QString& path);
+    // Export with the viewer's own prompt: a save dialog offering PDF and RTF.
+    bool exportReport();
+
+    // The pages of the last formatting pass.
+    const RenderedReport& renderedReport() const { return m_rendered; }
+
+Q_SIGNALS:
+    void pageChanged(int pageNumber);
+
+private:
+    void format();
+    void showCurrent();
+
+    Report* m_report = nullptr;
+    RenderedReport m_rendered;
+    int m_page = -1;
+    int m_zoom = 100;
+    QScrollArea* m_scroll;
+    ReportPageView* m_view;
+};
+
+} // namespace vesk::report

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/reportengine/ReportObject.h"
+
+#include <QFont>
+#include <QString>
+#include <QTextDocument>
+#include <memory>
+
+namespace vesk::report {
+
+// Text is laid out in twips: fonts carry their size as a pixel size of 20 per point, so
+// that a painter scaled from twips to its device draws them at their size on any device.
+QFont twipsFont(const ObjectFont& font);
+
+// The height in twips that a plain text needs in the given width.
+int plainTextHeight(const QString& text, const ObjectFont& font, int width);
+
+// A memo field's RTF (or plain text) as a document laid out in twips at the given width.
+std::shared_ptr<QTextDocument> richDocument(const QString& rtfOrText, const ObjectFont& font, int width);
+
+// The RTF text as plain text.
+QString richPlainText(const QString& rtfOrText);
+
+} // namespace vesk::report

@@ -1,0 +1,75 @@
+#include "printing/ReportFonts.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/reportengine/Report.h"
+
+#include <QWidget>
+
+namespace vesk {
+
+namespace {
+
+void applyToDocument(const report::ReportDocument& document, const report::Report& report, const QString& name, int size)
+{
+    for (const auto& section : document.sections())
+        for (const auto& object : section->objects()) {
+            if (object->kind() == report::ObjectKind::Subreport) {
+                applyToDocument(report.subreport(object->subreportName()), report, name, size);
+                continue;
+            }
+            if (object->kind() != report::ObjectKind::Field && object->kind() != report::ObjectKind::Text)
+                continue;
+            if (object->font().name != QLatin1String("Rupee Foradian"))
+                object->font().name = name;
+            object->font().size = size;
+            object->setCanGrow(true);
+            if (object->kind() == report::ObjectKind::Text) {
+                const QString designed = object->text();
+                object->setText(GetLeftColumCaption(object->name()));
+                if (object->text().isEmpty())
+                    object->setText(designed);
+            }
+        }
+}
+
+} // namespace
+
+void ApplyControlFont(QWidget& control, int policyCode)
+{
+    Recordset rs;
+    Rssetopen(rs, QStringLiteral("SELECT Fontsettings.Fontnm, Fontsettings.Fontsize FROM Fontsettings"
+                                 " WHERE Fontsettings.PolicyCode = ?"),
+              {policyCode});
+    QFont font = control.font();
+    font.setFamily(rs.value(QStringLiteral("fontnm")).toString());
+    font.setPointSize(rs.value(QStringLiteral("FontSize")).toInt());
+    control.setFont(font);
+}
+
+void ApplyReportFonts(report::Report& report, int policyCode)
+{
+    try {
+        Recordset rs;
+        Rssetopen(rs, QStringLiteral("SELECT Fontsettings.* FROM Fontsettings WHERE Fontsettings.PolicyCode = ?"),
+                  {policyCode});
+        const QString name = rs.value(QStringLiteral("Fontnm")).toString();
+        const int size = qRound(rs.value(QStringLiteral("Fontsize")).toDouble());
+        applyToDocument(report.document(), report, name, size);
+    } catch (...) {
+    }
+}
+
+QString GetLeftColumCaption(const QString& fieldName)
+{
+    Recordset rs;
+    RssetopenReadOnly(rs, QStringLiteral("SELECT SpotFinalMaster.LeftColum FROM SpotFinalMaster"
+                                         " WHERE SpotFinalMaster.FieldNameS = ?"),
+                      {fieldName});
+    QString caption;
+    if (!rs.eof())
+        caption = rs.text(QStringLiteral("LeftColum"));
+    rs.close();
+    return caption;
+}
+
+} // namespace vesk

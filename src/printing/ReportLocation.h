@@ -1,0 +1,13 @@
+#pragma once
+
+namespace vesk::report {
+class Report;
+}
+
+namespace vesk {
+
+// Points every table of the layout and of its subreports at the program's database file
+// (Data/VireRava.mdb under the program folder). Failures are passed over.
+void SetReportLocation(report::Report& report);
+
+} // namespace vesk

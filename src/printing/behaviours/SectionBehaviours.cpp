@@ -1,0 +1,23 @@
+#include "printing/behaviours/SectionBehaviours.h"
+
+#include "platform/reportengine/ReportSection.h"
+#include "printing/PrintGlobals.h"
+
+namespace vesk {
+
+void formatLossSection(report::ReportSection& section, bool isLossHide)
+{
+    section.setSuppress(isLossHide);
+}
+
+void formatPhotoAttachSection(report::ReportSection& section)
+{
+    section.setSuppress(!PhotoAttachOn);
+}
+
+void formatSectionToPrint(report::ReportSection& section)
+{
+    section.setSuppress(false);
+}
+
+} // namespace vesk

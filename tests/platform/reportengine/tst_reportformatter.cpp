@@ -1,0 +1,247 @@
+#include "TestProgramFolder.h"
+#include "VeskAsserts.h"
+
+#include "platform/core/ErrorNumbers.h"
+#include "platform/db/Connection.h"
+#include "platform/reportengine/LayoutReader.h"
+#include "platform/reportengine/Report.h"
+#include "platform/reportengine/ReportFormatter.h"
+
+#include <QTest>
+
+using namespace vesk;
+using namespace vesk::report;
+
+namespace {
+
+const char* LayoutText = R"(report Counting
+page width=10000 height=6000 margins=500,500,500,500
+table PolicyMaster
+join left TitelMaster on PolicyMaster.CompID = TitelMaster.CompId
+formula Label = "No. " & ToText({PolicyMaster.Reportno}) & " of " & {TitelMaster.Companyname}
+sort PolicyMaster.Transactionno
+section pageheader Section2 height=300
+  text Heading left=0 top=0 width=9000 height=250 "Heading"
+section groupheader Section4 height=300 group=PolicyMaster.Companycode
+  field Company left=0 top=0 width=3000 height=250 source=PolicyMaster.Companycode
+section details Section3 height=1000
+  field Number left=0 top=0 width=2000 height=250 source=PolicyMaster.Transactionno
+  field Label left=2000 top=0 width=5000 height=250 source=@Label
+  field Insured left=0 top=400 width=2000 height=250 source=PolicyMaster.INSURED cangrow
+section groupfooter Section6 height=300 group=PolicyMaster.Companycode
+  text EndOfCompany left=0 top=0 width=3000 height=250 "End"
+section pagefooter Section8 height=300
+  text PageNo left=0 top=0 width=9000 height=250 "Page {PageNumber} of {TotalPageCount}"
+)";
+
+// A layout class with handlers that count and decide as a test tells them.
+class CountingLayout : public Report
+{
+public:
+    CountingLayout()
+        : Report(readLayout(QString::fromUtf8(LayoutText)))
+    {
+        onFormat("Section3", [this] { Section3_Format(); });
+        onFormat("Section2", [this] { ++pageHeaders; });
+    }
+
+    int initializes = 0;
+    int details = 0;
+    int pageHeaders = 0;
+    bool suppressOdd = false;
+    bool failOnSecond = false;
+
+protected:
+    void Report_Initialize() override { ++initializes; }
+
+private:
+    void Section3_Format()
+    {
+        ++details;
+        const int number = object("Number").value().toInt();
+        if (suppressOdd)
+            section("Section3").setSuppress(number % 2 == 1);
+        if (failOnSecond && number == 2)
+            throw VeskError(ErrNo::InvalidUseOfNull, "Invalid use of Null");
+    }
+};
+
+QStringList numbersOf(const RenderedReport& r)
+{
+    QStringList numbers;
+    for (const PlacedObject* o : r.objectsOf("Section3"))
+        if (o->name == QLatin1String("Number"))
+            numbers << o->text;
+    return numbers;
+}
+
+} // namespace
+
+class TestReportFormatter : public QObject
+{
+    Q_OBJECT
+
+    void addReports(int count, int companyEvery = 1000)
+    {
+        for (int i = 1; i <= count; ++i)
+            DbCon().execute("INSERT INTO PolicyMaster (Transactionno, Reportno, Companycode, CompID, INSURED)"
+                            " VALUES (?, ?, ?, 1, ?)",
+                            {i, i * 10, 1 + (i - 1) / companyEvery, QString("Insured %1").arg(i)});
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = std::make_unique<test::TestProgramFolder>();
+        m_folder->connect();
+        DbCon().execute("INSERT OR REPLACE INTO TitelMaster (CompId, Companyname) VALUES (1, 'Sample')");
+    }
+    void cleanup() { m_folder.reset(); }
+
+    void handlersRunInEveryPassAndInitializeOnce()
+    {
+        addReports(3);
+        auto layout = makeLayout<CountingLayout>();
+        for (int pass = 1; pass <= 3; ++pass) {
+            const RenderedReport r = ReportFormatter(*layout).run();
+            QCOMPARE(r.pageCount(), 1);
+            QCOMPARE(layout->details, 3 * pass);
+            QCOMPARE(layout->pageHeaders, pass);
+        }
+        QCOMPARE(layout->initializes, 1);
+    }
+
+    void laysOutTheGoldenObjectList()
+    {
+        addReports(2);
+        auto layout = makeLayout<CountingLayout>();
+        const QStringList expected{
+            "Section2 text Heading 500,500 9000x250 Heading",
+            "Section4 field Company 500,800 3000x250 1",
+            "Section3 field Number 500,1100 2000x250 1",
+            "Section3 field Label 2500,1100 5000x250 No. 10 of Sample",
+            "Section3 field Insured 500,1500 2000x275 Insured 1",
+            "Section3 field Number 500,2100 2000x250 2",
+            "Section3 field Label 2500,2100 5000x250 No. 20 of Sample",
+            "Section3 field Insured 500,2500 2000x275 Insured 2",
+            "Section6 text EndOfCompany 500,3100 3000x250 End",
+            "Section8 text PageNo 500,5200 9000x250 Page 1 of 1",
+        };
+        QCOMPARE(ReportFormatter(*layout).run().describePage(0), expected);
+    }
+
+    void suppressionPerRecordAndPerPass()
+    {
+        addReports(4);
+        auto layout = makeLayout<CountingLayout>();
+        layout->suppressOdd = true;
+        QCOMPARE(numbersOf(ReportFormatter(*layout).run()), QStringList({"2", "4"}));
+        // Set by a caller before a pass, the suppression holds until a handler or caller sets it again.
+        layout->suppressOdd = false;
+        layout->section("Section3").setSuppress(true);
+        QVERIFY(numbersOf(ReportFormatter(*layout).run()).isEmpty());
+        layout->section("Section3").setSuppress(false);
+        QCOMPARE(numbersOf(ReportFormatter(*layout).run()), QStringList({"1", "2", "3", "4"}));
+    }
+
+    void pagesBreakWithHeadersFootersAndGroups()
+    {
+        addReports(9, 5);
+        auto layout = makeLayout<CountingLayout>();
+        const RenderedReport r = ReportFormatter(*layout).run();
+        // 4,400 twips of body a page below the page header: group header and four details on
+        // the first, then details 5 to 7 with the group change, then 8 and 9 with the footer.
+        QCOMPARE(r.pageCount(), 3);
+        QCOMPARE(layout->pageHeaders, 3);
+        QCOMPARE(numbersOf(r).size(), 9);
+        QCOMPARE(int(r.objectsOf("Section4").size()), 2);
+        QCOMPARE(int(r.objectsOf("Section6").size()), 2);
+        for (int p = 0; p < r.pageCount(); ++p) {
+            const QStringList page = r.describePage(p);
+            QVERIFY(page.first().startsWith("Section2 text Heading 500,500"));
+            QCOMPARE(page.last(), QString("Section8 text PageNo 500,5200 9000x250 Page %1 of 3").arg(p + 1));
+            for (const PlacedObject& o : r.pages[size_t(p)].objects)
+                QVERIFY2(o.section == "Section8" || o.rect.bottom() < 5200, qPrintable(o.name));
+        }
+    }
+
+    void canGrowFieldsGrowTheirSection()
+    {
+        addReports(2);
+        DbCon().execute("UPDATE PolicyMaster SET INSURED = ? WHERE Transactionno = 1",
+                        {QString("A very long name of an insured firm that cannot stand on one line of two thousand twips")});
+        auto layout = makeLayout<CountingLayout>();
+        const RenderedReport r = ReportFormatter(*layout).run();
+        const auto insured = r.objectsOf("Section3");
+        const PlacedObject* first = insured[2];
+        const PlacedObject* secondNumber = insured[3];
+        QCOMPARE(first->name, QString("Insured"));
+        QVERIFY(first->rect.height() > 250 * 3);
+        QVERIFY(secondNumber->rect.top() > first->rect.bottom());
+    }
+
+    void aHandlerErrorIsReportedAndThePassGoesOn()
+    {
+        addReports(3);
+        auto layout = makeLayout<CountingLayout>();
+        layout->failOnSecond = true;
+        const RenderedReport r = ReportFormatter(*layout).run();
+        QCOMPARE(numbersOf(r), QStringList({"1", "2", "3"}));
+        QCOMPARE(int(r.errors.size()), 1);
+        QCOMPARE(r.errors.front().section, QString("Section3"));
+        QCOMPARE(r.errors.front().number, int(ErrNo::InvalidUseOfNull));
+    }
+
+    void selectionRestrictsTheRecords()
+    {
+        addReports(5);
+        auto layout = makeLayout<CountingLayout>();
+        layout->setRecordSelectionFormula("{PolicyMaster.Transactionno} >= 2 and {PolicyMaster.Transactionno} < 4");
+        QCOMPARE(numbersOf(ReportFormatter(*layout).run()), QStringList({"2", "3"}));
+        layout->setRecordSelectionFormula("{PolicyMaster.Transactionno} = = 2");
+        QVERIFY_VESK_ERROR(ReportFormatter(*layout).run(), 5);
+    }
+
+    void joinsAndSubreportLinks()
+    {
+        addReports(2);
+        DbCon().execute("UPDATE PolicyMaster SET CompID = 9 WHERE Transactionno = 2");
+        DbCon().execute("CREATE TABLE Lines (Transactionno INTEGER, Srno INTEGER, Caption VARCHAR(50))");
+        DbCon().execute("INSERT INTO Lines VALUES (1, 1, 'a'), (1, 2, 'b'), (2, 1, 'c')");
+        DbCon().forgetTableInfo();
+        const auto text = [](const QString& join) {
+            return QString(R"(report Linked
+table PolicyMaster
+join %1 TitelMaster on PolicyMaster.CompID = TitelMaster.CompId
+sort PolicyMaster.Transactionno
+section details Section3 height=600
+  field Number left=0 top=0 width=2000 height=250 source=PolicyMaster.Transactionno
+  subreport Subreport1 left=1000 top=300 width=5000 height=300 report=Subreport1
+begin subreport Subreport1 link=PolicyMaster.Transactionno:Lines.Transactionno
+  table Lines
+  sort Lines.Srno
+  section details Section1 height=300
+    field Caption left=0 top=0 width=2000 height=250 source=Lines.Caption
+end subreport
+)")
+                .arg(join);
+        };
+        Report outer(readLayout(text("left")));
+        const RenderedReport r = ReportFormatter(outer).run();
+        QCOMPARE(numbersOf(r), QStringList({"1", "2"}));
+        QStringList captions;
+        for (const PlacedObject* o : r.objectsOf("Subreport1_Section1")) {
+            captions << o->text;
+            QCOMPARE(o->rect.left(), 720 + 1000);
+        }
+        QCOMPARE(captions, QStringList({"a", "b", "c"}));
+        Report inner(readLayout(text("inner")));
+        QCOMPARE(numbersOf(ReportFormatter(inner).run()), QStringList({"1"}));
+    }
+
+private:
+    std::unique_ptr<test::TestProgramFolder> m_folder;
+};
+
+QTEST_MAIN(TestReportFormatter)
+#include "tst_reportformatter.moc"

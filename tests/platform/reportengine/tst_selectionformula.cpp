@@ -1,0 +1,136 @@
+#include "TestProgramFolder.h"
+#include "VeskAsserts.h"
+
+#include "platform/db/Connection.h"
+#include "platform/reportengine/LayoutReader.h"
+#include "platform/reportengine/RecordSource.h"
+#include "platform/reportengine/ReportErrors.h"
+#include "platform/reportengine/SelectionSql.h"
+
+#include <QTest>
+
+using namespace vesk;
+using namespace vesk::report;
+
+class TestSelectionFormula : public QObject
+{
+    Q_OBJECT
+
+    static QString quoteField(const QString& field)
+    {
+        const QStringList parts = field.split(u'.');
+        return u'[' + parts[0] + u'.' + parts[1] + u']';
+    }
+
+private Q_SLOTS:
+    void formsBecomeBoundSql_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantList>("params");
+        QTest::newRow("report") << "{PolicyMaster.Transactionno} = 125" << "([PolicyMaster.Transactionno] = ?)"
+                                << QVariantList{125};
+        QTest::newRow("no blank after =") << " {PolicyMaster.Transactionno} =125" << "([PolicyMaster.Transactionno] = ?)"
+                                          << QVariantList{125};
+        QTest::newRow("two blanks") << "{letter.SrNo} =  7" << "([letter.SrNo] = ?)" << QVariantList{7};
+        QTest::newRow("and, greater") << "{PolicyMaster.Reciptno} = 0 and {PolicyMaster.Totalfees} > 0"
+                                      << "(([PolicyMaster.Reciptno] = ?) AND ([PolicyMaster.Totalfees] > ?))"
+                                      << QVariantList{0, 0};
+        QTest::newRow("date range")
+            << "{PolicyMaster.Reciptno} = 0  and {PolicyMaster.ReportDate} >= Date(2014,07,01) and "
+               "{PolicyMaster.ReportDate} <= Date(2014,07,31) "
+            << "((([PolicyMaster.Reciptno] = ?) AND (date([PolicyMaster.ReportDate]) >= ?)) AND "
+               "(date([PolicyMaster.ReportDate]) <= ?))"
+            << QVariantList{0, "2014-07-01", "2014-07-31"};
+        QTest::newRow("text with quote") << "{PolicyMaster.INSURED} = 'O''Brien'" << "([PolicyMaster.INSURED] = ?)"
+                                         << QVariantList{"O'Brien"};
+        QTest::newRow("not, or, <>, <") << "not ({A.b} <> 1 or {A.c} < 2.5)" << "NOT ((([A.b] <> ?) OR ([A.c] < ?)))"
+                                         << QVariantList{1, 2.5};
+        QTest::newRow("blank") << "  " << "" << QVariantList{};
+    }
+
+    void formsBecomeBoundSql()
+    {
+        QFETCH(QString, formula);
+        QFETCH(QString, sql);
+        QFETCH(QVariantList, params);
+        const SqlCondition condition = selectionToSql(formula, &quoteField);
+        QCOMPARE(condition.sql, sql);
+        QCOMPARE(condition.params.size(), params.size());
+        for (int i = 0; i < params.size(); ++i)
+            QCOMPARE(condition.params[i].toString(), params[i].toString());
+    }
+
+    void unknownFormulasAreErrors_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::newRow("nothing after =") << "{PolicyMaster.Transactionno} =";
+        QTest::newRow("doubled =") << "{PolicyMaster.Transactionno} == 1";
+        QTest::newRow("formula field") << "{@Total} > 0";
+        QTest::newRow("function") << "Sum({A.b}) > 0";
+        QTest::newRow("no field name") << "{PolicyMaster} = 1";
+        QTest::newRow("bad date") << "{A.b} = Date(2014,13,01)";
+        QTest::newRow("date of a field") << "{A.b} = Date({A.c},1,1)";
+        QTest::newRow("statement after it") << "{A.b} = 1; DROP TABLE PolicyMaster";
+        QTest::newRow("unknown word") << "{A.b} = 1 xor {A.c} = 2";
+        QTest::newRow("open text") << "{A.b} = 'abc";
+        QTest::newRow("concatenation") << "{A.b} & 'x' = 'y'";
+    }
+
+    void unknownFormulasAreErrors()
+    {
+        QFETCH(QString, formula);
+        QVERIFY_VESK_ERROR(selectionToSql(formula, &quoteField), ReportErrNo::InvalidArgument);
+    }
+
+    void selectsRowsOfTheDatabase_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("numbers");
+        QTest::newRow("one report") << "{PolicyMaster.Transactionno} = 2" << "2";
+        QTest::newRow("bills issued in July")
+            << "{PolicyMaster.Reciptno} = 0  and {PolicyMaster.ReportDate} >= Date(2014,07,01) and "
+               "{PolicyMaster.ReportDate} <= Date(2014,07,31) "
+            << "1,2";
+        QTest::newRow("paid") << "{policymaster.reciptno} > 0" << "3";
+        QTest::newRow("none") << "{PolicyMaster.Transactionno} = 0" << "";
+    }
+
+    void selectsRowsOfTheDatabase()
+    {
+        QFETCH(QString, formula);
+        QFETCH(QString, numbers);
+        test::TestProgramFolder folder;
+        folder.connect();
+        DbCon().execute("INSERT INTO PolicyMaster (Transactionno, ReportDate, Reciptno) VALUES"
+                        " (1, '2014-07-01', 0), (2, '2014-07-31 18:30:00', 0), (3, '2014-07-15', 4), (4, '2014-08-01', 0)");
+        auto doc = readLayout("report R\ntable PolicyMaster\nsort PolicyMaster.Transactionno\n"
+                              "section details S height=100\n field F source=PolicyMaster.Transactionno\n");
+        doc->setRecordSelectionFormula(formula);
+        QStringList found;
+        for (const Record& r : RecordSource(*doc, DbCon()).fetch())
+            found << r.value("policymaster.transactionno").toString();
+        QCOMPARE(found.join(u','), numbers);
+    }
+
+    void fieldNamesComeOnlyFromTheLayoutAndDatabase_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::newRow("table not in layout") << "{TitelMaster.CompId} = 1";
+        QTest::newRow("no such field") << "{PolicyMaster.Nosuch} = 1";
+        QTest::newRow("quote in a name") << "{PolicyMaster.Transactionno\" OR 1=1 --} = 1";
+    }
+
+    void fieldNamesComeOnlyFromTheLayoutAndDatabase()
+    {
+        QFETCH(QString, formula);
+        test::TestProgramFolder folder;
+        folder.connect();
+        auto doc = readLayout("report R\ntable PolicyMaster\nsection details S height=100\n");
+        doc->setRecordSelectionFormula(formula);
+        QVERIFY_VESK_ERROR(RecordSource(*doc, DbCon()).fetch(), ReportErrNo::InvalidArgument);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSelectionFormula)
+#include "tst_selectionformula.moc"

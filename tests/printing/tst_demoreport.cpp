@@ -1,0 +1,153 @@
+#include "DemoFixture.h"
+#include "PdfText.h"
+#include "TestProgramFolder.h"
+
+#include "platform/reportengine/ReportFormatter.h"
+#include "platform/reportengine/ReportOutput.h"
+#include "platform/reportengine/ReportViewer.h"
+#include "platform/reportengine/RtfExport.h"
+#include "printing/PrintGlobals.h"
+#include "printing/ReportLocation.h"
+#include "printing/layouts/DemoReport.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QTest>
+
+using namespace vesk;
+using namespace vesk::report;
+
+class TestDemoReport : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<DemoReport> prepared()
+    {
+        auto layout = makeLayout<DemoReport>();
+        SetReportLocation(*layout);
+        layout->setRecordSelectionFormula(QStringLiteral("{PolicyMaster.Transactionno} = 125"));
+        return layout;
+    }
+
+    // Keeps a copy of a PDF for a person to look at, when asked to.
+    static void keep(const QString& pdf, const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("VESK_REPORT_OUT");
+        if (!dir.isEmpty()) {
+            QFile::remove(dir + u'/' + name);
+            QFile::copy(pdf, dir + u'/' + name);
+        }
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = std::make_unique<test::TestProgramFolder>();
+        m_folder->connect();
+        test::addDemoReport(3);
+        PhotoAttachOn = false;
+    }
+    void cleanup()
+    {
+        PhotoAttachOn = false;
+        m_folder.reset();
+    }
+
+    void pdfTextMatchesGolden_data()
+    {
+        QTest::addColumn<bool>("photos");
+        QTest::addColumn<QString>("golden");
+        QTest::newRow("without photos") << false << "DemoReport.txt";
+        QTest::newRow("with photos") << true << "DemoReportPhotos.txt";
+    }
+
+    void pdfTextMatchesGolden()
+    {
+        QFETCH(bool, photos);
+        QFETCH(QString, golden);
+        PhotoAttachOn = photos;
+        auto layout = prepared();
+        const QString pdf = m_folder->file(QStringLiteral("demo.pdf"));
+        writePdf(ReportFormatter(*layout).run(), pdf);
+        keep(pdf, golden.chopped(4) + QStringLiteral(".pdf"));
+        const QStringList pages = test::pdfPageTexts(pdf);
+        QVERIFY(!pages.isEmpty());
+        const QString diff = test::compareWithGolden(golden, pages.join(QStringLiteral("\n--- page ---\n")) + u'\n');
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    void photoSectionFollowsPhotoAttachOnEveryPass()
+    {
+        auto layout = prepared();
+        const auto pictures = [&] {
+            return int(ReportFormatter(*layout).run().objectsOf(QStringLiteral("Subreport4_Section10")).size());
+        };
+        QCOMPARE(pictures(), 0);
+        PhotoAttachOn = true;
+        QCOMPARE(pictures(), 6); // a picture and its file name for each of the three rows
+        PhotoAttachOn = false;
+        QCOMPARE(pictures(), 0);
+    }
+
+    void lossSectionFollowsIsLossHide()
+    {
+        auto layout = prepared();
+        QVERIFY(!ReportFormatter(*layout).run().objectsOf(QStringLiteral("Section20")).empty());
+        layout->IsLossHide = true;
+        QVERIFY(ReportFormatter(*layout).run().objectsOf(QStringLiteral("Section20")).empty());
+        layout->IsLossHide = false;
+        QVERIFY(!ReportFormatter(*layout).run().objectsOf(QStringLiteral("Section20")).empty());
+    }
+
+    void viewerPrintsAndExports()
+    {
+        PhotoAttachOn = true;
+        auto layout = prepared();
+        ReportViewer viewer;
+        viewer.setReportSource(layout.get());
+        viewer.viewReport();
+        QVERIFY(viewer.pageCount() >= 2);
+        QCOMPARE(viewer.currentPageNumber(), 1);
+        viewer.showLastPage();
+        QCOMPARE(viewer.currentPageNumber(), viewer.pageCount());
+        viewer.showNextPage();
+        QCOMPARE(viewer.currentPageNumber(), viewer.pageCount());
+        viewer.showPreviousPage();
+        QCOMPARE(viewer.currentPageNumber(), viewer.pageCount() - 1);
+        viewer.showFirstPage();
+        viewer.showPreviousPage();
+        QCOMPARE(viewer.currentPageNumber(), 1);
+        viewer.zoom(150);
+        QCOMPARE(viewer.zoomPercent(), 150);
+        viewer.zoom(0);
+        QCOMPARE(viewer.zoomPercent(), 10);
+
+        const QString exported = m_folder->file(QStringLiteral("export.pdf"));
+        viewer.exportToPdf(exported);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString printed = m_folder->file(QStringLiteral("printed.pdf"));
+        printer.setOutputFileName(printed);
+        viewer.printReport(printer);
+        keep(printed, QStringLiteral("DemoReportPrinted.pdf"));
+        QCOMPARE(test::pdfPageTexts(printed), test::pdfPageTexts(exported));
+        QCOMPARE(test::pdfPageTexts(exported).size(), viewer.pageCount());
+
+        const QString rtfPath = m_folder->file(QStringLiteral("export.rtf"));
+        viewer.exportToRtf(rtfPath);
+        QFile rtf(rtfPath);
+        QVERIFY(rtf.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLatin1(rtf.readAll());
+        QVERIFY(text.startsWith(QLatin1String("{\\rtf1")));
+        QCOMPARE(text.count(QLatin1String("\\page\n")), viewer.pageCount() - 1);
+        QVERIFY(text.indexOf(QLatin1String("SURVEY REPORT")) < text.indexOf(QLatin1String("ASSESSMENT OF LOSS")));
+        QVERIFY(text.contains(QLatin1String("\\pngblip")));
+        QVERIFY(text.contains(QLatin1String("Sample Surveyors")));
+    }
+
+private:
+    std::unique_ptr<test::TestProgramFolder> m_folder;
+};
+
+QTEST_MAIN(TestDemoReport)
+#include "tst_demoreport.moc"
