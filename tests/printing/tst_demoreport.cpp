@@ -8,6 +8,7 @@
 #include "platform/reportengine/RtfExport.h"
 #include "printing/PrintGlobals.h"
 #include "printing/ReportLocation.h"
+#include "platform/richtext/Rtf.h"
 #include "printing/layouts/DemoReport.h"
 
 #include <QFile>
@@ -89,6 +90,30 @@ private Q_SLOTS:
         QCOMPARE(pictures(), 0);
     }
 
+    void viewerRedrawFollowsPhotoAttach()
+    {
+        auto layout = prepared();
+        ReportViewer viewer;
+        viewer.setReportSource(layout.get());
+        viewer.viewReport();
+        QCOMPARE(viewer.pageCount(), 1);
+        PhotoAttachOn = true;
+        viewer.refreshReport();
+        QCOMPARE(viewer.pageCount(), 2);
+        viewer.showLastPage();
+        PhotoAttachOn = false;
+        viewer.refreshReport();
+        QCOMPARE(viewer.pageCount(), 1);
+        QCOMPARE(viewer.currentPageNumber(), 1);
+    }
+
+    void oneInstancePerLayoutForTheRun()
+    {
+        DemoReport& first = layoutInstance<DemoReport>();
+        QVERIFY(first.isInitialized());
+        QCOMPARE(&layoutInstance<DemoReport>(), &first);
+    }
+
     void lossSectionFollowsIsLossHide()
     {
         auto layout = prepared();
@@ -142,7 +167,16 @@ private Q_SLOTS:
         QCOMPARE(text.count(QLatin1String("\\page\n")), viewer.pageCount() - 1);
         QVERIFY(text.indexOf(QLatin1String("SURVEY REPORT")) < text.indexOf(QLatin1String("ASSESSMENT OF LOSS")));
         QVERIFY(text.contains(QLatin1String("\\pngblip")));
-        QVERIFY(text.contains(QLatin1String("Sample Surveyors")));
+        // A reader of RTF gets the page's texts back in their order.
+        const QStringList lines = rtfToPlainText(text).split(u'\n', Qt::SkipEmptyParts);
+        const QStringList inOrder{"SAMPLE SURVEYORS", "Sample Surveyors & Loss Assessors", "SURVEY REPORT", "FIN/7",
+                                  "ASSESSMENT OF LOSS", "1234.50", "PHOTOGRAPHS", "IMG_001.jpg", "IMG_003.jpg",
+                                  "Surveyor & Loss Assessor"};
+        qsizetype at = 0;
+        for (const QString& expected : inOrder) {
+            at = lines.indexOf(expected, at);
+            QVERIFY2(at >= 0, qPrintable(expected));
+        }
     }
 
 private:
