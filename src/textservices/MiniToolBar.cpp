@@ -43,6 +43,7 @@ MiniToolBar::MiniToolBar(QWidget* parent)
     m_font->setFixedWidth(64);
     m_font->setEditable(true);
     m_font->setCurrentText(QStringLiteral("Tahoma"));
+    m_font->lineEdit()->setCursorPosition(0); // show the name from its start
     m_font->setFocusPolicy(Qt::ClickFocus);
     connect(m_font, &QComboBox::textActivated, this, [this](const QString& name) { send(FontName, name); });
     top->addWidget(m_font);
