@@ -2,6 +2,7 @@
 #include "PdfText.h"
 #include "TestProgramFolder.h"
 
+#include "platform/db/Connection.h"
 #include "platform/reportengine/ReportFormatter.h"
 #include "platform/reportengine/ReportOutput.h"
 #include "platform/reportengine/ReportViewer.h"
@@ -105,6 +106,25 @@ private Q_SLOTS:
         viewer.refreshReport();
         QCOMPARE(viewer.pageCount(), 1);
         QCOMPARE(viewer.currentPageNumber(), 1);
+    }
+
+    void longRemarksGoOnOnTheNextPage()
+    {
+        QString rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ";
+        for (int i = 1; i <= 90; ++i)
+            rtf += QString("Remark paragraph %1 of the surveyor.\\par ").arg(i);
+        rtf += "}";
+        DbCon().execute("UPDATE PolicyMaster SET Remark = ?", {rtf});
+        auto layout = prepared();
+        const QString pdf = m_folder->file("long.pdf");
+        writePdf(ReportFormatter(*layout).run(), pdf);
+        keep(pdf, "DemoReportLong.pdf");
+        const QStringList pages = test::pdfPageTexts(pdf);
+        QVERIFY(pages.size() >= 3);
+        const QString all = pages.join('\n');
+        for (int i = 1; i <= 90; ++i)
+            QCOMPARE(all.count(QString("Remark paragraph %1 of the surveyor.").arg(i)), 1);
+        QVERIFY(pages.last().contains("ASSESSMENT OF LOSS"));
     }
 
     void oneInstancePerLayoutForTheRun()

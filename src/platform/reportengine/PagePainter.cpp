@@ -26,12 +26,23 @@ void paintPage(QPainter& painter, const RenderedPage& page)
         case ObjectKind::Text:
             if (o.rich) {
                 painter.save();
-                painter.translate(r.topLeft());
+                painter.translate(r.left(), r.top() - o.clipTop);
                 QAbstractTextDocumentLayout::PaintContext context;
-                context.clip = QRectF(0, 0, r.width(), r.height());
+                context.clip = QRectF(0, o.clipTop, r.width(), r.height());
                 painter.setClipRect(context.clip);
+                // Lines that only touch a slice's edge belong to the neighbouring page.
+                if (o.fullHeight > 0)
+                    context.clip.adjust(0, 1, 0, -1);
                 context.palette.setColor(QPalette::Text, Qt::black);
                 o.rich->documentLayout()->draw(&painter, context);
+                painter.restore();
+            } else if (o.clipTop > 0 || (o.fullHeight > 0 && o.fullHeight != o.rect.height())) {
+                painter.save();
+                painter.translate(r.left(), r.top() - o.clipTop);
+                painter.setClipRect(QRectF(0, o.clipTop, r.width(), r.height()));
+                painter.setPen(Qt::black);
+                painter.setFont(twipsFont(o.font));
+                painter.drawText(QRectF(0, 0, r.width(), o.fullHeight), int(o.alignment) | Qt::TextWordWrap, o.text);
                 painter.restore();
             } else {
                 painter.setPen(Qt::black);

@@ -33,6 +33,8 @@ QStringList RenderedReport::describePage(int index) const
         if (o.kind == ObjectKind::Picture)
             content = o.image.isNull() ? QStringLiteral("(none)") : QStringLiteral("%1x%2 px").arg(o.image.width()).arg(o.image.height());
         content.replace(u'\n', QLatin1String("\\n"));
+        if (o.clipTop > 0)
+            content = QStringLiteral("(from %1) ").arg(o.clipTop) + content;
         lines << QStringLiteral("%1 %2 %3 %4,%5 %6x%7 %8")
                      .arg(o.section, QLatin1String(kindName(o.kind)), o.name)
                      .arg(o.rect.x())

@@ -26,6 +26,10 @@ struct PlacedObject
     std::shared_ptr<QTextDocument> rich; // rich fields, sized in twips
     QImage image;    // pictures; null when none was loaded
     int lineWidth = 15;
+    // A text taller than a page prints in slices: the part above this page's slice and
+    // the height of the whole text.
+    int clipTop = 0;
+    int fullHeight = 0;
 };
 
 struct RenderedPage

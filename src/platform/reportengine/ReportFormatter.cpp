@@ -8,6 +8,9 @@
 #include "platform/reportengine/TwipsText.h"
 
 #include <QDate>
+#include <QFontMetricsF>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <cmath>
 
 namespace vesk::report {
@@ -146,6 +149,7 @@ void ReportFormatter::startPage(const Record& record)
         }
         m_y += band.height;
     }
+    m_bodyTop = m_y;
 }
 
 void ReportFormatter::finishPage(const Record& record)
@@ -166,22 +170,91 @@ void ReportFormatter::finishPage(const Record& record)
 
 void ReportFormatter::placeBands(std::vector<Band>& bands)
 {
-    ReportDocument& doc = m_report.document();
     for (Band& band : bands) {
-        const bool full = m_y + band.height > m_bodyBottom;
-        if (m_pageHasBody && (m_breakBeforeNext || full)) {
+        const int room = m_bodyBottom - m_y;
+        const int page = m_bodyBottom - m_bodyTop;
+        // A band taller than a page starts where it is, unless little of the page is left.
+        const bool moveOn = band.height > room && (band.height <= page || room < page / 4);
+        if (m_pageHasBody && (m_breakBeforeNext || moveOn)) {
             finishPage(m_pageRecord);
             startPage(m_pageRecord);
         }
         m_breakBeforeNext = band.newPageAfter;
-        for (PlacedObject& o : band.objects) {
-            o.rect.translate(doc.margins().left(), m_y);
-            m_out.pages.back().objects.push_back(std::move(o));
-        }
-        m_y += band.height;
         m_pageHasBody = true;
+        int done = 0;
+        for (;;) {
+            const int cut = done + (m_bodyBottom - m_y) >= band.height
+                                ? band.height
+                                : cutPosition(band, done, done + std::max(1, m_bodyBottom - m_y));
+            placeSlice(band, done, cut);
+            m_y += cut - done;
+            done = cut;
+            if (done >= band.height)
+                break;
+            finishPage(m_pageRecord);
+            startPage(m_pageRecord);
+            m_pageHasBody = true;
+        }
     }
     bands.clear();
+}
+
+int ReportFormatter::cutPosition(const Band& band, int from, int limit) const
+{
+    // Cut between two lines of every text the cut would cross; a picture crossing it moves on.
+    int cut = limit;
+    for (const PlacedObject& o : band.objects) {
+        const int top = o.rect.top(), bottom = o.rect.top() + o.rect.height();
+        if (top >= limit || bottom <= limit)
+            continue;
+        int best = -1;
+        if (o.kind == ObjectKind::Picture || o.kind == ObjectKind::Box || o.kind == ObjectKind::Line) {
+            best = top;
+        } else if (o.rich) {
+            for (QTextBlock block = o.rich->begin(); block.isValid(); block = block.next()) {
+                const QTextLayout* layout = block.layout();
+                const QPointF at = layout->position();
+                for (int i = 0; i < layout->lineCount(); ++i) {
+                    const QTextLine line = layout->lineAt(i);
+                    const int lineBottom = top + int(std::ceil(at.y() + line.y() + line.height()));
+                    if (lineBottom <= limit)
+                        best = std::max(best, lineBottom);
+                }
+            }
+        } else {
+            const double spacing = QFontMetricsF(twipsFont(o.font)).lineSpacing();
+            best = top + int(std::floor((limit - top) / spacing) * spacing);
+        }
+        if (best > from)
+            cut = std::min(cut, best);
+    }
+    return cut;
+}
+
+void ReportFormatter::placeSlice(Band& band, int from, int to)
+{
+    ReportDocument& doc = m_report.document();
+    const bool whole = from == 0 && to == band.height;
+    for (PlacedObject& o : band.objects) {
+        const int top = o.rect.top(), bottom = o.rect.top() + o.rect.height();
+        PlacedObject slice;
+        if (whole) {
+            slice = std::move(o);
+        } else {
+            const bool text = o.kind == ObjectKind::Field || o.kind == ObjectKind::Text;
+            if (text ? (bottom <= from || top >= to) : (top < from || top >= to))
+                continue;
+            slice = o;
+            if (text) {
+                const int visibleTop = std::max(top, from);
+                slice.clipTop = visibleTop - top;
+                slice.fullHeight = o.rect.height();
+                slice.rect = QRect(o.rect.left(), visibleTop, o.rect.width(), std::min(bottom, to) - visibleTop);
+            }
+        }
+        slice.rect.translate(doc.margins().left(), m_y - from);
+        m_out.pages.back().objects.push_back(std::move(slice));
+    }
 }
 
 void ReportFormatter::fillPageNumbers()

@@ -41,6 +41,8 @@ private:
     Band makeBand(const ReportDocument& doc, const ReportSection& section, const QString& qualified, int from, int to,
                   int xOffset, const Record& record);
     void placeBands(std::vector<Band>& bands);
+    void placeSlice(Band& band, int from, int to);
+    int cutPosition(const Band& band, int from, int limit) const;
     void startPage(const Record& record);
     void finishPage(const Record& record);
     void fillPageNumbers();
@@ -53,6 +55,7 @@ private:
     RenderedReport m_out;
     int m_y = 0;
     int m_bodyBottom = 0;
+    int m_bodyTop = 0; // below the page header
     bool m_breakBeforeNext = false;
     bool m_pageHasBody = false;
     Record m_pageRecord; // the record page headers and footers show

@@ -109,8 +109,8 @@ private:
                 .arg(int(size.height()))
                 .arg(QString::fromLatin1(png.toHex()));
         }
-        if (o.kind != ObjectKind::Field && o.kind != ObjectKind::Text)
-            return QString();
+        if ((o.kind != ObjectKind::Field && o.kind != ObjectKind::Text) || o.clipTop > 0)
+            return QString(); // a text continued from the page before is written once, whole
         if (o.rich) {
             QString out;
             for (QTextBlock block = o.rich->begin(); block.isValid(); block = block.next()) {

@@ -180,6 +180,34 @@ private Q_SLOTS:
         QVERIFY(secondNumber->rect.top() > first->rect.bottom());
     }
 
+    void aTextTallerThanAPageGoesOnOverThePages()
+    {
+        addReports(2);
+        QString text;
+        for (int i = 1; i <= 38; ++i)
+            text += QString("Line %1\n").arg(i);
+        DbCon().execute("UPDATE PolicyMaster SET INSURED = ? WHERE Transactionno = 1", {text});
+        auto layout = makeLayout<CountingLayout>();
+        const RenderedReport r = ReportFormatter(*layout).run();
+        QCOMPARE(r.pageCount(), 3); // 13 lines of 275 twips on the first page, 16 on the second, the rest on the last
+        QStringList pieces;
+        int shown = 0;
+        for (int p = 0; p < r.pageCount(); ++p)
+            for (const PlacedObject& o : r.pages[size_t(p)].objects) {
+                QVERIFY2(o.section == "Section8" || o.rect.bottom() < 5200, qPrintable(o.name));
+                if (o.name != "Insured" || o.text != text)
+                    continue;
+                QCOMPARE(o.clipTop, shown); // each page goes on where the one before stopped
+                QCOMPARE(o.clipTop % 275, 0); // and cuts between two lines
+                shown += o.rect.height();
+                pieces << QString::number(p);
+            }
+        QCOMPARE(pieces, QStringList({"0", "1", "2"}));
+        QCOMPARE(shown, r.objectsOf("Section3")[2]->fullHeight);
+        // The record after it follows the end of the text on the last page.
+        QCOMPARE(numbersOf(r), QStringList({"1", "2"}));
+    }
+
     void aHandlerErrorIsReportedAndThePassGoesOn()
     {
         addReports(3);
