@@ -1,6 +1,6 @@
 #include "textservices/MiniToolBar.h"
 
-#include "textservices/ColorSwatchGrid.h"
+#include "platform/commandbars/ColorSelector.h"
 #include "textservices/CommandIcons.h"
 #include "textservices/RichTextCommandIds.h"
 
@@ -105,10 +105,10 @@ void MiniToolBar::buildColorPopup(QToolButton* button)
     automatic->setData(0);
     auto* selector = new QWidgetAction(m_colorPopup);
     selector->setData(FontColor);
-    auto* grid = new ColorSwatchGrid(m_colorPopup);
+    auto* grid = new ColorSelector(m_colorPopup);
     selector->setDefaultWidget(grid);
     m_colorPopup->addAction(selector);
-    connect(grid, &ColorSwatchGrid::colorChosen, this, [this](const QColor& color) {
+    connect(grid, &ColorSelector::colorPicked, this, [this](const QColor& color) {
         m_colorPopup->close();
         send(FontColor, color);
     });
