@@ -78,6 +78,18 @@ private Q_SLOTS:
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
 
+    void laidOutObjectsMatchGolden()
+    {
+        PhotoAttachOn = true;
+        auto layout = prepared();
+        const RenderedReport r = ReportFormatter(*layout).run();
+        QStringList pages;
+        for (int p = 0; p < r.pageCount(); ++p)
+            pages << r.describePage(p).join(u'\n');
+        const QString diff = test::compareWithGolden("DemoReportObjects.txt", pages.join("\n--- page ---\n") + u'\n');
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
     void photoSectionFollowsPhotoAttachOnEveryPass()
     {
         auto layout = prepared();
@@ -164,6 +176,10 @@ private Q_SLOTS:
         QCOMPARE(viewer.currentPageNumber(), 1);
         viewer.zoom(150);
         QCOMPARE(viewer.zoomPercent(), 150);
+        viewer.zoom(75);
+        viewer.resize(700, 900);
+        if (!qEnvironmentVariable("VESK_REPORT_OUT").isEmpty())
+            viewer.grab().save(qEnvironmentVariable("VESK_REPORT_OUT") + "/viewer.png");
         viewer.zoom(0);
         QCOMPARE(viewer.zoomPercent(), 10);
 
