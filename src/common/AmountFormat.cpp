@@ -1,7 +1,7 @@
 #include "common/AmountFormat.h"
 
 #include "common/ControlText.h"
-#include "platform/grid/NumberText.h"
+#include "platform/core/NumberText.h"
 
 namespace vesk {
 

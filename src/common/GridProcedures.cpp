@@ -3,7 +3,7 @@
 #include "platform/core/VeskError.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/GridList.h"
-#include "platform/grid/NumberText.h"
+#include "platform/core/NumberText.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBox.h"
 

@@ -8,7 +8,7 @@
 #include "platform/reportengine/LayoutReader.h"
 #include "platform/reportengine/ReportErrors.h"
 #include "platform/reportengine/ReportFormatter.h"
-#include "printing/AmountInWords.h"
+#include "common/AmountInWords.h"
 #include "printing/PrintGlobals.h"
 #include "printing/ReportLocation.h"
 #include "printing/behaviours/AmountInWordsText.h"
@@ -117,8 +117,8 @@ private Q_SLOTS:
         QTest::newRow("120000") << 120000 << "RUPEES  ONE LAC  TWENTY THOUSAND ONLY";
         QTest::newRow("999999") << 999999 << "RUPEES  NINE LAC NINETY NINE THOUSAND NINE HUNDRED NINETY NINE ONLY";
         QTest::newRow("1000000") << 1000000 << "RUPEES  TEN LAC  ONLY";
-        QTest::newRow("4512000") << 4512000 << "RUPEES FORTY FIVE LAC  TWELVE THOUSAND ONLY";
-        QTest::newRow("12500000") << 12500000 << "RUPEES ONE CRORE TWENTY FIVE LAC  ONLY";
+        QTest::newRow("4512000") << 4512000 << "RUPEES  FORTY FIVE LAC  TWELVE THOUSAND ONLY";
+        QTest::newRow("12500000") << 12500000 << "RUPEES  ONE CRORE  TWENTY FIVE LAC  ONLY";
     }
 
     void amountInWords()

@@ -1,7 +1,7 @@
 #include "platform/grid/GridModel.h"
 
 #include "platform/grid/GridDate.h"
-#include "platform/grid/NumberText.h"
+#include "platform/core/NumberText.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "platform/grid/GridDelegate.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/GridView.h"
-#include "platform/grid/NumberText.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/VeskError.h"
 
 #include <QApplication>

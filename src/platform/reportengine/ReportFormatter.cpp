@@ -1,5 +1,6 @@
 #include "platform/reportengine/ReportFormatter.h"
 
+#include "platform/core/NumberText.h"
 #include "platform/core/VeskError.h"
 #include "platform/reportengine/Formula.h"
 #include "platform/reportengine/FormulaEvaluator.h"
@@ -49,12 +50,8 @@ QString formatFieldValue(const QVariant& value, const QString& format)
     const double number = value.toDouble(&ok);
     if (format.startsWith(QLatin1String("fixed:")) && ok)
         return QString::number(number, 'f', format.mid(6).toInt());
-    if (format == QLatin1String("money") && ok) {
-        QString text = QString::number(std::abs(number), 'f', 2);
-        if (text.indexOf(u'.') < 2)
-            text.prepend(u'0');
-        return number < 0 ? u'-' + text : text;
-    }
+    if (format == QLatin1String("money") && ok)
+        return formatMask(number, QStringLiteral("#00.00"));
     if (value.typeId() == QMetaType::QDate)
         return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
     if (value.typeId() == QMetaType::Double)

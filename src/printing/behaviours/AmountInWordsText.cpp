@@ -3,7 +3,7 @@
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/VeskError.h"
 #include "platform/reportengine/ReportObject.h"
-#include "printing/AmountInWords.h"
+#include "common/AmountInWords.h"
 #include "printing/behaviours/FieldValues.h"
 
 #include <cmath>

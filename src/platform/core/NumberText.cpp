@@ -1,4 +1,4 @@
-#include "platform/grid/NumberText.h"
+#include "platform/core/NumberText.h"
 
 #include <cmath>
 
