@@ -1,0 +1,153 @@
+#include "masters/Combomaster.h"
+
+#include "common/AppState.h"
+#include "masters/ComboListStore.h"
+#include "masters/MasterErrors.h"
+#include "masters/MasterGrid.h"
+#include "masters/MasterLookup.h"
+#include "masters/MasterWidgets.h"
+#include "platform/core/VeskError.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/VeskGrid.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vesk {
+
+namespace {
+
+constexpr int KeyCol = 0; // Fgs: Srno (hidden), value
+constexpr int ValueCol = 1;
+
+} // namespace
+
+Combomaster::Combomaster(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Combomaster"));
+    setWindowTitle(QStringLiteral("List Master"));
+    setModal(true);
+
+    m_fieldName = new QLabel(this);
+    m_fieldName->setObjectName(QStringLiteral("FieldName"));
+    m_combolist = new QLineEdit(this);
+    m_combolist->setObjectName(QStringLiteral("Combolist"));
+    m_combolist->setMaxLength(ComboListStore::ValueSize);
+    m_fgs = new VeskGrid(this);
+    m_fgs->setObjectName(QStringLiteral("Fgs"));
+    MasterGrid::setUp(*m_fgs);
+    m_fgs->setFixedCols(0);
+    m_fgs->setColHidden(KeyCol, true);
+    m_fgs->setColWidth(ValueCol, 6000);
+    m_save = MasterWidgets::makeButton(this, QStringLiteral("Save"), QStringLiteral("Command1"));
+    m_new = MasterWidgets::makeButton(this, QStringLiteral("New"), QStringLiteral("Command2"));
+    m_delete = MasterWidgets::makeButton(this, QStringLiteral("Delete"), QStringLiteral("Command3"));
+    m_exit = MasterWidgets::makeButton(this, QStringLiteral("Exit"), QStringLiteral("Command4"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* button : {m_save, m_new, m_delete, m_exit})
+        buttons->addWidget(button);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_fieldName);
+    layout->addWidget(m_combolist);
+    layout->addWidget(m_fgs, 1);
+    layout->addLayout(buttons);
+    resize(480, 420);
+
+    connect(m_save, &QPushButton::clicked, this, &Combomaster::save);
+    connect(m_new, &QPushButton::clicked, this, &Combomaster::newEntry);
+    connect(m_delete, &QPushButton::clicked, this, &Combomaster::remove);
+    connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_fgs, &VeskGrid::doubleClicked, this, [this](int row, int) { entryDoubleClicked(row); });
+
+    // Opening: nothing is handed back until a save.
+    clearLookupHandBack();
+}
+
+void Combomaster::wherData(const QString& bywhere, const QString& Dispcap)
+{
+    m_curFieldName = bywhere;
+    m_fieldName->setText(Dispcap);
+    m_isNew = true;
+    m_entryKey = 0;
+    Fill_ListGrid();
+}
+
+void Combomaster::Fill_ListGrid()
+{
+    Recordset rs;
+    ComboListStore::openList(rs, m_curFieldName);
+    m_fgs->setRows(1);
+    m_fgs->setRows(1 + rs.recordCount());
+    if (rs.recordCount() == 0)
+        return;
+    int row = 1;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++row) {
+        m_fgs->setTextMatrix(row, KeyCol, rs.text(QStringLiteral("Srno")));
+        m_fgs->setTextMatrix(row, ValueCol, rs.text(QStringLiteral("Combolist")));
+    }
+}
+
+void Combomaster::entryDoubleClicked(int row)
+{
+    if (row < m_fgs->fixedRows() || row >= m_fgs->rows())
+        return;
+    m_isNew = false;
+    m_entryKey = MasterGrid::keyAt(*m_fgs, row, KeyCol);
+    m_combolist->setText(m_fgs->textMatrix(row, ValueCol));
+}
+
+void Combomaster::save()
+{
+    const QString value = m_combolist->text();
+    if (value.isEmpty() && m_isNew) {
+        messageBox(QStringLiteral(" Please Enter Details !"), QString(), MsgIcon::Critical, MsgButtons::OkOnly, this);
+        m_combolist->setFocus();
+        return;
+    }
+    try {
+        m_entryKey = ComboListStore::saveEntry(m_isNew ? 0 : m_entryKey, m_curFieldName, value);
+    } catch (const VeskError& e) {
+        showMasterError(e, QStringLiteral("Save Error"), this);
+        return;
+    }
+    LookupValue = value;
+    m_isNew = false;
+    if (lookupKeyNumber() > 0)
+        accept();
+}
+
+void Combomaster::newEntry()
+{
+    m_isNew = true;
+    m_entryKey = 0;
+    m_combolist->clear();
+    m_combolist->setFocus();
+}
+
+void Combomaster::remove()
+{
+    if (m_isNew)
+        return;
+    if (messageBox(QStringLiteral("Are you sure you want to delete this record."), QString(), MsgIcon::Question,
+                   MsgButtons::YesNo, this)
+        != MsgResult::Yes)
+        return;
+    try {
+        ComboListStore::deleteEntry(m_entryKey);
+    } catch (const VeskError& e) {
+        showMasterError(e, QStringLiteral("Delete Record Error"), this);
+        return;
+    }
+    m_combolist->clear();
+    m_isNew = true;
+    m_entryKey = 0;
+    Fill_ListGrid();
+}
+
+} // namespace vesk

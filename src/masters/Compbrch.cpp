@@ -1,0 +1,404 @@
+#include "masters/Compbrch.h"
+
+#include "common/AppState.h"
+#include "common/InfoMessage.h"
+#include "masters/MasterErrors.h"
+#include "masters/MasterGrid.h"
+#include "masters/MasterLookup.h"
+#include "masters/MasterWidgets.h"
+#include "platform/core/VeskError.h"
+#include "platform/grid/VeskGrid.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace vesk {
+
+namespace {
+
+constexpr int CompanyKeyCol = 2; // fg1: name, key
+constexpr int OfficeKeyCol = 1;  // fg2: key, code, kind, address, city, state
+constexpr int SearchWordSize = CompanyStore::Address1Size;
+
+} // namespace
+
+Compbrch::Compbrch(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Compbrch"));
+    setWindowTitle(QStringLiteral("Company Address Master"));
+    setModal(true);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("C1Tab1"));
+    m_tabs->addTab(buildCompanyTab(), QStringLiteral("Company Master"));
+    m_tabs->addTab(buildOfficeTab(), QStringLiteral("DIV / Branch Address"));
+
+    const char* captions[] = {"Save", "New", "Delete", "Exit"};
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    for (int i = 0; i < 4; ++i) {
+        m_buttons[i] = MasterWidgets::makeButton(this, QLatin1String(captions[i]), QStringLiteral("Command1_%1").arg(i));
+        buttonRow->addWidget(m_buttons[i]);
+    }
+    m_buttons[DeleteButton]->setEnabled(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs, 1);
+    layout->addLayout(buttonRow);
+    resize(720, 520);
+
+    connect(m_buttons[SaveButton], &QPushButton::clicked, this, &Compbrch::save);
+    connect(m_buttons[NewButton], &QPushButton::clicked, this, &Compbrch::newRecord);
+    connect(m_buttons[DeleteButton], &QPushButton::clicked, this, &Compbrch::Delete_Office);
+    connect(m_buttons[ExitButton], &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_tabs, &QTabWidget::currentChanged, this,
+            [this](int tab) { setProperty("HelpContextID", tab == CompanyTab ? 133 : 13); });
+    connect(m_fg1, &VeskGrid::doubleClicked, this, [this](int row, int) { companyDoubleClicked(row); });
+    connect(m_fg2, &VeskGrid::doubleClicked, this, [this](int row, int) { officeDoubleClicked(row); });
+    connect(m_companyMaster1, &QComboBox::currentIndexChanged, this, [this] { Load_Offices(); });
+    connect(m_serchBy, &QLineEdit::textChanged, this, [this] { Search_Offices(); });
+    connect(m_combo1, &QComboBox::currentIndexChanged, this, [this] { m_serchBy->clear(); });
+
+    // Opening: nothing is handed back until a save.
+    m_combo1->setCurrentIndex(0);
+    clearLookupHandBack();
+    m_isNewOffice = true;
+    fillCompanyList();
+    if (m_companyMaster1->count() > 0)
+        chooseCompany(m_companyMaster1->itemData(0).toInt());
+    Load_CompanyGrid();
+    const int lookupCompany = lookupKeyNumber();
+    if (lookupCompany > 0) {
+        chooseCompany(lookupCompany);
+        m_tabs->setCurrentIndex(OfficeTab);
+        m_tabs->setTabEnabled(CompanyTab, false);
+    }
+    LookupKey = QStringLiteral("0");
+    m_isNewCompany = true;
+    Set_CompanyCaption();
+}
+
+Compbrch::~Compbrch()
+{
+    m_branchCode->removeEventFilter(this);
+}
+
+QWidget* Compbrch::buildCompanyTab()
+{
+    auto* page = new QWidget(this);
+    m_companyName = MasterWidgets::makeBox(page, QStringLiteral("CompanyName"), CompanyStore::CompanyNameSize);
+    m_fg1 = new VeskGrid(page);
+    m_fg1->setObjectName(QStringLiteral("fg1"));
+    MasterGrid::setUp(*m_fg1);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Company Name"), m_companyName);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(form);
+    layout->addWidget(m_fg1, 1);
+    return page;
+}
+
+QWidget* Compbrch::buildOfficeTab()
+{
+    auto* page = new QWidget(this);
+    m_companyMaster1 = new QComboBox(page);
+    m_companyMaster1->setObjectName(QStringLiteral("CompanyMaster1"));
+    m_branchCode = MasterWidgets::makeBox(page, QStringLiteral("BranchCode"), CompanyStore::BranchCodeSize);
+    m_branchCode->installEventFilter(this);
+    m_brdiv = new QComboBox(page);
+    m_brdiv->setObjectName(QStringLiteral("BRDIV"));
+    m_brdiv->setEditable(true);
+    m_brdiv->setInsertPolicy(QComboBox::NoInsert);
+    m_brdiv->addItems({QStringLiteral("Branch Office"), QStringLiteral("Divisional Office"),
+                       QStringLiteral("Regional Office")});
+    m_brdiv->setCurrentIndex(-1);
+    m_brdiv->lineEdit()->setMaxLength(CompanyStore::BrdivSize);
+    m_address1 = MasterWidgets::makeBox(page, QStringLiteral("BranchAddress1"), CompanyStore::Address1Size);
+    m_address2 = MasterWidgets::makeBox(page, QStringLiteral("BranchAddress2"), CompanyStore::Address2Size);
+    m_city = MasterWidgets::makeBox(page, QStringLiteral("City"), CompanyStore::CitySize);
+    m_state = MasterWidgets::makeBox(page, QStringLiteral("State"), CompanyStore::StateSize);
+    m_combo1 = new QComboBox(page);
+    m_combo1->setObjectName(QStringLiteral("Combo1"));
+    m_combo1->addItems({QStringLiteral("Branchcode"), QStringLiteral("Address"), QStringLiteral("City")});
+    m_serchBy = MasterWidgets::makeBox(page, QStringLiteral("SerchBy"), SearchWordSize);
+    m_fg2 = new VeskGrid(page);
+    m_fg2->setObjectName(QStringLiteral("fg2"));
+    MasterGrid::setUp(*m_fg2);
+
+    auto* left = new QFormLayout;
+    left->addRow(QStringLiteral("Company Name"), m_companyMaster1);
+    left->addRow(QStringLiteral("Branch/D.O/R.O Code"), m_branchCode);
+    left->addRow(QStringLiteral("Branch Division"), m_brdiv);
+    left->addRow(QStringLiteral("City"), m_city);
+    left->addRow(QStringLiteral("State"), m_state);
+    auto* right = new QFormLayout;
+    right->addRow(QStringLiteral("Address 1"), m_address1);
+    right->addRow(QStringLiteral("Address 2"), m_address2);
+    right->addRow(QStringLiteral("Search record By"), m_combo1);
+    right->addRow(QStringLiteral("Search Word"), m_serchBy);
+    auto* boxes = new QHBoxLayout;
+    boxes->addLayout(left, 1);
+    boxes->addSpacing(12);
+    boxes->addLayout(right, 1);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(boxes);
+    layout->addWidget(m_fg2, 1);
+    return page;
+}
+
+int Compbrch::chosenCompany() const
+{
+    return MasterWidgets::chosenKey(*m_companyMaster1);
+}
+
+void Compbrch::fillCompanyList()
+{
+    Recordset rs;
+    CompanyStore::openCompanies(rs);
+    MasterWidgets::fillKeyedCombo(*m_companyMaster1, rs, QStringLiteral("CompanyName"), QStringLiteral("Companycode"));
+}
+
+void Compbrch::chooseCompany(int companycode)
+{
+    MasterWidgets::chooseKey(*m_companyMaster1, companycode);
+    Load_Offices();
+}
+
+void Compbrch::Load_Offices()
+{
+    CompanyStore::openOffices(m_rsOfficeList, chosenCompany());
+    bindOffices(m_rsOfficeList);
+}
+
+void Compbrch::bindOffices(Recordset& rs)
+{
+    MasterGrid::bind(*m_fg2, rs);
+    m_fg2->setColHidden(OfficeKeyCol, true);
+}
+
+void Compbrch::Load_CompanyGrid()
+{
+    CompanyStore::openCompanies(m_rsCompanyGrid);
+    MasterGrid::bind(*m_fg1, m_rsCompanyGrid);
+    m_fg1->setColWidth(1, 4200);
+    m_fg1->setColHidden(CompanyKeyCol, true);
+    if (m_fg1->rows() > m_fg1->fixedRows())
+        m_fg1->setCurrentCell(m_fg1->rows() - 1, 1);
+}
+
+void Compbrch::companyDoubleClicked(int row)
+{
+    if (row < m_fg1->fixedRows() || row >= m_fg1->rows())
+        return;
+    m_companyKey = MasterGrid::keyAt(*m_fg1, row, CompanyKeyCol);
+    m_companyName->setText(m_fg1->textMatrix(row, 1));
+    m_isNewCompany = false;
+    Set_CompanyCaption();
+}
+
+void Compbrch::officeDoubleClicked(int row)
+{
+    m_isNewOffice = true;
+    m_buttons[DeleteButton]->setEnabled(false);
+    if (row >= m_fg2->fixedRows() && row < m_fg2->rows()) {
+        m_selBranchautocode = MasterGrid::keyAt(*m_fg2, row, OfficeKeyCol);
+        if (const std::optional<OfficeFields> office = CompanyStore::readOffice(m_selBranchautocode)) {
+            m_officeKey = m_selBranchautocode;
+            m_isNewOffice = false;
+            m_state->setText(office->state);
+            m_city->setText(office->city);
+            m_address1->setText(office->address1);
+            m_brdiv->setEditText(office->brdiv);
+            m_branchCode->setText(office->branchCode);
+            m_address2->setText(office->address2);
+            m_buttons[DeleteButton]->setEnabled(true);
+        }
+    }
+    Set_CompanyCaption();
+}
+
+bool Compbrch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_branchCode) {
+        if (event->type() == QEvent::FocusIn) {
+            m_branchCode->end(false);
+            Set_CompanyCaption();
+        } else if (event->type() == QEvent::FocusOut) {
+            // Leaving the box for another control of this window, not for another window.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                checkBranchCode();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Compbrch::checkBranchCode()
+{
+    refuseDuplicateCode();
+}
+
+bool Compbrch::refuseDuplicateCode()
+{
+    const QString code = m_branchCode->text();
+    if (code.trimmed().isEmpty() || !m_isNewOffice || !CompanyStore::officeCodeExists(chosenCompany(), code))
+        return false;
+    messageBox(QStringLiteral("Branch Code already exist"), QStringLiteral(" Duplication error"),
+               MsgIcon::Information, MsgButtons::OkOnly, this);
+    m_branchCode->clear();
+    m_branchCode->setFocus();
+    return true;
+}
+
+void Compbrch::save()
+{
+    if (m_tabs->currentIndex() == OfficeTab) {
+        if (m_branchCode->text().isEmpty()) {
+            ShowInfoMsg(QStringLiteral("Please Enter BranchCode ! "), QStringLiteral("Enter BranchCode !"));
+            m_branchCode->setFocus();
+            return;
+        }
+        if (m_brdiv->currentText().isEmpty()) {
+            ShowInfoMsg(QStringLiteral("Please Select Branch Division ! "), QStringLiteral("Enter Branch Division !"));
+            m_brdiv->setFocus();
+            return;
+        }
+        const OfficeFields office = officeBoxes();
+        if (Save_Office())
+            LookupText = CompanyStore::officeLine(office);
+    } else {
+        const bool saved = Save_Company();
+        Load_CompanyGrid();
+        if (saved)
+            LookupText = m_companyName->text();
+    }
+    Set_CompanyCaption();
+}
+
+bool Compbrch::Save_Company()
+{
+    const QString name = m_companyName->text();
+    if (name.trimmed().isEmpty()) {
+        messageBox(QStringLiteral("Please Enter Insurance Company Name "), QStringLiteral(" Save Cancel "),
+                   MsgIcon::Information, MsgButtons::OkOnly, this);
+        return false;
+    }
+    int code = 0;
+    try {
+        code = CompanyStore::saveCompany(m_isNewCompany ? 0 : m_companyKey, name);
+    } catch (const VeskError& e) {
+        showMasterError(e, QStringLiteral("Save Error"), this);
+        return false;
+    }
+    fillCompanyList();
+    chooseCompany(code);
+    m_companyKey = code;
+    m_isNewCompany = false;
+    return true;
+}
+
+OfficeFields Compbrch::officeBoxes() const
+{
+    return OfficeFields{m_branchCode->text(), m_brdiv->currentText(), m_address1->text(),
+                        m_address2->text(),   m_city->text(),         m_state->text()};
+}
+
+bool Compbrch::Save_Office()
+{
+    const int company = chosenCompany();
+    if (company == 0) {
+        messageBox(QStringLiteral("Please Select Company Name ...."), QStringLiteral("Save cancel"), MsgIcon::Critical,
+                   MsgButtons::OkOnly, this);
+        m_companyMaster1->setFocus();
+        return false;
+    }
+    // The code box may not have been left since it was typed.
+    if (refuseDuplicateCode())
+        return false;
+    int key = 0;
+    try {
+        key = CompanyStore::saveOffice(m_isNewOffice ? 0 : m_officeKey, company, officeBoxes());
+    } catch (const VeskError& e) {
+        showMasterError(e, QStringLiteral("Error Save "), this);
+        return false;
+    }
+    LookupValue = QString::number(key);
+    const bool added = m_isNewOffice;
+    Load_Offices();
+    if (!added) {
+        const int row = MasterGrid::findKeyRow(*m_fg2, OfficeKeyCol, key);
+        if (row >= 0)
+            m_fg2->setCurrentCell(row, OfficeKeyCol + 1);
+    } else if (m_fg2->rows() > m_fg2->fixedRows()) {
+        m_fg2->setCurrentCell(m_fg2->rows() - 1, OfficeKeyCol + 1);
+    }
+    m_officeKey = key;
+    m_isNewOffice = false;
+    return true;
+}
+
+void Compbrch::Delete_Office()
+{
+    try {
+        if (CompanyStore::officeUseCount(m_selBranchautocode) > 0) {
+            messageBox(QStringLiteral("This Company address use in report"), QStringLiteral("Delete cancel"),
+                       MsgIcon::Information, MsgButtons::OkOnly, this);
+            return;
+        }
+        if (messageBox(QStringLiteral("Are you sure do you want to delete this record ?"),
+                       QStringLiteral("Delete Message"), MsgIcon::Question, MsgButtons::YesNo, this)
+            == MsgResult::Yes) {
+            CompanyStore::deleteOffice(m_selBranchautocode);
+            Load_Offices();
+            for (QLineEdit* box : {m_state, m_city, m_address1, m_branchCode})
+                box->clear();
+            m_brdiv->setEditText(QString());
+            m_selBranchautocode = 0;
+            m_officeKey = 0;
+            setWindowTitle(QStringLiteral(" Company Address Master New Record "));
+        }
+    } catch (const VeskError& e) {
+        showMasterError(e, QStringLiteral("Delete Record Error"), this);
+        return;
+    }
+    m_buttons[DeleteButton]->setEnabled(false);
+    m_isNewOffice = true;
+}
+
+void Compbrch::newRecord()
+{
+    if (m_tabs->currentIndex() == OfficeTab) {
+        m_isNewOffice = true;
+        for (QLineEdit* box : {m_state, m_city, m_address1, m_address2, m_branchCode})
+            box->clear();
+        m_companyMaster1->setCurrentIndex(-1); // no company chosen: the list empties
+        m_buttons[DeleteButton]->setEnabled(false);
+    } else {
+        m_isNewCompany = true;
+        m_companyName->clear();
+    }
+    Set_CompanyCaption();
+}
+
+void Compbrch::Search_Offices()
+{
+    CompanyStore::openOfficeSearch(m_rsOfficeSearch, chosenCompany(), m_combo1->currentText(), m_serchBy->text());
+    bindOffices(m_rsOfficeSearch);
+}
+
+void Compbrch::Set_CompanyCaption()
+{
+    setWindowTitle(m_isNewCompany && m_isNewOffice ? QStringLiteral("Company_Address Master (New Record)")
+                                                   : QStringLiteral("Company_Address Master (Edit Record)"));
+}
+
+} // namespace vesk

@@ -1,0 +1,50 @@
+#include "masters/MasterWidgets.h"
+
+#include "platform/db/Recordset.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vesk::MasterWidgets {
+
+QPushButton* makeButton(QWidget* parent, const QString& caption, const QString& name)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    button->setMinimumWidth(90);
+    return button;
+}
+
+QLineEdit* makeBox(QWidget* parent, const QString& name, int maxLength)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setMaxLength(maxLength);
+    return box;
+}
+
+void fillKeyedCombo(QComboBox& combo, Recordset& rs, const QString& textField, const QString& keyField)
+{
+    const QSignalBlocker blocker(&combo);
+    combo.clear();
+    if (rs.recordCount() > 0) {
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            combo.addItem(rs.text(textField), rs.value(keyField));
+    }
+    combo.setCurrentIndex(-1);
+}
+
+void chooseKey(QComboBox& combo, int key)
+{
+    const QSignalBlocker blocker(&combo);
+    combo.setCurrentIndex(combo.findData(key));
+}
+
+int chosenKey(const QComboBox& combo)
+{
+    return combo.currentIndex() < 0 ? 0 : combo.currentData().toInt();
+}
+
+} // namespace vesk::MasterWidgets

@@ -1,0 +1,168 @@
+#include "masters/PlaceofMaster.h"
+
+#include "common/AppState.h"
+#include "masters/MasterErrors.h"
+#include "masters/MasterGrid.h"
+#include "masters/MasterLookup.h"
+#include "masters/MasterWidgets.h"
+#include "masters/PlaceStore.h"
+#include "platform/core/VeskError.h"
+#include "platform/grid/VeskGrid.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vesk {
+
+namespace {
+
+constexpr int NameCol = 1; // Fgs: name, key, dealer flag
+constexpr int KeyCol = 2;
+constexpr int ShifttoCol = 3;
+
+} // namespace
+
+PlaceofMaster::PlaceofMaster(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("PlaceofMaster"));
+    setWindowTitle(QStringLiteral("Repairer [Place of Survey] Master"));
+    setModal(true);
+
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(QStringLiteral("Placeofsurvey"));
+    m_name->setMaxLength(PlaceStore::NameSize);
+    m_isauthoris = new QComboBox(this);
+    m_isauthoris->setObjectName(QStringLiteral("Isauthoris"));
+    m_isauthoris->setEditable(true);
+    m_isauthoris->setInsertPolicy(QComboBox::NoInsert);
+    m_isauthoris->addItems({QStringLiteral("Yes"), QStringLiteral("No")});
+    m_isauthoris->lineEdit()->setMaxLength(PlaceStore::ShifttoSize);
+    m_fgs = new VeskGrid(this);
+    m_fgs->setObjectName(QStringLiteral("Fgs"));
+    MasterGrid::setUp(*m_fgs);
+    m_save = MasterWidgets::makeButton(this, QStringLiteral("Save"), QStringLiteral("Command1"));
+    m_new = MasterWidgets::makeButton(this, QStringLiteral("New"), QStringLiteral("Command2"));
+    m_delete = MasterWidgets::makeButton(this, QStringLiteral("Delete"), QStringLiteral("Command3"));
+    m_exit = MasterWidgets::makeButton(this, QStringLiteral("Exit"), QStringLiteral("Command4"));
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Garage /Repairer  Name        M/s."), m_name);
+    form->addRow(QStringLiteral("Authorised Dealer"), m_isauthoris);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* button : {m_save, m_new, m_delete, m_exit})
+        buttons->addWidget(button);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_fgs, 1);
+    layout->addLayout(buttons);
+    resize(620, 460);
+
+    connect(m_save, &QPushButton::clicked, this, &PlaceofMaster::Save_Place);
+    connect(m_new, &QPushButton::clicked, this, &PlaceofMaster::newPlace);
+    connect(m_delete, &QPushButton::clicked, this, &PlaceofMaster::Remove_Place);
+    connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_fgs, &VeskGrid::doubleClicked, this, [this](int row, int) { placeDoubleClicked(row); });
+
+    // Opening: nothing is handed back until a save.
+    clearLookupHandBack();
+    m_isauthoris->setCurrentIndex(0);
+    m_isNewPlace = true;
+    bindPlaces();
+    Set_PlaceCaption();
+}
+
+void PlaceofMaster::bindPlaces()
+{
+    PlaceStore::openPlaces(m_rsPlace);
+    MasterGrid::bind(*m_fgs, m_rsPlace);
+    m_fgs->setColHidden(KeyCol, true);
+    m_fgs->setTextMatrix(0, NameCol, QStringLiteral("Place Of Survey "));
+    m_fgs->setTextMatrix(0, ShifttoCol, QStringLiteral("Shift To "));
+    m_fgs->setColWidth(NameCol, 5200);
+    m_fgs->setColWidth(ShifttoCol, 1400);
+}
+
+void PlaceofMaster::placeDoubleClicked(int row)
+{
+    if (row < m_fgs->fixedRows() || row >= m_fgs->rows())
+        return;
+    // Two places may share a name: the first of them in stored order is the one loaded.
+    const QString name = m_fgs->textMatrix(row, NameCol);
+    const int found = m_fgs->findRow(name, m_fgs->fixedRows(), NameCol, false, true);
+    if (found < 0)
+        return;
+    m_name->setText(m_fgs->textMatrix(found, NameCol));
+    const QString shiftto = m_fgs->textMatrix(found, ShifttoCol);
+    m_isauthoris->setEditText(shiftto.isEmpty() ? QStringLiteral("No") : shiftto);
+    m_selPlaceofsucode = MasterGrid::keyAt(*m_fgs, found, KeyCol);
+    m_placeKey = m_selPlaceofsucode;
+    m_isNewPlace = false;
+    Set_PlaceCaption();
+}
+
+void PlaceofMaster::Save_Place()
+{
+    const QString name = m_name->text();
+    if (name.isEmpty())
+        return;
+    if (m_isauthoris->currentText().isEmpty())
+        m_isauthoris->setEditText(QStringLiteral("No"));
+    try {
+        m_placeKey = PlaceStore::savePlace(m_isNewPlace ? 0 : m_placeKey, name, m_isauthoris->currentText());
+    } catch (const VeskError& e) {
+        showMasterError(e, QStringLiteral("Save Error"), this);
+        return;
+    }
+    LookupValue = name;
+    bindPlaces();
+    m_isNewPlace = false;
+    Set_PlaceCaption();
+    if (lookupKeyNumber() > 0)
+        accept();
+}
+
+void PlaceofMaster::newPlace()
+{
+    m_isNewPlace = true;
+    m_selPlaceofsucode = 0;
+    m_placeKey = 0;
+    m_name->clear();
+    m_name->setFocus();
+    Set_PlaceCaption();
+}
+
+void PlaceofMaster::Remove_Place()
+{
+    if (m_selPlaceofsucode == 0)
+        return;
+    if (messageBox(QStringLiteral("Are sure you want delete this record."), QStringLiteral("Removing Place of survey"),
+                   MsgIcon::Question, MsgButtons::YesNo, this)
+        != MsgResult::Yes)
+        return;
+    try {
+        PlaceStore::deletePlace(m_selPlaceofsucode);
+    } catch (const VeskError& e) {
+        showMasterError(e, QStringLiteral("Delete Record Error"), this);
+        return;
+    }
+    bindPlaces();
+    m_name->clear();
+    m_selPlaceofsucode = 0;
+    m_placeKey = 0;
+    m_isNewPlace = true;
+    Set_PlaceCaption();
+}
+
+void PlaceofMaster::Set_PlaceCaption()
+{
+    setWindowTitle(m_isNewPlace ? QStringLiteral("Repairer [Place of Survey] Master (New record)")
+                                : QStringLiteral("Repairer [Place of Survey] Master (Edit mode)"));
+}
+
+} // namespace vesk
