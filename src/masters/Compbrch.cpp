@@ -183,13 +183,16 @@ void Compbrch::bindOffices(Recordset& rs)
 {
     MasterGrid::bind(*m_fg2, rs);
     m_fg2->setColHidden(OfficeKeyCol, true);
+    const int widths[] = {1300, 1700, 3200, 1500, 1300}; // code, kind, address, city, state
+    for (int i = 0; i < 5; ++i)
+        m_fg2->setColWidth(OfficeKeyCol + 1 + i, widths[i]);
 }
 
 void Compbrch::Load_CompanyGrid()
 {
     CompanyStore::openCompanies(m_rsCompanyGrid);
     MasterGrid::bind(*m_fg1, m_rsCompanyGrid);
-    m_fg1->setColWidth(1, 4200);
+    m_fg1->setColWidth(1, 6000);
     m_fg1->setColHidden(CompanyKeyCol, true);
     if (m_fg1->rows() > m_fg1->fixedRows())
         m_fg1->setCurrentCell(m_fg1->rows() - 1, 1);

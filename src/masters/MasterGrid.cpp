@@ -4,6 +4,7 @@
 #include "platform/grid/VeskGrid.h"
 
 #include <QAbstractItemView>
+#include <QHeaderView>
 #include <QTableView>
 
 namespace vesk::MasterGrid {
@@ -18,6 +19,7 @@ void setUp(VeskGrid& grid)
     grid.setEditable(false);
     grid.view()->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid.view()->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid.view()->horizontalHeader()->setStretchLastSection(true);
     grid.setRows(1);
     grid.setCols(2);
     grid.setFixedRows(1);

@@ -1,6 +1,7 @@
 #include "MasterFixture.h"
 
 #include "platform/db/Connection.h"
+#include "platform/grid/VeskGrid.h"
 
 #include <QSqlQuery>
 
@@ -86,6 +87,25 @@ QStringList columnValues(const QString& table, const QString& column, const QStr
     while (q.next())
         values << q.value(0).toString();
     return values;
+}
+
+int countOf(const QString& sql)
+{
+    return DbCon().scalar(sql).toInt();
+}
+
+QStringList gridColumn(const VeskGrid& grid, int col)
+{
+    QStringList texts;
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row)
+        texts << grid.textMatrix(row, col);
+    return texts;
+}
+
+MasterFolder::MasterFolder()
+{
+    m_folder.connect();
+    addMasterRows();
 }
 
 } // namespace vesk::test

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "TestProgramFolder.h"
+
 #include <QString>
 #include <QStringList>
 
 // Rows of the master tables for the master windows' tests.
+namespace vesk {
+class VeskGrid;
+}
+
 namespace vesk::test {
 
 void addCompany(int code, const QString& name);
@@ -20,5 +26,19 @@ void addMasterRows();
 
 // One column of a table, in key order.
 QStringList columnValues(const QString& table, const QString& column, const QString& orderBy);
+// The first value of a query, as a number.
+int countOf(const QString& sql);
+// The texts of a grid's column below its heading row.
+QStringList gridColumn(const VeskGrid& grid, int col);
+
+// A program folder with a fresh database holding the master rows, connected.
+class MasterFolder
+{
+public:
+    MasterFolder();
+
+private:
+    TestProgramFolder m_folder;
+};
 
 } // namespace vesk::test

@@ -1,0 +1,92 @@
+#include "MasterFixture.h"
+#include "TestProgramFolder.h"
+#include "common/AppState.h"
+#include "masters/Combomaster.h"
+#include "masters/Compbrch.h"
+#include "masters/MakeModel.h"
+#include "masters/PlaceofMaster.h"
+#include "platform/grid/VeskGrid.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace vesk;
+
+// Each master window with fixture rows, as a picture: shown and grabbed, and written as PNG
+// into the folder VESK_GRAB_DIR names (when it is set) for a look.
+class TestMasterGrabs : public QObject
+{
+    Q_OBJECT
+
+    void grab(QWidget& window, const QString& name)
+    {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPixmap picture = window.grab();
+        QVERIFY(!picture.isNull());
+        const QString folder = qEnvironmentVariable("VESK_GRAB_DIR");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            QVERIFY(picture.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+        }
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = std::make_unique<test::MasterFolder>();
+    }
+    void cleanup() { m_folder.reset(); }
+
+    void companyMaster()
+    {
+        Compbrch window;
+        window.companyDoubleClicked(2);
+        grab(window, QStringLiteral("Compbrch-companies"));
+    }
+
+    void officeLookup()
+    {
+        LookupKey = QStringLiteral("7");
+        Compbrch window;
+        window.officeDoubleClicked(1);
+        grab(window, QStringLiteral("Compbrch-offices"));
+    }
+
+    void makes()
+    {
+        MakeModel window;
+        grab(window, QStringLiteral("MakeModel-makes"));
+    }
+
+    void models()
+    {
+        LookupKey = QStringLiteral("12");
+        MakeModel window;
+        window.modelDoubleClicked(1);
+        grab(window, QStringLiteral("MakeModel-models"));
+    }
+
+    void places()
+    {
+        PlaceofMaster window;
+        window.placeDoubleClicked(3);
+        grab(window, QStringLiteral("PlaceofMaster"));
+    }
+
+    void lists()
+    {
+        Combomaster window;
+        window.wherData(QStringLiteral("Typeofbody"), QStringLiteral("Type of Body"));
+        window.Combolist()->setText(QStringLiteral("Saloon"));
+        grab(window, QStringLiteral("Combomaster"));
+    }
+
+private:
+    std::unique_ptr<test::MasterFolder> m_folder;
+};
+
+QTEST_MAIN(TestMasterGrabs)
+#include "tst_mastergrabs.moc"
