@@ -2,6 +2,9 @@
 
 #include "app/CommandIds.h"
 #include "app/MainMenu.h"
+#include "app/OpenRepor.h"
+#include "app/ReportKinds.h"
+#include "app/ReportWindows.h"
 #include "app/SaveProgress.h"
 #include "common/AppState.h"
 #include "common/ReportForm.h"
@@ -64,6 +67,7 @@ bool isRichTextCommand(int id)
 bool isBuiltIn(int id)
 {
     switch (id) {
+    case Cmd::Open:
     case Cmd::Save:
     case Cmd::Print:
     case Cmd::ExportReport:
@@ -118,6 +122,10 @@ void CommandDispatcher::setRichTextHandler(RichTextHandler handler)
 
 bool CommandDispatcher::hasAction(int id) const
 {
+    // A new report of a kind needs that kind's window.
+    const QString kind = ReportKinds::kindOfNewCommand(id);
+    if (!kind.isEmpty())
+        return ReportWindows::hasWindow(kind);
     return isBuiltIn(id) || windowOpeners().contains(id);
 }
 
@@ -257,7 +265,21 @@ void CommandDispatcher::run(int id, CommandControl* control)
         });
         return;
     }
+    const QString newKind = ReportKinds::kindOfNewCommand(id);
+    if (!newKind.isEmpty()) {
+        step([&] { m_main.SurveyRepor(newKind, 0); });
+        return;
+    }
     switch (id) {
+    case Cmd::Open: {
+        qint32 openId = 0;
+        step([&] { openId = OpenRepor::choose(&m_main); });
+        if (openId < 1)
+            break;
+        step([&] { m_main.Show_report(openId); });
+        step([&] { m_main.GetRecentdata(); });
+        break;
+    }
     case Cmd::Save:
         step([&] { m_main.saveProgress().timer()->start(); });
         step([&] { m_main.ShowSaveProgress(); });

@@ -4,6 +4,10 @@
 #include "app/CommandIcons.h"
 #include "app/CommandIds.h"
 #include "app/DueReminders.h"
+#include "app/RecentList.h"
+#include "app/ReportOpening.h"
+#include "app/ReportWindowTable.h"
+#include "app/frmPane.h"
 #include "app/RibbonBuilder.h"
 #include "app/SaveProgress.h"
 #include "app/Skin.h"
@@ -15,12 +19,14 @@
 #include "platform/commandbars/StatusBar.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/VeskError.h"
+#include "platform/grid/VeskGrid.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -58,6 +64,7 @@ MainMenu::MainMenu(QWidget* parent)
     });
     qApp->installEventFilter(this);
     registerCommandWindows();
+    registerReportWindows();
     load();
 }
 
@@ -90,7 +97,14 @@ void MainMenu::loadStep(F&& f)
 void MainMenu::load()
 {
     loadStep([&] { openDueReminders(m_dueReminders); });
-    // The recent-reports list of the program folder is loaded here once that list exists.
+    loadStep([&] {
+        m_fg1 = new VeskGrid(this);
+        m_fg1->setObjectName(QStringLiteral("fg1"));
+        m_fg1->hide();
+        RecentList::setup(*m_fg1);
+        if (QFile::exists(RecentList::filePath()))
+            RecentList::load(*m_fg1, RecentList::filePath());
+    });
     loadStep([&] { Load_CommandIcons(*m_commandBars); });
     loadStep([&] { m_controlSave = Create_Ribbon(*m_commandBars, m_statusBar); });
     loadStep([&] {
@@ -112,10 +126,10 @@ void MainMenu::load()
     loadStep([&] {
         m_pane1 = new QDockWidget(QStringLiteral("Recent Survey Reports"), this);
         m_pane1->setObjectName(QStringLiteral("Pane1"));
-        auto* placeholder = new QWidget(m_pane1);
-        placeholder->setMinimumSize(200, 120);
-        m_pane1->setWidget(placeholder);
-        addDockWidget(Qt::LeftDockWidgetArea, m_pane1);
+        m_pane = new frmPane(*this, m_pane1);
+        m_pane->setMinimumSize(200, 120);
+        m_pane1->setWidget(m_pane);
+        addDockWidget(Qt::RightDockWidgetArea, m_pane1);
         resizeDocks({m_pane1}, {200}, Qt::Horizontal);
     });
     loadStep([&] {
@@ -168,12 +182,39 @@ void MainMenu::ShowReminderPopup()
     m_popup->showPopup();
 }
 
-void MainMenu::GetRecentdata()
+ReportWindow* MainMenu::SurveyRepor(const QString& Sutyp, qint32 idno)
 {
-    CurTransactionno = 0;
+    return ReportOpening::SurveyRepor(*m_mdiArea, Sutyp, idno);
 }
 
-void MainMenu::saveRecentList() {}
+ReportWindow* MainMenu::Show_report(qint32 Tranno)
+{
+    return ReportOpening::Show_report(*m_mdiArea, Tranno);
+}
+
+void MainMenu::GetRecentdata()
+{
+    if (CurTransactionno == 0 || !m_fg1)
+        return;
+    const std::optional<QStringList> entry = RecentList::readEntry(CurTransactionno);
+    if (!entry)
+        return;
+    RecentList::putOnTop(*m_fg1, *entry);
+    CurTransactionno = 0;
+    saveRecentList();
+}
+
+void MainMenu::saveRecentList()
+{
+    if (m_fg1)
+        RecentList::save(*m_fg1, RecentList::filePath());
+}
+
+void MainMenu::dropRecent(qint32 transactionno)
+{
+    if (m_fg1 && RecentList::drop(*m_fg1, transactionno))
+        saveRecentList();
+}
 
 void MainMenu::tileChildren(Qt::Orientation orientation)
 {
@@ -286,7 +327,12 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event)
 void MainMenu::closeEvent(QCloseEvent* event)
 {
     m_mdiArea->closeAllSubWindows();
-    saveRecentList();
+    try {
+        saveRecentList();
+    } catch (const VeskError& e) {
+        messageBox(QString::number(e.number()) + QLatin1Char(' ') + e.description(), QStringLiteral("VESK ERROR"),
+                   MsgIcon::Critical);
+    }
     event->accept();
     QCoreApplication::quit();
 }

@@ -12,6 +12,9 @@ class QMdiArea;
 namespace vesk {
 
 class CommandBars;
+class ReportWindow;
+class VeskGrid;
+class frmPane;
 class CommandControl;
 class CommandDispatcher;
 class PopupControl;
@@ -54,9 +57,18 @@ public:
     void Set_SaveTooltip(const QString& Tolltipa);
     void ShowReminderPopup();
 
+    // Opens a report window of the kind on the report idno (0: a new report); null when
+    // nothing opened. Show_report opens a saved report as the kind of ReportTypeNo.
+    ReportWindow* SurveyRepor(const QString& Sutyp, qint32 idno);
+    ReportWindow* Show_report(qint32 Tranno);
+
     // The recent-reports list: moves the report just saved or chosen to its top, and saves it.
     void GetRecentdata();
     void saveRecentList();
+    // Takes a report that no longer exists out of the list, and saves it.
+    void dropRecent(qint32 transactionno);
+    VeskGrid* fg1() const { return m_fg1; }
+    frmPane* pane() const { return m_pane; }
 
     // Arranges the child windows one above the other (Qt::Vertical) or side by side.
     void tileChildren(Qt::Orientation orientation);
@@ -87,6 +99,8 @@ private:
     SaveProgress* m_saveProgress;
     PopupControl* m_popup;
     QDockWidget* m_pane1 = nullptr;
+    frmPane* m_pane = nullptr;
+    VeskGrid* m_fg1 = nullptr;
     CommandControl* m_controlSave = nullptr;
     Recordset m_dueReminders;
 };

@@ -1,5 +1,7 @@
 #include "app/WindowTable.h"
 
+#include "app/About.h"
+#include "app/BrowserOpening.h"
 #include "app/CommandDispatcher.h"
 #include "app/CommandIds.h"
 #include "app/MainMenu.h"
@@ -12,6 +14,9 @@ namespace vesk {
 void registerCommandWindows()
 {
     // One line per window: CommandDispatcher::registerWindow(Cmd::..., [](MainMenu& main) { ... });
+    CommandDispatcher::registerWindow(Cmd::About, [](MainMenu& main) { About(&main).exec(); });
+    if (browserAvailable())
+        CommandDispatcher::registerWindow(Cmd::OnlineHelp, [](MainMenu& main) { openBrowser(main); });
     CommandDispatcher::registerWindow(Cmd::InsuranceCompanyMaster, [](MainMenu& main) { Compbrch(&main).exec(); });
     CommandDispatcher::registerWindow(Cmd::PlaceOfSurvey, [](MainMenu& main) { PlaceofMaster(&main).exec(); });
     CommandDispatcher::registerWindow(Cmd::MakeModel, [](MainMenu& main) { MakeModel(&main).exec(); });

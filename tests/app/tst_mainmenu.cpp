@@ -166,6 +166,7 @@ private Q_SLOTS:
     {
         start();
         auto* report = openChild<FakeReport>();
+        DbCon().execute("INSERT INTO PolicyMaster (Transactionno, PolicyCode) VALUES (12, 1)");
         CurTransactionno = 12;
         m_main->dispatcher().execute(Cmd::Save);
         QCOMPARE(report->saves, 1);
@@ -215,6 +216,7 @@ private Q_SLOTS:
         start();
         auto* report = openChild<FakeReport>();
         report->onSave = [error] { throw VeskError(error, "No current record."); };
+        DbCon().execute("INSERT INTO PolicyMaster (Transactionno, PolicyCode) VALUES (5, 1)");
         CurTransactionno = 5;
         m_main->dispatcher().execute(Cmd::Save);
         QCOMPARE(CurTransactionno, 0); // the recent-list step still ran

@@ -1,0 +1,240 @@
+#include "app/OpenRepor.h"
+
+#include "app/OpenReportList.h"
+#include "app/OpenReportQuery.h"
+#include "app/ReportDeletion.h"
+#include "app/ReportWindows.h"
+#include "common/AppState.h"
+#include "platform/core/VeskError.h"
+#include "platform/grid/KeyCodes.h"
+#include "platform/grid/VeskGrid.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QItemSelectionModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace vesk {
+
+namespace {
+constexpr int designWidths[] = {1455, 1035, 1020, 1140, 1140, 1140, 1260, 1500, 1485, 1140};
+}
+
+OpenRepor::OpenRepor(QWidget* parent)
+    : QDialog(parent), m_combo(new QComboBox(this)), m_search(new QLineEdit(this)), m_searchIn(new QLabel(this)),
+      m_pending(new QRadioButton(QStringLiteral("Show Pending Report"), this)),
+      m_all(new QRadioButton(QStringLiteral("Show All"), this)), m_grid(new VeskGrid(this)),
+      m_open(new QPushButton(QStringLiteral("&Open"), this)), m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
+{
+    setObjectName(QStringLiteral("OpenRepor"));
+    setWindowTitle(QStringLiteral(" Open Survey Report"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    resize(980, 560);
+
+    auto* kinds = new QGroupBox(QStringLiteral(" Search Reports By"), this);
+    auto* kindColumn = new QVBoxLayout(kinds);
+    kindColumn->setSpacing(2);
+    for (int i = 0; i < OpenReportQuery::KindCount; ++i) {
+        auto* b = new QPushButton(OpenReportQuery::kindCaption(i).trimmed(), kinds);
+        b->setObjectName(QStringLiteral("ComNavi_%1").arg(i));
+        b->setAutoDefault(false);
+        b->setMinimumWidth(150);
+        connect(b, &QPushButton::clicked, this, [this, i] { ComNavi_Click(i); });
+        kindColumn->addWidget(b);
+        m_kinds << b;
+    }
+    kindColumn->addStretch();
+
+    m_combo->setObjectName(QStringLiteral("Combo1"));
+    m_search->setObjectName(QStringLiteral("SerchBy"));
+    m_searchIn->setObjectName(QStringLiteral("Serechinr"));
+    m_searchIn->setText(QStringLiteral("Search In"));
+    m_searchIn->setStyleSheet(QStringLiteral("font-weight: bold; color: #1f4e8c;"));
+    m_pending->setObjectName(QStringLiteral("Option1"));
+    m_all->setObjectName(QStringLiteral("Issubmit"));
+    m_grid->setObjectName(QStringLiteral("SerchFg"));
+    m_grid->setEditable(false);
+    m_open->setObjectName(QStringLiteral("Cmdopen"));
+    m_cancel->setObjectName(QStringLiteral("cmdCancel"));
+    m_open->setAutoDefault(false);
+    m_cancel->setAutoDefault(false);
+
+    auto* search = new QGridLayout;
+    search->addWidget(new QLabel(QStringLiteral("Survey Report Look In:"), this), 0, 0);
+    search->addWidget(m_combo, 0, 1);
+    search->addWidget(new QLabel(QStringLiteral("Search word"), this), 0, 2);
+    search->addWidget(m_search, 0, 3);
+    search->setColumnStretch(3, 1);
+    search->addWidget(m_searchIn, 1, 0, 1, 2);
+    auto* options = new QHBoxLayout;
+    options->addWidget(m_pending);
+    options->addWidget(m_all);
+    options->addStretch();
+    search->addLayout(options, 1, 2, 1, 2);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_open);
+    buttons->addWidget(m_cancel);
+
+    auto* right = new QVBoxLayout;
+    right->addLayout(search);
+    right->addWidget(m_grid, 1);
+    right->addLayout(buttons);
+
+    auto* top = new QHBoxLayout(this);
+    top->addWidget(kinds);
+    top->addLayout(right, 1);
+
+    m_grid->setCols(2);
+    m_grid->setFixedRows(1);
+    m_grid->setFixedCols(1);
+    m_grid->setRows(1);
+
+    connect(m_combo, &QComboBox::activated, this, [this](int index) { m_fieldPosition = index; });
+    connect(m_search, &QLineEdit::textChanged, this, [this] { rerun(); });
+    connect(m_pending, &QRadioButton::clicked, this, [this] { rerun(); });
+    connect(m_all, &QRadioButton::clicked, this, [this] { rerun(); });
+    connect(m_grid, &VeskGrid::clicked, this, [this] { m_chosenRow = m_grid->row(); });
+    connect(m_grid, &VeskGrid::doubleClicked, this, [this] {
+        if (m_grid->rows() <= 1)
+            return;
+        m_chosenRow = m_grid->row();
+        Cmdopen_Click();
+    });
+    connect(m_grid, &VeskGrid::keyDown, this, [this](int* keyCode, Qt::KeyboardModifiers) { gridKeyDown(keyCode); });
+    connect(m_open, &QPushButton::clicked, this, &OpenRepor::Cmdopen_Click);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Load: a new choice, all reports shown, the list of the kind used last.
+    m_all->setChecked(true);
+    rebuildSearchFields(false);
+    ComNavi_Click(ReportTypeNo);
+    if (m_grid->rows() > 2) {
+        m_grid->setTopRow(m_grid->rows() - 1);
+        // The heading row is current: nothing is chosen or deleted before a row is picked.
+        m_grid->view()->selectionModel()->clearCurrentIndex();
+    }
+}
+
+qint32 OpenRepor::choose(QWidget* parent)
+{
+    OpenRepor window(parent);
+    window.exec();
+    return window.OpenId;
+}
+
+void OpenRepor::rebuildSearchFields(bool withVehicle)
+{
+    const QSignalBlocker block(m_combo);
+    m_combo->clear();
+    m_combo->addItems(OpenReportQuery::searchFields(withVehicle));
+    m_combo->setCurrentIndex(std::min(m_fieldPosition, m_combo->count() - 1));
+}
+
+void OpenRepor::ComNavi_Click(int index)
+{
+    if (index < 0 || index >= OpenReportQuery::KindCount)
+        return;
+    m_searchIn->setText(OpenReportQuery::kindCaption(index));
+    if (index <= 2)
+        rebuildSearchFields(true);
+    if (OpenReportQuery::isEmptyList(index))
+        clearList(*m_grid);
+    else
+        buildList(index);
+    ReportTypeNo = index;
+}
+
+void OpenRepor::buildList(int kind)
+{
+    const OpenReportQuery::ListQuery query =
+        OpenReportQuery::listQuery(kind, m_combo->currentText(), m_search->text(), m_pending->isChecked());
+    const int count = showList(*m_grid, query);
+    for (int c = 1; c < m_grid->cols(); ++c)
+        m_grid->setColWidth(c, c - 1 < int(std::size(designWidths)) ? designWidths[c - 1] : 1140);
+    m_grid->setColWidth(0, 300);
+    // A kind whose window this version lacks can be listed, not opened.
+    const QString code = OpenReportQuery::kindCode(kind);
+    const bool openable = ReportWindows::hasWindow(code);
+    m_open->setEnabled(count > 0 && openable);
+    m_open->setToolTip(openable ? QString() : QStringLiteral("This version cannot open these reports yet."));
+    if (m_grid->rows() > 10)
+        m_grid->setTopRow(m_grid->rows() - 1);
+}
+
+void OpenRepor::rerun()
+{
+    ComNavi_Click(ReportTypeNo);
+}
+
+void OpenRepor::scrollToEnd()
+{
+    if (m_grid->rows() > 1)
+        m_grid->setTopRow(m_grid->rows() - 1);
+    m_grid->setFocus();
+}
+
+void OpenRepor::Cmdopen_Click()
+{
+    if (m_grid->rows() <= 1)
+        return;
+    try {
+        if (m_chosenRow == 0)
+            m_chosenRow = 1;
+        if (m_chosenRow >= m_grid->rows())
+            throw VeskError(381, QStringLiteral("Subscript out of range"));
+        OpenId = m_grid->textMatrix(m_chosenRow, 1).toInt();
+        // Valuation and letter ids are no transaction numbers: they stay out of the recent list.
+        CurTransactionno = OpenReportQuery::isReportList(ReportTypeNo) ? OpenId : 0;
+    } catch (const VeskError& e) {
+        messageBox(e.description(), QStringLiteral("error"), MsgIcon::Information);
+    }
+    accept();
+}
+
+void OpenRepor::gridKeyDown(int* keyCode)
+{
+    if (*keyCode == KeyCode::Return) {
+        if (m_grid->rows() <= 1)
+            return;
+        m_chosenRow = m_grid->row();
+        Cmdopen_Click();
+    } else if (*keyCode == KeyCode::Delete) {
+        deleteCurrent();
+    }
+}
+
+void OpenRepor::deleteCurrent()
+{
+    // Only report lists delete; the valuation and letter ids name no report.
+    if (!OpenReportQuery::isReportList(ReportTypeNo) || m_grid->row() < 1 || m_grid->rows() <= 1)
+        return;
+    const qint32 number = m_grid->textMatrix(m_grid->row(), 1).toInt();
+    if (messageBox(QStringLiteral("Are you sure do you want to delete this record ?"), QStringLiteral("Confirm"),
+                   MsgIcon::None, MsgButtons::YesNo, this) == MsgResult::Yes) {
+        if (!ReportDeletion::tableInUse(number).isEmpty()) {
+            messageBox(QStringLiteral("Record in use "), QStringLiteral("Cancel delegte"), MsgIcon::None,
+                       MsgButtons::OkOnly, this);
+        } else {
+            try {
+                ReportDeletion::deleteReport(number);
+            } catch (const VeskError& e) {
+                messageBox(QString::number(e.number()) + QLatin1Char(' ') + e.description(),
+                           QStringLiteral("Delete Record Error"), MsgIcon::Critical, MsgButtons::OkOnly, this);
+            }
+            rerun();
+        }
+    }
+    scrollToEnd();
+}
+
+} // namespace vesk

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+namespace vesk {
+
+// The lists of the Open Report window: one query per kind (the index of its kind button,
+// which is also the report type number), narrowed by a search word in a chosen field and
+// by the pending option. The search word is a bound value, matched as plain text anywhere
+// in the field without regard to letter case.
+namespace OpenReportQuery {
+
+inline constexpr int KindCount = 13;
+
+// The caption of the kind button with the index.
+QString kindCaption(int kind);
+// The search fields, "Vehicle Number" only when asked for.
+QStringList searchFields(bool withVehicle);
+
+// Kinds whose rows are reports (0-4 and 7-9): searched, filtered, deletable.
+bool isReportList(int kind);
+// Kinds whose list is always empty (10 and 11).
+bool isEmptyList(int kind);
+// The kind code the list's rows open as; empty for the empty kinds.
+QString kindCode(int kind);
+
+struct ListQuery
+{
+    QString sql;           // empty for a kind that lists nothing
+    QVariantList params;
+    QStringList tables;    // the tables it reads; a missing one means an empty list
+};
+
+ListQuery listQuery(int kind, const QString& searchField, const QString& word, bool pendingOnly);
+
+// The word as a LIKE pattern that matches it as plain text anywhere ('\' escapes).
+QString containsPattern(const QString& word);
+
+} // namespace OpenReportQuery
+
+} // namespace vesk

@@ -1,0 +1,14 @@
+#include "app/ReportWindowTable.h"
+
+#include "app/ReportWindow.h"
+#include "app/ReportWindows.h"
+
+namespace vesk {
+
+void registerReportWindows()
+{
+    // One line per kind, for example:
+    // ReportWindows::registerKind("MOT", [](const QString&) -> ReportWindow* { return new MotorReport; });
+}
+
+} // namespace vesk

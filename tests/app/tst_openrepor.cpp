@@ -1,0 +1,422 @@
+#include "FakeReportWindow.h"
+#include "GridTexts.h"
+#include "ReportRows.h"
+#include "TestProgramFolder.h"
+#include "app/CommandDispatcher.h"
+#include "app/CommandIds.h"
+#include "app/MainMenu.h"
+#include "app/OpenRepor.h"
+#include "app/OpenReportQuery.h"
+#include "app/ReportDeletion.h"
+#include "app/ReportWindows.h"
+#include "common/AppState.h"
+#include "platform/db/Connection.h"
+#include "platform/grid/KeyCodes.h"
+#include "platform/grid/VeskGrid.h"
+#include "platform/ui/MessageBoxScript.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+using namespace vesk;
+
+namespace {
+
+
+// Tables of later report kinds, as far as the Open Report window reads them.
+const QStringList laterTables{
+    "CREATE TABLE Assessment (Id INTEGER PRIMARY KEY, Transactionno INTEGER, Partname TEXT)",
+    "CREATE TABLE Reinspection (Transactionno INTEGER PRIMARY KEY, RegistereNo VARCHAR(70))",
+    "CREATE TABLE TheftOpinion (Transactionno INTEGER PRIMARY KEY, RegistereNo VARCHAR(70))",
+    "CREATE TABLE MachEleMast (Transactionno INTEGER PRIMARY KEY)",
+    "CREATE TABLE MachEleTran (Id INTEGER PRIMARY KEY, Transactionno INTEGER, Narration TEXT)",
+    "CREATE TABLE MMEEBAssessment (Id INTEGER PRIMARY KEY, Transactionno INTEGER, Amount DOUBLE)",
+    "CREATE TABLE ValuationMaster (ValuationID INTEGER PRIMARY KEY, ReportNo INTEGER, ReportDate DATETIME, "
+    "ValutaerName TEXT, ValutaerAdd1 TEXT, Froms TEXT, FromsAddress TEXT)",
+    "CREATE TABLE ValuationMain (ValuationID INTEGER PRIMARY KEY, ReportNo INTEGER, ReportDate DATETIME, "
+    "ValutaerName TEXT, ValutaerAdd1 TEXT, Froms TEXT, FromsAddress TEXT)",
+    "CREATE TABLE letter (SrNo INTEGER PRIMARY KEY, Reportno INTEGER, LetDate DATETIME, NameofLet TEXT, "
+    "Address1 TEXT, subject1 TEXT)"};
+
+QStringList ids(const VeskGrid& grid)
+{
+    return gridColumn(grid, 1);
+}
+
+} // namespace
+
+class TestOpenRepor : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<test::TestProgramFolder> m_folder;
+    std::unique_ptr<MessageBoxScript> m_script;
+
+    void addReport(int n, int policyCode, const QString& shiftto, const QString& insured, const QString& registration,
+                   bool submitted = false)
+    {
+        reportrows::Report r;
+        r.transactionno = n;
+        r.policyCode = policyCode;
+        r.shiftto = shiftto;
+        r.reporttext = QString("R-%1").arg(n);
+        r.policyNo = QString("POL/%1").arg(n * 11);
+        r.claimno = QString("CL%1").arg(n * 7);
+        r.reportDate = QString("2024-0%1-1%2").arg(n % 9 + 1).arg(n % 10);
+        r.insured = insured;
+        r.registration = registration;
+        r.submitted = submitted;
+        reportrows::add(r);
+    }
+
+    int count(const QString& table, int transactionno)
+    {
+        return DbCon().scalar(QString("SELECT COUNT(*) FROM %1 WHERE Transactionno = ?").arg(table), {transactionno}).toInt();
+    }
+
+    void pickField(OpenRepor& w, const QString& field)
+    {
+        const int i = w.Combo1()->findText(field);
+        QVERIFY(i >= 0);
+        w.Combo1()->setCurrentIndex(i);
+        Q_EMIT w.Combo1()->activated(i);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        m_folder = std::make_unique<test::TestProgramFolder>();
+        m_folder->installResources();
+        m_folder->connect();
+        m_script = std::make_unique<MessageBoxScript>();
+        for (const QString& sql : laterTables)
+            DbCon().execute(sql);
+        registerFakeWindows();
+        // Finals 1-3, spots 4-5, a reinspection, a theft opinion, an investigation, a fire report.
+        addReport(1, 1, "FIN", "Ramesh Patil", "MH12 AB 1001");
+        addReport(2, 1, "FIN", "O'Brien & Sons", "MH14 CD 2002", true);
+        addReport(3, 1, "FIN", "100% Motors", "KA01 EF 3003");
+        addReport(4, 2, "SPO", "100 Motors", "MH12 GH 4004");
+        addReport(5, 2, "SPO", "Sunita_Rao", "GJ05 IJ 5005");
+        addReport(6, 3, "RIN", "Vijay Kumar", "");
+        DbCon().execute("INSERT INTO Reinspection VALUES (6, 'MH20 KL 6006')");
+        addReport(7, 4, "OPI", "Meena Shah", "");
+        DbCon().execute("INSERT INTO TheftOpinion VALUES (7, 'MH31 MN 7007')");
+        addReport(8, 5, "INV", "Anil Joshi", "");
+        addReport(9, 8, "FIR", "Shree Mills", "");
+        DbCon().execute("INSERT INTO MachEleMast VALUES (9)");
+        DbCon().execute("INSERT INTO ValuationMaster VALUES (3, 11, '2024-05-01', 'V One', 'Pune', 'Bank', 'Camp')");
+        DbCon().execute("INSERT INTO ValuationMaster VALUES (4, 12, '2024-05-02', 'V Two', 'Pune', 'Bank', 'Camp')");
+        DbCon().execute("INSERT INTO letter VALUES (2, 5, '2024-06-01', 'Mr A', 'Nagpur', 'Claim')");
+        ReportTypeNo = 0;
+        CurTransactionno = 0;
+    }
+
+    void cleanup()
+    {
+        unregisterFakeWindows();
+        m_script.reset();
+        m_folder.reset();
+    }
+
+    void eachKindListsItsRows_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("Final") << 0 << QStringList{"1", "2", "3"};
+        QTest::newRow("Spot") << 1 << QStringList{"4", "5"};
+        QTest::newRow("Reinspection") << 2 << QStringList{"6"};
+        QTest::newRow("Theftopinion") << 3 << QStringList{"7"};
+        QTest::newRow("Investigation") << 4 << QStringList{"8"};
+        QTest::newRow("Valuation Motor") << 5 << QStringList{"3", "4"};
+        QTest::newRow("Valuation Machinary") << 6 << QStringList{};
+        QTest::newRow("Miscellaneous") << 7 << QStringList{};
+        QTest::newRow("Fire") << 9 << QStringList{"9"};
+        QTest::newRow("Marin Hull") << 10 << QStringList{};
+        QTest::newRow("Marin Cargo") << 11 << QStringList{};
+        QTest::newRow("Letter Pad") << 12 << QStringList{"2"};
+    }
+
+    void eachKindListsItsRows()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, expected);
+        OpenRepor w;
+        w.ComNavi_Click(kind);
+        QCOMPARE(ids(*w.SerchFg()), expected);
+        QCOMPARE(ReportTypeNo, kind);
+        QCOMPARE(w.Serechinr()->text(), OpenReportQuery::kindCaption(kind));
+        if (!OpenReportQuery::isEmptyList(kind))
+            QCOMPARE(w.Cmdopen()->isEnabled(), !expected.isEmpty());
+    }
+
+    void theFinalListShowsItsFields()
+    {
+        OpenRepor w;
+        const VeskGrid& g = *w.SerchFg();
+        QStringList heads;
+        for (int c = 0; c < g.cols(); ++c)
+            heads << g.textMatrix(0, c);
+        QCOMPARE(heads, QStringList({"", "Transactionno", "Report_No", "Register_No", "Claimno", "ReportDate", "INSURED",
+                                     "INSUREDADDRESS", "CompanyName", "PolicyNo"}));
+        QCOMPARE(g.textMatrix(1, 3), QString("MH12 AB 1001"));
+        QCOMPARE(g.textMatrix(1, 5), QString("11/02/2024"));
+        QCOMPARE(g.textMatrix(1, 8), QString("National Insurance"));
+    }
+
+    void aListWithoutItsTableIsEmpty()
+    {
+        DbCon().execute("DROP TABLE TheftOpinion");
+        OpenRepor w;
+        w.ComNavi_Click(3);
+        QCOMPARE(w.SerchFg()->rows(), 1);
+        QVERIFY(!w.Cmdopen()->isEnabled());
+        QVERIFY(m_script->shown().isEmpty());
+    }
+
+    void searchByEachField_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("report number") << 0 << "Report Number" << "R-2" << QStringList{"2"};
+        QTest::newRow("vehicle, final") << 0 << "Vehicle Number" << "mh1" << QStringList{"1", "2"};
+        QTest::newRow("vehicle, reinspection") << 2 << "Vehicle Number" << "KL 6" << QStringList{"6"};
+        QTest::newRow("vehicle, theft opinion") << 3 << "Vehicle Number" << "MN" << QStringList{"7"};
+        QTest::newRow("insured, ordered") << 0 << "Insured Name" << "o" << QStringList{"3", "2"};
+        QTest::newRow("insured, letter case ignored") << 1 << "Insured Name" << "MOTORS" << QStringList{"4"};
+        QTest::newRow("policy number") << 0 << "Policy Number" << "POL/33" << QStringList{"3"};
+        QTest::newRow("report date as shown") << 0 << "Report Date" << "13/04" << QStringList{"3"};
+        QTest::newRow("claim number") << 0 << "Claim No" << "CL14" << QStringList{"2"};
+        QTest::newRow("a quote is a character") << 0 << "Insured Name" << "O'Brien" << QStringList{"2"};
+        QTest::newRow("a percent is a character") << 0 << "Insured Name" << "100%" << QStringList{"3"};
+        QTest::newRow("an underscore is a character") << 1 << "Insured Name" << "a_r" << QStringList{"5"};
+        QTest::newRow("no match") << 0 << "Insured Name" << "zzz" << QStringList{};
+        QTest::newRow("investigation by vehicle: report number") << 4 << "Vehicle Number" << "R-8" << QStringList{"8"};
+        QTest::newRow("fire by insured") << 9 << "Insured Name" << "mills" << QStringList{"9"};
+        QTest::newRow("valuations ignore the word") << 5 << "Insured Name" << "zzz" << QStringList{"3", "4"};
+        QTest::newRow("letters ignore the word") << 12 << "Report Number" << "zzz" << QStringList{"2"};
+    }
+
+    void searchByEachField()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, field);
+        QFETCH(QString, word);
+        QFETCH(QStringList, expected);
+        OpenRepor w;
+        w.ComNavi_Click(0); // so that "Vehicle Number" is offered
+        pickField(w, field);
+        w.ComNavi_Click(kind);
+        w.SerchBy()->setText(word);
+        QCOMPARE(ids(*w.SerchFg()), expected);
+    }
+
+    void typingNarrowsTheListAtEveryKeystroke()
+    {
+        OpenRepor w;
+        w.show();
+        pickField(w, "Insured Name");
+        QList<int> sizes;
+        w.SerchBy()->setFocus();
+        for (const QString& letter : {"r", "a", "m", "e"}) {
+            QTest::keyClicks(w.SerchBy(), letter);
+            sizes << int(ids(*w.SerchFg()).size());
+        }
+        QCOMPARE(sizes, QList<int>({3, 1, 1, 1}));
+        QCOMPARE(ids(*w.SerchFg()), QStringList{"1"});
+    }
+
+    void thePendingOptionHidesSubmittedReports()
+    {
+        OpenRepor w;
+        QVERIFY(w.Issubmit()->isChecked());
+        w.Option1()->click();
+        QCOMPARE(ids(*w.SerchFg()), QStringList({"1", "3"}));
+        w.Issubmit()->click();
+        QCOMPARE(ids(*w.SerchFg()), QStringList({"1", "2", "3"}));
+        // The valuations know no pending state.
+        w.Option1()->click();
+        w.ComNavi_Click(5);
+        QCOMPARE(ids(*w.SerchFg()), QStringList({"3", "4"}));
+    }
+
+    void itOpensOnTheKindUsedLast()
+    {
+        ReportTypeNo = 3;
+        OpenRepor w;
+        QCOMPARE(w.Serechinr()->text(), QString("Theftopinion"));
+        QCOMPARE(ids(*w.SerchFg()), QStringList{"7"});
+        QCOMPARE(w.Combo1()->findText("Vehicle Number"), -1);
+    }
+
+    void openWithNothingClickedTakesTheFirstRow()
+    {
+        OpenRepor w;
+        w.Cmdopen_Click();
+        QCOMPARE(w.OpenId, 1);
+        QCOMPARE(CurTransactionno, 1);
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+    }
+
+    void aClickedRowIsOpened()
+    {
+        OpenRepor w;
+        w.show();
+        VeskGrid& g = *w.SerchFg();
+        const QRect cell = g.cellRect(2, 2);
+        QTest::mouseClick(g.view()->viewport(), Qt::LeftButton, {}, g.view()->viewport()->mapFrom(&g, cell.center()));
+        QCOMPARE(w.chosenRow(), 2);
+        w.Cmdopen_Click();
+        QCOMPARE(w.OpenId, 2);
+    }
+
+    void openOnAnEmptyListKeepsTheWindowAndCancelGivesNothing()
+    {
+        OpenRepor w;
+        w.show();
+        w.ComNavi_Click(10);
+        w.Cmdopen_Click();
+        QCOMPARE(w.OpenId, 0);
+        QVERIFY(w.isVisible());
+        QTest::mouseClick(w.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.OpenId, 0);
+        QCOMPARE(CurTransactionno, 0);
+    }
+
+    void valuationsAndLettersStayOutOfTheRecentList()
+    {
+        CurTransactionno = 0;
+        OpenRepor w;
+        w.ComNavi_Click(5);
+        w.Cmdopen_Click();
+        QCOMPARE(w.OpenId, 3);
+        QCOMPARE(CurTransactionno, 0);
+    }
+
+    void openIsDisabledForAKindWithoutWindow()
+    {
+        ReportWindows::unregisterKind("SPO");
+        OpenRepor w;
+        w.ComNavi_Click(1);
+        QCOMPARE(ids(*w.SerchFg()).size(), 2);
+        QVERIFY(!w.Cmdopen()->isEnabled());
+    }
+
+    void deleteRemovesEveryRowOfTheReport()
+    {
+        DbCon().execute("INSERT INTO Reminder (Transactionno, Reminderdate, IsClose) VALUES (4, '2024-01-01', 0)");
+        DbCon().execute("INSERT INTO MMEEBAssessment (Transactionno, Amount) VALUES (4, 10)");
+        DbCon().execute("INSERT INTO PaintCalc (Transactionno) VALUES (4)");
+        DbCon().execute("INSERT INTO MachEleMast VALUES (4)");
+        OpenRepor w;
+        w.ComNavi_Click(1);
+        w.SerchFg()->setRow(1);
+        m_script->answer(MsgResult::Yes);
+        w.deleteCurrent();
+        QCOMPARE(m_script->shown().size(), 1);
+        QCOMPARE(m_script->shown().first().text, QString("Are you sure do you want to delete this record ?"));
+        QCOMPARE(m_script->shown().first().title, QString("Confirm"));
+        QCOMPARE(m_script->shown().first().buttons, MsgButtons::YesNo);
+        for (const QString& table : ReportDeletion::reportTables())
+            QCOMPARE(count(table, 4), 0);
+        QVERIFY(ReportDeletion::reportTables().contains("SpotFinalRegister"));
+        QCOMPARE(count("PolicyMaster", 5), 1);
+        QCOMPARE(ids(*w.SerchFg()), QStringList{"5"});
+    }
+
+    void deleteIsRefusedWhileTheReportHasRows_data()
+    {
+        QTest::addColumn<QString>("insert");
+        QTest::newRow("assessment lines") << "INSERT INTO Assessment (Transactionno, Partname) VALUES (1, 'Bumper')";
+        QTest::newRow("narrative lines") << "INSERT INTO MachEleTran (Transactionno, Narration) VALUES (1, 'x')";
+        QTest::newRow("reinspection record") << "INSERT INTO Reinspection VALUES (1, 'X')";
+    }
+
+    void deleteIsRefusedWhileTheReportHasRows()
+    {
+        QFETCH(QString, insert);
+        DbCon().execute(insert);
+        OpenRepor w;
+        w.SerchFg()->setRow(1);
+        m_script->answer(MsgResult::Yes);
+        w.deleteCurrent();
+        QCOMPARE(m_script->shown().size(), 2);
+        QCOMPARE(m_script->shown().at(1).text, QString("Record in use "));
+        QCOMPARE(m_script->shown().at(1).title, QString("Cancel delegte"));
+        QCOMPARE(count("PolicyMaster", 1), 1);
+        QCOMPARE(count("SpotFinalRegister", 1), 1);
+        QCOMPARE(ids(*w.SerchFg()), QStringList({"1", "2", "3"}));
+    }
+
+    void deleteAnsweredNoKeepsTheReport()
+    {
+        OpenRepor w;
+        w.SerchFg()->setRow(2);
+        m_script->answer(MsgResult::No);
+        w.deleteCurrent();
+        QCOMPARE(m_script->shown().size(), 1);
+        QCOMPARE(count("PolicyMaster", 2), 1);
+    }
+
+    void deleteAsksNothingOnTheHeadingRowOrAValuation()
+    {
+        OpenRepor w; // just opened on a list of three: the heading row is current
+        QCOMPARE(w.SerchFg()->row(), -1);
+        int key = KeyCode::Delete;
+        Q_EMIT w.SerchFg()->keyDown(&key, {});
+        w.ComNavi_Click(5); // valuation 3 shares its number with report 3
+        w.SerchFg()->setRow(1);
+        Q_EMIT w.SerchFg()->keyDown(&key, {});
+        w.ComNavi_Click(10);
+        Q_EMIT w.SerchFg()->keyDown(&key, {});
+        QVERIFY(m_script->shown().isEmpty());
+        QCOMPARE(count("PolicyMaster", 3), 1);
+        QCOMPARE(DbCon().scalar("SELECT COUNT(*) FROM ValuationMaster").toInt(), 2);
+    }
+
+    void theRibbonsOpenCommandOpensAndRemembersTheReport()
+    {
+        MainMenu main;
+        main.show();
+        QTimer::singleShot(0, [] {
+            auto* w = qobject_cast<OpenRepor*>(QApplication::activeModalWidget());
+            QVERIFY(w);
+            w->ComNavi_Click(1);
+            w->SerchFg()->setRow(2);
+            int key = KeyCode::Return;
+            Q_EMIT w->SerchFg()->keyDown(&key, {});
+        });
+        main.dispatcher().execute(Cmd::Open);
+        auto* opened = static_cast<FakeReportWindow*>(main.activeChild());
+        QVERIFY(opened);
+        QCOMPARE(opened->kind, QString("SPO"));
+        QCOMPARE(opened->loadedId, 5);
+        QCOMPARE(main.fg1()->textMatrix(1, 0), QString("5"));
+        QCOMPARE(CurTransactionno, 0);
+    }
+
+    void cancellingTheRibbonsOpenTouchesNothing()
+    {
+        MainMenu main;
+        main.show();
+        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        main.dispatcher().execute(Cmd::Open);
+        QVERIFY(main.mdiArea()->subWindowList().isEmpty());
+        QCOMPARE(main.fg1()->textMatrix(1, 0), QString());
+    }
+};
+
+QTEST_MAIN(TestOpenRepor)
+#include "tst_openrepor.moc"

@@ -1,0 +1,358 @@
+#include "FakeReportWindow.h"
+#include "GridTexts.h"
+#include "ReportRows.h"
+#include "TestProgramFolder.h"
+#include "app/MainMenu.h"
+#include "app/OpenRepor.h"
+#include "app/RecentList.h"
+#include "app/RecentRule.h"
+#include "app/ReportWindows.h"
+#include "app/frmPane.h"
+#include "common/AppState.h"
+#include "platform/db/Connection.h"
+#include "platform/grid/GridFile.h"
+#include "platform/grid/VeskGrid.h"
+#include "platform/ui/MessageBoxScript.h"
+
+#include <QFile>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+using namespace vesk;
+
+namespace {
+
+QStringList column0(const VeskGrid& grid)
+{
+    return gridColumn(grid, 0);
+}
+
+QStringList rowTexts(const VeskGrid& grid, int row)
+{
+    QStringList out;
+    for (int c = 0; c < grid.cols(); ++c)
+        out << grid.textMatrix(row, c);
+    return out;
+}
+
+QStringList listed(std::initializer_list<int> numbers)
+{
+    QStringList out;
+    for (int n : numbers)
+        out << (n ? QString::number(n) : QString());
+    while (out.size() < 9)
+        out << QString();
+    return out;
+}
+} // namespace
+
+class TestRecentList : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<test::TestProgramFolder> m_folder;
+    std::unique_ptr<MessageBoxScript> m_script;
+    std::unique_ptr<MainMenu> m_main;
+
+    void start()
+    {
+        m_main = std::make_unique<MainMenu>();
+        m_main->show();
+    }
+
+    void use(std::initializer_list<int> numbers)
+    {
+        for (int n : numbers) {
+            CurTransactionno = n;
+            m_main->GetRecentdata();
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        m_folder = std::make_unique<test::TestProgramFolder>();
+        m_folder->installResources();
+        m_folder->connect();
+        m_script = std::make_unique<MessageBoxScript>();
+        registerFakeWindows();
+        for (int n = 1; n <= 12; ++n)
+            reportrows::addMotor(n, n % 2 ? 1 : 2);
+    }
+
+    void cleanup()
+    {
+        m_main.reset();
+        unregisterFakeWindows();
+        m_script.reset();
+        m_folder.reset();
+    }
+
+    void startsAsHeadingsAndNineEmptyEntries()
+    {
+        start();
+        VeskGrid& fg1 = *m_main->fg1();
+        QVERIFY(!fg1.isVisible());
+        QCOMPARE(fg1.rows(), 10);
+        QCOMPARE(fg1.cols(), 7);
+        QCOMPARE(rowTexts(fg1, 0), RecentList::headings());
+        QCOMPARE(column0(fg1), listed({}));
+        QVERIFY(m_script->shown().isEmpty());
+    }
+
+    void aUsedReportGoesOnTopWithItsCells()
+    {
+        start();
+        use({3});
+        QCOMPARE(rowTexts(*m_main->fg1(), 1),
+                 QStringList({"3", "MF-3", "Motor Final Survey Report", "P/3", "C-3", "12/03/2024", "Insured 3"}));
+        QCOMPARE(CurTransactionno, 0);
+        QVERIFY(QFile::exists(RecentList::filePath()));
+    }
+
+    void orderAndLimit_data()
+    {
+        QTest::addColumn<QList<int>>("used");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("newest first") << QList<int>{1, 2, 3} << listed({3, 2, 1});
+        QTest::newRow("saved twice sits once at the top") << QList<int>{1, 2, 1} << listed({1, 2});
+        QTest::newRow("used again from the middle") << QList<int>{1, 2, 3, 4, 2} << listed({2, 4, 3, 1});
+        QTest::newRow("the tenth drops the ninth")
+            << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << listed({10, 9, 8, 7, 6, 5, 4, 3, 2});
+        QTest::newRow("full list, one used again")
+            << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 5} << listed({5, 9, 8, 7, 6, 4, 3, 2, 1});
+    }
+
+    void orderAndLimit()
+    {
+        QFETCH(QList<int>, used);
+        QFETCH(QStringList, expected);
+        start();
+        for (int n : used)
+            use({n});
+        QCOMPARE(m_main->fg1()->rows(), 10);
+        QCOMPARE(column0(*m_main->fg1()), expected);
+    }
+
+    void aMissingReportLeavesTheListAsItWas()
+    {
+        start();
+        use({1});
+        CurTransactionno = 999;
+        m_main->GetRecentdata();
+        QCOMPARE(column0(*m_main->fg1()), listed({1}));
+        QCOMPARE(CurTransactionno, 999);
+        CurTransactionno = 0;
+        m_main->GetRecentdata();
+        QCOMPARE(column0(*m_main->fg1()), listed({1}));
+    }
+
+    void emptyFieldsGiveEmptyCells()
+    {
+        reportrows::Report r;
+        r.transactionno = 40;
+        r.reportDate.clear();
+        r.reporttext = "MF-40";
+        reportrows::add(r);
+        start();
+        use({40});
+        QCOMPARE(rowTexts(*m_main->fg1(), 1),
+                 QStringList({"40", "MF-40", "Motor Final Survey Report", "", "", "", ""}));
+    }
+
+    void theFileCarriesTheListToTheNextStart()
+    {
+        start();
+        use({4, 7, 9});
+        const QStringList before = rowTexts(*m_main->fg1(), 2);
+        m_main->close();
+        m_main.reset();
+        start();
+        QCOMPARE(column0(*m_main->fg1()), listed({9, 7, 4}));
+        QCOMPARE(rowTexts(*m_main->fg1(), 2), before);
+        QCOMPARE(column0(*m_main->pane()->vfg()), listed({9, 7, 4}));
+    }
+
+    void aDamagedOrForeignFileGivesAnEmptyList_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("garbage") << QByteArray("\x01\x02 not a grid \xff");
+        QTest::newRow("empty") << QByteArray();
+        GridFileData foreign;
+        foreign.rows = 2;
+        foreign.cols = 3;
+        foreign.fixedRows = 1;
+        foreign.texts = {{"a", "b", "c"}, {"1", "2", "3"}};
+        QTemporaryDir dir;
+        const QString path = dir.filePath("g");
+        writeGridFile(path, foreign);
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        QTest::newRow("another grid") << f.readAll();
+        GridFileData shaped;
+        shaped.rows = 10;
+        shaped.cols = 7;
+        shaped.fixedRows = 1;
+        shaped.fixedCols = 1;
+        for (int r = 0; r < 10; ++r)
+            shaped.texts << QStringList(7, r ? QString("x%1").arg(r) : QString("h"));
+        writeGridFile(path, shaped);
+        QFile g(path);
+        g.open(QIODevice::ReadOnly);
+        const QByteArray shapedBytes = g.readAll();
+        QTest::newRow("same shape, other headings") << shapedBytes;
+    }
+
+    void aDamagedOrForeignFileGivesAnEmptyList()
+    {
+        QFETCH(QByteArray, content);
+        QFile f(RecentList::filePath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+        start();
+        QCOMPARE(m_main->fg1()->rows(), 10);
+        QCOMPARE(rowTexts(*m_main->fg1(), 0), RecentList::headings());
+        QCOMPARE(column0(*m_main->fg1()), listed({}));
+        QCOMPARE(m_main->pane()->vfg()->rows(), 2);
+        QCOMPARE(m_main->pane()->vfg()->textMatrix(0, 0), QString("Trans. No."));
+        QVERIFY(m_script->shown().isEmpty());
+        // The next change writes a good file again.
+        use({2});
+        QVERIFY(RecentList::isRecentFile(RecentList::filePath()));
+    }
+
+    void startUpForgetsTheListWhenNoReportIsLeft()
+    {
+        start();
+        use({1, 2});
+        m_main.reset();
+        QVERIFY(QFile::exists(RecentList::filePath()));
+        forgetRecentWhenNoReports();
+        QVERIFY(QFile::exists(RecentList::filePath()));
+
+        DbCon().execute("DELETE FROM PolicyMaster");
+        forgetRecentWhenNoReports();
+        QVERIFY(!QFile::exists(RecentList::filePath()));
+        start();
+        QCOMPARE(column0(*m_main->fg1()), listed({}));
+    }
+
+    void aPaneClickOpensTheReportAsItsKind()
+    {
+        start();
+        use({1, 2, 3});
+        m_main.reset();
+        start();
+        frmPane& pane = *m_main->pane();
+        QCOMPARE(column0(*pane.vfg()), listed({3, 2, 1}));
+        ReportTypeNo = 0;
+        pane.openRow(2); // report 2, a spot report
+        auto* w = static_cast<FakeReportWindow*>(m_main->activeChild());
+        QVERIFY(w);
+        QCOMPARE(w->kind, QString("SPO"));
+        QCOMPARE(w->loadedId, 2);
+        QCOMPARE(ReportTypeNo, 1);
+        QCOMPARE(CurTransactionno, 0);
+        // The list moves on; the pane shows it as it was at start.
+        QCOMPARE(column0(*m_main->fg1()), listed({2, 3, 1}));
+        QCOMPARE(column0(*pane.vfg()), listed({3, 2, 1}));
+        QVERIFY(m_script->shown().isEmpty());
+    }
+
+    void clicksOnTheHeadingOrAnEmptyRowDoNothing()
+    {
+        start();
+        use({1});
+        m_main.reset();
+        start();
+        m_main->pane()->openRow(0);
+        m_main->pane()->openRow(2);
+        m_main->pane()->openRow(50);
+        QVERIFY(m_main->mdiArea()->subWindowList().isEmpty());
+        QVERIFY(m_script->shown().isEmpty());
+    }
+
+    void aDeletedReportIsDroppedWhenChosen()
+    {
+        start();
+        use({1, 2, 3});
+        m_main.reset();
+        DbCon().execute("DELETE FROM PolicyMaster WHERE Transactionno = 2");
+        start();
+        m_main->pane()->openRow(2);
+        QVERIFY(m_main->mdiArea()->subWindowList().isEmpty());
+        QCOMPARE(m_script->shown().size(), 1);
+        QCOMPARE(m_script->shown().first().text, QString("Record not found in register!"));
+        QCOMPARE(m_script->shown().first().title, QString("Error open"));
+        QCOMPARE(m_script->shown().first().icon, MsgIcon::Exclamation);
+        QCOMPARE(column0(*m_main->pane()->vfg()), listed({3, 1}));
+        QCOMPARE(column0(*m_main->fg1()), listed({3, 1}));
+        QCOMPARE(m_main->fg1()->rows(), 10);
+        m_main.reset();
+        start();
+        QCOMPARE(column0(*m_main->fg1()), listed({3, 1}));
+    }
+
+    void aReportOfAKindWithoutWindowOpensNothingAndSaysWhy_data()
+    {
+        QTest::addColumn<QString>("headingKind");
+        QTest::addColumn<bool>("unregister");
+        QTest::newRow("heading of kind PRI") << "PRI" << false;
+        QTest::newRow("kind whose window is missing") << "RIN" << true;
+    }
+
+    void aReportOfAKindWithoutWindowOpensNothingAndSaysWhy()
+    {
+        QFETCH(QString, headingKind);
+        QFETCH(bool, unregister);
+        DbCon().execute("INSERT INTO PolicyHeading (PolicyCode, PolicyType, Shiftto) VALUES (40, 'Odd', ?)", {headingKind});
+        DbCon().execute("UPDATE PolicyMaster SET PolicyCode = 40 WHERE Transactionno = 5");
+        if (unregister)
+            ReportWindows::unregisterKind(headingKind);
+        start();
+        use({5});
+        m_main.reset();
+        start();
+        ReportTypeNo = 0;
+        m_main->pane()->openRow(1);
+        QVERIFY(m_main->mdiArea()->subWindowList().isEmpty());
+        QCOMPARE(m_script->shown().size(), 1);
+        QCOMPARE(m_script->shown().first().title, QString("Error open"));
+        QCOMPARE(ReportTypeNo, 0);
+        QCOMPARE(CurTransactionno, 0);
+    }
+
+    void thePanesOpenButtonDoesNotReorderTheList()
+    {
+        start();
+        use({1, 3});
+        ReportTypeNo = 0; // the final reports: 1, 3, 5, ...
+        QTimer::singleShot(0, [] {
+            auto* w = qobject_cast<OpenRepor*>(QApplication::activeModalWidget());
+            QVERIFY(w);
+            w->Cmdopen_Click(); // nothing clicked: the first row, report 1
+        });
+        m_main->pane()->button("Open")->click();
+        auto* opened = static_cast<FakeReportWindow*>(m_main->activeChild());
+        QVERIFY(opened);
+        QCOMPARE(opened->loadedId, 1);
+        QCOMPARE(column0(*m_main->fg1()), listed({3, 1}));
+    }
+
+    void closeHidesThePane()
+    {
+        start();
+        m_main->pane()->button("Close")->click();
+        QVERIFY(!m_main->Pane1()->isVisible());
+        QVERIFY(!m_main->pane()->button("PushButton2")->isEnabled()); // no backup window yet
+    }
+};
+
+QTEST_MAIN(TestRecentList)
+#include "tst_recentlist.moc"
