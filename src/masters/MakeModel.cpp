@@ -78,12 +78,12 @@ MakeModel::MakeModel(QWidget* parent) : QDialog(parent)
     const int lookupMake = lookupKeyNumber();
     if (lookupMake > 0) {
         chooseMake(lookupMake);
-        setTabOrder(m_modeltxt, m_buttons[SaveButton]);
         m_tabs->setCurrentIndex(ModelTab);
+        m_modeltxt->setFocus(); // first when the window shows
         LookupKey = QStringLiteral("0");
     } else {
-        setTabOrder(m_makeEr, m_buttons[SaveButton]);
         m_tabs->setCurrentIndex(MakeTab);
+        m_makeEr->setFocus();
     }
     Set_MakeModelCaption();
 }

@@ -51,6 +51,9 @@ private Q_SLOTS:
         QCOMPARE(w.C1Tab1()->currentIndex(), int(MakeModel::ModelTab));
         QCOMPARE(w.chosenMake(), 1);
         QCOMPARE(shownModels(w), (QStringList{"Alto 800", "Swift VXi"}));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(w.Modeltxt()->hasFocus());
         QCOMPARE(LookupKey, QStringLiteral("0"));
         QVERIFY(LookupText.isEmpty());
     }
@@ -200,7 +203,7 @@ private Q_SLOTS:
         MakeModel w;
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        w.MakeEr()->setFocus();
+        QVERIFY(w.MakeEr()->hasFocus()); // first on the Make tab
         QTest::keyClick(w.MakeEr(), Qt::Key_Return);
         QVERIFY(w.Command1(MakeModel::SaveButton)->hasFocus());
         w.MakeEr()->setFocus();
