@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+
+#include <QString>
+#include <optional>
+
+namespace vesk {
+
+// The print font of one report heading (a Fontsettings row).
+struct ReportFont
+{
+    QString name;
+    int size = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+// The font row of the chosen heading. The mode follows the heading: edit when it has a
+// row, new when it has none, so a save adds the row the heading lacks.
+class FontSettingsStore
+{
+public:
+    enum class Mode { New, Edit };
+
+    // Opens the row of the heading; its font, or nothing when it has none.
+    std::optional<ReportFont> load(int policyCode);
+    // Adds (new) or updates (edit) the row of the loaded heading; code 0 does nothing.
+    void save(int policyCode, const ReportFont& font);
+    Mode mode() const { return m_mode; }
+
+private:
+    Recordset m_rs;
+    Mode m_mode = Mode::New;
+    int m_code = 0;
+};
+
+} // namespace vesk

@@ -1,0 +1,489 @@
+#include "settings/ReportHed.h"
+
+#include "platform/commandbars/CommandBars.h"
+#include "platform/commandbars/CommandBarsGlobalSettings.h"
+#include "platform/commandbars/MenuBuilder.h"
+#include "platform/commandbars/RibbonWidget.h"
+#include "platform/commandbars/StatusBar.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/richtext/RichTextBox.h"
+#include "settings/EditorClipboard.h"
+#include "settings/EditorCommandIds.h"
+#include "settings/EditorRibbon.h"
+#include "settings/SettingsMessages.h"
+#include "textservices/CurRichText.h"
+#include "textservices/MiniToolBar.h"
+#include "textservices/RichTextCommandIds.h"
+#include "textservices/RichTextCommands.h"
+#include "textservices/RtfContextMenus.h"
+#include "textservices/RtfFieldConvention.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace vesk {
+
+using namespace EditorCmd;
+
+namespace {
+
+// The editor's formatting ids and the shared rich-text command of the same meaning.
+const QHash<int, int>& sharedCommandOf()
+{
+    static const QHash<int, int> map{
+        {Bold, RichTextCommand::Bold},
+        {Italic, RichTextCommand::Italic},
+        {Underline, RichTextCommand::Underline},
+        {FontName, RichTextCommand::FontName},
+        {FontSize, RichTextCommand::FontSize},
+        {AlignLeft, RichTextCommand::AlignLeft},
+        {AlignCenter, RichTextCommand::AlignCenter},
+        {AlignRight, RichTextCommand::AlignRight},
+        {FontColor, RichTextCommand::FontColor},
+    };
+    return map;
+}
+
+int editorCommandOf(int sharedId)
+{
+    return sharedCommandOf().key(sharedId, 0);
+}
+
+QString sizeText(double points)
+{
+    return points > 0 ? QString::number(points, 'g', 4) : QString();
+}
+
+RichTextBox* newBox(const QString& name, QWidget* parent)
+{
+    auto* box = new RichTextBox(parent);
+    box->setObjectName(name);
+    box->setMinimumHeight(90);
+    return box;
+}
+
+QWidget* labelled(const QString& label, QWidget* field, QWidget* parent)
+{
+    auto* w = new QWidget(parent);
+    auto* v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(2);
+    v->addWidget(new QLabel(label, w));
+    v->addWidget(field, 1);
+    return w;
+}
+
+} // namespace
+
+ReportHed::ReportHed(QWidget* parent)
+    : QDialog(parent), m_bars(new CommandBars(this)), m_statusBar(new StatusBar(this))
+{
+    setObjectName(QStringLiteral("ReportHed"));
+    setWindowTitle(QStringLiteral("Report Header Footer"));
+    setModal(true);
+    resize(980, 660);
+    buildClient();
+    m_tabs->setCurrentIndex(0);
+
+    connect(m_bars, &CommandBars::executed, this, [this](CommandControl* c) { execute(c->id(), c); });
+    connect(m_bars, &CommandBars::updateRequested, this, &ReportHed::updateControl);
+    Load_EditorIcons(*m_bars);
+    Create_EditorRibbon(*m_bars);
+    m_ribbon = new RibbonWidget(m_bars, this);
+    m_ribbon->setStyleName(CommandBarsGlobalSettings::instance().styleName());
+    Show_EditorStatusBar(*m_bars, m_statusBar);
+    m_fontHeights = {0, 11, 13, 16, 0};
+    m_bars->addKeyBinding(QKeySequence(Qt::CTRL | Qt::Key_S), Save);
+    m_bars->addKeyBinding(QKeySequence(Qt::CTRL | Qt::Key_X), Cut);
+    m_bars->addKeyBinding(QKeySequence(Qt::CTRL | Qt::Key_C), Copy);
+    m_bars->addKeyBinding(QKeySequence(Qt::CTRL | Qt::Key_V), Paste);
+    Create_EditorContextMenus(*m_bars);
+    m_miniBar = new MiniToolBar(this);
+    m_miniBar->setHandler([this](int id, const QVariant& value) {
+        const int own = editorCommandOf(id);
+        if (!own)
+            return;
+        CommandControl carrier(ControlKind::Button, own, QString(), m_bars);
+        if (value.canConvert<QColor>() && own == FontColor)
+            carrier.setColor(value.value<QColor>());
+        else
+            carrier.setText(value.toString());
+        m_bars->execute(&carrier);
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_ribbon);
+    layout->addWidget(m_picClient, 1);
+    layout->addWidget(m_statusBar);
+
+    loadLetterhead();
+}
+
+ReportHed::~ReportHed()
+{
+    // The bar layout goes to the program's own settings; nothing reads it back.
+    const QString path = barLayoutPath();
+    if (QDir().mkpath(QFileInfo(path).absolutePath()))
+        m_bars->saveStateToFile(path);
+}
+
+QString ReportHed::barLayoutPath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .filePath(QStringLiteral("ReportHedLayout.xml"));
+}
+
+void ReportHed::buildClient()
+{
+    m_picClient = new QWidget(this);
+    m_picClient->setObjectName(QStringLiteral("picClient"));
+    auto* client = new QVBoxLayout(m_picClient);
+    client->setContentsMargins(8, 8, 8, 4);
+
+    m_company = new QLineEdit(m_picClient);
+    m_company->setObjectName(QStringLiteral("VMCompanyname"));
+    m_company->setMaxLength(80);
+    m_licence = new QLineEdit(m_picClient);
+    m_licence->setObjectName(QStringLiteral("Text1"));
+    m_licence->setMaxLength(80);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Software Heading"), m_picClient));
+    top->addWidget(m_company, 3);
+    top->addSpacing(16);
+    top->addWidget(new QLabel(QStringLiteral("IRDA Licence Number"), m_picClient));
+    top->addWidget(m_licence, 2);
+    client->addLayout(top);
+
+    m_tabs = new QTabWidget(m_picClient);
+    m_tabs->setObjectName(QStringLiteral("C1Tab1"));
+    client->addWidget(m_tabs, 1);
+    const char* names[] = {"FirstLine", "Headerleft", "HeaderRight",    "HeaderPage2",
+                           "Footer",    "FooterBill", "FooterBillRight"};
+    for (int i = 0; i < 7; ++i)
+        m_boxes[i] = newBox(QString::fromLatin1(names[i]), m_tabs);
+
+    auto* first = new QWidget(m_tabs);
+    auto* fv = new QVBoxLayout(first);
+    fv->addWidget(labelled(QStringLiteral("Report First Page Heading "), m_boxes[0], first), 1);
+    auto* frame = new QGroupBox(first);
+    auto* fh = new QHBoxLayout(frame);
+    m_option1 = new QRadioButton(QStringLiteral("Half left and right heading"), frame);
+    m_option1->setObjectName(QStringLiteral("Option1"));
+    m_lodGraphic = new QRadioButton(QStringLiteral("Merge left and right heading"), frame);
+    m_lodGraphic->setObjectName(QStringLiteral("LodGraphic"));
+    m_lodGraphic->setChecked(true);
+    fh->addWidget(m_option1);
+    fh->addStretch();
+    fh->addWidget(m_lodGraphic);
+    fv->addWidget(frame);
+    auto* sides = new QHBoxLayout;
+    sides->addWidget(labelled(QStringLiteral("Left Heading"), m_boxes[1], first));
+    sides->addWidget(labelled(QStringLiteral("Right Heading"), m_boxes[2], first));
+    fv->addLayout(sides, 2);
+    m_tabs->addTab(first, QStringLiteral("Report Header"));
+
+    auto* cont = new QWidget(m_tabs);
+    auto* cv = new QVBoxLayout(cont);
+    cv->addWidget(labelled(QStringLiteral("Continuation Page Heading "), m_boxes[3], cont));
+    cv->addWidget(labelled(QStringLiteral("Report Footer"), m_boxes[4], cont));
+    m_tabs->addTab(cont, QStringLiteral("Continue Page Header"));
+
+    auto* bill = new QWidget(m_tabs);
+    bill->setObjectName(QStringLiteral("BillFooterPage"));
+    auto* bv = new QVBoxLayout(bill);
+    auto* billCaption = new QLabel(QStringLiteral("Bill Footer"), bill);
+    QFont bold = billCaption->font();
+    bold.setBold(true);
+    billCaption->setFont(bold);
+    bv->addWidget(billCaption);
+    auto* billSides = new QHBoxLayout;
+    billSides->addWidget(labelled(QStringLiteral("Bill footer Left"), m_boxes[5], bill));
+    billSides->addWidget(labelled(QStringLiteral("Bill footer Right"), m_boxes[6], bill));
+    bv->addLayout(billSides, 1);
+    m_tabs->addTab(bill, QStringLiteral("Bill Footer"));
+
+    for (int i = 0; i + 1 < 7; ++i)
+        setTabOrder(m_boxes[i], m_boxes[i + 1]);
+
+    RtfFieldOptions rtf; // F2 without history, no F5 default text
+    for (RichTextBox* box : m_boxes) {
+        RtfFieldConvention::attach(box, rtf);
+        // Installed after the convention, so this window's menus come first.
+        box->viewport()->installEventFilter(this);
+        box->installEventFilter(this);
+    }
+    m_company->installEventFilter(this);
+    m_licence->installEventFilter(this);
+}
+
+void ReportHed::loadLetterhead()
+{
+    // From here on a failing step is skipped.
+    try {
+        if (!m_store.open())
+            return;
+        const Letterhead l = m_store.read();
+        for (int i = 0; i < 7; ++i)
+            m_boxes[i]->setTextRtf(l.blocks[i]);
+        (l.lodGraphic ? m_lodGraphic : m_option1)->setChecked(true);
+        m_company->setText(l.companyName);
+        m_licence->setText(l.licence);
+    } catch (const VeskError&) {
+    }
+    RichTextBox* right = m_boxes[2];
+    right->moveCursor(QTextCursor::End);
+    right->setFocus();
+    CurRichText = right;
+}
+
+void ReportHed::saveLetterhead()
+{
+    Letterhead l;
+    for (int i = 0; i < 7; ++i)
+        l.blocks[i] = m_boxes[i]->textRtf();
+    l.companyName = m_company->text();
+    l.licence = m_licence->text();
+    l.lodGraphic = m_lodGraphic->isChecked();
+    guardedStep(QStringLiteral("Save Error"), QStringLiteral(" "), [&] { m_store.save(l); });
+}
+
+RichTextBox* ReportHed::currentBox() const
+{
+    RichTextBox* box = CurRichText;
+    return box && box->window() == this ? box : nullptr;
+}
+
+QWidget* ReportHed::editingControl() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() == this) {
+        if (qobject_cast<QLineEdit*>(focus) && (focus == m_company || focus == m_licence))
+            return focus;
+        if (auto* box = qobject_cast<RichTextBox*>(focus))
+            return box;
+    }
+    return currentBox();
+}
+
+void ReportHed::applyStyle(const QString& file)
+{
+    CommandBarsGlobalSettings::instance().setStyleFile(file);
+    m_ribbon->setStyleName(CommandBarsGlobalSettings::instance().styleName());
+    m_bars->recalcLayout();
+    m_picClient->update();
+    update();
+}
+
+void ReportHed::execute(int id, const CommandControl* control)
+{
+    try {
+        switch (id) {
+        case Save:
+            saveLetterhead();
+            return;
+        case Close:
+            reject();
+            return;
+        case Cut:
+            EditorClipboard::cut(editingControl());
+            return;
+        case Copy:
+            EditorClipboard::copy(editingControl());
+            return;
+        case Paste:
+            EditorClipboard::paste(editingControl());
+            return;
+        case StyleBlue:
+            applyStyle(QString());
+            return;
+        case StyleBlack:
+            applyStyle(programPath(QStringLiteral("Styles/Office2007Black.dll")));
+            return;
+        case StyleAqua:
+            applyStyle(programPath(QStringLiteral("Styles/Office2007Aqua.dll")));
+            return;
+        case StyleSilver:
+            applyStyle(programPath(QStringLiteral("Styles/Office2007Silver.dll")));
+            return;
+        case FontSystemDefault:
+        case FontNormal:
+        case FontLarge:
+        case FontExtraLarge:
+            m_bars->setFontHeight(m_fontHeights[id - FontSystemDefault]);
+            return;
+        case AutoResizeIcons:
+            m_bars->setAutoResizeIcons(!m_bars->autoResizeIcons());
+            m_bars->recalcLayout();
+            return;
+        case RightToLeft:
+            m_bars->setRightToLeft(!m_bars->rightToLeft());
+            return;
+        case Customize:
+            m_bars->customize();
+            return;
+        default:
+            break;
+        }
+        const int shared = sharedCommandOf().value(id, 0);
+        if (!shared || !currentBox())
+            return; // nothing to act on
+        QVariant value;
+        if (control && id == FontColor)
+            value = control->color();
+        else if (control)
+            value = control->text();
+        if (id == FontSize) {
+            bool number = false;
+            const double size = value.toString().trimmed().toDouble(&number);
+            if (!number || size <= 0)
+                return; // a size that is no number changes nothing
+        }
+        executeRichTextCommand(shared, value);
+    } catch (const VeskError&) {
+        // A failing command is skipped.
+    }
+}
+
+void ReportHed::updateControl(CommandControl* control)
+{
+    const int id = control->id();
+    RichTextBox* box = currentBox();
+    switch (id) {
+    case Cut:
+    case Copy:
+        control->setEnabled(EditorClipboard::hasSelection(editingControl()));
+        return;
+    case Bold:
+        control->setChecked(box && box->selBold());
+        return;
+    case Italic:
+        control->setChecked(box && box->selItalic());
+        return;
+    case Underline:
+        control->setChecked(box && box->selUnderline());
+        return;
+    case FontName:
+    case FontSize:
+        if (box && control->kind() == ControlKind::ComboBox) {
+            QWidget* shown = m_ribbon ? m_ribbon->controlWidget(id) : nullptr;
+            QWidget* focus = QApplication::focusWidget();
+            if (shown && focus && (shown == focus || shown->isAncestorOf(focus)))
+                return; // the user is typing in it
+            const QString text = id == FontName ? box->selFontName() : sizeText(box->selFontSize());
+            if (control->text() != text)
+                control->setText(text);
+        }
+        return;
+    case FontColor:
+        if (control->kind() == ControlKind::ColorPopup) {
+            const QColor color = box ? box->selColor() : QColor();
+            control->setColor(color.isValid() ? color : QColor(Qt::black));
+        }
+        return;
+    case AlignLeft:
+        control->setChecked(box && (box->selAlignment() & Qt::AlignLeft));
+        return;
+    case AlignCenter:
+        control->setChecked(box && (box->selAlignment() & Qt::AlignHCenter));
+        return;
+    case AlignRight:
+        control->setChecked(box && (box->selAlignment() & Qt::AlignRight));
+        return;
+    case FontSystemDefault:
+    case FontNormal:
+    case FontLarge:
+    case FontExtraLarge:
+        control->setChecked(m_bars->fontHeight() == m_fontHeights[id - FontSystemDefault]);
+        return;
+    case AutoResizeIcons:
+        control->setChecked(m_bars->autoResizeIcons());
+        return;
+    case Animation:
+        // Shown for its state; it has no action in this window.
+        control->setChecked(m_bars->animation());
+        control->setEnabled(false);
+        return;
+    case DateSetting:
+        control->setEnabled(false); // the regional settings have no counterpart here
+        return;
+    case 0:
+        if (control->kind() == ControlKind::Button)
+            control->setEnabled(false); // "Auto" and "More Colors..." carry no command
+        return;
+    default:
+        return;
+    }
+}
+
+void ReportHed::showMenus(int button)
+{
+    // The main window's mini toolbar may have answered the same mouse-up; this window's own
+    // bars take its place.
+    if (RtfContextMenus* shared = RtfContextMenus::instance())
+        shared->hideMiniToolBar();
+    const QPoint pos = QCursor::pos();
+    if (button == 2) {
+        m_miniBar->popupAt(pos);
+        showContextMenu(m_bars->commandBar(QStringLiteral("Context Menu")), pos, this);
+    } else if (button == 1) {
+        if (RichTextBox* box = currentBox(); box && box->selLength() >= 1)
+            m_miniBar->popupAt(pos);
+    }
+}
+
+bool ReportHed::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        m_miniBar->hide();
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::ControlModifier) {
+            // The editor's own clipboard commands, not the control's.
+            const int id = key->key() == Qt::Key_X   ? Cut
+                           : key->key() == Qt::Key_C ? Copy
+                           : key->key() == Qt::Key_V ? Paste
+                                                     : 0;
+            if (id) {
+                m_bars->execute(id);
+                return true;
+            }
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        m_miniBar->hide();
+        break;
+    case QEvent::MouseButtonRelease: {
+        if (!qobject_cast<RichTextBox*>(watched->parent()))
+            break; // only a box's viewport
+        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+        if (button == Qt::RightButton) {
+            showMenus(2);
+            return true;
+        }
+        if (button == Qt::LeftButton)
+            QTimer::singleShot(0, this, [this] { showMenus(1); });
+        break;
+    }
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace vesk
