@@ -174,6 +174,16 @@ void CommandDispatcher::execute(int id)
     execute(&control);
 }
 
+void CommandDispatcher::execute(int id, const QVariant& value)
+{
+    CommandControl control(ControlKind::Button, id, QString(), m_main.commandBars());
+    if (value.metaType().id() == QMetaType::QColor)
+        control.setColor(value.value<QColor>());
+    else if (value.isValid())
+        control.setText(value.toString());
+    execute(&control);
+}
+
 void CommandDispatcher::execute(CommandControl* control)
 {
     const int id = control ? control->id() : 0;

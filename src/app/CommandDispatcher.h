@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <functional>
 
 namespace vesk {
@@ -20,6 +21,8 @@ public:
 
     void execute(CommandControl* control);
     void execute(int id);
+    // A command from a menu or toolbar outside the ribbon, with the text or colour it chose.
+    void execute(int id, const QVariant& value);
 
     // Whether the id has an action now; controls without one are shown disabled.
     bool hasAction(int id) const;

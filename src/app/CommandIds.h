@@ -1,8 +1,14 @@
 #pragma once
 
+#include "textservices/RichTextCommandIds.h"
+
 // Command ids of the main window's command bars. The standard file, edit and window
 // commands keep the numbers of the Windows application framework.
 namespace vesk::Cmd {
+
+// The editing commands: Cut, Copy, Paste, Undo, Redo, Bold, Italic, Underline, SpellCheck,
+// FontName, FontSize, FontColor and the alignments.
+using namespace vesk::RichTextCommand;
 
 inline constexpr int RecentPane = 3;
 inline constexpr int SaveAs = 1028;
@@ -19,15 +25,6 @@ inline constexpr int NewMiscellaneous = 1041;
 inline constexpr int NewFire = 1042;
 inline constexpr int Cargo = 1043;
 inline constexpr int MarineHull = 1044;
-inline constexpr int Bold = 1046;
-inline constexpr int Italic = 1047;
-inline constexpr int Underline = 1048;
-inline constexpr int SpellCheck = 1049;
-inline constexpr int FontSize = 1051;
-inline constexpr int FontName = 1052;
-inline constexpr int AlignLeft = 1055;
-inline constexpr int AlignRight = 1056;
-inline constexpr int AlignCenter = 1057;
 inline constexpr int PrintSetup = 1067;
 inline constexpr int InsuranceCompanyMaster = 1069;
 inline constexpr int PlaceOfSurvey = 1070;
@@ -45,7 +42,6 @@ inline constexpr int TileHorizontally = 1085;
 inline constexpr int TileVertically = 1086;
 inline constexpr int LetterPad = 1091;
 inline constexpr int AssessmentRemark = 1093;
-inline constexpr int Redo = 1104;
 inline constexpr int IncreaseIndent = 1105;
 inline constexpr int DecreaseIndent = 1106;
 inline constexpr int ImportReport = 1111;
@@ -63,7 +59,6 @@ inline constexpr int About = 1791;
 inline constexpr int Contents = 1792;
 inline constexpr int OnlineHelp = 1793;
 inline constexpr int ContextHelp = 1794;
-inline constexpr int FontColor = 2806;
 inline constexpr int StyleBlue = 3000;
 inline constexpr int StyleBlack = 3001;
 inline constexpr int StyleAqua = 3002;
@@ -80,10 +75,6 @@ inline constexpr int Open = 57601;
 inline constexpr int Close = 57602;
 inline constexpr int Save = 57603;
 inline constexpr int Print = 57607;
-inline constexpr int Copy = 57634;
-inline constexpr int Cut = 57635;
-inline constexpr int Paste = 57637;
-inline constexpr int Undo = 57643;
 inline constexpr int Cascade = 57650;
 inline constexpr int Exit = 57665;
 

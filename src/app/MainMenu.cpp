@@ -12,6 +12,9 @@
 #include "app/SaveProgress.h"
 #include "app/Skin.h"
 #include "app/WindowTable.h"
+#include "textservices/AutoCorrectLibrary.h"
+#include "textservices/RichTextCommands.h"
+#include "textservices/RtfContextMenus.h"
 #include "common/AppState.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/commandbars/PopupControl.h"
@@ -55,6 +58,19 @@ MainMenu::MainMenu(QWidget* parent)
     resize(1180, 760);
 
     connect(m_commandBars, &CommandBars::executed, this, [this](CommandControl* c) { m_dispatcher->execute(c); });
+    // The formatting commands act on the rich-text box that had the focus last.
+    CommandDispatcher::setRichTextHandler([this](int id, CommandControl* control) {
+        if (id == Cmd::SpellCheck) {
+            Check_Spelling(m_spelling);
+            return;
+        }
+        QVariant value;
+        if (control && (id == Cmd::FontName || id == Cmd::FontSize))
+            value = control->text();
+        else if (control && id == Cmd::FontColor)
+            value = control->color();
+        executeRichTextCommand(id, value);
+    });
     connect(m_commandBars, &CommandBars::updateRequested, this, &MainMenu::updateControl);
     connect(m_commandBars, &CommandBars::customization, this, [this] { fillCustomizeList(*m_commandBars); });
     connect(m_commandBars, &CommandBars::layoutChanged, this, &MainMenu::findControlSave);
@@ -113,6 +129,11 @@ void MainMenu::load()
     });
     loadStep([&] { Load_BarLayout(*m_commandBars); });
     loadStep([&] { Save_BarLayout(*m_commandBars); });
+    loadStep([&] {
+        Create_ContextMenus(this)->setHandler([this](int id, const QVariant& value) {
+            m_dispatcher->execute(id, value);
+        });
+    });
     loadStep([&] { RibbonFontSizes = {0, 11, 13, 16, 0}; });
     loadStep([&] {
         m_commandBars->addKeyBinding(QKeySequence(Qt::CTRL | Qt::Key_N), Cmd::New);
@@ -123,6 +144,10 @@ void MainMenu::load()
     loadStep([&] { m_statusBar->setVisible(true); });
     loadStep([&] { applySkin(*this); });
     loadStep([&] { m_commandBars->recalcLayout(); });
+    loadStep([&] {
+        SpellingService::setShared(&m_spelling);
+        m_spelling.loadDictionary();
+    });
     loadStep([&] {
         m_pane1 = new QDockWidget(QStringLiteral("Recent Survey Reports"), this);
         m_pane1->setObjectName(QStringLiteral("Pane1"));
@@ -136,6 +161,7 @@ void MainMenu::load()
         if (m_dueReminders.recordCount() >= 1)
             ShowReminderPopup();
     });
+    loadStep([&] { LoadAutoCorrectList(m_spelling.checker()); });
     loadStep([&] { m_saveProgress->attach(m_statusBar->findPane(Cmd::PaneProgress), new QProgressBar); });
     loadStep([&] { setProperty("HelpContextID", HelpContextID); });
 }

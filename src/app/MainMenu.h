@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "textservices/SpellingService.h"
 
 #include <QMainWindow>
 #include <array>
@@ -48,6 +49,8 @@ public:
     Recordset& dueReminders() { return m_dueReminders; }
     QDockWidget* Pane1() const { return m_pane1; }
     CommandControl* ControlSave() const { return m_controlSave; }
+    // The spelling checker every rich-text field uses.
+    SpellingService& spelling() { return m_spelling; }
 
     // Ribbon font heights of the commands System Default, Normal, Large and Extra Large.
     std::array<int, 5> RibbonFontSizes{};
@@ -103,6 +106,7 @@ private:
     VeskGrid* m_fg1 = nullptr;
     CommandControl* m_controlSave = nullptr;
     Recordset m_dueReminders;
+    SpellingService m_spelling;
 };
 
 } // namespace vesk

@@ -8,6 +8,7 @@
 #include "masters/Compbrch.h"
 #include "masters/MakeModel.h"
 #include "masters/PlaceofMaster.h"
+#include "textservices/Autocorrect.h"
 
 namespace vesk {
 
@@ -17,6 +18,7 @@ void registerCommandWindows()
     CommandDispatcher::registerWindow(Cmd::About, [](MainMenu& main) { About(&main).exec(); });
     if (browserAvailable())
         CommandDispatcher::registerWindow(Cmd::OnlineHelp, [](MainMenu& main) { openBrowser(main); });
+    CommandDispatcher::registerWindow(Cmd::AutoCorrectionLibrary, [](MainMenu& main) { Autocorrect(&main).exec(); });
     CommandDispatcher::registerWindow(Cmd::InsuranceCompanyMaster, [](MainMenu& main) { Compbrch(&main).exec(); });
     CommandDispatcher::registerWindow(Cmd::PlaceOfSurvey, [](MainMenu& main) { PlaceofMaster(&main).exec(); });
     CommandDispatcher::registerWindow(Cmd::MakeModel, [](MainMenu& main) { MakeModel(&main).exec(); });

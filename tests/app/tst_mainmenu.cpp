@@ -17,6 +17,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/MessageBoxScript.h"
+#include "textservices/CurRichText.h"
 
 #include <QFile>
 #include <QMdiArea>
@@ -255,6 +256,25 @@ private Q_SLOTS:
         m_main->dispatcher().execute(Cmd::Bold);   // no rich-text box has had the focus
         m_main->dispatcher().execute(Cmd::New);    // Ctrl+N has no action
         m_main->dispatcher().execute(Cmd::Cascade);
+        QVERIFY(m_script->shown().isEmpty());
+    }
+
+    void formattingCommandsActOnTheLastRichTextBox()
+    {
+        start();
+        auto* box = openChild<RichTextBox>();
+        box->setPlainText("claim assessed");
+        box->setSel(0, 5);
+        CurRichText = box;
+        m_main->dispatcher().execute(Cmd::Bold);
+        QVERIFY(box->selBold());
+        m_main->dispatcher().execute(Cmd::FontColor, QColor(Qt::red));
+        QCOMPARE(box->selColor(), QColor(Qt::red));
+        m_main->dispatcher().execute(Cmd::FontName, QString("DejaVu Serif"));
+        QCOMPARE(box->selFontName(), QString("DejaVu Serif"));
+        delete box->parentWidget();
+        QVERIFY(CurRichText.isNull());
+        m_main->dispatcher().execute(Cmd::Italic); // the box is gone: nothing happens
         QVERIFY(m_script->shown().isEmpty());
     }
 
