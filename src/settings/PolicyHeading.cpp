@@ -142,7 +142,7 @@ void PolicyHeading::bindList()
     m_fg->setRows(1 + rs.recordCount());
     m_fg->setFixedRows(1);
     m_fg->setColWidth(0, 240);
-    m_fg->setColWidth(1, 3600);
+    m_fg->setColWidth(1, 4800);
     m_fg->setTextMatrix(0, 1, QStringLiteral("PolicyType"));
     m_fg->setTextMatrix(0, CodeCol, QStringLiteral("PolicyCode"));
     int row = 1;

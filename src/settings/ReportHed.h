@@ -57,9 +57,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildClient();
+    void plainGroupCaptions();
+    void quickAccessImagesOnly();
     void loadLetterhead();
     void updateControl(CommandControl* control);
     void applyStyle(const QString& file);
