@@ -6,11 +6,13 @@
 #include "app/ReportWindows.h"
 #include "common/AppState.h"
 #include "platform/core/VeskError.h"
+#include "platform/grid/GridTypes.h"
 #include "platform/grid/KeyCodes.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -159,9 +161,7 @@ void OpenRepor::buildList(int kind)
     const OpenReportQuery::ListQuery query =
         OpenReportQuery::listQuery(kind, m_combo->currentText(), m_search->text(), m_pending->isChecked());
     const int count = showList(*m_grid, query);
-    for (int c = 1; c < m_grid->cols(); ++c)
-        m_grid->setColWidth(c, c - 1 < int(std::size(designWidths)) ? designWidths[c - 1] : 1140);
-    m_grid->setColWidth(0, 300);
+    fitColumns();
     // A kind whose window this version lacks can be listed, not opened.
     const QString code = OpenReportQuery::kindCode(kind);
     const bool openable = ReportWindows::hasWindow(code);
@@ -169,6 +169,21 @@ void OpenRepor::buildList(int kind)
     m_open->setToolTip(openable ? QString() : QStringLiteral("This version cannot open these reports yet."));
     if (m_grid->rows() > 10)
         m_grid->setTopRow(m_grid->rows() - 1);
+}
+
+void OpenRepor::fitColumns()
+{
+    // At least the design width; wider where the heading or the first and last rows need it.
+    const QFontMetrics metrics(m_grid->view()->font());
+    const int rows = m_grid->rows();
+    for (int c = 1; c < m_grid->cols(); ++c) {
+        int pixels = metrics.horizontalAdvance(m_grid->textMatrix(0, c));
+        for (int r = 1; r < rows; r = (r == 30 && rows > 60) ? rows - 30 : r + 1)
+            pixels = std::max(pixels, metrics.horizontalAdvance(m_grid->textMatrix(r, c)));
+        const int design = c - 1 < int(std::size(designWidths)) ? designWidths[c - 1] : 1140;
+        m_grid->setColWidth(c, std::clamp(pixelsToTwips(pixels + 12), design, 4500));
+    }
+    m_grid->setColWidth(0, 300);
 }
 
 void OpenRepor::rerun()

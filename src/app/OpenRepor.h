@@ -45,6 +45,7 @@ private:
     void rebuildSearchFields(bool withVehicle);
     void buildList(int kind);
     void rerun();
+    void fitColumns();
     void scrollToEnd();
     void gridKeyDown(int* keyCode);
 
