@@ -8,6 +8,10 @@
 #include "masters/Compbrch.h"
 #include "masters/MakeModel.h"
 #include "masters/PlaceofMaster.h"
+#include "settings/DefaultData.h"
+#include "settings/PolicyHeading.h"
+#include "settings/ReportHed.h"
+#include "settings/Settings.h"
 #include "textservices/Autocorrect.h"
 
 namespace vesk {
@@ -22,6 +26,10 @@ void registerCommandWindows()
     CommandDispatcher::registerWindow(Cmd::InsuranceCompanyMaster, [](MainMenu& main) { Compbrch(&main).exec(); });
     CommandDispatcher::registerWindow(Cmd::PlaceOfSurvey, [](MainMenu& main) { PlaceofMaster(&main).exec(); });
     CommandDispatcher::registerWindow(Cmd::MakeModel, [](MainMenu& main) { MakeModel(&main).exec(); });
+    CommandDispatcher::registerWindow(Cmd::PolicyHeading, [](MainMenu& main) { PolicyHeading(&main).exec(); });
+    CommandDispatcher::registerWindow(Cmd::ReportHeaderFooter, [](MainMenu& main) { ReportHed(&main).exec(); });
+    CommandDispatcher::registerWindow(Cmd::Settings, [](MainMenu& main) { Settings(&main).exec(); });
+    registerDefaultTextWindow(); // F5 in the fields that keep a default text
 }
 
 } // namespace vesk
