@@ -1,7 +1,7 @@
 #include "app/ReportOpening.h"
 
 #include "app/ReportKinds.h"
-#include "app/ReportWindow.h"
+#include "common/ReportWindow.h"
 #include "app/ReportWindows.h"
 #include "common/AppState.h"
 #include "platform/db/Recordset.h"

@@ -1,6 +1,6 @@
 #include "app/ReportWindowTable.h"
 
-#include "app/ReportWindow.h"
+#include "common/ReportWindow.h"
 #include "app/ReportWindows.h"
 
 namespace vesk {

@@ -1,6 +1,6 @@
 #include "app/ReportWindows.h"
 
-#include "app/ReportWindow.h"
+#include "common/ReportWindow.h"
 
 #include <QHash>
 

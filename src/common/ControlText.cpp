@@ -1,5 +1,7 @@
 #include "common/ControlText.h"
 
+#include "platform/richtext/Rtf.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -30,8 +32,13 @@ void setControlText(QWidget* control, const QString& text)
         line->setText(text);
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
         plain->setPlainText(text);
-    else if (auto* rich = qobject_cast<QTextEdit*>(control))
-        rich->setPlainText(text);
+    else if (auto* rich = qobject_cast<QTextEdit*>(control)) {
+        // As a rich-text box does, a text that is RTF is read as RTF.
+        if (text.startsWith(QLatin1String("{\\rtf")))
+            rtfToDocument(text, rich->document());
+        else
+            rich->setPlainText(text);
+    }
     else if (auto* label = qobject_cast<QLabel*>(control))
         label->setText(text);
     else

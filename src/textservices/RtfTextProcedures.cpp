@@ -1,8 +1,8 @@
 #include "textservices/RtfTextProcedures.h"
 
+#include "common/DefaultTexts.h"
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/VeskError.h"
-#include "platform/db/Recordset.h"
 #include "platform/richtext/RichTextBox.h"
 
 namespace vesk {
@@ -38,14 +38,7 @@ void LoadDefaultIfEmpty(RichTextBox* box, const QString& defaId)
         text.chop(1);
     if (!text.isEmpty())
         return;
-    Recordset rs;
-    Rssetopen(rs, QStringLiteral("SELECT DefaultText.DefaultText, DefaultText.DefaID FROM DefaultText "
-                                 "WHERE DefaultText.DefaID = ?"),
-              {defaId});
-    if (rs.recordCount() > 0) {
-        rs.moveFirst();
-        target.setTextRtf(rs.text(QStringLiteral("DefaultText")));
-    }
+    GetSetDefaultText(&target, defaId, 0);
 }
 
 } // namespace vesk

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ReportWindow.h"
+#include "common/ReportWindow.h"
 #include "common/AppState.h"
 
 #include <QList>

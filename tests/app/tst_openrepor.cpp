@@ -229,7 +229,7 @@ private Q_SLOTS:
         pickField(w, "Insured Name");
         QList<int> sizes;
         w.SerchBy()->setFocus();
-        for (const QString& letter : {"r", "a", "m", "e"}) {
+        for (const char* letter : {"r", "a", "m", "e"}) {
             QTest::keyClicks(w.SerchBy(), letter);
             sizes << int(ids(*w.SerchFg()).size());
         }

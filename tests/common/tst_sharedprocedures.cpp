@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTimer>
 
 using namespace vesk;
@@ -177,6 +179,16 @@ private Q_SLOTS:
         GetSetDefaultText(&other, "NULLTEXT", 0);
         QCOMPARE(other.text(), QString());
         GetSetDefaultText(&other, "O'Brien", 0); // the id is a value, never part of the SQL
+
+        // A default kept as RTF comes back into a rich-text box with its formatting.
+        DbCon().execute("INSERT INTO DefaultText (DefaID, DefaultText) VALUES ('Remark', ?)",
+                        {QString("{\\rtf1\\ansi {\\b Vehicle} inspected.\\par}")});
+        QTextEdit rich;
+        GetSetDefaultText(&rich, "Remark", 0);
+        QCOMPARE(rich.toPlainText(), QString("Vehicle inspected."));
+        QTextCursor cursor(rich.document());
+        cursor.setPosition(1);
+        QVERIFY(cursor.charFormat().fontWeight() >= QFont::Bold);
     }
 
     void confirmDialog_data()
