@@ -2,10 +2,9 @@
 
 #include "app/CommandIds.h"
 #include "platform/commandbars/CommandBars.h"
-#include "platform/commandbars/GalleryItems.h"
+#include "platform/commandbars/GalleryControls.h"
 #include "platform/commandbars/StatusBar.h"
 
-#include <QFontDatabase>
 
 namespace vesk {
 
@@ -27,62 +26,17 @@ void addButtons(CommandBar* group, std::initializer_list<Entry> entries)
     }
 }
 
-CommandBar* dropDown(CommandBars& bars, CommandControl* owner)
-{
-    auto* bar = new CommandBar(CommandBar::Kind::Popup, QString(), &bars, owner);
-    owner->setCommandBar(bar);
-    return bar;
-}
-
-// A combo box whose drop-down is a gallery pop-up holding one gallery with its items.
-void addGalleryCombo(CommandBars& bars, CommandBar* group, int id, int width, const QString& text,
-                     const QString& keyTip, GalleryItems* items, int galleryWidth, int galleryHeight)
-{
-    items->setGallerySize(galleryWidth, galleryHeight);
-    CommandControl* box = group->addControl(ControlKind::ComboBox, id, QString());
-    box->setWidth(width);
-    box->setText(text);
-    box->setKeyTip(keyTip);
-    auto* popup = new CommandBar(CommandBar::Kind::GalleryPopup, QStringLiteral("Combo Popup"), &bars, box);
-    CommandControl* gallery = popup->addControl(ControlKind::Gallery, id, QString());
-    gallery->setWidth(galleryWidth);
-    gallery->setHeight(galleryHeight);
-    items->setParent(gallery);
-    gallery->setItems(items);
-    box->setCommandBar(popup);
-}
-
 void buildFontGroup(CommandBars& bars, CommandBar* font)
 {
-    auto* names = new GalleryItems(Cmd::FontName);
-    names->setItemSize(0, 26);
-    names->addLabel(QStringLiteral("Recently Used Fonts"));
-    names->addItem(1, QStringLiteral("Arial"));
-    names->addItem(2, QStringLiteral("Tahoma"));
-    names->addLabel(QStringLiteral("All Fonts"));
-    int n = 1;
-    for (const QString& family : QFontDatabase::families())
-        names->addItem(n++, family);
-    addGalleryCombo(bars, font, Cmd::FontName, 130, QStringLiteral("Tahoma"), QStringLiteral("FF"), names, 290, 508);
-
-    auto* sizes = new GalleryItems(Cmd::FontSize);
-    sizes->setItemSize(0, 17);
-    for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
-        sizes->addItem(size, QString::number(size));
-    addGalleryCombo(bars, font, Cmd::FontSize, 50, QStringLiteral("10"), QStringLiteral("FS"), sizes, 42, 272);
-
-    CommandControl* color = font->addControl(ControlKind::ColorPopup, Cmd::FontColor, QString());
-    color->setStyle(2);
-    color->setTooltipTitle(QStringLiteral("Font Color"));
-    color->setTipText(QStringLiteral("Apply Colour to active document Text box "));
-    auto* colorBar = new CommandBar(CommandBar::Kind::Popup, QStringLiteral("Color Popup"), &bars, color);
-    colorBar->setOption(true);
-    color->setCommandBar(colorBar);
-    CommandControl* autoColor = colorBar->addControl(ControlKind::Button, 0, QStringLiteral("Auto"));
-    autoColor->setWidth(148);
-    autoColor->setTipText(QStringLiteral("Apply colour to current document"));
-    colorBar->addControl(ControlKind::ColorSelector, Cmd::FontColor, QString());
-    colorBar->addControl(ControlKind::Button, 0, QStringLiteral("More Colors..."))->setWidth(148);
+    addGalleryCombo(bars, font, Cmd::FontName, QString(), 130, QStringLiteral("Tahoma"),
+                    fontNameGalleryItems(Cmd::FontName), 290, 508)
+        ->setKeyTip(QStringLiteral("FF"));
+    addGalleryCombo(bars, font, Cmd::FontSize, QString(), 50, QStringLiteral("10"), fontSizeGalleryItems(Cmd::FontSize),
+                    42, 272)
+        ->setKeyTip(QStringLiteral("FS"));
+    CommandControl* color = addColorPopup(bars, font, Cmd::FontColor, QStringLiteral("Font Color"),
+                                          QStringLiteral("Apply Colour to active document Text box "));
+    color->commandBar()->at(0)->setTipText(QStringLiteral("Apply colour to current document"));
 }
 
 } // namespace
@@ -115,11 +69,11 @@ CommandControl* Create_Ribbon(CommandBars& bars, StatusBar* statusBar)
     RibbonGroup* file = surveyTab->addGroup(QStringLiteral("File"), 1027);
     file->addControl(ControlKind::Button, Cmd::Open, QStringLiteral("&Open"));
     CommandControl* controlSave = file->addControl(ControlKind::SplitButton, Cmd::Save, QStringLiteral("Save"));
-    CommandBar* saveItems = dropDown(bars, controlSave);
+    CommandBar* saveItems = addDropDown(bars, controlSave);
     saveItems->addControl(ControlKind::Button, Cmd::Save, QStringLiteral("&Save"));
     saveItems->addControl(ControlKind::Button, Cmd::SaveAs, QStringLiteral("Save As"));
     CommandControl* print = file->addControl(ControlKind::SplitButton, Cmd::Print, QStringLiteral("Print"));
-    CommandBar* printItems = dropDown(bars, print);
+    CommandBar* printItems = addDropDown(bars, print);
     printItems->addControl(ControlKind::Button, Cmd::Print, QStringLiteral("&Print"));
     printItems->addControl(ControlKind::Button, Cmd::PrintPreview, QStringLiteral("Print Preview"));
     printItems->addControl(ControlKind::Button, Cmd::PrintSetup, QStringLiteral("Print Setup"));
@@ -199,11 +153,11 @@ CommandControl* Create_Ribbon(CommandBars& bars, StatusBar* statusBar)
     // Options, at the right end of the tab row.
     CommandControl* options = ribbon->tabRowControls()->addControl(ControlKind::Popup, 0, QStringLiteral("Options"));
     options->setAlignRight(true);
-    CommandBar* optionItems = dropDown(bars, options);
-    CommandBar* styles = dropDown(bars, optionItems->addControl(ControlKind::Popup, 0, QStringLiteral("Styles")));
+    CommandBar* optionItems = addDropDown(bars, options);
+    CommandBar* styles = addDropDown(bars, optionItems->addControl(ControlKind::Popup, 0, QStringLiteral("Styles")));
     addButtons(styles, {{Cmd::StyleBlue, "Blue"}, {Cmd::StyleBlack, "Black"}, {Cmd::StyleSilver, "Silver"},
                         {Cmd::StyleAqua, "Aqua"}});
-    CommandBar* fonts = dropDown(bars, optionItems->addControl(ControlKind::Popup, 0, QStringLiteral("Font")));
+    CommandBar* fonts = addDropDown(bars, optionItems->addControl(ControlKind::Popup, 0, QStringLiteral("Font")));
     fonts->addControl(ControlKind::RadioItem, Cmd::FontSystemDefault, QStringLiteral("System Default"));
     fonts->addControl(ControlKind::RadioItem, Cmd::FontNormal, QStringLiteral("Normal"))->setBeginGroup(true);
     fonts->addControl(ControlKind::RadioItem, Cmd::FontLarge, QStringLiteral("Large"));

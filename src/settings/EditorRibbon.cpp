@@ -1,12 +1,11 @@
 #include "settings/EditorRibbon.h"
 
 #include "platform/commandbars/CommandBars.h"
-#include "platform/commandbars/GalleryItems.h"
+#include "platform/commandbars/GalleryControls.h"
 #include "platform/commandbars/StatusBar.h"
 #include "platform/core/ProgramFolder.h"
 #include "settings/EditorCommandIds.h"
 
-#include <QFontDatabase>
 
 namespace vesk {
 
@@ -32,65 +31,10 @@ const Registration registrations[] = {
     {"shiny-gear.png", {1200}},
 };
 
-CommandBar* dropDown(CommandBars& bars, CommandControl* owner, const QString& title = QString(),
-                     CommandBar::Kind kind = CommandBar::Kind::Popup)
-{
-    auto* bar = new CommandBar(kind, title, &bars, owner);
-    owner->setCommandBar(bar);
-    return bar;
-}
-
-GalleryItems* fontNameItems()
-{
-    auto* names = new GalleryItems(FontName);
-    names->setItemSize(0, 26);
-    names->addLabel(QStringLiteral("Recently Used Fonts"));
-    names->addItem(1, QStringLiteral("Arial"));
-    names->addItem(2, QStringLiteral("Tahoma"));
-    names->addLabel(QStringLiteral("All Fonts"));
-    int n = 1;
-    for (const QString& family : QFontDatabase::families())
-        names->addItem(n++, family);
-    return names;
-}
-
-GalleryItems* fontSizeItems()
-{
-    auto* sizes = new GalleryItems(FontSize);
-    sizes->setItemSize(0, 17);
-    for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
-        sizes->addItem(size, QString::number(size));
-    return sizes;
-}
-
-// A combo box whose drop-down is a "Combo Popup" holding one gallery of the items.
-CommandControl* addGalleryCombo(CommandBars& bars, CommandBar* bar, int id, const QString& caption, int width,
-                                const QString& text, GalleryItems* items, int galleryWidth, int galleryHeight)
-{
-    items->setGallerySize(galleryWidth, galleryHeight);
-    CommandControl* box = bar->addControl(ControlKind::ComboBox, id, caption);
-    box->setWidth(width);
-    box->setText(text);
-    CommandBar* popup = dropDown(bars, box, QStringLiteral("Combo Popup"), CommandBar::Kind::GalleryPopup);
-    CommandControl* gallery = popup->addControl(ControlKind::Gallery, id, QString());
-    gallery->setWidth(galleryWidth);
-    gallery->setHeight(galleryHeight);
-    items->setParent(gallery);
-    gallery->setItems(items);
-    return box;
-}
-
 // The colour pop-up "Highlight Color" with its "Color Popup": Auto, the colour grid, More Colors...
-void addColorPopup(CommandBars& bars, CommandBar* bar)
+void addHighlightPopup(CommandBars& bars, CommandBar* bar)
 {
-    CommandControl* color = bar->addControl(ControlKind::ColorPopup, FontColor, QString());
-    color->setStyle(2);
-    color->setTooltipTitle(QStringLiteral("Highlight Color"));
-    CommandBar* colors = dropDown(bars, color, QStringLiteral("Color Popup"));
-    colors->setOption(true);
-    colors->addControl(ControlKind::Button, 0, QStringLiteral("Auto"))->setWidth(148);
-    colors->addControl(ControlKind::ColorSelector, FontColor, QString());
-    colors->addControl(ControlKind::Button, 0, QStringLiteral("More Colors..."))->setWidth(148);
+    addColorPopup(bars, bar, FontColor, QStringLiteral("Highlight Color"));
 }
 
 // Font name and size boxes, Bold, Italic, Underline and the colour pop-up, as the Font group
@@ -98,10 +42,10 @@ void addColorPopup(CommandBars& bars, CommandBar* bar)
 void addFontControls(CommandBars& bars, CommandBar* bar, bool captions)
 {
     addGalleryCombo(bars, bar, FontName, QStringLiteral("Font Face"), 130, QStringLiteral("Tahoma"),
-                    fontNameItems(), 290, 508)
+                    fontNameGalleryItems(FontName), 290, 508)
         ->setKeyTip(QStringLiteral("FF"));
     addGalleryCombo(bars, bar, FontSize, QStringLiteral("Font Size"), 50, QStringLiteral("10"),
-                    fontSizeItems(), 42, 272)
+                    fontSizeGalleryItems(FontSize), 42, 272)
         ->setKeyTip(QStringLiteral("FS"));
     bar->addControl(ControlKind::Button, Bold, captions ? QStringLiteral("&Bold") : QString())
         ->setBeginGroup(true);
@@ -152,12 +96,12 @@ void Create_EditorRibbon(CommandBars& bars)
     clipboard->addControl(ControlKind::Button, Copy, QStringLiteral("&Copy"));
     CommandControl* paste = clipboard->addControl(ControlKind::SplitButton, Paste, QStringLiteral("&Paste"));
     paste->setKeyTip(QStringLiteral("V"));
-    dropDown(bars, paste)->addControl(ControlKind::Button, Paste, QStringLiteral("&Paste"));
+    addDropDown(bars, paste)->addControl(ControlKind::Button, Paste, QStringLiteral("&Paste"));
     clipboard->setOptionTipText(QStringLiteral("Show clipboard dialog"));
 
     RibbonGroup* font = tab->addGroup(QStringLiteral("&Font"), GroupFont);
     addFontControls(bars, font, true);
-    addColorPopup(bars, font);
+    addHighlightPopup(bars, font);
     font->setOptionTipText(QStringLiteral("Show the Font dialog box"));
 
     addAlignments(tab->addGroup(QStringLiteral("&Paragraph"), GroupParagraph), true);
@@ -170,15 +114,15 @@ void Create_EditorRibbon(CommandBars& bars)
     CommandControl* options =
         ribbon->tabRowControls()->addControl(ControlKind::Popup, 0, QStringLiteral("Options"));
     options->setAlignRight(true);
-    CommandBar* optionItems = dropDown(bars, options);
+    CommandBar* optionItems = addDropDown(bars, options);
     CommandBar* styles =
-        dropDown(bars, optionItems->addControl(ControlKind::Popup, 0, QStringLiteral("Styles")));
+        addDropDown(bars, optionItems->addControl(ControlKind::Popup, 0, QStringLiteral("Styles")));
     styles->addControl(ControlKind::Button, StyleBlue, QStringLiteral("Blue"));
     styles->addControl(ControlKind::Button, StyleBlack, QStringLiteral("Black"));
     styles->addControl(ControlKind::Button, StyleSilver, QStringLiteral("Silver"));
     styles->addControl(ControlKind::Button, StyleAqua, QStringLiteral("Aqua"));
     CommandBar* fonts =
-        dropDown(bars, optionItems->addControl(ControlKind::Popup, 0, QStringLiteral("Font")));
+        addDropDown(bars, optionItems->addControl(ControlKind::Popup, 0, QStringLiteral("Font")));
     fonts->addControl(ControlKind::RadioItem, FontSystemDefault, QStringLiteral("System Default"));
     fonts->addControl(ControlKind::RadioItem, FontNormal, QStringLiteral("Normal"))->setBeginGroup(true);
     fonts->addControl(ControlKind::RadioItem, FontLarge, QStringLiteral("Large"));
@@ -213,7 +157,7 @@ void Create_EditorContextMenus(CommandBars& bars)
     CommandBar* mini = bars.addCommandBar(QStringLiteral("MiniBar"), CommandBar::Kind::MiniToolBar);
     addFontControls(bars, mini, false);
     addAlignments(mini, false);
-    addColorPopup(bars, mini);
+    addHighlightPopup(bars, mini);
 }
 
 } // namespace vesk

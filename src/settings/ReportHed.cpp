@@ -106,8 +106,6 @@ ReportHed::ReportHed(QWidget* parent)
     Create_EditorRibbon(*m_bars);
     m_ribbon = new RibbonWidget(m_bars, this);
     m_ribbon->setStyleName(CommandBarsGlobalSettings::instance().styleName());
-    plainGroupCaptions();
-    connect(m_bars, &CommandBars::layoutChanged, this, &ReportHed::plainGroupCaptions);
     Show_EditorStatusBar(*m_bars, m_statusBar);
     m_fontHeights = {0, 11, 13, 16, 0};
     m_bars->addKeyBinding(QKeySequence(Qt::CTRL | Qt::Key_S), Save);
@@ -150,29 +148,6 @@ QString ReportHed::barLayoutPath()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
         .filePath(QStringLiteral("ReportHedLayout.xml"));
-}
-
-void ReportHed::plainGroupCaptions()
-{
-    // The quick-access buttons show their images only, also after a change of their state.
-    for (CommandControl* c : m_bars->ribbonBar()->quickAccess()->controls())
-        connect(c, &CommandControl::changed, this, &ReportHed::quickAccessImagesOnly,
-                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
-    quickAccessImagesOnly();
-    // The group captions carry their access letters ("&Font"); the caption line shows them without.
-    for (QLabel* caption : m_ribbon->findChildren<QLabel*>(QStringLiteral("RibbonGroupCaption")))
-        caption->setText(CommandControl::plainCaption(caption->text()));
-}
-
-void ReportHed::quickAccessImagesOnly()
-{
-    QWidget* top = m_ribbon->findChild<QWidget*>(QStringLiteral("RibbonTop"));
-    if (!top)
-        return;
-    for (QToolButton* button : top->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
-        if (button->property("controlId").toInt() != 0 &&
-            button->objectName() != QLatin1String("SystemButton"))
-            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
 }
 
 void ReportHed::showEvent(QShowEvent* event)

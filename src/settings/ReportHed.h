@@ -61,8 +61,6 @@ protected:
 
 private:
     void buildClient();
-    void plainGroupCaptions();
-    void quickAccessImagesOnly();
     void loadLetterhead();
     void updateControl(CommandControl* control);
     void applyStyle(const QString& file);

@@ -63,8 +63,8 @@ QIcon colorIcon(const CommandControl* c)
 class ControlButton : public QToolButton
 {
 public:
-    ControlButton(CommandControl* control, bool large, QWidget* parent)
-        : QToolButton(parent), m_control(control), m_large(large)
+    ControlButton(CommandControl* control, bool large, bool imageOnly, QWidget* parent)
+        : QToolButton(parent), m_control(control), m_large(large), m_imageOnly(imageOnly)
     {
         setObjectName(QStringLiteral("Control%1").arg(control->id()));
         setAutoRaise(true);
@@ -113,6 +113,9 @@ private:
                 for (const QString& line : caption.split(QLatin1Char('\n')))
                     textWidth = std::max(textWidth, fontMetrics().horizontalAdvance(line));
                 setMinimumWidth(std::max(44, textWidth + 12));
+            } else if (m_imageOnly && !icon.isNull()) {
+                setToolButtonStyle(Qt::ToolButtonIconOnly);
+                setIconSize(QSize(16, 16));
             } else {
                 setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
                 setIconSize(QSize(16, 16));
@@ -127,6 +130,7 @@ private:
 
     QPointer<CommandControl> m_control;
     bool m_large;
+    bool m_imageOnly;
 };
 
 } // namespace
@@ -141,14 +145,15 @@ bool isLargeControl(const CommandControl* control)
     return false;
 }
 
-QWidget* createControlWidget(CommandControl* control, bool allowLarge, QWidget* parent)
+QWidget* createControlWidget(CommandControl* control, ControlLook look, QWidget* parent)
 {
     if (control->kind() == ControlKind::ComboBox) {
         auto* combo = new GalleryComboBox(control, parent);
         combo->setProperty("keyTip", control->keyTip());
         return combo;
     }
-    return new ControlButton(control, allowLarge && isLargeControl(control), parent);
+    return new ControlButton(control, look == ControlLook::ByImage && isLargeControl(control),
+                             look == ControlLook::ImageOnly, parent);
 }
 
 } // namespace vesk

@@ -10,7 +10,9 @@ class CommandControl;
 // button (image over caption) when the id has an image of 32 pixels, a small one otherwise;
 // split buttons and pop-ups drop down their bar; combo boxes drop down their gallery; the
 // colour pop-up drops down its colour bar. The widget follows the control's state.
-QWidget* createControlWidget(CommandControl* control, bool allowLarge, QWidget* parent);
+// How a control's button shows: by its images (large or small), small, or its image alone.
+enum class ControlLook { ByImage, Small, ImageOnly };
+QWidget* createControlWidget(CommandControl* control, ControlLook look, QWidget* parent);
 
 // Whether the control shows as a large button.
 bool isLargeControl(const CommandControl* control);

@@ -117,7 +117,7 @@ QWidget* RibbonWidget::buildGroup(RibbonGroup* group, QWidget* parent)
     int inColumn = 0;
     for (CommandControl* c : group->controls()) {
         const bool large = isLargeControl(c);
-        QWidget* w = createControlWidget(c, true, box);
+        QWidget* w = createControlWidget(c, ControlLook::ByImage, box);
         w->setProperty("controlId", c->id());
         if (large) {
             column = nullptr;
@@ -137,7 +137,7 @@ QWidget* RibbonWidget::buildGroup(RibbonGroup* group, QWidget* parent)
     if (column)
         column->addStretch();
     v->addLayout(row, 1);
-    auto* caption = new QLabel(group->caption(), box);
+    auto* caption = new QLabel(CommandControl::plainCaption(group->caption()), box);
     caption->setObjectName(QStringLiteral("RibbonGroupCaption"));
     caption->setAlignment(Qt::AlignCenter);
     caption->setAttribute(Qt::WA_StyledBackground);
@@ -196,9 +196,7 @@ void RibbonWidget::rebuild()
     auto* qat = new QHBoxLayout;
     qat->setSpacing(0);
     for (CommandControl* c : ribbon->quickAccess()->controls()) {
-        QWidget* w = createControlWidget(c, false, m_topRow);
-        if (auto* b = qobject_cast<QToolButton*>(w))
-            b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        QWidget* w = createControlWidget(c, ControlLook::ImageOnly, m_topRow);
         w->setProperty("controlId", c->id());
         qat->addWidget(w);
     }
@@ -214,7 +212,7 @@ void RibbonWidget::rebuild()
     top->addWidget(m_tabs, 0, Qt::AlignBottom);
     top->addStretch(1);
     for (CommandControl* c : ribbon->tabRowControls()->controls()) {
-        QWidget* w = createControlWidget(c, false, m_topRow);
+        QWidget* w = createControlWidget(c, ControlLook::Small, m_topRow);
         w->setProperty("controlId", c->id());
         top->addWidget(w, 0, Qt::AlignBottom);
     }
