@@ -4,6 +4,8 @@
 #include "textservices/SpellingService.h"
 
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <array>
 #include <memory>
 
@@ -108,5 +110,20 @@ private:
     Recordset m_dueReminders;
     SpellingService m_spelling;
 };
+
+// Shows the one child window of a class, bringing it to the front when it is open already.
+template <class W>
+W* showSingleChild(MainMenu& main)
+{
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList())
+        if (auto* existing = qobject_cast<W*>(sub->widget())) {
+            main.mdiArea()->setActiveSubWindow(sub);
+            return existing;
+        }
+    auto* window = new W;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    main.mdiArea()->addSubWindow(window)->show();
+    return window;
+}
 
 } // namespace vesk

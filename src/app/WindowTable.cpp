@@ -5,6 +5,7 @@
 #include "app/CommandDispatcher.h"
 #include "app/CommandIds.h"
 #include "app/MainMenu.h"
+#include "app/frmPane.h"
 #include "masters/Compbrch.h"
 #include "masters/MakeModel.h"
 #include "masters/PlaceofMaster.h"
@@ -12,6 +13,7 @@
 #include "settings/PolicyHeading.h"
 #include "settings/ReportHed.h"
 #include "settings/Settings.h"
+#include "settings/spotFinalseating.h"
 #include "textservices/Autocorrect.h"
 
 namespace vesk {
@@ -30,6 +32,7 @@ void registerCommandWindows()
     CommandDispatcher::registerWindow(Cmd::ReportHeaderFooter, [](MainMenu& main) { ReportHed(&main).exec(); });
     CommandDispatcher::registerWindow(Cmd::Settings, [](MainMenu& main) { Settings(&main).exec(); });
     registerDefaultTextWindow(); // F5 in the fields that keep a default text
+    frmPane::setSpotFinalSetting([](MainMenu& main) { showSingleChild<spotFinalseating>(main); });
 }
 
 } // namespace vesk

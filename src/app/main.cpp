@@ -4,6 +4,8 @@
 
 int main(int argc, char** argv)
 {
+    // The browser window's web engine shares its OpenGL context with the application.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VESK"));
     QApplication::setOrganizationName(QStringLiteral("VESK"));

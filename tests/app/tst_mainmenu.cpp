@@ -18,12 +18,15 @@
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/MessageBoxScript.h"
 #include "textservices/CurRichText.h"
+#include "app/frmPane.h"
+#include "settings/spotFinalseating.h"
 
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QStandardPaths>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -276,6 +279,19 @@ private Q_SLOTS:
         QVERIFY(CurRichText.isNull());
         m_main->dispatcher().execute(Cmd::Italic); // the box is gone: nothing happens
         QVERIFY(m_script->shown().isEmpty());
+    }
+
+    void paneOpensOneFirstPageSettingsWindow()
+    {
+        start();
+        auto* button = m_main->pane()->findChild<QPushButton*>("PushButton4");
+        QVERIFY(button && button->isEnabled());
+        button->click();
+        button->click();
+        int windows = 0;
+        for (QMdiSubWindow* sub : m_main->mdiArea()->subWindowList())
+            windows += qobject_cast<spotFinalseating*>(sub->widget()) ? 1 : 0;
+        QCOMPARE(windows, 1);
     }
 
     void secondPrintWhileBusyIsIgnored()
