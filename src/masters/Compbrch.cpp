@@ -41,13 +41,9 @@ Compbrch::Compbrch(QWidget* parent) : QDialog(parent)
     m_tabs->addTab(buildCompanyTab(), QStringLiteral("Company Master"));
     m_tabs->addTab(buildOfficeTab(), QStringLiteral("DIV / Branch Address"));
 
-    const char* captions[] = {"Save", "New", "Delete", "Exit"};
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch();
-    for (int i = 0; i < 4; ++i) {
-        m_buttons[i] = MasterWidgets::makeButton(this, QLatin1String(captions[i]), QStringLiteral("Command1_%1").arg(i));
-        buttonRow->addWidget(m_buttons[i]);
-    }
+    QHBoxLayout* buttonRow = MasterWidgets::makeButtonArray(
+        this, {QStringLiteral("Save"), QStringLiteral("New"), QStringLiteral("Delete"), QStringLiteral("Exit")},
+        QStringLiteral("Command1"), m_buttons);
     m_buttons[DeleteButton]->setEnabled(false);
 
     auto* layout = new QVBoxLayout(this);

@@ -43,13 +43,9 @@ MakeModel::MakeModel(QWidget* parent) : QDialog(parent)
     m_tabs->addTab(buildMakeTab(), QStringLiteral("Ma&ke"));
     m_tabs->addTab(buildModelTab(), QStringLiteral("M&odel"));
 
-    const char* captions[] = {"&Save", "&New", "&Exit"};
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch();
-    for (int i = 0; i < 3; ++i) {
-        m_buttons[i] = MasterWidgets::makeButton(this, QLatin1String(captions[i]), QStringLiteral("Command1_%1").arg(i));
-        buttonRow->addWidget(m_buttons[i]);
-    }
+    QHBoxLayout* buttonRow = MasterWidgets::makeButtonArray(
+        this, {QStringLiteral("&Save"), QStringLiteral("&New"), QStringLiteral("&Exit")}, QStringLiteral("Command1"),
+        m_buttons);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs, 1);

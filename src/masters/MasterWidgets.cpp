@@ -3,6 +3,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -15,6 +16,25 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, const QString& 
     button->setAutoDefault(false);
     button->setMinimumWidth(90);
     return button;
+}
+
+QHBoxLayout* buttonRow(const QList<QPushButton*>& buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* button : buttons)
+        row->addWidget(button);
+    return row;
+}
+
+QHBoxLayout* makeButtonArray(QWidget* parent, const QStringList& captions, const QString& name, QPushButton** buttons)
+{
+    QList<QPushButton*> made;
+    for (int i = 0; i < captions.size(); ++i) {
+        buttons[i] = makeButton(parent, captions.at(i), name + QLatin1Char('_') + QString::number(i));
+        made << buttons[i];
+    }
+    return buttonRow(made);
 }
 
 QLineEdit* makeBox(QWidget* parent, const QString& name, int maxLength)

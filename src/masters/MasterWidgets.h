@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -16,6 +19,10 @@ namespace MasterWidgets {
 
 // A command button that Enter in a box never presses.
 QPushButton* makeButton(QWidget* parent, const QString& caption, const QString& name);
+// The buttons in a row at the right.
+QHBoxLayout* buttonRow(const QList<QPushButton*>& buttons);
+// A control array of buttons, named name_0, name_1, ... in caption order, in a row at the right.
+QHBoxLayout* makeButtonArray(QWidget* parent, const QStringList& captions, const QString& name, QPushButton** buttons);
 // A text box limited to its field's size.
 QLineEdit* makeBox(QWidget* parent, const QString& name, int maxLength);
 

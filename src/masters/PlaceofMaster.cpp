@@ -53,10 +53,7 @@ PlaceofMaster::PlaceofMaster(QWidget* parent) : QDialog(parent)
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Garage /Repairer  Name        M/s."), m_name);
     form->addRow(QStringLiteral("Authorised Dealer"), m_isauthoris);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* button : {m_save, m_new, m_delete, m_exit})
-        buttons->addWidget(button);
+    QHBoxLayout* buttons = MasterWidgets::buttonRow({m_save, m_new, m_delete, m_exit});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_fgs, 1);

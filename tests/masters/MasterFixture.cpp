@@ -49,6 +49,109 @@ void addListEntry(const QString& fieldName, const QString& value)
     DbCon().execute(QStringLiteral("INSERT INTO ComboList (FieldName, Combolist) VALUES (?, ?)"), {fieldName, value});
 }
 
+void addPartLabour(const QString& name, const QString& type, const QString& description)
+{
+    DbCon().execute(QStringLiteral("INSERT INTO AssSpairpartLabour (PartLabour, Description, Type) VALUES (?, ?, ?)"),
+                    {name, description, type});
+}
+
+void addRate(int partLabourId, int modlno, double estimate, double assessed)
+{
+    DbCon().execute(QStringLiteral("INSERT INTO Assessmentschedule (partlabourid, modlno, estimaters, assessedrs) "
+                                   "VALUES (?, ?, ?, ?)"),
+                    {partLabourId, modlno, estimate, assessed});
+}
+
+void addSubGroup(const QString& name, int groupcode, const QString& sparlab, const QString& kind)
+{
+    DbCon().execute(QStringLiteral("INSERT INTO AssesmentGroup2 (SubgroupName, Groupcode, Sparlab, SubGroup) "
+                                   "VALUES (?, ?, ?, ?)"),
+                    {name, groupcode, sparlab, kind});
+}
+
+void addAssessmentRemark(const QString& text, bool delitm)
+{
+    DbCon().execute(QStringLiteral("INSERT INTO AssessmentRemark (AsmtRemark, DELITM) VALUES (?, ?)"), {text, delitm});
+}
+
+void addStockRemark(const QString& text)
+{
+    DbCon().execute(QStringLiteral("INSERT INTO RemarkMaster (Remark) VALUES (?)"), {text});
+}
+
+void addSpotHeading(const QString& heading)
+{
+    DbCon().execute(QStringLiteral("INSERT INTO SpotMaster1 (Heading) VALUES (?)"), {heading});
+}
+
+void addSpotSentence(int headingNumber, const QString& text)
+{
+    DbCon().execute(QStringLiteral("INSERT INTO SpotMaster2 (particuler, HeadingNumber) VALUES (?, ?)"),
+                    {text, headingNumber});
+}
+
+void addKindHeading(const QString& kind, int defaSrno, const QString& heading)
+{
+    DbCon().execute(QStringLiteral("INSERT INTO HeadingMaster (Heading, Shiftto, DefaSrno) VALUES (?, ?, ?)"),
+                    {heading, kind, defaSrno});
+}
+
+void addSurveyor(const QString& name, const QString& city, const QString& mobile)
+{
+    DbCon().execute(QStringLiteral("INSERT INTO Surveyors (Surname, address, city, phone, phone2, mobile, emaill) "
+                                   "VALUES (?, 'Ring Road', ?, '0261-2345678', '', ?, '')"),
+                    {name, city, mobile});
+}
+
+void addValuationGroup(int groupId, const QString& name)
+{
+    DbCon().execute(QStringLiteral("INSERT INTO GroupMaster (GroupID, Groupnm) VALUES (?, ?)"), {groupId, name});
+}
+
+void addValuationTables()
+{
+    DbCon().execute(QStringLiteral("CREATE TABLE IF NOT EXISTS ValuationFormat (Srno INTEGER PRIMARY KEY, GrouPiD INTEGER)"));
+    DbCon().execute(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS ValuationTransaction (Id INTEGER PRIMARY KEY, GrouPiD INTEGER)"));
+}
+
+void addValuationUse(const QString& table, int groupId)
+{
+    DbCon().execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (GrouPiD) VALUES (?)"), {groupId});
+}
+
+void addMoreMasterRows()
+{
+    addPartLabour(QStringLiteral("Front Bumper"), QStringLiteral("F"), QStringLiteral("Plastic, painted"));
+    addPartLabour(QStringLiteral("Head Lamp Assy. RH"), QStringLiteral("G"));
+    addPartLabour(QStringLiteral("Bonnet"), QStringLiteral("M"));
+    addPartLabour(QStringLiteral("Denting Bonnet"), QStringLiteral("L"));
+    addRate(1, 1, 3250, 2900); // Front Bumper on Swift VXi
+    addRate(1, 2, 2100, 1850); // on Alto 800
+    addRate(1, 4, 6400, 6100); // on Creta SX (another make)
+    addRate(3, 1, 7800, 7200);
+    addSubGroup(QStringLiteral("Wheel Alignment"), 2, QStringLiteral("(LABOUR)"), QStringLiteral("Fiting")); // 14
+    addAssessmentRemark(QStringLiteral("Broken"), false);
+    addAssessmentRemark(QStringLiteral("Not Related To Accident"), true);
+    addAssessmentRemark(QStringLiteral("Dent & Scratches"), false);
+    addStockRemark(QStringLiteral("The vehicle was inspected in the presence of the insured."));
+    addStockRemark(QStringLiteral("Salvage to be retained by the insured at the assessed value."));
+    addSpotHeading(QStringLiteral("Front Side"));
+    addSpotHeading(QStringLiteral("Left Side"));
+    addSpotHeading(QStringLiteral("Cabin"));
+    addSpotSentence(1, QStringLiteral("Front bumper broken"));
+    addSpotSentence(1, QStringLiteral("Bonnet dented at front edge"));
+    addSpotSentence(2, QStringLiteral("LH front door pressed"));
+    addKindHeading(QStringLiteral("FIR"), 1, QStringLiteral("Cause of Fire"));
+    addKindHeading(QStringLiteral("FIR"), 2, QStringLiteral("Extent of Loss"));
+    addKindHeading(QStringLiteral("ENG"), 1, QStringLiteral("Description of Machine"));
+    addSurveyor(QStringLiteral("R. K. Desai"), QStringLiteral("Surat"), QStringLiteral("9825012345"));
+    addSurveyor(QStringLiteral("M. J. Shah"), QStringLiteral("Vadodara"), QStringLiteral("9879054321"));
+    addValuationGroup(1, QStringLiteral("Body"));
+    addValuationGroup(2, QStringLiteral("Engine"));
+    addValuationGroup(3, QStringLiteral("Accessories"));
+}
+
 void addMasterRows()
 {
     addCompany(1, QStringLiteral("The New India Assurance Co. Ltd."));

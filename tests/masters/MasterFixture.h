@@ -21,6 +21,22 @@ void addModel(int modlno, int makeno, const QString& name);
 void addPlace(const QString& name, const QString& shiftto);
 void addListEntry(const QString& fieldName, const QString& value);
 
+void addPartLabour(const QString& name, const QString& type, const QString& description = {});
+void addRate(int partLabourId, int modlno, double estimate, double assessed);
+void addSubGroup(const QString& name, int groupcode, const QString& sparlab, const QString& kind);
+void addAssessmentRemark(const QString& text, bool delitm);
+void addStockRemark(const QString& text);
+void addSpotHeading(const QString& heading);
+void addSpotSentence(int headingNumber, const QString& text);
+void addKindHeading(const QString& kind, int defaSrno, const QString& heading);
+void addSurveyor(const QString& name, const QString& city, const QString& mobile);
+void addValuationGroup(int groupId, const QString& name);
+// The valuation template and letter tables, as far as the group master reads them.
+void addValuationTables();
+void addValuationUse(const QString& table, int groupId);
+// The rows of the part-labour, remark, heading, surveyor and valuation-group masters.
+void addMoreMasterRows();
+
 // Insurers with offices, makes with models, places and a list, as the pictures show them.
 void addMasterRows();
 

@@ -1,0 +1,430 @@
+#include "masters/Assessmentlabour.h"
+
+#include "masters/ListTypeAhead.h"
+#include "masters/MasterErrors.h"
+#include "masters/MasterGrid.h"
+#include "masters/MasterWidgets.h"
+#include "masters/PartLabourStore.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/VeskError.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/KeyCodes.h"
+#include "platform/grid/VeskGrid.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace vesk {
+
+namespace {
+
+constexpr int NameCol = 1; // fgsearch: name, description, key, type
+constexpr int DescriptionCol = 2;
+constexpr int KeyCol = 3;
+constexpr int TypeListCol = 4;
+constexpr int TypeAheadMs = 2000;
+const QString BothChoices = QStringLiteral("Please Select both Part and Make Properly");
+
+bool askDelete(QWidget* parent)
+{
+    return messageBox(QStringLiteral("Are you sure want to Delete this Record?"), QStringLiteral("Delete"),
+                      MsgIcon::None, MsgButtons::YesNo, parent)
+           == MsgResult::Yes;
+}
+
+QComboBox* makeChoice(QWidget* parent, const QString& name)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    return combo;
+}
+
+} // namespace
+
+Assessmentlabour::Assessmentlabour(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Assessmentlabour"));
+    setWindowTitle(QStringLiteral("Part Labour Shedule"));
+    setModal(true);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("C1Tab1"));
+    m_tabs->addTab(buildScheduleTab(), QStringLiteral("Part Labour Schedule"));
+    m_tabs->addTab(buildMasterTab(), QStringLiteral("Part Labour Master"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs);
+    resize(720, 520);
+
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == MasterTab)
+            m_partlabour->setFocus();
+    });
+    connect(m_new, &QPushButton::clicked, this, &Assessmentlabour::newItem);
+    connect(m_save, &QPushButton::clicked, this, &Assessmentlabour::saveItem);
+    connect(m_delete, &QPushButton::clicked, this, &Assessmentlabour::deleteItem);
+    connect(m_deleteRate, &QPushButton::clicked, this, &Assessmentlabour::deleteRate);
+    connect(m_fgsearch, &VeskGrid::doubleClicked, this, [this](int row, int) { itemOpened(row); });
+    connect(m_fgsearch, &VeskGrid::keyDown, this, [this](int* keyCode, Qt::KeyboardModifiers) {
+        if (*keyCode == KeyCode::Return)
+            itemOpened(m_fgsearch->row());
+        else if (*keyCode == KeyCode::Delete)
+            deleteListedItem();
+    });
+    for (QComboBox* combo : {m_part, m_make}) {
+        connect(combo, &QComboBox::editTextChanged, this, [this, combo] { choiceChanged(combo); });
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, combo] { choiceChanged(combo); });
+    }
+    connect(m_fg3, &VeskGrid::startEdit, this, [this](int row, int col, bool*) { rateEditStarting(row, col); });
+    connect(m_fg3, &VeskGrid::keyPressEdit, this, [this](int, int, int* ascii) { rememberEditKey(*ascii); });
+    connect(m_fg3, &VeskGrid::afterEdit, this, [this](int row, int col, GridEditEnd how) {
+        if (how == GridEditEnd::Enter)
+            rememberEditKey(KeyCode::Return);
+        rateEdited(row, col);
+    });
+
+    // Opening.
+    fillDropDowns();
+    emptyRates();
+    loadItems();
+}
+
+QWidget* Assessmentlabour::buildScheduleTab()
+{
+    auto* page = new QWidget(this);
+    m_part = makeChoice(page, QStringLiteral("fg1"));
+    m_make = makeChoice(page, QStringLiteral("fg2"));
+    m_fg3 = new VeskGrid(page);
+    m_fg3->setObjectName(QStringLiteral("fg3"));
+    m_fg3->setCols(6);
+    m_fg3->setFixedCols(1);
+    m_fg3->setRows(1);
+    m_fg3->setFixedRows(1);
+    const char* headings[] = {"Srno", "Model", "Estimate Rs.", "Assessed Rs.", "Type", "rateid"};
+    const int widths[] = {600, 3200, 1500, 1500, 700, 900};
+    for (int c = 0; c < 6; ++c) {
+        m_fg3->setTextMatrix(0, c, QLatin1String(headings[c]));
+        m_fg3->setColWidth(c, widths[c]);
+    }
+    m_fg3->setColHidden(RateidCol, true);
+    m_deleteRate = MasterWidgets::makeButton(page, QStringLiteral("Delete"), QStringLiteral("delete"));
+
+    auto* choices = new QFormLayout;
+    choices->addRow(QStringLiteral("Part Name"), m_part);
+    choices->addRow(QStringLiteral("Make"), m_make);
+    QHBoxLayout* buttons = MasterWidgets::buttonRow({m_deleteRate});
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(choices);
+    layout->addWidget(m_fg3, 1);
+    layout->addLayout(buttons);
+    return page;
+}
+
+QWidget* Assessmentlabour::buildMasterTab()
+{
+    auto* page = new QWidget(this);
+    m_partlabour = MasterWidgets::makeBox(page, QStringLiteral("partlabour"), PartLabourStore::NameSize);
+    m_description = MasterWidgets::makeBox(page, QStringLiteral("Description"), 32767);
+    m_partlabourid = MasterWidgets::makeBox(page, QStringLiteral("partlabourid"), 10);
+    m_partlabourid->setReadOnly(true);
+    m_partlabourid->setMaximumWidth(90);
+    m_type = new QComboBox(page);
+    m_type->setObjectName(QStringLiteral("fg"));
+    m_type->addItems(PartLabourStore::TypeList.split(QLatin1Char('|')));
+    m_type->setCurrentIndex(-1);
+    m_type->setMaximumWidth(90);
+    m_new = MasterWidgets::makeButton(page, QStringLiteral("New"), QStringLiteral("btnnew"));
+    m_save = MasterWidgets::makeButton(page, QStringLiteral("Save"), QStringLiteral("btnsave"));
+    m_delete = MasterWidgets::makeButton(page, QStringLiteral("Delete"), QStringLiteral("btndelete"));
+    m_fgsearch = new VeskGrid(page);
+    m_fgsearch->setObjectName(QStringLiteral("fgsearch"));
+    MasterGrid::setUp(*m_fgsearch);
+    m_typeAhead = new ListTypeAhead(m_fgsearch, TypeAheadMs);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Part Labour Name"), m_partlabour);
+    form->addRow(QStringLiteral("Description"), m_description);
+    auto* typeRow = new QHBoxLayout;
+    typeRow->addWidget(m_type);
+    typeRow->addStretch();
+    typeRow->addWidget(m_partlabourid);
+    form->addRow(QStringLiteral("Type"), typeRow);
+    QHBoxLayout* buttons = MasterWidgets::buttonRow({m_new, m_save, m_delete});
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    layout->addWidget(new QLabel(QStringLiteral("Search and Open Record"), page));
+    layout->addWidget(m_fgsearch, 1);
+    return page;
+}
+
+int Assessmentlabour::chosenEntry(const QComboBox& combo)
+{
+    const int index = combo.findText(combo.currentText(), Qt::MatchFixedString);
+    return index < 0 || combo.currentText().isEmpty() ? 0 : combo.itemData(index).toInt();
+}
+
+void Assessmentlabour::fillDropDowns()
+{
+    Recordset rs;
+    PartLabourStore::openItemNames(rs);
+    MasterWidgets::fillKeyedCombo(*m_part, rs, QStringLiteral("PartLabour"), QStringLiteral("PartLabourID"));
+    PartLabourStore::openMakes(rs);
+    MasterWidgets::fillKeyedCombo(*m_make, rs, QStringLiteral("Make"), QStringLiteral("Makeno"));
+    m_partKey = 0;
+    m_makeKey = 0;
+}
+
+void Assessmentlabour::loadItems()
+{
+    Recordset rs;
+    PartLabourStore::openItems(rs);
+    MasterGrid::bind(*m_fgsearch, rs);
+    m_fgsearch->setFixedCols(0);
+    m_fgsearch->setColHidden(0, true);
+    m_fgsearch->setColHidden(KeyCol, true);
+    m_fgsearch->setTextMatrix(0, NameCol, QStringLiteral("Part Labour Name"));
+    m_fgsearch->setTextMatrix(0, DescriptionCol, QStringLiteral("Description"));
+    m_fgsearch->setColWidth(NameCol, 3600);
+    m_fgsearch->setColWidth(DescriptionCol, 3600);
+    m_fgsearch->setColWidth(TypeListCol, 600);
+    if (m_fgsearch->rows() == m_fgsearch->fixedRows())
+        m_fgsearch->setRows(m_fgsearch->fixedRows() + 1); // an empty list keeps one empty row
+}
+
+void Assessmentlabour::newItem()
+{
+    m_partlabour->clear();
+    m_partlabourid->clear();
+    m_description->clear();
+    m_type->setCurrentIndex(-1);
+    m_partlabour->setFocus();
+}
+
+void Assessmentlabour::itemOpened(int row)
+{
+    const int key = MasterGrid::keyAt(*m_fgsearch, row, KeyCol);
+    if (key == 0)
+        return;
+    m_partlabour->setText(m_fgsearch->textMatrix(row, NameCol));
+    m_partlabourid->setText(QString::number(key));
+    m_description->setText(m_fgsearch->textMatrix(row, DescriptionCol));
+    m_type->setCurrentIndex(m_type->findText(m_fgsearch->textMatrix(row, TypeListCol)));
+}
+
+void Assessmentlabour::saveItem()
+{
+    const QString name = m_partlabour->text();
+    if (name.isEmpty()) {
+        messageBox(QStringLiteral(" Please Enter Part/Labour Name ! "), {}, MsgIcon::Critical, MsgButtons::OkOnly, this);
+        m_partlabour->setFocus();
+        return;
+    }
+    if (m_type->currentIndex() < 0) {
+        messageBox(QStringLiteral(" Please Select Type ! "), {}, MsgIcon::Critical, MsgButtons::OkOnly, this);
+        m_type->setFocus();
+        return;
+    }
+    int key = int(leadingNumber(m_partlabourid->text()));
+    try {
+        // Another item of the name, letter case ignored, refuses the save; an item is no
+        // duplicate of itself, so a change of letter case alone goes through.
+        const bool renamed = key != 0 && name != m_fgsearch->textMatrix(MasterGrid::findKeyRow(*m_fgsearch, KeyCol, key),
+                                                                          NameCol);
+        if (key == 0 || renamed) {
+            if (const int other = PartLabourStore::otherItemNamed(name, key)) {
+                const int row = MasterGrid::findKeyRow(*m_fgsearch, KeyCol, other);
+                if (row >= 0) {
+                    m_fgsearch->setCurrentCell(row, NameCol);
+                    m_fgsearch->setTopRow(row);
+                }
+                messageBox(key == 0 ? QStringLiteral("This Part Name already exist Please enter different part name")
+                                    : QStringLiteral("Can not update this record this part name already exist"),
+                           QStringLiteral("VESK"), MsgIcon::Critical, MsgButtons::OkOnly, this);
+                return;
+            }
+        }
+        key = PartLabourStore::saveItem(key, name, m_description->text(), m_type->currentText());
+    } catch (const VeskError& e) {
+        showMasterError(e, QStringLiteral("Save Error"), this);
+        return;
+    }
+    m_partlabourid->setText(QString::number(key));
+    loadItems();
+    const int row = MasterGrid::findKeyRow(*m_fgsearch, KeyCol, key);
+    if (row >= 0) {
+        m_fgsearch->setCurrentCell(row, NameCol);
+        m_fgsearch->setTopRow(row);
+    }
+    fillDropDowns();
+    emptyRates();
+}
+
+void Assessmentlabour::deleteItem()
+{
+    m_fgsearch->setTopRow(m_fgsearch->rows() - 1);
+    Delete_Item(int(leadingNumber(m_partlabourid->text())), m_partlabour->text());
+}
+
+void Assessmentlabour::deleteListedItem()
+{
+    const int row = m_fgsearch->row();
+    Delete_Item(MasterGrid::keyAt(*m_fgsearch, row, KeyCol), m_fgsearch->textMatrix(row, NameCol));
+}
+
+void Assessmentlabour::Delete_Item(int key, const QString& name)
+{
+    if (key == 0)
+        return;
+    // The question names the item it deletes.
+    if (messageBox(QStringLiteral("Are you sure want to Delete this Record?") + QLatin1Char('\n') + name,
+                   QStringLiteral("Delete"), MsgIcon::None, MsgButtons::YesNo, this)
+        != MsgResult::Yes)
+        return;
+    try {
+        PartLabourStore::deleteItem(key);
+    } catch (const VeskError& e) {
+        showMasterError(e, QStringLiteral("Delete Record Error"), this);
+        return;
+    }
+    loadItems();
+    newItem();
+}
+
+void Assessmentlabour::emptyRates()
+{
+    m_fg3->setRows(1);
+    appendRateRow();
+}
+
+void Assessmentlabour::appendRateRow()
+{
+    const int row = m_fg3->rows();
+    m_fg3->setRows(row + 1);
+    m_fg3->setTextMatrix(row, SrnoCol, QString::number(row));
+}
+
+void Assessmentlabour::buildModelList()
+{
+    Recordset rs;
+    PartLabourStore::openMakeModels(rs, m_makeKey);
+    QStringList entries;
+    if (rs.recordCount() > 0) {
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            entries << QLatin1Char('#') + rs.text(QStringLiteral("Modlno")) + QLatin1Char(';')
+                           + rs.text(QStringLiteral("Model"));
+    }
+    m_fg3->setColComboList(ModelCol, QLatin1Char('|') + entries.join(QLatin1Char('|')));
+}
+
+void Assessmentlabour::choiceChanged(QComboBox* changed)
+{
+    const int part = chosenEntry(*m_part);
+    const int make = chosenEntry(*m_make);
+    if (part == m_partKey && make == m_makeKey)
+        return; // the same choices, typed again
+    m_partKey = part;
+    m_makeKey = make;
+    if (chosenEntry(*changed) == 0) {
+        emptyRates();
+        return;
+    }
+    if (part == 0 || make == 0)
+        return;
+    buildModelList();
+    Recordset rs;
+    PartLabourStore::openRates(rs, part, make);
+    m_fg3->setRedraw(false);
+    m_fg3->setRows(1);
+    if (rs.recordCount() > 0) {
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            appendRateRow();
+            const int row = m_fg3->rows() - 1;
+            m_fg3->setTextMatrix(row, ModelCol, rs.text(QStringLiteral("modlno")));
+            m_fg3->setTextMatrix(row, EstimateCol, rs.text(QStringLiteral("estimaters")));
+            m_fg3->setTextMatrix(row, AssessedCol, rs.text(QStringLiteral("assessedrs")));
+            m_fg3->setTextMatrix(row, TypeCol, rs.text(QStringLiteral("Type")));
+            m_fg3->setTextMatrix(row, RateidCol, rs.text(QStringLiteral("rateid")));
+        }
+    }
+    appendRateRow();
+    m_fg3->setRedraw(true);
+}
+
+void Assessmentlabour::rateEditStarting(int row, int)
+{
+    if (m_partKey == 0 || m_makeKey == 0) {
+        messageBox(BothChoices, {}, MsgIcon::None, MsgButtons::OkOnly, this);
+        return;
+    }
+    buildModelList();
+    m_fg3->setTextMatrix(row, TypeCol, PartLabourStore::itemType(m_partKey));
+}
+
+void Assessmentlabour::rateEdited(int row, int col)
+{
+    if (col >= ModelCol && col <= AssessedCol) {
+        if (m_partKey == 0 || m_makeKey == 0) {
+            messageBox(BothChoices, {}, MsgIcon::None, MsgButtons::OkOnly, this);
+            return;
+        }
+        const int modlno = int(leadingNumber(m_fg3->textMatrix(row, ModelCol)));
+        if (modlno == 0) {
+            messageBox(QStringLiteral(" Please select Model of vehicle"), {}, MsgIcon::None, MsgButtons::OkOnly, this);
+            return;
+        }
+        try {
+            const int rateid = PartLabourStore::saveRate(int(leadingNumber(m_fg3->textMatrix(row, RateidCol))),
+                                                         m_partKey, modlno,
+                                                         leadingNumber(m_fg3->textMatrix(row, EstimateCol)),
+                                                         leadingNumber(m_fg3->textMatrix(row, AssessedCol)));
+            m_fg3->setTextMatrix(row, RateidCol, QString::number(rateid));
+        } catch (const VeskError& e) {
+            showMasterError(e, QStringLiteral("Save Error"), this);
+            return;
+        }
+    }
+    moveOn(row, col);
+}
+
+void Assessmentlabour::moveOn(int row, int col)
+{
+    if (m_lastEditKey != KeyCode::Return)
+        return;
+    m_lastEditKey = 0; // an Enter moves on once
+    if (col < AssessedCol) {
+        m_fg3->setCurrentCell(row, col + 1);
+        return;
+    }
+    if (row == m_fg3->rows() - 1)
+        appendRateRow();
+    m_fg3->setCurrentCell(row + 1, ModelCol);
+}
+
+void Assessmentlabour::deleteRate()
+{
+    const int row = m_fg3->row();
+    const int rateid = MasterGrid::keyAt(*m_fg3, row, RateidCol);
+    if (rateid == 0 || !askDelete(this))
+        return;
+    try {
+        PartLabourStore::deleteRate(rateid);
+    } catch (const VeskError& e) {
+        showMasterError(e, QStringLiteral("Delete Record Error"), this);
+        return;
+    }
+    if (m_fg3->rows() - m_fg3->fixedRows() == 1)
+        m_fg3->clearRange(row, ModelCol, row, RateidCol);
+    else
+        m_fg3->removeItem(row);
+}
+
+} // namespace vesk

@@ -1,0 +1,165 @@
+#include "masters/Assessmentremarkmaster.h"
+
+#include "masters/AssessmentRemarkStore.h"
+#include "masters/ListTypeAhead.h"
+#include "masters/MasterErrors.h"
+#include "masters/MasterGrid.h"
+#include "masters/MasterWidgets.h"
+#include "platform/core/VeskError.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/KeyCodes.h"
+#include "platform/grid/VeskGrid.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vesk {
+
+namespace {
+constexpr int TextCol = 1; // fgremark: text, key, flag
+constexpr int KeyCol = 2;
+constexpr int FlagCol = 3;
+constexpr int TypeAheadMs = 5000;
+} // namespace
+
+Assessmentremarkmaster::Assessmentremarkmaster(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Assessmentremarkmaster"));
+    setModal(true);
+
+    m_fgremark = new VeskGrid(this);
+    m_fgremark->setObjectName(QStringLiteral("fgremark"));
+    MasterGrid::setUp(*m_fgremark);
+    m_typeAhead = new ListTypeAhead(m_fgremark, TypeAheadMs);
+    m_remark = MasterWidgets::makeBox(this, QStringLiteral("Remark"), AssessmentRemarkStore::RemarkSize);
+    m_isdelete = new QCheckBox(QStringLiteral("Is Delete"), this);
+    m_isdelete->setObjectName(QStringLiteral("isdelete"));
+    m_save = MasterWidgets::makeButton(this, QStringLiteral("Save"), QStringLiteral("Command1"));
+    m_new = MasterWidgets::makeButton(this, QStringLiteral("New"), QStringLiteral("Command2"));
+    m_delete = MasterWidgets::makeButton(this, QStringLiteral("Delete"), QStringLiteral("Command3"));
+    m_exit = MasterWidgets::makeButton(this, QStringLiteral("Exit"), QStringLiteral("Command4"));
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Remark/Damages"), m_remark);
+    form->addRow(QString(), m_isdelete);
+    QHBoxLayout* buttons = MasterWidgets::buttonRow({m_save, m_new, m_delete, m_exit});
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_fgremark, 1);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    resize(600, 480);
+
+    connect(m_fgremark, &VeskGrid::doubleClicked, this, [this](int row, int) { remarkOpened(row); });
+    connect(m_fgremark, &VeskGrid::keyUp, this, [this](int keyCode, Qt::KeyboardModifiers) {
+        if (keyCode == KeyCode::Return)
+            remarkOpened(m_fgremark->row());
+    });
+    connect(m_save, &QPushButton::clicked, this, &Assessmentremarkmaster::save);
+    connect(m_new, &QPushButton::clicked, this, &Assessmentremarkmaster::newRemark);
+    connect(m_delete, &QPushButton::clicked, this, &Assessmentremarkmaster::remove);
+    connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
+
+    bindRemarks();
+    setCaption();
+}
+
+void Assessmentremarkmaster::bindRemarks()
+{
+    Recordset rs;
+    AssessmentRemarkStore::openRemarks(rs);
+    MasterGrid::bind(*m_fgremark, rs);
+    m_fgremark->setColHidden(KeyCol, true);
+    m_fgremark->setColDataType(FlagCol, GridDataType::Boolean);
+    m_fgremark->setColWidth(FlagCol, 1000);
+    fitRemarkColumn();
+}
+
+void Assessmentremarkmaster::fitRemarkColumn()
+{
+    m_fgremark->setColWidth(TextCol, int(pixelsToTwips(m_fgremark->width()) / 1.2));
+}
+
+void Assessmentremarkmaster::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    fitRemarkColumn();
+}
+
+void Assessmentremarkmaster::setCaption()
+{
+    setWindowTitle(isNewMode() ? QStringLiteral("Assessment Remark Master (New record)")
+                               : QStringLiteral("Assessment Remark Master  Master (Edit mode)"));
+}
+
+void Assessmentremarkmaster::remarkOpened(int row)
+{
+    if (row < m_fgremark->fixedRows() || row >= m_fgremark->rows())
+        return;
+    const std::optional<AssessmentRemarkStore::Remark> remark =
+        AssessmentRemarkStore::firstWithText(m_fgremark->textMatrix(row, TextCol));
+    if (!remark)
+        return;
+    m_remark->setText(remark->text);
+    m_isdelete->setChecked(remark->delitm);
+    m_remark->setFocus();
+    m_idno = remark->idno;
+    setCaption();
+}
+
+void Assessmentremarkmaster::save()
+{
+    if (m_remark->text().isEmpty()) {
+        messageBox(QStringLiteral(" Please Enter Remark/Damages "), {}, MsgIcon::Critical, MsgButtons::OkOnly, this);
+        m_remark->setFocus();
+        return;
+    }
+    try {
+        m_idno = AssessmentRemarkStore::saveRemark(m_idno, m_remark->text(), m_isdelete->isChecked());
+    } catch (const VeskError& e) {
+        showMasterError(e, QStringLiteral("Save Error"), this);
+        return;
+    }
+    bindRemarks();
+    const int row = MasterGrid::findKeyRow(*m_fgremark, KeyCol, m_idno);
+    if (row >= 0)
+        m_fgremark->setCurrentCell(row, TextCol);
+    setCaption();
+}
+
+void Assessmentremarkmaster::newRemark()
+{
+    m_idno = 0;
+    m_remark->clear();
+    m_remark->setFocus();
+    setCaption();
+}
+
+void Assessmentremarkmaster::remove()
+{
+    // The opened remark, or else the list's current row.
+    int idno = m_idno;
+    if (idno == 0)
+        idno = MasterGrid::keyAt(*m_fgremark, m_fgremark->row(), KeyCol);
+    if (idno == 0)
+        return;
+    if (messageBox(QStringLiteral("Are sure you want delete this record."), {}, MsgIcon::None, MsgButtons::YesNo, this)
+        != MsgResult::Yes)
+        return;
+    try {
+        AssessmentRemarkStore::deleteRemark(idno);
+    } catch (const VeskError& e) {
+        showMasterError(e, QStringLiteral("Delete Record Error"), this);
+        return;
+    }
+    m_remark->clear();
+    bindRemarks();
+    m_idno = 0;
+    setCaption();
+}
+
+} // namespace vesk

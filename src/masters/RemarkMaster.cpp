@@ -1,0 +1,132 @@
+#include "masters/RemarkMaster.h"
+
+#include "masters/MasterErrors.h"
+#include "masters/MasterGrid.h"
+#include "masters/MasterWidgets.h"
+#include "masters/StockRemarkStore.h"
+#include "platform/core/VeskError.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/VeskGrid.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/ui/MessageBox.h"
+#include "settings/SettingsMessages.h"
+#include "textservices/RtfFieldConvention.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vesk {
+
+namespace {
+constexpr int NumberCol = 1; // fg: number, text
+constexpr int TextCol = 2;
+} // namespace
+
+RemarkMaster::RemarkMaster(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("RemarkMaster"));
+    setWindowTitle(QStringLiteral("Add Edit Remark Master"));
+    setModal(true);
+
+    m_fg = new VeskGrid(this);
+    m_fg->setObjectName(QStringLiteral("fg"));
+    MasterGrid::setUp(*m_fg);
+    m_fg->setWordWrap(true);
+    m_remark = new RichTextBox(this);
+    m_remark->setObjectName(QStringLiteral("Remark"));
+    RtfFieldOptions rtf;
+    rtf.zoomSql = StockRemarkStore::ZoomHistorySql;
+    RtfFieldConvention::attach(m_remark, rtf);
+    m_add = MasterWidgets::makeButton(this, QStringLiteral("Save"), QStringLiteral("Cmdadd"));
+    m_new = MasterWidgets::makeButton(this, QStringLiteral("New"), QStringLiteral("CmdNew"));
+    m_delete = MasterWidgets::makeButton(this, QStringLiteral("Delete"), QStringLiteral("CmdDelete"));
+    m_close = MasterWidgets::makeButton(this, QStringLiteral("Close"), QStringLiteral("CmdClose"));
+
+    QHBoxLayout* buttons = MasterWidgets::buttonRow({m_add, m_new, m_delete, m_close});
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Remark List"), this));
+    layout->addWidget(m_fg, 3);
+    layout->addWidget(new QLabel(QStringLiteral("Assessment remark"), this));
+    layout->addWidget(m_remark, 2);
+    layout->addLayout(buttons);
+    resize(640, 520);
+
+    connect(m_fg, &VeskGrid::doubleClicked, this, [this](int row, int) { remarkDoubleClicked(row); });
+    connect(m_add, &QPushButton::clicked, this, &RemarkMaster::Save_Remark);
+    connect(m_new, &QPushButton::clicked, this, &RemarkMaster::New_Remark);
+    connect(m_delete, &QPushButton::clicked, this, &RemarkMaster::Delete_Remark);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+
+    bindRemarks();
+    placeOverMainWindow(*this, 1.4);
+}
+
+void RemarkMaster::bindRemarks()
+{
+    Recordset rs;
+    StockRemarkStore::openRemarks(rs);
+    MasterGrid::bind(*m_fg, rs);
+    m_fg->setColWidth(NumberCol, 700);
+    m_fg->setColWidth(TextCol, 7000);
+}
+
+void RemarkMaster::remarkDoubleClicked(int row)
+{
+    const int number = MasterGrid::keyAt(*m_fg, row, NumberCol);
+    if (number == 0)
+        return;
+    Load_Remark(number);
+    m_fg->setFocus();
+}
+
+void RemarkMaster::Load_Remark(int remarknumber)
+{
+    const std::optional<QString> text = StockRemarkStore::remarkText(remarknumber);
+    if (!text)
+        return;
+    m_remark->setPlainText(*text);
+    m_remarknumber = remarknumber;
+}
+
+void RemarkMaster::Save_Remark()
+{
+    try {
+        m_remarknumber = StockRemarkStore::saveRemark(m_remarknumber, m_remark->text());
+    } catch (const VeskError& e) {
+        showMasterError(e, QStringLiteral("Save Error"), this);
+        return;
+    }
+    bindRemarks();
+    const int row = MasterGrid::findKeyRow(*m_fg, NumberCol, m_remarknumber);
+    if (row >= 0)
+        m_fg->setCurrentCell(row, TextCol);
+}
+
+void RemarkMaster::New_Remark()
+{
+    m_remark->clear();
+    m_remark->setFocus();
+    m_remarknumber = 0;
+}
+
+void RemarkMaster::Delete_Remark()
+{
+    if (isNewMode())
+        return;
+    if (messageBox(QStringLiteral("Are you sure do you want to delete this Remark ?"), QStringLiteral("Delete Message"),
+                   MsgIcon::None, MsgButtons::YesNo, this)
+        == MsgResult::Yes) {
+        try {
+            StockRemarkStore::deleteRemark(m_remarknumber);
+        } catch (const VeskError& e) {
+            showMasterError(e, QStringLiteral("Delete Record Error"), this);
+            return;
+        }
+        New_Remark();
+    }
+    bindRemarks();
+}
+
+} // namespace vesk

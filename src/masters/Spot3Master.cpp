@@ -1,0 +1,276 @@
+#include "masters/Spot3Master.h"
+
+#include "masters/MasterErrors.h"
+#include "masters/MasterGrid.h"
+#include "masters/MasterWidgets.h"
+#include "masters/SpotHeadingStore.h"
+#include "platform/core/VeskError.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/VeskGrid.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace vesk {
+
+namespace {
+constexpr int HeadingTextCol = 1; // Vs1: heading, number
+constexpr int HeadingKeyCol = 2;
+constexpr int SentenceTextCol = 1; // Vs2: sentence, heading, key
+constexpr int SentenceHeadingCol = 2;
+constexpr int SentenceKeyCol = 3;
+const QString WrongSave = QStringLiteral("Wrong Save ");
+} // namespace
+
+Spot3Master::Spot3Master(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Spot3Master"));
+    setModal(true);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("C1Tab1"));
+    m_tabs->addTab(buildHeadingTab(), QStringLiteral("Spot Detail Master"));
+    m_tabs->addTab(buildSentenceTab(), QStringLiteral("Spot Detail Sub Master"));
+    QHBoxLayout* buttonRow = MasterWidgets::makeButtonArray(
+        this, {QStringLiteral("Save"), QStringLiteral("New"), QStringLiteral("Delete"), QStringLiteral("Exit")},
+        QStringLiteral("Command1"), m_buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs, 1);
+    layout->addLayout(buttonRow);
+    resize(720, 520);
+
+    connect(m_buttons[SaveButton], &QPushButton::clicked, this, &Spot3Master::save);
+    connect(m_buttons[NewButton], &QPushButton::clicked, this, &Spot3Master::newRecord);
+    connect(m_buttons[DeleteButton], &QPushButton::clicked, this, &Spot3Master::Delete_SpotRow);
+    connect(m_buttons[ExitButton], &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_vs1, &VeskGrid::doubleClicked, this, [this](int row, int) { headingDoubleClicked(row); });
+    connect(m_vs2, &VeskGrid::doubleClicked, this, [this](int row, int) { sentenceDoubleClicked(row); });
+    connect(m_mainHeading, &QComboBox::currentIndexChanged, this, [this] { Load_SentenceList(); });
+
+    bindHeadingGrid();
+    Bind_HeadingCombo();
+    Set_SpotCaption();
+}
+
+QWidget* Spot3Master::buildHeadingTab()
+{
+    auto* page = new QWidget(this);
+    m_heading = MasterWidgets::makeBox(page, QStringLiteral("Heading"), SpotHeadingStore::HeadingSize);
+    m_vs1 = new VeskGrid(page);
+    m_vs1->setObjectName(QStringLiteral("Vs1"));
+    MasterGrid::setUp(*m_vs1);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Spot Main Heading"), m_heading);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(form);
+    layout->addWidget(m_vs1, 1);
+    return page;
+}
+
+QWidget* Spot3Master::buildSentenceTab()
+{
+    auto* page = new QWidget(this);
+    m_mainHeading = new QComboBox(page);
+    m_mainHeading->setObjectName(QStringLiteral("MainHeading"));
+    m_particuler = new QPlainTextEdit(page);
+    m_particuler->setObjectName(QStringLiteral("particuler"));
+    m_particuler->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_particuler->setMaximumHeight(90);
+    m_vs2 = new VeskGrid(page);
+    m_vs2->setObjectName(QStringLiteral("Vs2"));
+    MasterGrid::setUp(*m_vs2);
+    m_vs2->setWordWrap(true);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Main Heading"), m_mainHeading);
+    form->addRow(QStringLiteral("Sub Heading"), m_particuler);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(form);
+    layout->addWidget(m_vs2, 1);
+    return page;
+}
+
+int Spot3Master::chosenHeading() const
+{
+    return MasterWidgets::chosenKey(*m_mainHeading);
+}
+
+void Spot3Master::chooseHeading(int headingNumber)
+{
+    MasterWidgets::chooseKey(*m_mainHeading, headingNumber);
+    Load_SentenceList();
+}
+
+void Spot3Master::bindHeadingGrid()
+{
+    Recordset rs;
+    SpotHeadingStore::openHeadings(rs);
+    MasterGrid::bind(*m_vs1, rs);
+    m_vs1->setColHidden(HeadingKeyCol, true);
+    m_vs1->setColWidth(HeadingTextCol, 8900);
+}
+
+void Spot3Master::bindSentenceGrid()
+{
+    Recordset rs;
+    SpotHeadingStore::openSentences(rs, chosenHeading());
+    MasterGrid::bind(*m_vs2, rs);
+    m_vs2->setColWidth(SentenceTextCol, 5000);
+}
+
+void Spot3Master::Bind_HeadingCombo()
+{
+    const int chosen = chosenHeading();
+    Recordset rs;
+    SpotHeadingStore::openHeadings(rs);
+    MasterWidgets::fillKeyedCombo(*m_mainHeading, rs, QStringLiteral("Heading"), QStringLiteral("HeadingNumber"));
+    MasterWidgets::chooseKey(*m_mainHeading, chosen);
+    Load_SentenceList();
+}
+
+void Spot3Master::Load_SentenceList()
+{
+    m_particuler->clear();
+    m_subHedNo = 0;
+    bindSentenceGrid();
+}
+
+void Spot3Master::headingDoubleClicked(int row)
+{
+    const int number = MasterGrid::keyAt(*m_vs1, row, HeadingKeyCol);
+    if (number != 0) {
+        m_headingNumber = number;
+        m_heading->setText(m_vs1->textMatrix(row, HeadingTextCol));
+    }
+    Set_SpotCaption();
+}
+
+void Spot3Master::sentenceDoubleClicked(int row)
+{
+    const int key = MasterGrid::keyAt(*m_vs2, row, SentenceKeyCol);
+    if (key == 0)
+        return;
+    const int heading = MasterGrid::keyAt(*m_vs2, row, SentenceHeadingCol);
+    const QString text = m_vs2->textMatrix(row, SentenceTextCol);
+    MasterWidgets::chooseKey(*m_mainHeading, heading);
+    m_particuler->setPlainText(text);
+    m_subHedNo = key;
+    Set_SpotCaption();
+}
+
+void Spot3Master::save()
+{
+    if (m_tabs->currentIndex() == SentenceTab) {
+        Save_Sentence();
+        return;
+    }
+    Save_Heading();
+}
+
+void Spot3Master::Save_Heading()
+{
+    const QString text = m_heading->text();
+    if (text.isEmpty())
+        return;
+    try {
+        m_headingNumber = SpotHeadingStore::saveHeading(m_headingNumber, text);
+    } catch (const VeskError& e) {
+        showMasterError(e, QStringLiteral("Save Error"), this);
+        return;
+    }
+    Bind_HeadingCombo();
+    bindHeadingGrid();
+    const int row = MasterGrid::findKeyRow(*m_vs1, HeadingKeyCol, m_headingNumber);
+    if (row >= 0)
+        m_vs1->setCurrentCell(row, HeadingTextCol);
+}
+
+void Spot3Master::Save_Sentence()
+{
+    const int heading = chosenHeading();
+    if (heading == 0) {
+        messageBox(QStringLiteral("Please Select main Heading "), WrongSave, MsgIcon::Information, MsgButtons::OkOnly,
+                   this);
+        return;
+    }
+    const QString text = m_particuler->toPlainText();
+    if (text.isEmpty() && IsNewSentence()) {
+        messageBox(QStringLiteral("Please Enter Sub Heading Then Click On Save ! "), WrongSave, MsgIcon::Information,
+                   MsgButtons::OkOnly, this);
+        m_particuler->setFocus();
+        return;
+    }
+    try {
+        m_subHedNo = SpotHeadingStore::saveSentence(m_subHedNo, heading, text);
+    } catch (const VeskError& e) {
+        showMasterError(e, QStringLiteral("Error"), this);
+        return;
+    }
+    bindSentenceGrid();
+    const int row = MasterGrid::findKeyRow(*m_vs2, SentenceKeyCol, m_subHedNo);
+    if (row >= 0)
+        m_vs2->setCurrentCell(row, SentenceTextCol);
+}
+
+void Spot3Master::newRecord()
+{
+    if (m_tabs->currentIndex() == SentenceTab) {
+        m_subHedNo = 0;
+        m_particuler->clear();
+        m_particuler->setFocus();
+    } else {
+        m_headingNumber = 0;
+        m_heading->clear();
+        m_heading->setFocus();
+    }
+}
+
+void Spot3Master::Delete_SpotRow()
+{
+    if (messageBox(QStringLiteral("Are you sure you want to delete the record ?"), QStringLiteral("Delete Record "),
+                   MsgIcon::Question, MsgButtons::YesNo, this)
+        != MsgResult::Yes)
+        return;
+    try {
+        if (m_tabs->currentIndex() == SentenceTab) {
+            if (IsNewSentence())
+                return;
+            SpotHeadingStore::deleteSentence(m_subHedNo);
+            bindSentenceGrid();
+            m_particuler->clear();
+            m_subHedNo = 0;
+            return;
+        }
+        if (IsNewHeading())
+            return;
+        if (SpotHeadingStore::Heading_InUse(m_headingNumber)) {
+            messageBox(QStringLiteral("Record in is use Submaster "), QStringLiteral("Delete Cancel"),
+                       MsgIcon::Information, MsgButtons::OkOnly, this);
+            return;
+        }
+        SpotHeadingStore::deleteHeading(m_headingNumber);
+    } catch (const VeskError& e) {
+        showMasterError(e, QStringLiteral("Delete Record Error"), this);
+        return;
+    }
+    m_heading->clear();
+    m_headingNumber = 0;
+    m_heading->setFocus();
+    bindHeadingGrid();
+    Bind_HeadingCombo();
+}
+
+void Spot3Master::Set_SpotCaption()
+{
+    setWindowTitle(IsNewHeading() && IsNewSentence() ? QStringLiteral("Spot Heading Master (New Record)")
+                                                     : QStringLiteral("Spot Heading Master (Edit Record)"));
+}
+
+} // namespace vesk

@@ -1,0 +1,34 @@
+#include "masters/StockRemarkStore.h"
+
+#include "masters/MasterSql.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+namespace vesk::StockRemarkStore {
+
+void openRemarks(Recordset& rs)
+{
+    RssetopenReadOnly(rs, QStringLiteral("SELECT RemarkMaster.* FROM RemarkMaster ORDER BY rowid"));
+}
+
+std::optional<QString> remarkText(int remarknumber)
+{
+    Recordset rs;
+    RssetopenReadOnly(rs, QStringLiteral("SELECT Remark FROM RemarkMaster WHERE Remarknumber = ?"), {remarknumber});
+    if (rs.recordCount() == 0)
+        return std::nullopt;
+    return rs.text(QStringLiteral("Remark"));
+}
+
+int saveRemark(int remarknumber, const QString& text)
+{
+    return MasterSql::writeRow(QStringLiteral("RemarkMaster"), QStringLiteral("Remarknumber"), remarknumber, {},
+                               [&](Recordset& rs) { rs.setValue(QStringLiteral("Remark"), text); });
+}
+
+void deleteRemark(int remarknumber)
+{
+    DbCon().execute(QStringLiteral("DELETE FROM RemarkMaster WHERE Remarknumber = ?"), {remarknumber});
+}
+
+} // namespace vesk::StockRemarkStore

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace vesk {
+
+class Recordset;
+
+// The surveyors (Surveyors) a re-inspection report names.
+namespace SurveyorStore {
+
+inline constexpr int SurnameSize = 80;
+inline constexpr int AddressSize = 60;
+inline constexpr int CitySize = 15;
+inline constexpr int PhoneSize = 20;
+inline constexpr int EmailSize = 50;
+
+struct SurveyorFields
+{
+    QString surname;
+    QString address;
+    QString city;
+    QString phone;
+    QString phone2;
+    QString mobile;
+    QString emaill;
+};
+
+// Every surveyor in stored order, every column as stored (surno first).
+void openSurveyors(Recordset& rs);
+// A surveyor's fields; a field without a value reads as empty.
+std::optional<SurveyorFields> readSurveyor(int surno);
+// Adds a surveyor (surno 0) or rewrites the surveyor of the number; returns its number.
+int saveSurveyor(int surno, const SurveyorFields& fields);
+
+} // namespace SurveyorStore
+} // namespace vesk
