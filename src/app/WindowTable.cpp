@@ -6,9 +6,14 @@
 #include "app/CommandIds.h"
 #include "app/MainMenu.h"
 #include "app/frmPane.h"
+#include "masters/Assessmentlabour.h"
+#include "masters/Assessmentremarkmaster.h"
 #include "masters/Compbrch.h"
+#include "masters/ELEMACHed.h"
 #include "masters/MakeModel.h"
 #include "masters/PlaceofMaster.h"
+#include "masters/RemarkMaster.h"
+#include "masters/Spot3Master.h"
 #include "settings/DefaultData.h"
 #include "settings/PolicyHeading.h"
 #include "settings/ReportHed.h"
@@ -28,6 +33,12 @@ void registerCommandWindows()
     CommandDispatcher::registerWindow(Cmd::InsuranceCompanyMaster, [](MainMenu& main) { Compbrch(&main).exec(); });
     CommandDispatcher::registerWindow(Cmd::PlaceOfSurvey, [](MainMenu& main) { PlaceofMaster(&main).exec(); });
     CommandDispatcher::registerWindow(Cmd::MakeModel, [](MainMenu& main) { MakeModel(&main).exec(); });
+    CommandDispatcher::registerWindow(Cmd::SpotDamage, [](MainMenu& main) { Spot3Master(&main).exec(); });
+    CommandDispatcher::registerWindow(Cmd::MiscEngFireHeading, [](MainMenu& main) { ELEMACHed(&main).exec(); });
+    CommandDispatcher::registerWindow(Cmd::Remarks, [](MainMenu& main) { RemarkMaster(&main).exec(); });
+    CommandDispatcher::registerWindow(Cmd::PartLabourShedule, [](MainMenu& main) { Assessmentlabour(&main).exec(); });
+    CommandDispatcher::registerWindow(Cmd::AssessmentRemark,
+                                      [](MainMenu& main) { Assessmentremarkmaster(&main).exec(); });
     CommandDispatcher::registerWindow(Cmd::PolicyHeading, [](MainMenu& main) { PolicyHeading(&main).exec(); });
     CommandDispatcher::registerWindow(Cmd::ReportHeaderFooter, [](MainMenu& main) { ReportHed(&main).exec(); });
     CommandDispatcher::registerWindow(Cmd::Settings, [](MainMenu& main) { Settings(&main).exec(); });

@@ -134,8 +134,7 @@ QWidget* Assessmentlabour::buildMasterTab()
     m_partlabour = MasterWidgets::makeBox(page, QStringLiteral("partlabour"), PartLabourStore::NameSize);
     m_description = MasterWidgets::makeBox(page, QStringLiteral("Description"), 32767);
     m_partlabourid = MasterWidgets::makeBox(page, QStringLiteral("partlabourid"), 10);
-    m_partlabourid->setReadOnly(true);
-    m_partlabourid->setMaximumWidth(90);
+    m_partlabourid->hide(); // the key of the item being edited
     m_type = new QComboBox(page);
     m_type->setObjectName(QStringLiteral("fg"));
     m_type->addItems(PartLabourStore::TypeList.split(QLatin1Char('|')));
@@ -155,7 +154,6 @@ QWidget* Assessmentlabour::buildMasterTab()
     auto* typeRow = new QHBoxLayout;
     typeRow->addWidget(m_type);
     typeRow->addStretch();
-    typeRow->addWidget(m_partlabourid);
     form->addRow(QStringLiteral("Type"), typeRow);
     QHBoxLayout* buttons = MasterWidgets::buttonRow({m_new, m_save, m_delete});
     auto* layout = new QVBoxLayout(page);

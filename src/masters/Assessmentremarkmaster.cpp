@@ -76,6 +76,8 @@ void Assessmentremarkmaster::bindRemarks()
     m_fgremark->setColHidden(KeyCol, true);
     m_fgremark->setColDataType(FlagCol, GridDataType::Boolean);
     m_fgremark->setColWidth(FlagCol, 1000);
+    m_fgremark->setTextMatrix(0, TextCol, QStringLiteral("Remark/Damages"));
+    m_fgremark->setTextMatrix(0, FlagCol, QStringLiteral("Is Delete"));
     fitRemarkColumn();
 }
 

@@ -68,7 +68,7 @@ void RemarkMaster::bindRemarks()
     Recordset rs;
     StockRemarkStore::openRemarks(rs);
     MasterGrid::bind(*m_fg, rs);
-    m_fg->setColWidth(NumberCol, 700);
+    m_fg->setColWidth(NumberCol, 1600);
     m_fg->setColWidth(TextCol, 7000);
 }
 

@@ -78,7 +78,7 @@ Surveyour::Surveyour(QWidget* parent) : QDialog(parent)
     layout->addWidget(frame);
     layout->addWidget(m_fg1, 1);
     layout->addLayout(buttonRow);
-    resize(760, 520);
+    resize(860, 520);
 
     connect(m_buttons[SaveButton], &QPushButton::clicked, this, &Surveyour::save);
     connect(m_buttons[NewButton], &QPushButton::clicked, this, &Surveyour::newSurveyor);
@@ -88,7 +88,7 @@ Surveyour::Surveyour(QWidget* parent) : QDialog(parent)
     Recordset rs;
     SurveyorStore::openSurveyors(rs);
     MasterGrid::bind(*m_fg1, rs);
-    const int widths[] = {700, 2400, 2600, 1300, 1300, 1300, 1300, 2400};
+    const int widths[] = {700, 2200, 2400, 1300, 1800, 1800, 1600, 2600};
     for (int c = 0; c < 8 && c + 1 < m_fg1->cols(); ++c)
         m_fg1->setColWidth(c + 1, widths[c]);
     Set_SurveyorCaption();

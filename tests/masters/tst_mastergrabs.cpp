@@ -1,12 +1,22 @@
 #include "MasterFixture.h"
 #include "TestProgramFolder.h"
 #include "common/AppState.h"
+#include "masters/AssMntgrp.h"
+#include "masters/Assessmentlabour.h"
+#include "masters/Assessmentremarkmaster.h"
 #include "masters/Combomaster.h"
+#include "masters/ELEMACHed.h"
+#include "masters/GroupMaster.h"
+#include "masters/RemarkMaster.h"
+#include "masters/Spot3Master.h"
+#include "masters/Surveyour.h"
+#include "masters/UserControl1.h"
 #include "masters/Compbrch.h"
 #include "masters/MakeModel.h"
 #include "masters/PlaceofMaster.h"
 #include "platform/grid/VeskGrid.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -37,6 +47,7 @@ private Q_SLOTS:
     void init()
     {
         m_folder = std::make_unique<test::MasterFolder>();
+        test::addMoreMasterRows();
     }
     void cleanup() { m_folder.reset(); }
 
@@ -82,6 +93,81 @@ private Q_SLOTS:
         window.wherData(QStringLiteral("Typeofbody"), QStringLiteral("Type of Body"));
         window.Combolist()->setText(QStringLiteral("Saloon"));
         grab(window, QStringLiteral("Combomaster"));
+    }
+
+    void partLabourSchedule()
+    {
+        Assessmentlabour window;
+        window.fg1()->setEditText(QStringLiteral("Front Bumper"));
+        window.fg2()->setEditText(QStringLiteral("Maruti Suzuki"));
+        grab(window, QStringLiteral("Assessmentlabour-schedule"));
+    }
+
+    void partLabourMaster()
+    {
+        Assessmentlabour window;
+        window.C1Tab1()->setCurrentIndex(Assessmentlabour::MasterTab);
+        window.itemOpened(1);
+        grab(window, QStringLiteral("Assessmentlabour-master"));
+    }
+
+    void assessmentGroups()
+    {
+        AssMntgrp window;
+        window.Assgrp()->groupDoubleClicked(13);
+        grab(window, QStringLiteral("AssMntgrp"));
+    }
+
+    void assessmentRemarks()
+    {
+        Assessmentremarkmaster window;
+        window.remarkOpened(2);
+        grab(window, QStringLiteral("Assessmentremarkmaster"));
+    }
+
+    void stockRemarks()
+    {
+        RemarkMaster window;
+        window.remarkDoubleClicked(1);
+        grab(window, QStringLiteral("RemarkMaster"));
+    }
+
+    void spotHeadings()
+    {
+        Spot3Master window;
+        window.headingDoubleClicked(1);
+        grab(window, QStringLiteral("Spot3Master-headings"));
+    }
+
+    void spotSentences()
+    {
+        Spot3Master window;
+        window.C1Tab1()->setCurrentIndex(Spot3Master::SentenceTab);
+        window.chooseHeading(1);
+        window.sentenceDoubleClicked(1);
+        grab(window, QStringLiteral("Spot3Master-sentences"));
+    }
+
+    void kindHeadings()
+    {
+        ELEMACHed window;
+        window.Combo1()->setCurrentText(QStringLiteral("FIR"));
+        window.headingDoubleClicked(2);
+        grab(window, QStringLiteral("ELEMACHed"));
+    }
+
+    void surveyors()
+    {
+        Surveyour window;
+        window.surveyorDoubleClicked(1);
+        grab(window, QStringLiteral("Surveyour"));
+    }
+
+    void valuationGroups()
+    {
+        GroupMaster window;
+        window.groupDoubleClicked(1);
+        grab(window, QStringLiteral("GroupMaster"));
     }
 
 private:

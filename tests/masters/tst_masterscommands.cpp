@@ -26,6 +26,11 @@ private Q_SLOTS:
         QTest::newRow("1069") << Cmd::InsuranceCompanyMaster << "Compbrch";
         QTest::newRow("1070") << Cmd::PlaceOfSurvey << "PlaceofMaster";
         QTest::newRow("1071") << Cmd::MakeModel << "MakeModel";
+        QTest::newRow("1073") << Cmd::SpotDamage << "Spot3Master";
+        QTest::newRow("1074") << Cmd::MiscEngFireHeading << "ELEMACHed";
+        QTest::newRow("1670") << Cmd::Remarks << "RemarkMaster";
+        QTest::newRow("1672") << Cmd::PartLabourShedule << "Assessmentlabour";
+        QTest::newRow("1093") << Cmd::AssessmentRemark << "Assessmentremarkmaster";
     }
     void commandOpensItsMaster()
     {
