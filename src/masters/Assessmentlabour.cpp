@@ -1,7 +1,7 @@
 #include "masters/Assessmentlabour.h"
 
 #include "masters/ListTypeAhead.h"
-#include "masters/MasterErrors.h"
+#include "common/ErrorReport.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterWidgets.h"
 #include "masters/PartLabourStore.h"
@@ -252,7 +252,7 @@ void Assessmentlabour::saveItem()
         }
         key = PartLabourStore::saveItem(key, name, m_description->text(), m_type->currentText());
     } catch (const VeskError& e) {
-        showMasterError(e, QStringLiteral("Save Error"), this);
+        showError(e, QStringLiteral("Save Error"), this);
         return;
     }
     m_partlabourid->setText(QString::number(key));
@@ -290,7 +290,7 @@ void Assessmentlabour::Delete_Item(int key, const QString& name)
     try {
         PartLabourStore::deleteItem(key);
     } catch (const VeskError& e) {
-        showMasterError(e, QStringLiteral("Delete Record Error"), this);
+        showError(e, QStringLiteral("Delete Record Error"), this);
         return;
     }
     loadItems();
@@ -386,7 +386,7 @@ void Assessmentlabour::rateEdited(int row, int col)
                                                          leadingNumber(m_fg3->textMatrix(row, AssessedCol)));
             m_fg3->setTextMatrix(row, RateidCol, QString::number(rateid));
         } catch (const VeskError& e) {
-            showMasterError(e, QStringLiteral("Save Error"), this);
+            showError(e, QStringLiteral("Save Error"), this);
             return;
         }
     }
@@ -416,7 +416,7 @@ void Assessmentlabour::deleteRate()
     try {
         PartLabourStore::deleteRate(rateid);
     } catch (const VeskError& e) {
-        showMasterError(e, QStringLiteral("Delete Record Error"), this);
+        showError(e, QStringLiteral("Delete Record Error"), this);
         return;
     }
     if (m_fg3->rows() - m_fg3->fixedRows() == 1)

@@ -2,7 +2,7 @@
 
 #include "masters/AssessmentRemarkStore.h"
 #include "masters/ListTypeAhead.h"
-#include "masters/MasterErrors.h"
+#include "common/ErrorReport.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterWidgets.h"
 #include "platform/core/VeskError.h"
@@ -123,7 +123,7 @@ void Assessmentremarkmaster::save()
     try {
         m_idno = AssessmentRemarkStore::saveRemark(m_idno, m_remark->text(), m_isdelete->isChecked());
     } catch (const VeskError& e) {
-        showMasterError(e, QStringLiteral("Save Error"), this);
+        showError(e, QStringLiteral("Save Error"), this);
         return;
     }
     bindRemarks();
@@ -155,7 +155,7 @@ void Assessmentremarkmaster::remove()
     try {
         AssessmentRemarkStore::deleteRemark(idno);
     } catch (const VeskError& e) {
-        showMasterError(e, QStringLiteral("Delete Record Error"), this);
+        showError(e, QStringLiteral("Delete Record Error"), this);
         return;
     }
     m_remark->clear();

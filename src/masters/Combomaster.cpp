@@ -2,7 +2,7 @@
 
 #include "common/AppState.h"
 #include "masters/ComboListStore.h"
-#include "masters/MasterErrors.h"
+#include "common/ErrorReport.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterLookup.h"
 #include "masters/MasterWidgets.h"
@@ -113,7 +113,7 @@ void Combomaster::save()
     try {
         m_entryKey = ComboListStore::saveEntry(m_isNew ? 0 : m_entryKey, m_curFieldName, value);
     } catch (const VeskError& e) {
-        showMasterError(e, QStringLiteral("Save Error"), this);
+        showError(e, QStringLiteral("Save Error"), this);
         return;
     }
     LookupValue = value;
@@ -141,7 +141,7 @@ void Combomaster::remove()
     try {
         ComboListStore::deleteEntry(m_entryKey);
     } catch (const VeskError& e) {
-        showMasterError(e, QStringLiteral("Delete Record Error"), this);
+        showError(e, QStringLiteral("Delete Record Error"), this);
         return;
     }
     m_combolist->clear();

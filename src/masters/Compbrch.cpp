@@ -2,7 +2,7 @@
 
 #include "common/AppState.h"
 #include "common/InfoMessage.h"
-#include "masters/MasterErrors.h"
+#include "common/ErrorReport.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterLookup.h"
 #include "masters/MasterWidgets.h"
@@ -295,7 +295,7 @@ bool Compbrch::Save_Company()
     try {
         code = CompanyStore::saveCompany(m_isNewCompany ? 0 : m_companyKey, name);
     } catch (const VeskError& e) {
-        showMasterError(e, QStringLiteral("Save Error"), this);
+        showError(e, QStringLiteral("Save Error"), this);
         return false;
     }
     fillCompanyList();
@@ -327,7 +327,7 @@ bool Compbrch::Save_Office()
     try {
         key = CompanyStore::saveOffice(m_isNewOffice ? 0 : m_officeKey, company, officeBoxes());
     } catch (const VeskError& e) {
-        showMasterError(e, QStringLiteral("Error Save "), this);
+        showError(e, QStringLiteral("Error Save "), this);
         return false;
     }
     LookupValue = QString::number(key);
@@ -366,7 +366,7 @@ void Compbrch::Delete_Office()
             setWindowTitle(QStringLiteral(" Company Address Master New Record "));
         }
     } catch (const VeskError& e) {
-        showMasterError(e, QStringLiteral("Delete Record Error"), this);
+        showError(e, QStringLiteral("Delete Record Error"), this);
         return;
     }
     m_buttons[DeleteButton]->setEnabled(false);

@@ -1,14 +1,14 @@
 #include "masters/ELEMACHed.h"
 
 #include "masters/KindHeadingStore.h"
-#include "masters/MasterErrors.h"
+#include "common/ErrorReport.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterWidgets.h"
 #include "platform/core/VeskError.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBox.h"
-#include "settings/SettingsMessages.h"
+#include "common/WindowPlacement.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -122,7 +122,7 @@ void ELEMACHed::save()
         }
         KindHeadingStore::saveKindHeading(m_hid->text().toInt(), kind, text);
     } catch (const VeskError& e) {
-        showMasterError(e, QStringLiteral("Save Error"), this);
+        showError(e, QStringLiteral("Save Error"), this);
         return;
     }
     Load_KindHeadings();

@@ -1,6 +1,6 @@
 #include "masters/GroupMaster.h"
 
-#include "masters/MasterErrors.h"
+#include "common/ErrorReport.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterWidgets.h"
 #include "masters/ValuationGroupStore.h"
@@ -110,7 +110,7 @@ void GroupMaster::Save_Group()
         const int id = ValuationGroupStore::saveGroup(openedGroup(), m_name->text());
         m_id->setText(QString::number(id));
     } catch (const VeskError& e) {
-        showMasterError(e, QStringLiteral("Save Error"), this);
+        showError(e, QStringLiteral("Save Error"), this);
         return;
     }
     bindGroups();
@@ -137,7 +137,7 @@ void GroupMaster::deleteGroup()
         }
         ValuationGroupStore::deleteGroup(id);
     } catch (const VeskError& e) {
-        showMasterError(e, QStringLiteral("Delete Record Error"), this);
+        showError(e, QStringLiteral("Delete Record Error"), this);
         return;
     }
     bindGroups();

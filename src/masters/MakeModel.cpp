@@ -3,7 +3,7 @@
 #include "common/AppState.h"
 #include "common/KeyHandling.h"
 #include "masters/MakeModelStore.h"
-#include "masters/MasterErrors.h"
+#include "common/ErrorReport.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterLookup.h"
 #include "masters/MasterWidgets.h"
@@ -225,7 +225,7 @@ bool MakeModel::Save_Make()
     try {
         key = MakeModelStore::saveMake(m_isNewMake ? 0 : m_makeKey, name);
     } catch (const VeskError& e) {
-        showMasterError(e, QStringLiteral("Save Error"), this);
+        showError(e, QStringLiteral("Save Error"), this);
         return false;
     }
     fillMakeList();
@@ -259,7 +259,7 @@ bool MakeModel::Save_Model()
     try {
         key = MakeModelStore::saveModel(m_isNewModel ? 0 : m_modelKey, make, name);
     } catch (const VeskError& e) {
-        showMasterError(e, QStringLiteral("Save Error"), this);
+        showError(e, QStringLiteral("Save Error"), this);
         return false;
     }
     LookupValue = QString::number(key);

@@ -1,7 +1,7 @@
 #include "masters/PlaceofMaster.h"
 
 #include "common/AppState.h"
-#include "masters/MasterErrors.h"
+#include "common/ErrorReport.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterLookup.h"
 #include "masters/MasterWidgets.h"
@@ -113,7 +113,7 @@ void PlaceofMaster::Save_Place()
     try {
         m_placeKey = PlaceStore::savePlace(m_isNewPlace ? 0 : m_placeKey, name, m_isauthoris->currentText());
     } catch (const VeskError& e) {
-        showMasterError(e, QStringLiteral("Save Error"), this);
+        showError(e, QStringLiteral("Save Error"), this);
         return;
     }
     LookupValue = name;
@@ -145,7 +145,7 @@ void PlaceofMaster::Remove_Place()
     try {
         PlaceStore::deletePlace(m_selPlaceofsucode);
     } catch (const VeskError& e) {
-        showMasterError(e, QStringLiteral("Delete Record Error"), this);
+        showError(e, QStringLiteral("Delete Record Error"), this);
         return;
     }
     bindPlaces();

@@ -1,6 +1,6 @@
 #include "masters/RemarkMaster.h"
 
-#include "masters/MasterErrors.h"
+#include "common/ErrorReport.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterWidgets.h"
 #include "masters/StockRemarkStore.h"
@@ -9,7 +9,7 @@
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/MessageBox.h"
-#include "settings/SettingsMessages.h"
+#include "common/WindowPlacement.h"
 #include "textservices/RtfFieldConvention.h"
 
 #include <QHBoxLayout>
@@ -95,7 +95,7 @@ void RemarkMaster::Save_Remark()
     try {
         m_remarknumber = StockRemarkStore::saveRemark(m_remarknumber, m_remark->text());
     } catch (const VeskError& e) {
-        showMasterError(e, QStringLiteral("Save Error"), this);
+        showError(e, QStringLiteral("Save Error"), this);
         return;
     }
     bindRemarks();
@@ -121,7 +121,7 @@ void RemarkMaster::Delete_Remark()
         try {
             StockRemarkStore::deleteRemark(m_remarknumber);
         } catch (const VeskError& e) {
-            showMasterError(e, QStringLiteral("Delete Record Error"), this);
+            showError(e, QStringLiteral("Delete Record Error"), this);
             return;
         }
         New_Remark();

@@ -1,6 +1,6 @@
 #include "masters/Spot3Master.h"
 
-#include "masters/MasterErrors.h"
+#include "common/ErrorReport.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterWidgets.h"
 #include "masters/SpotHeadingStore.h"
@@ -182,7 +182,7 @@ void Spot3Master::Save_Heading()
     try {
         m_headingNumber = SpotHeadingStore::saveHeading(m_headingNumber, text);
     } catch (const VeskError& e) {
-        showMasterError(e, QStringLiteral("Save Error"), this);
+        showError(e, QStringLiteral("Save Error"), this);
         return;
     }
     Bind_HeadingCombo();
@@ -210,7 +210,7 @@ void Spot3Master::Save_Sentence()
     try {
         m_subHedNo = SpotHeadingStore::saveSentence(m_subHedNo, heading, text);
     } catch (const VeskError& e) {
-        showMasterError(e, QStringLiteral("Error"), this);
+        showError(e, QStringLiteral("Error"), this);
         return;
     }
     bindSentenceGrid();
@@ -257,7 +257,7 @@ void Spot3Master::Delete_SpotRow()
         }
         SpotHeadingStore::deleteHeading(m_headingNumber);
     } catch (const VeskError& e) {
-        showMasterError(e, QStringLiteral("Delete Record Error"), this);
+        showError(e, QStringLiteral("Delete Record Error"), this);
         return;
     }
     m_heading->clear();

@@ -1,7 +1,7 @@
 #include "masters/Surveyour.h"
 
 #include "common/KeyHandling.h"
-#include "masters/MasterErrors.h"
+#include "common/ErrorReport.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterWidgets.h"
 #include "masters/SurveyorStore.h"
@@ -144,7 +144,7 @@ void Surveyour::save()
     try {
         m_surno = SurveyorStore::saveSurveyor(m_surno, fields);
     } catch (const VeskError& e) {
-        showMasterError(e, QStringLiteral("Save Error"), this);
+        showError(e, QStringLiteral("Save Error"), this);
         return;
     }
     Set_SurveyorCaption();

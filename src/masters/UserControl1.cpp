@@ -1,7 +1,7 @@
 #include "masters/UserControl1.h"
 
 #include "masters/AssessmentGroupStore.h"
-#include "masters/MasterErrors.h"
+#include "common/ErrorReport.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterWidgets.h"
 #include "platform/core/VeskError.h"
@@ -122,7 +122,7 @@ void UserControl1::save()
     try {
         m_openedCode = AssessmentGroupStore::saveGroup(m_openedCode, m_name->text(), m_kind->currentText());
     } catch (const VeskError& e) {
-        showMasterError(e, QStringLiteral("Save Error"), this);
+        showError(e, QStringLiteral("Save Error"), this);
         return;
     }
     bindGroups();

@@ -1,5 +1,6 @@
 #include "settings/PolicyHeading.h"
 
+#include "common/WindowPlacement.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/MessageBox.h"

@@ -1,5 +1,6 @@
 #include "settings/Settings.h"
 
+#include "common/WindowPlacement.h"
 #include "platform/db/Recordset.h"
 #include "settings/SettingsMessages.h"
 

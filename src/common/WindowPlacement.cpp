@@ -1,15 +1,8 @@
-#include "settings/SettingsMessages.h"
-
-#include "platform/ui/MessageBox.h"
+#include "common/WindowPlacement.h"
 
 #include <QWidget>
 
 namespace vesk {
-
-void showSettingsError(const VeskError& error, const QString& title, const QString& separator)
-{
-    messageBox(QString::number(error.number()) + separator + error.description(), title, MsgIcon::Critical);
-}
 
 void placeOverMainWindow(QWidget& window, double divisor)
 {
