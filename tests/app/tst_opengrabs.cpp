@@ -1,6 +1,7 @@
 #include "FakeReportWindow.h"
 #include "ReportRows.h"
 #include "TestProgramFolder.h"
+#include "WindowGrab.h"
 #include "app/MainMenu.h"
 #include "app/OpenRepor.h"
 #include "app/frmPane.h"
@@ -25,18 +26,6 @@ class TestOpenGrabs : public QObject
     std::unique_ptr<test::TestProgramFolder> m_folder;
     std::unique_ptr<MessageBoxScript> m_script;
 
-    void grab(QWidget& window, const QString& name)
-    {
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QPixmap picture = window.grab();
-        QVERIFY(!picture.isNull());
-        const QString folder = qEnvironmentVariable("VESK_GRAB_DIR");
-        if (!folder.isEmpty()) {
-            QDir().mkpath(folder);
-            QVERIFY(picture.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
-        }
-    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -84,20 +73,20 @@ private Q_SLOTS:
         }
         MainMenu main;
         main.resize(1280, 760);
-        grab(main, QStringLiteral("MainMenu-with-pane"));
+        test::grabWindow(main, QStringLiteral("MainMenu-with-pane"));
         QCOMPARE(main.pane()->vfg()->textMatrix(1, 0), QString("40"));
-        grab(*main.pane(), QStringLiteral("frmPane"));
+        test::grabWindow(*main.pane(), QStringLiteral("frmPane"));
     }
 
     void openReport()
     {
         ReportTypeNo = 0;
         OpenRepor window;
-        grab(window, QStringLiteral("OpenRepor-final"));
+        test::grabWindow(window, QStringLiteral("OpenRepor-final"));
         QVERIFY(window.SerchFg()->rows() > 10);
         window.ComNavi_Click(1);
         window.Option1()->click();
-        grab(window, QStringLiteral("OpenRepor-spot-pending"));
+        test::grabWindow(window, QStringLiteral("OpenRepor-spot-pending"));
     }
 };
 

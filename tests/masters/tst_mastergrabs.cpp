@@ -1,5 +1,6 @@
 #include "MasterFixture.h"
 #include "TestProgramFolder.h"
+#include "WindowGrab.h"
 #include "common/AppState.h"
 #include "masters/AssMntgrp.h"
 #include "masters/Assessmentlabour.h"
@@ -30,18 +31,6 @@ class TestMasterGrabs : public QObject
 {
     Q_OBJECT
 
-    void grab(QWidget& window, const QString& name)
-    {
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QPixmap picture = window.grab();
-        QVERIFY(!picture.isNull());
-        const QString folder = qEnvironmentVariable("VESK_GRAB_DIR");
-        if (!folder.isEmpty()) {
-            QDir().mkpath(folder);
-            QVERIFY(picture.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
-        }
-    }
 
 private Q_SLOTS:
     void init()
@@ -55,7 +44,7 @@ private Q_SLOTS:
     {
         Compbrch window;
         window.companyDoubleClicked(2);
-        grab(window, QStringLiteral("Compbrch-companies"));
+        test::grabWindow(window, QStringLiteral("Compbrch-companies"));
     }
 
     void officeLookup()
@@ -63,13 +52,13 @@ private Q_SLOTS:
         LookupKey = QStringLiteral("7");
         Compbrch window;
         window.officeDoubleClicked(1);
-        grab(window, QStringLiteral("Compbrch-offices"));
+        test::grabWindow(window, QStringLiteral("Compbrch-offices"));
     }
 
     void makes()
     {
         MakeModel window;
-        grab(window, QStringLiteral("MakeModel-makes"));
+        test::grabWindow(window, QStringLiteral("MakeModel-makes"));
     }
 
     void models()
@@ -77,14 +66,14 @@ private Q_SLOTS:
         LookupKey = QStringLiteral("12");
         MakeModel window;
         window.modelDoubleClicked(1);
-        grab(window, QStringLiteral("MakeModel-models"));
+        test::grabWindow(window, QStringLiteral("MakeModel-models"));
     }
 
     void places()
     {
         PlaceofMaster window;
         window.placeDoubleClicked(3);
-        grab(window, QStringLiteral("PlaceofMaster"));
+        test::grabWindow(window, QStringLiteral("PlaceofMaster"));
     }
 
     void lists()
@@ -92,7 +81,7 @@ private Q_SLOTS:
         Combomaster window;
         window.wherData(QStringLiteral("Typeofbody"), QStringLiteral("Type of Body"));
         window.Combolist()->setText(QStringLiteral("Saloon"));
-        grab(window, QStringLiteral("Combomaster"));
+        test::grabWindow(window, QStringLiteral("Combomaster"));
     }
 
     void partLabourSchedule()
@@ -100,7 +89,7 @@ private Q_SLOTS:
         Assessmentlabour window;
         window.fg1()->setEditText(QStringLiteral("Front Bumper"));
         window.fg2()->setEditText(QStringLiteral("Maruti Suzuki"));
-        grab(window, QStringLiteral("Assessmentlabour-schedule"));
+        test::grabWindow(window, QStringLiteral("Assessmentlabour-schedule"));
     }
 
     void partLabourMaster()
@@ -108,35 +97,35 @@ private Q_SLOTS:
         Assessmentlabour window;
         window.C1Tab1()->setCurrentIndex(Assessmentlabour::MasterTab);
         window.itemOpened(1);
-        grab(window, QStringLiteral("Assessmentlabour-master"));
+        test::grabWindow(window, QStringLiteral("Assessmentlabour-master"));
     }
 
     void assessmentGroups()
     {
         AssMntgrp window;
         window.Assgrp()->groupDoubleClicked(13);
-        grab(window, QStringLiteral("AssMntgrp"));
+        test::grabWindow(window, QStringLiteral("AssMntgrp"));
     }
 
     void assessmentRemarks()
     {
         Assessmentremarkmaster window;
         window.remarkOpened(2);
-        grab(window, QStringLiteral("Assessmentremarkmaster"));
+        test::grabWindow(window, QStringLiteral("Assessmentremarkmaster"));
     }
 
     void stockRemarks()
     {
         RemarkMaster window;
         window.remarkDoubleClicked(1);
-        grab(window, QStringLiteral("RemarkMaster"));
+        test::grabWindow(window, QStringLiteral("RemarkMaster"));
     }
 
     void spotHeadings()
     {
         Spot3Master window;
         window.headingDoubleClicked(1);
-        grab(window, QStringLiteral("Spot3Master-headings"));
+        test::grabWindow(window, QStringLiteral("Spot3Master-headings"));
     }
 
     void spotSentences()
@@ -145,7 +134,7 @@ private Q_SLOTS:
         window.C1Tab1()->setCurrentIndex(Spot3Master::SentenceTab);
         window.chooseHeading(1);
         window.sentenceDoubleClicked(1);
-        grab(window, QStringLiteral("Spot3Master-sentences"));
+        test::grabWindow(window, QStringLiteral("Spot3Master-sentences"));
     }
 
     void kindHeadings()
@@ -153,21 +142,21 @@ private Q_SLOTS:
         ELEMACHed window;
         window.Combo1()->setCurrentText(QStringLiteral("FIR"));
         window.headingDoubleClicked(2);
-        grab(window, QStringLiteral("ELEMACHed"));
+        test::grabWindow(window, QStringLiteral("ELEMACHed"));
     }
 
     void surveyors()
     {
         Surveyour window;
         window.surveyorDoubleClicked(1);
-        grab(window, QStringLiteral("Surveyour"));
+        test::grabWindow(window, QStringLiteral("Surveyour"));
     }
 
     void valuationGroups()
     {
         GroupMaster window;
         window.groupDoubleClicked(1);
-        grab(window, QStringLiteral("GroupMaster"));
+        test::grabWindow(window, QStringLiteral("GroupMaster"));
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "TestProgramFolder.h"
+#include "WindowGrab.h"
 #include "common/AppState.h"
 #include "platform/db/Connection.h"
 #include "platform/richtext/RichTextBox.h"
@@ -24,19 +25,6 @@ class TestSettingsGrabs : public QObject
 
     std::unique_ptr<test::TestProgramFolder> m_folder;
 
-    void grab(QWidget& window, const QString& name)
-    {
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(50);
-        const QPixmap picture = window.grab();
-        QVERIFY(!picture.isNull());
-        const QString folder = qEnvironmentVariable("VESK_GRAB_DIR");
-        if (!folder.isEmpty()) {
-            QDir().mkpath(folder);
-            QVERIFY(picture.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
-        }
-    }
 
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -52,7 +40,7 @@ private Q_SLOTS:
     {
         PolicyHeading window;
         window.loadRow(1);
-        grab(window, QStringLiteral("PolicyHeading"));
+        test::grabWindow(window, QStringLiteral("PolicyHeading"));
     }
 
     void letterhead()
@@ -66,19 +54,19 @@ private Q_SLOTS:
              rtf.arg("R. K. Sharma", "B.E. (Mech.), A.I.I.I., Surveyor and Loss Assessor"),
              rtf.arg("Office", "12, Station Road, Pune 411001\\line Tel. 020 2612 3456")});
         ReportHed window;
-        grab(window, QStringLiteral("ReportHed"));
+        test::grabWindow(window, QStringLiteral("ReportHed"));
         window.block(5)->setTextRtf(rtf.arg("For Sharma Surveyors", "Authorised Signatory"));
         window.block(6)->setTextRtf(rtf.arg("PAN: AAKPS1234F", "Service Tax No. ST/PN/2011/77"));
         window.tabs()->setCurrentIndex(2);
-        grab(window, QStringLiteral("ReportHed-billfooter"));
+        test::grabWindow(window, QStringLiteral("ReportHed-billfooter"));
     }
 
     void settings()
     {
         Settings window;
-        grab(window, QStringLiteral("Settings-general"));
+        test::grabWindow(window, QStringLiteral("Settings-general"));
         window.tabs()->setCurrentIndex(1);
-        grab(window, QStringLiteral("Settings-fonts"));
+        test::grabWindow(window, QStringLiteral("Settings-fonts"));
     }
 
     void firstPageSettings()
@@ -101,7 +89,7 @@ private Q_SLOTS:
                             {QString::fromLatin1(r.page), r.cat, srno++, QString::fromLatin1(r.catogary),
                              QString::fromUtf8(r.left), QString::fromLatin1(r.right), r.hide});
         spotFinalseating window;
-        grab(window, QStringLiteral("spotFinalseating"));
+        test::grabWindow(window, QStringLiteral("spotFinalseating"));
     }
 
     void defaultText()
@@ -112,7 +100,7 @@ private Q_SLOTS:
         CurDefaID = QStringLiteral("Enclose");
         DefaultData window;
         window.title()->setText(QStringLiteral("Default Enclose"));
-        grab(window, QStringLiteral("DefaultData"));
+        test::grabWindow(window, QStringLiteral("DefaultData"));
     }
 };
 
