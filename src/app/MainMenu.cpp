@@ -337,7 +337,10 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto* key = static_cast<QKeyEvent*>(event);
         auto* widget = static_cast<QWidget*>(watched);
-        if (key->key() == Qt::Key_F1 && widget->window() == this && widget == QApplication::focusWidget()) {
+        // Each key press passes the filter once for its receiver: the focused widget, or the
+        // main window itself when nothing inside has the focus.
+        QWidget* receiver = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+        if (key->key() == Qt::Key_F1 && widget->window() == this && widget == receiver) {
             QWidget* hovered = QApplication::widgetAt(QCursor::pos());
             const bool overRibbon = hovered && m_ribbon && m_ribbon->isAncestorOf(hovered);
             // An active child window answers F1 with its own help.

@@ -350,6 +350,14 @@ private Q_SLOTS:
         m_main->helpKey(nullptr); // a context without a page of its own opens the index
         QCOMPARE(HelpViewer::lastShownPage(), m_folder->file("help/index.html"));
 
+        QFile mainPage(m_folder->file("help/139.html"));
+        QVERIFY(mainPage.open(QIODevice::WriteOnly));
+        mainPage.write("<html>Main window</html>");
+        mainPage.close();
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : m_main;
+        QTest::keyClick(focus, Qt::Key_F1); // F1 with no child window open: the main window's page
+        QCOMPARE(HelpViewer::lastShownPage(), m_folder->file("help/139.html"));
+
         QCOMPARE(m_main->helpContextNumber(77), 77); // no child: unchanged
         auto* report = openChild<FakeReport>();
         report->setProperty("HelpContextID", 5);
