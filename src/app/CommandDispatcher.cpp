@@ -8,9 +8,8 @@
 #include "app/SaveProgress.h"
 #include "common/AppState.h"
 #include "common/ReportForm.h"
+#include "platform/commandbars/BarLook.h"
 #include "platform/commandbars/CommandBars.h"
-#include "platform/commandbars/CommandBarsGlobalSettings.h"
-#include "platform/commandbars/RibbonWidget.h"
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/VeskError.h"
@@ -82,22 +81,11 @@ bool isBuiltIn(int id)
     case Cmd::TileHorizontally:
     case Cmd::TileVertically:
     case Cmd::Cascade:
-    case Cmd::StyleBlue:
-    case Cmd::StyleBlack:
-    case Cmd::StyleAqua:
-    case Cmd::StyleSilver:
-    case Cmd::FontSystemDefault:
-    case Cmd::FontNormal:
-    case Cmd::FontLarge:
-    case Cmd::FontExtraLarge:
-    case Cmd::AutoResizeIcons:
-    case Cmd::RightToLeft:
-    case Cmd::Animation:
     case Cmd::Contents:
     case Cmd::ContextHelp:
         return true;
     default:
-        return isRichTextCommand(id);
+        return isRichTextCommand(id) || BarLook::isLookCommand(id);
     }
 }
 
@@ -248,12 +236,8 @@ void CommandDispatcher::sendToFocus(int id)
     QApplication::sendEvent(focus, &release);
 }
 
-void CommandDispatcher::applyStyle(const QString& file)
+void CommandDispatcher::repaintActiveChild()
 {
-    CommandBarsGlobalSettings::instance().setStyleFile(file);
-    if (RibbonWidget* ribbon = m_main.ribbon())
-        ribbon->setStyleName(CommandBarsGlobalSettings::instance().styleName());
-    m_main.commandBars()->recalcLayout();
     QWidget* child = m_main.activeChild();
     if (!child)
         objectNotSet();
@@ -273,6 +257,15 @@ void CommandDispatcher::run(int id, CommandControl* control)
                 objectNotSet();
             richTextHandler()(id, control);
         });
+        return;
+    }
+    if (BarLook::isLookCommand(id)) {
+        step([&] {
+            BarLook::execute(*bars, m_main.ribbon(), id, control, m_main.RibbonFontSizes,
+                             programPath(QStringLiteral("Styles")));
+        });
+        if (BarLook::isStyleCommand(id))
+            step([&] { repaintActiveChild(); });
         return;
     }
     const QString newKind = ReportKinds::kindOfNewCommand(id);
@@ -344,40 +337,6 @@ void CommandDispatcher::run(int id, CommandControl* control)
         break;
     case Cmd::Cascade:
         step([&] { m_main.mdiArea()->cascadeSubWindows(); });
-        break;
-    case Cmd::StyleBlue:
-        step([&] { applyStyle(QString()); });
-        break;
-    case Cmd::StyleBlack:
-        step([&] { applyStyle(programPath(QStringLiteral("Styles/Office2007Black.dll"))); });
-        break;
-    case Cmd::StyleAqua:
-        step([&] { applyStyle(programPath(QStringLiteral("Styles/Office2007Aqua.dll"))); });
-        break;
-    case Cmd::StyleSilver:
-        step([&] { applyStyle(programPath(QStringLiteral("Styles/Office2007Silver.dll"))); });
-        break;
-    case Cmd::FontSystemDefault:
-    case Cmd::FontNormal:
-    case Cmd::FontLarge:
-    case Cmd::FontExtraLarge:
-        step([&] { bars->setFontHeight(m_main.RibbonFontSizes[id - Cmd::FontSystemDefault]); });
-        break;
-    case Cmd::AutoResizeIcons:
-        step([&] {
-            bars->setAutoResizeIcons(!bars->autoResizeIcons());
-            bars->recalcLayout();
-        });
-        break;
-    case Cmd::RightToLeft:
-        step([&] { bars->setRightToLeft(!bars->rightToLeft()); });
-        break;
-    case Cmd::Animation:
-        step([&] {
-            if (!control)
-                objectNotSet();
-            control->setChecked(bars->animation());
-        });
         break;
     case Cmd::Contents:
         step([&] { m_main.helpKey(nullptr); });

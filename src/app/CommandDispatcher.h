@@ -45,7 +45,7 @@ private:
     ReportForm* activeReport() const;
     void run(int id, CommandControl* control);
     void sendToFocus(int id);
-    void applyStyle(const QString& file);
+    void repaintActiveChild();
 
     MainMenu& m_main;
     bool m_printBusy = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/commandbars/BarLook.h"
 #include "textservices/RichTextCommandIds.h"
 
 // Command ids of the main window's command bars. The standard file, edit and window
@@ -9,6 +10,9 @@ namespace vesk::Cmd {
 // The editing commands: Cut, Copy, Paste, Undo, Redo, Bold, Italic, Underline, SpellCheck,
 // FontName, FontSize, FontColor and the alignments.
 using namespace vesk::RichTextCommand;
+// The look of the bars: StyleBlue .. StyleSilver, the ribbon font heights, AutoResizeIcons,
+// RightToLeft, Animation.
+using namespace vesk::BarLook;
 
 inline constexpr int RecentPane = 3;
 inline constexpr int SaveAs = 1028;
@@ -59,17 +63,6 @@ inline constexpr int About = 1791;
 inline constexpr int Contents = 1792;
 inline constexpr int OnlineHelp = 1793;
 inline constexpr int ContextHelp = 1794;
-inline constexpr int StyleBlue = 3000;
-inline constexpr int StyleBlack = 3001;
-inline constexpr int StyleAqua = 3002;
-inline constexpr int StyleSilver = 3003;
-inline constexpr int RightToLeft = 5062;
-inline constexpr int Animation = 5063;
-inline constexpr int FontSystemDefault = 32883;
-inline constexpr int FontNormal = 32884;
-inline constexpr int FontLarge = 32885;
-inline constexpr int FontExtraLarge = 32886;
-inline constexpr int AutoResizeIcons = 32887;
 inline constexpr int New = 57600;
 inline constexpr int Open = 57601;
 inline constexpr int Close = 57602;

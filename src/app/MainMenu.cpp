@@ -16,6 +16,7 @@
 #include "textservices/RichTextCommands.h"
 #include "textservices/RtfContextMenus.h"
 #include "common/AppState.h"
+#include "platform/commandbars/BarLook.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/commandbars/PopupControl.h"
 #include "platform/commandbars/RibbonWidget.h"
@@ -300,22 +301,7 @@ void MainMenu::helpKey(QWidget* hovered)
 void MainMenu::updateControl(CommandControl* control)
 {
     try {
-        switch (control->id()) {
-        case Cmd::Animation:
-            control->setChecked(m_commandBars->animation());
-            break;
-        case Cmd::FontSystemDefault:
-        case Cmd::FontNormal:
-        case Cmd::FontLarge:
-        case Cmd::FontExtraLarge:
-            control->setChecked(m_commandBars->fontHeight() == RibbonFontSizes[control->id() - Cmd::FontSystemDefault]);
-            break;
-        case Cmd::AutoResizeIcons:
-            control->setChecked(m_commandBars->autoResizeIcons());
-            break;
-        default:
-            break;
-        }
+        BarLook::updateTick(*m_commandBars, control, RibbonFontSizes);
         // A command without an action is shown disabled, so that a click never silently does nothing.
         switch (control->kind()) {
         case ControlKind::Button:

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "platform/commandbars/BarLook.h"
+
 // Command ids of the letterhead editor's own command bars.
 namespace vesk::EditorCmd {
+
+// The look of the bars, as in the main window.
+using namespace vesk::BarLook;
 
 inline constexpr int SystemButton = 1200;
 inline constexpr int Tab = 5004;
@@ -26,17 +31,6 @@ inline constexpr int AlignLeft = 32803;
 inline constexpr int AlignCenter = 32804;
 inline constexpr int AlignRight = 32805;
 inline constexpr int DateSetting = 5071;
-inline constexpr int StyleBlue = 3000;
-inline constexpr int StyleBlack = 3001;
-inline constexpr int StyleAqua = 3002;
-inline constexpr int StyleSilver = 3003;
-inline constexpr int FontSystemDefault = 32883;
-inline constexpr int FontNormal = 32884;
-inline constexpr int FontLarge = 32885;
-inline constexpr int FontExtraLarge = 32886;
-inline constexpr int AutoResizeIcons = 32887;
-inline constexpr int RightToLeft = 5062;
-inline constexpr int Animation = 5063;
 inline constexpr int Customize = 9607;
 inline constexpr int ContextMenu = 400;
 inline constexpr int Warning = 32988;

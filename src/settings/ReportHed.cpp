@@ -1,5 +1,6 @@
 #include "settings/ReportHed.h"
 
+#include "platform/commandbars/BarLook.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/commandbars/CommandBarsGlobalSettings.h"
 #include "platform/commandbars/MenuBuilder.h"
@@ -288,18 +289,19 @@ QWidget* ReportHed::editingControl() const
     return currentBox();
 }
 
-void ReportHed::applyStyle(const QString& file)
-{
-    CommandBarsGlobalSettings::instance().setStyleFile(file);
-    m_ribbon->setStyleName(CommandBarsGlobalSettings::instance().styleName());
-    m_bars->recalcLayout();
-    m_picClient->update();
-    update();
-}
 
 void ReportHed::execute(int id, const CommandControl* control)
 {
     try {
+        if (BarLook::isLookCommand(id) && id != Animation) {
+            BarLook::execute(*m_bars, m_ribbon, id, const_cast<CommandControl*>(control), m_fontHeights,
+                             programPath(QStringLiteral("Styles")));
+            if (BarLook::isStyleCommand(id)) {
+                m_picClient->update();
+                update();
+            }
+            return;
+        }
         switch (id) {
         case Save:
             saveLetterhead();
@@ -315,31 +317,6 @@ void ReportHed::execute(int id, const CommandControl* control)
             return;
         case Paste:
             EditorClipboard::paste(editingControl());
-            return;
-        case StyleBlue:
-            applyStyle(QString());
-            return;
-        case StyleBlack:
-            applyStyle(programPath(QStringLiteral("Styles/Office2007Black.dll")));
-            return;
-        case StyleAqua:
-            applyStyle(programPath(QStringLiteral("Styles/Office2007Aqua.dll")));
-            return;
-        case StyleSilver:
-            applyStyle(programPath(QStringLiteral("Styles/Office2007Silver.dll")));
-            return;
-        case FontSystemDefault:
-        case FontNormal:
-        case FontLarge:
-        case FontExtraLarge:
-            m_bars->setFontHeight(m_fontHeights[id - FontSystemDefault]);
-            return;
-        case AutoResizeIcons:
-            m_bars->setAutoResizeIcons(!m_bars->autoResizeIcons());
-            m_bars->recalcLayout();
-            return;
-        case RightToLeft:
-            m_bars->setRightToLeft(!m_bars->rightToLeft());
             return;
         case Customize:
             m_bars->customize();
@@ -370,6 +347,8 @@ void ReportHed::execute(int id, const CommandControl* control)
 void ReportHed::updateControl(CommandControl* control)
 {
     const int id = control->id();
+    if (id != Animation && BarLook::updateTick(*m_bars, control, m_fontHeights))
+        return;
     RichTextBox* box = currentBox();
     switch (id) {
     case Cut:
@@ -412,18 +391,9 @@ void ReportHed::updateControl(CommandControl* control)
     case AlignRight:
         control->setChecked(box && (box->selAlignment() & Qt::AlignRight));
         return;
-    case FontSystemDefault:
-    case FontNormal:
-    case FontLarge:
-    case FontExtraLarge:
-        control->setChecked(m_bars->fontHeight() == m_fontHeights[id - FontSystemDefault]);
-        return;
-    case AutoResizeIcons:
-        control->setChecked(m_bars->autoResizeIcons());
-        return;
     case Animation:
         // Shown for its state; it has no action in this window.
-        control->setChecked(m_bars->animation());
+        BarLook::updateTick(*m_bars, control, m_fontHeights);
         control->setEnabled(false);
         return;
     case DateSetting:

@@ -63,7 +63,6 @@ private:
     void buildClient();
     void loadLetterhead();
     void updateControl(CommandControl* control);
-    void applyStyle(const QString& file);
     void showMenus(int button);
 
     CommandBars* m_bars;
