@@ -10,11 +10,14 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/MessageBoxScript.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QDir>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -41,10 +44,16 @@ long peakRssKb()
 int child(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    // A message during the start would wait for a click: count it as a failed start.
+    MessageBoxScript messages;
     QElapsedTimer timer;
     timer.start();
-    if (Main() != 0)
+    if (Main() != 0 || !messages.shown().isEmpty()) {
+        for (const ShownMessage& m : messages.shown())
+            std::fprintf(stderr, "%s: %s\n", qPrintable(m.title), qPrintable(m.text));
         return 1;
+    }
     QCoreApplication::processEvents();
     const bool shown = MainMenu::instance() && MainMenu::instance()->isVisible();
     const double ms = double(timer.nsecsElapsed()) / 1e6;
@@ -111,6 +120,18 @@ Figures measure(const QString& program, const QString& home, int runs)
     return {times.at(times.size() / 2), peak};
 }
 
+// A program folder: the database and the images and help pages the main window loads.
+void layOutFolder(const QTemporaryDir& dir)
+{
+    Schema::createDatabase(dir.filePath(QStringLiteral("Data/VireRava.mdb")));
+    for (const char* sub : {"res", "help"}) {
+        const QDir source(QStringLiteral(VESK_SOURCE_DIR "/data/") + QLatin1String(sub));
+        QDir(dir.path()).mkpath(QLatin1String(sub));
+        for (const QString& name : source.entryList(QDir::Files))
+            QFile::copy(source.filePath(name), dir.filePath(QLatin1String(sub) + QLatin1Char('/') + name));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -122,8 +143,8 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 7;
     QTemporaryDir empty;
     QTemporaryDir full;
-    Schema::createDatabase(empty.filePath(QStringLiteral("Data/VireRava.mdb")));
-    Schema::createDatabase(full.filePath(QStringLiteral("Data/VireRava.mdb")));
+    layOutFolder(empty);
+    layOutFolder(full);
     std::printf("Generating %d reports...\n", ReportCount);
     fillReports(full.filePath(QStringLiteral("Data/VireRava.mdb")));
 
