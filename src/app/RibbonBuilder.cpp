@@ -116,7 +116,7 @@ CommandControl* Create_Ribbon(CommandBars& bars, StatusBar* statusBar)
                {{Cmd::LetterPad, "Letter Pad", "Create New Letter "}});
 
     RibbonGroup* masters = ribbon->tabs().at(2)->addGroup(QStringLiteral("Master File"), 1069);
-    masters->setOptionTipText(QStringLiteral("Create Master File "));
+    masters->optionButton()->setTipText(QStringLiteral("Create Master File ")); // never shown
     addButtons(masters, {{Cmd::InsuranceCompanyMaster, "Insurance Company Master"},
                          {Cmd::PlaceOfSurvey, "Place Of Survey"},
                          {Cmd::PolicyHeading, "Policy Heading"},

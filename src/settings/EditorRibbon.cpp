@@ -83,6 +83,7 @@ void Create_EditorRibbon(CommandBars& bars)
     ribbon->setDockingFlags(64);
 
     ribbon->setSystemButtonImage(SystemButton);
+    ribbon->setSystemButtonCaption(QStringLiteral("&File"));
     CommandBar* system = ribbon->systemMenu();
     system->addControl(ControlKind::Button, Save, QStringLiteral("&Save"));
     system->addControl(ControlKind::Button, Close, QStringLiteral("Close"));
@@ -97,14 +98,26 @@ void Create_EditorRibbon(CommandBars& bars)
     CommandControl* paste = clipboard->addControl(ControlKind::SplitButton, Paste, QStringLiteral("&Paste"));
     paste->setKeyTip(QStringLiteral("V"));
     addDropDown(bars, paste)->addControl(ControlKind::Button, Paste, QStringLiteral("&Paste"));
-    clipboard->setOptionTipText(QStringLiteral("Show clipboard dialog"));
+    CommandControl* clipboardOption = clipboard->optionButton();
+    clipboardOption->setId(ClipboardOption);
+    clipboardOption->setCaption(QStringLiteral("&Clipboard"));
+    clipboardOption->setKeyTip(QStringLiteral("FO"));
+    clipboardOption->setTooltipTitle(QStringLiteral("Clipboard"));
+    clipboardOption->setTipText(QStringLiteral("Show clipboard dialog"));
+    clipboard->setShowOptionButton(true);
 
     RibbonGroup* font = tab->addGroup(QStringLiteral("&Font"), GroupFont);
     addFontControls(bars, font, true);
     addHighlightPopup(bars, font);
-    font->setOptionTipText(QStringLiteral("Show the Font dialog box"));
+    CommandControl* fontOption = font->optionButton();
+    fontOption->setId(FontOption);
+    fontOption->setTooltipTitle(QStringLiteral("Font Dialog"));
+    fontOption->setTipText(QStringLiteral("Show the Font dialog box"));
+    font->setShowOptionButton(true);
 
-    addAlignments(tab->addGroup(QStringLiteral("&Paragraph"), GroupParagraph), true);
+    RibbonGroup* paragraph = tab->addGroup(QStringLiteral("&Paragraph"), GroupParagraph);
+    addAlignments(paragraph, true);
+    paragraph->setShowOptionButton(true); // shown, with no command of its own
 
     RibbonGroup* report = tab->addGroup(QStringLiteral("&Report"), GroupReport);
     report->addControl(ControlKind::Button, Save, QStringLiteral("&Save"));

@@ -399,6 +399,10 @@ void ReportHed::updateControl(CommandControl* control)
     case DateSetting:
         control->setEnabled(false); // the regional settings have no counterpart here
         return;
+    case ClipboardOption:
+    case FontOption:
+        control->setEnabled(false); // the group launchers carry no command
+        return;
     case 0:
         if (control->kind() == ControlKind::Button)
             control->setEnabled(false); // "Auto" and "More Colors..." carry no command

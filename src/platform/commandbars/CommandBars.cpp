@@ -90,8 +90,11 @@ void CommandBars::updateAll()
     if (m_ribbon) {
         updateBar(this, m_ribbon->systemMenu());
         for (RibbonTab* t : m_ribbon->tabs())
-            for (RibbonGroup* g : t->groups())
+            for (RibbonGroup* g : t->groups()) {
                 updateBar(this, g);
+                if (g->showOptionButton())
+                    update(g->optionButton());
+            }
         updateBar(this, m_ribbon->tabRowControls());
         updateBar(this, m_ribbon->quickAccess());
     }

@@ -180,6 +180,7 @@ private:
     bool readRibbon(RibbonBar& ribbon)
     {
         ribbon.setSystemButtonImage(intAttr("systemImage"));
+        ribbon.setSystemButtonCaption(strAttr("systemCaption"));
         ribbon.setDockingFlags(intAttr("dockingFlags"));
         while (m_xml.readNextStartElement()) {
             const auto name = m_xml.name();
@@ -199,7 +200,14 @@ private:
                     if (m_xml.name() != QLatin1String("Group"))
                         return false;
                     RibbonGroup* group = tab->addGroup(strAttr("caption"), intAttr("id"));
-                    group->setOptionTipText(strAttr("optionTip"));
+                    CommandControl* option = group->optionButton();
+                    option->setId(intAttr("optionId"));
+                    option->setCaption(strAttr("optionCaption"));
+                    option->setTooltipTitle(strAttr("optionTitle"));
+                    option->setTipText(strAttr("optionTip"));
+                    if (m_xml.attributes().hasAttribute(QStringLiteral("optionKeyTip")))
+                        option->setKeyTip(strAttr("optionKeyTip"));
+                    group->setShowOptionButton(intAttr("optionShown") != 0);
                     if (!readBarBody(*group))
                         return false;
                 }
@@ -290,6 +298,8 @@ QString CommandBarsState::write(const CommandBars& bars)
         w.writeStartElement(QStringLiteral("Ribbon"));
         w.writeAttribute(QStringLiteral("title"), r->title());
         w.writeAttribute(QStringLiteral("systemImage"), QString::number(r->systemButtonImage()));
+        if (!r->systemButtonCaption().isEmpty())
+            w.writeAttribute(QStringLiteral("systemCaption"), r->systemButtonCaption());
         w.writeAttribute(QStringLiteral("dockingFlags"), QString::number(r->dockingFlags()));
         writeBar(w, "SystemMenu", *r->systemMenu());
         for (const RibbonTab* t : r->tabs()) {
@@ -300,8 +310,19 @@ QString CommandBarsState::write(const CommandBars& bars)
                 w.writeStartElement(QStringLiteral("Group"));
                 w.writeAttribute(QStringLiteral("id"), QString::number(g->id()));
                 w.writeAttribute(QStringLiteral("caption"), g->caption());
-                if (!g->optionTipText().isEmpty())
-                    w.writeAttribute(QStringLiteral("optionTip"), g->optionTipText());
+                const CommandControl* option = g->optionButton();
+                auto optional = [&](const char* name, const QString& value) {
+                    if (!value.isEmpty())
+                        w.writeAttribute(QLatin1String(name), value);
+                };
+                if (option->id())
+                    w.writeAttribute(QStringLiteral("optionId"), QString::number(option->id()));
+                optional("optionCaption", option->caption());
+                optional("optionTitle", option->tooltipTitle());
+                optional("optionTip", option->tipText());
+                optional("optionKeyTip", option->explicitKeyTip());
+                if (g->showOptionButton())
+                    w.writeAttribute(QStringLiteral("optionShown"), QStringLiteral("1"));
                 for (const CommandControl* c : g->controls())
                     writeControl(w, *c);
                 w.writeEndElement();

@@ -45,16 +45,19 @@ void CommandControl::setTooltipTitle(const QString& title)
 
 QString CommandControl::keyTip() const
 {
-    if (!m_keyTip.isEmpty())
-        return m_keyTip;
-    for (int i = 0; i + 1 < m_caption.size(); ++i) {
-        if (m_caption.at(i) != QLatin1Char('&'))
+    return m_keyTip.isEmpty() ? accessLetter(m_caption) : m_keyTip;
+}
+
+QString CommandControl::accessLetter(const QString& caption)
+{
+    for (int i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&'))
             continue;
-        if (m_caption.at(i + 1) == QLatin1Char('&')) {
+        if (caption.at(i + 1) == QLatin1Char('&')) {
             ++i;
             continue;
         }
-        return m_caption.at(i + 1).toUpper();
+        return caption.at(i + 1).toUpper();
     }
     return {};
 }

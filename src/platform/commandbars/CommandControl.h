@@ -74,6 +74,8 @@ public:
 
     // The caption without the "&" access markers ("&&" stands for "&").
     static QString plainCaption(const QString& caption);
+    // The access letter a caption marks with "&", in capitals; empty when it marks none.
+    static QString accessLetter(const QString& caption);
 
 Q_SIGNALS:
     void changed();

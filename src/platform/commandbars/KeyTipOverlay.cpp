@@ -1,5 +1,6 @@
 #include "platform/commandbars/KeyTipOverlay.h"
 
+#include "platform/commandbars/CommandControl.h"
 #include "platform/commandbars/RibbonWidget.h"
 
 #include <QAbstractButton>
@@ -10,24 +11,6 @@
 #include <QTabBar>
 
 namespace vesk {
-
-namespace {
-
-QString accessLetter(const QString& caption)
-{
-    for (int i = 0; i + 1 < caption.size(); ++i) {
-        if (caption.at(i) != QLatin1Char('&'))
-            continue;
-        if (caption.at(i + 1) == QLatin1Char('&')) {
-            ++i;
-            continue;
-        }
-        return caption.at(i + 1).toUpper();
-    }
-    return {};
-}
-
-} // namespace
 
 KeyTipOverlay::KeyTipOverlay(RibbonWidget* ribbon) : QObject(ribbon), m_ribbon(ribbon)
 {
@@ -75,8 +58,13 @@ void KeyTipOverlay::showTabTips()
     QTabBar* tabs = m_ribbon->tabBar();
     if (!tabs)
         return;
+    if (auto* system = m_ribbon->findChild<QAbstractButton*>(QStringLiteral("SystemButton"))) {
+        const QString key = system->property("keyTip").toString();
+        if (!key.isEmpty())
+            addTip(key, system, system, -1);
+    }
     for (int i = 0; i < tabs->count(); ++i) {
-        const QString key = accessLetter(tabs->tabText(i));
+        const QString key = CommandControl::accessLetter(tabs->tabText(i));
         if (!key.isEmpty())
             addTip(key, nullptr, nullptr, i);
     }
@@ -91,7 +79,7 @@ void KeyTipOverlay::showControlTips(int tab)
             continue;
         QString keys;
         if (auto* b = qobject_cast<QAbstractButton*>(w))
-            keys = accessLetter(b->text());
+            keys = CommandControl::accessLetter(b->text());
         if (auto* combo = qobject_cast<QComboBox*>(w))
             keys = combo->property("keyTip").toString();
         if (!w->property("keyTip").toString().isEmpty())

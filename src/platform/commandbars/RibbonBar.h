@@ -21,6 +21,8 @@ public:
 
     int systemButtonImage() const { return m_systemImage; }
     void setSystemButtonImage(int id) { m_systemImage = id; }
+    const QString& systemButtonCaption() const { return m_systemCaption; }
+    void setSystemButtonCaption(const QString& caption) { m_systemCaption = caption; }
     CommandBar* systemMenu() const { return m_systemMenu; }
 
     RibbonTab* insertTab(int position, const QString& caption);
@@ -42,6 +44,7 @@ private:
     QString m_title;
     CommandBars* m_owner;
     int m_systemImage = 0;
+    QString m_systemCaption;
     CommandBar* m_systemMenu;
     CommandBar* m_tabRow;
     CommandBar* m_quickAccess;

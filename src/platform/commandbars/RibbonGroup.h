@@ -4,25 +4,29 @@
 
 namespace vesk {
 
-// A group of a ribbon tab: a caption over a list of controls.
+// A group of a ribbon tab: a caption over a list of controls, and the group's option button
+// (the small launcher in its caption), which shows only when asked to.
 class RibbonGroup : public CommandBar
 {
     Q_OBJECT
 public:
     RibbonGroup(int id, const QString& caption, CommandBars* owner, QObject* parent = nullptr)
-        : CommandBar(Kind::ToolBar, caption, owner, parent), m_id(id)
+        : CommandBar(Kind::ToolBar, caption, owner, parent),
+          m_id(id), m_option(new CommandControl(ControlKind::Button, 0, QString(), owner, this))
     {
     }
 
     int id() const { return m_id; }
     const QString& caption() const { return title(); }
-    // The group's option control: the small button in the group's caption.
-    const QString& optionTipText() const { return m_optionTip; }
-    void setOptionTipText(const QString& tip) { m_optionTip = tip; }
+
+    CommandControl* optionButton() const { return m_option; }
+    bool showOptionButton() const { return m_showOption; }
+    void setShowOptionButton(bool show) { m_showOption = show; }
 
 private:
     int m_id;
-    QString m_optionTip;
+    CommandControl* m_option;
+    bool m_showOption = false;
 };
 
 } // namespace vesk

@@ -1,6 +1,7 @@
 #include "platform/commandbars/RibbonWidget.h"
 
 #include "platform/commandbars/CommandBars.h"
+#include "platform/commandbars/ControlTips.h"
 #include "platform/commandbars/ControlWidgets.h"
 #include "platform/commandbars/CustomizeDialog.h"
 #include "platform/commandbars/KeyTipOverlay.h"
@@ -137,13 +138,37 @@ QWidget* RibbonWidget::buildGroup(RibbonGroup* group, QWidget* parent)
     if (column)
         column->addStretch();
     v->addLayout(row, 1);
-    auto* caption = new QLabel(CommandControl::plainCaption(group->caption()), box);
-    caption->setObjectName(QStringLiteral("RibbonGroupCaption"));
+    auto* captionRow = new QWidget(box);
+    captionRow->setObjectName(QStringLiteral("RibbonGroupCaption"));
+    captionRow->setAttribute(Qt::WA_StyledBackground);
+    auto* captionLayout = new QHBoxLayout(captionRow);
+    captionLayout->setContentsMargins(0, 0, 0, 0);
+    captionLayout->setSpacing(0);
+    auto* caption = new QLabel(CommandControl::plainCaption(group->caption()), captionRow);
+    caption->setObjectName(QStringLiteral("RibbonGroupCaptionText"));
     caption->setAlignment(Qt::AlignCenter);
-    caption->setAttribute(Qt::WA_StyledBackground);
-    if (!group->optionTipText().isEmpty())
-        caption->setToolTip(group->optionTipText());
-    v->addWidget(caption);
+    captionLayout->addWidget(caption, 1);
+    if (group->showOptionButton()) {
+        // The group's launcher: a small button at the caption's right end.
+        CommandControl* option = group->optionButton();
+        auto* launcher = new QToolButton(captionRow);
+        launcher->setObjectName(QStringLiteral("GroupOption%1").arg(group->id()));
+        launcher->setProperty("controlId", option->id());
+        launcher->setProperty("keyTip", option->keyTip());
+        launcher->setAutoRaise(true);
+        launcher->setFocusPolicy(Qt::NoFocus);
+        launcher->setText(QString(QChar(0x2198)));
+        launcher->setFixedSize(14, 14);
+        auto sync = [launcher, option] {
+            launcher->setToolTip(controlToolTip(*option));
+            launcher->setEnabled(option->isEnabled());
+        };
+        sync();
+        connect(option, &CommandControl::changed, launcher, sync);
+        connect(launcher, &QToolButton::clicked, option, [option] { option->execute(); });
+        captionLayout->addWidget(launcher, 0, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    v->addWidget(captionRow);
     return box;
 }
 
@@ -188,6 +213,10 @@ void RibbonWidget::rebuild()
     m_systemButton->setIconSize(QSize(26, 26));
     m_systemButton->setIcon(m_bars->images().icon(ribbon->systemButtonImage()));
     m_systemButton->setPopupMode(QToolButton::InstantPopup);
+    if (!ribbon->systemButtonCaption().isEmpty()) {
+        m_systemButton->setToolTip(CommandControl::plainCaption(ribbon->systemButtonCaption()));
+        m_systemButton->setProperty("keyTip", CommandControl::accessLetter(ribbon->systemButtonCaption()));
+    }
     QMenu* system = buildMenu(ribbon->systemMenu(), m_systemButton);
     system->setStyleSheet(QStringLiteral("QMenu::icon { padding-left: 4px; } QMenu::item { padding: 6px 24px 6px 34px; }"));
     m_systemButton->setMenu(system);

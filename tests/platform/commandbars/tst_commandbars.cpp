@@ -38,7 +38,12 @@ void buildSample(CommandBars& bars)
     ribbon->systemMenu()->addControl(ControlKind::Button, 57601, "&Open...");
     RibbonTab* tab = ribbon->insertTab(0, "&Survey Report");
     tab->setId(1021);
+    ribbon->setSystemButtonCaption("&File");
     RibbonGroup* file = tab->addGroup("File", 1027);
+    file->optionButton()->setId(5060);
+    file->optionButton()->setTooltipTitle("Clipboard");
+    file->optionButton()->setKeyTip("FO");
+    file->setShowOptionButton(true);
     CommandControl* save = file->addControl(ControlKind::SplitButton, 57603, "Save");
     auto* drop = new CommandBar(CommandBar::Kind::Popup, QString(), &bars, save);
     drop->addControl(ControlKind::Button, 1028, "Save As")->setBeginGroup(true);
@@ -153,8 +158,17 @@ private Q_SLOTS:
         QVERIFY(ribbon->controlWidget(57603));
         QVERIFY(ribbon->controlWidget(1051));
 
+        auto* launcher = ribbon->findChild<QToolButton*>("GroupOption1027");
+        QVERIFY(launcher);
+        QVERIFY(launcher->toolTip().contains("Clipboard"));
+        QSignalSpy spy(&bars, &CommandBars::executed);
+        launcher->click();
+        QCOMPARE(spy.size(), 1);
+        bars.ribbonBar()->tabs().at(0)->groups().at(0)->optionButton()->setEnabled(false);
+        QVERIFY(!launcher->isEnabled());
+
         ribbon->keyTips()->showTabTips();
-        QCOMPARE(ribbon->keyTips()->shownTips(), QStringList({"S", "E"}));
+        QCOMPARE(ribbon->keyTips()->shownTips(), QStringList({"F", "S", "E"}));
         ribbon->keyTips()->hide();
         QVERIFY(!ribbon->keyTips()->isShowing());
 
