@@ -182,9 +182,16 @@ void CommandDispatcher::execute(CommandControl* control)
     if (id == Cmd::Print && m_printBusy)
         return;
     if (id == Cmd::ImportReport && windowOpeners().contains(id)) {
-        // Its file dialog ends the command silently on a cancel; no other-database rule.
+        // A cancel or any failure from here on ends the command silently, and the
+        // other-database rule is not applied.
         try {
-            windowOpeners().value(id)(m_main);
+            CommonDialog& dialog = m_main.dlgCommonDialog();
+            dialog.DialogTitle = QStringLiteral("Import As");
+            dialog.DefaultExt = QStringLiteral("mdb");
+            dialog.Filter = QStringLiteral("mdb Files (*.mdb)|*.mdb|All Files (*.*)|*.*");
+            if (!dialog.ShowOpen(&m_main))
+                return;
+            windowOpeners().value(id)(m_main); // the import window reads the chosen file from the dialog
         } catch (...) {
         }
         return;

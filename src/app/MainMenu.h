@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "platform/ui/CommonDialog.h"
 #include "textservices/SpellingService.h"
 
 #include <QMainWindow>
@@ -51,6 +52,8 @@ public:
     Recordset& dueReminders() { return m_dueReminders; }
     QDockWidget* Pane1() const { return m_pane1; }
     CommandControl* ControlSave() const { return m_controlSave; }
+    // The file dialog of the Import command and of the report windows' export.
+    CommonDialog& dlgCommonDialog() { return m_dlgCommonDialog; }
     // The spelling checker every rich-text field uses.
     SpellingService& spelling() { return m_spelling; }
 
@@ -109,6 +112,7 @@ private:
     CommandControl* m_controlSave = nullptr;
     Recordset m_dueReminders;
     SpellingService m_spelling;
+    CommonDialog m_dlgCommonDialog;
 };
 
 // Shows the one child window of a class, bringing it to the front when it is open already.

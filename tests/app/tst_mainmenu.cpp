@@ -294,6 +294,24 @@ private Q_SLOTS:
         QCOMPARE(windows, 1);
     }
 
+    void importAsksForTheFileFirst()
+    {
+        start();
+        QStringList opened;
+        CommandDispatcher::registerWindow(Cmd::ImportReport, [&opened](MainMenu& main) {
+            opened << main.dlgCommonDialog().FileName;
+        });
+        CommonDialogScript files;
+        m_main->dispatcher().execute(Cmd::ImportReport); // cancelled: nothing happens
+        files.answer("/tmp/transfer");
+        IsOldDatabase = true; // the other-database rule is not applied to Import
+        m_main->dispatcher().execute(Cmd::ImportReport);
+        CommandDispatcher::unregisterWindow(Cmd::ImportReport);
+        QCOMPARE(files.shownTitles(), QStringList({"Import As", "Import As"}));
+        QCOMPARE(opened, QStringList({"/tmp/transfer.mdb"}));
+        QVERIFY(m_script->shown().isEmpty());
+    }
+
     void secondPrintWhileBusyIsIgnored()
     {
         start();

@@ -1,3 +1,4 @@
+#include "platform/ui/CommonDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageBoxScript.h"
 
@@ -23,6 +24,22 @@ private Q_SLOTS:
         QCOMPARE(script.shown().at(0).title, QString("Delete"));
         QCOMPARE(script.shown().at(0).icon, MsgIcon::Question);
         QCOMPARE(script.shown().at(1).buttons, MsgButtons::YesNoCancel);
+    }
+
+    void fileDialogFiltersAndAnswers()
+    {
+        QCOMPARE(CommonDialog::qtFilter("mdb Files (*.mdb)|*.mdb|All Files (*.*)|*.*"),
+                 QString("mdb Files (*.mdb);;All Files (*.*)"));
+        QCOMPARE(CommonDialog::qtFilter("Pictures|*.jpg;*.png"), QString("Pictures (*.jpg *.png)"));
+        CommonDialogScript script;
+        CommonDialog dialog;
+        dialog.DefaultExt = "mdb";
+        dialog.FileName = "/earlier.mdb";
+        QVERIFY(!dialog.ShowOpen()); // nothing queued: cancelled
+        QCOMPARE(dialog.FileName, QString("/earlier.mdb"));
+        script.answer("/data/report 7.MDB");
+        QVERIFY(dialog.ShowSave());
+        QCOMPARE(dialog.FileName, QString("/data/report 7.MDB"));
     }
 
     void scriptsNest()
