@@ -5,6 +5,7 @@
 //
 //   bench_startup [runs]
 
+#include "TestProgramFolder.h"
 #include "app/Main.h"
 #include "app/MainMenu.h"
 #include "platform/db/Connection.h"
@@ -124,12 +125,7 @@ Figures measure(const QString& program, const QString& home, int runs)
 void layOutFolder(const QTemporaryDir& dir)
 {
     Schema::createDatabase(dir.filePath(QStringLiteral("Data/VireRava.mdb")));
-    for (const char* sub : {"res", "help"}) {
-        const QDir source(QStringLiteral(VESK_SOURCE_DIR "/data/") + QLatin1String(sub));
-        QDir(dir.path()).mkpath(QLatin1String(sub));
-        for (const QString& name : source.entryList(QDir::Files))
-            QFile::copy(source.filePath(name), dir.filePath(QLatin1String(sub) + QLatin1Char('/') + name));
-    }
+    test::TestProgramFolder::installResources(dir.path());
 }
 
 } // namespace

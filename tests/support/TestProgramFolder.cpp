@@ -52,13 +52,14 @@ void TestProgramFolder::connect()
     ConnectDatabase();
 }
 
-void TestProgramFolder::installResources()
+void TestProgramFolder::installResources(const QString& folder)
 {
+    const QDir target(folder);
     for (const char* sub : {"res", "help"}) {
         const QDir source(QStringLiteral(VESK_SOURCE_DIR "/data/") + QLatin1String(sub));
-        QDir(m_dir.path()).mkpath(QLatin1String(sub));
+        target.mkpath(QLatin1String(sub));
         for (const QString& name : source.entryList(QDir::Files))
-            QFile::copy(source.filePath(name), m_dir.filePath(QLatin1String(sub) + QLatin1Char('/') + name));
+            QFile::copy(source.filePath(name), target.filePath(QLatin1String(sub) + QLatin1Char('/') + name));
     }
 }
 

@@ -25,7 +25,8 @@ public:
     void connect();
 
     // Copies the program's images (res) and help pages (help) into the folder.
-    void installResources();
+    void installResources() { installResources(path()); }
+    static void installResources(const QString& folder);
 
     // Makes a fresh database file at any path (copy of one made from the schema).
     static void makeDatabase(const QString& path);
