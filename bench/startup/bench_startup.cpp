@@ -18,7 +18,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QDir>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
