@@ -2,6 +2,7 @@
 
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/VeskError.h"
+#include "platform/db/Collation.h"
 #include "platform/db/SqlErrors.h"
 
 #include <QAtomicInt>
@@ -84,6 +85,13 @@ void Connection::open(const QString& path, OpenMode mode)
         throw sqlError(err, probeSql);
     }
     probe.finish();
+    try {
+        Collation::install(db);
+    } catch (...) {
+        db = QSqlDatabase();
+        close();
+        throw;
+    }
 }
 
 void Connection::close()

@@ -64,6 +64,31 @@ private Q_SLOTS:
         c.open(folder.databasePath());
         QVERIFY_VESK_ERROR(c.execute("INSERT INTO Fontsettings (PolicyCode) VALUES (?)", {1}), ErrNo::DuplicateKey);
     }
+
+    void letterCaseIsIgnoredInEveryScript_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("latin") << "Maruti" << "mARUTI" << true;
+        QTest::newRow("umlaut") << QString::fromUtf8("Ärzte") << QString::fromUtf8("äRZTE") << true;
+        QTest::newRow("greek") << QString::fromUtf8("ΣΩΜΑ") << QString::fromUtf8("σωμα") << true;
+        QTest::newRow("cyrillic") << QString::fromUtf8("Лада") << QString::fromUtf8("лАДА") << true;
+        QTest::newRow("other letters") << QString::fromUtf8("Ärzte") << "Arzte" << false;
+    }
+
+    void letterCaseIsIgnoredInEveryScript()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, same);
+        test::TestProgramFolder folder;
+        Connection c;
+        c.open(folder.databasePath());
+        QCOMPARE(c.scalar("SELECT ? = ? COLLATE VESK_NOCASE", {a, b}).toInt() == 1, same);
+        QCOMPARE(c.scalar("SELECT vesk_fold(?) LIKE vesk_fold(?)", {a, b}).toInt() == 1, same);
+        QVERIFY(c.scalar("SELECT vesk_fold(NULL)").isNull());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestConnection)

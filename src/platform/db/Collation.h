@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QSqlDatabase>
+
+namespace vesk {
+
+// The program's own letter-case rules on a connection. SQLite's NOCASE folds ASCII only;
+// lookups and duplicate checks must treat "Ärzte" and "äRZTE" as one name in every script.
+//   COLLATE VESK_NOCASE  compares texts after Unicode case folding
+//   vesk_fold(x)         the case-folded text, for LIKE searches
+namespace Collation {
+
+inline constexpr const char* NoCase = "VESK_NOCASE";
+
+// Registers the collation and the function on an open SQLite connection.
+void install(const QSqlDatabase& db);
+
+} // namespace Collation
+} // namespace vesk
