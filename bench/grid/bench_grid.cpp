@@ -1,6 +1,7 @@
 // Filling the grid with 30,000 rows of 7 columns and scrolling to the end, against filling
 // a plain QStandardItemModel with the same cells, side by side in one run.
 #include "platform/grid/VeskGrid.h"
+#include "platform/ui/DesignFonts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -57,6 +58,7 @@ qint64 fillStandardModel()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    vesk::installDesignFonts();
     // warm up once, then the better of three runs each
     fillGrid(true);
     fillStandardModel();

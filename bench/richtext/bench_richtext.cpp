@@ -1,6 +1,7 @@
 // Reading and laying out a 1 MB RTF document against QTextDocument::setHtml of the same
 // content as HTML, side by side in one run. Goal: the RTF path costs at most 2 times HTML.
 #include "platform/richtext/Rtf.h"
+#include "platform/ui/DesignFonts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -71,6 +72,7 @@ double bestOf(int runs, F&& f)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    vesk::installDesignFonts();
     QTextDocument source;
     source.setDefaultFont(QFont(QStringLiteral("Tahoma"), 10));
     fillSample(source, 1024 * 1024);

@@ -1,4 +1,5 @@
 #include "app/Main.h"
+#include "platform/ui/DesignFonts.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VESK"));
     QApplication::setOrganizationName(QStringLiteral("VESK"));
+    vesk::installDesignFonts();
     const int status = vesk::Main();
     if (status != 0)
         return status;

@@ -69,7 +69,7 @@ private:
     QString m_name;
     QSize m_pageSize{11906, 16838}; // A4
     QMargins m_margins{720, 720, 720, 720};
-    ObjectFont m_defaultFont{QStringLiteral("Arial"), 10};
+    ObjectFont m_defaultFont{ObjectFont::defaultName(), 10};
     std::vector<ReportTable> m_tables;
     std::vector<ReportJoin> m_joins;
     QMap<QString, QString> m_formulas;

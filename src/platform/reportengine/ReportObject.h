@@ -16,6 +16,10 @@ struct ObjectFont
     bool bold = false;
     bool italic = false;
     bool underline = false;
+
+    // The font of a layout that names none.
+    static QString defaultName() { return QStringLiteral("Arial"); }
+    QString nameOrDefault() const { return name.isEmpty() ? defaultName() : name; }
 };
 
 // One object placed in a section: a field, a fixed text, a line or box, a picture or a

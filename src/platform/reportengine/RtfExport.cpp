@@ -45,7 +45,7 @@ public:
 private:
     int fontIndex(const QString& name)
     {
-        const QString n = name.isEmpty() ? QStringLiteral("Arial") : name;
+        const QString n = name.isEmpty() ? ObjectFont::defaultName() : name;
         int i = int(m_fonts.indexOf(n));
         if (i < 0) {
             m_fonts << n;

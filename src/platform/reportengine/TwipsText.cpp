@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/richtext/Rtf.h"
+#include "platform/ui/DesignFonts.h"
 
 namespace vesk::report {
 
@@ -22,7 +23,9 @@ bool isRtf(const QString& text)
 
 QFont twipsFont(const ObjectFont& font)
 {
-    QFont f(font.name.isEmpty() ? QStringLiteral("Arial") : font.name);
+    installDesignFonts();
+    QFont f;
+    f.setFamilies(designFamilies({font.nameOrDefault()}));
     f.setPixelSize(std::max(1, font.size * 20));
     f.setBold(font.bold);
     f.setItalic(font.italic);
@@ -56,8 +59,8 @@ std::shared_ptr<QTextDocument> richDocument(const QString& rtfOrText, const Obje
             double points = f.pointSizeF();
             if (points <= 0)
                 points = f.pixelSize() > 0 && f.pixelSize() != font.size * 20 ? f.pixelSize() * 0.75 : font.size;
-            if (format.fontFamilies().toStringList().isEmpty())
-                format.setFontFamilies(QStringList{font.name});
+            const QStringList names = format.fontFamilies().toStringList();
+            format.setFontFamilies(designFamilies(names.isEmpty() ? QStringList{font.nameOrDefault()} : names));
             QFont twips = format.font();
             twips.setPixelSize(std::max(1, int(std::lround(points * 20))));
             format.setFont(twips, QTextCharFormat::FontPropertiesSpecifiedOnly);

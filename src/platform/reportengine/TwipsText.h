@@ -11,6 +11,7 @@ namespace vesk::report {
 
 // Text is laid out in twips: fonts carry their size as a pixel size of 20 per point, so
 // that a painter scaled from twips to its device draws them at their size on any device.
+// A design font's text is measured and painted in the family mapped to it.
 QFont twipsFont(const ObjectFont& font);
 
 // The height in twips that a plain text needs in the given width.

@@ -6,8 +6,11 @@
 #include "platform/reportengine/LayoutReader.h"
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportFormatter.h"
+#include "platform/reportengine/TwipsText.h"
 
+#include <QFontMetricsF>
 #include <QTest>
+#include <cmath>
 
 using namespace vesk;
 using namespace vesk::report;
@@ -120,10 +123,10 @@ private Q_SLOTS:
             "Section4 field Company 500,800 3000x250 1",
             "Section3 field Number 500,1100 2000x250 1",
             "Section3 field Label 2500,1100 5000x250 No. 10 of Sample",
-            "Section3 field Insured 500,1500 2000x275 Insured 1",
+            "Section3 field Insured 500,1500 2000x250 Insured 1",
             "Section3 field Number 500,2100 2000x250 2",
             "Section3 field Label 2500,2100 5000x250 No. 20 of Sample",
-            "Section3 field Insured 500,2500 2000x275 Insured 2",
+            "Section3 field Insured 500,2500 2000x250 Insured 2",
             "Section6 text EndOfCompany 500,3100 3000x250 End",
             "Section8 text PageNo 500,5200 9000x250 Page 1 of 1",
         };
@@ -189,7 +192,10 @@ private Q_SLOTS:
         DbCon().execute("UPDATE PolicyMaster SET INSURED = ? WHERE Transactionno = 1", {text});
         auto layout = makeLayout<CountingLayout>();
         const RenderedReport r = ReportFormatter(*layout).run();
-        QCOMPARE(r.pageCount(), 3); // 13 lines of 275 twips on the first page, 16 on the second, the rest on the last
+        QCOMPARE(r.pageCount(), 3); // 16 lines on the first page, 19 on the second, the rest on the last
+        ObjectFont font;
+        font.name = ObjectFont::defaultName();
+        const double lineSpacing = QFontMetricsF(twipsFont(font)).lineSpacing();
         QStringList pieces;
         int shown = 0;
         for (int p = 0; p < r.pageCount(); ++p)
@@ -198,7 +204,8 @@ private Q_SLOTS:
                 if (o.name != "Insured" || o.text != text)
                     continue;
                 QCOMPARE(o.clipTop, shown); // each page goes on where the one before stopped
-                QCOMPARE(o.clipTop % 275, 0); // and cuts between two lines
+                // and cuts between two lines
+                QCOMPARE(o.clipTop, int(std::floor(std::lround(o.clipTop / lineSpacing) * lineSpacing)));
                 shown += o.rect.height();
                 pieces << QString::number(p);
             }
