@@ -12,6 +12,16 @@ target_compile_definitions(vesk_options INTERFACE
   VESK_VERSION_MINOR=${PROJECT_VERSION_MINOR}
   VESK_VERSION_PATCH=${PROJECT_VERSION_PATCH})
 
+# -DVESK_SANITIZE=ON: AddressSanitizer and UndefinedBehaviorSanitizer on every
+# library, test and the program (scripts/test-sanitize builds and runs that).
+option(VESK_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(VESK_SANITIZE)
+  set(VESK_SANITIZE_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer
+      -fno-sanitize-recover=undefined)
+  target_compile_options(vesk_options INTERFACE ${VESK_SANITIZE_FLAGS})
+  target_link_options(vesk_options INTERFACE ${VESK_SANITIZE_FLAGS})
+endif()
+
 set(VESK_PCH_HEADERS <QtCore> <QtGui> <QtWidgets> <QtSql> <vector> <memory> <optional>)
 
 # Carrier of the precompiled header for all libraries.

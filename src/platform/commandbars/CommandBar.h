@@ -16,6 +16,10 @@ class CommandBar : public QObject
 public:
     enum class Kind { Popup, GalleryPopup, ToolBar, ContextMenu, MiniToolBar };
 
+    // The most levels of drop-down bars below a bar that the state reader and writer and
+    // the menus follow; deeper ones raise error 28.
+    static constexpr int MaxNesting = 32;
+
     CommandBar(Kind kind, const QString& title, CommandBars* owner, QObject* parent = nullptr);
 
     Kind kind() const { return m_kind; }

@@ -2,6 +2,9 @@
 
 #include "platform/commandbars/CommandBars.h"
 #include "platform/commandbars/GalleryItems.h"
+#include "platform/core/Log.h"
+#include "platform/core/NestingGuard.h"
+#include "platform/core/VeskError.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -75,9 +78,12 @@ CommandBar::Kind barKindFromName(QStringView name)
     return CommandBar::Kind::Popup;
 }
 
-void writeBar(QXmlStreamWriter& w, const char* element, const CommandBar& bar);
+const char* const dropDownLevels = "command bar drop-downs";
 
-void writeControl(QXmlStreamWriter& w, const CommandControl& c)
+void writeBar(QXmlStreamWriter& w, const char* element, const CommandBar& bar, int& depth);
+
+// depth: the drop-down levels above the control.
+void writeControl(QXmlStreamWriter& w, const CommandControl& c, int& depth)
 {
     w.writeStartElement(QStringLiteral("Control"));
     w.writeAttribute(QStringLiteral("kind"), QLatin1String(kindName(c.kind())));
@@ -122,12 +128,14 @@ void writeControl(QXmlStreamWriter& w, const CommandControl& c)
         }
         w.writeEndElement();
     }
-    if (const CommandBar* bar = c.commandBar())
-        writeBar(w, "DropDown", *bar);
+    if (const CommandBar* bar = c.commandBar()) {
+        const NestingGuard level(depth, CommandBar::MaxNesting, dropDownLevels);
+        writeBar(w, "DropDown", *bar, depth);
+    }
     w.writeEndElement();
 }
 
-void writeBar(QXmlStreamWriter& w, const char* element, const CommandBar& bar)
+void writeBar(QXmlStreamWriter& w, const char* element, const CommandBar& bar, int& depth)
 {
     w.writeStartElement(QLatin1String(element));
     w.writeAttribute(QStringLiteral("name"), bar.title());
@@ -137,11 +145,12 @@ void writeBar(QXmlStreamWriter& w, const char* element, const CommandBar& bar)
     if (bar.option())
         w.writeAttribute(QStringLiteral("option"), QStringLiteral("1"));
     for (const CommandControl* c : bar.controls())
-        writeControl(w, *c);
+        writeControl(w, *c, depth);
     w.writeEndElement();
 }
 
-// Reading: a small recursive reader that fails as a whole on anything unexpected.
+// Reading: a small recursive reader that fails as a whole on anything unexpected; drop-downs
+// nested deeper than CommandBar::MaxNesting raise error 28.
 class Reader
 {
 public:
@@ -268,6 +277,7 @@ private:
                 }
                 c->setItems(items);
             } else if (m_xml.name() == QLatin1String("DropDown")) {
+                const NestingGuard level(m_depth, CommandBar::MaxNesting, dropDownLevels);
                 auto* drop = new CommandBar(barKindFromName(m_xml.attributes().value(QStringLiteral("kind"))),
                                             strAttr("name"), &m_bars, c);
                 if (!readBarBody(*drop))
@@ -282,12 +292,14 @@ private:
 
     CommandBars& m_bars;
     QXmlStreamReader m_xml;
+    int m_depth = 0; // drop-down levels being read
 };
 
 } // namespace
 
 QString CommandBarsState::write(const CommandBars& bars)
 {
+    int depth = 0;
     QString out;
     QXmlStreamWriter w(&out);
     w.setAutoFormatting(true);
@@ -301,7 +313,7 @@ QString CommandBarsState::write(const CommandBars& bars)
         if (!r->systemButtonCaption().isEmpty())
             w.writeAttribute(QStringLiteral("systemCaption"), r->systemButtonCaption());
         w.writeAttribute(QStringLiteral("dockingFlags"), QString::number(r->dockingFlags()));
-        writeBar(w, "SystemMenu", *r->systemMenu());
+        writeBar(w, "SystemMenu", *r->systemMenu(), depth);
         for (const RibbonTab* t : r->tabs()) {
             w.writeStartElement(QStringLiteral("Tab"));
             w.writeAttribute(QStringLiteral("id"), QString::number(t->id()));
@@ -324,17 +336,17 @@ QString CommandBarsState::write(const CommandBars& bars)
                 if (g->showOptionButton())
                     w.writeAttribute(QStringLiteral("optionShown"), QStringLiteral("1"));
                 for (const CommandControl* c : g->controls())
-                    writeControl(w, *c);
+                    writeControl(w, *c, depth);
                 w.writeEndElement();
             }
             w.writeEndElement();
         }
-        writeBar(w, "TabRow", *r->tabRowControls());
-        writeBar(w, "QuickAccess", *r->quickAccess());
+        writeBar(w, "TabRow", *r->tabRowControls(), depth);
+        writeBar(w, "QuickAccess", *r->quickAccess(), depth);
         w.writeEndElement();
     }
     for (const CommandBar* b : bars.commandBars())
-        writeBar(w, "Bar", *b);
+        writeBar(w, "Bar", *b, depth);
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndDocument();
@@ -346,8 +358,13 @@ bool CommandBarsState::read(CommandBars& bars, const QString& xml)
     std::unique_ptr<RibbonBar> ribbon;
     std::vector<std::unique_ptr<CommandBar>> newBars;
     Reader reader(bars, xml);
-    if (!reader.readAll(ribbon, newBars))
+    try {
+        if (!reader.readAll(ribbon, newBars))
+            return false;
+    } catch (const VeskError& e) {
+        logError(lcUi(), e, QStringLiteral("CommandBarsState::read"));
         return false;
+    }
     delete bars.m_ribbon;
     bars.m_ribbon = ribbon.release();
     if (bars.m_ribbon)

@@ -4,10 +4,12 @@
 #include "platform/commandbars/CommandBar.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/commandbars/ControlTips.h"
+#include "platform/core/NestingGuard.h"
 
 #include <QMenu>
 #include <QPointer>
 #include <QWidgetAction>
+#include <memory>
 
 namespace vesk {
 
@@ -22,7 +24,8 @@ void syncAction(QAction* action, const CommandControl* c)
         action->setChecked(c->isChecked());
 }
 
-void fill(QMenu* menu, CommandBar* bar)
+// depth: the sub-menu levels above this menu.
+void fill(QMenu* menu, CommandBar* bar, int& depth)
 {
     CommandBars* owner = bar->owner();
     for (CommandControl* c : bar->controls()) {
@@ -32,8 +35,10 @@ void fill(QMenu* menu, CommandBar* bar)
         switch (c->kind()) {
         case ControlKind::Popup: {
             QMenu* sub = menu->addMenu(c->caption());
-            if (c->commandBar())
-                fill(sub, c->commandBar());
+            if (c->commandBar()) {
+                const NestingGuard level(depth, CommandBar::MaxNesting, "sub-menus");
+                fill(sub, c->commandBar(), depth);
+            }
             if (owner)
                 sub->menuAction()->setIcon(owner->images().icon(c->id()));
             break;
@@ -83,10 +88,11 @@ void fill(QMenu* menu, CommandBar* bar)
 
 QMenu* buildMenu(CommandBar* bar, QWidget* parent)
 {
-    auto* menu = new QMenu(parent);
+    auto menu = std::make_unique<QMenu>(parent);
     menu->setObjectName(bar->title());
-    fill(menu, bar);
-    return menu;
+    int depth = 0;
+    fill(menu.get(), bar, depth);
+    return menu.release();
 }
 
 void showContextMenu(CommandBar* bar, const QPoint& globalPos, QWidget* parent)

@@ -11,7 +11,7 @@ class CommandBar;
 // Builds a menu from a command bar: buttons and radio items become actions (with the image
 // of their id), pop-ups become sub-menus, a colour selector becomes a grid of colours.
 // Choosing an entry raises the control's command. Before the menu shows, every control is
-// asked for its state.
+// asked for its state. Pop-ups nested deeper than CommandBar::MaxNesting raise error 28.
 QMenu* buildMenu(CommandBar* bar, QWidget* parent);
 
 // Shows a context menu built from the bar at a global position.

@@ -11,6 +11,7 @@ namespace {
 
 const QByteArray magic = QByteArrayLiteral("VESKGRID 1");
 constexpr int maxCells = 50'000'000;
+constexpr qint64 maxFileBytes = qint64(1) << 30;
 
 QString escaped(const QString& text)
 {
@@ -91,6 +92,8 @@ GridFileResult readGridFile(const QString& path, GridFileData& data)
                 QStringLiteral("The grid file %1 was not found.").arg(QFileInfo(path).fileName())};
     if (!file.open(QIODevice::ReadOnly))
         return damaged(path, file.errorString());
+    if (file.size() > maxFileBytes)
+        return damaged(path, QStringLiteral("too large"));
     const QByteArray all = file.readAll();
 
     const qsizetype endLine = all.lastIndexOf("\nEND ");
@@ -113,10 +116,12 @@ GridFileResult readGridFile(const QString& path, GridFileData& data)
     const int cols = counts[1].toInt(&ok[1]);
     const int fixedRows = counts[2].toInt(&ok[2]);
     const int fixedCols = counts[3].toInt(&ok[3]);
+    // Each count is checked on its own before any sum or product of them.
     if (!ok[0] || !ok[1] || !ok[2] || !ok[3] || rows < 0 || cols < 0 || fixedRows < 0 || fixedCols < 0
-        || fixedRows > rows || fixedCols > cols || qint64(rows) * cols > maxCells)
+        || rows > maxCells || cols > maxCells || fixedRows > rows || fixedCols > cols
+        || qint64(rows) * cols > maxCells)
         return damaged(path, QStringLiteral("bad counts"));
-    if (lines.size() != rows + 2)
+    if (lines.size() != qsizetype(rows) + 2)
         return damaged(path, QStringLiteral("row count does not match"));
 
     GridFileData read{rows, cols, fixedRows, fixedCols, {}};

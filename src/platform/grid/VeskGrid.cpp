@@ -17,6 +17,12 @@
 
 namespace vesk {
 
+namespace {
+
+constexpr qint64 maxHeaderTwips = 1'000'000; // far taller than any screen
+
+} // namespace
+
 VeskGrid::VeskGrid(QWidget* parent)
     : QWidget(parent)
     , m_model(new GridModel(this))
@@ -66,7 +72,22 @@ VeskGrid::VeskGrid(QWidget* parent)
     });
 }
 
-VeskGrid::~VeskGrid() = default;
+VeskGrid::~VeskGrid()
+{
+    // An open editor would report its closing, focus and key events to this grid while
+    // QWidget takes the children down, after this grid has stopped being one. Close it
+    // now, with no signal reaching a window that is itself being destroyed.
+    blockSignals(true);
+    if (QWidget* editor = m_view->currentEditor()) {
+        editor->removeEventFilter(m_delegate);
+        for (QObject* part : editor->findChildren<QObject*>())
+            part->removeEventFilter(m_delegate);
+        cancelEditing();
+    }
+    m_view->setItemDelegate(nullptr);
+    disconnect(m_view->verticalScrollBar(), nullptr, this, nullptr);
+    m_model->disconnect(this);
+}
 
 QTableView* VeskGrid::view() const
 {
@@ -115,7 +136,7 @@ void VeskGrid::updateHeader()
     QHeaderView* header = m_view->horizontalHeader();
     header->setVisible(fixedRows() > 0);
     if (fixedRows() > 0)
-        header->setFixedHeight(twipsToPixels(fixedRows() * rowHeight(0)) + 2);
+        header->setFixedHeight(twipsToPixels(int(std::min<qint64>(qint64(fixedRows()) * rowHeight(0), maxHeaderTwips))) + 2);
 }
 
 // ---- texts -------------------------------------------------------------------------------

@@ -1,7 +1,10 @@
 #include "platform/reportengine/Formula.h"
 
+#include "platform/core/NestingGuard.h"
 #include "platform/core/VeskError.h"
 #include "platform/reportengine/ReportErrors.h"
+
+#include <algorithm>
 
 namespace vesk::report {
 
@@ -165,28 +168,46 @@ private:
         n->name = name;
         return n;
     }
-    static FormulaTree binary(const QString& op, FormulaTree left, FormulaTree right)
+    // Operator chains ("1+1+1...") grow the tree without recursing here, so the tree's
+    // height is checked as well as the reader's own depth.
+    void adopt(FormulaNode& parent, FormulaTree child) const
+    {
+        if (child->height >= MaxFormulaDepth)
+            tooDeep();
+        parent.height = std::max(parent.height, child->height + 1);
+        parent.children.push_back(std::move(child));
+    }
+    FormulaTree binary(const QString& op, FormulaTree left, FormulaTree right) const
     {
         FormulaTree n = node(FormulaNode::Kind::Binary, op);
-        n->children.push_back(std::move(left));
-        n->children.push_back(std::move(right));
+        adopt(*n, std::move(left));
+        adopt(*n, std::move(right));
         return n;
+    }
+    [[noreturn]] void tooDeep() const
+    {
+        fail(QStringLiteral("nested more than %1 levels deep").arg(MaxFormulaDepth));
+    }
+    NestingGuard level()
+    {
+        return NestingGuard(m_depth, MaxFormulaDepth, [this] { tooDeep(); });
     }
 
     FormulaTree expression()
     {
+        const NestingGuard guard = level();
         if (isWord("if")) {
             advance();
             FormulaTree n = node(FormulaNode::Kind::If, QStringLiteral("if"));
-            n->children.push_back(expression());
+            adopt(*n, expression());
             if (!isWord("then"))
                 fail(QStringLiteral("\"then\" expected"));
             advance();
-            n->children.push_back(expression());
+            adopt(*n, expression());
             if (!isWord("else"))
                 fail(QStringLiteral("\"else\" expected"));
             advance();
-            n->children.push_back(expression());
+            adopt(*n, expression());
             return n;
         }
         return orExpression();
@@ -215,9 +236,10 @@ private:
     FormulaTree notExpression()
     {
         if (isWord("not")) {
+            const NestingGuard guard = level();
             advance();
             FormulaTree n = node(FormulaNode::Kind::Unary, QStringLiteral("not"));
-            n->children.push_back(notExpression());
+            adopt(*n, notExpression());
             return n;
         }
         return comparison();
@@ -260,9 +282,10 @@ private:
     FormulaTree unary()
     {
         if (isSymbol("-")) {
+            const NestingGuard guard = level();
             advance();
             FormulaTree n = node(FormulaNode::Kind::Unary, QStringLiteral("-"));
-            n->children.push_back(unary());
+            adopt(*n, unary());
             return n;
         }
         return primary();
@@ -301,10 +324,10 @@ private:
                 fail(QStringLiteral("unknown word \"%1\"").arg(n->name));
             advance();
             if (!isSymbol(")")) {
-                n->children.push_back(expression());
+                adopt(*n, expression());
                 while (isSymbol(",")) {
                     advance();
-                    n->children.push_back(expression());
+                    adopt(*n, expression());
                 }
             }
             expectSymbol(")");
@@ -326,6 +349,7 @@ private:
 
     QString m_text;
     int m_pos = 0;
+    int m_depth = 0; // levels of expression() and of prefix operators being read
     Token m_token;
 };
 

@@ -19,12 +19,18 @@ struct FormulaNode
     QVariant value;  // Literal
     QString name;    // Field ("Table.Field"), FormulaRef (without "@"), Call (function), Unary/Binary (operator)
     std::vector<std::unique_ptr<FormulaNode>> children;
+    int height = 1;  // levels of nodes from this one down to its deepest leaf
 };
+
+// The deepest a formula may nest (brackets, operators, function calls, if): deeper ones
+// raise error 5, so that reading, computing and freeing a formula stay within the stack.
+inline constexpr int MaxFormulaDepth = 256;
 
 using FormulaTree = std::unique_ptr<FormulaNode>;
 
 // Parses a formula text; an empty or blank text gives nullptr. Any text the language
-// does not know raises error 5 naming the place where reading stopped.
+// does not know, or one nested deeper than MaxFormulaDepth, raises error 5 naming the
+// place where reading stopped.
 FormulaTree parseFormula(const QString& text);
 
 } // namespace vesk::report

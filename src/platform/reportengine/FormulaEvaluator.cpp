@@ -2,6 +2,7 @@
 
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/VeskError.h"
+#include "platform/reportengine/FormulaArgument.h"
 #include "platform/reportengine/ReportErrors.h"
 
 #include <QDate>
@@ -164,15 +165,20 @@ QVariant FormulaEvaluator::call(const FormulaNode& n) const
             throw VeskError(ReportErrNo::InvalidArgument, QStringLiteral("Wrong number of arguments to %1").arg(n.name));
         return true;
     };
-    if (is("Date", 3, 3))
-        return QDate(int(toNumber(args[0])), int(toNumber(args[1])), int(toNumber(args[2])));
+    if (is("Date", 3, 3)) {
+        const DateParts d = dateParts(toNumber(args[0]), toNumber(args[1]), toNumber(args[2]));
+        return QDate(d.year, d.month, d.day);
+    }
     if (is("ToText", 1, 2)) {
-        if (args.size() == 2 || args[0].typeId() == QMetaType::Double)
-            return QString::number(toNumber(args[0]), 'f', args.size() == 2 ? int(toNumber(args[1])) : 2);
+        if (args.size() == 2 || args[0].typeId() == QMetaType::Double) {
+            const int decimals = args.size() == 2 ? wholeArgument(n.name, "decimals", toNumber(args[1]), 0, MaxDecimals) : 2;
+            return QString::number(toNumber(args[0]), 'f', decimals);
+        }
         return toText(args[0]);
     }
     if (is("Round", 1, 2)) {
-        const double scale = std::pow(10.0, args.size() == 2 ? toNumber(args[1]) : 0);
+        const int digits = args.size() == 2 ? wholeArgument(n.name, "digits", toNumber(args[1]), -MaxDecimals, MaxDecimals) : 0;
+        const double scale = std::pow(10.0, digits);
         return numberResult(std::nearbyint(toNumber(args[0]) * scale) / scale); // half to even
     }
     if (is("Trim", 1, 1))

@@ -24,17 +24,27 @@ bool isTableField(const QString& source)
     return source.count(u'.') == 1 && !source.startsWith(u'@');
 }
 
-void collectFormulaFields(const FormulaNode& node, const ReportDocument& doc, QStringList& fields, QSet<QString>& seen)
+// Walks the formula and every formula it refers to with a list of its own rather than by
+// recursion: a layout may chain any number of formulas.
+void collectFormulaFields(const FormulaNode& start, const ReportDocument& doc, QStringList& fields, QSet<QString>& seen)
 {
-    if (node.kind == FormulaNode::Kind::Field)
-        fields << node.name;
-    if (node.kind == FormulaNode::Kind::FormulaRef && !seen.contains(node.name.toLower())) {
-        seen.insert(node.name.toLower());
-        if (const FormulaTree tree = parseFormula(doc.formulas().value(node.name)))
-            collectFormulaFields(*tree, doc, fields, seen);
+    std::vector<FormulaTree> referred; // keeps the trees of referred formulas while they are walked
+    std::vector<const FormulaNode*> pending{&start};
+    while (!pending.empty()) {
+        const FormulaNode& node = *pending.back();
+        pending.pop_back();
+        if (node.kind == FormulaNode::Kind::Field)
+            fields << node.name;
+        if (node.kind == FormulaNode::Kind::FormulaRef && !seen.contains(node.name.toLower())) {
+            seen.insert(node.name.toLower());
+            if (FormulaTree tree = parseFormula(doc.formulas().value(node.name))) {
+                pending.push_back(tree.get());
+                referred.push_back(std::move(tree));
+            }
+        }
+        for (auto child = node.children.rbegin(); child != node.children.rend(); ++child)
+            pending.push_back(child->get());
     }
-    for (const auto& child : node.children)
-        collectFormulaFields(*child, doc, fields, seen);
 }
 
 // Every "Table.Field" the document's records must carry.

@@ -2,6 +2,7 @@
 
 #include "platform/core/VeskError.h"
 #include "platform/reportengine/Formula.h"
+#include "platform/reportengine/FormulaArgument.h"
 #include "platform/reportengine/ReportErrors.h"
 
 #include <QDate>
@@ -65,14 +66,20 @@ private:
     {
         if (n.children.size() != 3)
             fail(QStringLiteral("Date takes year, month and day"));
-        int parts[3];
+        double parts[3];
         for (int i = 0; i < 3; ++i) {
             const FormulaNode& arg = *n.children[size_t(i)];
             if (arg.kind != FormulaNode::Kind::Literal || arg.value.typeId() != QMetaType::LongLong)
                 fail(QStringLiteral("Date takes whole numbers"));
-            parts[i] = int(arg.value.toLongLong());
+            parts[i] = double(arg.value.toLongLong());
         }
-        const QDate date(parts[0], parts[1], parts[2]);
+        DateParts d;
+        try {
+            d = dateParts(parts[0], parts[1], parts[2]);
+        } catch (const VeskError& e) {
+            fail(e.description());
+        }
+        const QDate date(d.year, d.month, d.day);
         if (!date.isValid())
             fail(QStringLiteral("no such date"));
         return date.toString(QStringLiteral("yyyy-MM-dd"));

@@ -1,12 +1,16 @@
 #include "VeskAsserts.h"
+#include "platform/core/NestingGuard.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/commandbars/CommandBarsGlobalSettings.h"
 #include "platform/commandbars/KeyTipOverlay.h"
+#include "platform/commandbars/MenuBuilder.h"
 #include "platform/commandbars/PopupControl.h"
 #include "platform/commandbars/RibbonWidget.h"
 
 #include <QImage>
 #include <QMainWindow>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +33,27 @@ QString writeStrip(const QTemporaryDir& dir, const QString& name, int n, int siz
     const QString path = dir.filePath(name);
     image.save(path);
     return path;
+}
+
+// A state of one bar with pop-ups dropping down levels deep.
+QString nestedState(int levels)
+{
+    const QString open = "<Control kind=\"Popup\" id=\"1\" caption=\"x\"><DropDown name=\"d\" kind=\"Popup\">";
+    return "<Settings><CommandBars><Bar name=\"Deep\" kind=\"Popup\">" + open.repeated(levels)
+           + QString("</DropDown></Control>").repeated(levels) + "</Bar></CommandBars></Settings>";
+}
+
+// The same built in code: the bar of the top.
+CommandBar* buildNested(CommandBars& bars, int levels)
+{
+    CommandBar* top = bars.addCommandBar("Deep", CommandBar::Kind::Popup);
+    CommandBar* bar = top;
+    for (int i = 0; i < levels; ++i) {
+        CommandControl* c = bar->addControl(ControlKind::Popup, 1, "x");
+        bar = new CommandBar(CommandBar::Kind::Popup, "d", &bars, c);
+        c->setCommandBar(bar);
+    }
+    return top;
 }
 
 void buildSample(CommandBars& bars)
@@ -127,6 +152,51 @@ private Q_SLOTS:
             QVERIFY(!restored.loadState(bad));
             QCOMPARE(restored.saveState(), state);
         }
+    }
+
+    // 16,000 nested drop-downs were read in full, and freeing them overflowed the stack.
+    void tooDeepStateIsRefusedAndLogged_data()
+    {
+        QTest::addColumn<int>("levels");
+        QTest::newRow("16000 levels") << 16000;
+        QTest::newRow("one level too deep") << CommandBar::MaxNesting + 1;
+    }
+
+    void tooDeepStateIsRefusedAndLogged()
+    {
+        QFETCH(int, levels);
+        QWidget host;
+        CommandBars bars(&host);
+        buildSample(bars);
+        const QString before = bars.saveState();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QString("CommandBarsState::read error 28: .*nested more "
+                                                                      "than %1 levels deep")
+                                                                  .arg(CommandBar::MaxNesting)));
+        QVERIFY(!bars.loadState(nestedState(levels)));
+        QCOMPARE(bars.saveState(), before);
+    }
+
+    void nestingUpToTheLimitRoundTrips()
+    {
+        QWidget host;
+        CommandBars bars(&host);
+        QVERIFY(bars.loadState(nestedState(CommandBar::MaxNesting)));
+        const QString state = bars.saveState();
+        QCOMPARE(state.count("<DropDown"), CommandBar::MaxNesting);
+        std::unique_ptr<QMenu> menu(buildMenu(bars.commandBars().at(0), nullptr));
+        int depth = 0;
+        for (QMenu* m = menu.get(); !m->actions().isEmpty(); m = m->actions().at(0)->menu())
+            ++depth;
+        QCOMPARE(depth, CommandBar::MaxNesting);
+    }
+
+    void tooDeepBarsAreNotWrittenNorShown()
+    {
+        QWidget host;
+        CommandBars bars(&host);
+        CommandBar* deep = buildNested(bars, CommandBar::MaxNesting + 1);
+        QVERIFY_VESK_ERROR_SAYING(bars.saveState(), ErrNo::OutOfStackSpace, "command bar drop-downs nested");
+        QVERIFY_VESK_ERROR_SAYING(buildMenu(deep, &host), ErrNo::OutOfStackSpace, "sub-menus nested");
     }
 
     void controlsRaiseTheirCommand()

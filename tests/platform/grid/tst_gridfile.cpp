@@ -70,6 +70,13 @@ private Q_SLOTS:
         QTest::newRow("other file") << QByteArray("other") << int(GridFileResult::Status::Damaged);
         QTest::newRow("empty file") << QByteArray("empty") << int(GridFileResult::Status::Damaged);
         QTest::newRow("counts lie") << QByteArray("counts") << int(GridFileResult::Status::Damaged);
+        // Counts of a hostile file, with a checksum that fits: "rows + 2" overflowed.
+        QTest::newRow("most rows, no columns") << QByteArray("counts:2147483647 0 0 0") << int(GridFileResult::Status::Damaged);
+        QTest::newRow("most rows and columns") << QByteArray("counts:2147483647 2147483647 1 1")
+                                               << int(GridFileResult::Status::Damaged);
+        QTest::newRow("most columns") << QByteArray("counts:10 2147483647 1 1") << int(GridFileResult::Status::Damaged);
+        QTest::newRow("negative rows") << QByteArray("counts:-2 7 1 1") << int(GridFileResult::Status::Damaged);
+        QTest::newRow("beyond int") << QByteArray("counts:4294967306 7 1 1") << int(GridFileResult::Status::Damaged);
     }
     void badFileLeavesGridEmpty()
     {
@@ -92,9 +99,10 @@ private Q_SLOTS:
                 bytes = "Trans. no\tRef. No.\n1\t2\n";
             else if (damage == "empty")
                 bytes.clear();
-            else if (damage == "counts") {
+            else if (damage.startsWith("counts")) {
                 // counts changed and the checksum made to fit again: the rows do not match
-                bytes.replace("\n10 7 1 1\n", "\n12 7 1 1\n");
+                const QByteArray counts = damage.contains(':') ? damage.mid(damage.indexOf(':') + 1) : "12 7 1 1";
+                bytes.replace("\n10 7 1 1\n", "\n" + counts + "\n");
                 const qsizetype end = bytes.lastIndexOf("\nEND ");
                 bytes = bytes.left(end + 1);
                 bytes += "END " + QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex() + '\n';

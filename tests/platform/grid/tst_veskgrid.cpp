@@ -265,6 +265,44 @@ private Q_SLOTS:
         QCOMPARE(grid.row(), 2); // the grid itself does not move on
     }
 
+    // A window closed while a cell is being edited: the editor reported to the grid and
+    // through it to the window while both were half destroyed.
+    void destroyedWhileEditing_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::newRow("line edit") << QString();
+        QTest::newRow("drop-down") << QString("|#11;New India|#12;Oriental");
+    }
+
+    void destroyedWhileEditing()
+    {
+        QFETCH(QString, list);
+        auto window = std::make_unique<QWidget>();
+        auto* grid = new VeskGrid(window.get());
+        grid->setCols(3);
+        grid->setRows(4);
+        grid->setColComboList(1, list);
+        window->resize(400, 200);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        int reported = 0;
+        const auto count = [&] { ++reported; };
+        connect(grid, &VeskGrid::afterEdit, window.get(), count);
+        connect(grid, &VeskGrid::changeEdit, window.get(), count);
+        connect(grid, &VeskGrid::keyUpEdit, window.get(), count);
+        grid->setCurrentCell(1, 1);
+        grid->editCell();
+        QVERIFY(grid->isEditing());
+        QWidget* editor = grid->view()->indexWidget(grid->view()->currentIndex());
+        QVERIFY(editor);
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_A);
+        reported = 0;
+        window.reset();
+        QCOMPARE(reported, 0);
+    }
+
     void keyFilterAndLengthLimit()
     {
         VeskGrid& grid = makeGrid();

@@ -17,7 +17,7 @@ class TestFormula : public QObject
     static QVariant evaluate(const QString& text)
     {
         const QHash<QString, QVariant> fields{{"a.amount", 1234.5}, {"a.name", "Ramesh"}, {"a.empty", QVariant()},
-                                              {"a.date", QDate(2014, 7, 1)}};
+                                              {"a.date", QDate(2014, 7, 1)}, {"a.nan", "nan"}};
         const FormulaEvaluator evaluator([&](const QString& f) { return fields.value(f.toLower()); },
                                          [&](const QString& f) -> QVariant {
                                              if (f == "Double")
@@ -44,6 +44,11 @@ private Q_SLOTS:
         QTest::newRow("another formula") << "{@Double} + 1" << "2470";
         QTest::newRow("division by 0") << "{A.amount} / 0" << "0";
         QTest::newRow("UpperCase, Trim") << "UpperCase(Trim('  ab '))" << "AB";
+        QTest::newRow("ToText, most decimals") << "ToText(1.5, 15)" << "1.500000000000000";
+        QTest::newRow("ToText, no decimals") << "ToText(2.7, 0)" << "3";
+        QTest::newRow("Round to hundreds") << "Round(123456, -2)" << "123500";
+        QTest::newRow("last year") << "Date(9999,12,31)" << "9999-12-31";
+        QTest::newRow("fraction of a year dropped") << "Date(2014.9,7,1.5)" << "2014-07-01";
     }
 
     void computesValues()
@@ -68,6 +73,87 @@ private Q_SLOTS:
         QFETCH(QString, formula);
         QFETCH(int, number);
         QVERIFY_VESK_ERROR(evaluate(formula), number);
+    }
+
+    // Out-of-range numbers were turned into int unchecked, and many decimals took seconds.
+    void argumentsOutsideTheirRangeAreErrors_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("saying");
+        QTest::newRow("huge year") << "Date(10000000000,1,1)" << "the year 10000000000 is outside 1 to 9999";
+        QTest::newRow("year 0") << "Date(0,1,1)" << "the year 0 is outside";
+        QTest::newRow("month 13") << "Date(2014,13,1)" << "the month 13 is outside 1 to 12";
+        QTest::newRow("negative day") << "Date(2014,1,-3)" << "the day -3 is outside 1 to 31";
+        QTest::newRow("day not a number") << "Date(2014,1,{A.nan})" << "the day nan is outside";
+        QTest::newRow("huge decimals") << "ToText(1.5, 10000000000)" << "the decimals 10000000000 is outside 0 to 15";
+        QTest::newRow("slow decimals") << "ToText(1.5, 100000000)" << "the decimals 100000000 is outside";
+        QTest::newRow("negative decimals") << "ToText(1.5, -1)" << "the decimals -1 is outside";
+        QTest::newRow("Round digits") << "Round(1.5, 400)" << "the digits 400 is outside -15 to 15";
+    }
+
+    void argumentsOutsideTheirRangeAreErrors()
+    {
+        QFETCH(QString, formula);
+        QFETCH(QString, saying);
+        QVERIFY_VESK_ERROR_SAYING(evaluate(formula), ReportErrNo::InvalidArgument, saying);
+    }
+
+    // Each of these overflowed the stack in reading, computing or freeing the formula.
+    void deepNestingIsAnError_data()
+    {
+        QTest::addColumn<QString>("formula");
+        const int n = 6000;
+        QTest::newRow("brackets") << QString(n, u'(') + "1" + QString(n, u')');
+        QTest::newRow("minus signs") << QString(n, u'-') + "1";
+        QTest::newRow("not") << QString("not ").repeated(n) + "true";
+        QTest::newRow("function calls") << QString("Trim(").repeated(n) + "'a'" + QString(n, u')');
+        QTest::newRow("if in else") << QString("if false then 1 else ").repeated(n) + "2";
+        QTest::newRow("operator chain") << "1" + QString(" + 1").repeated(n);
+        QTest::newRow("and chain") << "true" + QString(" and true").repeated(n);
+        QTest::newRow("one level too deep") << QString(MaxFormulaDepth, u'(') + "1" + QString(MaxFormulaDepth, u')');
+    }
+
+    void deepNestingIsAnError()
+    {
+        QFETCH(QString, formula);
+        QVERIFY_VESK_ERROR_SAYING(parseFormula(formula), ReportErrNo::InvalidArgument,
+                                  QString("nested more than %1 levels deep").arg(MaxFormulaDepth));
+    }
+
+    void nestingUpToTheLimitComputes_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("value");
+        const int n = MaxFormulaDepth - 1;
+        QTest::newRow("brackets") << QString(n, u'(') + "7" + QString(n, u')') << "7";
+        QTest::newRow("minus signs") << QString(n, u'-') + "7" << "-7";
+        QTest::newRow("operator chain") << "1" + QString("+1").repeated(n) << QString::number(n + 1);
+    }
+
+    void nestingUpToTheLimitComputes()
+    {
+        QFETCH(QString, formula);
+        QFETCH(QString, value);
+        QCOMPARE(evaluate(formula).toString(), value);
+    }
+
+    // A report computes a formula inside the formulas that refer to it, at most 20 deep:
+    // twenty formulas nested to the limit still fit the stack.
+    void chainOfDeepFormulasComputes()
+    {
+        const int terms = MaxFormulaDepth - 1;
+        const FormulaTree deep = parseFormula("{@Next}" + QString(" + 1").repeated(terms));
+        QCOMPARE(deep->height, MaxFormulaDepth);
+        int level = 0;
+        std::function<QVariant(const QString&)> next;
+        const FormulaEvaluator evaluator([](const QString&) { return QVariant(); },
+                                         [&](const QString&) -> QVariant { return next(QString()); });
+        next = [&](const QString&) -> QVariant {
+            if (++level > 20)
+                return 0;
+            return evaluator.evaluate(*deep);
+        };
+        QCOMPARE(next(QString()).toLongLong(), 20LL * terms);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "VeskAsserts.h"
 
 #include "platform/db/Connection.h"
+#include "platform/reportengine/Formula.h"
 #include "platform/reportengine/LayoutReader.h"
 #include "platform/reportengine/RecordSource.h"
 #include "platform/reportengine/ReportErrors.h"
@@ -81,6 +82,27 @@ private Q_SLOTS:
     {
         QFETCH(QString, formula);
         QVERIFY_VESK_ERROR(selectionToSql(formula, &quoteField), ReportErrNo::InvalidArgument);
+    }
+
+    // Deep formulas overflowed the stack; a year beyond int was cut to one that exists.
+    void deepOrOutOfRangeFormulasAreErrors_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("saying");
+        const QString tooDeep = QString("nested more than %1 levels deep").arg(MaxFormulaDepth);
+        QTest::newRow("6000 minus signs") << "{A.b} = " + QString(6000, u'-') + "1" << tooDeep;
+        QTest::newRow("6000 brackets") << QString(6000, u'(') + "{A.b} = 1" + QString(6000, u')') << tooDeep;
+        QTest::newRow("6000 nots") << QString("not ").repeated(6000) + "{A.b} = 1" << tooDeep;
+        QTest::newRow("long or chain") << "{A.b} = 1" + QString(" or {A.b} = 1").repeated(6000) << tooDeep;
+        QTest::newRow("year past int") << "{A.b} = Date(4294969310,07,01)" << "the year 4294969310 is outside";
+        QTest::newRow("day 0") << "{A.b} = Date(2014,07,00)" << "the day 0 is outside";
+    }
+
+    void deepOrOutOfRangeFormulasAreErrors()
+    {
+        QFETCH(QString, formula);
+        QFETCH(QString, saying);
+        QVERIFY_VESK_ERROR_SAYING(selectionToSql(formula, &quoteField), ReportErrNo::InvalidArgument, saying);
     }
 
     void selectsRowsOfTheDatabase_data()
