@@ -1,6 +1,12 @@
 #include "common/PaintTables.h"
 
+#include "platform/core/ErrorNumbers.h"
+#include "platform/core/VeskError.h"
+
 #include "platform/db/Connection.h"
+#include "platform/db/Schema.h"
+#include "platform/db/SchemaCatalog.h"
+#include "platform/db/Transaction.h"
 
 #include <QString>
 
@@ -13,26 +19,24 @@ bool TableExists(const QString& name)
 
 void CreateMissingTables()
 {
-    const QString rates = QStringLiteral(" (PDid INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, Transactionno INTEGER, "
-                                         "PaintMaterialRate FLOAT, PaintLabourRate FLOAT, DentMaterialRate FLOAT, "
-                                         "DentLabourRate FLOAT)");
-    const QString summary = QStringLiteral(" (Paintsumid INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, SummaryTitle "
-                                           "VARCHAR(255), SummaryValue FLOAT, SummaryValueEst FLOAT, FieldType "
-                                           "VARCHAR(255), Transactionno INTEGER)");
-    const struct
-    {
-        const char* name;
-        const QString& columns;
-    } tables[] = {{"PaintCalc", rates},
-                  {"PaintCalcFbc", rates},
-                  {"PaintCalcSummary", summary},
-                  {"PaintCalcSummaryFbc", summary}};
-    for (const auto& t : tables) {
-        const QString name = QString::fromLatin1(t.name);
-        if (!TableExists(name))
-            DbCon().execute(QStringLiteral("CREATE TABLE ") + name + t.columns);
+    static const char* const paintTables[] = {"PaintCalc", "PaintCalcFbc", "PaintCalcSummary", "PaintCalcSummaryFbc"};
+    Connection& db = DbCon();
+    const SchemaLadder& ladder = Schema::ladder();
+    const SchemaCatalog schema = ladder.catalog(ladder.latestVersion());
+    Transaction tx(db);
+    for (const char* name : paintTables) {
+        const SchemaTable* table = schema.table(QString::fromLatin1(name));
+        if (!table)
+            throw VeskError(ErrNo::TableNotFound,
+                            QStringLiteral("The program's schema makes no table '%1'.").arg(QLatin1String(name)));
+        if (TableExists(table->name))
+            continue;
+        db.execute(table->createSql);
+        for (const QString& index : table->indexSql)
+            db.execute(index);
     }
-    DbCon().forgetTableInfo();
+    tx.commit();
+    db.forgetTableInfo();
 }
 
 } // namespace vesk

@@ -82,6 +82,9 @@ private Q_SLOTS:
     void createMissingTablesMakesOnlyTheMissing()
     {
         const QString before = DbCon().scalar("SELECT group_concat(sql, ';') FROM sqlite_master").toString();
+        const QString schemaSql = "SELECT group_concat(sql, ';') FROM (SELECT sql FROM sqlite_master WHERE tbl_name IN "
+                                  "('PaintCalc', 'PaintCalcSummaryFbc') ORDER BY name)";
+        const QString fresh = DbCon().scalar(schemaSql).toString();
         CreateMissingTables();
         QCOMPARE(DbCon().scalar("SELECT group_concat(sql, ';') FROM sqlite_master").toString(), before);
 
@@ -91,6 +94,12 @@ private Q_SLOTS:
         QVERIFY(TableExists("PaintCalcSummaryFbc"));
         QCOMPARE(DbCon().tableInfo("PaintCalcSummaryFbc").columnCount(), 6);
         QCOMPARE(DbCon().scalar("SELECT Transactionno FROM PaintCalc").toInt(), 7);
+
+        // Made by the schema's own statements: each table with its index as a new database has them.
+        DbCon().execute("DROP TABLE PaintCalc");
+        CreateMissingTables();
+        QCOMPARE(DbCon().scalar(schemaSql).toString(), fresh);
+        QVERIFY(fresh.contains("CREATE INDEX PaintCalcSummaryFbc_Transactionno"));
     }
 
 private:

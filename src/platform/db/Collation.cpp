@@ -2,8 +2,8 @@
 
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/VeskError.h"
+#include "platform/db/SqliteHandle.h"
 
-#include <QSqlDriver>
 #include <QString>
 #include <sqlite3.h>
 
@@ -16,7 +16,7 @@ int compareFolded(void*, int lenA, const void* a, int lenB, const void* b)
     // SQLITE_UTF16 hands native-order UTF-16; lengths are in bytes.
     const QStringView sa(static_cast<const char16_t*>(a), lenA / 2);
     const QStringView sb(static_cast<const char16_t*>(b), lenB / 2);
-    return sa.compare(sb, Qt::CaseInsensitive);
+    return compare(sa, sb);
 }
 
 void foldFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
@@ -33,14 +33,14 @@ void foldFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 
 } // namespace
 
+int compare(QStringView a, QStringView b)
+{
+    return a.compare(b, Qt::CaseInsensitive);
+}
+
 void install(const QSqlDatabase& db)
 {
-    const QVariant handle = db.driver()->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        throw VeskError(ErrNo::ProviderError, QStringLiteral("The database driver is not SQLite."));
-    sqlite3* con = *static_cast<sqlite3* const*>(handle.data());
-    if (!con)
-        throw VeskError(ErrNo::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+    sqlite3* con = sqliteHandleOf(db);
     int rc = sqlite3_create_collation_v2(con, NoCase, SQLITE_UTF16, nullptr, compareFolded, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function_v2(con, "vesk_fold", 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr,

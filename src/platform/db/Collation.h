@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QStringView>
 
 namespace vesk {
 
@@ -11,6 +12,10 @@ namespace vesk {
 namespace Collation {
 
 inline constexpr const char* NoCase = "VESK_NOCASE";
+
+// The comparison VESK_NOCASE makes, for the places that compare texts outside SQL.
+int compare(QStringView a, QStringView b);
+inline bool equal(QStringView a, QStringView b) { return compare(a, b) == 0; }
 
 // Registers the collation and the function on an open SQLite connection.
 void install(const QSqlDatabase& db);

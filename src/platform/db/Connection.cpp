@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 
 #include "platform/core/ErrorNumbers.h"
+#include "platform/core/Log.h"
 #include "platform/core/VeskError.h"
 #include "platform/db/Collation.h"
 #include "platform/db/SqlErrors.h"
@@ -54,19 +55,10 @@ void Connection::open(const QString& path, OpenMode mode)
         throw VeskError(ErrNo::CannotOpenFile, QStringLiteral("The file '%1' already exists.").arg(path));
     }
 
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     // As a URI the file can be opened without being created when it is missing.
     QString uri = QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded);
     uri += mode == OpenMode::Existing ? QStringLiteral("?mode=rw") : QStringLiteral("?mode=rwc");
-    db.setDatabaseName(uri);
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=1500"));
-    if (!db.open()) {
-        const QSqlError err = db.lastError();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_name);
-        throw VeskError(ErrNo::CannotOpenFile,
-                        QStringLiteral("Cannot open the file '%1': %2").arg(path, err.databaseText()));
-    }
+    QSqlDatabase db = connectDriver(uri, path);
     m_path = path;
 
     // The first read tells a database from any other file, and a locked one.
@@ -85,6 +77,34 @@ void Connection::open(const QString& path, OpenMode mode)
         throw sqlError(err, probeSql);
     }
     probe.finish();
+    installCollation(db);
+}
+
+void Connection::openInMemory()
+{
+    close();
+    QSqlDatabase db = connectDriver(QStringLiteral(":memory:"), QStringLiteral(":memory:"));
+    m_path = QStringLiteral(":memory:");
+    installCollation(db);
+}
+
+QSqlDatabase Connection::connectDriver(const QString& databaseName, const QString& path)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    db.setDatabaseName(databaseName);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=1500"));
+    if (!db.open()) {
+        const QSqlError err = db.lastError();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+        throw VeskError(ErrNo::CannotOpenFile,
+                        QStringLiteral("Cannot open the file '%1': %2").arg(path, err.databaseText()));
+    }
+    return db;
+}
+
+void Connection::installCollation(QSqlDatabase& db)
+{
     try {
         Collation::install(db);
     } catch (...) {
@@ -166,7 +186,7 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params)
 
 bool Connection::tableExists(const QString& name)
 {
-    return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?)"),
+    return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE VESK_NOCASE"),
                   {name})
                .toInt() > 0;
 }
@@ -206,9 +226,11 @@ void Connection::commitTransaction()
     try {
         execute(QStringLiteral("COMMIT"));
     } catch (...) {
+        // The failed commit is the error to report; a failed rollback after it goes to the log.
         try {
             execute(QStringLiteral("ROLLBACK"));
-        } catch (...) {
+        } catch (const VeskError& rollbackError) {
+            logError(lcDb(), rollbackError, QStringLiteral("Connection::commitTransaction"));
         }
         throw;
     }

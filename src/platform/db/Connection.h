@@ -27,6 +27,8 @@ public:
     // is refused with Jet's numbers (3024, 3051, 3045, 3343). CreateNew refuses a file
     // that exists. Nothing is written to the file here.
     void open(const QString& path, OpenMode mode = OpenMode::Existing);
+    // Opens a new empty database in memory (for a reference copy of the schema).
+    void openInMemory();
     void close();
     bool isOpen() const;
     const QString& path() const { return m_path; }
@@ -51,6 +53,8 @@ public:
 
 private:
     void checkOpen() const;
+    QSqlDatabase connectDriver(const QString& databaseName, const QString& path);
+    void installCollation(QSqlDatabase& db);
     QSqlQuery run(const QString& sql, const QVariantList& params, bool forwardOnly);
 
     QString m_name;

@@ -2,10 +2,12 @@
 
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/VeskError.h"
+#include "platform/db/Collation.h"
 #include "platform/db/Connection.h"
-#include "platform/db/SqlErrors.h"
+#include "platform/db/SingleTableQuery.h"
+#include "platform/db/TableInfo.h"
 
-#include <QRegularExpression>
+#include <optional>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -13,41 +15,56 @@ namespace vesk {
 
 namespace {
 
-// The one table a query reads: "SELECT ... FROM Table [WHERE|ORDER BY ...]", no join,
-// no second table, no sub-query.
-QString singleTableOf(const QString& sql)
+std::optional<qlonglong> wholeOf(const QVariant& v)
 {
-    static const QRegularExpression from(
-        QStringLiteral("^\\s*SELECT\\b.*?\\bFROM\\s+([\\[\"`]?)(\\w+)\\1\\s*(.*)$"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch m = from.match(sql);
-    if (!m.hasMatch())
-        return {};
-    const QString rest = m.captured(3);
-    static const QRegularExpression other(QStringLiteral("^(,|\\bJOIN\\b|\\bINNER\\b|\\bLEFT\\b|\\bRIGHT\\b|\\bUNION\\b)|"
-                                                         "\\b(JOIN|UNION)\\b|\\(\\s*SELECT\\b"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    if (other.match(rest).hasMatch())
-        return {};
-    return m.captured(2);
+    switch (v.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+        return v.toLongLong();
+    case QMetaType::QString: {
+        bool ok = false;
+        const qlonglong n = v.toString().trimmed().toLongLong(&ok);
+        return ok ? std::optional<qlonglong>(n) : std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
 }
 
 bool sameValue(const QVariant& a, const QVariant& b)
 {
     if (a.isNull() || b.isNull())
         return a.isNull() && b.isNull();
+    const std::optional<qlonglong> wa = wholeOf(a);
+    const std::optional<qlonglong> wb = wholeOf(b);
+    if (wa && wb)
+        return *wa == *wb; // keys past 2^53 stay exact
     bool okA = false;
     bool okB = false;
     const double da = a.toDouble(&okA);
     const double db = b.toDouble(&okB);
     if (okA && okB)
         return da == db;
-    return a.toString().compare(b.toString(), Qt::CaseInsensitive) == 0;
+    return Collation::equal(a.toString(), b.toString());
 }
 
 QString quoted(const QString& name)
 {
     return QLatin1Char('"') + QString(name).replace('"', QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+const QString RowidKey = QStringLiteral("rowid");
+
+[[noreturn]] void rowGone(const QString& sql)
+{
+    throw VeskError(ErrNo::RecordDeleted,
+                    QStringLiteral("The row was changed or deleted since it was read and cannot be located. "
+                                   "[SQL: %1]")
+                        .arg(sql));
 }
 
 } // namespace
@@ -65,10 +82,29 @@ void Recordset::open(const QString& sql, const QVariantList& params, Lock lock, 
 void Recordset::requery()
 {
     Connection& conn = connection();
-    QSqlQuery q = conn.query(m_sql, m_params);
     m_fields.clear();
     m_rows.clear();
     m_deleted.clear();
+    m_keyColumns.clear();
+    m_baseTable.clear();
+    m_live = 0;
+
+    // A query that plainly reads one table also reads the key of each row, for writing back.
+    const SingleTableQuery shape(m_sql);
+    QString sql = m_sql;
+    if (shape.isUpdatable() && conn.tableExists(shape.table())) {
+        const TableInfo& t = conn.tableInfo(shape.table());
+        m_baseTable = t.name();
+        if (m_lock == Lock::Optimistic) {
+            for (int k : t.primaryKey())
+                m_keyColumns << quoted(t.column(k).name);
+            if (m_keyColumns.isEmpty())
+                m_keyColumns << RowidKey;
+            sql = shape.withColumns(m_keyColumns, QStringLiteral("vesk_key_"));
+        }
+    }
+
+    QSqlQuery q = conn.query(sql, m_params);
     const QSqlRecord rec = q.record();
     if (!q.isSelect()) {
         // A statement that changes the database leaves the recordset closed.
@@ -76,17 +112,18 @@ void Recordset::requery()
         close();
         return;
     }
-    for (int i = 0; i < rec.count(); ++i)
+    const int columns = rec.count();
+    for (int i = 0; i < columns - int(m_keyColumns.size()); ++i)
         m_fields.append(rec.fieldName(i));
     while (q.next()) {
-        Row row(m_fields.size());
-        for (int i = 0; i < m_fields.size(); ++i)
+        Row row(columns);
+        for (int i = 0; i < columns; ++i)
             row[i] = q.value(i);
         m_rows.push_back(std::move(row));
     }
     q.finish();
     m_deleted.assign(m_rows.size(), false);
-    m_baseTable = singleTableOf(m_sql);
+    m_live = int(m_rows.size());
     m_mode = Mode::Browse;
     m_open = true;
     m_pos = 0;
@@ -98,6 +135,8 @@ void Recordset::close()
     m_fields.clear();
     m_rows.clear();
     m_deleted.clear();
+    m_keyColumns.clear();
+    m_live = 0;
     m_pos = -1;
     m_mode = Mode::Browse;
     m_buffer.clear();
@@ -118,19 +157,19 @@ void Recordset::checkOpen() const
 int Recordset::recordCount() const
 {
     checkOpen();
-    return int(std::count(m_deleted.begin(), m_deleted.end(), false));
+    return m_live;
 }
 
 bool Recordset::bof() const
 {
     checkOpen();
-    return m_pos < 0 || recordCount() == 0;
+    return m_pos < 0 || m_live == 0;
 }
 
 bool Recordset::eof() const
 {
     checkOpen();
-    return m_pos >= int(m_rows.size()) || recordCount() == 0;
+    return m_pos >= int(m_rows.size()) || m_live == 0;
 }
 
 void Recordset::skipDeletedForward()
@@ -200,7 +239,7 @@ bool Recordset::find(const QString& field, const QVariant& value)
 int Recordset::fieldIndex(const QString& name) const
 {
     for (int i = 0; i < m_fields.size(); ++i)
-        if (m_fields.at(i).compare(name, Qt::CaseInsensitive) == 0)
+        if (Collation::equal(m_fields.at(i), name))
             return i;
     return -1;
 }
@@ -236,6 +275,11 @@ QVariant Recordset::value(const QString& field) const
 QVariant Recordset::value(int index) const
 {
     checkCurrent();
+    if (index < 0 || index >= fieldCount())
+        throw VeskError(ErrNo::FieldNotFound,
+                        QStringLiteral("Item cannot be found in the collection corresponding to the requested name "
+                                       "or ordinal: %1.")
+                            .arg(index));
     if (m_mode != Mode::Browse)
         return m_buffer.at(index);
     return m_rows[m_pos].at(index);
@@ -252,10 +296,11 @@ void Recordset::checkUpdatable() const
     checkOpen();
     if (m_lock == Lock::ReadOnly)
         throw VeskError(ErrNo::NotUpdatable, QStringLiteral("Current Recordset does not support updating."));
-    if (m_baseTable.isEmpty())
+    if (m_keyColumns.isEmpty())
         throw VeskError(ErrNo::NotUpdatable,
-                        QStringLiteral("Current Recordset does not support updating: its query reads more than one "
-                                       "table. [SQL: %1]")
+                        QStringLiteral("Current Recordset does not support updating: its query does not plainly read "
+                                       "one table (it joins or names more tables, reads a view, has a sub-query, a "
+                                       "compound, DISTINCT, GROUP BY or an aggregate). [SQL: %1]")
                             .arg(m_sql.simplified()));
 }
 
@@ -288,7 +333,7 @@ void Recordset::addNew()
     checkUpdatable();
     if (m_mode != Mode::Browse)
         update();
-    m_buffer = Row(m_fields.size());
+    m_buffer = Row(m_fields.size() + m_keyColumns.size());
     m_changed.assign(m_fields.size(), false);
     m_mode = Mode::Add;
 }
@@ -303,46 +348,23 @@ void Recordset::cancelUpdate()
         moveLast();
 }
 
-qlonglong Recordset::locateRowid(const Row& original) const
+QString Recordset::keyCondition(const Row& row, QVariantList& params) const
 {
-    const TableInfo& t = table();
     QStringList where;
-    QVariantList params;
-    bool byKey = !t.primaryKey().isEmpty();
-    for (int k : t.primaryKey()) {
-        const int col = fieldIndex(t.column(k).name);
-        if (col < 0 || original[col].isNull()) {
-            byKey = false;
-            break;
+    const int base = fieldCount();
+    for (int k = 0; k < m_keyColumns.size(); ++k) {
+        const QVariant& key = row[base + k];
+        if (key.isNull()) {
+            where << m_keyColumns.at(k) + QStringLiteral(" IS NULL");
+        } else {
+            where << m_keyColumns.at(k) + QStringLiteral(" = ?");
+            params << key;
         }
     }
-    if (byKey) {
-        for (int k : t.primaryKey()) {
-            where << quoted(t.column(k).name) + QStringLiteral(" = ?");
-            params << original[fieldIndex(t.column(k).name)];
-        }
-    } else {
-        // No key among the fields: the row is the one holding every value it was read with.
-        for (int i = 0; i < m_fields.size(); ++i) {
-            const int tcol = t.indexOf(m_fields.at(i));
-            if (tcol < 0)
-                continue;
-            where << quoted(t.column(tcol).name) + QStringLiteral(" IS ?");
-            params << original[i];
-        }
-    }
-    const QString sql = QStringLiteral("SELECT rowid FROM %1 WHERE %2 LIMIT 1")
-                            .arg(quoted(t.name()), where.isEmpty() ? QStringLiteral("1") : where.join(" AND "));
-    const QVariant rowid = connection().scalar(sql, params);
-    if (rowid.isNull())
-        throw VeskError(ErrNo::RecordDeleted,
-                        QStringLiteral("The row was changed or deleted since it was read and cannot be located. "
-                                       "[SQL: %1]")
-                            .arg(sql));
-    return rowid.toLongLong();
+    return where.join(QStringLiteral(" AND "));
 }
 
-Recordset::Row Recordset::readBack(qlonglong rowid) const
+Recordset::Row Recordset::readBack(const QString& condition, const QVariantList& params) const
 {
     const TableInfo& t = table();
     Row row = m_buffer;
@@ -355,10 +377,13 @@ Recordset::Row Recordset::readBack(qlonglong rowid) const
         cols << quoted(t.column(tcol).name);
         at << i;
     }
-    if (cols.isEmpty())
-        return row;
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(cols.join(", "), quoted(t.name()));
-    QSqlQuery q = connection().query(sql, {rowid});
+    for (int k = 0; k < m_keyColumns.size(); ++k) {
+        cols << m_keyColumns.at(k);
+        at << fieldCount() + k;
+    }
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(cols.join(QStringLiteral(", ")), quoted(t.name()), condition);
+    QSqlQuery q = connection().query(sql, params);
     if (q.next())
         for (int j = 0; j < at.size(); ++j)
             row[at[j]] = q.value(j);
@@ -394,29 +419,30 @@ void Recordset::update()
         QSqlQuery q = connection().query(sql, params);
         const qlonglong rowid = q.lastInsertId().toLongLong();
         q.finish();
-        m_rows.push_back(readBack(rowid));
+        m_rows.push_back(readBack(QStringLiteral("rowid = ?"), {rowid}));
         m_deleted.push_back(false);
+        ++m_live;
         m_pos = int(m_rows.size()) - 1;
-    } else {
-        if (!cols.isEmpty()) {
-            const qlonglong rowid = locateRowid(m_rows[m_pos]);
-            QStringList sets;
-            for (const QString& c : cols)
-                sets << c + QStringLiteral(" = ?");
-            params << rowid;
-            const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(quoted(t.name()), sets.join(", "));
-            connection().execute(sql, params);
-            // A changed integer key moves the rowid with it.
-            qlonglong newRowid = rowid;
-            if (t.primaryKey().size() == 1 && t.column(t.primaryKey().first()).kind == ColumnKind::Integer &&
-                t.column(t.primaryKey().first()).declaredType.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) ==
-                    0) {
-                const int keyField = fieldIndex(t.column(t.primaryKey().first()).name);
-                if (keyField >= 0 && m_changed[keyField] && !m_buffer[keyField].isNull())
-                    newRowid = m_buffer[keyField].toLongLong();
-            }
-            m_rows[m_pos] = readBack(newRowid);
+    } else if (!cols.isEmpty()) {
+        QStringList sets;
+        for (const QString& c : cols)
+            sets << c + QStringLiteral(" = ?");
+        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                .arg(quoted(t.name()), sets.join(QStringLiteral(", ")), keyCondition(m_rows[m_pos], params));
+        if (connection().execute(sql, params) == 0)
+            rowGone(sql);
+        // A changed key moves the row: it is read back by its new key.
+        Row keyed = m_rows[m_pos];
+        for (int k = 0; k < m_keyColumns.size(); ++k) {
+            if (m_keyColumns.at(k) == RowidKey)
+                continue;
+            const int field = fieldIndex(t.column(t.primaryKey().at(k)).name);
+            if (field >= 0 && m_changed[field])
+                keyed[fieldCount() + k] = m_buffer[field];
         }
+        QVariantList keyParams;
+        const QString condition = keyCondition(keyed, keyParams);
+        m_rows[m_pos] = readBack(condition, keyParams);
     }
     m_mode = Mode::Browse;
     m_buffer.clear();
@@ -432,9 +458,13 @@ void Recordset::deleteCurrent()
     }
     m_mode = Mode::Browse;
     checkCurrent();
-    const qlonglong rowid = locateRowid(m_rows[m_pos]);
-    connection().execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(table().name())), {rowid});
+    QVariantList params;
+    const QString sql =
+        QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(table().name()), keyCondition(m_rows[m_pos], params));
+    if (connection().execute(sql, params) == 0)
+        rowGone(sql);
     m_deleted[m_pos] = true;
+    --m_live;
 }
 
 void Rssetopen(Recordset& rs, const QString& sql, const QVariantList& params)

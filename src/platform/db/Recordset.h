@@ -12,9 +12,10 @@ class Connection;
 class TableInfo;
 
 // A static snapshot of a query's rows with a current-row position, read by field name
-// without regard to letter case. When the query reads one table, rows can be added,
-// edited and deleted on that table, found by its key (or, for a table without a key,
-// by the values the row was read with).
+// without regard to letter case. When the query plainly reads one table (see
+// SingleTableQuery), rows can be added, edited and deleted on that table: each row is
+// read together with its key (the table's primary key, or SQLite's rowid for a table
+// without one) and written back by it. Any other write is refused with 3251.
 class Recordset
 {
 public:
@@ -39,7 +40,7 @@ public:
     void moveNext();
     void movePrevious();
     // Moves to the first row from the current one on whose field equals the value
-    // (numbers as numbers, texts without regard to letter case); EOF when none does.
+    // (numbers as numbers, texts as COLLATE VESK_NOCASE compares them); EOF when none does.
     bool find(const QString& field, const QVariant& value);
 
     int fieldCount() const { return int(m_fields.size()); }
@@ -74,8 +75,9 @@ private:
     void skipDeletedBackward();
     Connection& connection() const;
     const TableInfo& table() const;
-    qlonglong locateRowid(const Row& original) const;
-    Row readBack(qlonglong rowid) const;
+    // The WHERE condition and values that find the row of a key read with it.
+    QString keyCondition(const Row& row, QVariantList& params) const;
+    Row readBack(const QString& condition, const QVariantList& params) const;
 
     Connection* m_connection = nullptr;
     QString m_sql;
@@ -83,13 +85,15 @@ private:
     Lock m_lock = Lock::Optimistic;
     bool m_open = false;
     QStringList m_fields;
-    std::vector<Row> m_rows;
+    std::vector<Row> m_rows; // the fields, then the key columns
     std::vector<bool> m_deleted;
+    int m_live = 0; // rows not deleted
     int m_pos = -1;
     Mode m_mode = Mode::Browse;
     Row m_buffer;
     std::vector<bool> m_changed;
     QString m_baseTable;
+    QStringList m_keyColumns; // quoted; "rowid" for a table without a primary key
 };
 
 // Opens a recordset for reading and writing on the shared connection.

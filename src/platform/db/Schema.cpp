@@ -3,11 +3,13 @@
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/VeskError.h"
 #include "platform/db/Connection.h"
+#include "platform/db/SchemaCatalog.h"
 #include "platform/db/SqlScript.h"
 #include "platform/db/Transaction.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 
 namespace vesk {
 
@@ -36,9 +38,15 @@ QStringList SchemaLadder::stepStatements(int version) const
     return splitSqlScript(QString::fromUtf8(file.readAll()));
 }
 
-void SchemaLadder::runSteps(Connection& connection, int from) const
+SchemaCatalog SchemaLadder::catalog(int version) const
 {
-    const int to = latestVersion();
+    return SchemaCatalog(*this, version);
+}
+
+void SchemaLadder::runSteps(Connection& connection, int from, int to) const
+{
+    if (to < 0)
+        to = latestVersion();
     for (int v = from + 1; v <= to; ++v) {
         try {
             for (const QString& statement : stepStatements(v))
@@ -48,15 +56,24 @@ void SchemaLadder::runSteps(Connection& connection, int from) const
                             QStringLiteral("Step %1 of the database schema failed: %2").arg(v).arg(e.description()));
         }
     }
+    // Both are plain numbers of this code, not values from outside.
     connection.execute(QStringLiteral("PRAGMA user_version = %1").arg(to));
+    connection.execute(QStringLiteral("PRAGMA application_id = %1").arg(Schema::ApplicationId));
     connection.forgetTableInfo();
 }
 
-void SchemaLadder::checkVersion(Connection& connection, int stored) const
+void SchemaLadder::checkOwnFile(Connection& connection, int stored) const
 {
+    const int id = Schema::applicationId(connection);
+    const auto notOurs = [&](const QString& why) {
+        return VeskError(ErrNo::UnrecognizedFormat,
+                         QStringLiteral("The file '%1' is not a database of this program. It was left unchanged (%2).")
+                             .arg(connection.path(), why));
+    };
+    if (id != Schema::ApplicationId && id != 0)
+        throw notOurs(QStringLiteral("it belongs to another program: application id %1").arg(id));
     if (stored <= 0)
-        throw VeskError(ErrNo::UnrecognizedFormat,
-                        QStringLiteral("The file '%1' is not a database of this program.").arg(connection.path()));
+        throw notOurs(QStringLiteral("it carries no schema version"));
     if (stored > latestVersion())
         throw VeskError(ErrNo::UnrecognizedFormat,
                         QStringLiteral("The database '%1' was written by a newer version of the program (schema "
@@ -64,14 +81,24 @@ void SchemaLadder::checkVersion(Connection& connection, int stored) const
                             .arg(connection.path())
                             .arg(stored)
                             .arg(latestVersion()));
+    if (id == 0) {
+        // A file of an earlier build carries no id: it must hold what its version holds.
+        const QString table = catalog(stored).firstMismatch(connection);
+        connection.forgetTableInfo();
+        if (!table.isEmpty())
+            throw notOurs(QStringLiteral("schema version %1 without the table '%2' as this program makes it")
+                              .arg(stored)
+                              .arg(table));
+    }
 }
 
 void SchemaLadder::upgrade(Connection& connection) const
 {
     const int stored = Schema::storedVersion(connection);
-    if (stored == latestVersion())
+    checkOwnFile(connection, stored);
+    Schema::checkIntegrity(connection);
+    if (stored == latestVersion() && Schema::applicationId(connection) == Schema::ApplicationId)
         return;
-    checkVersion(connection, stored);
     try {
         Transaction tx(connection);
         runSteps(connection, stored);
@@ -110,14 +137,11 @@ void SchemaLadder::openDatabase(Connection& connection, const QString& path) con
 {
     connection.open(path);
     try {
-        // Refuse before anything is written to the file.
-        const int stored = Schema::storedVersion(connection);
-        if (stored != latestVersion())
-            checkVersion(connection, stored);
+        upgrade(connection);
+        // Only a checked, current database of the program is switched to WAL.
         if (connection.scalar(QStringLiteral("PRAGMA journal_mode")).toString().compare(QLatin1String("wal"),
                                                                                           Qt::CaseInsensitive) != 0)
             connection.execute(QStringLiteral("PRAGMA journal_mode = WAL"));
-        upgrade(connection);
     } catch (...) {
         connection.close();
         throw;
@@ -129,6 +153,34 @@ namespace Schema {
 int storedVersion(Connection& connection)
 {
     return connection.scalar(QStringLiteral("PRAGMA user_version")).toInt();
+}
+
+int applicationId(Connection& connection)
+{
+    return connection.scalar(QStringLiteral("PRAGMA application_id")).toInt();
+}
+
+void checkIntegrity(Connection& connection)
+{
+    constexpr int ShownLines = 5;
+    const auto damaged = [&](const QString& findings) {
+        return VeskError(ErrNo::UnrecognizedFormat,
+                         QStringLiteral("The database '%1' is damaged and was not opened. SQLite's check found: %2")
+                             .arg(connection.path(), findings));
+    };
+    QStringList findings;
+    try {
+        QSqlQuery q = connection.query(QStringLiteral("PRAGMA quick_check(%1)").arg(ShownLines));
+        while (q.next())
+            findings << q.value(0).toString();
+        q.finish();
+    } catch (const VeskError& e) {
+        if (e.number() != ErrNo::UnrecognizedFormat)
+            throw;
+        throw damaged(e.description());
+    }
+    if (findings != QStringList{QStringLiteral("ok")})
+        throw damaged(findings.join(QStringLiteral("; ")));
 }
 
 const SchemaLadder& ladder()

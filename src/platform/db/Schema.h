@@ -7,10 +7,15 @@
 namespace vesk {
 
 class Connection;
+class SchemaCatalog;
 
 // The versioned schema of the program's database: step N of the ladder brings a
 // database from version N-1 to N, and a new database is every step in order. The
 // steps are SQL files named "NNNN-name.sql"; the program carries its own.
+//
+// A database of the program carries the program's application id. A file without one
+// is taken only when it holds the tables (with their columns and keys) that the steps
+// up to its version make: a file of an earlier build. Nothing is written to any other.
 class SchemaLadder
 {
 public:
@@ -19,29 +24,44 @@ public:
 
     int latestVersion() const;
     QStringList stepStatements(int version) const;
+    // The tables the steps up to a version make.
+    SchemaCatalog catalog(int version) const;
 
-    // Brings an open database up to the latest version in one transaction. Refuses a file
-    // that is no database of this program or one of a newer version (3343); a failed
+    // Brings an open database up to the latest version in one transaction, with the
+    // program's application id. Before anything is written it refuses (3343) a file that
+    // is no database of this program, one of a newer version and a damaged one; a failed
     // upgrade leaves the file as it was and names the step that failed.
     void upgrade(Connection& connection) const;
 
     // Makes a new database file with every step; refuses an existing file.
     void createDatabase(const QString& path) const;
 
-    // Opens an existing database file on the connection, in WAL mode, at the latest version.
+    // Opens an existing database file on the connection, upgraded to the latest version,
+    // then in WAL mode.
     void openDatabase(Connection& connection, const QString& path) const;
 
+    // Runs the steps after `from` up to `to` (the latest by default) and stores the
+    // version and the application id, in the caller's transaction.
+    void runSteps(Connection& connection, int from, int to = -1) const;
+
 private:
-    void checkVersion(Connection& connection, int stored) const;
-    void runSteps(Connection& connection, int from) const;
+    void checkOwnFile(Connection& connection, int stored) const;
 
     QMap<int, QString> m_steps;
 };
 
 namespace Schema {
 
-// The version stored in a database.
+// PRAGMA application_id of the program's databases: "VESK" in ASCII.
+inline constexpr int ApplicationId = 0x5645534B;
+
+// The version stored in a database, and its application id.
 int storedVersion(Connection& connection);
+int applicationId(Connection& connection);
+
+// Runs SQLite's quick check of the whole file; a damaged one is refused with 3343 and
+// the first lines of the check's findings.
+void checkIntegrity(Connection& connection);
 
 // The program's own ladder.
 const SchemaLadder& ladder();

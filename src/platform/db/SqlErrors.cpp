@@ -18,10 +18,8 @@ constexpr int SqliteConstraintNotNull = 1299;
 constexpr int SqliteConstraintPrimaryKey = 1555;
 constexpr int SqliteConstraintUnique = 2067;
 
-int jetNumber(const QSqlError& error)
+int jetNumber(int extended, const QString& text)
 {
-    const int extended = error.nativeErrorCode().toInt();
-    const QString text = error.databaseText();
     switch (extended & 0xff) {
     case SqliteError:
         if (text.startsWith(QLatin1String("no such table")))
@@ -62,11 +60,15 @@ VeskError sqlError(const QSqlError& error, const QString& sql)
     QString text = error.databaseText();
     if (text.isEmpty())
         text = error.driverText();
-    if (text.isEmpty())
-        text = QStringLiteral("Unknown database error");
+    return sqliteError(error.nativeErrorCode().toInt(), text, sql);
+}
+
+VeskError sqliteError(int extendedCode, const QString& message, const QString& sql)
+{
+    QString description = message.isEmpty() ? QStringLiteral("Unknown database error") : message;
     if (!sql.isEmpty())
-        text += QStringLiteral(" [SQL: ") + sql.simplified() + QLatin1Char(']');
-    return VeskError(jetNumber(error), text);
+        description += QStringLiteral(" [SQL: ") + sql.simplified() + QLatin1Char(']');
+    return VeskError(jetNumber(extendedCode, message), description);
 }
 
 } // namespace vesk

@@ -2,12 +2,14 @@
 
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/VeskError.h"
+#include "platform/db/Collation.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/SqlErrors.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <cmath>
+#include <optional>
 #include <limits>
 
 namespace vesk {
@@ -46,7 +48,7 @@ TableInfo TableInfo::read(const QSqlDatabase& db, const QString& table)
     QSqlQuery q(db);
     q.setForwardOnly(true);
     const QString findSql = QStringLiteral(
-        "SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE");
+        "SELECT name, type FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE VESK_NOCASE");
     q.prepare(findSql);
     q.addBindValue(table);
     if (!q.exec())
@@ -55,6 +57,7 @@ TableInfo TableInfo::read(const QSqlDatabase& db, const QString& table)
         throw VeskError(ErrNo::TableNotFound,
                         QStringLiteral("Cannot find the table or query '%1'.").arg(table));
     info.m_name = q.value(0).toString();
+    info.m_view = q.value(1).toString() == QLatin1String("view");
     q.finish();
 
     // The name comes from sqlite_master, so quoting it is enough here.
@@ -77,13 +80,17 @@ TableInfo TableInfo::read(const QSqlDatabase& db, const QString& table)
     std::sort(keyOrder.begin(), keyOrder.end());
     for (const auto& k : keyOrder)
         info.m_primaryKey.append(k.second);
+    if (info.m_primaryKey.size() == 1) {
+        ColumnInfo& key = info.m_columns[info.m_primaryKey.first()];
+        key.rowidAlias = !info.m_view && key.declaredType.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
+    }
     return info;
 }
 
 int TableInfo::indexOf(const QString& column) const
 {
     for (int i = 0; i < m_columns.size(); ++i)
-        if (m_columns.at(i).name.compare(column, Qt::CaseInsensitive) == 0)
+        if (Collation::equal(m_columns.at(i).name, column))
             return i;
     return -1;
 }
@@ -99,6 +106,44 @@ namespace {
 bool isTextual(const QVariant& v)
 {
     return v.metaType().id() == QMetaType::QString;
+}
+
+[[noreturn]] void overflow(const TableInfo& t, const ColumnInfo& c, const QString& value, const char* why)
+{
+    throw VeskError(ErrNo::Overflow, QStringLiteral("Overflow: %1 does not fit field '%2' of '%3' (%4).")
+                                         .arg(value, c.name, t.name(), QLatin1String(why)));
+}
+
+// The position of the first UTF-16 surrogate without its partner, or -1.
+qsizetype loneSurrogateAt(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return i;
+    }
+    return -1;
+}
+
+bool isWholeNumberType(const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // A number out of a value, or nothing when the value is not a number.
@@ -136,6 +181,12 @@ QVariant TableInfo::toStorage(int index, const QVariant& value) const
             text = storedDate(value.toDate());
         else
             text = value.toString();
+        if (const qsizetype at = loneSurrogateAt(text); at >= 0)
+            throw VeskError(ErrNo::TypeMismatch,
+                            QStringLiteral("Type mismatch: the text for field '%1' of '%2' holds a broken character "
+                                           "(a lone UTF-16 surrogate at position %3).")
+                                .arg(c.name, m_name)
+                                .arg(at + 1));
         if (c.maxLength > 0 && text.size() > c.maxLength)
             throw VeskError(ErrNo::FieldTooSmall,
                             QStringLiteral("The field is too small to accept the amount of data you attempted to "
@@ -148,13 +199,33 @@ QVariant TableInfo::toStorage(int index, const QVariant& value) const
     case ColumnKind::Integer: {
         if (isTextual(value) && value.toString().trimmed().isEmpty())
             return QVariant();
+        const char* range = c.rowidAlias ? "a 64-bit key" : "a 32-bit whole number";
+        const qint64 low = c.rowidAlias ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint32>::min();
+        const qint64 high = c.rowidAlias ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint32>::max();
+        bool exact = isWholeNumberType(value);
+        if (!exact && isTextual(value))
+            value.toString().trimmed().toLongLong(&exact);
+        if (exact) {
+            const qlonglong whole = isTextual(value) ? value.toString().trimmed().toLongLong() : value.toLongLong();
+            if (whole < low || whole > high)
+                overflow(*this, c, QString::number(whole), range);
+            return whole;
+        }
+        if (value.metaType().id() == QMetaType::ULongLong) {
+            const qulonglong whole = value.toULongLong();
+            if (whole > qulonglong(high))
+                overflow(*this, c, QString::number(whole), range);
+            return qlonglong(whole);
+        }
         const std::optional<double> d = numberOf(value);
-        if (!d || !std::isfinite(*d))
+        if (!d)
             mismatch(*this, c, value);
+        if (!std::isfinite(*d))
+            overflow(*this, c, QString::number(*d), "not a finite number");
         const double r = std::nearbyint(*d); // half to even under the default rounding mode
-        if (r > std::numeric_limits<qint32>::max() || r < std::numeric_limits<qint32>::min())
-            throw VeskError(ErrNo::Overflow,
-                            QStringLiteral("Overflow: %1 does not fit field '%2' of '%3'.").arg(*d).arg(c.name, m_name));
+        // 2^63 itself is past the range; every double below it converts exactly.
+        if (r < double(low) || r >= -double(low))
+            overflow(*this, c, QString::number(*d, 'g', 17), range);
         return qlonglong(r);
     }
     case ColumnKind::Single:
@@ -162,9 +233,16 @@ QVariant TableInfo::toStorage(int index, const QVariant& value) const
         if (isTextual(value) && value.toString().trimmed().isEmpty())
             return QVariant();
         const std::optional<double> d = numberOf(value);
-        if (!d || !std::isfinite(*d))
+        if (!d)
             mismatch(*this, c, value);
-        return c.kind == ColumnKind::Single ? double(float(*d)) : *d;
+        if (!std::isfinite(*d))
+            overflow(*this, c, QString::number(*d), "not a finite number");
+        if (c.kind == ColumnKind::Double)
+            return *d;
+        const float single = float(*d);
+        if (std::isinf(single))
+            overflow(*this, c, QString::number(*d, 'g', 17), "beyond single precision");
+        return double(single);
     }
     case ColumnKind::Date: {
         switch (value.metaType().id()) {

@@ -17,6 +17,8 @@ struct ColumnInfo
     ColumnKind kind = ColumnKind::Other;
     int maxLength = 0; // characters, for Text; 0 = no limit
     bool primaryKey = false;
+    // The table's INTEGER PRIMARY KEY: SQLite's rowid under a name, 64 bits wide.
+    bool rowidAlias = false;
 };
 
 // The columns of one table, and the conversion of a value into what the column stores.
@@ -31,13 +33,17 @@ public:
     const ColumnInfo& column(int index) const { return m_columns.at(index); }
     int indexOf(const QString& column) const; // without regard to letter case; -1 if absent
     const QList<int>& primaryKey() const { return m_primaryKey; }
+    bool isView() const { return m_view; }
 
-    // The value as the column stores it; refuses an overlong text (3163), a value of the
-    // wrong kind (13) and a whole number outside 32 bits (6).
+    // The value as the column stores it; refuses an overlong text (3163), a text with a
+    // lone UTF-16 surrogate or a value of the wrong kind (13), a whole number outside
+    // 32 bits (64 for the INTEGER PRIMARY KEY), a number beyond single precision in a
+    // FLOAT column and NaN or infinity in any number column (6).
     QVariant toStorage(int index, const QVariant& value) const;
 
 private:
     QString m_name;
+    bool m_view = false;
     QList<ColumnInfo> m_columns;
     QList<int> m_primaryKey;
 };

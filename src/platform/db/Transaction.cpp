@@ -1,5 +1,8 @@
 #include "platform/db/Transaction.h"
 
+#include "platform/core/Log.h"
+#include "platform/core/VeskError.h"
+
 namespace vesk {
 
 Transaction::Transaction(Connection& connection) : m_connection(connection)
@@ -13,8 +16,9 @@ Transaction::~Transaction()
         return;
     try {
         m_connection.rollbackTransaction();
-    } catch (...) {
-        // A destructor must not throw; the rollback of a broken connection is moot.
+    } catch (const VeskError& e) {
+        // A destructor must not throw: the failed rollback goes to the log.
+        logError(lcDb(), e, QStringLiteral("Transaction::~Transaction"));
     }
 }
 

@@ -5,7 +5,10 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+#include <cmath>
+#include <limits>
 
 using namespace vesk;
 
@@ -106,14 +109,212 @@ private Q_SLOTS:
         QCOMPARE(DbCon().scalar("SELECT count(*) FROM Fontsettings").toInt(), 7);
     }
 
-    void tableWithoutKeyIsUpdatedByItsValues()
+    // Settings has no key: each row is written back by the rowid it was read with, so
+    // of two rows holding the same values the one edited is the one changed.
+    void tableWithoutKeyIsUpdatedByItsRowid()
     {
+        DbCon().execute("INSERT INTO Settings SELECT * FROM Settings");
         Recordset rs;
-        Rssetopen(rs, "SELECT Settings.* FROM Settings");
+        Rssetopen(rs, "SELECT Settings.*FROM Settings;");
+        QCOMPARE(rs.recordCount(), 2);
+        rs.moveLast();
         rs.setValue("isautosave", true);
         rs.update();
+        QCOMPARE(DbCon().scalar("SELECT group_concat(isautosave, ',') FROM (SELECT isautosave FROM Settings ORDER BY "
+                                "rowid)")
+                     .toString(),
+                 QString("0,1"));
+        QCOMPARE(rs.value("isautosave").toInt(), 1);
+        rs.moveFirst();
+        rs.deleteCurrent();
         QCOMPARE(DbCon().scalar("SELECT isautosave FROM Settings").toInt(), 1);
         QCOMPARE(DbCon().scalar("SELECT count(*) FROM Settings").toInt(), 1);
+    }
+
+    // Only a query that plainly reads one table writes, and then the row it read.
+    void onlyPlainSingleTableQueriesWrite_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("updatable");
+        QTest::newRow("aliased comma join") << "SELECT * FROM Fontsettings t1, PolicyHeading u1" << false;
+        QTest::newRow("aliased comma join, one side's fields")
+            << "SELECT t1.* FROM Fontsettings t1, PolicyHeading u1 WHERE u1.PolicyCode = 3" << false;
+        QTest::newRow("cross join") << "SELECT * FROM Fontsettings CROSS JOIN PolicyHeading" << false;
+        QTest::newRow("natural join") << "SELECT * FROM Fontsettings NATURAL JOIN PolicyHeading" << false;
+        QTest::newRow("left join") << "SELECT f.* FROM Fontsettings f LEFT JOIN PolicyHeading h ON h.PolicyCode = "
+                                      "f.PolicyCode"
+                                   << false;
+        QTest::newRow("join in brackets")
+            << "SELECT * FROM (Fontsettings INNER JOIN PolicyHeading ON Fontsettings.PolicyCode = "
+               "PolicyHeading.PolicyCode)"
+            << false;
+        QTest::newRow("sub-query in WHERE")
+            << "SELECT * FROM Fontsettings WHERE PolicyCode IN (SELECT PolicyCode FROM PolicyHeading)" << false;
+        QTest::newRow("sub-query as the table") << "SELECT * FROM (SELECT * FROM Fontsettings)" << false;
+        QTest::newRow("union") << "SELECT * FROM Fontsettings UNION SELECT * FROM Fontsettings" << false;
+        QTest::newRow("distinct") << "SELECT DISTINCT Fontsize, PolicyCode FROM Fontsettings" << false;
+        QTest::newRow("group by") << "SELECT Fontsize FROM Fontsettings GROUP BY Fontsize" << false;
+        QTest::newRow("aggregate") << "SELECT max(Fontsize) AS Fontsize FROM Fontsettings" << false;
+        QTest::newRow("renamed column") << "SELECT PolicyCode AS Fontsize FROM Fontsettings" << false;
+        QTest::newRow("common table expression")
+            << "WITH f AS (SELECT * FROM Fontsettings) SELECT * FROM f" << false;
+        QTest::newRow("all rows, ordered") << "SELECT * FROM Fontsettings ORDER BY PolicyCode DESC" << true;
+        QTest::newRow("alias with AS") << "SELECT f.* FROM Fontsettings AS f WHERE f.PolicyCode >= ?" << true;
+        QTest::newRow("bare alias, key not read")
+            << "SELECT f.Fontsize, Fontnm FROM Fontsettings f WHERE PolicyCode >= ? ORDER BY 1 LIMIT 3" << true;
+        QTest::newRow("written tight, with a semicolon")
+            << "SELECT Fontsettings.*FROM Fontsettings where PolicyCode >= ?;" << true;
+    }
+
+    void onlyPlainSingleTableQueriesWrite()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, updatable);
+        const QString fonts = "SELECT group_concat(PolicyCode || ':' || Fontsize, ' ') FROM (SELECT * FROM "
+                              "Fontsettings ORDER BY PolicyCode)";
+        const QString before = DbCon().scalar(fonts).toString();
+        const int policyCount = DbCon().scalar("SELECT count(*) FROM PolicyHeading").toInt();
+        Recordset rs;
+        Rssetopen(rs, sql, sql.contains('?') ? QVariantList{6} : QVariantList{});
+        QVERIFY(rs.recordCount() > 0);
+        if (!updatable) {
+            try {
+                rs.setValue("Fontsize", 31);
+                QFAIL("a write was taken");
+            } catch (const VeskError& e) {
+                QCOMPARE(e.number(), ErrNo::NotUpdatable);
+                QVERIFY2(e.description().contains(sql.simplified()), qPrintable(e.description()));
+            }
+            QVERIFY_VESK_ERROR(rs.addNew(), ErrNo::NotUpdatable);
+            QVERIFY_VESK_ERROR(rs.deleteCurrent(), ErrNo::NotUpdatable);
+            QCOMPARE(DbCon().scalar(fonts).toString(), before);
+            return;
+        }
+        // The key read with each row is no field of the recordset.
+        QCOMPARE(rs.fieldIndex("vesk_key_0"), -1);
+        rs.moveLast();
+        const QVariant fontName = rs.value("Fontnm");
+        rs.setValue("Fontsize", 31);
+        rs.update();
+        QCOMPARE(rs.value("Fontsize").toInt(), 31);
+        QCOMPARE(DbCon().scalar("SELECT count(*) FROM Fontsettings WHERE Fontsize = 31").toInt(), 1);
+        const int changed = DbCon().scalar("SELECT PolicyCode FROM Fontsettings WHERE Fontsize = 31").toInt();
+        QCOMPARE(DbCon().scalar("SELECT Fontnm FROM Fontsettings WHERE PolicyCode = ?", {changed}), fontName);
+        QString expected = before;
+        expected.replace(QString("%1:10").arg(changed), QString("%1:31").arg(changed));
+        QCOMPARE(DbCon().scalar(fonts).toString(), expected);
+        rs.deleteCurrent();
+        QCOMPARE(DbCon().scalar("SELECT count(*) FROM Fontsettings WHERE PolicyCode = ?", {changed}).toInt(), 0);
+        QCOMPARE(DbCon().scalar("SELECT count(*) FROM Fontsettings").toInt(), 7);
+        QCOMPARE(DbCon().scalar("SELECT count(*) FROM PolicyHeading").toInt(), policyCount);
+    }
+
+    void rowGoneSinceReadIsReported()
+    {
+        Recordset rs;
+        Rssetopen(rs, "SELECT Fontsize FROM Fontsettings WHERE PolicyCode IN (3, 4) ORDER BY PolicyCode");
+        DbCon().execute("DELETE FROM Fontsettings WHERE PolicyCode = 3");
+        rs.setValue("Fontsize", 12);
+        QVERIFY_VESK_ERROR(rs.update(), ErrNo::RecordDeleted);
+        rs.cancelUpdate();
+        QVERIFY_VESK_ERROR(rs.deleteCurrent(), ErrNo::RecordDeleted);
+        QCOMPARE(DbCon().scalar("SELECT group_concat(Fontsize, ',') FROM Fontsettings").toString(),
+                 QString("10,10,10,10,10,10,10"));
+    }
+
+    void changedKeyMovesTheRow()
+    {
+        Recordset rs;
+        Rssetopen(rs, "SELECT DefaultText.DefaultText, DefaultText.DefaID From DefaultText WHERE DefaultText.DefaID = ?",
+                  {"Old"});
+        rs.addNew();
+        rs.setValue("DefaID", "Old");
+        rs.setValue("DefaultText", "first");
+        rs.update();
+        rs.setValue("DefaID", "New");
+        rs.update();
+        rs.setValue("DefaultText", "second");
+        rs.update();
+        QCOMPARE(DbCon().scalar("SELECT group_concat(DefaID || '=' || DefaultText) FROM DefaultText WHERE DefaID IN "
+                                "('Old', 'New')")
+                     .toString(),
+                 QString("New=second"));
+    }
+
+    // Counting rows is kept as rows go, so a walk of n rows costs n steps, not n squared:
+    // at 200,000 rows a count per step would take minutes, the walk takes milliseconds.
+    void walkingRowsCostsLinearTime()
+    {
+        constexpr int rows = 200000;
+        Recordset rs;
+        RssetopenReadOnly(rs, "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
+                              "SELECT x FROM n",
+                          {rows});
+        QElapsedTimer timer;
+        timer.start();
+        qlonglong sum = 0;
+        int seen = 0;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            sum += rs.value(0).toLongLong();
+            seen += rs.recordCount() == rows;
+        }
+        for (rs.moveLast(); !rs.bof(); rs.movePrevious())
+            sum -= rs.value(0).toLongLong();
+        QCOMPARE(seen, rows);
+        QCOMPARE(sum, 0);
+        QVERIFY2(timer.elapsed() < 20000, qPrintable(QString("walk took %1 ms").arg(timer.elapsed())));
+    }
+
+    void countFollowsDeletesAndAdds()
+    {
+        Recordset rs;
+        Rssetopen(rs, "SELECT * FROM Fontsettings ORDER BY PolicyCode");
+        for (int code : {1, 4, 8}) {
+            rs.moveFirst();
+            QVERIFY(rs.find("PolicyCode", code));
+            rs.deleteCurrent();
+        }
+        QCOMPARE(rs.recordCount(), 5);
+        QStringList walked;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            walked << rs.text("PolicyCode");
+        QCOMPARE(walked.join(','), QString("2,3,5,6,7"));
+        rs.moveLast();
+        QCOMPARE(rs.value("PolicyCode").toInt(), 7);
+        rs.addNew();
+        rs.setValue("PolicyCode", 9);
+        rs.update();
+        QCOMPARE(rs.recordCount(), 6);
+        for (rs.moveFirst(); !rs.eof(); rs.moveFirst())
+            rs.deleteCurrent();
+        QCOMPARE(rs.recordCount(), 0);
+        QVERIFY(rs.bof() && rs.eof());
+        QCOMPARE(DbCon().scalar("SELECT count(*) FROM Fontsettings").toInt(), 0);
+    }
+
+    // find compares texts as the connection's VESK_NOCASE does, in every script.
+    void findAgreesWithTheCollation_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("sought");
+        QTest::newRow("umlaut") << QString::fromUtf8("äRZTE") << QString::fromUtf8("Ärzte");
+        QTest::newRow("greek") << QString::fromUtf8("σωμα") << QString::fromUtf8("ΣΩΜΑ");
+        QTest::newRow("cyrillic") << QString::fromUtf8("лАДА") << QString::fromUtf8("Лада");
+        QTest::newRow("other letters") << QString::fromUtf8("Arzte") << QString::fromUtf8("Ärzte");
+    }
+
+    void findAgreesWithTheCollation()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, sought);
+        DbCon().execute("INSERT INTO Make (Makeno, Make) VALUES (1, 'Maruti'), (2, ?)", {stored});
+        const bool same = DbCon().scalar("SELECT count(*) FROM Make WHERE Make = ? COLLATE VESK_NOCASE", {sought})
+                              .toInt() == 1;
+        Recordset rs;
+        Rssetopen(rs, "SELECT * FROM Make ORDER BY Makeno");
+        QCOMPARE(rs.find("make", sought), same);
+        if (same)
+            QCOMPARE(rs.value("Makeno").toInt(), 2);
     }
 
     void valuesAreCheckedBeforeWriting_data()
@@ -126,6 +327,18 @@ private Q_SLOTS:
         QTest::newRow("Long past 32 bits") << "Reportno" << QVariant(qlonglong(1) << 31) << ErrNo::Overflow;
         QTest::newRow("not a date") << "ReportDate" << QVariant("31/02/2026") << ErrNo::TypeMismatch;
         QTest::newRow("text in a Yes/No") << "Issubmit" << QVariant("maybe") << ErrNo::TypeMismatch;
+        QTest::newRow("Long past 32 bits as text") << "Reportno" << QVariant("2147483648") << ErrNo::Overflow;
+        QTest::newRow("NaN in a Long") << "Reportno" << QVariant(std::nan("")) << ErrNo::Overflow;
+        QTest::newRow("FLOAT past single precision") << "ST" << QVariant(3.5e38) << ErrNo::Overflow;
+        QTest::newRow("FLOAT past single precision, negative") << "ST" << QVariant(-1e39) << ErrNo::Overflow;
+        QTest::newRow("NaN in a FLOAT") << "ST" << QVariant(std::nan("")) << ErrNo::Overflow;
+        QTest::newRow("infinity in a DOUBLE")
+            << "SumInsured" << QVariant(std::numeric_limits<double>::infinity()) << ErrNo::Overflow;
+        QTest::newRow("lone high surrogate before a letter")
+            << "Reporttext" << QVariant(QString("MF-") + QChar(0xD83D) + "1") << ErrNo::TypeMismatch;
+        QTest::newRow("lone low surrogate at the end") << "INSURED" << QVariant(QString("Ram") + QChar(0xDE00))
+                                                       << ErrNo::TypeMismatch;
+        QTest::newRow("key past 64 bits") << "Transactionno" << QVariant(9.3e18) << ErrNo::Overflow;
     }
 
     void valuesAreCheckedBeforeWriting()
@@ -161,9 +374,34 @@ private Q_SLOTS:
         QCOMPARE(rs.value("Professionalfee").toInt(), 1234);
         QCOMPARE(rs.value("Issubmit").toInt(), 1);
         QCOMPARE(rs.value("Reciptno").toInt(), 0); // column default read back
+
+        // The edges that still fit, stored as they are.
+        const qlonglong bigKey = (qlonglong(1) << 53) + 1; // not exact as a double
+        const QString pair = QString("Ram ") + QChar(0xD83D) + QChar(0xDE97);   // a surrogate pair is one character
+        rs.addNew();
+        rs.setValue("Transactionno", bigKey);
+        rs.setValue("ST", 3.4e38);
+        rs.setValue("Reportno", std::numeric_limits<qint32>::max());
+        rs.setValue("INSURED", pair);
+        rs.update();
+        QCOMPARE(rs.value("Transactionno").toLongLong(), bigKey);
+        QCOMPARE(rs.value("ST").toDouble(), double(float(3.4e38)));
+        QCOMPARE(rs.text("INSURED"), pair);
+        QCOMPARE(DbCon().scalar("SELECT INSURED FROM PolicyMaster WHERE Transactionno = ?", {bigKey}).toString(), pair);
+
+        // Keys SQLite hands out past 32 bits are read back by their 64-bit rowid.
+        rs.addNew();
+        rs.setValue("Reporttext", "next");
+        rs.update();
+        QCOMPARE(rs.value("Transactionno").toLongLong(), bigKey + 1);
+        rs.moveFirst();
+        QVERIFY(rs.find("Transactionno", bigKey + 1));
+        QCOMPARE(rs.text("Reporttext"), QString("next"));
+        rs.moveFirst();
+        QVERIFY(!rs.find("Transactionno", bigKey - 1)); // 2^53 equals bigKey as doubles
     }
 
-    void onlySingleTableQueriesAreUpdatable()
+    void joinsAndReadOnlyRecordsetsRefuseWrites()
     {
         Recordset rs;
         Rssetopen(rs,

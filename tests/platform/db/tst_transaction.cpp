@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace vesk;
@@ -74,6 +75,38 @@ private Q_SLOTS:
             addHeading();
         }
         QVERIFY_VESK_ERROR(outer.commit(), -2147467259);
+        QCOMPARE(headings(), 8);
+    }
+
+    // A failed COMMIT is reported as it is; when the ROLLBACK after it fails too, that
+    // goes to the log instead of being dropped.
+    void failedCommitIsReportedAndFailedRollbackLogged()
+    {
+        Transaction tx;
+        addHeading();
+        DbCon().execute("COMMIT"); // ends SQLite's transaction behind the scope's back
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("Connection::commitTransaction error .*cannot rollback"));
+        try {
+            tx.commit();
+            QFAIL("the commit did not fail");
+        } catch (const VeskError& e) {
+            QVERIFY2(e.description().contains("cannot commit"), qPrintable(e.description()));
+        }
+        QCOMPARE(DbCon().transactionDepth(), 0);
+        QCOMPARE(headings(), 9);
+    }
+
+    void failedRollbackAtScopeEndIsLogged()
+    {
+        {
+            Transaction tx;
+            addHeading();
+            DbCon().execute("ROLLBACK");
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("Transaction::~Transaction error .*cannot rollback"));
+        }
+        QCOMPARE(DbCon().transactionDepth(), 0);
         QCOMPARE(headings(), 8);
     }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vesk {
+
+class Connection;
+
+// A long read-only result read straight from SQLite's statement, each cell as SQLite's
+// text, without the driver's per-value variants. Only a single SELECT (or WITH ... SELECT)
+// is taken, anything else is refused (3251); every value is bound. Errors carry the
+// numbers of Connection's queries.
+class FastQuery
+{
+public:
+    FastQuery(Connection& connection, const QString& sql, const QVariantList& params = {});
+    ~FastQuery();
+    FastQuery(const FastQuery&) = delete;
+    FastQuery& operator=(const FastQuery&) = delete;
+
+    const QStringList& fields() const { return m_fields; }
+    int fieldCount() const { return int(m_fields.size()); }
+
+    // Steps to the next row; false after the last.
+    bool next();
+    // A cell of the current row; Null reads as an empty text.
+    QString text(int column) const;
+    bool isNull(int column) const;
+
+private:
+    [[noreturn]] void fail() const;
+    void bind(const QVariantList& params);
+
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_statement = nullptr;
+    QString m_sql;
+    QStringList m_fields;
+};
+
+} // namespace vesk
