@@ -7,10 +7,13 @@
 #include "app/ReportWindows.h"
 #include "app/SaveProgress.h"
 #include "common/AppState.h"
+#include "common/ErrorReport.h"
+#include "common/GuardedStep.h"
 #include "common/ReportForm.h"
 #include "platform/commandbars/BarLook.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/core/ErrorNumbers.h"
+#include "platform/core/Log.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/VeskError.h"
 #include "platform/ui/MessageBox.h"
@@ -62,7 +65,7 @@ bool isRichTextCommand(int id)
     }
 }
 
-// Commands that act on their own, whatever later parts of the program bring.
+// Commands the dispatcher carries out itself, whether or not a window is registered for them.
 bool isBuiltIn(int id)
 {
     switch (id) {
@@ -117,32 +120,30 @@ bool CommandDispatcher::hasAction(int id) const
     return isBuiltIn(id) || windowOpeners().contains(id);
 }
 
-void CommandDispatcher::handleError(int number, const QString& description)
+void CommandDispatcher::handleError(const VeskError& error)
 {
     if (m_waitCursor) {
         QApplication::restoreOverrideCursor();
         m_waitCursor = false;
     }
     m_printBusy = false;
-    if (number == ErrNo::ObjectNotSet) {
+    // No active window (91) or a window without the member (438): the command has nothing to act on.
+    if (error.number() == ErrNo::ObjectNotSet) {
         m_main.StopProgress();
+        logError(lcApp(), error, QStringLiteral("Command"), QtInfoMsg);
         return;
     }
-    if (number == ErrNo::MemberNotSupported)
+    if (error.number() == ErrNo::MemberNotSupported) {
+        logError(lcApp(), error, QStringLiteral("Command"), QtInfoMsg);
         return;
-    messageBox(QString::number(number) + QLatin1Char(' ') + description, QStringLiteral("VESK ERROR"), MsgIcon::Critical);
+    }
+    showError(error, QStringLiteral("VESK ERROR"));
 }
 
 template <class F>
 void CommandDispatcher::step(F&& f)
 {
-    try {
-        f();
-    } catch (const VeskError& e) {
-        handleError(e.number(), e.description());
-    } catch (const std::exception& e) {
-        handleError(ErrNo::ProviderError, QString::fromLocal8Bit(e.what()));
-    }
+    runGuarded(ErrorSink([this](const VeskError& e) { handleError(e); }), std::forward<F>(f));
 }
 
 ReportForm* CommandDispatcher::activeReport() const
@@ -182,9 +183,9 @@ void CommandDispatcher::execute(CommandControl* control)
     if (id == Cmd::Print && m_printBusy)
         return;
     if (id == Cmd::ImportReport && windowOpeners().contains(id)) {
-        // A cancel or any failure from here on ends the command silently, and the
-        // other-database rule is not applied.
-        try {
+        // A cancel or any failure from here on ends the command without a message (the failure
+        // goes to the log), and the other-database rule is not applied.
+        runLogged(lcApp(), QStringLiteral("Import Report"), [&] {
             CommonDialog& dialog = m_main.dlgCommonDialog();
             dialog.DialogTitle = QStringLiteral("Import As");
             dialog.DefaultExt = QStringLiteral("mdb");
@@ -192,8 +193,7 @@ void CommandDispatcher::execute(CommandControl* control)
             if (!dialog.ShowOpen(&m_main))
                 return;
             windowOpeners().value(id)(m_main); // the import window reads the chosen file from the dialog
-        } catch (...) {
-        }
+        });
         return;
     }
     run(id, control);

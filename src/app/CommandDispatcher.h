@@ -6,6 +6,8 @@
 
 namespace vesk {
 
+class VeskError;
+
 class CommandControl;
 class MainMenu;
 class ReportForm;
@@ -28,7 +30,7 @@ public:
     bool hasAction(int id) const;
     bool printBusy() const { return m_printBusy; }
 
-    // Windows that later parts of the program open by command id.
+    // Windows that a command id opens; each subsystem registers its own.
     using WindowOpener = std::function<void(MainMenu&)>;
     static void registerWindow(int id, WindowOpener opener);
     static void unregisterWindow(int id);
@@ -39,9 +41,10 @@ public:
     static void setRichTextHandler(RichTextHandler handler);
 
 private:
+    // Runs one statement of a command; a failure goes to handleError and the command goes on.
     template <class F>
     void step(F&& f);
-    void handleError(int number, const QString& description);
+    void handleError(const VeskError& error);
     ReportForm* activeReport() const;
     void run(int id, CommandControl* control);
     void sendToFocus(int id);

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QStandardPaths>
 
 namespace vesk {
 
@@ -89,7 +88,7 @@ void Load_BarLayout(CommandBars& bars)
 
 QString savedBarLayoutPath()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("Layout.xml"));
+    return settingsPath(QStringLiteral("Layout.xml"));
 }
 
 void Save_BarLayout(const CommandBars& bars)

@@ -7,25 +7,27 @@
 #include "app/RecentList.h"
 #include "app/ReportOpening.h"
 #include "app/ReportWindowTable.h"
-#include "app/frmPane.h"
 #include "app/RibbonBuilder.h"
 #include "app/SaveProgress.h"
 #include "app/Skin.h"
 #include "app/WindowTable.h"
-#include "textservices/AutoCorrectLibrary.h"
-#include "textservices/RichTextCommands.h"
-#include "textservices/RtfContextMenus.h"
+#include "app/frmPane.h"
 #include "common/AppState.h"
+#include "common/GuardedStep.h"
 #include "platform/commandbars/BarLook.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/commandbars/PopupControl.h"
 #include "platform/commandbars/RibbonWidget.h"
 #include "platform/commandbars/StatusBar.h"
+#include "platform/core/Log.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/VeskError.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/MessageBox.h"
+#include "textservices/AutoCorrectLibrary.h"
+#include "textservices/RichTextCommands.h"
+#include "textservices/RtfContextMenus.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -100,15 +102,7 @@ MainMenu* MainMenu::instance()
 template <class F>
 void MainMenu::loadStep(F&& f)
 {
-    try {
-        f();
-    } catch (const VeskError& e) {
-        messageBox(QString::number(e.number()) + QLatin1Char(' ') + e.description(),
-                   QStringLiteral("Error Load software "), MsgIcon::Critical);
-    } catch (const std::exception& e) {
-        messageBox(QStringLiteral("-1 ") + QString::fromLocal8Bit(e.what()), QStringLiteral("Error Load software "),
-                   MsgIcon::Critical);
-    }
+    runGuarded(QStringLiteral("Error Load software "), nullptr, std::forward<F>(f));
 }
 
 void MainMenu::load()
@@ -300,7 +294,8 @@ void MainMenu::helpKey(QWidget* hovered)
 
 void MainMenu::updateControl(CommandControl* control)
 {
-    try {
+    // A control whose state cannot be read keeps the state it had; the error goes to the log.
+    runLogged(lcUi(), QStringLiteral("Command state %1").arg(control ? control->id() : 0), [&] {
         BarLook::updateTick(*m_commandBars, control, RibbonFontSizes);
         // A command without an action is shown disabled, so that a click never silently does nothing.
         switch (control->kind()) {
@@ -313,9 +308,7 @@ void MainMenu::updateControl(CommandControl* control)
         default:
             break;
         }
-    } catch (...) {
-        // A control whose state cannot be read keeps the state it had.
-    }
+    });
 }
 
 bool MainMenu::eventFilter(QObject* watched, QEvent* event)
@@ -342,12 +335,8 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event)
 void MainMenu::closeEvent(QCloseEvent* event)
 {
     m_mdiArea->closeAllSubWindows();
-    try {
-        saveRecentList();
-    } catch (const VeskError& e) {
-        messageBox(QString::number(e.number()) + QLatin1Char(' ') + e.description(), QStringLiteral("VESK ERROR"),
-                   MsgIcon::Critical);
-    }
+    // The program ends whatever happens here: a failing write of the recent list goes to the log.
+    runLogged(lcApp(), QStringLiteral("Recent list save at close"), [&] { saveRecentList(); });
     event->accept();
     QCoreApplication::quit();
 }

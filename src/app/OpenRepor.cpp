@@ -5,6 +5,7 @@
 #include "app/ReportDeletion.h"
 #include "app/ReportWindows.h"
 #include "common/AppState.h"
+#include "common/GuardedStep.h"
 #include "platform/core/VeskError.h"
 #include "platform/grid/GridTypes.h"
 #include "platform/grid/KeyCodes.h"
@@ -45,7 +46,7 @@ OpenRepor::OpenRepor(QWidget* parent)
     auto* kindColumn = new QVBoxLayout(kinds);
     kindColumn->setSpacing(2);
     for (int i = 0; i < OpenReportQuery::KindCount; ++i) {
-        auto* b = new QPushButton(OpenReportQuery::kindCaption(i).trimmed(), kinds);
+        auto* b = new QPushButton(OpenReportQuery::kindCaption(i), kinds);
         b->setObjectName(QStringLiteral("ComNavi_%1").arg(i));
         b->setAutoDefault(false);
         b->setMinimumWidth(150);
@@ -202,7 +203,11 @@ void OpenRepor::Cmdopen_Click()
 {
     if (m_grid->rows() <= 1)
         return;
-    try {
+    // This window's form shows the description alone.
+    const ErrorSink shown([](const VeskError& e) {
+        messageBox(e.description(), QStringLiteral("error"), MsgIcon::Information);
+    });
+    runGuarded(shown, [&] {
         if (m_chosenRow == 0)
             m_chosenRow = 1;
         if (m_chosenRow >= m_grid->rows())
@@ -210,9 +215,7 @@ void OpenRepor::Cmdopen_Click()
         OpenId = m_grid->textMatrix(m_chosenRow, 1).toInt();
         // Valuation and letter ids are no transaction numbers: they stay out of the recent list.
         CurTransactionno = OpenReportQuery::isReportList(ReportTypeNo) ? OpenId : 0;
-    } catch (const VeskError& e) {
-        messageBox(e.description(), QStringLiteral("error"), MsgIcon::Information);
-    }
+    });
     accept();
 }
 
@@ -240,12 +243,8 @@ void OpenRepor::deleteCurrent()
             messageBox(QStringLiteral("Record in use "), QStringLiteral("Cancel delegte"), MsgIcon::None,
                        MsgButtons::OkOnly, this);
         } else {
-            try {
-                ReportDeletion::deleteReport(number);
-            } catch (const VeskError& e) {
-                messageBox(QString::number(e.number()) + QLatin1Char(' ') + e.description(),
-                           QStringLiteral("Delete Record Error"), MsgIcon::Critical, MsgButtons::OkOnly, this);
-            }
+            runGuarded(QStringLiteral("Delete Record Error"), this,
+                       [&] { ReportDeletion::deleteReport(number); });
             rerun();
         }
     }

@@ -8,6 +8,7 @@
 #include "app/ReportKinds.h"
 #include "app/ReportOpening.h"
 #include "common/AppState.h"
+#include "common/GuardedStep.h"
 #include "platform/core/VeskError.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/VeskGrid.h"
@@ -150,7 +151,7 @@ void frmPane::openRow(int row)
     const qint32 number = m_vfg->textMatrix(row, 0).toInt();
     if (number == 0)
         return;
-    try {
+    runGuarded(errorOpen, nullptr, [&] {
         CurTransactionno = number;
         Recordset rs;
         Rssetopen(rs,
@@ -184,9 +185,7 @@ void frmPane::openRow(int row)
         qint32 tranno = number;
         m_main.Show_report(tranno);
         m_main.GetRecentdata();
-    } catch (const VeskError& e) {
-        messageBox(QString::number(e.number()) + QLatin1Char(' ') + e.description(), errorOpen, MsgIcon::Critical);
-    }
+    });
 }
 
 } // namespace vesk

@@ -1,13 +1,13 @@
 #include "common/ErrorReport.h"
 
 #include "platform/core/VeskError.h"
-#include "platform/ui/MessageBox.h"
 
 namespace vesk {
 
-void showError(const VeskError& error, const QString& title, QWidget* parent, const QString& separator)
+void showError(const VeskError& error, const QString& title, QWidget* parent, const QString& separator,
+               MsgIcon icon)
 {
-    messageBox(QString::number(error.number()) + separator + error.description(), title, MsgIcon::Critical,
+    messageBox(QString::number(error.number()) + separator + error.description(), title, icon,
                MsgButtons::OkOnly, parent);
 }
 

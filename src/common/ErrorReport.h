@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/MessageBox.h"
+
 #include <QString>
 
 class QWidget;
@@ -10,8 +12,8 @@ class VeskError;
 
 // How a procedure that guards itself reports a failure: the error number, the separator
 // (a blank unless the window's own form says otherwise) and the description, under a
-// title that names the failed action, with the critical icon.
+// title that names the failed action, with the critical icon unless the form says another.
 void showError(const VeskError& error, const QString& title, QWidget* parent = nullptr,
-               const QString& separator = QStringLiteral(" "));
+               const QString& separator = QStringLiteral(" "), MsgIcon icon = MsgIcon::Critical);
 
 } // namespace vesk

@@ -1,22 +1,13 @@
 #include "common/GridProcedures.h"
 
-#include "platform/core/VeskError.h"
+#include "common/GuardedStep.h"
+#include "platform/core/NumberText.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/GridList.h"
-#include "platform/core/NumberText.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBox.h"
 
 namespace vesk {
-
-namespace {
-
-QString errorText(const VeskError& e)
-{
-    return QString::number(e.number()) + u' ' + e.description();
-}
-
-} // namespace
 
 bool GridRowHasValue(const VeskGrid& grid, const QString& item, int searchCol, int valueCol)
 {
@@ -48,11 +39,8 @@ QString BuildComboList(Recordset& rs, const QString& fieldList, const QString& k
 void BuldCList(VeskGrid& grid, Recordset& rs, const QString& fieldList, const QString& keyField, int col)
 {
     QString list;
-    try {
-        list = BuildComboList(rs, fieldList, keyField);
-    } catch (const VeskError& e) {
-        messageBox(errorText(e), QStringLiteral("Error list buld"), MsgIcon::Critical);
-    }
+    runGuarded(QStringLiteral("Error list buld"), nullptr,
+               [&] { list = BuildComboList(rs, fieldList, keyField); });
     list.prepend(u'|');
     if (list != QLatin1String("|") && list.size() > 5)
         grid.setColComboList(col, list);
@@ -74,13 +62,10 @@ void GridAddRow(VeskGrid& grid)
 
 void SetGridRowHeight(VeskGrid& grid, int twips)
 {
-    for (int row = 0; row < grid.rows(); ++row) {
-        try {
-            grid.setRowHeight(row, twips);
-        } catch (const VeskError& e) {
-            messageBox(errorText(e), QStringLiteral("Record Height Error"), MsgIcon::Information);
-        }
-    }
+    const ErrorSink shown = ErrorSink::shown(QStringLiteral("Record Height Error"), nullptr,
+                                             QStringLiteral(" "), MsgIcon::Information);
+    for (int row = 0; row < grid.rows(); ++row)
+        runGuarded(shown, [&] { grid.setRowHeight(row, twips); });
 }
 
 } // namespace vesk

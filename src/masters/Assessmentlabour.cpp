@@ -1,7 +1,7 @@
 #include "masters/Assessmentlabour.h"
 
+#include "common/GuardedStep.h"
 #include "masters/ListTypeAhead.h"
-#include "common/ErrorReport.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterWidgets.h"
 #include "masters/PartLabourStore.h"
@@ -232,7 +232,7 @@ void Assessmentlabour::saveItem()
         return;
     }
     int key = int(leadingNumber(m_partlabourid->text()));
-    try {
+    const bool done = runGuarded(QStringLiteral("Save Error"), this, [&] {
         // Another item of the name, letter case ignored, refuses the save; an item is no
         // duplicate of itself, so a change of letter case alone goes through.
         const bool renamed = key != 0 && name != m_fgsearch->textMatrix(MasterGrid::findKeyRow(*m_fgsearch, KeyCol, key),
@@ -247,14 +247,14 @@ void Assessmentlabour::saveItem()
                 messageBox(key == 0 ? QStringLiteral("This Part Name already exist Please enter different part name")
                                     : QStringLiteral("Can not update this record this part name already exist"),
                            QStringLiteral("VESK"), MsgIcon::Critical, MsgButtons::OkOnly, this);
-                return;
+                return false;
             }
         }
         key = PartLabourStore::saveItem(key, name, m_description->text(), m_type->currentText());
-    } catch (const VeskError& e) {
-        showError(e, QStringLiteral("Save Error"), this);
+        return true;
+    });
+    if (!done)
         return;
-    }
     m_partlabourid->setText(QString::number(key));
     loadItems();
     const int row = MasterGrid::findKeyRow(*m_fgsearch, KeyCol, key);
@@ -287,12 +287,10 @@ void Assessmentlabour::Delete_Item(int key, const QString& name)
                    QStringLiteral("Delete"), MsgIcon::None, MsgButtons::YesNo, this)
         != MsgResult::Yes)
         return;
-    try {
-        PartLabourStore::deleteItem(key);
-    } catch (const VeskError& e) {
-        showError(e, QStringLiteral("Delete Record Error"), this);
+    const bool done =
+        runGuarded(QStringLiteral("Delete Record Error"), this, [&] { PartLabourStore::deleteItem(key); });
+    if (!done)
         return;
-    }
     loadItems();
     newItem();
 }
@@ -379,16 +377,15 @@ void Assessmentlabour::rateEdited(int row, int col)
             messageBox(QStringLiteral(" Please select Model of vehicle"), {}, MsgIcon::None, MsgButtons::OkOnly, this);
             return;
         }
-        try {
+        const bool done = runGuarded(QStringLiteral("Save Error"), this, [&] {
             const int rateid = PartLabourStore::saveRate(int(leadingNumber(m_fg3->textMatrix(row, RateidCol))),
                                                          m_partKey, modlno,
                                                          leadingNumber(m_fg3->textMatrix(row, EstimateCol)),
                                                          leadingNumber(m_fg3->textMatrix(row, AssessedCol)));
             m_fg3->setTextMatrix(row, RateidCol, QString::number(rateid));
-        } catch (const VeskError& e) {
-            showError(e, QStringLiteral("Save Error"), this);
+        });
+        if (!done)
             return;
-        }
     }
     moveOn(row, col);
 }
@@ -413,12 +410,10 @@ void Assessmentlabour::deleteRate()
     const int rateid = MasterGrid::keyAt(*m_fg3, row, RateidCol);
     if (rateid == 0 || !askDelete(this))
         return;
-    try {
-        PartLabourStore::deleteRate(rateid);
-    } catch (const VeskError& e) {
-        showError(e, QStringLiteral("Delete Record Error"), this);
+    const bool done =
+        runGuarded(QStringLiteral("Delete Record Error"), this, [&] { PartLabourStore::deleteRate(rateid); });
+    if (!done)
         return;
-    }
     if (m_fg3->rows() - m_fg3->fixedRows() == 1)
         m_fg3->clearRange(row, ModelCol, row, RateidCol);
     else

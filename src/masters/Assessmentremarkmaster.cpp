@@ -1,8 +1,8 @@
 #include "masters/Assessmentremarkmaster.h"
 
+#include "common/GuardedStep.h"
 #include "masters/AssessmentRemarkStore.h"
 #include "masters/ListTypeAhead.h"
-#include "common/ErrorReport.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterWidgets.h"
 #include "platform/core/VeskError.h"
@@ -120,12 +120,11 @@ void Assessmentremarkmaster::save()
         m_remark->setFocus();
         return;
     }
-    try {
+    const bool done = runGuarded(QStringLiteral("Save Error"), this, [&] {
         m_idno = AssessmentRemarkStore::saveRemark(m_idno, m_remark->text(), m_isdelete->isChecked());
-    } catch (const VeskError& e) {
-        showError(e, QStringLiteral("Save Error"), this);
+    });
+    if (!done)
         return;
-    }
     bindRemarks();
     const int row = MasterGrid::findKeyRow(*m_fgremark, KeyCol, m_idno);
     if (row >= 0)
@@ -152,12 +151,10 @@ void Assessmentremarkmaster::remove()
     if (messageBox(QStringLiteral("Are sure you want delete this record."), {}, MsgIcon::None, MsgButtons::YesNo, this)
         != MsgResult::Yes)
         return;
-    try {
-        AssessmentRemarkStore::deleteRemark(idno);
-    } catch (const VeskError& e) {
-        showError(e, QStringLiteral("Delete Record Error"), this);
+    const bool done = runGuarded(QStringLiteral("Delete Record Error"), this,
+                                 [&] { AssessmentRemarkStore::deleteRemark(idno); });
+    if (!done)
         return;
-    }
     m_remark->clear();
     bindRemarks();
     m_idno = 0;

@@ -1,8 +1,8 @@
 #include "masters/Combomaster.h"
 
 #include "common/AppState.h"
+#include "common/GuardedStep.h"
 #include "masters/ComboListStore.h"
-#include "common/ErrorReport.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterLookup.h"
 #include "masters/MasterWidgets.h"
@@ -110,12 +110,11 @@ void Combomaster::save()
         m_combolist->setFocus();
         return;
     }
-    try {
+    const bool done = runGuarded(QStringLiteral("Save Error"), this, [&] {
         m_entryKey = ComboListStore::saveEntry(m_isNew ? 0 : m_entryKey, m_curFieldName, value);
-    } catch (const VeskError& e) {
-        showError(e, QStringLiteral("Save Error"), this);
+    });
+    if (!done)
         return;
-    }
     LookupValue = value;
     m_isNew = false;
     if (lookupKeyNumber() > 0)
@@ -138,12 +137,10 @@ void Combomaster::remove()
                    MsgButtons::YesNo, this)
         != MsgResult::Yes)
         return;
-    try {
-        ComboListStore::deleteEntry(m_entryKey);
-    } catch (const VeskError& e) {
-        showError(e, QStringLiteral("Delete Record Error"), this);
+    const bool done = runGuarded(QStringLiteral("Delete Record Error"), this,
+                                 [&] { ComboListStore::deleteEntry(m_entryKey); });
+    if (!done)
         return;
-    }
     m_combolist->clear();
     m_isNew = true;
     m_entryKey = 0;

@@ -1,8 +1,8 @@
 #include "masters/Compbrch.h"
 
 #include "common/AppState.h"
+#include "common/GuardedStep.h"
 #include "common/InfoMessage.h"
-#include "common/ErrorReport.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterLookup.h"
 #include "masters/MasterWidgets.h"
@@ -292,12 +292,11 @@ bool Compbrch::Save_Company()
         return false;
     }
     int code = 0;
-    try {
+    const bool done = runGuarded(QStringLiteral("Save Error"), this, [&] {
         code = CompanyStore::saveCompany(m_isNewCompany ? 0 : m_companyKey, name);
-    } catch (const VeskError& e) {
-        showError(e, QStringLiteral("Save Error"), this);
+    });
+    if (!done)
         return false;
-    }
     fillCompanyList();
     chooseCompany(code);
     m_companyKey = code;
@@ -324,12 +323,11 @@ bool Compbrch::Save_Office()
     if (refuseDuplicateCode())
         return false;
     int key = 0;
-    try {
+    const bool done = runGuarded(QStringLiteral("Error Save "), this, [&] {
         key = CompanyStore::saveOffice(m_isNewOffice ? 0 : m_officeKey, company, officeBoxes());
-    } catch (const VeskError& e) {
-        showError(e, QStringLiteral("Error Save "), this);
+    });
+    if (!done)
         return false;
-    }
     LookupValue = QString::number(key);
     const bool added = m_isNewOffice;
     Load_Offices();
@@ -347,11 +345,11 @@ bool Compbrch::Save_Office()
 
 void Compbrch::Delete_Office()
 {
-    try {
+    const bool done = runGuarded(QStringLiteral("Delete Record Error"), this, [&] {
         if (CompanyStore::officeUseCount(m_selBranchautocode) > 0) {
             messageBox(QStringLiteral("This Company address use in report"), QStringLiteral("Delete cancel"),
                        MsgIcon::Information, MsgButtons::OkOnly, this);
-            return;
+            return false;
         }
         if (messageBox(QStringLiteral("Are you sure do you want to delete this record ?"),
                        QStringLiteral("Delete Message"), MsgIcon::Question, MsgButtons::YesNo, this)
@@ -365,10 +363,10 @@ void Compbrch::Delete_Office()
             m_officeKey = 0;
             setWindowTitle(QStringLiteral(" Company Address Master New Record "));
         }
-    } catch (const VeskError& e) {
-        showError(e, QStringLiteral("Delete Record Error"), this);
+        return true;
+    });
+    if (!done)
         return;
-    }
     m_buttons[DeleteButton]->setEnabled(false);
     m_isNewOffice = true;
 }

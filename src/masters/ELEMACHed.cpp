@@ -1,14 +1,14 @@
 #include "masters/ELEMACHed.h"
 
+#include "common/GuardedStep.h"
+#include "common/WindowPlacement.h"
 #include "masters/KindHeadingStore.h"
-#include "common/ErrorReport.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterWidgets.h"
 #include "platform/core/VeskError.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBox.h"
-#include "common/WindowPlacement.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -112,19 +112,19 @@ void ELEMACHed::save()
         return;
     }
     const QString kind = m_kind->currentText();
-    try {
+    const bool done = runGuarded(QStringLiteral("Save Error"), this, [&] {
         if (KindHeadingStore::headingExists(kind, text)) {
             messageBox(QStringLiteral(" Could not save duplicate entries ! "), QStringLiteral("Duplication !"),
                        MsgIcon::Information, MsgButtons::OkOnly, this);
             if (m_grid->rows() > m_grid->fixedRows())
                 m_grid->setCurrentCell(m_grid->rows() - 1, DescriptionCol);
-            return;
+            return false;
         }
         KindHeadingStore::saveKindHeading(m_hid->text().toInt(), kind, text);
-    } catch (const VeskError& e) {
-        showError(e, QStringLiteral("Save Error"), this);
+        return true;
+    });
+    if (!done)
         return;
-    }
     Load_KindHeadings();
     m_desc->setFocus();
 }

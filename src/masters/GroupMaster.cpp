@@ -1,6 +1,6 @@
 #include "masters/GroupMaster.h"
 
-#include "common/ErrorReport.h"
+#include "common/GuardedStep.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterWidgets.h"
 #include "masters/ValuationGroupStore.h"
@@ -100,19 +100,19 @@ void GroupMaster::Save_Group()
         m_name->setFocus();
         return;
     }
-    try {
+    const bool done = runGuarded(QStringLiteral("Save Error"), this, [&] {
         if (ValuationGroupStore::Group_InUse(openedGroup(), false)) {
             messageBox(QStringLiteral(" This Record is Already In Use, You Can't Edit ! "), {}, MsgIcon::Critical,
                        MsgButtons::OkOnly, this);
             m_name->setFocus();
-            return;
+            return false;
         }
         const int id = ValuationGroupStore::saveGroup(openedGroup(), m_name->text());
         m_id->setText(QString::number(id));
-    } catch (const VeskError& e) {
-        showError(e, QStringLiteral("Save Error"), this);
+        return true;
+    });
+    if (!done)
         return;
-    }
     bindGroups();
 }
 
@@ -128,18 +128,18 @@ void GroupMaster::deleteGroup()
     const int id = openedGroup();
     if (id == 0)
         return;
-    try {
+    const bool done = runGuarded(QStringLiteral("Delete Record Error"), this, [&] {
         if (ValuationGroupStore::Group_InUse(id, true)) {
             messageBox(QStringLiteral(" This Record is Already In Use, You Can't Delete ! "), {}, MsgIcon::Critical,
                        MsgButtons::OkOnly, this);
             m_name->setFocus();
-            return;
+            return false;
         }
         ValuationGroupStore::deleteGroup(id);
-    } catch (const VeskError& e) {
-        showError(e, QStringLiteral("Delete Record Error"), this);
+        return true;
+    });
+    if (!done)
         return;
-    }
     bindGroups();
     m_name->clear();
     m_id->clear();

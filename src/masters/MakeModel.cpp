@@ -1,9 +1,9 @@
 #include "masters/MakeModel.h"
 
 #include "common/AppState.h"
+#include "common/GuardedStep.h"
 #include "common/KeyHandling.h"
 #include "masters/MakeModelStore.h"
-#include "common/ErrorReport.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterLookup.h"
 #include "masters/MasterWidgets.h"
@@ -222,12 +222,10 @@ bool MakeModel::Save_Make()
         return false;
     }
     int key = 0;
-    try {
-        key = MakeModelStore::saveMake(m_isNewMake ? 0 : m_makeKey, name);
-    } catch (const VeskError& e) {
-        showError(e, QStringLiteral("Save Error"), this);
+    const bool done = runGuarded(QStringLiteral("Save Error"), this,
+                                 [&] { key = MakeModelStore::saveMake(m_isNewMake ? 0 : m_makeKey, name); });
+    if (!done)
         return false;
-    }
     fillMakeList();
     chooseMake(key);
     LookupText = name;
@@ -256,12 +254,11 @@ bool MakeModel::Save_Model()
         return false;
     }
     int key = 0;
-    try {
+    const bool done = runGuarded(QStringLiteral("Save Error"), this, [&] {
         key = MakeModelStore::saveModel(m_isNewModel ? 0 : m_modelKey, make, name);
-    } catch (const VeskError& e) {
-        showError(e, QStringLiteral("Save Error"), this);
+    });
+    if (!done)
         return false;
-    }
     LookupValue = QString::number(key);
     LookupText = name;
     MakeModelStore::openModels(m_rsModelGrid, make);

@@ -1,7 +1,7 @@
 #include "masters/PlaceofMaster.h"
 
 #include "common/AppState.h"
-#include "common/ErrorReport.h"
+#include "common/GuardedStep.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterLookup.h"
 #include "masters/MasterWidgets.h"
@@ -110,12 +110,11 @@ void PlaceofMaster::Save_Place()
         return;
     if (m_isauthoris->currentText().isEmpty())
         m_isauthoris->setEditText(QStringLiteral("No"));
-    try {
+    const bool done = runGuarded(QStringLiteral("Save Error"), this, [&] {
         m_placeKey = PlaceStore::savePlace(m_isNewPlace ? 0 : m_placeKey, name, m_isauthoris->currentText());
-    } catch (const VeskError& e) {
-        showError(e, QStringLiteral("Save Error"), this);
+    });
+    if (!done)
         return;
-    }
     LookupValue = name;
     bindPlaces();
     m_isNewPlace = false;
@@ -142,12 +141,10 @@ void PlaceofMaster::Remove_Place()
                    MsgIcon::Question, MsgButtons::YesNo, this)
         != MsgResult::Yes)
         return;
-    try {
-        PlaceStore::deletePlace(m_selPlaceofsucode);
-    } catch (const VeskError& e) {
-        showError(e, QStringLiteral("Delete Record Error"), this);
+    const bool done = runGuarded(QStringLiteral("Delete Record Error"), this,
+                                 [&] { PlaceStore::deletePlace(m_selPlaceofsucode); });
+    if (!done)
         return;
-    }
     bindPlaces();
     m_name->clear();
     m_selPlaceofsucode = 0;

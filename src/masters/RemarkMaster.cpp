@@ -1,6 +1,7 @@
 #include "masters/RemarkMaster.h"
 
-#include "common/ErrorReport.h"
+#include "common/GuardedStep.h"
+#include "common/WindowPlacement.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterWidgets.h"
 #include "masters/StockRemarkStore.h"
@@ -9,7 +10,6 @@
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/MessageBox.h"
-#include "common/WindowPlacement.h"
 #include "textservices/RtfFieldConvention.h"
 
 #include <QHBoxLayout>
@@ -92,12 +92,11 @@ void RemarkMaster::Load_Remark(int remarknumber)
 
 void RemarkMaster::Save_Remark()
 {
-    try {
+    const bool done = runGuarded(QStringLiteral("Save Error"), this, [&] {
         m_remarknumber = StockRemarkStore::saveRemark(m_remarknumber, m_remark->text());
-    } catch (const VeskError& e) {
-        showError(e, QStringLiteral("Save Error"), this);
+    });
+    if (!done)
         return;
-    }
     bindRemarks();
     const int row = MasterGrid::findKeyRow(*m_fg, NumberCol, m_remarknumber);
     if (row >= 0)
@@ -118,12 +117,10 @@ void RemarkMaster::Delete_Remark()
     if (messageBox(QStringLiteral("Are you sure do you want to delete this Remark ?"), QStringLiteral("Delete Message"),
                    MsgIcon::None, MsgButtons::YesNo, this)
         == MsgResult::Yes) {
-        try {
-            StockRemarkStore::deleteRemark(m_remarknumber);
-        } catch (const VeskError& e) {
-            showError(e, QStringLiteral("Delete Record Error"), this);
+        const bool done = runGuarded(QStringLiteral("Delete Record Error"), this,
+                                     [&] { StockRemarkStore::deleteRemark(m_remarknumber); });
+        if (!done)
             return;
-        }
         New_Remark();
     }
     bindRemarks();

@@ -1,6 +1,6 @@
 #include "masters/Spot3Master.h"
 
-#include "common/ErrorReport.h"
+#include "common/GuardedStep.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterWidgets.h"
 #include "masters/SpotHeadingStore.h"
@@ -179,12 +179,11 @@ void Spot3Master::Save_Heading()
     const QString text = m_heading->text();
     if (text.isEmpty())
         return;
-    try {
+    const bool done = runGuarded(QStringLiteral("Save Error"), this, [&] {
         m_headingNumber = SpotHeadingStore::saveHeading(m_headingNumber, text);
-    } catch (const VeskError& e) {
-        showError(e, QStringLiteral("Save Error"), this);
+    });
+    if (!done)
         return;
-    }
     Bind_HeadingCombo();
     bindHeadingGrid();
     const int row = MasterGrid::findKeyRow(*m_vs1, HeadingKeyCol, m_headingNumber);
@@ -207,12 +206,11 @@ void Spot3Master::Save_Sentence()
         m_particuler->setFocus();
         return;
     }
-    try {
+    const bool done = runGuarded(QStringLiteral("Error"), this, [&] {
         m_subHedNo = SpotHeadingStore::saveSentence(m_subHedNo, heading, text);
-    } catch (const VeskError& e) {
-        showError(e, QStringLiteral("Error"), this);
+    });
+    if (!done)
         return;
-    }
     bindSentenceGrid();
     const int row = MasterGrid::findKeyRow(*m_vs2, SentenceKeyCol, m_subHedNo);
     if (row >= 0)
@@ -238,28 +236,28 @@ void Spot3Master::Delete_SpotRow()
                    MsgIcon::Question, MsgButtons::YesNo, this)
         != MsgResult::Yes)
         return;
-    try {
+    const bool done = runGuarded(QStringLiteral("Delete Record Error"), this, [&] {
         if (m_tabs->currentIndex() == SentenceTab) {
             if (IsNewSentence())
-                return;
+                return false;
             SpotHeadingStore::deleteSentence(m_subHedNo);
             bindSentenceGrid();
             m_particuler->clear();
             m_subHedNo = 0;
-            return;
+            return false;
         }
         if (IsNewHeading())
-            return;
+            return false;
         if (SpotHeadingStore::Heading_InUse(m_headingNumber)) {
             messageBox(QStringLiteral("Record in is use Submaster "), QStringLiteral("Delete Cancel"),
                        MsgIcon::Information, MsgButtons::OkOnly, this);
-            return;
+            return false;
         }
         SpotHeadingStore::deleteHeading(m_headingNumber);
-    } catch (const VeskError& e) {
-        showError(e, QStringLiteral("Delete Record Error"), this);
+        return true;
+    });
+    if (!done)
         return;
-    }
     m_heading->clear();
     m_headingNumber = 0;
     m_heading->setFocus();

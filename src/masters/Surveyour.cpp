@@ -1,7 +1,7 @@
 #include "masters/Surveyour.h"
 
+#include "common/GuardedStep.h"
 #include "common/KeyHandling.h"
-#include "common/ErrorReport.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterWidgets.h"
 #include "masters/SurveyorStore.h"
@@ -141,12 +141,10 @@ void Surveyour::save()
     const SurveyorStore::SurveyorFields fields{m_surname->text(), m_address->text(), m_city->currentText(),
                                                m_phone->text(),   m_phone2->text(),  m_mobile->text(),
                                                m_email2->text()};
-    try {
-        m_surno = SurveyorStore::saveSurveyor(m_surno, fields);
-    } catch (const VeskError& e) {
-        showError(e, QStringLiteral("Save Error"), this);
+    const bool done = runGuarded(QStringLiteral("Save Error"), this,
+                                 [&] { m_surno = SurveyorStore::saveSurveyor(m_surno, fields); });
+    if (!done)
         return;
-    }
     Set_SurveyorCaption();
 }
 

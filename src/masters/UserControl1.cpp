@@ -1,7 +1,7 @@
 #include "masters/UserControl1.h"
 
+#include "common/GuardedStep.h"
 #include "masters/AssessmentGroupStore.h"
-#include "common/ErrorReport.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterWidgets.h"
 #include "platform/core/VeskError.h"
@@ -119,12 +119,11 @@ void UserControl1::save()
                    MsgButtons::OkOnly, this);
         return;
     }
-    try {
+    const bool done = runGuarded(QStringLiteral("Save Error"), this, [&] {
         m_openedCode = AssessmentGroupStore::saveGroup(m_openedCode, m_name->text(), m_kind->currentText());
-    } catch (const VeskError& e) {
-        showError(e, QStringLiteral("Save Error"), this);
+    });
+    if (!done)
         return;
-    }
     bindGroups();
     const int row = MasterGrid::findKeyRow(*m_fggrp, CodeCol, m_openedCode);
     if (row >= 0)

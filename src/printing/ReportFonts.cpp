@@ -1,5 +1,7 @@
 #include "printing/ReportFonts.h"
 
+#include "common/GuardedStep.h"
+#include "platform/core/Log.h"
 #include "platform/db/Recordset.h"
 #include "platform/reportengine/Report.h"
 
@@ -48,15 +50,15 @@ void ApplyControlFont(QWidget& control, int policyCode)
 
 void ApplyReportFonts(report::Report& report, int policyCode)
 {
-    try {
+    // Without a font row the layout keeps its designed fonts; the error goes to the log.
+    runLogged(lcReport(), QStringLiteral("Report fonts"), [&] {
         Recordset rs;
         Rssetopen(rs, QStringLiteral("SELECT Fontsettings.* FROM Fontsettings WHERE Fontsettings.PolicyCode = ?"),
                   {policyCode});
         const QString name = rs.value(QStringLiteral("Fontnm")).toString();
         const int size = qRound(rs.value(QStringLiteral("Fontsize")).toDouble());
         applyToDocument(report.document(), report, name, size);
-    } catch (...) {
-    }
+    });
 }
 
 QString GetLeftColumCaption(const QString& fieldName)

@@ -1,5 +1,7 @@
 #include "printing/ReportLocation.h"
 
+#include "common/GuardedStep.h"
+#include "platform/core/Log.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/reportengine/Report.h"
 
@@ -17,7 +19,8 @@ void locate(report::ReportDocument& document, const QString& file)
 
 void SetReportLocation(report::Report& report)
 {
-    try {
+    // A subreport that cannot be reached keeps its location; the error goes to the log.
+    runLogged(lcReport(), QStringLiteral("Report location"), [&] {
         const QString file = programPath(QStringLiteral("Data/VireRava.mdb"));
         report::ReportDocument& document = report.document();
         locate(document, file);
@@ -25,13 +28,10 @@ void SetReportLocation(report::Report& report)
             for (const auto& object : section->objects()) {
                 if (object->kind() != report::ObjectKind::Subreport)
                     continue;
-                try {
-                    locate(report.subreport(object->subreportName()), file);
-                } catch (...) {
-                }
+                runLogged(lcReport(), QStringLiteral("Report location of %1").arg(object->subreportName()),
+                          [&] { locate(report.subreport(object->subreportName()), file); });
             }
-    } catch (...) {
-    }
+    });
 }
 
 } // namespace vesk

@@ -1,9 +1,9 @@
 #include "settings/DefaultData.h"
 
 #include "common/AppState.h"
+#include "common/GuardedStep.h"
 #include "platform/richtext/RichTextBox.h"
 #include "settings/DefaultTextIds.h"
-#include "settings/SettingsMessages.h"
 #include "textservices/CurRichText.h"
 #include "textservices/RtfFieldConvention.h"
 
@@ -53,7 +53,7 @@ DefaultData::DefaultData(QWidget* parent)
     RtfFieldConvention::attach(m_text, rtf);
 
     connect(m_save, &QPushButton::clicked, this, [this] {
-        if (guardedStep(QStringLiteral("Save Error"), QStringLiteral(" "), [this] { SNDefault(); }))
+        if (runGuarded(QStringLiteral("Save Error"), this, [this] { SNDefault(); }))
             accept();
     });
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);

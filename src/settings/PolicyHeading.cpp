@@ -1,11 +1,11 @@
 #include "settings/PolicyHeading.h"
 
+#include "common/GuardedStep.h"
 #include "common/WindowPlacement.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/MessageBox.h"
 #include "settings/PolicyHeadingKinds.h"
-#include "settings/SettingsMessages.h"
 #include "textservices/RtfFieldConvention.h"
 
 #include <QAbstractItemView>
@@ -164,19 +164,19 @@ void PolicyHeading::loadRow(int row)
     if (rs.recordCount() < 1)
         return;
     const QString code = m_fg->textMatrix(row, CodeCol);
-    guardedStep(errorOpen, QStringLiteral("  "), [&] { m_store.findHeading(code); });
-    guardedStep(errorOpen, QStringLiteral("  "),
-                [&] { m_policyType->setText(rs.text(QStringLiteral("PolicyType"))); });
-    guardedStep(errorOpen, QStringLiteral("  "),
-                [&] { m_shiftto->setCurrentText(rs.text(QStringLiteral("Shiftto"))); });
-    guardedStep(errorOpen, QStringLiteral("  "),
-                [&] { m_repNoText->setText(rs.text(QStringLiteral("RepNoText"))); });
-    guardedStep(errorOpen, QStringLiteral("  "),
-                [&] { m_saveRs->setText(rs.text(QStringLiteral("SaveRs"))); });
-    guardedStep(errorOpen, QStringLiteral("  "),
-                [&] { m_reportHed->setTextRtf(rs.text(QStringLiteral("ReportHed"))); });
-    guardedStep(errorOpen, QStringLiteral("  "),
-                [&] { m_billHeading->setText(rs.text(QStringLiteral("BillHeading"))); });
+    runGuarded(errorOpen, this, QStringLiteral("  "), [&] { m_store.findHeading(code); });
+    runGuarded(errorOpen, this, QStringLiteral("  "),
+               [&] { m_policyType->setText(rs.text(QStringLiteral("PolicyType"))); });
+    runGuarded(errorOpen, this, QStringLiteral("  "),
+               [&] { m_shiftto->setCurrentText(rs.text(QStringLiteral("Shiftto"))); });
+    runGuarded(errorOpen, this, QStringLiteral("  "),
+               [&] { m_repNoText->setText(rs.text(QStringLiteral("RepNoText"))); });
+    runGuarded(errorOpen, this, QStringLiteral("  "),
+               [&] { m_saveRs->setText(rs.text(QStringLiteral("SaveRs"))); });
+    runGuarded(errorOpen, this, QStringLiteral("  "),
+               [&] { m_reportHed->setTextRtf(rs.text(QStringLiteral("ReportHed"))); });
+    runGuarded(errorOpen, this, QStringLiteral("  "),
+               [&] { m_billHeading->setText(rs.text(QStringLiteral("BillHeading"))); });
     m_store.setMode(PolicyHeadingStore::Mode::Edit);
 }
 
@@ -193,7 +193,7 @@ void PolicyHeading::Save_data()
     fields.repNoText = m_repNoText->text();
     fields.reportHed = m_reportHed->textRtf();
     fields.billHeading = m_billHeading->text();
-    if (!guardedStep(QStringLiteral("Save Error"), QStringLiteral(" "), [&] { m_store.save(fields); }))
+    if (!runGuarded(QStringLiteral("Save Error"), this, [&] { m_store.save(fields); }))
         return;
     bindList();
 }

@@ -1,17 +1,18 @@
 #include "settings/ReportHed.h"
 
+#include "common/GuardedStep.h"
 #include "platform/commandbars/BarLook.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/commandbars/CommandBarsGlobalSettings.h"
 #include "platform/commandbars/MenuBuilder.h"
 #include "platform/commandbars/RibbonWidget.h"
 #include "platform/commandbars/StatusBar.h"
+#include "platform/core/Log.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/richtext/RichTextBox.h"
 #include "settings/EditorClipboard.h"
 #include "settings/EditorCommandIds.h"
 #include "settings/EditorRibbon.h"
-#include "settings/SettingsMessages.h"
 #include "textservices/CurRichText.h"
 #include "textservices/MiniToolBar.h"
 #include "textservices/RichTextCommandIds.h"
@@ -31,7 +32,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QShowEvent>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -147,8 +147,7 @@ ReportHed::~ReportHed()
 
 QString ReportHed::barLayoutPath()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
-        .filePath(QStringLiteral("ReportHedLayout.xml"));
+    return settingsPath(QStringLiteral("ReportHedLayout.xml"));
 }
 
 void ReportHed::showEvent(QShowEvent* event)
@@ -242,18 +241,22 @@ void ReportHed::buildClient()
 
 void ReportHed::loadLetterhead()
 {
-    // From here on a failing step is skipped.
-    try {
-        if (!m_store.open())
+    // From here on a failing step is skipped; its error goes to the log.
+    bool noLetterhead = false;
+    runLogged(lcUi(), QStringLiteral("Letterhead load"), [&] {
+        if (!m_store.open()) {
+            noLetterhead = true;
             return;
+        }
         const Letterhead l = m_store.read();
         for (int i = 0; i < 7; ++i)
             m_boxes[i]->setTextRtf(l.blocks[i]);
         (l.lodGraphic ? m_lodGraphic : m_option1)->setChecked(true);
         m_company->setText(l.companyName);
         m_licence->setText(l.licence);
-    } catch (const VeskError&) {
-    }
+    });
+    if (noLetterhead)
+        return;
     RichTextBox* right = m_boxes[2];
     right->moveCursor(QTextCursor::End);
     right->setFocus();
@@ -268,7 +271,7 @@ void ReportHed::saveLetterhead()
     l.companyName = m_company->text();
     l.licence = m_licence->text();
     l.lodGraphic = m_lodGraphic->isChecked();
-    guardedStep(QStringLiteral("Save Error"), QStringLiteral(" "), [&] { m_store.save(l); });
+    runGuarded(QStringLiteral("Save Error"), this, [&] { m_store.save(l); });
 }
 
 RichTextBox* ReportHed::currentBox() const
@@ -292,7 +295,8 @@ QWidget* ReportHed::editingControl() const
 
 void ReportHed::execute(int id, const CommandControl* control)
 {
-    try {
+    // A failing command is skipped; its error goes to the log.
+    runLogged(lcUi(), QStringLiteral("Letterhead command %1").arg(id), [&] {
         if (BarLook::isLookCommand(id) && id != Animation) {
             BarLook::execute(*m_bars, m_ribbon, id, const_cast<CommandControl*>(control), m_fontHeights,
                              programPath(QStringLiteral("Styles")));
@@ -339,9 +343,7 @@ void ReportHed::execute(int id, const CommandControl* control)
                 return; // a size that is no number changes nothing
         }
         executeRichTextCommand(shared, value);
-    } catch (const VeskError&) {
-        // A failing command is skipped.
-    }
+    });
 }
 
 void ReportHed::updateControl(CommandControl* control)

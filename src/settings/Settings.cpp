@@ -1,8 +1,9 @@
 #include "settings/Settings.h"
 
+#include "common/GuardedStep.h"
 #include "common/WindowPlacement.h"
+#include "platform/core/Log.h"
 #include "platform/db/Recordset.h"
-#include "settings/SettingsMessages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,14 +27,6 @@ int leadingNumber(const QString& text)
 {
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^\\s*(\\d+)")).match(text);
     return m.hasMatch() ? m.captured(1).toInt() : 0;
-}
-
-template <class F> void skipOnFailure(F&& step)
-{
-    try {
-        step();
-    } catch (const VeskError&) {
-    }
 }
 
 } // namespace
@@ -200,7 +193,7 @@ void Settings::chooseHeading(int policyCode)
 void Settings::loadFont(int policyCode)
 {
     std::optional<ReportFont> font;
-    skipOnFailure([&] { font = m_fonts.load(policyCode); });
+    runLogged(lcUi(), QStringLiteral("Settings font load"), [&] { font = m_fonts.load(policyCode); });
     if (!font)
         return; // the controls keep what they show
     m_bold->setChecked(font->bold);
@@ -233,7 +226,7 @@ void Settings::save()
         QHash<QString, bool> values;
         for (auto it = m_options.cbegin(); it != m_options.cend(); ++it)
             values.insert(it.key(), it.value()->isChecked());
-        guardedStep(QStringLiteral("Save Error"), QStringLiteral(" "), [&] { m_optionsStore.save(values); });
+        runGuarded(QStringLiteral("Save Error"), this, [&] { m_optionsStore.save(values); });
         return;
     }
     const int code = chosenCode();
@@ -245,7 +238,7 @@ void Settings::save()
     font.underline = m_underline->isChecked();
     font.name = m_fontnm->currentText();
     font.size = leadingNumber(m_size->currentText());
-    guardedStep(QStringLiteral("Save Error"), QStringLiteral(" "), [&] { m_fonts.save(code, font); });
+    runGuarded(QStringLiteral("Save Error"), this, [&] { m_fonts.save(code, font); });
 }
 
 } // namespace vesk

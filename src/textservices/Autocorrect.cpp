@@ -1,6 +1,6 @@
 #include "textservices/Autocorrect.h"
 
-#include "platform/core/VeskError.h"
+#include "common/GuardedStep.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QFormLayout>
@@ -23,6 +23,12 @@ constexpr int WordColumn = 2;
 int twips(int value)
 {
     return value / 15;
+}
+
+// This window's form joins number and description with ":-", under the exclamation icon.
+ErrorSink shownHere(const QString& title, QWidget* window)
+{
+    return ErrorSink::shown(title, window, QStringLiteral(":-"), MsgIcon::Exclamation);
 }
 
 } // namespace
@@ -207,7 +213,7 @@ void Autocorrect::withChanged()
 
 void Autocorrect::save()
 {
-    try {
+    runGuarded(shownHere(QStringLiteral("Add or Replace Record Error"), this), [&] {
         const bool replacing = m_mode == Mode::Replace;
         bool store = true;
         if (replacing) {
@@ -236,17 +242,14 @@ void Autocorrect::save()
         const int row = rowOfId(m_curId->text().toLongLong());
         if (!m_curId->text().isEmpty() && row >= 0)
             showRow(row, true);
-    } catch (const VeskError& e) {
-        messageBox(QString::number(e.number()) + QStringLiteral(":-") + e.description(),
-                   QStringLiteral("Add or Replace Record Error"), MsgIcon::Exclamation, MsgButtons::OkOnly, this);
-    }
+    });
 }
 
 void Autocorrect::remove()
 {
     if (m_mode == Mode::Add)
         return;
-    try {
+    runGuarded(shownHere(QStringLiteral("Delete Record Error"), this), [&] {
         if (messageBox(QStringLiteral("Are you sure do you want to delete this record ?"),
                        QStringLiteral("Delete Message"), MsgIcon::None, MsgButtons::YesNo, this)
             == MsgResult::Yes) {
@@ -261,10 +264,7 @@ void Autocorrect::remove()
         m_replace->setFocus();
         setMode(Mode::Add);
         m_add->setText(QStringLiteral("&Add"));
-    } catch (const VeskError& e) {
-        messageBox(QString::number(e.number()) + QStringLiteral(":-") + e.description(),
-                   QStringLiteral("Delete Record Error"), MsgIcon::Exclamation, MsgButtons::OkOnly, this);
-    }
+    });
 }
 
 } // namespace vesk

@@ -1,6 +1,7 @@
 #include "textservices/RtfContextMenus.h"
 
-#include "platform/core/VeskError.h"
+#include "common/GuardedStep.h"
+#include "platform/core/Log.h"
 #include "textservices/CurRichText.h"
 #include "textservices/RichTextCommandIds.h"
 #include "textservices/RichTextCommands.h"
@@ -54,11 +55,9 @@ void RtfContextMenus::send(int id, const QVariant& value)
         m_handler(id, value);
         return;
     }
-    try {
-        executeRichTextCommand(id, value);
-    } catch (const VeskError&) {
-        // No current box: the command has nothing to act on.
-    }
+    // Without a current box the command has nothing to act on: a normal case, logged at info level.
+    runGuarded(ErrorSink::logged(lcUi(), QStringLiteral("Rich-text command %1").arg(id), QtInfoMsg),
+               [&] { executeRichTextCommand(id, value); });
 }
 
 void RtfContextMenus::mouseUp(int button, const QPoint& globalPos)

@@ -1,6 +1,7 @@
 #include "textservices/ZoomHistory.h"
 
-#include "platform/core/VeskError.h"
+#include "common/GuardedStep.h"
+#include "platform/core/Log.h"
 
 namespace vesk {
 
@@ -9,13 +10,14 @@ void ZoomHistory::open(const QString& sql, const QVariantList& params)
     close();
     if (sql.size() <= 10 || !sql.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive))
         return; // only a select reads a history
-    try {
+    // A query that cannot run gives no history; its error goes to the log.
+    const bool opened = runLogged(lcDb(), QStringLiteral("Zoom history"), [&] {
         RssetopenReadOnly(m_rs, sql, params);
         if (m_rs.recordCount() > 0)
             m_rs.moveLast();
-    } catch (const VeskError&) {
-        m_rs.close(); // a query that cannot run gives no history
-    }
+    });
+    if (!opened)
+        close();
 }
 
 void ZoomHistory::close()

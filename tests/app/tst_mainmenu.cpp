@@ -5,6 +5,7 @@
 #include "app/CommandIds.h"
 #include "app/MainMenu.h"
 #include "app/SaveProgress.h"
+#include "app/frmPane.h"
 #include "common/AppState.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/commandbars/CommandBarsGlobalSettings.h"
@@ -13,20 +14,22 @@
 #include "platform/commandbars/RibbonWidget.h"
 #include "platform/commandbars/StatusBar.h"
 #include "platform/core/ErrorNumbers.h"
+#include "platform/core/LogFile.h"
 #include "platform/core/VeskError.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/MessageBoxScript.h"
-#include "textservices/CurRichText.h"
-#include "app/frmPane.h"
 #include "settings/spotFinalseating.h"
+#include "textservices/CurRichText.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
-#include <QStandardPaths>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -63,6 +66,12 @@ class TestMainMenu : public QObject
             if (m.title == QLatin1String("Error Load software "))
                 out << m.text;
         return out;
+    }
+
+    static QString fileText(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
     void addReport(int transactionno, int companycode)
@@ -310,6 +319,64 @@ private Q_SLOTS:
         QCOMPARE(files.shownTitles(), QStringList({"Import As", "Import As"}));
         QCOMPARE(opened, QStringList({"/tmp/transfer.mdb"}));
         QVERIFY(m_script->shown().isEmpty());
+    }
+
+    // A failure of the import step ends the command without a message; the error goes to the log.
+    void aFailingImportIsLoggedNotShown()
+    {
+        QTemporaryDir logFolder;
+        QVERIFY(LogFile::install(logFolder.path()));
+        start();
+        CommandDispatcher::registerWindow(Cmd::ImportReport, [](MainMenu&) {
+            throw VeskError(ErrNo::FileNotFound, "Could not find file '/tmp/transfer.mdb'.");
+        });
+        CommonDialogScript files;
+        files.answer("/tmp/transfer");
+        m_main->dispatcher().execute(Cmd::ImportReport);
+        CommandDispatcher::unregisterWindow(Cmd::ImportReport);
+        LogFile::uninstall();
+        QVERIFY(m_script->shown().isEmpty());
+        const QString written = fileText(logFolder.filePath(LogFile::fileName(0)));
+        QVERIFY2(written.contains(QString(" warning vesk.app: Import Report: error %1: Could not find file "
+                                          "'/tmp/transfer.mdb'.")
+                                      .arg(ErrNo::FileNotFound)),
+                 qPrintable(written));
+    }
+
+    // The dispatcher's quiet cases (no active window, a window without the member) are logged at info level.
+    void quietCommandErrorsAreLoggedAtInfo()
+    {
+        QTemporaryDir logFolder;
+        QVERIFY(LogFile::install(logFolder.path()));
+        start();
+        m_main->dispatcher().execute(Cmd::Save); // no active window
+        openChild<SaveOnlyReport>();
+        m_main->dispatcher().execute(Cmd::Print);
+        LogFile::uninstall();
+        QVERIFY(m_script->shown().isEmpty());
+        const QString written = fileText(logFolder.filePath(LogFile::fileName(0)));
+        QVERIFY2(written.contains(QString(" info vesk.app: Command: error %1: ").arg(ErrNo::ObjectNotSet)),
+                 qPrintable(written));
+        QVERIFY2(
+            written.contains(QString(" info vesk.app: Command: error %1: ").arg(ErrNo::MemberNotSupported)),
+            qPrintable(written));
+    }
+
+    // Closing the main window ends the program whatever happens: a recent list that cannot be
+    // written is logged, and nothing asks or shows anything.
+    void closingWithAnUnwritableRecentListLogsIt()
+    {
+        QTemporaryDir logFolder;
+        QVERIFY(LogFile::install(logFolder.path()));
+        start();
+        QFile::remove(m_folder->file("Recent"));
+        QVERIFY(QDir().mkpath(m_folder->file("Recent"))); // a folder where the file should go
+        m_main->close();
+        LogFile::uninstall();
+        QVERIFY(m_script->shown().isEmpty());
+        const QString written = fileText(logFolder.filePath(LogFile::fileName(0)));
+        QVERIFY2(written.contains(" warning vesk.app: Recent list save at close: error 75: "),
+                 qPrintable(written));
     }
 
     void secondPrintWhileBusyIsIgnored()

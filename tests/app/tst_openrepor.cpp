@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
@@ -29,8 +30,7 @@ using namespace vesk;
 
 namespace {
 
-
-// Tables of later report kinds, as far as the Open Report window reads them.
+// Tables of the other report kinds, as far as the Open Report window reads them.
 const QStringList laterTables{
     "CREATE TABLE Assessment (Id INTEGER PRIMARY KEY, Transactionno INTEGER, Partname TEXT)",
     "CREATE TABLE Reinspection (Transactionno INTEGER PRIMARY KEY, RegistereNo VARCHAR(70))",
@@ -157,6 +157,40 @@ private Q_SLOTS:
         QCOMPARE(w.Serechinr()->text(), OpenReportQuery::kindCaption(kind));
         if (!OpenReportQuery::isEmptyList(kind))
             QCOMPARE(w.Cmdopen()->isEnabled(), !expected.isEmpty());
+    }
+
+    // Each kind button carries its caption letter for letter, leading blanks and spellings included,
+    // and a click shows that caption under "Search In".
+    void theKindButtonsKeepTheirCaptions_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("0") << 0 << "Final";
+        QTest::newRow("1") << 1 << "Spot";
+        QTest::newRow("2") << 2 << "Reinspection";
+        QTest::newRow("3") << 3 << "Theftopinion";
+        QTest::newRow("4") << 4 << " Investigation";
+        QTest::newRow("5") << 5 << " Valuation Motor";
+        QTest::newRow("6") << 6 << " Valuation Machinary";
+        QTest::newRow("7") << 7 << " Miscellaneous";
+        QTest::newRow("8") << 8 << "Engineering";
+        QTest::newRow("9") << 9 << "Fire";
+        QTest::newRow("10") << 10 << " Marin Hull";
+        QTest::newRow("11") << 11 << " Marin Cargo";
+        QTest::newRow("12") << 12 << " Letter Pad";
+    }
+
+    void theKindButtonsKeepTheirCaptions()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, caption);
+        OpenRepor w;
+        QCOMPARE(w.findChildren<QPushButton*>(QRegularExpression("^ComNavi_\\d+$")).size(), 13);
+        auto* button = w.findChild<QPushButton*>(QString("ComNavi_%1").arg(kind));
+        QVERIFY(button);
+        QCOMPARE(button->text(), caption);
+        button->click();
+        QCOMPARE(w.Serechinr()->text(), caption);
     }
 
     void theFinalListShowsItsFields()

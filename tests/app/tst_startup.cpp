@@ -1,10 +1,12 @@
 #include "TestProgramFolder.h"
+#include "app/CommandIcons.h"
 #include "app/Main.h"
 #include "app/MainMenu.h"
 #include "app/frmSplash2.h"
 #include "common/AppState.h"
 #include "platform/core/AppVersion.h"
 #include "platform/core/ErrorNumbers.h"
+#include "platform/core/LogFile.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
 #include "platform/ui/MessageBoxScript.h"
@@ -16,6 +18,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace vesk;
@@ -156,12 +159,25 @@ private Q_SLOTS:
         writeFile(folder.file("Recent"), "list");
         const QByteArray before = fileHash(db);
 
+        // The log lies in the program's settings folder, beside the bar layout (a test folder here).
+        const QString log = QDir(LogFile::defaultFolder()).filePath(LogFile::fileName(0));
+        QCOMPARE(QFileInfo(log).absolutePath(), QFileInfo(savedBarLayoutPath()).absolutePath());
+        LogFile::uninstall(); // Main installs it anew
+        QFile::remove(log);
+
         MessageBoxScript script;
         QVERIFY(Main() != 0);
         QCOMPARE(script.shown().size(), 1);
         const ShownMessage& m = script.shown().first();
         QCOMPARE(m.icon, MsgIcon::Critical);
         QVERIFY2(m.text.contains(QString("Error %1:").arg(error)), qPrintable(m.text));
+        // The failed start is in the log as well, with its number and description.
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString written = QString::fromUtf8(file.readAll());
+        const QString description = m.text.section(QString("Error %1: ").arg(error), 1);
+        QVERIFY2(written.contains(QString(" vesk.app: Start-up: error %1: ").arg(error) + description),
+                 qPrintable(written));
         QVERIFY(!MainMenu::instance());
         QVERIFY(!anyVisibleTopLevel());
         QVERIFY(!DbCon().isOpen());

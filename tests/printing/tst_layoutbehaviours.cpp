@@ -2,13 +2,15 @@
 #include "TestProgramFolder.h"
 #include "VeskAsserts.h"
 
+#include "common/AmountInWords.h"
 #include "platform/core/ErrorNumbers.h"
+#include "platform/core/LogFile.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/db/Connection.h"
 #include "platform/reportengine/LayoutReader.h"
 #include "platform/reportengine/ReportErrors.h"
 #include "platform/reportengine/ReportFormatter.h"
-#include "common/AmountInWords.h"
+#include "platform/ui/MessageBoxScript.h"
 #include "printing/PrintGlobals.h"
 #include "printing/ReportLocation.h"
 #include "printing/behaviours/AmountInWordsText.h"
@@ -20,6 +22,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace vesk;
@@ -200,6 +203,30 @@ private Q_SLOTS:
             QCOMPARE(QPair(i->rect.left(), i->rect.width()), QPair(insured.left(), insured.width()));
             QCOMPARE(QPair(a->rect.left(), a->rect.width()), QPair(address.left(), address.width()));
         }
+    }
+
+    // In a forgiving variant a photo that is not there is passed over: logged at info level, never shown.
+    void aMissingPhotoIsLoggedNotShown()
+    {
+        QTemporaryDir logFolder;
+        QVERIFY(LogFile::install(logFolder.path()));
+        test::writePhoto(programPath("Photo/FINAL_125/a.jpg"), 1);
+        test::addPhotoRow(125, "FINAL_125", "gone.jpg");
+        MessageBoxScript script;
+        PhotoLayout layout(PhotoLoadVariant::NameTestOnly);
+        SetReportLocation(layout);
+        layout.setRecordSelectionFormula("{PolicyMaster.Transactionno} = 125");
+        const RenderedReport r = ReportFormatter(layout).run();
+        LogFile::uninstall();
+        QVERIFY(r.errors.empty());
+        QVERIFY(script.shown().isEmpty());
+        QFile log(logFolder.filePath(LogFile::fileName(0)));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString written = QString::fromUtf8(log.readAll());
+        QVERIFY2(written.contains(QString(" info vesk.report: Section photo: error %1: File not found: "
+                                          "Photo/FINAL_125/gone.jpg")
+                                      .arg(ReportErrNo::FileNotFound)),
+                 qPrintable(written));
     }
 
     void photoLoadingVariants_data()

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 
 namespace vesk {
 
@@ -19,6 +20,11 @@ QString programFolder()
 QString programPath(const QString& relative)
 {
     return programFolder() + QLatin1Char('/') + relative;
+}
+
+QString settingsPath(const QString& name)
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(name);
 }
 
 } // namespace vesk

@@ -1,5 +1,7 @@
 #include "printing/behaviours/PhotoLoading.h"
 
+#include "common/GuardedStep.h"
+#include "platform/core/Log.h"
 #include "platform/core/VeskError.h"
 #include "platform/reportengine/ReportErrors.h"
 #include "platform/reportengine/ReportObject.h"
@@ -36,17 +38,16 @@ Steps stepsOf(PhotoLoadVariant variant)
     return {true, true, true, false};
 }
 
-// Runs a step; in the forgiving variants a failing step is passed over.
+// Runs a step; in the forgiving variants a failing step is passed over. A photo that is not
+// there is a normal case there: it goes to the log at info level, nothing is shown.
 template <class Step> void step(bool strict, Step&& run)
 {
     if (strict) {
         run();
         return;
     }
-    try {
-        run();
-    } catch (...) {
-    }
+    runGuarded(ErrorSink::logged(lcReport(), QStringLiteral("Section photo"), QtInfoMsg),
+               std::forward<Step>(run));
 }
 
 } // namespace
