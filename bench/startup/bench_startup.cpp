@@ -1,7 +1,8 @@
 // Times the start-up to the main window shown, on an empty database and on one with
 // 30,000 reports, and reads the peak memory of each start. Each start runs in a process
 // of its own (this program, called with --child), so that the figures are those of a
-// real start.
+// real start. The integrity check that every start runs is also timed on its own, on
+// the database with 30,000 reports.
 //
 //   bench_startup [runs]
 
@@ -120,6 +121,22 @@ Figures measure(const QString& program, const QString& home, int runs)
     return {times.at(times.size() / 2), peak};
 }
 
+// The median time of SQLite's quick check of a database file, as a start runs it.
+double quickCheckMs(const QString& path, int runs)
+{
+    QList<double> times;
+    for (int r = 0; r < runs; ++r) {
+        Connection c;
+        c.open(path);
+        QElapsedTimer timer;
+        timer.start();
+        Schema::checkIntegrity(c);
+        times << double(timer.nsecsElapsed()) / 1e6;
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
 // A program folder: the database and the images and help pages the main window loads.
 void layOutFolder(const QTemporaryDir& dir)
 {
@@ -143,6 +160,7 @@ int main(int argc, char** argv)
     std::printf("Generating %d reports...\n", ReportCount);
     fillReports(full.filePath(QStringLiteral("Data/VireRava.mdb")));
 
+    const double checkMs = quickCheckMs(full.filePath(QStringLiteral("Data/VireRava.mdb")), runs);
     const QString self = QCoreApplication::applicationFilePath();
     const Figures e = measure(self, empty.path(), runs);
     const Figures f = measure(self, full.path(), runs);
@@ -150,6 +168,7 @@ int main(int argc, char** argv)
     std::printf("start-up to main window (median of %d runs)\n", runs);
     std::printf("  empty database:       %8.1f ms   peak memory %6.1f MB\n", e.medianMs, e.peakMb);
     std::printf("  %d reports:        %8.1f ms   peak memory %6.1f MB\n", ReportCount, f.medianMs, f.peakMb);
+    std::printf("  integrity check (quick_check) of the %d-report database: %6.1f ms\n", ReportCount, checkMs);
     std::printf("  time ratio %.2f (goal at most %.1f): %s\n", ratio, TimeRatioGoal,
                 ratio <= TimeRatioGoal ? "met" : "NOT MET");
     const double peak = std::max(e.peakMb, f.peakMb);

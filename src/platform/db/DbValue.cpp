@@ -1,5 +1,7 @@
 #include "platform/db/DbValue.h"
 
+#include <limits>
+
 namespace vesk {
 
 QString storedDate(const QDate& date)
@@ -37,6 +39,34 @@ QDateTime dateTimeFromStored(const QVariant& value)
     }
     const QDate date = dateFromStored(value);
     return date.isValid() ? QDateTime(date, QTime(0, 0)) : QDateTime();
+}
+
+std::optional<qlonglong> exactWholeNumber(const QVariant& value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return value.toLongLong();
+    case QMetaType::ULongLong:
+        if (value.toULongLong() > qulonglong(std::numeric_limits<qlonglong>::max()))
+            return std::nullopt;
+        return value.toLongLong();
+    case QMetaType::QString: {
+        bool ok = false;
+        const qlonglong n = value.toString().trimmed().toLongLong(&ok);
+        return ok ? std::optional<qlonglong>(n) : std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
 }
 
 bool boolFromStored(const QVariant& value)

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QVariant>
+#include <optional>
 
 namespace vesk {
 
@@ -13,6 +14,10 @@ QString storedDateTime(const QDateTime& dateTime);
 // The date part of a stored value; an invalid QDate for NULL or unreadable text.
 QDate dateFromStored(const QVariant& value);
 QDateTime dateTimeFromStored(const QVariant& value);
+
+// The value as a whole number when it is one exactly: a value of an integer type or a
+// text of digits; nothing otherwise (doubles included, which are not exact past 2^53).
+std::optional<qlonglong> exactWholeNumber(const QVariant& value);
 
 // A stored Yes/No value: non-zero (or "True") is true.
 bool boolFromStored(const QVariant& value);

@@ -4,6 +4,7 @@
 #include "platform/core/VeskError.h"
 #include "platform/db/Collation.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbValue.h"
 #include "platform/db/SingleTableQuery.h"
 #include "platform/db/TableInfo.h"
 
@@ -15,32 +16,12 @@ namespace vesk {
 
 namespace {
 
-std::optional<qlonglong> wholeOf(const QVariant& v)
-{
-    switch (v.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-        return v.toLongLong();
-    case QMetaType::QString: {
-        bool ok = false;
-        const qlonglong n = v.toString().trimmed().toLongLong(&ok);
-        return ok ? std::optional<qlonglong>(n) : std::nullopt;
-    }
-    default:
-        return std::nullopt;
-    }
-}
-
 bool sameValue(const QVariant& a, const QVariant& b)
 {
     if (a.isNull() || b.isNull())
         return a.isNull() && b.isNull();
-    const std::optional<qlonglong> wa = wholeOf(a);
-    const std::optional<qlonglong> wb = wholeOf(b);
+    const std::optional<qlonglong> wa = exactWholeNumber(a);
+    const std::optional<qlonglong> wb = exactWholeNumber(b);
     if (wa && wb)
         return *wa == *wb; // keys past 2^53 stay exact
     bool okA = false;

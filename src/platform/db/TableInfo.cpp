@@ -127,25 +127,6 @@ qsizetype loneSurrogateAt(const QString& text)
     return -1;
 }
 
-bool isWholeNumberType(const QVariant& v)
-{
-    switch (v.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // A number out of a value, or nothing when the value is not a number.
 std::optional<double> numberOf(const QVariant& v)
 {
@@ -202,20 +183,10 @@ QVariant TableInfo::toStorage(int index, const QVariant& value) const
         const char* range = c.rowidAlias ? "a 64-bit key" : "a 32-bit whole number";
         const qint64 low = c.rowidAlias ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint32>::min();
         const qint64 high = c.rowidAlias ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint32>::max();
-        bool exact = isWholeNumberType(value);
-        if (!exact && isTextual(value))
-            value.toString().trimmed().toLongLong(&exact);
-        if (exact) {
-            const qlonglong whole = isTextual(value) ? value.toString().trimmed().toLongLong() : value.toLongLong();
-            if (whole < low || whole > high)
-                overflow(*this, c, QString::number(whole), range);
-            return whole;
-        }
-        if (value.metaType().id() == QMetaType::ULongLong) {
-            const qulonglong whole = value.toULongLong();
-            if (whole > qulonglong(high))
-                overflow(*this, c, QString::number(whole), range);
-            return qlonglong(whole);
+        if (const std::optional<qlonglong> whole = exactWholeNumber(value)) {
+            if (*whole < low || *whole > high)
+                overflow(*this, c, QString::number(*whole), range);
+            return *whole;
         }
         const std::optional<double> d = numberOf(value);
         if (!d)

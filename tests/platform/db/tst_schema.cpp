@@ -28,6 +28,49 @@ void writeFile(const QString& path, const QByteArray& text)
     f.write(text);
 }
 
+// The program's steps up to a version, copied into a folder for a ladder of its own.
+void copySteps(const QTemporaryDir& dir, int upTo)
+{
+    const QStringList steps = QDir(":/schema").entryList();
+    for (int i = 1; i <= upTo; ++i)
+        QFile::copy(":/schema/" + steps.at(i - 1), dir.filePath(steps.at(i - 1)));
+}
+
+bool leftoverFiles(const QString& path)
+{
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        if (QFile::exists(path + suffix))
+            return true;
+    return false;
+}
+
+// Refused before anything is written: the same bytes, no journal or WAL beside it.
+void verifyRefusedUntouched(const SchemaLadder& ladder, const QString& path, int error, const QString& words = {})
+{
+    const QByteArray before = fileHash(path);
+    Connection c;
+    try {
+        ladder.openDatabase(c, path);
+        QFAIL("the file was taken");
+    } catch (const VeskError& e) {
+        QCOMPARE(e.number(), error);
+        QVERIFY2(e.description().contains(words), qPrintable(e.description()));
+    }
+    QVERIFY(!c.isOpen());
+    QCOMPARE(fileHash(path), before);
+    QVERIFY(!leftoverFiles(path));
+}
+
+void makeForeignFile(const QString& path, const QStringList& statements)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    Connection c;
+    c.open(path, Connection::OpenMode::CreateNew);
+    for (const QString& s : statements)
+        c.execute(s);
+    c.close();
+}
+
 } // namespace
 
 class TestSchema : public QObject
@@ -71,6 +114,7 @@ private Q_SLOTS:
         QCOMPARE(c.scalar("SELECT CompId FROM TitelMaster").toInt(), 1);
         QCOMPARE(c.scalar("SELECT count(*) FROM Settings").toInt(), 1);
         QCOMPARE(c.scalar("PRAGMA journal_mode").toString(), QString("wal"));
+        QCOMPARE(Schema::applicationId(c), 0x5645534B);
     }
 
     void createRefusesExistingFile()
@@ -125,6 +169,121 @@ private Q_SLOTS:
         QCOMPARE(Schema::storedVersion(c), v + 1);
         QVERIFY(!c.tableExists("Extra"));
         QCOMPARE(c.scalar("SELECT count(*) FROM Spellcheck").toInt(), 2);
+    }
+
+    // A failed step leaves the file byte for byte as it was, in either journal mode: the
+    // switch to WAL comes only after a successful upgrade.
+    void failedUpgradeLeavesFileUnchanged_data()
+    {
+        QTest::addColumn<QString>("journal");
+        QTest::newRow("rollback journal") << "DELETE";
+        QTest::newRow("write-ahead log") << "WAL";
+    }
+
+    void failedUpgradeLeavesFileUnchanged()
+    {
+        QFETCH(QString, journal);
+        QTemporaryDir dir;
+        copySteps(dir, Schema::latestVersion());
+        writeFile(dir.filePath(QString("%1-broken.sql").arg(Schema::latestVersion() + 1, 4, 10, QChar('0'))),
+                  "CREATE TABLE Extra (a INTEGER);\nINSERT INTO Extra VALUES (1);\nINSERT INTO NoSuchTable VALUES (1);\n");
+        const SchemaLadder broken(dir.path());
+        test::TestProgramFolder folder;
+        test::execOnFile(folder.databasePath(), {"PRAGMA journal_mode = " + journal});
+        verifyRefusedUntouched(broken, folder.databasePath(), ErrNo::TableNotFound, "left unchanged");
+    }
+
+    // A file without the program's id is one of its own only when it holds what the steps
+    // up to its version make; anything else is refused and left untouched.
+    void foreignFilesAreRefusedUntouched_data()
+    {
+        QTest::addColumn<QStringList>("foreign"); // made from nothing when set
+        QTest::addColumn<QStringList>("changes"); // to a database of the program otherwise
+        const QString noId = "PRAGMA application_id = 0";
+        QTest::newRow("another program's file at version 2")
+            << QStringList{"CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT)", "PRAGMA user_version = 2"}
+            << QStringList{};
+        QTest::newRow("another program's file with a PolicyMaster")
+            << QStringList{"CREATE TABLE PolicyMaster (Transactionno INTEGER PRIMARY KEY)", "PRAGMA user_version = 1"}
+            << QStringList{};
+        QTest::newRow("another program's id")
+            << QStringList{} << QStringList{"PRAGMA application_id = 305419896"};
+        QTest::newRow("no id, a table of step 1 missing")
+            << QStringList{} << QStringList{noId, "PRAGMA user_version = 1", "DROP TABLE Settings"};
+        QTest::newRow("no id, a key column missing")
+            << QStringList{}
+            << QStringList{noId, "PRAGMA user_version = 1", "DROP TABLE TitelMaster",
+                           "CREATE TABLE TitelMaster (CompId INTEGER, Companyname VARCHAR(80))"};
+        QTest::newRow("no id, a table of the latest step missing")
+            << QStringList{} << QStringList{noId, "DROP TABLE ComboList"};
+    }
+
+    void foreignFilesAreRefusedUntouched()
+    {
+        QFETCH(QStringList, foreign);
+        QFETCH(QStringList, changes);
+        test::TestProgramFolder folder(foreign.isEmpty() ? test::TestProgramFolder::Database::Fresh
+                                                         : test::TestProgramFolder::Database::None);
+        const QString path = folder.databasePath();
+        if (!foreign.isEmpty())
+            makeForeignFile(path, foreign);
+        else
+            test::execOnFile(path, changes + QStringList{"PRAGMA journal_mode = DELETE"});
+        verifyRefusedUntouched(Schema::ladder(), path, ErrNo::UnrecognizedFormat, "not a database of this program");
+    }
+
+    // A file of an earlier build carries no id: recognised by its tables, it is upgraded
+    // with its rows and gets the id.
+    void earlierBuildsFileIsTakenAndMarked_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::newRow("first version") << 1;
+        QTest::newRow("latest version") << Schema::latestVersion();
+    }
+
+    void earlierBuildsFileIsTakenAndMarked()
+    {
+        QFETCH(int, version);
+        QTemporaryDir dir;
+        copySteps(dir, version);
+        test::TestProgramFolder folder(test::TestProgramFolder::Database::None);
+        const QString path = folder.databasePath();
+        SchemaLadder(dir.path()).createDatabase(path);
+        test::execOnFile(path, {"PRAGMA application_id = 0", "PRAGMA journal_mode = DELETE",
+                                "INSERT INTO Spellcheck (Spelltext, Spelldisc) VALUES ('teh', 'the')"});
+        Connection c;
+        Schema::openDatabase(c, path);
+        QCOMPARE(Schema::applicationId(c), Schema::ApplicationId);
+        QCOMPARE(Schema::storedVersion(c), Schema::latestVersion());
+        QCOMPARE(c.scalar("PRAGMA journal_mode").toString(), QString("wal"));
+        QCOMPARE(c.scalar("SELECT Spelldisc FROM Spellcheck").toString(), QString("the"));
+        QVERIFY(c.tableExists("ComboList"));
+    }
+
+    // A page overwritten in the middle of the file is found at the start and refused.
+    void damagedFileIsRefused()
+    {
+        test::TestProgramFolder folder;
+        const QString path = folder.databasePath();
+        QStringList rows{"PRAGMA journal_mode = DELETE", "BEGIN"};
+        for (int i = 0; i < 3000; ++i)
+            rows << QString("INSERT INTO Spellcheck (Spelltext, Spelldisc) VALUES ('word%1', '%2')")
+                        .arg(i)
+                        .arg(QString(200, QChar('a' + i % 26)));
+        test::execOnFile(path, rows << "COMMIT");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QByteArray header = file.read(18);
+        const int pageSize = (uchar(header.at(16)) << 8) | uchar(header.at(17));
+        const qint64 pages = file.size() / pageSize;
+        QVERIFY(pages > 100);
+        QByteArray garbage(pageSize, '\0');
+        for (int i = 0; i < pageSize; ++i)
+            garbage[i] = char((i * 37 + 11) & 0xff);
+        file.seek((pages / 2) * pageSize);
+        file.write(garbage);
+        file.close();
+        verifyRefusedUntouched(Schema::ladder(), path, ErrNo::UnrecognizedFormat, "is damaged");
     }
 
     void unknownVersionsAreRefusedUntouched_data()

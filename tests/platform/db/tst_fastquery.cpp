@@ -1,0 +1,124 @@
+#include "TestProgramFolder.h"
+#include "VeskAsserts.h"
+#include "platform/core/ErrorNumbers.h"
+#include "platform/db/Connection.h"
+#include "platform/db/FastQuery.h"
+
+#include <QTest>
+
+using namespace vesk;
+
+class TestFastQuery : public QObject
+{
+    Q_OBJECT
+
+    static QStringList readAll(FastQuery& q)
+    {
+        QStringList cells;
+        while (q.next())
+            for (int f = 0; f < q.fieldCount(); ++f)
+                cells << (q.isNull(f) ? QStringLiteral("<null>") : q.text(f));
+        return cells;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = std::make_unique<test::TestProgramFolder>();
+        m_folder->connect();
+    }
+    void cleanup() { m_folder.reset(); }
+
+    void readsFieldsAndCellsAsText()
+    {
+        FastQuery q(DbCon(), "SELECT PolicyCode, Shiftto AS Kind, NULL AS Empty FROM PolicyHeading WHERE PolicyCode "
+                             "<= ? ORDER BY PolicyCode",
+                    {2});
+        QCOMPARE(q.fields(), QStringList({"PolicyCode", "Kind", "Empty"}));
+        QCOMPARE(readAll(q), QStringList({"1", "MOT", "<null>", "2", "SPO", "<null>"}));
+        QVERIFY(!q.next()); // stays at the end
+    }
+
+    // Every value reaches SQLite bound, as its own type.
+    void bindsEveryValue_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole number") << QVariant(42) << "integer" << "42";
+        QTest::newRow("64-bit key") << QVariant((qlonglong(1) << 53) + 1) << "integer" << "9007199254740993";
+        QTest::newRow("yes") << QVariant(true) << "integer" << "1";
+        QTest::newRow("amount") << QVariant(1234.5) << "real" << "1234.5";
+        QTest::newRow("text with quotes and letters of other scripts")
+            << QVariant(QString::fromUtf8("O'Brien \"Ärzte\" ₹")) << "text" << QString::fromUtf8("O'Brien \"Ärzte\" ₹");
+        QTest::newRow("SQL in a value stays a value") << QVariant("1; DROP TABLE Settings") << "text"
+                                                      << "1; DROP TABLE Settings";
+        QTest::newRow("null") << QVariant() << "null" << "<null>";
+        QTest::newRow("bytes") << QVariant(QByteArray("ab")) << "blob" << "ab";
+    }
+
+    void bindsEveryValue()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, type);
+        QFETCH(QString, text);
+        FastQuery q(DbCon(), "SELECT typeof(?1), ?1", {value});
+        QCOMPARE(readAll(q), QStringList({type, text}));
+        QVERIFY(DbCon().tableExists("Settings"));
+    }
+
+    void refusesAnythingButOneSelect_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("delete") << "DELETE FROM Settings";
+        QTest::newRow("update behind a comment") << "/* SELECT */ UPDATE Settings SET isautosave = 1";
+        QTest::newRow("a second statement") << "SELECT 1; DELETE FROM Settings";
+        QTest::newRow("a common table expression that deletes")
+            << "WITH k(x) AS (SELECT 1) DELETE FROM Settings WHERE isautosave IN k";
+        QTest::newRow("a pragma that writes") << "PRAGMA user_version = 7";
+        QTest::newRow("begin") << "BEGIN";
+    }
+
+    void refusesAnythingButOneSelect()
+    {
+        QFETCH(QString, sql);
+        QVERIFY_VESK_ERROR(FastQuery(DbCon(), sql), ErrNo::NotUpdatable);
+        QCOMPARE(DbCon().scalar("SELECT count(*) FROM Settings").toInt(), 1);
+        QCOMPARE(DbCon().scalar("PRAGMA user_version").toInt() == 7, false);
+        QCOMPARE(DbCon().scalar("SELECT isautosave FROM Settings").toInt(), 0);
+    }
+
+    // The numbers are those of the connection's own queries, with the SQL in the description.
+    void errorsMatchTheConnections_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantList>("params");
+        QTest::addColumn<int>("error");
+        QTest::newRow("no such table") << "SELECT * FROM NoSuchTable" << QVariantList{} << ErrNo::TableNotFound;
+        QTest::newRow("no such column") << "SELECT NoSuchColumn FROM Settings" << QVariantList{}
+                                        << ErrNo::FieldNotFound;
+        QTest::newRow("syntax") << "SELECT FROM WHERE" << QVariantList{} << ErrNo::ProviderError;
+        QTest::newRow("too few values") << "SELECT ? + ?" << QVariantList{1} << ErrNo::ProviderError;
+    }
+
+    void errorsMatchTheConnections()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QVariantList, params);
+        QFETCH(int, error);
+        QVERIFY_VESK_ERROR(DbCon().query(sql, params), error);
+        try {
+            FastQuery q(DbCon(), sql, params);
+            QFAIL("no error");
+        } catch (const VeskError& e) {
+            QCOMPARE(e.number(), error);
+            QVERIFY2(e.description().contains(sql), qPrintable(e.description()));
+        }
+    }
+
+private:
+    std::unique_ptr<test::TestProgramFolder> m_folder;
+};
+
+QTEST_GUILESS_MAIN(TestFastQuery)
+#include "tst_fastquery.moc"
