@@ -164,19 +164,15 @@ void PolicyHeading::loadRow(int row)
     if (rs.recordCount() < 1)
         return;
     const QString code = m_fg->textMatrix(row, CodeCol);
-    runGuarded(errorOpen, this, QStringLiteral("  "), [&] { m_store.findHeading(code); });
-    runGuarded(errorOpen, this, QStringLiteral("  "),
-               [&] { m_policyType->setText(rs.text(QStringLiteral("PolicyType"))); });
-    runGuarded(errorOpen, this, QStringLiteral("  "),
-               [&] { m_shiftto->setCurrentText(rs.text(QStringLiteral("Shiftto"))); });
-    runGuarded(errorOpen, this, QStringLiteral("  "),
-               [&] { m_repNoText->setText(rs.text(QStringLiteral("RepNoText"))); });
-    runGuarded(errorOpen, this, QStringLiteral("  "),
-               [&] { m_saveRs->setText(rs.text(QStringLiteral("SaveRs"))); });
-    runGuarded(errorOpen, this, QStringLiteral("  "),
-               [&] { m_reportHed->setTextRtf(rs.text(QStringLiteral("ReportHed"))); });
-    runGuarded(errorOpen, this, QStringLiteral("  "),
-               [&] { m_billHeading->setText(rs.text(QStringLiteral("BillHeading"))); });
+    // Each field is read on its own: a failing one is shown and the next is read.
+    const auto step = [this](auto&& read) { runGuarded(errorOpen, this, QStringLiteral("  "), read); };
+    step([&] { m_store.findHeading(code); });
+    step([&] { m_policyType->setText(rs.text(QStringLiteral("PolicyType"))); });
+    step([&] { m_shiftto->setCurrentText(rs.text(QStringLiteral("Shiftto"))); });
+    step([&] { m_repNoText->setText(rs.text(QStringLiteral("RepNoText"))); });
+    step([&] { m_saveRs->setText(rs.text(QStringLiteral("SaveRs"))); });
+    step([&] { m_reportHed->setTextRtf(rs.text(QStringLiteral("ReportHed"))); });
+    step([&] { m_billHeading->setText(rs.text(QStringLiteral("BillHeading"))); });
     m_store.setMode(PolicyHeadingStore::Mode::Edit);
 }
 

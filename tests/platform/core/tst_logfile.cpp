@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 using namespace vesk;
 
@@ -73,29 +74,14 @@ private Q_SLOTS:
         QFETCH(QString, line);
         QVERIFY(LogFile::install(m_dir->path()));
         QCOMPARE(LogFile::currentPath(), path(0));
-        switch (message) {
-        case 0:
-            qCWarning(lcDb, "locked");
-            break;
-        case 1:
-            qCInfo(lcApp, "started");
-            break;
-        case 2:
-            qWarning("QWidget has no parent");
-            break;
-        case 3:
-            qCritical("painter not active");
-            break;
-        case 4:
-            qDebug("noise");
-            break;
-        case 5:
-            qCInfo(lcOther, "chatter");
-            break;
-        case 6:
-            qCWarning(lcOther, "slow");
-            break;
-        }
+        const std::function<void()> send[] = {[] { qCWarning(lcDb, "locked"); },
+                                              [] { qCInfo(lcApp, "started"); },
+                                              [] { qWarning("QWidget has no parent"); },
+                                              [] { qCritical("painter not active"); },
+                                              [] { qDebug("noise"); },
+                                              [] { qCInfo(lcOther, "chatter"); },
+                                              [] { qCWarning(lcOther, "slow"); }};
+        send[message]();
         const QStringList lines = linesOf(path(0));
         QCOMPARE(passedOn.size(), 1); // every message still goes on to the handler before
         if (line.isEmpty()) {
