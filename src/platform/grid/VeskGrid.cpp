@@ -78,12 +78,9 @@ VeskGrid::~VeskGrid()
     // QWidget takes the children down, after this grid has stopped being one. Close it
     // now, with no signal reaching a window that is itself being destroyed.
     blockSignals(true);
-    if (QWidget* editor = m_view->currentEditor()) {
-        editor->removeEventFilter(m_delegate);
-        for (QObject* part : editor->findChildren<QObject*>())
-            part->removeEventFilter(m_delegate);
-        cancelEditing();
-    }
+    for (QObject* part : m_view->findChildren<QObject*>())
+        part->removeEventFilter(m_delegate);
+    cancelEditing();
     m_view->setItemDelegate(nullptr);
     disconnect(m_view->verticalScrollBar(), nullptr, this, nullptr);
     m_model->disconnect(this);

@@ -23,8 +23,9 @@ struct FormulaNode
 };
 
 // The deepest a formula may nest (brackets, operators, function calls, if): deeper ones
-// raise error 5, so that reading, computing and freeing a formula stay within the stack.
-inline constexpr int MaxFormulaDepth = 256;
+// raise error 5, so that reading, computing and freeing a formula stay within the stack,
+// also for a report computing 20 formulas one inside the other.
+inline constexpr int MaxFormulaDepth = 100;
 
 using FormulaTree = std::unique_ptr<FormulaNode>;
 

@@ -102,7 +102,7 @@ private Q_SLOTS:
             else if (damage.startsWith("counts")) {
                 // counts changed and the checksum made to fit again: the rows do not match
                 const QByteArray counts = damage.contains(':') ? damage.mid(damage.indexOf(':') + 1) : "12 7 1 1";
-                bytes.replace("\n10 7 1 1\n", "\n" + counts + "\n");
+                bytes.replace("\n10 7 1 1\n", QByteArray("\n" + counts + "\n"));
                 const qsizetype end = bytes.lastIndexOf("\nEND ");
                 bytes = bytes.left(end + 1);
                 bytes += "END " + QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex() + '\n';

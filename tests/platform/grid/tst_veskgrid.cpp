@@ -265,8 +265,8 @@ private Q_SLOTS:
         QCOMPARE(grid.row(), 2); // the grid itself does not move on
     }
 
-    // A window closed while a cell is being edited: the editor reported to the grid and
-    // through it to the window while both were half destroyed.
+    // A grid destroyed while a cell is being edited: the editor's focus and close events
+    // reached the grid, and its signals the window, after the grid had stopped being one.
     void destroyedWhileEditing_data()
     {
         QTest::addColumn<QString>("list");
@@ -298,8 +298,9 @@ private Q_SLOTS:
         QVERIFY(editor);
         editor->setFocus();
         QTest::keyClick(editor, Qt::Key_A);
+        QVERIFY(reported > 0);
         reported = 0;
-        window.reset();
+        delete grid;
         QCOMPARE(reported, 0);
     }
 

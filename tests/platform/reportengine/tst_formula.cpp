@@ -49,6 +49,10 @@ private Q_SLOTS:
         QTest::newRow("Round to hundreds") << "Round(123456, -2)" << "123500";
         QTest::newRow("last year") << "Date(9999,12,31)" << "9999-12-31";
         QTest::newRow("fraction of a year dropped") << "Date(2014.9,7,1.5)" << "2014-07-01";
+        const int n = MaxFormulaDepth - 1; // nested as deep as a formula may be
+        QTest::newRow("deepest brackets") << QString(n, u'(') + "7" + QString(n, u')') << "7";
+        QTest::newRow("deepest minus signs") << QString(n, u'-') + "7" << "-7";
+        QTest::newRow("longest operator chain") << "1" + QString("+1").repeated(n) << QString::number(n + 1);
     }
 
     void computesValues()
@@ -62,79 +66,46 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("formula");
         QTest::addColumn<int>("number");
-        QTest::newRow("unknown function") << "Sum({A.amount})" << int(ReportErrNo::InvalidArgument);
-        QTest::newRow("text as a number") << "{A.name} * 2" << int(ErrNo::TypeMismatch);
-        QTest::newRow("unknown formula") << "{@Missing}" << int(ReportErrNo::NoSuchItem);
-        QTest::newRow("missing else") << "if 1 = 1 then 2" << int(ReportErrNo::InvalidArgument);
+        QTest::addColumn<QString>("saying"); // what the description must hold
+        const int invalid = ReportErrNo::InvalidArgument;
+        QTest::newRow("unknown function") << "Sum({A.amount})" << invalid << "Unknown function Sum";
+        QTest::newRow("text as a number") << "{A.name} * 2" << int(ErrNo::TypeMismatch) << "\"Ramesh\" is not a number";
+        QTest::newRow("unknown formula") << "{@Missing}" << int(ReportErrNo::NoSuchItem) << "no formula Missing";
+        QTest::newRow("missing else") << "if 1 = 1 then 2" << invalid << "\"else\" expected";
+
+        // Out-of-range numbers were turned into int unchecked, and many decimals took seconds.
+        QTest::newRow("huge year") << "Date(10000000000,1,1)" << invalid << "the year 10000000000 is outside 1 to 9999";
+        QTest::newRow("year 0") << "Date(0,1,1)" << invalid << "the year 0 is outside";
+        QTest::newRow("month 13") << "Date(2014,13,1)" << invalid << "the month 13 is outside 1 to 12";
+        QTest::newRow("negative day") << "Date(2014,1,-3)" << invalid << "the day -3 is outside 1 to 31";
+        QTest::newRow("day not a number") << "Date(2014,1,{A.nan})" << invalid << "the day nan is outside";
+        QTest::newRow("huge decimals") << "ToText(1.5, 10000000000)" << invalid
+                                       << "the decimals 10000000000 is outside 0 to 15";
+        QTest::newRow("slow decimals") << "ToText(1.5, 100000000)" << invalid << "the decimals 100000000 is outside";
+        QTest::newRow("negative decimals") << "ToText(1.5, -1)" << invalid << "the decimals -1 is outside";
+        QTest::newRow("Round digits") << "Round(1.5, 400)" << invalid << "the digits 400 is outside -15 to 15";
+
+        // Each of these overflowed the stack in reading, computing or freeing the formula.
+        const QString tooDeep = QString("nested more than %1 levels deep").arg(MaxFormulaDepth);
+        const int n = 6000;
+        QTest::newRow("6000 brackets") << QString(n, u'(') + "1" + QString(n, u')') << invalid << tooDeep;
+        QTest::newRow("6000 minus signs") << QString(n, u'-') + "1" << invalid << tooDeep;
+        QTest::newRow("6000 nots") << QString("not ").repeated(n) + "true" << invalid << tooDeep;
+        QTest::newRow("6000 function calls") << QString("Trim(").repeated(n) + "'a'" + QString(n, u')') << invalid
+                                             << tooDeep;
+        QTest::newRow("6000 ifs in else") << QString("if false then 1 else ").repeated(n) + "2" << invalid << tooDeep;
+        QTest::newRow("6000 operators") << "1" + QString(" + 1").repeated(n) << invalid << tooDeep;
+        QTest::newRow("6000 ands") << "true" + QString(" and true").repeated(n) << invalid << tooDeep;
+        QTest::newRow("one level too deep") << QString(MaxFormulaDepth, u'(') + "1" + QString(MaxFormulaDepth, u')')
+                                            << invalid << tooDeep;
     }
 
     void failuresAreErrors()
     {
         QFETCH(QString, formula);
         QFETCH(int, number);
-        QVERIFY_VESK_ERROR(evaluate(formula), number);
-    }
-
-    // Out-of-range numbers were turned into int unchecked, and many decimals took seconds.
-    void argumentsOutsideTheirRangeAreErrors_data()
-    {
-        QTest::addColumn<QString>("formula");
-        QTest::addColumn<QString>("saying");
-        QTest::newRow("huge year") << "Date(10000000000,1,1)" << "the year 10000000000 is outside 1 to 9999";
-        QTest::newRow("year 0") << "Date(0,1,1)" << "the year 0 is outside";
-        QTest::newRow("month 13") << "Date(2014,13,1)" << "the month 13 is outside 1 to 12";
-        QTest::newRow("negative day") << "Date(2014,1,-3)" << "the day -3 is outside 1 to 31";
-        QTest::newRow("day not a number") << "Date(2014,1,{A.nan})" << "the day nan is outside";
-        QTest::newRow("huge decimals") << "ToText(1.5, 10000000000)" << "the decimals 10000000000 is outside 0 to 15";
-        QTest::newRow("slow decimals") << "ToText(1.5, 100000000)" << "the decimals 100000000 is outside";
-        QTest::newRow("negative decimals") << "ToText(1.5, -1)" << "the decimals -1 is outside";
-        QTest::newRow("Round digits") << "Round(1.5, 400)" << "the digits 400 is outside -15 to 15";
-    }
-
-    void argumentsOutsideTheirRangeAreErrors()
-    {
-        QFETCH(QString, formula);
         QFETCH(QString, saying);
-        QVERIFY_VESK_ERROR_SAYING(evaluate(formula), ReportErrNo::InvalidArgument, saying);
-    }
-
-    // Each of these overflowed the stack in reading, computing or freeing the formula.
-    void deepNestingIsAnError_data()
-    {
-        QTest::addColumn<QString>("formula");
-        const int n = 6000;
-        QTest::newRow("brackets") << QString(n, u'(') + "1" + QString(n, u')');
-        QTest::newRow("minus signs") << QString(n, u'-') + "1";
-        QTest::newRow("not") << QString("not ").repeated(n) + "true";
-        QTest::newRow("function calls") << QString("Trim(").repeated(n) + "'a'" + QString(n, u')');
-        QTest::newRow("if in else") << QString("if false then 1 else ").repeated(n) + "2";
-        QTest::newRow("operator chain") << "1" + QString(" + 1").repeated(n);
-        QTest::newRow("and chain") << "true" + QString(" and true").repeated(n);
-        QTest::newRow("one level too deep") << QString(MaxFormulaDepth, u'(') + "1" + QString(MaxFormulaDepth, u')');
-    }
-
-    void deepNestingIsAnError()
-    {
-        QFETCH(QString, formula);
-        QVERIFY_VESK_ERROR_SAYING(parseFormula(formula), ReportErrNo::InvalidArgument,
-                                  QString("nested more than %1 levels deep").arg(MaxFormulaDepth));
-    }
-
-    void nestingUpToTheLimitComputes_data()
-    {
-        QTest::addColumn<QString>("formula");
-        QTest::addColumn<QString>("value");
-        const int n = MaxFormulaDepth - 1;
-        QTest::newRow("brackets") << QString(n, u'(') + "7" + QString(n, u')') << "7";
-        QTest::newRow("minus signs") << QString(n, u'-') + "7" << "-7";
-        QTest::newRow("operator chain") << "1" + QString("+1").repeated(n) << QString::number(n + 1);
-    }
-
-    void nestingUpToTheLimitComputes()
-    {
-        QFETCH(QString, formula);
-        QFETCH(QString, value);
-        QCOMPARE(evaluate(formula).toString(), value);
+        QVERIFY_VESK_ERROR_SAYING(evaluate(formula), number, saying);
     }
 
     // A report computes a formula inside the formulas that refer to it, at most 20 deep:

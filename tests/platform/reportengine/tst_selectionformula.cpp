@@ -65,30 +65,19 @@ private Q_SLOTS:
     void unknownFormulasAreErrors_data()
     {
         QTest::addColumn<QString>("formula");
-        QTest::newRow("nothing after =") << "{PolicyMaster.Transactionno} =";
-        QTest::newRow("doubled =") << "{PolicyMaster.Transactionno} == 1";
-        QTest::newRow("formula field") << "{@Total} > 0";
-        QTest::newRow("function") << "Sum({A.b}) > 0";
-        QTest::newRow("no field name") << "{PolicyMaster} = 1";
-        QTest::newRow("bad date") << "{A.b} = Date(2014,13,01)";
-        QTest::newRow("date of a field") << "{A.b} = Date({A.c},1,1)";
-        QTest::newRow("statement after it") << "{A.b} = 1; DROP TABLE PolicyMaster";
-        QTest::newRow("unknown word") << "{A.b} = 1 xor {A.c} = 2";
-        QTest::newRow("open text") << "{A.b} = 'abc";
-        QTest::newRow("concatenation") << "{A.b} & 'x' = 'y'";
-    }
-
-    void unknownFormulasAreErrors()
-    {
-        QFETCH(QString, formula);
-        QVERIFY_VESK_ERROR(selectionToSql(formula, &quoteField), ReportErrNo::InvalidArgument);
-    }
-
-    // Deep formulas overflowed the stack; a year beyond int was cut to one that exists.
-    void deepOrOutOfRangeFormulasAreErrors_data()
-    {
-        QTest::addColumn<QString>("formula");
-        QTest::addColumn<QString>("saying");
+        QTest::addColumn<QString>("saying"); // what the description must hold
+        QTest::newRow("nothing after =") << "{PolicyMaster.Transactionno} =" << QString();
+        QTest::newRow("doubled =") << "{PolicyMaster.Transactionno} == 1" << QString();
+        QTest::newRow("formula field") << "{@Total} > 0" << QString();
+        QTest::newRow("function") << "Sum({A.b}) > 0" << QString();
+        QTest::newRow("no field name") << "{PolicyMaster} = 1" << QString();
+        QTest::newRow("bad date") << "{A.b} = Date(2014,13,01)" << QString();
+        QTest::newRow("date of a field") << "{A.b} = Date({A.c},1,1)" << QString();
+        QTest::newRow("statement after it") << "{A.b} = 1; DROP TABLE PolicyMaster" << QString();
+        QTest::newRow("unknown word") << "{A.b} = 1 xor {A.c} = 2" << QString();
+        QTest::newRow("open text") << "{A.b} = 'abc" << QString();
+        QTest::newRow("concatenation") << "{A.b} & 'x' = 'y'" << QString();
+        // Deep formulas overflowed the stack; a year beyond int was cut to one that exists.
         const QString tooDeep = QString("nested more than %1 levels deep").arg(MaxFormulaDepth);
         QTest::newRow("6000 minus signs") << "{A.b} = " + QString(6000, u'-') + "1" << tooDeep;
         QTest::newRow("6000 brackets") << QString(6000, u'(') + "{A.b} = 1" + QString(6000, u')') << tooDeep;
@@ -98,7 +87,7 @@ private Q_SLOTS:
         QTest::newRow("day 0") << "{A.b} = Date(2014,07,00)" << "the day 0 is outside";
     }
 
-    void deepOrOutOfRangeFormulasAreErrors()
+    void unknownFormulasAreErrors()
     {
         QFETCH(QString, formula);
         QFETCH(QString, saying);
