@@ -2,6 +2,7 @@
 
 #include "platform/core/ProgramFolder.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/DesignFonts.h"
 
 #include <QDir>
 #include <QImage>
@@ -27,7 +28,8 @@ void writePhoto(const QString& path, int number, int width, int height)
     painter.drawRect(image.rect().adjusted(3, 3, -3, -3));
     painter.drawLine(0, height, width / 2, height / 3);
     painter.drawLine(width / 2, height / 3, width, height);
-    QFont font = painter.font();
+    QFont font;
+    font.setFamilies(designFamilies({QStringLiteral("Arial")})); // the same on every machine
     font.setPixelSize(height / 4);
     painter.setFont(font);
     painter.drawText(image.rect(), Qt::AlignCenter, QString::number(number));

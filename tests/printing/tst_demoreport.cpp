@@ -123,7 +123,7 @@ private Q_SLOTS:
     void longRemarksGoOnOnTheNextPage()
     {
         QString rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ";
-        for (int i = 1; i <= 90; ++i)
+        for (int i = 1; i <= 120; ++i)
             rtf += QString("Remark paragraph %1 of the surveyor.\\par ").arg(i);
         rtf += "}";
         DbCon().execute("UPDATE PolicyMaster SET Remark = ?", {rtf});
@@ -132,9 +132,9 @@ private Q_SLOTS:
         writePdf(ReportFormatter(*layout).run(), pdf);
         keep(pdf, "DemoReportLong.pdf");
         const QStringList pages = test::pdfPageTexts(pdf);
-        QVERIFY(pages.size() >= 3);
+        QVERIFY2(pages.size() >= 3, qPrintable(QString("%1 pages").arg(pages.size())));
         const QString all = pages.join('\n');
-        for (int i = 1; i <= 90; ++i)
+        for (int i = 1; i <= 120; ++i)
             QCOMPARE(all.count(QString("Remark paragraph %1 of the surveyor.").arg(i)), 1);
         QVERIFY(pages.last().contains("ASSESSMENT OF LOSS"));
     }
