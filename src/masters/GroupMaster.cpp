@@ -1,5 +1,6 @@
 #include "masters/GroupMaster.h"
 
+#include "common/RowChecks.h"
 #include "common/ErrorReport.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterWidgets.h"
@@ -29,7 +30,8 @@ GroupMaster::GroupMaster(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Group Master"));
     setModal(true);
 
-    m_name = MasterWidgets::makeBox(this, QStringLiteral("TxtGroupnm"), ValuationGroupStore::NameSize);
+    m_name = MasterWidgets::makeFieldBox(this, QStringLiteral("TxtGroupnm"), QStringLiteral("GroupMaster"),
+                                         QStringLiteral("Groupnm"));
     m_id = MasterWidgets::makeBox(this, QStringLiteral("TxtGroupid"), 12);
     m_id->hide();
     m_fg = new VeskGrid(this);
@@ -79,14 +81,14 @@ void GroupMaster::bindGroups()
     m_fg->setRedraw(true);
 }
 
-int GroupMaster::openedGroup() const
+qint64 GroupMaster::openedGroup() const
 {
-    return int(leadingNumber(m_id->text()));
+    return qint64(leadingNumber(m_id->text()));
 }
 
 void GroupMaster::groupDoubleClicked(int row)
 {
-    const int id = MasterGrid::keyAt(*m_fg, row, IdCol);
+    const qint64 id = MasterGrid::keyAt(*m_fg, row, IdCol);
     if (id == 0)
         return;
     m_id->setText(QString::number(id));
@@ -95,8 +97,8 @@ void GroupMaster::groupDoubleClicked(int row)
 
 void GroupMaster::Save_Group()
 {
-    if (m_name->text().isEmpty()) {
-        messageBox(QStringLiteral(" Please Enter Group Name ! "), {}, MsgIcon::Critical, MsgButtons::OkOnly, this);
+    if (RowChecks::isBlank(m_name->text())) {
+        messageBox(ValuationGroupStore::NoGroupName, {}, MsgIcon::Critical, MsgButtons::OkOnly, this);
         m_name->setFocus();
         return;
     }
@@ -107,7 +109,7 @@ void GroupMaster::Save_Group()
             m_name->setFocus();
             return;
         }
-        const int id = ValuationGroupStore::saveGroup(openedGroup(), m_name->text());
+        const qint64 id = ValuationGroupStore::saveGroup(openedGroup(), m_name->text());
         m_id->setText(QString::number(id));
     } catch (const VeskError& e) {
         showError(e, QStringLiteral("Save Error"), this);
@@ -125,7 +127,7 @@ void GroupMaster::newGroup()
 
 void GroupMaster::deleteGroup()
 {
-    const int id = openedGroup();
+    const qint64 id = openedGroup();
     if (id == 0)
         return;
     try {

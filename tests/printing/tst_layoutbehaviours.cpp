@@ -9,7 +9,7 @@
 #include "platform/reportengine/ReportErrors.h"
 #include "platform/reportengine/ReportFormatter.h"
 #include "common/AmountInWords.h"
-#include "printing/PrintGlobals.h"
+#include "common/AppState.h"
 #include "printing/ReportLocation.h"
 #include "printing/behaviours/AmountInWordsText.h"
 #include "printing/behaviours/ComposedText.h"
