@@ -1,6 +1,7 @@
 #include "app/OpenReportQuery.h"
 
 #include "app/ReportKinds.h"
+#include "common/TextMatch.h"
 
 namespace vesk::OpenReportQuery {
 
@@ -83,15 +84,6 @@ QString kindCode(int kind)
     return ReportKinds::codeOfTypeNo(kind);
 }
 
-QString containsPattern(const QString& word)
-{
-    QString escaped = word;
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
-        .replace(QLatin1Char('%'), QLatin1String("\\%"))
-        .replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
-}
-
 ListQuery listQuery(int kind, const QString& searchField, const QString& word, bool pendingOnly)
 {
     ListQuery q;
@@ -151,8 +143,8 @@ ListQuery listQuery(int kind, const QString& searchField, const QString& word, b
     }
 
     const SearchColumn column = searchColumn(kind, searchField);
-    QString where = column.condition % QStringLiteral(" LIKE ? ESCAPE '\\'");
-    q.params << containsPattern(word);
+    QString where = TextMatch::containsClause(column.condition);
+    q.params << TextMatch::containsPattern(word);
     if (kind <= 3) {
         where += QStringLiteral(" AND PolicyMaster.PolicyCode = ?");
         q.params << kind + 1;

@@ -9,7 +9,7 @@ namespace vesk {
 // The lists of the Open Report window: one query per kind (the index of its kind button,
 // which is also the report type number), narrowed by a search word in a chosen field and
 // by the pending option. The search word is a bound value, matched as plain text anywhere
-// in the field without regard to letter case.
+// in the field without regard to letter case, in every script.
 namespace OpenReportQuery {
 
 inline constexpr int KindCount = 13;
@@ -34,9 +34,6 @@ struct ListQuery
 };
 
 ListQuery listQuery(int kind, const QString& searchField, const QString& word, bool pendingOnly);
-
-// The word as a LIKE pattern that matches it as plain text anywhere ('\' escapes).
-QString containsPattern(const QString& word);
 
 } // namespace OpenReportQuery
 

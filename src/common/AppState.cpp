@@ -14,10 +14,13 @@ void resetAppState()
     ConfirmOk = true;
     IsAutoSave = false;
     ZoomSql.clear();
+    ZoomSqlParams.clear();
     CurDefaID.clear();
     LookupKey.clear();
     LookupValue.clear();
     LookupText.clear();
+    PhotoAttachOn = false;
+    CurRichText.clear();
 }
 
 } // namespace vesk

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QVariantList>
+#include <functional>
 
 // The program's shared state, under the names every window knows it by.
 namespace vesk {
+
+class RichTextBox;
 
 inline int CurPolicyCode = 0;      // PolicyHeading.PolicyCode of the report about to be opened
 inline QString CurShiftto;         // "MIS", "ENG" or "FIR" for the miscellaneous window
@@ -15,10 +20,21 @@ inline int CurCompid = 1;          // TitelMaster.CompId of the letterhead
 inline bool ConfirmOk = true;      // result of the confirmation dialog
 inline bool IsAutoSave = false;    // Settings.isautosave
 inline QString ZoomSql;            // history query of the zoom editor
+inline QVariantList ZoomSqlParams; // values bound to the `?` of ZoomSql, set and cleared with it
 inline QString CurDefaID;          // DefaultText id the default-text window edits
 inline QString LookupKey;          // value handed back by a master lookup
 inline QString LookupValue;
 inline QString LookupText;
+inline bool PhotoAttachOn = false; // attached photographs print (the preview's "Photo Attach" box)
+
+// The rich-text box that last took the focus: a guarded reference that becomes none when
+// the box goes away. The formatting commands, Spell Check and the zoom editor act on it.
+inline QPointer<RichTextBox> CurRichText;
+
+// Opens the default-text window for CurDefaID (F5 in a field that keeps a default text).
+// Filled once by the window that edits default texts; while it is unset F5 does nothing.
+// Not part of resetAppState: it is wiring, not state.
+inline std::function<void()> OpenDefaultTextWindow;
 
 // Puts every value back as the program starts with it (for a fresh start in tests).
 void resetAppState();

@@ -12,13 +12,11 @@ class Recordset;
 // and its writes.
 namespace AssessmentGroupStore {
 
-inline constexpr int NameSize = 80;
-
 // The main groups, in list order: position plus one is the Groupcode.
 inline const QStringList MainGroups = {QStringLiteral("(SPARE PART)"), QStringLiteral("(LABOUR)")};
 // The kinds of work, in list order.
-inline const QStringList Kinds = {QStringLiteral("Parts"), QStringLiteral("Fiting"), QStringLiteral("Painting"),
-                                  QStringLiteral("Dentaing")};
+inline const QStringList Kinds = {QStringLiteral("Parts"), QStringLiteral("Fiting"),
+                                  QStringLiteral("Painting"), QStringLiteral("Dentaing")};
 
 // The main group of a kind of work: 1 for "Parts", 2 for any other.
 int groupcodeOfKind(const QString& kind);
@@ -29,11 +27,11 @@ enum class Protection {
     NameOnly, // 3 to 13: main group and kind are locked
     Free      // 14 and above
 };
-Protection protectionOf(int subgroupcode);
+Protection protectionOf(qint64 subgroupcode);
 
 struct Group
 {
-    int subgroupcode = 0;
+    qint64 subgroupcode = 0;
     QString name;
     int groupcode = 1;
     QString sparlab;
@@ -42,10 +40,10 @@ struct Group
 
 // Every sub-group in stored order, every column as stored.
 void openGroups(Recordset& rs);
-std::optional<Group> readGroup(int subgroupcode);
+std::optional<Group> readGroup(qint64 subgroupcode);
 // Adds a sub-group (code 0: the database gives the number) or rewrites the one of the
 // code; the main group follows the kind. Returns its number.
-int saveGroup(int subgroupcode, const QString& name, const QString& kind);
+qint64 saveGroup(qint64 subgroupcode, const QString& name, const QString& kind);
 
 } // namespace AssessmentGroupStore
 } // namespace vesk

@@ -1,6 +1,7 @@
 #include "masters/AssessmentRemarkStore.h"
 
-#include "masters/MasterSql.h"
+#include "common/RowChecks.h"
+#include "common/RowWrite.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
@@ -20,20 +21,20 @@ std::optional<Remark> firstWithText(const QString& text)
                       {text});
     if (rs.recordCount() == 0)
         return std::nullopt;
-    return Remark{rs.value(QStringLiteral("IDno")).toInt(), rs.text(QStringLiteral("AsmtRemark")),
+    return Remark{rs.value(QStringLiteral("IDno")).toLongLong(), rs.text(QStringLiteral("AsmtRemark")),
                   rs.value(QStringLiteral("DELITM")).toBool()};
 }
 
-int saveRemark(int idno, const QString& text, bool delitm)
+qint64 saveRemark(qint64 idno, const QString& text, bool delitm)
 {
-    return MasterSql::writeRow(QStringLiteral("AssessmentRemark"), QStringLiteral("IDno"), idno, {},
-                               [&](Recordset& rs) {
-                                   rs.setValue(QStringLiteral("AsmtRemark"), text);
-                                   rs.setValue(QStringLiteral("DELITM"), delitm);
-                               });
+    RowChecks::requireText(text, NoRemark);
+    return writeRow(QStringLiteral("AssessmentRemark"), QStringLiteral("IDno"), idno, {}, [&](Recordset& rs) {
+        rs.setValue(QStringLiteral("AsmtRemark"), text);
+        rs.setValue(QStringLiteral("DELITM"), delitm);
+    });
 }
 
-void deleteRemark(int idno)
+void deleteRemark(qint64 idno)
 {
     DbCon().execute(QStringLiteral("DELETE FROM AssessmentRemark WHERE IDno = ?"), {idno});
 }

@@ -1,6 +1,7 @@
 #include "masters/Assessmentlabour.h"
 
 #include "common/GuardedStep.h"
+#include "common/RowChecks.h"
 #include "masters/ListTypeAhead.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterWidgets.h"
@@ -131,7 +132,8 @@ QWidget* Assessmentlabour::buildScheduleTab()
 QWidget* Assessmentlabour::buildMasterTab()
 {
     auto* page = new QWidget(this);
-    m_partlabour = MasterWidgets::makeBox(page, QStringLiteral("partlabour"), PartLabourStore::NameSize);
+    m_partlabour = MasterWidgets::makeFieldBox(page, QStringLiteral("partlabour"), QStringLiteral("AssSpairpartLabour"),
+                                               QStringLiteral("PartLabour"));
     m_description = MasterWidgets::makeBox(page, QStringLiteral("Description"), 32767);
     m_partlabourid = MasterWidgets::makeBox(page, QStringLiteral("partlabourid"), 10);
     m_partlabourid->hide(); // the key of the item being edited
@@ -164,10 +166,10 @@ QWidget* Assessmentlabour::buildMasterTab()
     return page;
 }
 
-int Assessmentlabour::chosenEntry(const QComboBox& combo)
+qint64 Assessmentlabour::chosenEntry(const QComboBox& combo)
 {
     const int index = combo.findText(combo.currentText(), Qt::MatchFixedString);
-    return index < 0 || combo.currentText().isEmpty() ? 0 : combo.itemData(index).toInt();
+    return index < 0 || combo.currentText().isEmpty() ? 0 : combo.itemData(index).toLongLong();
 }
 
 void Assessmentlabour::fillDropDowns()
@@ -209,7 +211,7 @@ void Assessmentlabour::newItem()
 
 void Assessmentlabour::itemOpened(int row)
 {
-    const int key = MasterGrid::keyAt(*m_fgsearch, row, KeyCol);
+    const qint64 key = MasterGrid::keyAt(*m_fgsearch, row, KeyCol);
     if (key == 0)
         return;
     m_partlabour->setText(m_fgsearch->textMatrix(row, NameCol));
@@ -221,24 +223,24 @@ void Assessmentlabour::itemOpened(int row)
 void Assessmentlabour::saveItem()
 {
     const QString name = m_partlabour->text();
-    if (name.isEmpty()) {
-        messageBox(QStringLiteral(" Please Enter Part/Labour Name ! "), {}, MsgIcon::Critical, MsgButtons::OkOnly, this);
+    if (RowChecks::isBlank(name)) {
+        messageBox(PartLabourStore::NoItemName, {}, MsgIcon::Critical, MsgButtons::OkOnly, this);
         m_partlabour->setFocus();
         return;
     }
     if (m_type->currentIndex() < 0) {
-        messageBox(QStringLiteral(" Please Select Type ! "), {}, MsgIcon::Critical, MsgButtons::OkOnly, this);
+        messageBox(PartLabourStore::NoItemType, {}, MsgIcon::Critical, MsgButtons::OkOnly, this);
         m_type->setFocus();
         return;
     }
-    int key = int(leadingNumber(m_partlabourid->text()));
+    qint64 key = qint64(leadingNumber(m_partlabourid->text()));
     const bool done = runGuarded(QStringLiteral("Save Error"), this, [&] {
         // Another item of the name, letter case ignored, refuses the save; an item is no
         // duplicate of itself, so a change of letter case alone goes through.
         const bool renamed = key != 0 && name != m_fgsearch->textMatrix(MasterGrid::findKeyRow(*m_fgsearch, KeyCol, key),
                                                                           NameCol);
         if (key == 0 || renamed) {
-            if (const int other = PartLabourStore::otherItemNamed(name, key)) {
+            if (const qint64 other = PartLabourStore::otherItemNamed(name, key)) {
                 const int row = MasterGrid::findKeyRow(*m_fgsearch, KeyCol, other);
                 if (row >= 0) {
                     m_fgsearch->setCurrentCell(row, NameCol);
@@ -269,7 +271,7 @@ void Assessmentlabour::saveItem()
 void Assessmentlabour::deleteItem()
 {
     m_fgsearch->setTopRow(m_fgsearch->rows() - 1);
-    Delete_Item(int(leadingNumber(m_partlabourid->text())), m_partlabour->text());
+    Delete_Item(qint64(leadingNumber(m_partlabourid->text())), m_partlabour->text());
 }
 
 void Assessmentlabour::deleteListedItem()
@@ -278,7 +280,7 @@ void Assessmentlabour::deleteListedItem()
     Delete_Item(MasterGrid::keyAt(*m_fgsearch, row, KeyCol), m_fgsearch->textMatrix(row, NameCol));
 }
 
-void Assessmentlabour::Delete_Item(int key, const QString& name)
+void Assessmentlabour::Delete_Item(qint64 key, const QString& name)
 {
     if (key == 0)
         return;
@@ -323,8 +325,8 @@ void Assessmentlabour::buildModelList()
 
 void Assessmentlabour::choiceChanged(QComboBox* changed)
 {
-    const int part = chosenEntry(*m_part);
-    const int make = chosenEntry(*m_make);
+    const qint64 part = chosenEntry(*m_part);
+    const qint64 make = chosenEntry(*m_make);
     if (part == m_partKey && make == m_makeKey)
         return; // the same choices, typed again
     m_partKey = part;
@@ -372,13 +374,13 @@ void Assessmentlabour::rateEdited(int row, int col)
             messageBox(BothChoices, {}, MsgIcon::None, MsgButtons::OkOnly, this);
             return;
         }
-        const int modlno = int(leadingNumber(m_fg3->textMatrix(row, ModelCol)));
+        const qint64 modlno = qint64(leadingNumber(m_fg3->textMatrix(row, ModelCol)));
         if (modlno == 0) {
-            messageBox(QStringLiteral(" Please select Model of vehicle"), {}, MsgIcon::None, MsgButtons::OkOnly, this);
+            messageBox(PartLabourStore::NoModel, {}, MsgIcon::None, MsgButtons::OkOnly, this);
             return;
         }
         const bool done = runGuarded(QStringLiteral("Save Error"), this, [&] {
-            const int rateid = PartLabourStore::saveRate(int(leadingNumber(m_fg3->textMatrix(row, RateidCol))),
+            const qint64 rateid = PartLabourStore::saveRate(qint64(leadingNumber(m_fg3->textMatrix(row, RateidCol))),
                                                          m_partKey, modlno,
                                                          leadingNumber(m_fg3->textMatrix(row, EstimateCol)),
                                                          leadingNumber(m_fg3->textMatrix(row, AssessedCol)));
@@ -407,7 +409,7 @@ void Assessmentlabour::moveOn(int row, int col)
 void Assessmentlabour::deleteRate()
 {
     const int row = m_fg3->row();
-    const int rateid = MasterGrid::keyAt(*m_fg3, row, RateidCol);
+    const qint64 rateid = MasterGrid::keyAt(*m_fg3, row, RateidCol);
     if (rateid == 0 || !askDelete(this))
         return;
     const bool done =

@@ -37,7 +37,7 @@ public:
     VeskGrid* fg3() const { return m_fg3; }
 
     // The key of the entry the drop-down's text names (letter case ignored); 0 for none.
-    static int chosenEntry(const QComboBox& combo);
+    static qint64 chosenEntry(const QComboBox& combo);
 
     // The user's actions, as the controls run them.
     void newItem();
@@ -63,7 +63,7 @@ private:
     void buildModelList();
     void appendRateRow();
     void moveOn(int row, int col);
-    void Delete_Item(int key, const QString& name);
+    void Delete_Item(qint64 key, const QString& name);
 
     QTabWidget* m_tabs;
     QLineEdit* m_partlabour;
@@ -81,8 +81,8 @@ private:
     QPushButton* m_deleteRate;
 
     int m_lastEditKey = 0;
-    int m_partKey = 0; // the choices the grid shows
-    int m_makeKey = 0;
+    qint64 m_partKey = 0; // the choices the grid shows
+    qint64 m_makeKey = 0;
 };
 
 } // namespace vesk

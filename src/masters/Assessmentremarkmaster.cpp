@@ -1,6 +1,7 @@
 #include "masters/Assessmentremarkmaster.h"
 
 #include "common/GuardedStep.h"
+#include "common/RowChecks.h"
 #include "masters/AssessmentRemarkStore.h"
 #include "masters/ListTypeAhead.h"
 #include "masters/MasterGrid.h"
@@ -36,7 +37,8 @@ Assessmentremarkmaster::Assessmentremarkmaster(QWidget* parent) : QDialog(parent
     m_fgremark->setObjectName(QStringLiteral("fgremark"));
     MasterGrid::setUp(*m_fgremark);
     m_typeAhead = new ListTypeAhead(m_fgremark, TypeAheadMs);
-    m_remark = MasterWidgets::makeBox(this, QStringLiteral("Remark"), AssessmentRemarkStore::RemarkSize);
+    m_remark = MasterWidgets::makeFieldBox(this, QStringLiteral("Remark"), QStringLiteral("AssessmentRemark"),
+                                           QStringLiteral("AsmtRemark"));
     m_isdelete = new QCheckBox(QStringLiteral("Is Delete"), this);
     m_isdelete->setObjectName(QStringLiteral("isdelete"));
     m_save = MasterWidgets::makeButton(this, QStringLiteral("Save"), QStringLiteral("Command1"));
@@ -115,8 +117,8 @@ void Assessmentremarkmaster::remarkOpened(int row)
 
 void Assessmentremarkmaster::save()
 {
-    if (m_remark->text().isEmpty()) {
-        messageBox(QStringLiteral(" Please Enter Remark/Damages "), {}, MsgIcon::Critical, MsgButtons::OkOnly, this);
+    if (RowChecks::isBlank(m_remark->text())) {
+        messageBox(AssessmentRemarkStore::NoRemark, {}, MsgIcon::Critical, MsgButtons::OkOnly, this);
         m_remark->setFocus();
         return;
     }
@@ -143,7 +145,7 @@ void Assessmentremarkmaster::newRemark()
 void Assessmentremarkmaster::remove()
 {
     // The opened remark, or else the list's current row.
-    int idno = m_idno;
+    qint64 idno = m_idno;
     if (idno == 0)
         idno = MasterGrid::keyAt(*m_fgremark, m_fgremark->row(), KeyCol);
     if (idno == 0)

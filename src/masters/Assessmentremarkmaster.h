@@ -53,7 +53,7 @@ private:
     QPushButton* m_new;
     QPushButton* m_delete;
     QPushButton* m_exit;
-    int m_idno = 0; // the remark a save rewrites; 0 in new mode
+    qint64 m_idno = 0; // the remark a save rewrites; 0 in new mode
 };
 
 } // namespace vesk

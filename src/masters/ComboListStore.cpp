@@ -1,6 +1,7 @@
 #include "masters/ComboListStore.h"
 
-#include "masters/MasterSql.h"
+#include "common/RowChecks.h"
+#include "common/RowWrite.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
@@ -14,15 +15,17 @@ void openList(Recordset& rs, const QString& fieldName)
                       {fieldName});
 }
 
-int saveEntry(int srno, const QString& fieldName, const QString& value)
+qint64 saveEntry(qint64 srno, const QString& fieldName, const QString& value)
 {
-    return MasterSql::writeRow(QStringLiteral("ComboList"), QStringLiteral("Srno"), srno, {}, [&](Recordset& rs) {
+    if (srno <= 0)
+        RowChecks::requireText(value, NoValue);
+    return writeRow(QStringLiteral("ComboList"), QStringLiteral("Srno"), srno, {}, [&](Recordset& rs) {
         rs.setValue(QStringLiteral("Combolist"), value);
         rs.setValue(QStringLiteral("FieldName"), fieldName);
     });
 }
 
-void deleteEntry(int srno)
+void deleteEntry(qint64 srno)
 {
     DbCon().execute(QStringLiteral("DELETE FROM ComboList WHERE Srno = ?"), {srno});
 }

@@ -1,5 +1,7 @@
 #include "masters/Combomaster.h"
 
+#include "common/FieldSize.h"
+#include "common/RowChecks.h"
 #include "common/AppState.h"
 #include "common/GuardedStep.h"
 #include "masters/ComboListStore.h"
@@ -36,7 +38,7 @@ Combomaster::Combomaster(QWidget* parent) : QDialog(parent)
     m_fieldName->setObjectName(QStringLiteral("FieldName"));
     m_combolist = new QLineEdit(this);
     m_combolist->setObjectName(QStringLiteral("Combolist"));
-    m_combolist->setMaxLength(ComboListStore::ValueSize);
+    limitToField(*m_combolist, QStringLiteral("ComboList"), QStringLiteral("Combolist"));
     m_fgs = new VeskGrid(this);
     m_fgs->setObjectName(QStringLiteral("Fgs"));
     MasterGrid::setUp(*m_fgs);
@@ -105,8 +107,8 @@ void Combomaster::entryDoubleClicked(int row)
 void Combomaster::save()
 {
     const QString value = m_combolist->text();
-    if (value.isEmpty() && m_isNew) {
-        messageBox(QStringLiteral(" Please Enter Details !"), QString(), MsgIcon::Critical, MsgButtons::OkOnly, this);
+    if (RowChecks::isBlank(value) && m_isNew) {
+        messageBox(ComboListStore::NoValue, QString(), MsgIcon::Critical, MsgButtons::OkOnly, this);
         m_combolist->setFocus();
         return;
     }

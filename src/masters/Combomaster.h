@@ -54,7 +54,7 @@ private:
     QPushButton* m_exit;
 
     bool m_isNew = true;
-    int m_entryKey = 0; // the entry a save rewrites
+    qint64 m_entryKey = 0; // the entry a save rewrites
     QString m_curFieldName;
 };
 

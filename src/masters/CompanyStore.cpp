@@ -1,6 +1,9 @@
 #include "masters/CompanyStore.h"
 
-#include "masters/MasterSql.h"
+#include "common/RowChecks.h"
+#include "common/RowWrite.h"
+#include "common/TextMatch.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
@@ -8,7 +11,7 @@ namespace vesk::CompanyStore {
 
 namespace {
 
-// Search list item -> field; letters compared without case, like the database does.
+// Search list item -> field.
 QString searchColumn(const QString& searchField)
 {
     if (searchField == QLatin1String("Branchcode"))
@@ -28,7 +31,7 @@ void openCompanies(Recordset& rs)
                                          "ORDER BY Companymaster.CompanyName COLLATE NOCASE"));
 }
 
-void openOffices(Recordset& rs, int companycode)
+void openOffices(Recordset& rs, qint64 companycode)
 {
     RssetopenReadOnly(rs,
                       QStringLiteral("SELECT Branchautocode, BranchCode, BRDIV AS [Branch Division], "
@@ -37,54 +40,60 @@ void openOffices(Recordset& rs, int companycode)
                       {companycode});
 }
 
-void openOfficeSearch(Recordset& rs, int companycode, const QString& searchField, const QString& word)
+void openOfficeSearch(Recordset& rs, qint64 companycode, const QString& searchField, const QString& word)
 {
-    const QString select = QStringLiteral("SELECT Branchautocode, BranchCode, BRDIV, BranchAddress1, City, state "
-                                          "FROM Companysub WHERE CompanyCode = ?");
+    const QString select =
+        QStringLiteral("SELECT Branchautocode, BranchCode, BRDIV, BranchAddress1, City, state "
+                       "FROM Companysub WHERE CompanyCode = ?");
     const QString column = searchColumn(searchField);
     if (column.isEmpty()) {
         RssetopenReadOnly(rs, select, {companycode});
         return;
     }
     RssetopenReadOnly(rs,
-                      select + QStringLiteral(" AND ") + column + MasterSql::containsClause()
-                          + QStringLiteral(" ORDER BY BranchCode COLLATE NOCASE"),
-                      {companycode, MasterSql::containsPattern(word)});
+                      select + QStringLiteral(" AND ") + TextMatch::containsClause(column) +
+                          QStringLiteral(" ORDER BY BranchCode COLLATE NOCASE"),
+                      {companycode, TextMatch::containsPattern(word)});
 }
 
-int saveCompany(int companycode, const QString& name)
+qint64 saveCompany(qint64 companycode, const QString& name)
 {
-    return MasterSql::writeRow(
+    RowChecks::requireText(name, NoCompanyName);
+    return writeRow(
         QStringLiteral("Companymaster"), QStringLiteral("Companycode"), companycode,
         QStringLiteral("SELECT Max(Companymaster.Companycode) AS MaxOfCompanycode FROM Companymaster;  "),
         [&](Recordset& rs) { rs.setValue(QStringLiteral("CompanyName"), name); });
 }
 
-std::optional<OfficeFields> readOffice(int branchautocode)
+std::optional<OfficeFields> readOffice(qint64 branchautocode)
 {
     Recordset rs;
-    RssetopenReadOnly(rs, QStringLiteral("SELECT * FROM Companysub WHERE Branchautocode = ?"), {branchautocode});
+    RssetopenReadOnly(rs, QStringLiteral("SELECT * FROM Companysub WHERE Branchautocode = ?"),
+                      {branchautocode});
     if (rs.recordCount() == 0)
         return std::nullopt;
     rs.moveFirst();
-    return OfficeFields{rs.text(QStringLiteral("BranchCode")), rs.text(QStringLiteral("BRDIV")),
+    return OfficeFields{rs.text(QStringLiteral("BranchCode")),     rs.text(QStringLiteral("BRDIV")),
                         rs.text(QStringLiteral("BranchAddress1")), rs.text(QStringLiteral("BranchAddress2")),
-                        rs.text(QStringLiteral("City")), rs.text(QStringLiteral("state"))};
+                        rs.text(QStringLiteral("City")),           rs.text(QStringLiteral("state"))};
 }
 
-bool officeCodeExists(int companycode, const QString& branchCode)
+bool officeCodeExists(qint64 companycode, const QString& branchCode)
 {
     return DbCon()
-               .scalar(QStringLiteral("SELECT COUNT(*) FROM Companysub "
-                                      "WHERE CompanyCode = ? AND BranchCode = ? COLLATE NOCASE"),
+               .scalar(QStringLiteral("SELECT COUNT(*) FROM Companysub WHERE CompanyCode = ? AND ") +
+                           TextMatch::equalsClause(QStringLiteral("BranchCode")),
                        {companycode, branchCode})
-               .toInt()
-           > 0;
+               .toInt() > 0;
 }
 
-int saveOffice(int branchautocode, int companycode, const OfficeFields& office)
+qint64 saveOffice(qint64 branchautocode, qint64 companycode, const OfficeFields& office)
 {
-    return MasterSql::writeRow(
+    RowChecks::requireText(office.branchCode, NoBranchCode);
+    RowChecks::requireText(office.brdiv, NoBranchDivision);
+    RowChecks::requireRow(QStringLiteral("Companymaster"), QStringLiteral("Companycode"), companycode,
+                          NoCompany);
+    return writeRow(
         QStringLiteral("Companysub"), QStringLiteral("Branchautocode"), branchautocode,
         QStringLiteral("SELECT Max(Companysub.Branchautocode) AS MaxOfBranchautocode FROM Companysub; "),
         [&](Recordset& rs) {
@@ -98,22 +107,23 @@ int saveOffice(int branchautocode, int companycode, const OfficeFields& office)
         });
 }
 
-int officeUseCount(int branchautocode)
+int officeUseCount(qint64 branchautocode)
 {
     return DbCon()
-        .scalar(QStringLiteral("SELECT COUNT(*) FROM PolicyMaster WHERE Branchautocode = ?"), {branchautocode})
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM PolicyMaster WHERE Branchautocode = ?"),
+                {branchautocode})
         .toInt();
 }
 
-void deleteOffice(int branchautocode)
+void deleteOffice(qint64 branchautocode)
 {
     DbCon().execute(QStringLiteral("DELETE FROM Companysub WHERE Branchautocode = ?"), {branchautocode});
 }
 
 QString officeLine(const OfficeFields& office)
 {
-    return office.branchCode + QStringLiteral("  ") + office.brdiv + QLatin1Char(' ') + office.address1
-           + QLatin1Char(' ') + office.city;
+    return office.branchCode + QStringLiteral("  ") + office.brdiv + QLatin1Char(' ') + office.address1 +
+           QLatin1Char(' ') + office.city;
 }
 
 } // namespace vesk::CompanyStore

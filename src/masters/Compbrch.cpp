@@ -1,7 +1,9 @@
 #include "masters/Compbrch.h"
 
 #include "common/AppState.h"
+#include "common/FieldSize.h"
 #include "common/GuardedStep.h"
+#include "common/RowChecks.h"
 #include "common/InfoMessage.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterLookup.h"
@@ -26,7 +28,12 @@ namespace {
 
 constexpr int CompanyKeyCol = 2; // fg1: name, key
 constexpr int OfficeKeyCol = 1;  // fg2: key, code, kind, address, city, state
-constexpr int SearchWordSize = CompanyStore::Address1Size;
+const QString Office = QStringLiteral("Companysub");
+
+QLineEdit* officeBox(QWidget* page, const QString& name, const QString& field)
+{
+    return MasterWidgets::makeFieldBox(page, name, Office, field);
+}
 
 } // namespace
 
@@ -71,7 +78,7 @@ Compbrch::Compbrch(QWidget* parent) : QDialog(parent)
     if (m_companyMaster1->count() > 0)
         chooseCompany(m_companyMaster1->itemData(0).toInt());
     Load_CompanyGrid();
-    const int lookupCompany = lookupKeyNumber();
+    const qint64 lookupCompany = lookupKeyNumber();
     if (lookupCompany > 0) {
         chooseCompany(lookupCompany);
         m_tabs->setCurrentIndex(OfficeTab);
@@ -90,7 +97,8 @@ Compbrch::~Compbrch()
 QWidget* Compbrch::buildCompanyTab()
 {
     auto* page = new QWidget(this);
-    m_companyName = MasterWidgets::makeBox(page, QStringLiteral("CompanyName"), CompanyStore::CompanyNameSize);
+    m_companyName = MasterWidgets::makeFieldBox(page, QStringLiteral("CompanyName"), QStringLiteral("Companymaster"),
+                                                 QStringLiteral("CompanyName"));
     m_fg1 = new VeskGrid(page);
     m_fg1->setObjectName(QStringLiteral("fg1"));
     MasterGrid::setUp(*m_fg1);
@@ -108,7 +116,7 @@ QWidget* Compbrch::buildOfficeTab()
     auto* page = new QWidget(this);
     m_companyMaster1 = new QComboBox(page);
     m_companyMaster1->setObjectName(QStringLiteral("CompanyMaster1"));
-    m_branchCode = MasterWidgets::makeBox(page, QStringLiteral("BranchCode"), CompanyStore::BranchCodeSize);
+    m_branchCode = officeBox(page, QStringLiteral("BranchCode"), QStringLiteral("BranchCode"));
     m_branchCode->installEventFilter(this);
     m_brdiv = new QComboBox(page);
     m_brdiv->setObjectName(QStringLiteral("BRDIV"));
@@ -117,15 +125,15 @@ QWidget* Compbrch::buildOfficeTab()
     m_brdiv->addItems({QStringLiteral("Branch Office"), QStringLiteral("Divisional Office"),
                        QStringLiteral("Regional Office")});
     m_brdiv->setCurrentIndex(-1);
-    m_brdiv->lineEdit()->setMaxLength(CompanyStore::BrdivSize);
-    m_address1 = MasterWidgets::makeBox(page, QStringLiteral("BranchAddress1"), CompanyStore::Address1Size);
-    m_address2 = MasterWidgets::makeBox(page, QStringLiteral("BranchAddress2"), CompanyStore::Address2Size);
-    m_city = MasterWidgets::makeBox(page, QStringLiteral("City"), CompanyStore::CitySize);
-    m_state = MasterWidgets::makeBox(page, QStringLiteral("State"), CompanyStore::StateSize);
+    limitToField(*m_brdiv->lineEdit(), Office, QStringLiteral("BRDIV"));
+    m_address1 = officeBox(page, QStringLiteral("BranchAddress1"), QStringLiteral("BranchAddress1"));
+    m_address2 = officeBox(page, QStringLiteral("BranchAddress2"), QStringLiteral("BranchAddress2"));
+    m_city = officeBox(page, QStringLiteral("City"), QStringLiteral("City"));
+    m_state = officeBox(page, QStringLiteral("State"), QStringLiteral("state"));
     m_combo1 = new QComboBox(page);
     m_combo1->setObjectName(QStringLiteral("Combo1"));
     m_combo1->addItems({QStringLiteral("Branchcode"), QStringLiteral("Address"), QStringLiteral("City")});
-    m_serchBy = MasterWidgets::makeBox(page, QStringLiteral("SerchBy"), SearchWordSize);
+    m_serchBy = officeBox(page, QStringLiteral("SerchBy"), QStringLiteral("BranchAddress1")); // the longest searched field
     m_fg2 = new VeskGrid(page);
     m_fg2->setObjectName(QStringLiteral("fg2"));
     MasterGrid::setUp(*m_fg2);
@@ -151,7 +159,7 @@ QWidget* Compbrch::buildOfficeTab()
     return page;
 }
 
-int Compbrch::chosenCompany() const
+qint64 Compbrch::chosenCompany() const
 {
     return MasterWidgets::chosenKey(*m_companyMaster1);
 }
@@ -163,7 +171,7 @@ void Compbrch::fillCompanyList()
     MasterWidgets::fillKeyedCombo(*m_companyMaster1, rs, QStringLiteral("CompanyName"), QStringLiteral("Companycode"));
 }
 
-void Compbrch::chooseCompany(int companycode)
+void Compbrch::chooseCompany(qint64 companycode)
 {
     MasterWidgets::chooseKey(*m_companyMaster1, companycode);
     Load_Offices();
@@ -249,7 +257,7 @@ void Compbrch::checkBranchCode()
 bool Compbrch::refuseDuplicateCode()
 {
     const QString code = m_branchCode->text();
-    if (code.trimmed().isEmpty() || !m_isNewOffice || !CompanyStore::officeCodeExists(chosenCompany(), code))
+    if (RowChecks::isBlank(code) || !m_isNewOffice || !CompanyStore::officeCodeExists(chosenCompany(), code))
         return false;
     messageBox(QStringLiteral("Branch Code already exist"), QStringLiteral(" Duplication error"),
                MsgIcon::Information, MsgButtons::OkOnly, this);
@@ -261,13 +269,13 @@ bool Compbrch::refuseDuplicateCode()
 void Compbrch::save()
 {
     if (m_tabs->currentIndex() == OfficeTab) {
-        if (m_branchCode->text().isEmpty()) {
-            ShowInfoMsg(QStringLiteral("Please Enter BranchCode ! "), QStringLiteral("Enter BranchCode !"));
+        if (RowChecks::isBlank(m_branchCode->text())) {
+            ShowInfoMsg(CompanyStore::NoBranchCode, QStringLiteral("Enter BranchCode !"));
             m_branchCode->setFocus();
             return;
         }
-        if (m_brdiv->currentText().isEmpty()) {
-            ShowInfoMsg(QStringLiteral("Please Select Branch Division ! "), QStringLiteral("Enter Branch Division !"));
+        if (RowChecks::isBlank(m_brdiv->currentText())) {
+            ShowInfoMsg(CompanyStore::NoBranchDivision, QStringLiteral("Enter Branch Division !"));
             m_brdiv->setFocus();
             return;
         }
@@ -286,12 +294,12 @@ void Compbrch::save()
 bool Compbrch::Save_Company()
 {
     const QString name = m_companyName->text();
-    if (name.trimmed().isEmpty()) {
-        messageBox(QStringLiteral("Please Enter Insurance Company Name "), QStringLiteral(" Save Cancel "),
+    if (RowChecks::isBlank(name)) {
+        messageBox(CompanyStore::NoCompanyName, QStringLiteral(" Save Cancel "),
                    MsgIcon::Information, MsgButtons::OkOnly, this);
         return false;
     }
-    int code = 0;
+    qint64 code = 0;
     const bool done = runGuarded(QStringLiteral("Save Error"), this, [&] {
         code = CompanyStore::saveCompany(m_isNewCompany ? 0 : m_companyKey, name);
     });
@@ -312,9 +320,9 @@ OfficeFields Compbrch::officeBoxes() const
 
 bool Compbrch::Save_Office()
 {
-    const int company = chosenCompany();
+    const qint64 company = chosenCompany();
     if (company == 0) {
-        messageBox(QStringLiteral("Please Select Company Name ...."), QStringLiteral("Save cancel"), MsgIcon::Critical,
+        messageBox(CompanyStore::NoCompany, QStringLiteral("Save cancel"), MsgIcon::Critical,
                    MsgButtons::OkOnly, this);
         m_companyMaster1->setFocus();
         return false;
@@ -322,7 +330,7 @@ bool Compbrch::Save_Office()
     // The code box may not have been left since it was typed.
     if (refuseDuplicateCode())
         return false;
-    int key = 0;
+    qint64 key = 0;
     const bool done = runGuarded(QStringLiteral("Error Save "), this, [&] {
         key = CompanyStore::saveOffice(m_isNewOffice ? 0 : m_officeKey, company, officeBoxes());
     });

@@ -46,9 +46,9 @@ public:
 
     bool IsNewCompany() const { return m_isNewCompany; }
     bool IsNewOffice() const { return m_isNewOffice; }
-    int SelBranchautocode() const { return m_selBranchautocode; }
+    qint64 SelBranchautocode() const { return m_selBranchautocode; }
     // The key of the chosen company of CompanyMaster1; 0 when none is chosen.
-    int chosenCompany() const;
+    qint64 chosenCompany() const;
 
     // The user's actions, as the controls run them.
     void companyDoubleClicked(int row); // fg1
@@ -66,7 +66,7 @@ private:
     QWidget* buildCompanyTab();
     QWidget* buildOfficeTab();
     void fillCompanyList();
-    void chooseCompany(int companycode);
+    void chooseCompany(qint64 companycode);
     void Load_Offices();
     void Load_CompanyGrid();
     bool Save_Company();
@@ -94,9 +94,9 @@ private:
 
     bool m_isNewCompany = true;
     bool m_isNewOffice = true;
-    int m_selBranchautocode = 0;
-    int m_companyKey = 0; // the company a company save rewrites
-    int m_officeKey = 0;  // the office an office save rewrites
+    qint64 m_selBranchautocode = 0;
+    qint64 m_companyKey = 0; // the company a company save rewrites
+    qint64 m_officeKey = 0; // the office an office save rewrites
     Recordset m_rsCompanyGrid;
     Recordset m_rsOfficeList;
     Recordset m_rsOfficeSearch;

@@ -1,6 +1,7 @@
 #include "masters/ELEMACHed.h"
 
 #include "common/GuardedStep.h"
+#include "common/RowChecks.h"
 #include "common/WindowPlacement.h"
 #include "masters/KindHeadingStore.h"
 #include "masters/MasterGrid.h"
@@ -42,7 +43,8 @@ ELEMACHed::ELEMACHed(QWidget* parent) : QDialog(parent)
         m_grid->setColWidth(c, widths[c]);
     }
     m_grid->setColHidden(IdCol, true);
-    m_desc = MasterWidgets::makeBox(this, QStringLiteral("TxtDesc"), KindHeadingStore::HeadingSize);
+    m_desc = MasterWidgets::makeFieldBox(this, QStringLiteral("TxtDesc"), QStringLiteral("HeadingMaster"),
+                                         QStringLiteral("Heading"));
     m_hid = MasterWidgets::makeBox(this, QStringLiteral("TxtHid"), 12);
     m_hid->hide();
     m_new = MasterWidgets::makeButton(this, QStringLiteral("&New"), QStringLiteral("CmdNew"));
@@ -95,7 +97,7 @@ void ELEMACHed::Load_KindHeadings()
 
 void ELEMACHed::headingDoubleClicked(int row)
 {
-    const int hedId = MasterGrid::keyAt(*m_grid, row, IdCol);
+    const qint64 hedId = MasterGrid::keyAt(*m_grid, row, IdCol);
     if (hedId == 0)
         return;
     m_hid->setText(QString::number(hedId));
@@ -105,8 +107,8 @@ void ELEMACHed::headingDoubleClicked(int row)
 void ELEMACHed::save()
 {
     const QString text = m_desc->text();
-    if (text.isEmpty()) {
-        messageBox(QStringLiteral(" Please enter heading description ! "), QStringLiteral("Save Error"),
+    if (RowChecks::isBlank(text)) {
+        messageBox(KindHeadingStore::NoHeading, QStringLiteral("Save Error"),
                    MsgIcon::Information, MsgButtons::OkOnly, this);
         m_desc->setFocus();
         return;
@@ -120,7 +122,7 @@ void ELEMACHed::save()
                 m_grid->setCurrentCell(m_grid->rows() - 1, DescriptionCol);
             return false;
         }
-        KindHeadingStore::saveKindHeading(m_hid->text().toInt(), kind, text);
+        KindHeadingStore::saveKindHeading(m_hid->text().toLongLong(), kind, text);
         return true;
     });
     if (!done)

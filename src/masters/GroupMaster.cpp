@@ -1,6 +1,8 @@
 #include "masters/GroupMaster.h"
 
+#include "common/ErrorReport.h"
 #include "common/GuardedStep.h"
+#include "common/RowChecks.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterWidgets.h"
 #include "masters/ValuationGroupStore.h"
@@ -29,7 +31,8 @@ GroupMaster::GroupMaster(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Group Master"));
     setModal(true);
 
-    m_name = MasterWidgets::makeBox(this, QStringLiteral("TxtGroupnm"), ValuationGroupStore::NameSize);
+    m_name = MasterWidgets::makeFieldBox(this, QStringLiteral("TxtGroupnm"), QStringLiteral("GroupMaster"),
+                                         QStringLiteral("Groupnm"));
     m_id = MasterWidgets::makeBox(this, QStringLiteral("TxtGroupid"), 12);
     m_id->hide();
     m_fg = new VeskGrid(this);
@@ -79,14 +82,14 @@ void GroupMaster::bindGroups()
     m_fg->setRedraw(true);
 }
 
-int GroupMaster::openedGroup() const
+qint64 GroupMaster::openedGroup() const
 {
-    return int(leadingNumber(m_id->text()));
+    return qint64(leadingNumber(m_id->text()));
 }
 
 void GroupMaster::groupDoubleClicked(int row)
 {
-    const int id = MasterGrid::keyAt(*m_fg, row, IdCol);
+    const qint64 id = MasterGrid::keyAt(*m_fg, row, IdCol);
     if (id == 0)
         return;
     m_id->setText(QString::number(id));
@@ -95,8 +98,8 @@ void GroupMaster::groupDoubleClicked(int row)
 
 void GroupMaster::Save_Group()
 {
-    if (m_name->text().isEmpty()) {
-        messageBox(QStringLiteral(" Please Enter Group Name ! "), {}, MsgIcon::Critical, MsgButtons::OkOnly, this);
+    if (RowChecks::isBlank(m_name->text())) {
+        messageBox(ValuationGroupStore::NoGroupName, {}, MsgIcon::Critical, MsgButtons::OkOnly, this);
         m_name->setFocus();
         return;
     }
@@ -107,7 +110,7 @@ void GroupMaster::Save_Group()
             m_name->setFocus();
             return false;
         }
-        const int id = ValuationGroupStore::saveGroup(openedGroup(), m_name->text());
+        const qint64 id = ValuationGroupStore::saveGroup(openedGroup(), m_name->text());
         m_id->setText(QString::number(id));
         return true;
     });
@@ -125,7 +128,7 @@ void GroupMaster::newGroup()
 
 void GroupMaster::deleteGroup()
 {
-    const int id = openedGroup();
+    const qint64 id = openedGroup();
     if (id == 0)
         return;
     const bool done = runGuarded(QStringLiteral("Delete Record Error"), this, [&] {

@@ -34,7 +34,7 @@ public:
 
 private:
     void bindGroups();
-    int openedGroup() const;
+    qint64 openedGroup() const;
 
     QLineEdit* m_name;
     QLineEdit* m_id;

@@ -1,8 +1,10 @@
 #include "masters/MakeModel.h"
 
 #include "common/AppState.h"
+#include "common/FieldSize.h"
 #include "common/GuardedStep.h"
 #include "common/KeyHandling.h"
+#include "common/RowChecks.h"
 #include "masters/MakeModelStore.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterLookup.h"
@@ -71,7 +73,7 @@ MakeModel::MakeModel(QWidget* parent) : QDialog(parent)
         chooseMake(m_make2->itemData(0).toInt());
     else
         Load_Models();
-    const int lookupMake = lookupKeyNumber();
+    const qint64 lookupMake = lookupKeyNumber();
     if (lookupMake > 0) {
         chooseMake(lookupMake);
         m_tabs->setCurrentIndex(ModelTab);
@@ -94,7 +96,7 @@ MakeModel::~MakeModel()
 QWidget* MakeModel::buildMakeTab()
 {
     auto* page = new QWidget(this);
-    m_makeEr = MasterWidgets::makeBox(page, QStringLiteral("MakeEr"), MakeModelStore::NameBoxSize);
+    m_makeEr = MasterWidgets::makeFieldBox(page, QStringLiteral("MakeEr"), QStringLiteral("Make"), QStringLiteral("Make"));
     m_makeEr->installEventFilter(this);
     m_dataGrid1 = new VeskGrid(page);
     m_dataGrid1->setObjectName(QStringLiteral("DataGrid1"));
@@ -114,13 +116,14 @@ QWidget* MakeModel::buildModelTab()
     m_make2 = new QComboBox(page);
     m_make2->setObjectName(QStringLiteral("Make2"));
     m_make2->installEventFilter(this);
-    m_modeltxt = MasterWidgets::makeBox(page, QStringLiteral("Modeltxt"), MakeModelStore::NameBoxSize);
+    // Both name boxes take as many characters as a make's name.
+    m_modeltxt = MasterWidgets::makeFieldBox(page, QStringLiteral("Modeltxt"), QStringLiteral("Make"), QStringLiteral("Make"));
     m_modeltxt->installEventFilter(this);
     m_combo1 = new QComboBox(page);
     m_combo1->setObjectName(QStringLiteral("Combo1"));
     m_combo1->addItem(QStringLiteral("Model"));
     m_combo1->setCurrentIndex(-1);
-    m_serchBy = MasterWidgets::makeBox(page, QStringLiteral("SerchBy"), MakeModelStore::ModelSize);
+    m_serchBy = MasterWidgets::makeFieldBox(page, QStringLiteral("SerchBy"), QStringLiteral("Model"), QStringLiteral("Model"));
     m_dataGrid2 = new VeskGrid(page);
     m_dataGrid2->setObjectName(QStringLiteral("DataGrid2"));
     MasterGrid::setUp(*m_dataGrid2);
@@ -140,7 +143,7 @@ QWidget* MakeModel::buildModelTab()
     return page;
 }
 
-int MakeModel::chosenMake() const
+qint64 MakeModel::chosenMake() const
 {
     return MasterWidgets::chosenKey(*m_make2);
 }
@@ -152,7 +155,7 @@ void MakeModel::fillMakeList()
     MasterWidgets::fillKeyedCombo(*m_make2, rs, QStringLiteral("Make"), QStringLiteral("Makeno"));
 }
 
-void MakeModel::chooseMake(int makeno)
+void MakeModel::chooseMake(qint64 makeno)
 {
     MasterWidgets::chooseKey(*m_make2, makeno);
     Load_Models();
@@ -216,12 +219,12 @@ void MakeModel::save()
 bool MakeModel::Save_Make()
 {
     const QString name = m_makeEr->text();
-    if (name.isEmpty()) {
-        messageBox(QStringLiteral("Please Enter Make Name  Then Click Save "), QStringLiteral("Save Cancel"),
+    if (RowChecks::isBlank(name)) {
+        messageBox(MakeModelStore::NoMakeName, QStringLiteral("Save Cancel"),
                    MsgIcon::Information, MsgButtons::OkOnly, this);
         return false;
     }
-    int key = 0;
+    qint64 key = 0;
     const bool done = runGuarded(QStringLiteral("Save Error"), this,
                                  [&] { key = MakeModelStore::saveMake(m_isNewMake ? 0 : m_makeKey, name); });
     if (!done)
@@ -241,19 +244,19 @@ bool MakeModel::Save_Make()
 bool MakeModel::Save_Model()
 {
     const QString name = m_modeltxt->text();
-    if (name.isEmpty()) {
-        messageBox(QStringLiteral("Please Enter model name "), QStringLiteral("Save cancel"), MsgIcon::Information,
+    if (RowChecks::isBlank(name)) {
+        messageBox(MakeModelStore::NoModelName, QStringLiteral("Save cancel"), MsgIcon::Information,
                    MsgButtons::OkOnly, this);
         return false;
     }
-    const int make = chosenMake();
+    const qint64 make = chosenMake();
     if (make == 0) {
-        messageBox(QStringLiteral("Please Select Make Name ...."), QStringLiteral("Save cancel"), MsgIcon::Critical,
+        messageBox(MakeModelStore::NoMake, QStringLiteral("Save cancel"), MsgIcon::Critical,
                    MsgButtons::OkOnly, this);
         m_make2->setFocus();
         return false;
     }
-    int key = 0;
+    qint64 key = 0;
     const bool done = runGuarded(QStringLiteral("Save Error"), this, [&] {
         key = MakeModelStore::saveModel(m_isNewModel ? 0 : m_modelKey, make, name);
     });

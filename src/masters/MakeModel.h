@@ -41,7 +41,7 @@ public:
     bool IsNewMake() const { return m_isNewMake; }
     bool IsNewModel() const { return m_isNewModel; }
     // The key of the chosen make of Make2; 0 when none is chosen.
-    int chosenMake() const;
+    qint64 chosenMake() const;
 
     // The user's actions, as the controls run them.
     void makeDoubleClicked(int row);  // DataGrid1
@@ -56,7 +56,7 @@ private:
     QWidget* buildMakeTab();
     QWidget* buildModelTab();
     void fillMakeList();
-    void chooseMake(int makeno);
+    void chooseMake(qint64 makeno);
     void Load_Models();
     void Load_MakeGrid();
     void Bind_ModelGrid(Recordset& rs);
@@ -77,8 +77,8 @@ private:
 
     bool m_isNewMake = true;
     bool m_isNewModel = true;
-    int m_makeKey = 0;  // the make a make save rewrites
-    int m_modelKey = 0; // the model a model save rewrites
+    qint64 m_makeKey = 0;  // the make a make save rewrites
+    qint64 m_modelKey = 0; // the model a model save rewrites
     Recordset m_rsMakeGrid;
     Recordset m_rsModelGrid;
     Recordset m_rsModelSearch;

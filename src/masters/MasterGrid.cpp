@@ -52,7 +52,7 @@ void bind(VeskGrid& grid, Recordset& rs)
     grid.setRedraw(true);
 }
 
-int findKeyRow(const VeskGrid& grid, int col, int key)
+int findKeyRow(const VeskGrid& grid, int col, qint64 key)
 {
     for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
         if (keyAt(grid, row, col) == key)
@@ -61,11 +61,11 @@ int findKeyRow(const VeskGrid& grid, int col, int key)
     return -1;
 }
 
-int keyAt(const VeskGrid& grid, int row, int col)
+qint64 keyAt(const VeskGrid& grid, int row, int col)
 {
     if (row < grid.fixedRows() || row >= grid.rows())
         return 0;
-    return grid.textMatrix(row, col).trimmed().toInt();
+    return grid.textMatrix(row, col).trimmed().toLongLong();
 }
 
 } // namespace vesk::MasterGrid

@@ -16,9 +16,9 @@ void setUp(VeskGrid& grid);
 // Shows every row of the recordset; the recordset's position is left at its last row.
 void bind(VeskGrid& grid, Recordset& rs);
 // The row of the grid whose column holds the key; -1 when none does.
-int findKeyRow(const VeskGrid& grid, int col, int key);
+int findKeyRow(const VeskGrid& grid, int col, qint64 key);
 // The number in a cell (0 for none), as the lists hand their keys over.
-int keyAt(const VeskGrid& grid, int row, int col);
+qint64 keyAt(const VeskGrid& grid, int row, int col);
 
 } // namespace MasterGrid
 } // namespace vesk

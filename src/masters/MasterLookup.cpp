@@ -4,13 +4,11 @@
 
 namespace vesk {
 
-int lookupKeyNumber()
+qint64 lookupKeyNumber()
 {
     bool ok = false;
-    const qlonglong key = LookupKey.trimmed().toLongLong(&ok);
-    if (!ok || key <= 0 || key > std::numeric_limits<int>::max())
-        return 0;
-    return int(key);
+    const qint64 key = LookupKey.trimmed().toLongLong(&ok);
+    return ok && key > 0 ? key : 0;
 }
 
 void clearLookupHandBack()

@@ -7,7 +7,7 @@
 namespace vesk {
 
 // LookupKey as a number; an empty or non-numeric key counts as 0.
-int lookupKeyNumber();
+qint64 lookupKeyNumber();
 
 // What every master does first when it opens: nothing is handed back until a save.
 void clearLookupHandBack();

@@ -1,5 +1,6 @@
 #include "masters/MasterWidgets.h"
 
+#include "common/FieldSize.h"
 #include "platform/db/Recordset.h"
 
 #include <QComboBox>
@@ -27,7 +28,8 @@ QHBoxLayout* buttonRow(const QList<QPushButton*>& buttons)
     return row;
 }
 
-QHBoxLayout* makeButtonArray(QWidget* parent, const QStringList& captions, const QString& name, QPushButton** buttons)
+QHBoxLayout* makeButtonArray(QWidget* parent, const QStringList& captions, const QString& name,
+                             QPushButton** buttons)
 {
     QList<QPushButton*> made;
     for (int i = 0; i < captions.size(); ++i) {
@@ -41,8 +43,14 @@ QLineEdit* makeBox(QWidget* parent, const QString& name, int maxLength)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
-    box->setMaxLength(maxLength);
+    if (maxLength > 0)
+        box->setMaxLength(maxLength);
     return box;
+}
+
+QLineEdit* makeFieldBox(QWidget* parent, const QString& name, const QString& table, const QString& field)
+{
+    return makeBox(parent, name, fieldSize(table, field));
 }
 
 void fillKeyedCombo(QComboBox& combo, Recordset& rs, const QString& textField, const QString& keyField)
@@ -56,15 +64,15 @@ void fillKeyedCombo(QComboBox& combo, Recordset& rs, const QString& textField, c
     combo.setCurrentIndex(-1);
 }
 
-void chooseKey(QComboBox& combo, int key)
+void chooseKey(QComboBox& combo, qint64 key)
 {
     const QSignalBlocker blocker(&combo);
     combo.setCurrentIndex(combo.findData(key));
 }
 
-int chosenKey(const QComboBox& combo)
+qint64 chosenKey(const QComboBox& combo)
 {
-    return combo.currentIndex() < 0 ? 0 : combo.currentData().toInt();
+    return combo.currentIndex() < 0 ? 0 : combo.currentData().toLongLong();
 }
 
 } // namespace vesk::MasterWidgets

@@ -23,16 +23,18 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, const QString& 
 QHBoxLayout* buttonRow(const QList<QPushButton*>& buttons);
 // A control array of buttons, named name_0, name_1, ... in caption order, in a row at the right.
 QHBoxLayout* makeButtonArray(QWidget* parent, const QStringList& captions, const QString& name, QPushButton** buttons);
-// A text box limited to its field's size.
+// A text box limited to maxLength characters (0 or below: no limit of its own).
 QLineEdit* makeBox(QWidget* parent, const QString& name, int maxLength);
+// A text box limited to the size of the field it is saved into.
+QLineEdit* makeFieldBox(QWidget* parent, const QString& name, const QString& table, const QString& field);
 
 // A data-bound drop-down: one entry per row, showing textField, keyed by keyField; none is
 // chosen afterwards, and no change signal is sent.
 void fillKeyedCombo(QComboBox& combo, Recordset& rs, const QString& textField, const QString& keyField);
 // Chooses the entry of the key (none when no entry has it) without a change signal.
-void chooseKey(QComboBox& combo, int key);
+void chooseKey(QComboBox& combo, qint64 key);
 // The key of the chosen entry; 0 when none is chosen.
-int chosenKey(const QComboBox& combo);
+qint64 chosenKey(const QComboBox& combo);
 
 } // namespace MasterWidgets
 } // namespace vesk

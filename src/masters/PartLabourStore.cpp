@@ -1,6 +1,8 @@
 #include "masters/PartLabourStore.h"
 
-#include "masters/MasterSql.h"
+#include "common/RowChecks.h"
+#include "common/RowWrite.h"
+#include "common/TextMatch.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -9,7 +11,8 @@ namespace vesk::PartLabourStore {
 
 void openItems(Recordset& rs)
 {
-    RssetopenReadOnly(rs, QStringLiteral("SELECT AssSpairpartLabour.* FROM AssSpairpartLabour ORDER BY rowid"));
+    RssetopenReadOnly(rs,
+                      QStringLiteral("SELECT AssSpairpartLabour.* FROM AssSpairpartLabour ORDER BY rowid"));
 }
 
 void openItemNames(Recordset& rs)
@@ -23,31 +26,35 @@ void openMakes(Recordset& rs)
     RssetopenReadOnly(rs, QStringLiteral("SELECT Make, Makeno FROM Make ORDER BY rowid"));
 }
 
-void openMakeModels(Recordset& rs, int makeno)
+void openMakeModels(Recordset& rs, qint64 makeno)
 {
-    RssetopenReadOnly(rs, QStringLiteral("SELECT Model, Modlno FROM Model WHERE Makeno = ? ORDER BY rowid"), {makeno});
+    RssetopenReadOnly(rs, QStringLiteral("SELECT Model, Modlno FROM Model WHERE Makeno = ? ORDER BY rowid"),
+                      {makeno});
 }
 
-int otherItemNamed(const QString& name, int exceptId)
+qint64 otherItemNamed(const QString& name, qint64 exceptId)
 {
     return DbCon()
-        .scalar(QStringLiteral("SELECT PartLabourID FROM AssSpairpartLabour WHERE PartLabour = ? COLLATE NOCASE "
-                               "AND PartLabourID <> ? ORDER BY rowid LIMIT 1"),
+        .scalar(QStringLiteral("SELECT PartLabourID FROM AssSpairpartLabour WHERE ") +
+                    TextMatch::equalsClause(QStringLiteral("PartLabour")) +
+                    QStringLiteral(" AND PartLabourID <> ? ORDER BY rowid LIMIT 1"),
                 {name, exceptId})
-        .toInt();
+        .toLongLong();
 }
 
-int saveItem(int partLabourId, const QString& name, const QString& description, const QString& type)
+qint64 saveItem(qint64 partLabourId, const QString& name, const QString& description, const QString& type)
 {
-    return MasterSql::writeRow(QStringLiteral("AssSpairpartLabour"), QStringLiteral("PartLabourID"), partLabourId, {},
-                               [&](Recordset& rs) {
-                                   rs.setValue(QStringLiteral("PartLabour"), name);
-                                   rs.setValue(QStringLiteral("Description"), description);
-                                   rs.setValue(QStringLiteral("Type"), type);
-                               });
+    RowChecks::requireText(name, NoItemName);
+    RowChecks::requireText(type, NoItemType);
+    return writeRow(QStringLiteral("AssSpairpartLabour"), QStringLiteral("PartLabourID"), partLabourId, {},
+                    [&](Recordset& rs) {
+                        rs.setValue(QStringLiteral("PartLabour"), name);
+                        rs.setValue(QStringLiteral("Description"), description);
+                        rs.setValue(QStringLiteral("Type"), type);
+                    });
 }
 
-void deleteItem(int partLabourId)
+void deleteItem(qint64 partLabourId)
 {
     Transaction tx;
     DbCon().execute(QStringLiteral("DELETE FROM Assessmentschedule WHERE partlabourid = ?"), {partLabourId});
@@ -55,14 +62,14 @@ void deleteItem(int partLabourId)
     tx.commit();
 }
 
-QString itemType(int partLabourId)
+QString itemType(qint64 partLabourId)
 {
     return DbCon()
         .scalar(QStringLiteral("SELECT Type FROM AssSpairpartLabour WHERE PartLabourID = ?"), {partLabourId})
         .toString();
 }
 
-void openRates(Recordset& rs, int partLabourId, int makeno)
+void openRates(Recordset& rs, qint64 partLabourId, qint64 makeno)
 {
     RssetopenReadOnly(rs,
                       QStringLiteral("SELECT Assessmentschedule.rateid, Assessmentschedule.modlno, "
@@ -77,18 +84,21 @@ void openRates(Recordset& rs, int partLabourId, int makeno)
                       {partLabourId, makeno});
 }
 
-int saveRate(int rateid, int partLabourId, int modlno, double estimate, double assessed)
+qint64 saveRate(qint64 rateid, qint64 partLabourId, qint64 modlno, double estimate, double assessed)
 {
-    return MasterSql::writeRow(QStringLiteral("Assessmentschedule"), QStringLiteral("rateid"), rateid, {},
-                               [&](Recordset& rs) {
-                                   rs.setValue(QStringLiteral("partlabourid"), partLabourId);
-                                   rs.setValue(QStringLiteral("modlno"), modlno);
-                                   rs.setValue(QStringLiteral("estimaters"), estimate);
-                                   rs.setValue(QStringLiteral("assessedrs"), assessed);
-                               });
+    RowChecks::requireRow(QStringLiteral("AssSpairpartLabour"), QStringLiteral("PartLabourID"), partLabourId,
+                          NoItem);
+    RowChecks::requireRow(QStringLiteral("Model"), QStringLiteral("Modlno"), modlno, NoModel);
+    return writeRow(QStringLiteral("Assessmentschedule"), QStringLiteral("rateid"), rateid, {},
+                    [&](Recordset& rs) {
+                        rs.setValue(QStringLiteral("partlabourid"), partLabourId);
+                        rs.setValue(QStringLiteral("modlno"), modlno);
+                        rs.setValue(QStringLiteral("estimaters"), estimate);
+                        rs.setValue(QStringLiteral("assessedrs"), assessed);
+                    });
 }
 
-void deleteRate(int rateid)
+void deleteRate(qint64 rateid)
 {
     DbCon().execute(QStringLiteral("DELETE FROM Assessmentschedule WHERE rateid = ?"), {rateid});
 }

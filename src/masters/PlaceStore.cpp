@@ -1,6 +1,7 @@
 #include "masters/PlaceStore.h"
 
-#include "masters/MasterSql.h"
+#include "common/RowChecks.h"
+#include "common/RowWrite.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
@@ -11,16 +12,17 @@ void openPlaces(Recordset& rs)
     RssetopenReadOnly(rs, QStringLiteral("SELECT Placeofsurvey.* FROM Placeofsurvey ORDER BY rowid"));
 }
 
-int savePlace(int placeofsucode, const QString& name, const QString& shiftto)
+qint64 savePlace(qint64 placeofsucode, const QString& name, const QString& shiftto)
 {
-    return MasterSql::writeRow(QStringLiteral("Placeofsurvey"), QStringLiteral("Placeofsucode"), placeofsucode, {},
-                               [&](Recordset& rs) {
-                                   rs.setValue(QStringLiteral("Placeofsurvey"), name);
-                                   rs.setValue(QStringLiteral("Shiftto"), shiftto);
-                               });
+    RowChecks::requireText(name, NoPlaceName);
+    return writeRow(QStringLiteral("Placeofsurvey"), QStringLiteral("Placeofsucode"), placeofsucode, {},
+                    [&](Recordset& rs) {
+                        rs.setValue(QStringLiteral("Placeofsurvey"), name);
+                        rs.setValue(QStringLiteral("Shiftto"), shiftto);
+                    });
 }
 
-void deletePlace(int placeofsucode)
+void deletePlace(qint64 placeofsucode)
 {
     DbCon().execute(QStringLiteral("DELETE FROM Placeofsurvey WHERE Placeofsucode = ?"), {placeofsucode});
 }

@@ -1,5 +1,7 @@
 #include "masters/PlaceofMaster.h"
 
+#include "common/FieldSize.h"
+#include "common/RowChecks.h"
 #include "common/AppState.h"
 #include "common/GuardedStep.h"
 #include "masters/MasterGrid.h"
@@ -35,13 +37,13 @@ PlaceofMaster::PlaceofMaster(QWidget* parent) : QDialog(parent)
 
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("Placeofsurvey"));
-    m_name->setMaxLength(PlaceStore::NameSize);
+    limitToField(*m_name, QStringLiteral("Placeofsurvey"), QStringLiteral("Placeofsurvey"));
     m_isauthoris = new QComboBox(this);
     m_isauthoris->setObjectName(QStringLiteral("Isauthoris"));
     m_isauthoris->setEditable(true);
     m_isauthoris->setInsertPolicy(QComboBox::NoInsert);
     m_isauthoris->addItems({QStringLiteral("Yes"), QStringLiteral("No")});
-    m_isauthoris->lineEdit()->setMaxLength(PlaceStore::ShifttoSize);
+    limitToField(*m_isauthoris->lineEdit(), QStringLiteral("Placeofsurvey"), QStringLiteral("Shiftto"));
     m_fgs = new VeskGrid(this);
     m_fgs->setObjectName(QStringLiteral("Fgs"));
     MasterGrid::setUp(*m_fgs);
@@ -106,7 +108,7 @@ void PlaceofMaster::placeDoubleClicked(int row)
 void PlaceofMaster::Save_Place()
 {
     const QString name = m_name->text();
-    if (name.isEmpty())
+    if (RowChecks::isBlank(name))
         return;
     if (m_isauthoris->currentText().isEmpty())
         m_isauthoris->setEditText(QStringLiteral("No"));

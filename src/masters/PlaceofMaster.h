@@ -31,7 +31,7 @@ public:
     QPushButton* Command4() const { return m_exit; }
 
     bool IsNewPlace() const { return m_isNewPlace; }
-    int SelPlaceofsucode() const { return m_selPlaceofsucode; }
+    qint64 SelPlaceofsucode() const { return m_selPlaceofsucode; }
 
     // The user's actions, as the controls run them.
     void placeDoubleClicked(int row);
@@ -52,8 +52,8 @@ private:
     QPushButton* m_exit;
 
     bool m_isNewPlace = true;
-    int m_selPlaceofsucode = 0;
-    int m_placeKey = 0; // the place a save rewrites
+    qint64 m_selPlaceofsucode = 0;
+    qint64 m_placeKey = 0; // the place a save rewrites
     Recordset m_rsPlace;
 };
 

@@ -74,14 +74,14 @@ void RemarkMaster::bindRemarks()
 
 void RemarkMaster::remarkDoubleClicked(int row)
 {
-    const int number = MasterGrid::keyAt(*m_fg, row, NumberCol);
+    const qint64 number = MasterGrid::keyAt(*m_fg, row, NumberCol);
     if (number == 0)
         return;
     Load_Remark(number);
     m_fg->setFocus();
 }
 
-void RemarkMaster::Load_Remark(int remarknumber)
+void RemarkMaster::Load_Remark(qint64 remarknumber)
 {
     const std::optional<QString> text = StockRemarkStore::remarkText(remarknumber);
     if (!text)

@@ -28,7 +28,7 @@ public:
     int remarknumber() const { return m_remarknumber; }
 
     void Save_Remark();
-    void Load_Remark(int remarknumber);
+    void Load_Remark(qint64 remarknumber);
     void Delete_Remark();
     void New_Remark();
     // Double-click on the list.
@@ -43,7 +43,7 @@ private:
     QPushButton* m_new;
     QPushButton* m_delete;
     QPushButton* m_close;
-    int m_remarknumber = 0; // the remark in the editor; 0 in new mode
+    qint64 m_remarknumber = 0; // the remark in the editor; 0 in new mode
 };
 
 } // namespace vesk

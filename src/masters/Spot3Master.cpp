@@ -1,6 +1,8 @@
 #include "masters/Spot3Master.h"
 
+#include "common/ErrorReport.h"
 #include "common/GuardedStep.h"
+#include "common/RowChecks.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterWidgets.h"
 #include "masters/SpotHeadingStore.h"
@@ -63,7 +65,8 @@ Spot3Master::Spot3Master(QWidget* parent) : QDialog(parent)
 QWidget* Spot3Master::buildHeadingTab()
 {
     auto* page = new QWidget(this);
-    m_heading = MasterWidgets::makeBox(page, QStringLiteral("Heading"), SpotHeadingStore::HeadingSize);
+    m_heading = MasterWidgets::makeFieldBox(page, QStringLiteral("Heading"), QStringLiteral("SpotMaster1"),
+                                            QStringLiteral("Heading"));
     m_vs1 = new VeskGrid(page);
     m_vs1->setObjectName(QStringLiteral("Vs1"));
     MasterGrid::setUp(*m_vs1);
@@ -97,12 +100,12 @@ QWidget* Spot3Master::buildSentenceTab()
     return page;
 }
 
-int Spot3Master::chosenHeading() const
+qint64 Spot3Master::chosenHeading() const
 {
     return MasterWidgets::chosenKey(*m_mainHeading);
 }
 
-void Spot3Master::chooseHeading(int headingNumber)
+void Spot3Master::chooseHeading(qint64 headingNumber)
 {
     MasterWidgets::chooseKey(*m_mainHeading, headingNumber);
     Load_SentenceList();
@@ -127,7 +130,7 @@ void Spot3Master::bindSentenceGrid()
 
 void Spot3Master::Bind_HeadingCombo()
 {
-    const int chosen = chosenHeading();
+    const qint64 chosen = chosenHeading();
     Recordset rs;
     SpotHeadingStore::openHeadings(rs);
     MasterWidgets::fillKeyedCombo(*m_mainHeading, rs, QStringLiteral("Heading"), QStringLiteral("HeadingNumber"));
@@ -144,7 +147,7 @@ void Spot3Master::Load_SentenceList()
 
 void Spot3Master::headingDoubleClicked(int row)
 {
-    const int number = MasterGrid::keyAt(*m_vs1, row, HeadingKeyCol);
+    const qint64 number = MasterGrid::keyAt(*m_vs1, row, HeadingKeyCol);
     if (number != 0) {
         m_headingNumber = number;
         m_heading->setText(m_vs1->textMatrix(row, HeadingTextCol));
@@ -154,10 +157,10 @@ void Spot3Master::headingDoubleClicked(int row)
 
 void Spot3Master::sentenceDoubleClicked(int row)
 {
-    const int key = MasterGrid::keyAt(*m_vs2, row, SentenceKeyCol);
+    const qint64 key = MasterGrid::keyAt(*m_vs2, row, SentenceKeyCol);
     if (key == 0)
         return;
-    const int heading = MasterGrid::keyAt(*m_vs2, row, SentenceHeadingCol);
+    const qint64 heading = MasterGrid::keyAt(*m_vs2, row, SentenceHeadingCol);
     const QString text = m_vs2->textMatrix(row, SentenceTextCol);
     MasterWidgets::chooseKey(*m_mainHeading, heading);
     m_particuler->setPlainText(text);
@@ -177,7 +180,7 @@ void Spot3Master::save()
 void Spot3Master::Save_Heading()
 {
     const QString text = m_heading->text();
-    if (text.isEmpty())
+    if (RowChecks::isBlank(text))
         return;
     const bool done = runGuarded(QStringLiteral("Save Error"), this, [&] {
         m_headingNumber = SpotHeadingStore::saveHeading(m_headingNumber, text);
@@ -193,15 +196,15 @@ void Spot3Master::Save_Heading()
 
 void Spot3Master::Save_Sentence()
 {
-    const int heading = chosenHeading();
+    const qint64 heading = chosenHeading();
     if (heading == 0) {
-        messageBox(QStringLiteral("Please Select main Heading "), WrongSave, MsgIcon::Information, MsgButtons::OkOnly,
+        messageBox(SpotHeadingStore::NoHeading, WrongSave, MsgIcon::Information, MsgButtons::OkOnly,
                    this);
         return;
     }
     const QString text = m_particuler->toPlainText();
-    if (text.isEmpty() && IsNewSentence()) {
-        messageBox(QStringLiteral("Please Enter Sub Heading Then Click On Save ! "), WrongSave, MsgIcon::Information,
+    if (RowChecks::isBlank(text) && IsNewSentence()) {
+        messageBox(SpotHeadingStore::NoSentence, WrongSave, MsgIcon::Information,
                    MsgButtons::OkOnly, this);
         m_particuler->setFocus();
         return;

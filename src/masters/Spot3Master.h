@@ -35,7 +35,7 @@ public:
     bool IsNewHeading() const { return m_headingNumber == 0; }
     bool IsNewSentence() const { return m_subHedNo == 0; }
     // The key of the heading chosen in the drop-down; 0 when none is chosen.
-    int chosenHeading() const;
+    qint64 chosenHeading() const;
 
     // The user's actions, as the controls run them.
     void headingDoubleClicked(int row);
@@ -43,7 +43,7 @@ public:
     void save();
     void newRecord();
     void Delete_SpotRow();
-    void chooseHeading(int headingNumber);
+    void chooseHeading(qint64 headingNumber);
 
 private:
     QWidget* buildHeadingTab();
@@ -63,8 +63,8 @@ private:
     QPlainTextEdit* m_particuler;
     VeskGrid* m_vs2;
     QPushButton* m_buttons[4];
-    int m_headingNumber = 0; // the opened heading; 0 while a new one is entered
-    int m_subHedNo = 0;      // the opened sentence; 0 while a new one is entered
+    qint64 m_headingNumber = 0; // the opened heading; 0 while a new one is entered
+    qint64 m_subHedNo = 0;   // the opened sentence; 0 while a new one is entered
 };
 
 } // namespace vesk

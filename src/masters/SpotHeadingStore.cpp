@@ -1,6 +1,7 @@
 #include "masters/SpotHeadingStore.h"
 
-#include "masters/MasterSql.h"
+#include "common/RowChecks.h"
+#include "common/RowWrite.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
@@ -11,40 +12,47 @@ void openHeadings(Recordset& rs)
     RssetopenReadOnly(rs, QStringLiteral("SELECT SpotMaster1.* FROM SpotMaster1 ORDER BY rowid"));
 }
 
-void openSentences(Recordset& rs, int headingNumber)
+void openSentences(Recordset& rs, qint64 headingNumber)
 {
-    RssetopenReadOnly(rs, QStringLiteral("SELECT SpotMaster2.* FROM SpotMaster2 WHERE HeadingNumber = ? ORDER BY rowid"),
-                      {headingNumber});
+    RssetopenReadOnly(
+        rs, QStringLiteral("SELECT SpotMaster2.* FROM SpotMaster2 WHERE HeadingNumber = ? ORDER BY rowid"),
+        {headingNumber});
 }
 
-int saveHeading(int headingNumber, const QString& heading)
+qint64 saveHeading(qint64 headingNumber, const QString& heading)
 {
-    return MasterSql::writeRow(QStringLiteral("SpotMaster1"), QStringLiteral("HeadingNumber"), headingNumber, {},
-                               [&](Recordset& rs) { rs.setValue(QStringLiteral("Heading"), heading); });
+    RowChecks::requireText(heading, NoHeadingText);
+    return writeRow(QStringLiteral("SpotMaster1"), QStringLiteral("HeadingNumber"), headingNumber, {},
+                    [&](Recordset& rs) { rs.setValue(QStringLiteral("Heading"), heading); });
 }
 
-bool Heading_InUse(int headingNumber)
+bool Heading_InUse(qint64 headingNumber)
 {
-    return DbCon().scalar(QStringLiteral("SELECT COUNT(*) FROM SpotMaster2 WHERE HeadingNumber = ?"), {headingNumber})
-               .toInt()
-           > 0;
+    return DbCon()
+               .scalar(QStringLiteral("SELECT COUNT(*) FROM SpotMaster2 WHERE HeadingNumber = ?"),
+                       {headingNumber})
+               .toInt() > 0;
 }
 
-void deleteHeading(int headingNumber)
+void deleteHeading(qint64 headingNumber)
 {
     DbCon().execute(QStringLiteral("DELETE FROM SpotMaster1 WHERE HeadingNumber = ?"), {headingNumber});
 }
 
-int saveSentence(int subHedNo, int headingNumber, const QString& text)
+qint64 saveSentence(qint64 subHedNo, qint64 headingNumber, const QString& text)
 {
-    return MasterSql::writeRow(QStringLiteral("SpotMaster2"), QStringLiteral("SubHedNo"), subHedNo, {},
-                               [&](Recordset& rs) {
-                                   rs.setValue(QStringLiteral("particuler"), text);
-                                   rs.setValue(QStringLiteral("HeadingNumber"), headingNumber);
-                               });
+    if (subHedNo <= 0)
+        RowChecks::requireText(text, NoSentence);
+    RowChecks::requireRow(QStringLiteral("SpotMaster1"), QStringLiteral("HeadingNumber"), headingNumber,
+                          NoHeading);
+    return writeRow(QStringLiteral("SpotMaster2"), QStringLiteral("SubHedNo"), subHedNo, {},
+                    [&](Recordset& rs) {
+                        rs.setValue(QStringLiteral("particuler"), text);
+                        rs.setValue(QStringLiteral("HeadingNumber"), headingNumber);
+                    });
 }
 
-void deleteSentence(int subHedNo)
+void deleteSentence(qint64 subHedNo)
 {
     DbCon().execute(QStringLiteral("DELETE FROM SpotMaster2 WHERE SubHedNo = ?"), {subHedNo});
 }

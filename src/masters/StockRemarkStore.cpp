@@ -1,6 +1,6 @@
 #include "masters/StockRemarkStore.h"
 
-#include "masters/MasterSql.h"
+#include "common/RowWrite.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
@@ -11,22 +11,23 @@ void openRemarks(Recordset& rs)
     RssetopenReadOnly(rs, QStringLiteral("SELECT RemarkMaster.* FROM RemarkMaster ORDER BY rowid"));
 }
 
-std::optional<QString> remarkText(int remarknumber)
+std::optional<QString> remarkText(qint64 remarknumber)
 {
     Recordset rs;
-    RssetopenReadOnly(rs, QStringLiteral("SELECT Remark FROM RemarkMaster WHERE Remarknumber = ?"), {remarknumber});
+    RssetopenReadOnly(rs, QStringLiteral("SELECT Remark FROM RemarkMaster WHERE Remarknumber = ?"),
+                      {remarknumber});
     if (rs.recordCount() == 0)
         return std::nullopt;
     return rs.text(QStringLiteral("Remark"));
 }
 
-int saveRemark(int remarknumber, const QString& text)
+qint64 saveRemark(qint64 remarknumber, const QString& text)
 {
-    return MasterSql::writeRow(QStringLiteral("RemarkMaster"), QStringLiteral("Remarknumber"), remarknumber, {},
-                               [&](Recordset& rs) { rs.setValue(QStringLiteral("Remark"), text); });
+    return writeRow(QStringLiteral("RemarkMaster"), QStringLiteral("Remarknumber"), remarknumber, {},
+                    [&](Recordset& rs) { rs.setValue(QStringLiteral("Remark"), text); });
 }
 
-void deleteRemark(int remarknumber)
+void deleteRemark(qint64 remarknumber)
 {
     DbCon().execute(QStringLiteral("DELETE FROM RemarkMaster WHERE Remarknumber = ?"), {remarknumber});
 }

@@ -15,10 +15,10 @@ inline const QString ZoomHistorySql = QStringLiteral(" SELECT RemarkMaster.Remar
 
 // Every remark in stored order, every column as stored (number first, then text).
 void openRemarks(Recordset& rs);
-std::optional<QString> remarkText(int remarknumber);
+std::optional<QString> remarkText(qint64 remarknumber);
 // Adds a remark (number 0) or rewrites the remark of the number; returns its number.
-int saveRemark(int remarknumber, const QString& text);
-void deleteRemark(int remarknumber);
+qint64 saveRemark(qint64 remarknumber, const QString& text);
+void deleteRemark(qint64 remarknumber);
 
 } // namespace StockRemarkStore
 } // namespace vesk

@@ -1,6 +1,6 @@
 #include "masters/SurveyorStore.h"
 
-#include "masters/MasterSql.h"
+#include "common/RowWrite.h"
 #include "platform/db/Recordset.h"
 
 namespace vesk::SurveyorStore {
@@ -10,7 +10,7 @@ void openSurveyors(Recordset& rs)
     RssetopenReadOnly(rs, QStringLiteral("SELECT Surveyors.* FROM Surveyors ORDER BY rowid"));
 }
 
-std::optional<SurveyorFields> readSurveyor(int surno)
+std::optional<SurveyorFields> readSurveyor(qint64 surno)
 {
     Recordset rs;
     RssetopenReadOnly(rs, QStringLiteral("SELECT * FROM Surveyors WHERE surno = ?"), {surno});
@@ -22,9 +22,9 @@ std::optional<SurveyorFields> readSurveyor(int surno)
                           rs.text(QStringLiteral("emaill"))};
 }
 
-int saveSurveyor(int surno, const SurveyorFields& fields)
+qint64 saveSurveyor(qint64 surno, const SurveyorFields& fields)
 {
-    return MasterSql::writeRow(QStringLiteral("Surveyors"), QStringLiteral("surno"), surno, {}, [&](Recordset& rs) {
+    return writeRow(QStringLiteral("Surveyors"), QStringLiteral("surno"), surno, {}, [&](Recordset& rs) {
         rs.setValue(QStringLiteral("emaill"), fields.emaill);
         rs.setValue(QStringLiteral("mobile"), fields.mobile);
         rs.setValue(QStringLiteral("phone2"), fields.phone2);

@@ -10,12 +10,6 @@ class Recordset;
 // The surveyors (Surveyors) a re-inspection report names.
 namespace SurveyorStore {
 
-inline constexpr int SurnameSize = 80;
-inline constexpr int AddressSize = 60;
-inline constexpr int CitySize = 15;
-inline constexpr int PhoneSize = 20;
-inline constexpr int EmailSize = 50;
-
 struct SurveyorFields
 {
     QString surname;
@@ -30,9 +24,9 @@ struct SurveyorFields
 // Every surveyor in stored order, every column as stored (surno first).
 void openSurveyors(Recordset& rs);
 // A surveyor's fields; a field without a value reads as empty.
-std::optional<SurveyorFields> readSurveyor(int surno);
+std::optional<SurveyorFields> readSurveyor(qint64 surno);
 // Adds a surveyor (surno 0) or rewrites the surveyor of the number; returns its number.
-int saveSurveyor(int surno, const SurveyorFields& fields);
+qint64 saveSurveyor(qint64 surno, const SurveyorFields& fields);
 
 } // namespace SurveyorStore
 } // namespace vesk

@@ -1,5 +1,6 @@
 #include "masters/Surveyour.h"
 
+#include "common/FieldSize.h"
 #include "common/GuardedStep.h"
 #include "common/KeyHandling.h"
 #include "masters/MasterGrid.h"
@@ -24,7 +25,14 @@
 namespace vesk {
 
 namespace {
+
 constexpr int SurnoCol = 1; // fg1: every column as stored, surno first
+
+QLineEdit* surveyorBox(QWidget* frame, const QString& name, const QString& field)
+{
+    return MasterWidgets::makeFieldBox(frame, name, QStringLiteral("Surveyors"), field);
+}
+
 } // namespace
 
 Surveyour::Surveyour(QWidget* parent) : QDialog(parent)
@@ -33,17 +41,17 @@ Surveyour::Surveyour(QWidget* parent) : QDialog(parent)
     setModal(true);
 
     auto* frame = new QGroupBox(QStringLiteral("Surveyors Register"), this);
-    m_surname = MasterWidgets::makeBox(frame, QStringLiteral("Surname"), SurveyorStore::SurnameSize);
-    m_address = MasterWidgets::makeBox(frame, QStringLiteral("address"), SurveyorStore::AddressSize);
+    m_surname = surveyorBox(frame, QStringLiteral("Surname"), QStringLiteral("Surname"));
+    m_address = surveyorBox(frame, QStringLiteral("address"), QStringLiteral("address"));
     m_city = new QComboBox(frame);
     m_city->setObjectName(QStringLiteral("City"));
     m_city->setEditable(true);
     m_city->setInsertPolicy(QComboBox::NoInsert);
-    m_city->lineEdit()->setMaxLength(SurveyorStore::CitySize);
-    m_phone = MasterWidgets::makeBox(frame, QStringLiteral("phone"), SurveyorStore::PhoneSize);
-    m_phone2 = MasterWidgets::makeBox(frame, QStringLiteral("phone2"), SurveyorStore::PhoneSize);
-    m_mobile = MasterWidgets::makeBox(frame, QStringLiteral("mobile"), SurveyorStore::PhoneSize);
-    m_email2 = MasterWidgets::makeBox(frame, QStringLiteral("email2"), SurveyorStore::EmailSize);
+    limitToField(*m_city->lineEdit(), QStringLiteral("Surveyors"), QStringLiteral("city"));
+    m_phone = surveyorBox(frame, QStringLiteral("phone"), QStringLiteral("phone"));
+    m_phone2 = surveyorBox(frame, QStringLiteral("phone2"), QStringLiteral("phone2"));
+    m_mobile = surveyorBox(frame, QStringLiteral("mobile"), QStringLiteral("mobile"));
+    m_email2 = surveyorBox(frame, QStringLiteral("email2"), QStringLiteral("emaill"));
     for (QWidget* box : {static_cast<QWidget*>(m_phone), static_cast<QWidget*>(m_phone2),
                          static_cast<QWidget*>(m_mobile), static_cast<QWidget*>(m_email2)})
         box->installEventFilter(this);
@@ -120,7 +128,7 @@ void Surveyour::clearBoxes()
 
 void Surveyour::surveyorDoubleClicked(int row)
 {
-    const int surno = MasterGrid::keyAt(*m_fg1, row, SurnoCol);
+    const qint64 surno = MasterGrid::keyAt(*m_fg1, row, SurnoCol);
     const std::optional<SurveyorStore::SurveyorFields> fields = SurveyorStore::readSurveyor(surno);
     if (!fields)
         return;

@@ -33,7 +33,7 @@ public:
     QPushButton* Command1(int index) const { return m_buttons[index]; }
 
     bool IsNewSurveyor() const { return m_surno == 0; }
-    int openedSurno() const { return m_surno; }
+    qint64 openedSurno() const { return m_surno; }
 
     // The user's actions, as the controls run them.
     void surveyorDoubleClicked(int row);
@@ -56,7 +56,7 @@ private:
     QLineEdit* m_email2;
     VeskGrid* m_fg1;
     QPushButton* m_buttons[3];
-    int m_surno = 0; // the surveyor a save rewrites; 0 in new mode
+    qint64 m_surno = 0; // the surveyor a save rewrites; 0 in new mode
 };
 
 } // namespace vesk

@@ -33,7 +33,8 @@ UserControl1::UserControl1(QWidget* parent) : QWidget(parent)
     m_fggrp = new VeskGrid(this);
     m_fggrp->setObjectName(QStringLiteral("fggrp"));
     MasterGrid::setUp(*m_fggrp);
-    m_name = MasterWidgets::makeBox(this, QStringLiteral("SubgroupName"), AssessmentGroupStore::NameSize);
+    m_name = MasterWidgets::makeFieldBox(this, QStringLiteral("SubgroupName"), QStringLiteral("AssesmentGroup2"),
+                                         QStringLiteral("SubgroupName"));
     m_mainGroup = new QComboBox(this);
     m_mainGroup->setObjectName(QStringLiteral("Combo1"));
     m_mainGroup->addItems(AssessmentGroupStore::MainGroups);
@@ -92,7 +93,7 @@ void UserControl1::kindChosen()
 
 void UserControl1::groupDoubleClicked(int row)
 {
-    const int code = MasterGrid::keyAt(*m_fggrp, row, CodeCol);
+    const qint64 code = MasterGrid::keyAt(*m_fggrp, row, CodeCol);
     const AssessmentGroupStore::Protection protection = AssessmentGroupStore::protectionOf(code);
     if (protection == AssessmentGroupStore::Protection::Closed) {
         messageBox(QStringLiteral("Access denide"), QStringLiteral("Vesk Darerezivi "), MsgIcon::None,

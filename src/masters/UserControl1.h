@@ -28,7 +28,7 @@ public:
     QPushButton* Command3() const { return m_close; }
 
     bool isNewMode() const { return m_openedCode == 0; }
-    int openedCode() const { return m_openedCode; }
+    qint64 openedCode() const { return m_openedCode; }
 
     // Sets the main group to "(SPARE PART)", reads every sub-group into the list, new mode.
     void load_Data();
@@ -51,7 +51,7 @@ private:
     QPushButton* m_save;
     QPushButton* m_new;
     QPushButton* m_close;
-    int m_openedCode = 0;
+    qint64 m_openedCode = 0;
 };
 
 } // namespace vesk

@@ -1,15 +1,17 @@
 #include "settings/DefaultTextStore.h"
-#include "settings/RowUpdate.h"
+#include "common/RowWrite.h"
+#include "common/TextMatch.h"
 
 namespace vesk {
 
 QString DefaultTextStore::open(const QString& defaID)
 {
     m_mode = Mode::New;
-    Rssetopen(m_rs,
-              QStringLiteral(" SELECT DefaultText.DefaultText, DefaultText.DefaID  From DefaultText "
-                             " WHERE DefaultText.DefaID = ?"),
-              {defaID});
+    Rssetopen(
+        m_rs,
+        QStringLiteral(" SELECT DefaultText.DefaultText, DefaultText.DefaID  From DefaultText  WHERE ") +
+            TextMatch::equalsClause(QStringLiteral("DefaultText.DefaID")),
+        {defaID});
     if (m_rs.recordCount() == 0)
         return {};
     m_rs.moveFirst();

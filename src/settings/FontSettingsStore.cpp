@@ -1,9 +1,10 @@
 #include "settings/FontSettingsStore.h"
-#include "settings/RowUpdate.h"
+#include "common/RowChecks.h"
+#include "common/RowWrite.h"
 
 namespace vesk {
 
-std::optional<ReportFont> FontSettingsStore::load(int policyCode)
+std::optional<ReportFont> FontSettingsStore::load(qint64 policyCode)
 {
     Rssetopen(m_rs, QStringLiteral(" SELECT Fontsettings.*FROM Fontsettings where PolicyCode = ?"),
               {policyCode});
@@ -23,10 +24,12 @@ std::optional<ReportFont> FontSettingsStore::load(int policyCode)
     return font;
 }
 
-void FontSettingsStore::save(int policyCode, const ReportFont& font)
+void FontSettingsStore::save(qint64 policyCode, const ReportFont& font)
 {
     if (policyCode == 0)
         return;
+    RowChecks::requireRow(QStringLiteral("PolicyHeading"), QStringLiteral("PolicyCode"), policyCode,
+                          QStringLiteral("The report heading of the font does not exist."));
     if (!m_rs.isOpen() || policyCode != m_code)
         load(policyCode);
     if (m_mode == Mode::New)

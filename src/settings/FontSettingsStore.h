@@ -25,15 +25,16 @@ public:
     enum class Mode { New, Edit };
 
     // Opens the row of the heading; its font, or nothing when it has none.
-    std::optional<ReportFont> load(int policyCode);
-    // Adds (new) or updates (edit) the row of the loaded heading; code 0 does nothing.
-    void save(int policyCode, const ReportFont& font);
+    std::optional<ReportFont> load(qint64 policyCode);
+    // Adds (new) or updates (edit) the row of the loaded heading; code 0 does nothing. A
+    // heading that does not exist is refused (3201) before anything is written.
+    void save(qint64 policyCode, const ReportFont& font);
     Mode mode() const { return m_mode; }
 
 private:
     Recordset m_rs;
     Mode m_mode = Mode::New;
-    int m_code = 0;
+    qint64 m_code = 0;
 };
 
 } // namespace vesk

@@ -1,8 +1,8 @@
 #include "settings/LetterheadStore.h"
 
+#include "common/RowWrite.h"
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/VeskError.h"
-#include "settings/RowUpdate.h"
 
 namespace vesk {
 

@@ -1,5 +1,5 @@
 #include "settings/OptionsStore.h"
-#include "settings/RowUpdate.h"
+#include "common/RowWrite.h"
 
 namespace vesk {
 

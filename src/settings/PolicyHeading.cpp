@@ -1,5 +1,6 @@
 #include "settings/PolicyHeading.h"
 
+#include "common/FieldSize.h"
 #include "common/GuardedStep.h"
 #include "common/WindowPlacement.h"
 #include "platform/grid/VeskGrid.h"
@@ -25,11 +26,12 @@ namespace {
 constexpr int CodeCol = 2;
 const QString errorOpen = QStringLiteral("Error Open");
 
-QLineEdit* lineEdit(const QString& name, int maxLength, QWidget* parent)
+// A box named after the PolicyHeading field it edits, limited to the field's size.
+QLineEdit* lineEdit(const QString& name, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
-    edit->setMaxLength(maxLength);
+    limitToField(*edit, QStringLiteral("PolicyHeading"), name);
     return edit;
 }
 
@@ -37,10 +39,10 @@ QLineEdit* lineEdit(const QString& name, int maxLength, QWidget* parent)
 
 PolicyHeading::PolicyHeading(QWidget* parent)
     : QDialog(parent), m_fg(new VeskGrid(this)),
-      m_policyType(lineEdit(QStringLiteral("PolicyType"), 150, this)),
-      m_repNoText(lineEdit(QStringLiteral("RepNoText"), 10, this)), m_shiftto(new QComboBox(this)),
-      m_label3(new QLabel(this)), m_saveRs(lineEdit(QStringLiteral("SaveRs"), 15, this)),
-      m_billHeading(lineEdit(QStringLiteral("BillHeading"), 70, this)), m_reportHed(new RichTextBox(this))
+      m_policyType(lineEdit(QStringLiteral("PolicyType"), this)),
+      m_repNoText(lineEdit(QStringLiteral("RepNoText"), this)), m_shiftto(new QComboBox(this)),
+      m_label3(new QLabel(this)), m_saveRs(lineEdit(QStringLiteral("SaveRs"), this)),
+      m_billHeading(lineEdit(QStringLiteral("BillHeading"), this)), m_reportHed(new RichTextBox(this))
 {
     setObjectName(QStringLiteral("PolicyHeading"));
     setModal(true);

@@ -1,7 +1,8 @@
 #include "settings/PolicyHeadingStore.h"
 
+#include "common/RowWrite.h"
+#include "platform/core/ErrorNumbers.h"
 #include "platform/core/VeskError.h"
-#include "settings/RowUpdate.h"
 
 namespace vesk {
 
@@ -37,6 +38,8 @@ std::optional<HeadingRefusal> PolicyHeadingStore::refusal(const QString& policyT
 
 void PolicyHeadingStore::save(const HeadingFields& fields)
 {
+    if (const std::optional<HeadingRefusal> refused = refusal(fields.policyType))
+        throw VeskError(ErrNo::ValueRequired, refused->text);
     if (m_mode == Mode::New)
         m_edit.addNew();
     updateRow(m_edit, [&] {

@@ -48,7 +48,8 @@ public:
     static std::optional<HeadingRefusal> refusal(const QString& policyType);
 
     // Adds (new) or updates (edit) the row, then takes edit mode and requeries the list.
-    // A failure leaves the stored row and the mode as they were and rises to the caller.
+    // A heading text the refusal names is refused (3314) with the refusal's text. A failure
+    // leaves the stored row and the mode as they were and rises to the caller.
     void save(const HeadingFields& fields);
 
 private:

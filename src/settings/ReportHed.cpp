@@ -1,5 +1,6 @@
 #include "settings/ReportHed.h"
 
+#include "common/FieldSize.h"
 #include "common/GuardedStep.h"
 #include "platform/commandbars/BarLook.h"
 #include "platform/commandbars/CommandBars.h"
@@ -165,10 +166,10 @@ void ReportHed::buildClient()
 
     m_company = new QLineEdit(m_picClient);
     m_company->setObjectName(QStringLiteral("VMCompanyname"));
-    m_company->setMaxLength(80);
+    limitToField(*m_company, QStringLiteral("TitelMaster"), QStringLiteral("CompanyName"));
     m_licence = new QLineEdit(m_picClient);
     m_licence->setObjectName(QStringLiteral("Text1"));
-    m_licence->setMaxLength(80);
+    limitToField(*m_licence, QStringLiteral("TitelMaster"), QStringLiteral("licence"));
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Software Heading"), m_picClient));
     top->addWidget(m_company, 3);

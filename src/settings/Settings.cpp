@@ -1,5 +1,6 @@
 #include "settings/Settings.h"
 
+#include "common/FieldSize.h"
 #include "common/GuardedStep.h"
 #include "common/WindowPlacement.h"
 #include "platform/core/Log.h"
@@ -128,7 +129,7 @@ QWidget* Settings::buildFontTab()
     m_fontnm = new QComboBox(page);
     m_fontnm->setObjectName(QStringLiteral("fontnm"));
     m_fontnm->setEditable(true);
-    m_fontnm->lineEdit()->setMaxLength(150);
+    limitToField(*m_fontnm->lineEdit(), QStringLiteral("Fontsettings"), QStringLiteral("Fontnm"));
     m_fontnm->setInsertPolicy(QComboBox::NoInsert);
     m_size = new QComboBox(page);
     m_size->setObjectName(QStringLiteral("FSize"));

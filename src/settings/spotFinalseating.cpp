@@ -1,5 +1,6 @@
 #include "settings/spotFinalseating.h"
 
+#include "common/FieldSize.h"
 #include "platform/grid/VeskGrid.h"
 
 #include <QLabel>
@@ -43,8 +44,8 @@ spotFinalseating::spotFinalseating(QWidget* parent)
     resize(780, 560);
 
     m_rows.load();
-    fill(m_fg, FirstPageRows::finalPages());
-    fill(m_fg2, FirstPageRows::spotPages());
+    fill(m_fg, FirstPageDefinitions::finalPages());
+    fill(m_fg2, FirstPageDefinitions::spotPages());
     for (VeskGrid* grid : {m_fg, m_fg2}) {
         connect(grid, &VeskGrid::beforeEdit, this, [grid](int row, int, bool* cancel) {
             if (grid->isHeadingRow(row))
@@ -57,7 +58,7 @@ spotFinalseating::spotFinalseating(QWidget* parent)
 
 void spotFinalseating::fill(VeskGrid* grid, const QStringList& pages)
 {
-    const QList<FirstPageRow*> rows = m_rows.rowsOf(pages);
+    const QList<FirstPageDefinition*> rows = m_rows.rowsOf(pages);
     grid->setRedraw(false);
     grid->removeHeadings();
     grid->setCols(6);
@@ -72,11 +73,11 @@ void spotFinalseating::fill(VeskGrid* grid, const QStringList& pages)
     grid->setTextMatrix(0, DefaultCol, QStringLiteral("By Default value"));
     grid->setTextMatrix(0, IdCol, QStringLiteral("Id"));
     grid->setColDataType(HideCol, GridDataType::Boolean);
-    grid->setColEditMaxLength(LeftCol, 255);
-    grid->setColEditMaxLength(DefaultCol, 255);
+    grid->setColEditMaxLength(LeftCol, fieldSize(QStringLiteral("SpotFinalMaster"), QStringLiteral("LeftColum")));
+    grid->setColEditMaxLength(DefaultCol, fieldSize(QStringLiteral("SpotFinalMaster"), QStringLiteral("RightFirstColum")));
     grid->setColHidden(IdCol, true);
     int r = 1;
-    for (const FirstPageRow* row : rows) {
+    for (const FirstPageDefinition* row : rows) {
         grid->setRowHeight(r, 400);
         grid->setTextMatrix(r, CatogaryCol, row->catogary);
         grid->setChecked(r, HideCol, row->ishide);
@@ -97,7 +98,7 @@ void spotFinalseating::edited(VeskGrid* grid, int row)
 {
     if (grid->isHeadingRow(row))
         return;
-    FirstPageRow* shared = m_rows.row(grid->textMatrix(row, IdCol).toInt());
+    FirstPageDefinition* shared = m_rows.row(grid->textMatrix(row, IdCol).toLongLong());
     if (!shared)
         return;
     shared->ishide = grid->isChecked(row, HideCol);
@@ -106,7 +107,7 @@ void spotFinalseating::edited(VeskGrid* grid, int row)
     // The other tab lists a page SF1 row too: it shows the same values.
     VeskGrid* twin = other(grid);
     for (int r = twin->fixedRows(); r < twin->rows(); ++r) {
-        if (twin->isHeadingRow(r) || twin->textMatrix(r, IdCol).toInt() != shared->idNo)
+        if (twin->isHeadingRow(r) || twin->textMatrix(r, IdCol).toLongLong() != shared->idNo)
             continue;
         twin->setChecked(r, HideCol, shared->ishide);
         twin->setTextMatrix(r, LeftCol, shared->leftColum);
@@ -116,7 +117,7 @@ void spotFinalseating::edited(VeskGrid* grid, int row)
 
 void spotFinalseating::Save_data()
 {
-    m_rows.save(m_tabs->currentIndex() == 0 ? FirstPageRows::finalPages() : FirstPageRows::spotPages());
+    m_rows.save(m_tabs->currentIndex() == 0 ? FirstPageDefinitions::finalPages() : FirstPageDefinitions::spotPages());
 }
 
 } // namespace vesk

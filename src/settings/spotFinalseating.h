@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/ReportForm.h"
-#include "settings/FirstPageRows.h"
+#include "common/FirstPageDefinitions.h"
 
 #include <QWidget>
 
@@ -26,7 +26,7 @@ public:
     QTabWidget* tabs() const { return m_tabs; }
     VeskGrid* fg() const { return m_fg; }
     VeskGrid* fg2() const { return m_fg2; }
-    FirstPageRows& rows() { return m_rows; }
+    FirstPageDefinitions& rows() { return m_rows; }
 
     // Grid columns.
     static constexpr int CatogaryCol = 1;
@@ -40,7 +40,7 @@ private:
     void edited(VeskGrid* grid, int row);
     VeskGrid* other(VeskGrid* grid) const { return grid == m_fg ? m_fg2 : m_fg; }
 
-    FirstPageRows m_rows;
+    FirstPageDefinitions m_rows;
     QTabWidget* m_tabs;
     VeskGrid* m_fg;
     VeskGrid* m_fg2;

@@ -6,10 +6,6 @@
 
 namespace vesk {
 
-// The values bound to the `?` of ZoomSql; set with it by the field, cleared with it by
-// the zoom editor.
-inline QVariantList ZoomSqlParams;
-
 // The zoom editor's history: the earlier values of one column, from the field's query,
 // with a position that First, Back, Next and Last move. A query of 10 characters or
 // fewer, or one that cannot run, means no history.

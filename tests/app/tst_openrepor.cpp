@@ -256,6 +256,28 @@ private Q_SLOTS:
         QCOMPARE(ids(*w.SerchFg()), expected);
     }
 
+    void searchIgnoresLetterCaseInEveryScript_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("Latin") << "jOSHI" << QStringList{"8"};
+        QTest::newRow("umlaut") << "äRZTE" << QStringList{"20"};
+        QTest::newRow("Cyrillic") << "иВАН" << QStringList{"21"};
+        QTest::newRow("accents stay") << "Arzte" << QStringList{};
+    }
+    void searchIgnoresLetterCaseInEveryScript()
+    {
+        QFETCH(QString, word);
+        QFETCH(QStringList, expected);
+        addReport(20, 5, "INV", "ÄRZTE Verlag", "");
+        addReport(21, 5, "INV", "Иван Петров", "");
+        OpenRepor w;
+        pickField(w, "Insured Name");
+        w.ComNavi_Click(4);
+        w.SerchBy()->setText(word);
+        QCOMPARE(ids(*w.SerchFg()), expected);
+    }
+
     void typingNarrowsTheListAtEveryKeystroke()
     {
         OpenRepor w;

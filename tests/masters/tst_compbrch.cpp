@@ -1,6 +1,7 @@
 #include "MasterFixture.h"
 #include "TestProgramFolder.h"
 #include "common/AppState.h"
+#include "common/FieldSize.h"
 #include "masters/Compbrch.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/VeskGrid.h"
@@ -178,15 +179,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("same company") << "060400" << true;
-        QTest::newRow("other letter case") << "do-1" << true;
-        QTest::newRow("other company's code") << "121300" << false;
-        QTest::newRow("blanks") << "   " << false;
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("same company") << "060400" << true << false;
+        QTest::newRow("other letter case") << "do-1" << true << false;
+        QTest::newRow("other company's code") << "121300" << false << true;
+        QTest::newRow("blanks: no duplicate, but no code") << "   " << false << false;
     }
     void duplicateCodeInTheCompanyIsRefused()
     {
         QFETCH(QString, code);
         QFETCH(bool, refused);
+        QFETCH(bool, stored);
         test::addOffice(9, 7, QStringLiteral("DO-1"), QStringLiteral("Divisional Office"), {}, {});
         MessageBoxScript script;
         LookupKey = QStringLiteral("7");
@@ -206,7 +209,7 @@ private Q_SLOTS:
             QVERIFY(LookupText.isEmpty());
         } else {
             w.save();
-            QCOMPARE(test::countOf("SELECT COUNT(*) FROM Companysub"), 6);
+            QCOMPARE(test::countOf("SELECT COUNT(*) FROM Companysub"), stored ? 6 : 5);
         }
     }
 
@@ -349,13 +352,13 @@ private Q_SLOTS:
     void boxesAreLimitedToTheirFields()
     {
         Compbrch w;
-        QCOMPARE(w.CompanyName()->maxLength(), 50);
-        QCOMPARE(w.BranchCode()->maxLength(), 50);
-        QCOMPARE(w.BRDIV()->lineEdit()->maxLength(), 18);
-        QCOMPARE(w.BranchAddress1()->maxLength(), 140);
-        QCOMPARE(w.BranchAddress2()->maxLength(), 70);
-        QCOMPARE(w.City()->maxLength(), 25);
-        QCOMPARE(w.State()->maxLength(), 20);
+        QCOMPARE(w.CompanyName()->maxLength(), fieldSize("Companymaster", "CompanyName"));
+        QCOMPARE(w.BranchCode()->maxLength(), fieldSize("Companysub", "BranchCode"));
+        QCOMPARE(w.BRDIV()->lineEdit()->maxLength(), fieldSize("Companysub", "BRDIV"));
+        QCOMPARE(w.BranchAddress1()->maxLength(), fieldSize("Companysub", "BranchAddress1"));
+        QCOMPARE(w.BranchAddress2()->maxLength(), fieldSize("Companysub", "BranchAddress2"));
+        QCOMPARE(w.City()->maxLength(), fieldSize("Companysub", "City"));
+        QCOMPARE(w.State()->maxLength(), fieldSize("Companysub", "state"));
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "MasterFixture.h"
+#include "common/FieldSize.h"
 #include "masters/ELEMACHed.h"
 #include "masters/Spot3Master.h"
 #include "platform/grid/VeskGrid.h"
@@ -36,7 +37,7 @@ private Q_SLOTS:
         QCOMPARE(w.Vs1()->colWidth(1), 8900);
         QCOMPARE(w.chosenHeading(), 0);
         QCOMPARE(w.Vs2()->rows(), 1);
-        QCOMPARE(w.Heading()->maxLength(), 80);
+        QCOMPARE(w.Heading()->maxLength(), fieldSize("SpotMaster1", "Heading"));
     }
 
     void headingSavedAndRewritten()

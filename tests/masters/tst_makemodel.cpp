@@ -1,6 +1,7 @@
 #include "MasterFixture.h"
 #include "TestProgramFolder.h"
 #include "common/AppState.h"
+#include "common/FieldSize.h"
 #include "masters/MakeModel.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/VeskGrid.h"
@@ -215,8 +216,8 @@ private Q_SLOTS:
     void boxesAreLimitedToTheirFields()
     {
         MakeModel w;
-        QCOMPARE(w.MakeEr()->maxLength(), 100);
-        QCOMPARE(w.Modeltxt()->maxLength(), 100);
+        QCOMPARE(w.MakeEr()->maxLength(), fieldSize("Make", "Make"));
+        QCOMPARE(w.Modeltxt()->maxLength(), fieldSize("Make", "Make")); // both name boxes
     }
 
 private:

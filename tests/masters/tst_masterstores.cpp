@@ -7,6 +7,7 @@
 #include "masters/MasterLookup.h"
 #include "masters/PlaceStore.h"
 #include "common/AppState.h"
+#include "common/FieldSize.h"
 #include "platform/core/ErrorNumbers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -61,18 +62,19 @@ private Q_SLOTS:
     void lookupKeyCountsAsNumber_data()
     {
         QTest::addColumn<QString>("key");
-        QTest::addColumn<int>("number");
-        QTest::newRow("empty") << "" << 0;
-        QTest::newRow("zero") << "0" << 0;
-        QTest::newRow("company") << "7" << 7;
-        QTest::newRow("blanks") << " 12 " << 12;
-        QTest::newRow("not a number") << "abc" << 0;
-        QTest::newRow("negative") << "-3" << 0;
+        QTest::addColumn<qint64>("number");
+        QTest::newRow("empty") << "" << qint64(0);
+        QTest::newRow("zero") << "0" << qint64(0);
+        QTest::newRow("company") << "7" << qint64(7);
+        QTest::newRow("blanks") << " 12 " << qint64(12);
+        QTest::newRow("past 32 bits") << "2147483648" << qint64(2147483648);
+        QTest::newRow("not a number") << "abc" << qint64(0);
+        QTest::newRow("negative") << "-3" << qint64(0);
     }
     void lookupKeyCountsAsNumber()
     {
         QFETCH(QString, key);
-        QFETCH(int, number);
+        QFETCH(qint64, number);
         LookupKey = key;
         QCOMPARE(lookupKeyNumber(), number);
     }
@@ -103,6 +105,7 @@ private Q_SLOTS:
 
     void rewritingAMissingRowIsRefused()
     {
+        test::addCompany(1, QStringLiteral("First"));
         const OfficeFields office{QStringLiteral("B1"), QStringLiteral("Branch Office"), {}, {}, {}, {}};
         QVERIFY_VESK_ERROR(CompanyStore::saveOffice(99, 1, office), ErrNo::NoCurrentRecord);
         QVERIFY_VESK_ERROR(MakeModelStore::saveMake(5, QStringLiteral("X")), ErrNo::NoCurrentRecord);
@@ -203,14 +206,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::newRow("apostrophe") << "O'Brien's \"Garage\"";
         QTest::newRow("unicode") << QStringLiteral("Śrī मोटर्स ₹ Ḡ");
-        QTest::newRow("blanks") << "   ";
+        QTest::newRow("blanks around") << "  Tata  ";
     }
     void textIsStoredExactly()
     {
         QFETCH(QString, text);
-        const int company = CompanyStore::saveCompany(0, text.left(CompanyStore::CompanyNameSize));
-        const int office = CompanyStore::saveOffice(0, company, OfficeFields{text, text, text, text, text, text});
-        const int make = MakeModelStore::saveMake(0, text);
+        const qint64 company = CompanyStore::saveCompany(0, text.left(fieldSize("Companymaster", "CompanyName")));
+        const qint64 office = CompanyStore::saveOffice(0, company, OfficeFields{text, text, text, text, text, text});
+        const qint64 make = MakeModelStore::saveMake(0, text);
         MakeModelStore::saveModel(0, make, text);
         PlaceStore::savePlace(0, text, QStringLiteral("Yes"));
         ComboListStore::saveEntry(0, text, text);
@@ -229,6 +232,7 @@ private Q_SLOTS:
     void overlongValuesAreRefusedBeforeWriting()
     {
         QVERIFY_VESK_ERROR(CompanyStore::saveCompany(0, QString(51, u'x')), ErrNo::FieldTooSmall);
+        test::addCompany(1, QStringLiteral("First")); // the office's insurer
         const OfficeFields office{QStringLiteral("B1"), QString(19, u'x'), {}, {}, {}, {}};
         QVERIFY_VESK_ERROR(CompanyStore::saveOffice(0, 1, office), ErrNo::FieldTooSmall);
         QVERIFY_VESK_ERROR(PlaceStore::savePlace(0, QStringLiteral("P"), QStringLiteral("Yess")),
@@ -238,7 +242,7 @@ private Q_SLOTS:
         QCOMPARE(DbCon().scalar("SELECT (SELECT COUNT(*) FROM Companymaster) + (SELECT COUNT(*) FROM Companysub) "
                                 "+ (SELECT COUNT(*) FROM Placeofsurvey) + (SELECT COUNT(*) FROM ComboList)")
                      .toInt(),
-                 0);
+                 1);
     }
 
     void placesAreRewrittenByKey()

@@ -1,4 +1,5 @@
 #include "MasterFixture.h"
+#include "common/FieldSize.h"
 #include "masters/Assessmentlabour.h"
 #include "masters/ListTypeAhead.h"
 #include "platform/grid/KeyCodes.h"
@@ -41,7 +42,7 @@ private Q_SLOTS:
         QCOMPARE(w.fg3()->rows(), 2);
         QCOMPARE(w.fg3()->textMatrix(1, 0), QStringLiteral("1"));
         QCOMPARE(w.fg()->count(), 5);
-        QCOMPARE(w.partlabour()->maxLength(), 100);
+        QCOMPARE(w.partlabour()->maxLength(), fieldSize("AssSpairpartLabour", "PartLabour"));
     }
 
     void saveRefusals_data()

@@ -1,6 +1,7 @@
 #include "MasterFixture.h"
 #include "TestProgramFolder.h"
 #include "common/AppState.h"
+#include "common/FieldSize.h"
 #include "masters/Combomaster.h"
 #include "masters/PlaceofMaster.h"
 #include "platform/db/Connection.h"
@@ -38,7 +39,7 @@ private Q_SLOTS:
         QVERIFY(w.Fgs()->colHidden(2));
         QCOMPARE(test::gridColumn(*w.Fgs(), 1),
                  (QStringList{"Shree Ganesh Motors", "Patel Auto Garage", "O'Neil Body Works"}));
-        QCOMPARE(w.Placeofsurvey()->maxLength(), 150);
+        QCOMPARE(w.Placeofsurvey()->maxLength(), fieldSize("Placeofsurvey", "Placeofsurvey"));
     }
 
     void placeSaveClosesOnlyInAPick_data()
@@ -138,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(test::gridColumn(*w.Fgs(), 1), (QStringList{"Hatchback", "Pick-up van", "Saloon"}));
         QVERIFY(w.Fgs()->colHidden(0));
         QVERIFY(w.isNewMode());
-        QCOMPARE(w.Combolist()->maxLength(), 150);
+        QCOMPARE(w.Combolist()->maxLength(), fieldSize("ComboList", "Combolist"));
     }
 
     void listSaveAddsEvenATextTheListHas_data()

@@ -1,5 +1,6 @@
 #include "MasterFixture.h"
 #include "common/AppState.h"
+#include "common/FieldSize.h"
 #include "masters/Assessmentremarkmaster.h"
 #include "masters/ListTypeAhead.h"
 #include "masters/RemarkMaster.h"
@@ -35,7 +36,7 @@ private Q_SLOTS:
         QVERIFY(w.fgremark()->colHidden(2));
         QVERIFY(w.fgremark()->isChecked(2, 3));
         QCOMPARE(w.searchTyping()->forgetAfterMs(), 5000);
-        QCOMPARE(w.Remark()->maxLength(), 100);
+        QCOMPARE(w.Remark()->maxLength(), fieldSize("AssessmentRemark", "AsmtRemark"));
         w.remarkOpened(2);
         QCOMPARE(w.windowTitle(), QStringLiteral("Assessment Remark Master  Master (Edit mode)"));
         QCOMPARE(w.Remark()->text(), QStringLiteral("Not Related To Accident"));

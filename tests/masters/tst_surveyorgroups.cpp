@@ -1,4 +1,5 @@
 #include "MasterFixture.h"
+#include "common/FieldSize.h"
 #include "masters/GroupMaster.h"
 #include "masters/Surveyour.h"
 #include "masters/ValuationGroupStore.h"
@@ -37,8 +38,8 @@ private Q_SLOTS:
         QCOMPARE(w.City()->currentText(), QStringLiteral("Vadodara"));
         QCOMPARE(w.mobile()->text(), QStringLiteral("9879054321"));
         QVERIFY(w.email2()->text().isEmpty());
-        QCOMPARE(w.City()->lineEdit()->maxLength(), 15);
-        QCOMPARE(w.email2()->maxLength(), 50);
+        QCOMPARE(w.City()->lineEdit()->maxLength(), fieldSize("Surveyors", "city"));
+        QCOMPARE(w.email2()->maxLength(), fieldSize("Surveyors", "emaill"));
     }
 
     void surveyorSavedThenRewrittenTheListStays()

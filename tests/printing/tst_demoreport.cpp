@@ -7,7 +7,7 @@
 #include "platform/reportengine/ReportOutput.h"
 #include "platform/reportengine/ReportViewer.h"
 #include "platform/reportengine/RtfExport.h"
-#include "printing/PrintGlobals.h"
+#include "common/AppState.h"
 #include "printing/ReportLocation.h"
 #include "platform/richtext/Rtf.h"
 #include "printing/layouts/DemoReport.h"

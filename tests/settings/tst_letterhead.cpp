@@ -1,4 +1,5 @@
 #include "TestProgramFolder.h"
+#include "common/FieldSize.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/commandbars/GalleryItems.h"
 #include "platform/commandbars/RibbonWidget.h"
@@ -73,7 +74,7 @@ private Q_SLOTS:
         QCOMPARE(editor.tabs()->tabText(2), QStringLiteral("Bill Footer"));
         QCOMPARE(editor.companyName()->text(), QStringLiteral("Your Firm Name"));
         QCOMPARE(editor.licence()->text(), QStringLiteral("IRDA/123"));
-        QCOMPARE(editor.companyName()->maxLength(), 80);
+        QCOMPARE(editor.companyName()->maxLength(), fieldSize("TitelMaster", "CompanyName"));
         QVERIFY(editor.halfOption()->isChecked());
         QCOMPARE(editor.block(2)->text(), QStringLiteral("Right side"));
         QCOMPARE(editor.block(2)->textCursor().position(), int(editor.block(2)->toPlainText().size()));

@@ -1,4 +1,7 @@
 #include "TestProgramFolder.h"
+#include "VeskAsserts.h"
+#include "common/FieldSize.h"
+#include "platform/core/ErrorNumbers.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
@@ -72,9 +75,9 @@ private Q_SLOTS:
         QCOMPARE(fg->textMatrix(8, 2), QStringLiteral("4"));
         QVERIFY(fg->colHidden(2));
         // The boxes hold no more than their fields.
-        QCOMPARE(m_window->policyType()->maxLength(), 150);
-        QCOMPARE(m_window->repNoText()->maxLength(), 10);
-        QCOMPARE(m_window->billHeading()->maxLength(), 70);
+        QCOMPARE(m_window->policyType()->maxLength(), fieldSize("PolicyHeading", "PolicyType"));
+        QCOMPARE(m_window->repNoText()->maxLength(), fieldSize("PolicyHeading", "RepNoText"));
+        QCOMPARE(m_window->billHeading()->maxLength(), fieldSize("PolicyHeading", "BillHeading"));
     }
 
     void saveAddsSpotHeadingWithDefaults()
@@ -132,6 +135,21 @@ private Q_SLOTS:
         QCOMPARE(script.shown().first().icon, MsgIcon::Critical);
         QCOMPARE(headingCount(), 8);
         QCOMPARE(m_window->store().mode(), PolicyHeadingStore::Mode::New);
+    }
+
+    void theStoreRefusesABlankHeadingItself_data() { refusesEmptyOrBlankHeading_data(); }
+    void theStoreRefusesABlankHeadingItself()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        PolicyHeadingStore store;
+        store.open();
+        HeadingFields fields;
+        fields.policyType = text;
+        fields.shiftto = QStringLiteral("MIS");
+        QVERIFY_VESK_ERROR(store.save(fields), ErrNo::ValueRequired);
+        QCOMPARE(headingCount(), 8);
+        QCOMPARE(store.mode(), PolicyHeadingStore::Mode::New);
     }
 
     void storesGroupLabelOfChosenKind_data()

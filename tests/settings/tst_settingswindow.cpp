@@ -1,4 +1,7 @@
 #include "TestProgramFolder.h"
+#include "VeskAsserts.h"
+#include "platform/core/ErrorNumbers.h"
+#include "settings/FontSettingsStore.h"
 #include "platform/db/Connection.h"
 #include "settings/Settings.h"
 
@@ -50,6 +53,15 @@ private Q_SLOTS:
         m_folder->connect();
     }
     void cleanup() { m_folder.reset(); }
+
+    void aFontOfAMissingHeadingIsRefused()
+    {
+        FontSettingsStore store;
+        QVERIFY_VESK_ERROR(store.save(99, ReportFont{QStringLiteral("Arial"), 10, false, false, false}),
+                           ErrNo::RelatedRecordRequired);
+        QCOMPARE(fontRows(99), 0);
+        QCOMPARE(fontRows(), 8);
+    }
 
     void optionsRoundTripAndLeaveFontsAlone()
     {

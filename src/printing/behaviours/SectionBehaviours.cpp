@@ -1,7 +1,7 @@
 #include "printing/behaviours/SectionBehaviours.h"
 
 #include "platform/reportengine/ReportSection.h"
-#include "printing/PrintGlobals.h"
+#include "common/AppState.h"
 
 namespace vesk {
 

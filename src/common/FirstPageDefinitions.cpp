@@ -1,11 +1,11 @@
-#include "settings/FirstPageRows.h"
+#include "common/FirstPageDefinitions.h"
 
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 
 namespace vesk {
 
-void FirstPageRows::load()
+void FirstPageDefinitions::load()
 {
     m_rows.clear();
     Recordset rs;
@@ -15,8 +15,8 @@ void FirstPageRows::load()
     if (rs.recordCount() == 0)
         return;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        FirstPageRow r;
-        r.idNo = rs.value(QStringLiteral("IDno")).toInt();
+        FirstPageDefinition r;
+        r.idNo = rs.value(QStringLiteral("IDno")).toLongLong();
         r.pgNo = rs.text(QStringLiteral("PgNo"));
         r.catogary = rs.text(QStringLiteral("Catogary"));
         r.ishide = rs.value(QStringLiteral("Ishide")).toBool();
@@ -26,28 +26,28 @@ void FirstPageRows::load()
     }
 }
 
-QList<FirstPageRow*> FirstPageRows::rowsOf(const QStringList& pages)
+QList<FirstPageDefinition*> FirstPageDefinitions::rowsOf(const QStringList& pages)
 {
-    QList<FirstPageRow*> rows;
-    for (FirstPageRow& r : m_rows)
+    QList<FirstPageDefinition*> rows;
+    for (FirstPageDefinition& r : m_rows)
         if (pages.contains(r.pgNo, Qt::CaseInsensitive))
             rows.append(&r);
     return rows;
 }
 
-FirstPageRow* FirstPageRows::row(int idNo)
+FirstPageDefinition* FirstPageDefinitions::row(qint64 idNo)
 {
-    for (FirstPageRow& r : m_rows)
+    for (FirstPageDefinition& r : m_rows)
         if (r.idNo == idNo)
             return &r;
     return nullptr;
 }
 
-void FirstPageRows::save(const QStringList& pages)
+void FirstPageDefinitions::save(const QStringList& pages)
 {
     Transaction tx;
     Recordset rs;
-    for (const FirstPageRow* r : rowsOf(pages)) {
+    for (const FirstPageDefinition* r : rowsOf(pages)) {
         Rssetopen(rs,
                   QStringLiteral(
                       "SELECT IDno, Ishide, LeftColum, RightFirstColum FROM SpotFinalMaster WHERE IDno = ?"),

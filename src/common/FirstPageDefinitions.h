@@ -6,10 +6,11 @@
 
 namespace vesk {
 
-// One line of the motor first page as the field settings edit it.
-struct FirstPageRow
+// One row of the motor first page's definition table (SpotFinalMaster): its page, its
+// category heading, whether it is hidden, its label and its default text.
+struct FirstPageDefinition
 {
-    int idNo = 0;
+    qint64 idNo = 0;
     QString pgNo;
     QString catogary;
     bool ishide = false;
@@ -17,9 +18,10 @@ struct FirstPageRow
     QString rightFirstColum;
 };
 
-// The SpotFinalMaster rows of the Final and Spot tabs, held once: a page SF1 row that both
-// tabs list is one row here, so an edit on either tab is what both save.
-class FirstPageRows
+// The first-page definition rows of the final and spot pages, held once: a page SF1 row
+// that both the final and the spot list show is one row here, so an edit through either
+// is what both save.
+class FirstPageDefinitions
 {
 public:
     // The pages of the two tabs.
@@ -29,15 +31,15 @@ public:
     // Reads every row of pages FP2, SP2 and SF1, ordered by CatogaryId and then Srno.
     void load();
     // The rows of the pages, in that order.
-    QList<FirstPageRow*> rowsOf(const QStringList& pages);
-    FirstPageRow* row(int idNo);
+    QList<FirstPageDefinition*> rowsOf(const QStringList& pages);
+    FirstPageDefinition* row(qint64 idNo);
 
     // Writes Ishide, LeftColum and RightFirstColum of every row of the pages, in one
     // transaction: a row that can no longer be written leaves every stored row as it was.
     void save(const QStringList& pages);
 
 private:
-    QList<FirstPageRow> m_rows;
+    QList<FirstPageDefinition> m_rows;
 };
 
 } // namespace vesk

@@ -1,0 +1,131 @@
+#include "TestProgramFolder.h"
+#include "VeskAsserts.h"
+#include "common/FieldSize.h"
+#include "common/RowChecks.h"
+#include "common/RowWrite.h"
+#include "common/TextMatch.h"
+#include "platform/core/ErrorNumbers.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace vesk;
+
+// The row helpers every subsystem's stores share, on a small table of their own.
+class TestRowHelpers : public QObject
+{
+    Q_OBJECT
+
+    static QStringList namesContaining(const QString& word)
+    {
+        QStringList names;
+        QSqlQuery q = DbCon().query(QStringLiteral("SELECT Name FROM Sample WHERE ") +
+                                        TextMatch::containsClause("Name") + QStringLiteral(" ORDER BY Id"),
+                                    {TextMatch::containsPattern(word)});
+        while (q.next())
+            names << q.value(0).toString();
+        return names;
+    }
+
+    static qint64 addSample(const QString& name)
+    {
+        return writeRow("Sample", "Id", 0, {}, [&](Recordset& rs) { rs.setValue("Name", name); });
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = std::make_unique<test::TestProgramFolder>();
+        m_folder->connect();
+        DbCon().execute(
+            "CREATE TABLE Sample (Id INTEGER PRIMARY KEY AUTOINCREMENT, Name VARCHAR(12), Note TEXT)");
+    }
+    void cleanup() { m_folder.reset(); }
+
+    void aCounterPast32BitsHandsBackTheWholeKey()
+    {
+        addSample("first");
+        DbCon().execute("UPDATE sqlite_sequence SET seq = 2147483647 WHERE name = 'Sample'");
+        const qint64 key = addSample("second");
+        QCOMPARE(key, qint64(2147483648));
+        QCOMPARE(writeRow("Sample", "Id", key, {}, [](Recordset& rs) { rs.setValue("Name", "renamed"); }),
+                 key);
+        QCOMPARE(DbCon().scalar("SELECT Name FROM Sample WHERE Id = ?", {key}).toString(),
+                 QStringLiteral("renamed"));
+    }
+
+    void aFailedWriteLeavesNothing()
+    {
+        QVERIFY_VESK_ERROR(addSample(QString(13, u'x')), ErrNo::FieldTooSmall);
+        QVERIFY_VESK_ERROR(writeRow("Sample", "Id", 7, {}, [](Recordset& rs) { rs.setValue("Name", "x"); }),
+                           ErrNo::NoCurrentRecord);
+        QCOMPARE(DbCon().scalar("SELECT COUNT(*) FROM Sample").toInt(), 0);
+    }
+
+    void fieldSizesComeFromTheSchema_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("boxLimit");
+        QTest::newRow("sized") << "Name" << 12 << 12;
+        QTest::newRow("other letter case") << "name" << 12 << 12;
+        QTest::newRow("memo: no limit") << "Note" << 0 << QLineEdit().maxLength();
+    }
+    void fieldSizesComeFromTheSchema()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, size);
+        QFETCH(int, boxLimit);
+        QCOMPARE(fieldSize("Sample", field), size);
+        QLineEdit box;
+        limitToField(box, "Sample", field);
+        QCOMPARE(box.maxLength(), boxLimit);
+    }
+
+    void unknownFieldsAndTablesAreErrors()
+    {
+        QVERIFY_VESK_ERROR(fieldSize("Sample", "Nothing"), ErrNo::FieldNotFound);
+        QVERIFY_VESK_ERROR(fieldSize("NoSuchTable", "Name"), ErrNo::TableNotFound);
+    }
+
+    void searchesIgnoreLetterCaseInEveryScript_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("Latin") << "GANESH" << QStringList{"Ganesh 50%", "Ganesh 5x"};
+        QTest::newRow("umlaut") << "äRZ" << QStringList{"ÄRZTE_1"};
+        QTest::newRow("Cyrillic") << "ЛАД" << QStringList{"лада"};
+        QTest::newRow("percent is a character") << "5%" << QStringList{};
+        QTest::newRow("underscore is a character") << "e_" << QStringList{"ÄRZTE_1"};
+        QTest::newRow("backslash is a character") << "\\" << QStringList{"a\\b"};
+    }
+    void searchesIgnoreLetterCaseInEveryScript()
+    {
+        QFETCH(QString, word);
+        QFETCH(QStringList, names);
+        for (const QString& name : {"Ganesh 50%", "ÄRZTE_1", "лада", "a\\b", "Ganesh 5x"})
+            addSample(name);
+        QCOMPARE(namesContaining(word), names);
+    }
+
+    void requiredTextsAndRows()
+    {
+        QVERIFY(RowChecks::isBlank(QStringLiteral(" \t\u3000")));
+        QVERIFY(!RowChecks::isBlank(QStringLiteral(" x ")));
+        QVERIFY_VESK_ERROR(RowChecks::requireText("  ", "missing"), ErrNo::ValueRequired);
+        const qint64 key = addSample("here");
+        RowChecks::requireRow("Sample", "Id", key, "gone");
+        QVERIFY_VESK_ERROR(RowChecks::requireRow("Sample", "Id", key + 1, "gone"),
+                           ErrNo::RelatedRecordRequired);
+        QVERIFY_VESK_ERROR(RowChecks::requireRow("Sample", "Id", 0, "gone"), ErrNo::RelatedRecordRequired);
+    }
+
+private:
+    std::unique_ptr<test::TestProgramFolder> m_folder;
+};
+
+QTEST_MAIN(TestRowHelpers)
+#include "tst_rowhelpers.moc"
