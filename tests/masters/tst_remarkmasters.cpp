@@ -58,7 +58,7 @@ private Q_SLOTS:
         QVERIFY(!w.isNewMode());
     }
 
-    void emptyRemarkIsRefusedBlanksAccepted()
+    void emptyOrBlankRemarkIsRefused()
     {
         MessageBoxScript script;
         Assessmentremarkmaster w;
@@ -69,8 +69,9 @@ private Q_SLOTS:
         QCOMPARE(test::countOf("SELECT COUNT(*) FROM AssessmentRemark"), 3);
         w.Remark()->setText(QStringLiteral("   "));
         w.save();
-        QCOMPARE(test::countOf("SELECT COUNT(*) FROM AssessmentRemark WHERE AsmtRemark = '   ' AND DELITM = 0"), 1);
-        QCOMPARE(w.windowTitle(), QStringLiteral("Assessment Remark Master  Master (Edit mode)"));
+        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(script.shown().last().text, QStringLiteral(" Please Enter Remark/Damages "));
+        QCOMPARE(test::countOf("SELECT COUNT(*) FROM AssessmentRemark"), 3);
     }
 
     void deleteAsksAndTakesTheCurrentRow()
