@@ -169,7 +169,7 @@ private Q_SLOTS:
         CommandBars bars(&host);
         buildSample(bars);
         const QString before = bars.saveState();
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QString("CommandBarsState::read error 28: .*nested more "
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QString("CommandBarsState::read: error 28: .*nested more "
                                                                       "than %1 levels deep")
                                                                   .arg(CommandBar::MaxNesting)));
         QVERIFY(!bars.loadState(nestedState(levels)));

@@ -86,7 +86,7 @@ private Q_SLOTS:
         addHeading();
         DbCon().execute("COMMIT"); // ends SQLite's transaction behind the scope's back
         QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("Connection::commitTransaction error .*cannot rollback"));
+                             QRegularExpression("Connection::commitTransaction: error .*cannot rollback"));
         try {
             tx.commit();
             QFAIL("the commit did not fail");
@@ -104,7 +104,7 @@ private Q_SLOTS:
             addHeading();
             DbCon().execute("ROLLBACK");
             QTest::ignoreMessage(QtWarningMsg,
-                                 QRegularExpression("Transaction::~Transaction error .*cannot rollback"));
+                                 QRegularExpression("Transaction::~Transaction: error .*cannot rollback"));
         }
         QCOMPARE(DbCon().transactionDepth(), 0);
         QCOMPARE(headings(), 8);
