@@ -1,4 +1,5 @@
 #include "settings/ReportHed.h"
+#include "platform/core/NumberText.h"
 
 #include "common/FieldSize.h"
 #include "common/GuardedStep.h"
@@ -338,9 +339,8 @@ void ReportHed::execute(int id, const CommandControl* control)
         else if (control)
             value = control->text();
         if (id == FontSize) {
-            bool number = false;
-            const double size = value.toString().trimmed().toDouble(&number);
-            if (!number || size <= 0)
+            const std::optional<double> size = numberOfText(value.toString());
+            if (!size || *size <= 0)
                 return; // a size that is no number changes nothing
         }
         executeRichTextCommand(shared, value);

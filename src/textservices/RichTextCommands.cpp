@@ -1,4 +1,5 @@
 #include "textservices/RichTextCommands.h"
+#include "platform/core/NumberText.h"
 
 #include "textservices/CurRichText.h"
 #include "textservices/RichTextCommandIds.h"
@@ -76,7 +77,7 @@ bool executeRichTextCommand(int id, const QVariant& value)
         requireCurRichText().setSelFontName(value.toString());
         return true;
     case FontSize:
-        requireCurRichText().setSelFontSize(value.toString().trimmed().toDouble());
+        requireCurRichText().setSelFontSize(numberOfText(value.toString()).value_or(0));
         return true;
     case FontColor:
         requireCurRichText().setSelColor(value.value<QColor>());

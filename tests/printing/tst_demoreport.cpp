@@ -10,7 +10,8 @@
 #include "common/AppState.h"
 #include "printing/ReportLocation.h"
 #include "platform/richtext/Rtf.h"
-#include "printing/layouts/DemoReport.h"
+#include "platform/ui/CommonDialog.h"
+#include "DemoReport.h"
 
 #include <QFile>
 #include <QPrinter>
@@ -213,6 +214,36 @@ private Q_SLOTS:
             at = lines.indexOf(expected, at);
             QVERIFY2(at >= 0, qPrintable(expected));
         }
+    }
+
+    void viewerExportAsksForTheFile_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("starts");
+        QTest::newRow("PDF") << "report.pdf" << "report.pdf" << QByteArray("%PDF");
+        QTest::newRow("RTF by its extension") << "report.RTF" << "report.RTF" << QByteArray("{\\rtf1");
+        QTest::newRow("no extension is PDF") << "report" << "report.pdf" << QByteArray("%PDF");
+        QTest::newRow("cancelled") << "" << "" << QByteArray();
+    }
+    void viewerExportAsksForTheFile()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, starts);
+        auto layout = prepared();
+        ReportViewer viewer;
+        viewer.setReportSource(layout.get());
+        viewer.viewReport();
+        CommonDialogScript dialogs;
+        dialogs.answer(answer.isEmpty() ? answer : m_folder->file(answer));
+        QCOMPARE(viewer.exportReport(), !written.isEmpty());
+        QCOMPARE(dialogs.shownTitles(), QStringList{"Export"});
+        if (written.isEmpty())
+            return;
+        QFile file(m_folder->file(written));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(starts.size()), starts);
     }
 
 private:

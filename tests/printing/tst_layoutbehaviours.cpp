@@ -19,7 +19,7 @@
 #include "printing/behaviours/PhotoLoading.h"
 #include "printing/behaviours/SideBySidePair.h"
 #include "printing/behaviours/SubreportRowsFlag.h"
-#include "printing/layouts/DemoReport.h"
+#include "DemoReport.h"
 
 #include <QDate>
 #include <QFile>

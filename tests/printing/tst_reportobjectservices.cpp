@@ -10,7 +10,7 @@
 #include "printing/ReportFonts.h"
 #include "printing/ReportLocation.h"
 #include "printing/SplitFieldWidth.h"
-#include "printing/layouts/DemoReport.h"
+#include "DemoReport.h"
 
 #include <QComboBox>
 #include <QLineEdit>

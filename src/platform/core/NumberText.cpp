@@ -93,16 +93,21 @@ double leadingNumber(const QString& text)
     return value;
 }
 
-bool isNumberText(const QString& text)
+std::optional<double> numberOfText(const QString& text)
 {
     double value = 0;
     const qsizetype used = readLeadingNumber(text, value);
     if (used == 0)
-        return false;
+        return std::nullopt;
     for (qsizetype i = used; i < text.size(); ++i)
         if (!isBlank(text.at(i)))
-            return false;
-    return true;
+            return std::nullopt;
+    return value;
+}
+
+bool isNumberText(const QString& text)
+{
+    return numberOfText(text).has_value();
 }
 
 double roundHalfEven(double value, int decimals)

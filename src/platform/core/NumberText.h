@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // Number texts as the windows read and write them: one reader, one rounding rule and one
 // mask formatter for every amount, cell and label.
@@ -13,6 +14,9 @@ double leadingNumber(const QString& text);
 
 // True when the whole text (blanks around it allowed) is one number in the sense above.
 bool isNumberText(const QString& text);
+
+// The number a whole text holds, read as above; none when anything but blanks follows it.
+std::optional<double> numberOfText(const QString& text);
 
 // Rounds half to even at the given number of decimals (1234.5 -> 1234, 1235.5 -> 1236).
 double roundHalfEven(double value, int decimals = 0);

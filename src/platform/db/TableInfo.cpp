@@ -1,4 +1,5 @@
 #include "platform/db/TableInfo.h"
+#include "platform/core/NumberText.h"
 
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/VeskError.h"
@@ -133,11 +134,8 @@ std::optional<double> numberOf(const QVariant& v)
     switch (v.metaType().id()) {
     case QMetaType::Bool:
         return v.toBool() ? 1.0 : 0.0;
-    case QMetaType::QString: {
-        bool ok = false;
-        const double d = v.toString().trimmed().toDouble(&ok);
-        return ok ? std::optional<double>(d) : std::nullopt;
-    }
+    case QMetaType::QString:
+        return numberOfText(v.toString());
     default: {
         bool ok = false;
         const double d = v.toDouble(&ok);

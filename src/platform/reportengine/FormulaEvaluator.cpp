@@ -1,6 +1,7 @@
 #include "platform/reportengine/FormulaEvaluator.h"
 
 #include "platform/core/ErrorNumbers.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/VeskError.h"
 #include "platform/reportengine/FormulaArgument.h"
 #include "platform/reportengine/ReportErrors.h"
@@ -33,11 +34,10 @@ double toNumber(const QVariant& v)
         return 0;
     if (isNumber(v))
         return v.toDouble();
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    if (!ok)
+    const std::optional<double> d = numberOfText(v.toString());
+    if (!d)
         throw VeskError(ErrNo::TypeMismatch, QStringLiteral("Type mismatch: \"%1\" is not a number").arg(v.toString()));
-    return d;
+    return *d;
 }
 
 QString toText(const QVariant& v)
@@ -58,7 +58,7 @@ bool toBool(const QVariant& v)
     if (isNumber(v))
         return v.toDouble() != 0;
     const QString t = v.toString().trimmed();
-    return t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || (t.toDouble() != 0);
+    return t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || numberOfText(t).value_or(0) != 0;
 }
 
 int compare(const QVariant& a, const QVariant& b)
@@ -172,14 +172,13 @@ QVariant FormulaEvaluator::call(const FormulaNode& n) const
     if (is("ToText", 1, 2)) {
         if (args.size() == 2 || args[0].typeId() == QMetaType::Double) {
             const int decimals = args.size() == 2 ? wholeArgument(n.name, "decimals", toNumber(args[1]), 0, MaxDecimals) : 2;
-            return QString::number(toNumber(args[0]), 'f', decimals);
+            return QString::number(roundHalfEven(toNumber(args[0]), decimals), 'f', decimals);
         }
         return toText(args[0]);
     }
     if (is("Round", 1, 2)) {
         const int digits = args.size() == 2 ? wholeArgument(n.name, "digits", toNumber(args[1]), -MaxDecimals, MaxDecimals) : 0;
-        const double scale = std::pow(10.0, digits);
-        return numberResult(std::nearbyint(toNumber(args[0]) * scale) / scale); // half to even
+        return numberResult(roundHalfEven(toNumber(args[0]), digits));
     }
     if (is("Trim", 1, 1))
         return toText(args[0]).trimmed();

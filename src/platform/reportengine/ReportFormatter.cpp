@@ -47,9 +47,16 @@ QString formatFieldValue(const QVariant& value, const QString& format)
         return date.isValid() ? date.toString(format.mid(5)) : value.toString();
     }
     bool ok = false;
-    const double number = value.toDouble(&ok);
+    double number = 0;
+    if (value.typeId() == QMetaType::QString) {
+        const std::optional<double> read = numberOfText(value.toString());
+        ok = read.has_value();
+        number = read.value_or(0);
+    } else {
+        number = value.toDouble(&ok);
+    }
     if (format.startsWith(QLatin1String("fixed:")) && ok)
-        return QString::number(number, 'f', format.mid(6).toInt());
+        return QString::number(roundHalfEven(number, format.mid(6).toInt()), 'f', format.mid(6).toInt());
     if (format == QLatin1String("money") && ok)
         return formatMask(number, QStringLiteral("#00.00"));
     if (value.typeId() == QMetaType::QDate)

@@ -5,8 +5,9 @@
 #include "platform/reportengine/ReportOutput.h"
 #include "platform/reportengine/ReportPageView.h"
 #include "platform/reportengine/RtfExport.h"
+#include "platform/ui/CommonDialog.h"
 
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>
@@ -144,17 +145,17 @@ void ReportViewer::exportToRtf(const QString& path)
 
 bool ReportViewer::exportReport()
 {
-    const QString pdf = tr("PDF files (*.pdf)");
-    const QString rtf = tr("Rich Text Format (*.rtf)");
-    QString filter = pdf;
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export"), QStringLiteral("Untitled.pdf"),
-                                                      pdf + QStringLiteral(";;") + rtf, &filter);
-    if (path.isEmpty())
+    CommonDialog dialog;
+    dialog.DialogTitle = QStringLiteral("Export");
+    dialog.Filter = QStringLiteral("PDF files (*.pdf)|*.pdf|Rich Text Format (*.rtf)|*.rtf");
+    dialog.DefaultExt = QStringLiteral("pdf");
+    dialog.FileName = QStringLiteral("Untitled.pdf");
+    if (!dialog.ShowSave(this))
         return false;
-    if (filter == rtf || path.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive))
-        exportToRtf(path);
+    if (QFileInfo(dialog.FileName).suffix().compare(QLatin1String("rtf"), Qt::CaseInsensitive) == 0)
+        exportToRtf(dialog.FileName);
     else
-        exportToPdf(path);
+        exportToPdf(dialog.FileName);
     return true;
 }
 

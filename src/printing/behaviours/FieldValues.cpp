@@ -1,6 +1,7 @@
 #include "printing/behaviours/FieldValues.h"
 
 #include "platform/core/ErrorNumbers.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/VeskError.h"
 
 namespace vesk {
@@ -39,9 +40,17 @@ double amountValue(const QVariant& value)
 {
     if (value.isNull())
         invalidUseOfNull();
+    if (value.typeId() == QMetaType::QDate)
+        typeMismatch();
+    if (value.typeId() == QMetaType::QString) {
+        const std::optional<double> d = numberOfText(value.toString());
+        if (!d)
+            typeMismatch();
+        return *d;
+    }
     bool ok = false;
-    const double d = value.typeId() == QMetaType::QString ? value.toString().trimmed().toDouble(&ok) : value.toDouble(&ok);
-    if (!ok || value.typeId() == QMetaType::QDate)
+    const double d = value.toDouble(&ok);
+    if (!ok)
         typeMismatch();
     return d;
 }

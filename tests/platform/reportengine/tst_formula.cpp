@@ -4,6 +4,7 @@
 #include "platform/reportengine/FormulaEvaluator.h"
 #include "platform/reportengine/ReportErrors.h"
 
+#include <limits>
 #include <QDate>
 #include <QTest>
 
@@ -17,7 +18,7 @@ class TestFormula : public QObject
     static QVariant evaluate(const QString& text)
     {
         const QHash<QString, QVariant> fields{{"a.amount", 1234.5}, {"a.name", "Ramesh"}, {"a.empty", QVariant()},
-                                              {"a.date", QDate(2014, 7, 1)}, {"a.nan", "nan"}};
+                                              {"a.date", QDate(2014, 7, 1)}, {"a.nan", std::numeric_limits<double>::quiet_NaN()}};
         const FormulaEvaluator evaluator([&](const QString& f) { return fields.value(f.toLower()); },
                                          [&](const QString& f) -> QVariant {
                                              if (f == "Double")
@@ -37,7 +38,11 @@ private Q_SLOTS:
         QTest::newRow("concatenation") << "'Mr ' & {A.name} & {A.empty}" << "Mr Ramesh";
         QTest::newRow("if then else") << "if {A.amount} > 1000 then 'large' else 'small'" << "large";
         QTest::newRow("round half to even") << "Round({A.amount})" << "1234";
-        QTest::newRow("halves go to even") << "Round(2.5) & ' ' & Round(3.5) & ' ' & Round(1.255, 2)" << "2 4 1.25";
+        QTest::newRow("halves go to even") << "Round(2.5) & ' ' & Round(3.5) & ' ' & Round(1.255, 2)" << "2 4 1.26";
+        // Round, ToText and the money format round a decimal half alike, though 2.675 is a
+        // little less than a half in binary.
+        QTest::newRow("decimal halves as money rounds them") << "Round(2.675, 2) & ' ' & ToText(2.665, 2)" << "2.68 2.66";
+        QTest::newRow("number text with grouping commas") << "'1,50,000' * 1 + ' 12 '" << "150012";
         QTest::newRow("ToText") << "ToText({A.amount}, 1)" << "1234.5";
         QTest::newRow("IsNull") << "IsNull({A.empty}) and not IsNull({A.name})" << "true";
         QTest::newRow("dates compare") << "{A.date} >= Date(2014,07,01)" << "true";
@@ -70,6 +75,7 @@ private Q_SLOTS:
         const int invalid = ReportErrNo::InvalidArgument;
         QTest::newRow("unknown function") << "Sum({A.amount})" << invalid << "Unknown function Sum";
         QTest::newRow("text as a number") << "{A.name} * 2" << int(ErrNo::TypeMismatch) << "\"Ramesh\" is not a number";
+        QTest::newRow("text after a number") << "'12abc' * 2" << int(ErrNo::TypeMismatch) << "\"12abc\" is not a number";
         QTest::newRow("unknown formula") << "{@Missing}" << int(ReportErrNo::NoSuchItem) << "no formula Missing";
         QTest::newRow("missing else") << "if 1 = 1 then 2" << invalid << "\"else\" expected";
 

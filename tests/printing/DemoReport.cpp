@@ -1,4 +1,4 @@
-#include "printing/layouts/DemoReport.h"
+#include "DemoReport.h"
 
 #include "platform/reportengine/LayoutReader.h"
 #include "printing/behaviours/AmountInWordsText.h"
@@ -10,7 +10,7 @@
 namespace vesk {
 
 DemoReport::DemoReport()
-    : Report(report::readLayoutFile(QStringLiteral(":/layouts/DemoReport.vlay")))
+    : Report(report::readLayoutFile(QStringLiteral(":/testlayouts/DemoReport.vlay")))
 {
     onFormat(QStringLiteral("Section3"), [this] { Section3_Format(); });
     onFormat(QStringLiteral("Section20"), [this] { Section20_Format(); });
