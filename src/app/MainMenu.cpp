@@ -156,7 +156,10 @@ void MainMenu::load()
         if (m_dueReminders.recordCount() >= 1)
             ShowReminderPopup();
     });
-    loadStep([&] { LoadAutoCorrectList(m_spelling.checker()); });
+    loadStep([&] {
+        LoadAutoCorrectList(m_spelling.checker());
+        m_spelling.setOptions(readSpellingOptions());
+    });
     loadStep([&] { m_saveProgress->attach(m_statusBar->findPane(Cmd::PaneProgress), new QProgressBar); });
     loadStep([&] { setProperty("HelpContextID", HelpContextID); });
 }

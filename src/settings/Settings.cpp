@@ -5,6 +5,7 @@
 #include "common/WindowPlacement.h"
 #include "platform/core/Log.h"
 #include "platform/db/Recordset.h"
+#include "textservices/SpellingService.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -227,7 +228,11 @@ void Settings::save()
         QHash<QString, bool> values;
         for (auto it = m_options.cbegin(); it != m_options.cend(); ++it)
             values.insert(it.key(), it.value()->isChecked());
-        runGuarded(QStringLiteral("Save Error"), this, [&] { m_optionsStore.save(values); });
+        runGuarded(QStringLiteral("Save Error"), this, [&] {
+            m_optionsStore.save(values);
+            if (SpellingService* spelling = SpellingService::shared())
+                spelling->setOptions(readSpellingOptions());
+        });
         return;
     }
     const int code = chosenCode();

@@ -2,6 +2,7 @@
 
 #include "common/GuardedStep.h"
 #include "platform/ui/MessageBox.h"
+#include "textservices/SpellingService.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -15,6 +16,13 @@
 namespace vesk {
 
 namespace {
+
+// Typing uses the library as it now stands.
+void reloadSpelling()
+{
+    if (SpellingService* spelling = SpellingService::shared())
+        spelling->reloadAutoCorrect();
+}
 
 constexpr int SpellFieldSize = 255; // Spelltext and Spelldisc
 constexpr int IdColumn = 1;
@@ -237,6 +245,7 @@ void Autocorrect::save()
         }
         m_add->setText(QStringLiteral("&Add"));
         m_library.open();
+        reloadSpelling();
         reloadGrid();
         setMode(Mode::Add);
         const int row = rowOfId(m_curId->text().toLongLong());
@@ -256,6 +265,7 @@ void Autocorrect::remove()
             m_library.deleteCurrent();
         }
         m_library.open();
+        reloadSpelling();
         reloadGrid();
         m_replace->clear();
         m_with->clear();

@@ -1,11 +1,15 @@
 #include "textservices/SpellingService.h"
 
+#include "platform/db/DbValue.h"
+#include "platform/db/Recordset.h"
 #include "platform/spell/SpellHighlighter.h"
 #include "platform/spell/SpellWords.h"
 #include "platform/ui/MessageBox.h"
+#include "textservices/AutoCorrectLibrary.h"
 #include "textservices/CurRichText.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -37,6 +41,7 @@ SpellingService::SpellingService(QObject* parent) : QObject(parent)
         m_items.append(item);
     }
     m_menu->insertSeparator(m_items.value(1));
+    m_menu->installEventFilter(this);
     m_runner = [](QMenu& menu, const QPoint& pos) { menu.exec(pos); };
 }
 
@@ -68,6 +73,44 @@ bool SpellingService::loadDictionary(const QString& base)
                    QStringLiteral("Spell Check"), MsgIcon::Exclamation);
     }
     return false;
+}
+
+void SpellingService::setOptions(const SpellingOptions& options)
+{
+    m_checker.setOptions(options);
+    if (m_highlighter)
+        m_highlighter->rehighlight();
+}
+
+void SpellingService::reloadAutoCorrect()
+{
+    const SpellingOptions options = m_checker.options();
+    LoadAutoCorrectList(m_checker);
+    m_checker.setOptions(options);
+}
+
+bool SpellingService::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_menu || event->type() != QEvent::KeyPress || !m_typingMenu || !m_box)
+        return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Escape:
+        return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_menu->activeAction())
+            return false;
+        break;
+    default:
+        break;
+    }
+    m_menu->close();
+    QKeyEvent typed(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), key->count());
+    QCoreApplication::sendEvent(m_box, &typed);
+    return true;
 }
 
 void SpellingService::attach(RichTextBox* box)
@@ -116,8 +159,10 @@ void SpellingService::wordFinished(int position)
         replaceWord(m_box, start, span.length, *replacement);
         return;
     }
-    if (!m_checker.isCorrect(word)) {
+    if (m_checker.options().showSuggestions && !m_checker.isCorrect(word)) {
         bool handled = false;
+        m_typingMenu = true;
+        struct Reset { bool& flag; ~Reset() { flag = false; } } reset{m_typingMenu};
         misspeltWord(m_box, start, span.length, handled);
     }
 }
@@ -197,6 +242,20 @@ void SpellingService::checkWholeBox(RichTextBox* box)
         misspeltWord(box, start, misspelt->length, handled);
         from = start + misspelt->length + (handled ? int(box->text().size()) - before : 0);
     }
+}
+
+SpellingOptions readSpellingOptions()
+{
+    Recordset rs;
+    Rssetopen(rs, QStringLiteral("SELECT Settings.* FROM Settings"));
+    const auto on = [&](const char* field) { return boolFromStored(rs.value(QString::fromLatin1(field))); };
+    SpellingOptions options;
+    options.autoCorrect = on("isautocorrect");
+    options.ignoreNumbers = on("Iwnumber");
+    options.ignoreUpperCase = on("Iwuppercase");
+    options.ignoreMixedCase = on("Iwmixedcase");
+    options.showSuggestions = on("Suggetion");
+    return options;
 }
 
 void Check_Spelling(SpellingService& spelling)

@@ -19,7 +19,8 @@ class SpellHighlighter;
 // attached to the focused rich-text box. It marks the box's misspelt words and, as a word
 // is finished while typing, replaces an auto-correct word or raises the misspelt-word
 // handling: one suggestion replaces the word at once (not for codes and capitals), more
-// show the suggestion menu.
+// show the suggestion menu. A menu raised while typing takes no typing: a key that is not
+// for choosing in the menu closes it and goes on into the box.
 class SpellingService : public QObject
 {
     Q_OBJECT
@@ -40,6 +41,11 @@ public:
     bool loadDictionary(const QString& base = SpellChecker::defaultDictionary());
     bool isOn() const { return m_checker.isOpen(); }
 
+    // The program's spelling options, in force at once (marks are redrawn).
+    void setOptions(const SpellingOptions& options);
+    // Reads the auto-correct list again, after the library changed.
+    void reloadAutoCorrect();
+
     // Checks the box as the user types from now on (and no longer the previous box).
     void attach(RichTextBox* box);
     RichTextBox* attachedBox() const { return m_box; }
@@ -56,6 +62,9 @@ public:
     void suggestionClicked(int index);
     void setMenuRunner(MenuRunner runner) { m_runner = std::move(runner); }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void contentsChange(int position, int removed, int added);
     void wordFinished(int position);
@@ -66,6 +75,7 @@ private:
     SpellHighlighter* m_highlighter = nullptr;
     QMetaObject::Connection m_contents;
     bool m_replacing = false;
+    bool m_typingMenu = false; // the menu was raised by a word just typed
     bool m_warned = false;
     QMenu* m_menu = nullptr;
     QList<QAction*> m_items;
@@ -73,6 +83,9 @@ private:
     QString m_chosen;
     MenuRunner m_runner;
 };
+
+// The spelling options stored in the program's settings.
+SpellingOptions readSpellingOptions();
 
 // The Spell Check command: checks the whole text of CurRichText (error 91 without one).
 void Check_Spelling(SpellingService& spelling);

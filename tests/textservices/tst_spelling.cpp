@@ -7,7 +7,10 @@
 #include "textservices/CurRichText.h"
 #include "textservices/SpellingService.h"
 
+#include <QApplication>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -191,6 +194,115 @@ private Q_SLOTS:
         Check_Spelling(spelling); // nothing to do, no failure
         QCOMPARE(box.text(), QStringLiteral("surveyer"));
         CurRichText = nullptr;
+    }
+
+    // The menu raised by a word just typed: keys that are not for choosing go on into the box.
+    void suggestionMenuTakesNoTyping_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a letter closes it and is typed") << QList<int>{Qt::Key_W} << "the vehical w";
+        QTest::newRow("a space, then letters") << QList<int>{Qt::Key_Space} << "the vehical  ";
+        QTest::newRow("backspace") << QList<int>{Qt::Key_Backspace} << "the vehical";
+        QTest::newRow("escape only closes") << QList<int>{Qt::Key_Escape} << "the vehical ";
+        QTest::newRow("arrows and Return choose") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
+                                                  << "the %1 "; // the first suggestion
+    }
+    void suggestionMenuTakesNoTyping()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, text);
+        m_spelling->setMenuRunner([&](QMenu& menu, const QPoint& pos) {
+            ++m_menus;
+            QTimer::singleShot(0, &menu, [&] {
+                for (int key : keys)
+                    if (QWidget* popup = QApplication::activePopupWidget())
+                        QTest::keyClick(popup, Qt::Key(key), Qt::NoModifier, 0);
+            });
+            menu.exec(pos);
+        });
+        RichTextBox box;
+        box.show();
+        box.setFocus();
+        m_spelling->attach(&box);
+        type(box, QStringLiteral("the vehical "));
+        QCOMPARE(m_menus, 1);
+        QVERIFY(!m_spelling->suggestionMenu()->isVisible());
+        if (text.contains(QLatin1String("%1")))
+            text = text.arg(m_spelling->checker().suggestions(QStringLiteral("vehical")).value(0));
+        QCOMPARE(box.text(), text);
+    }
+
+    void spellingOptionsTakeEffect_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("markedWithout");
+        QTest::newRow("words with a number") << "MH12AB" << "ignoreNumbers" << true;
+        QTest::newRow("words in capitals") << "VEHICAL" << "ignoreUpperCase" << true;
+        QTest::newRow("words in mixed case") << "McVehical" << "ignoreMixedCase" << true;
+        QTest::newRow("capitals are not mixed case") << "VEHICAL" << "ignoreMixedCase" << true;
+    }
+    void spellingOptionsTakeEffect()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, option);
+        QFETCH(bool, markedWithout);
+        SpellingOptions options;
+        QCOMPARE(!m_spelling->checker().isCorrect(typed), markedWithout);
+        options.ignoreNumbers = option == "ignoreNumbers";
+        options.ignoreUpperCase = option == "ignoreUpperCase";
+        options.ignoreMixedCase = option == "ignoreMixedCase";
+        m_spelling->setOptions(options);
+        const bool ignored = (option == "ignoreNumbers" && typed.contains(QRegularExpression("[0-9]"))) ||
+                             (option == "ignoreUpperCase" && typed == typed.toUpper()) ||
+                             (option == "ignoreMixedCase" && typed != typed.toUpper());
+        QCOMPARE(m_spelling->checker().isCorrect(typed), ignored);
+    }
+
+    void typingFollowsTheOptions()
+    {
+        RichTextBox box;
+        box.show();
+        box.setFocus();
+        m_spelling->attach(&box);
+        m_spelling->checker().addAutoCorrect(QStringLiteral("ins"), QStringLiteral("insured"));
+        SpellingOptions options;
+        options.showSuggestions = false;
+        m_spelling->setOptions(options);
+        type(box, QStringLiteral("the ins surveyer goverment "));
+        QCOMPARE(box.text(), QStringLiteral("the ins surveyer goverment ")); // no menu, no replacement
+        QCOMPARE(m_menus, 0);
+        options.autoCorrect = true;
+        m_spelling->setOptions(options);
+        type(box, QStringLiteral("ins "));
+        QCOMPARE(box.text(), QStringLiteral("the ins surveyer goverment insured "));
+    }
+
+    void storedOptionsAndLibraryReachTyping()
+    {
+        test::TestProgramFolder folder;
+        folder.connect();
+        const SpellingOptions seeded = readSpellingOptions();
+        QVERIFY(seeded.autoCorrect && seeded.ignoreNumbers && seeded.ignoreUpperCase && seeded.showSuggestions);
+        QVERIFY(!seeded.ignoreMixedCase);
+        DbCon().execute(QStringLiteral("UPDATE Settings SET isautocorrect = 0, Iwmixedcase = 1, Suggetion = 0"));
+        const SpellingOptions changed = readSpellingOptions();
+        QVERIFY(!changed.autoCorrect && changed.ignoreMixedCase && !changed.showSuggestions);
+
+        DbCon().execute(QStringLiteral("UPDATE Settings SET isautocorrect = 1"));
+        m_spelling->setOptions(readSpellingOptions());
+        RichTextBox box;
+        box.show();
+        box.setFocus();
+        m_spelling->attach(&box);
+        AutoCorrectLibrary library;
+        library.open();
+        library.add(QStringLiteral("abt"), QStringLiteral("about"));
+        m_spelling->reloadAutoCorrect();
+        QVERIFY(m_spelling->checker().autoCorrect()); // the option stays as stored
+        type(box, QStringLiteral("abt "));
+        QCOMPARE(box.text(), QStringLiteral("about "));
     }
 
     void autoCorrectListComesFromTheTable()

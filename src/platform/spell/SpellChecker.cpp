@@ -36,7 +36,7 @@ void SpellChecker::close()
 
 bool SpellChecker::isCorrect(const QString& word) const
 {
-    if (!m_hunspell || word.isEmpty())
+    if (!m_hunspell || word.isEmpty() || isIgnoredWord(m_options, word))
         return true;
     const auto it = m_known.constFind(word);
     if (it != m_known.constEnd())
@@ -68,7 +68,7 @@ void SpellChecker::addAutoCorrect(const QString& word, const QString& replacemen
 
 std::optional<QString> SpellChecker::autoCorrection(const QString& word) const
 {
-    if (!m_autoCorrect)
+    if (!m_options.autoCorrect)
         return std::nullopt;
     const auto it = m_pairs.constFind(word);
     if (it == m_pairs.constEnd())

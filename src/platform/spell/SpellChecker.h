@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/spell/SpellingOptions.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -29,11 +31,14 @@ public:
     void close();
     bool isOpen() const { return m_hunspell != nullptr; }
 
+    // A word of a kind the options ignore counts as correct.
     bool isCorrect(const QString& word) const;
     QStringList suggestions(const QString& word) const;
 
-    void setAutoCorrect(bool on) { m_autoCorrect = on; }
-    bool autoCorrect() const { return m_autoCorrect; }
+    void setOptions(const SpellingOptions& options) { m_options = options; }
+    const SpellingOptions& options() const { return m_options; }
+    void setAutoCorrect(bool on) { m_options.autoCorrect = on; }
+    bool autoCorrect() const { return m_options.autoCorrect; }
     // A later pair for the same word replaces the earlier one.
     void addAutoCorrect(const QString& word, const QString& replacement);
     void clearAutoCorrect() { m_pairs.clear(); }
@@ -45,7 +50,7 @@ private:
     std::unique_ptr<Hunspell> m_hunspell;
     bool m_utf8 = true;
     mutable QHash<QString, bool> m_known;
-    bool m_autoCorrect = false;
+    SpellingOptions m_options;
     QHash<QString, QString> m_pairs;
 };
 
