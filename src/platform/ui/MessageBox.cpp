@@ -15,6 +15,8 @@ MsgResult messageBox(const QString& text, const QString& title, MsgIcon icon, Ms
     QMessageBox box(parent ? parent : QApplication::activeWindow());
     box.setText(text);
     box.setWindowTitle(title);
+    // A title and a close button only: no minimise or maximise.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     switch (icon) {
     case MsgIcon::None:
         box.setIcon(QMessageBox::NoIcon);

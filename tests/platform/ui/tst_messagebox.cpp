@@ -2,7 +2,9 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageBoxScript.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 using namespace vesk;
 
@@ -53,6 +55,30 @@ private Q_SLOTS:
         messageBox("outer", "t");
         QCOMPARE(outer.shown().size(), 1);
         QCOMPARE(outer.shown().at(0).text, QString("outer"));
+    }
+
+    // The real box, shown without a script: a title and a close button, nothing to
+    // minimise or maximise; closing it answers with its last button.
+    void shownBoxHasOnlyItsCloseButton()
+    {
+        Qt::WindowFlags flags;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            flags = box->windowFlags();
+            title = box->windowTitle();
+            box->close();
+        });
+        QCOMPARE(messageBox("Please Enter Company Name", "Error Input", MsgIcon::Information, MsgButtons::YesNo),
+                 MsgResult::No);
+        QCOMPARE(title, QString("Error Input"));
+        // Without the customise hint a window manager adds its own minimise and maximise.
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     }
 };
 
