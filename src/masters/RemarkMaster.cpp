@@ -1,4 +1,6 @@
 #include "masters/RemarkMaster.h"
+#include "masters/AssessmentRemarkStore.h"
+#include "common/RowChecks.h"
 
 #include "common/GuardedStep.h"
 #include "common/WindowPlacement.h"
@@ -92,6 +94,11 @@ void RemarkMaster::Load_Remark(qint64 remarknumber)
 
 void RemarkMaster::Save_Remark()
 {
+    if (RowChecks::isBlank(m_remark->text())) {
+        messageBox(AssessmentRemarkStore::NoRemark, {}, MsgIcon::Critical, MsgButtons::OkOnly, this);
+        m_remark->setFocus();
+        return;
+    }
     const bool done = runGuarded(QStringLiteral("Save Error"), this, [&] {
         m_remarknumber = StockRemarkStore::saveRemark(m_remarknumber, m_remark->text());
     });

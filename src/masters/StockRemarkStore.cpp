@@ -1,4 +1,6 @@
 #include "masters/StockRemarkStore.h"
+#include "masters/AssessmentRemarkStore.h"
+#include "common/RowChecks.h"
 
 #include "common/RowWrite.h"
 #include "platform/db/Connection.h"
@@ -23,6 +25,7 @@ std::optional<QString> remarkText(qint64 remarknumber)
 
 qint64 saveRemark(qint64 remarknumber, const QString& text)
 {
+    RowChecks::requireText(text, AssessmentRemarkStore::NoRemark);
     return writeRow(QStringLiteral("RemarkMaster"), QStringLiteral("Remarknumber"), remarknumber, {},
                     [&](Recordset& rs) { rs.setValue(QStringLiteral("Remark"), text); });
 }

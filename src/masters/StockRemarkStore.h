@@ -16,7 +16,8 @@ inline const QString ZoomHistorySql = QStringLiteral(" SELECT RemarkMaster.Remar
 // Every remark in stored order, every column as stored (number first, then text).
 void openRemarks(Recordset& rs);
 std::optional<QString> remarkText(qint64 remarknumber);
-// Adds a remark (number 0) or rewrites the remark of the number; returns its number.
+// Adds a remark (number 0) or rewrites the remark of the number; returns its number. A
+// blank remark is refused (3314).
 qint64 saveRemark(qint64 remarknumber, const QString& text);
 void deleteRemark(qint64 remarknumber);
 

@@ -4,11 +4,14 @@
 #include "masters/Assessmentremarkmaster.h"
 #include "masters/ListTypeAhead.h"
 #include "masters/RemarkMaster.h"
+#include "masters/StockRemarkStore.h"
+#include "platform/core/VeskError.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/MessageBoxScript.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
@@ -58,20 +61,41 @@ private Q_SLOTS:
         QVERIFY(!w.isNewMode());
     }
 
+    // Both remark libraries refuse an empty or blank remark, store nothing and give the
+    // editor the focus.
+    void emptyOrBlankRemarkIsRefused_data()
+    {
+        QTest::addColumn<bool>("stock");
+        QTest::newRow("assessment remarks") << false;
+        QTest::newRow("stock remarks") << true;
+    }
     void emptyOrBlankRemarkIsRefused()
     {
+        QFETCH(bool, stock);
+        const QString table = stock ? "RemarkMaster" : "AssessmentRemark";
+        const int rows = test::countOf("SELECT COUNT(*) FROM " + table);
         MessageBoxScript script;
-        Assessmentremarkmaster w;
-        w.save();
-        QCOMPARE(script.shown().size(), 1);
-        QCOMPARE(script.shown().first().text, QStringLiteral(" Please Enter Remark/Damages "));
-        QCOMPARE(script.shown().first().icon, MsgIcon::Critical);
-        QCOMPARE(test::countOf("SELECT COUNT(*) FROM AssessmentRemark"), 3);
-        w.Remark()->setText(QStringLiteral("   "));
-        w.save();
+        Assessmentremarkmaster assessment;
+        RemarkMaster remarks;
+        QWidget& w = stock ? static_cast<QWidget&>(remarks) : assessment;
+        QWidget* editor = stock ? static_cast<QWidget*>(remarks.Remark()) : assessment.Remark();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        const auto save = [&] { stock ? remarks.Save_Remark() : assessment.save(); };
+        save();
+        if (stock)
+            remarks.Remark()->setPlainText(QStringLiteral("   \n "));
+        else
+            assessment.Remark()->setText(QStringLiteral("   "));
+        save();
         QCOMPARE(script.shown().size(), 2);
-        QCOMPARE(script.shown().last().text, QStringLiteral(" Please Enter Remark/Damages "));
-        QCOMPARE(test::countOf("SELECT COUNT(*) FROM AssessmentRemark"), 3);
+        for (const ShownMessage& m : script.shown()) {
+            QCOMPARE(m.text, QStringLiteral(" Please Enter Remark/Damages "));
+            QCOMPARE(m.icon, MsgIcon::Critical);
+        }
+        QCOMPARE(test::countOf("SELECT COUNT(*) FROM " + table), rows);
+        QCOMPARE(QApplication::focusWidget(), editor);
+        QVERIFY_THROWS_EXCEPTION(VeskError, StockRemarkStore::saveRemark(0, QStringLiteral(" ")));
     }
 
     void deleteAsksAndTakesTheCurrentRow()
