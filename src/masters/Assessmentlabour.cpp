@@ -357,10 +357,16 @@ void Assessmentlabour::choiceChanged(QComboBox* changed)
     m_fg3->setRedraw(true);
 }
 
+void Assessmentlabour::refuseWithoutChoices()
+{
+    messageBox(BothChoices, {}, MsgIcon::None, MsgButtons::OkOnly, this);
+    (m_partKey == 0 ? m_part : m_make)->setFocus();
+}
+
 void Assessmentlabour::rateEditStarting(int row, int)
 {
     if (m_partKey == 0 || m_makeKey == 0) {
-        messageBox(BothChoices, {}, MsgIcon::None, MsgButtons::OkOnly, this);
+        refuseWithoutChoices();
         return;
     }
     buildModelList();
@@ -371,7 +377,7 @@ void Assessmentlabour::rateEdited(int row, int col)
 {
     if (col >= ModelCol && col <= AssessedCol) {
         if (m_partKey == 0 || m_makeKey == 0) {
-            messageBox(BothChoices, {}, MsgIcon::None, MsgButtons::OkOnly, this);
+            refuseWithoutChoices();
             return;
         }
         const qint64 modlno = qint64(leadingNumber(m_fg3->textMatrix(row, ModelCol)));

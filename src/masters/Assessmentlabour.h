@@ -47,6 +47,8 @@ public:
     void deleteListedItem();
     void itemOpened(int row); // fgsearch double-click or Enter
     void choiceChanged(QComboBox* changed);
+    // Without both a part and a make no rate is edited: says so, focus on the missing one.
+    void refuseWithoutChoices();
     void rateEditStarting(int row, int col);
     void rateEdited(int row, int col);
     void deleteRate();

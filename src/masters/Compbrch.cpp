@@ -297,6 +297,7 @@ bool Compbrch::Save_Company()
     if (RowChecks::isBlank(name)) {
         messageBox(CompanyStore::NoCompanyName, QStringLiteral(" Save Cancel "),
                    MsgIcon::Information, MsgButtons::OkOnly, this);
+        m_companyName->setFocus();
         return false;
     }
     qint64 code = 0;

@@ -208,11 +208,9 @@ void MakeModel::modelDoubleClicked(int row)
 
 void MakeModel::save()
 {
-    if (m_tabs->currentIndex() == ModelTab)
-        Save_Model();
-    else
-        Save_Make();
-    m_buttons[NewButton]->setFocus();
+    const bool saved = m_tabs->currentIndex() == ModelTab ? Save_Model() : Save_Make();
+    if (saved)
+        m_buttons[NewButton]->setFocus(); // a refusal leaves the focus on the box to fill in
     Set_MakeModelCaption();
 }
 
@@ -222,6 +220,7 @@ bool MakeModel::Save_Make()
     if (RowChecks::isBlank(name)) {
         messageBox(MakeModelStore::NoMakeName, QStringLiteral("Save Cancel"),
                    MsgIcon::Information, MsgButtons::OkOnly, this);
+        m_makeEr->setFocus();
         return false;
     }
     qint64 key = 0;
@@ -247,6 +246,7 @@ bool MakeModel::Save_Model()
     if (RowChecks::isBlank(name)) {
         messageBox(MakeModelStore::NoModelName, QStringLiteral("Save cancel"), MsgIcon::Information,
                    MsgButtons::OkOnly, this);
+        m_modeltxt->setFocus();
         return false;
     }
     const qint64 make = chosenMake();

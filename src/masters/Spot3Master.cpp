@@ -200,6 +200,7 @@ void Spot3Master::Save_Sentence()
     if (heading == 0) {
         messageBox(SpotHeadingStore::NoHeading, WrongSave, MsgIcon::Information, MsgButtons::OkOnly,
                    this);
+        m_mainHeading->setFocus();
         return;
     }
     const QString text = m_particuler->toPlainText();

@@ -118,6 +118,7 @@ void UserControl1::save()
     if (m_kind->currentIndex() < 0) {
         messageBox(QStringLiteral("Please Select valid Group "), QStringLiteral("Error"), MsgIcon::Critical,
                    MsgButtons::OkOnly, this);
+        m_kind->setFocus();
         return;
     }
     const bool done = runGuarded(QStringLiteral("Save Error"), this, [&] {

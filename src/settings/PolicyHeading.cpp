@@ -182,6 +182,7 @@ void PolicyHeading::Save_data()
 {
     if (const auto refused = PolicyHeadingStore::refusal(m_policyType->text())) {
         messageBox(refused->text, refused->title, MsgIcon::Critical);
+        m_policyType->setFocus();
         return;
     }
     HeadingFields fields;

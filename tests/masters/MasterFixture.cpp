@@ -4,6 +4,8 @@
 #include "platform/grid/VeskGrid.h"
 
 #include <QSqlQuery>
+#include <QApplication>
+#include <QWidget>
 
 namespace vesk::test {
 
@@ -118,6 +120,18 @@ void addValuationTables()
 void addValuationUse(const QString& table, int groupId)
 {
     DbCon().execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (GrouPiD) VALUES (?)"), {groupId});
+}
+
+void showActive(QWidget& window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+}
+
+QString focusName()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
 }
 
 void addMoreMasterRows()

@@ -6,6 +6,8 @@
 #include <QStringList>
 
 // Rows of the master tables for the master windows' tests.
+class QWidget;
+
 namespace vesk {
 class VeskGrid;
 }
@@ -46,6 +48,10 @@ QStringList columnValues(const QString& table, const QString& column, const QStr
 int countOf(const QString& sql);
 // The texts of a grid's column below its heading row.
 QStringList gridColumn(const VeskGrid& grid, int col);
+// Shows a window as the active one, so that the focus it sets can be read back.
+void showActive(QWidget& window);
+// The object name of the widget that has the focus; empty for none.
+QString focusName();
 
 // A program folder with a fresh database holding the master rows, connected.
 class MasterFolder

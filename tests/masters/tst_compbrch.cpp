@@ -106,8 +106,10 @@ private Q_SLOTS:
         QFETCH(QString, name);
         MessageBoxScript script;
         Compbrch w;
+        test::showActive(w);
         w.CompanyName()->setText(name);
         w.save();
+        QCOMPARE(test::focusName(), QStringLiteral("CompanyName"));
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(script.shown().first().text, QStringLiteral("Please Enter Insurance Company Name "));
         QCOMPARE(script.shown().first().title, QStringLiteral(" Save Cancel "));

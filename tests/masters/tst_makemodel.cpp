@@ -103,19 +103,24 @@ private Q_SLOTS:
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("focus");
         QTest::newRow("make") << int(MakeModel::MakeTab) << "Please Enter Make Name  Then Click Save "
-                              << "Save Cancel";
-        QTest::newRow("model") << int(MakeModel::ModelTab) << "Please Enter model name " << "Save cancel";
+                              << "Save Cancel" << "MakeEr";
+        QTest::newRow("model") << int(MakeModel::ModelTab) << "Please Enter model name " << "Save cancel"
+                               << "Modeltxt";
     }
     void emptyNamesAreRefused()
     {
         QFETCH(int, tab);
         QFETCH(QString, text);
         QFETCH(QString, title);
+        QFETCH(QString, focus);
         MessageBoxScript script;
         MakeModel w;
+        test::showActive(w);
         w.C1Tab1()->setCurrentIndex(tab);
         w.save();
+        QCOMPARE(test::focusName(), focus);
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(script.shown().first().text, text);
         QCOMPARE(script.shown().first().title, title);
