@@ -2,7 +2,6 @@
 
 #include "common/GuardedStep.h"
 #include "common/RowChecks.h"
-#include "common/WindowPlacement.h"
 #include "masters/KindHeadingStore.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterWidgets.h"
@@ -73,7 +72,6 @@ ELEMACHed::ELEMACHed(QWidget* parent) : QDialog(parent)
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
 
     m_kind->setCurrentIndex(0);
-    placeOverMainWindow(*this, 1.4);
 }
 
 void ELEMACHed::Load_KindHeadings()

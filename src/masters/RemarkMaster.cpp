@@ -3,7 +3,6 @@
 #include "common/RowChecks.h"
 
 #include "common/GuardedStep.h"
-#include "common/WindowPlacement.h"
 #include "masters/MasterGrid.h"
 #include "masters/MasterWidgets.h"
 #include "masters/StockRemarkStore.h"
@@ -62,7 +61,6 @@ RemarkMaster::RemarkMaster(QWidget* parent) : QDialog(parent)
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
 
     bindRemarks();
-    placeOverMainWindow(*this, 1.4);
 }
 
 void RemarkMaster::bindRemarks()

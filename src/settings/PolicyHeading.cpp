@@ -2,7 +2,6 @@
 
 #include "common/FieldSize.h"
 #include "common/GuardedStep.h"
-#include "common/WindowPlacement.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/MessageBox.h"
@@ -117,15 +116,6 @@ PolicyHeading::PolicyHeading(QWidget* parent)
 PolicyHeading::~PolicyHeading()
 {
     m_store.close();
-}
-
-void PolicyHeading::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!m_placed) {
-        m_placed = true;
-        placeOverMainWindow(*this, 1.4);
-    }
 }
 
 void PolicyHeading::relabel()

@@ -42,7 +42,6 @@ public:
     QPushButton* navigat1(int index) const { return m_navigat1[index]; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void relabel();
@@ -58,7 +57,6 @@ private:
     QLineEdit* m_billHeading;
     RichTextBox* m_reportHed;
     QPushButton* m_navigat1[3];
-    bool m_placed = false;
 };
 
 } // namespace vesk

@@ -2,7 +2,6 @@
 
 #include "common/FieldSize.h"
 #include "common/GuardedStep.h"
-#include "common/WindowPlacement.h"
 #include "platform/core/Log.h"
 #include "platform/db/Recordset.h"
 #include "textservices/SpellingService.h"
@@ -171,15 +170,6 @@ QWidget* Settings::buildFontTab()
     for (QCheckBox* box : {m_bold, m_italic, m_underline})
         connect(box, &QCheckBox::clicked, this, &Settings::updateSample);
     return page;
-}
-
-void Settings::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!m_placed) {
-        m_placed = true;
-        placeOverMainWindow(*this, 2.0);
-    }
 }
 
 int Settings::chosenCode() const

@@ -42,7 +42,6 @@ public:
     FontSettingsStore& fonts() { return m_fonts; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* buildGeneralTab();
@@ -60,7 +59,6 @@ private:
     QCheckBox* m_italic = nullptr;
     QCheckBox* m_underline = nullptr;
     QTextEdit* m_sample = nullptr;
-    bool m_placed = false;
 };
 
 } // namespace vesk

@@ -115,18 +115,6 @@ Autocorrect::Autocorrect(QWidget* parent) : QDialog(parent)
     setMode(Mode::Add);
 }
 
-void Autocorrect::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (m_placed || !parentWidget())
-        return;
-    m_placed = true;
-    const QWidget* main = parentWidget()->window();
-    const QPoint origin = main->mapToGlobal(QPoint(0, 0));
-    move(origin.x() + (main->width() - width()) / 2,
-         origin.y() + int(main->height() / 1.5 - height() / 2.0));
-}
-
 void Autocorrect::reloadGrid()
 {
     const QSignalBlocker blocker(m_grid);

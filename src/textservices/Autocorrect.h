@@ -39,7 +39,6 @@ public:
     void remove();
 
 protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void reloadGrid();
@@ -60,7 +59,6 @@ private:
     QLabel* m_idno;
     QLabel* m_curId;
     Mode m_mode = Mode::Add;
-    bool m_placed = false;
 };
 
 } // namespace vesk

@@ -5,6 +5,7 @@
 #include "platform/ui/MessageBoxScript.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -42,20 +43,34 @@ private Q_SLOTS:
         folder.connect();
         MainMenu main;
         main.show();
+        main.setGeometry(QRect(QPoint(40, 30), main.minimumSizeHint().expandedTo(QSize(760, 540))));
         QVERIFY(main.dispatcher().hasAction(id));
 
         QString opened;
         QWidget* parent = nullptr;
+        QRect placed;
         QTimer::singleShot(0, this, [&] {
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
                 opened = dialog->objectName();
                 parent = dialog->parentWidget();
+                placed = dialog->frameGeometry();
                 dialog->reject();
             }
         });
         main.dispatcher().execute(id);
         QCOMPARE(opened, window);
         QCOMPARE(parent, &main);
+        // Every master opens centred over the main window, as far as the screen lets it, and
+        // wholly on the screen where it fits.
+        const QRect screen = main.screen()->availableGeometry();
+        if (placed.width() <= screen.width() && placed.height() <= screen.height()) {
+            QVERIFY2(screen.contains(placed), qPrintable(QString("%1 at %2,%3").arg(window).arg(placed.x()).arg(placed.y())));
+            const QPoint off = placed.center() - main.frameGeometry().center();
+            const bool clamped = placed.left() == screen.left() || placed.top() == screen.top() ||
+                                 placed.right() == screen.right() || placed.bottom() == screen.bottom();
+            QVERIFY2(clamped || (std::abs(off.x()) <= 2 && std::abs(off.y()) <= 2),
+                     qPrintable(QString("%1 off centre by %2,%3").arg(window).arg(off.x()).arg(off.y())));
+        }
         QVERIFY(script.shown().isEmpty());
     }
 };
