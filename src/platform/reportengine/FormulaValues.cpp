@@ -79,6 +79,11 @@ int compareValues(const QVariant& a, const QVariant& b)
     return textValue(a).compare(textValue(b));
 }
 
+bool sameGroupValue(const QVariant& a, const QVariant& b)
+{
+    return a.isNull() == b.isNull() && a.toString() == b.toString();
+}
+
 QVariant numberResult(double d)
 {
     if (std::isfinite(d) && d == std::floor(d) && std::abs(d) < 9e15)

@@ -12,6 +12,8 @@ QString textValue(const QVariant& v);
 bool boolValue(const QVariant& v);
 // Numbers by value, dates by date, anything else by its text: -1, 0 or 1.
 int compareValues(const QVariant& a, const QVariant& b);
+// Whether two records stand in the same group of a field: Null only with Null, else by text.
+bool sameGroupValue(const QVariant& a, const QVariant& b);
 // A whole number as an integer, any other as a double.
 QVariant numberResult(double d);
 

@@ -1,19 +1,11 @@
 #include "platform/reportengine/RecordSummaries.h"
 
 #include "platform/core/VeskError.h"
+#include "platform/reportengine/FormulaValues.h"
 #include "platform/reportengine/ReportDocument.h"
 #include "platform/reportengine/ReportErrors.h"
 
 namespace vesk::report {
-
-namespace {
-
-bool sameGroupValue(const QVariant& a, const QVariant& b)
-{
-    return a.isNull() == b.isNull() && a.toString() == b.toString();
-}
-
-} // namespace
 
 RecordSummaries::RecordSummaries(const ReportDocument& document, const std::vector<Record>& rows, RowValue rowValue)
     : m_document(document)

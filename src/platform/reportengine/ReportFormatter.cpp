@@ -5,6 +5,7 @@
 #include "platform/reportengine/FieldSource.h"
 #include "platform/reportengine/Formula.h"
 #include "platform/reportengine/FormulaEvaluator.h"
+#include "platform/reportengine/FormulaValues.h"
 #include "platform/reportengine/RecordSummaries.h"
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportErrors.h"
@@ -25,11 +26,6 @@ namespace {
 
 const QString PageNumberMark = QStringLiteral("{PageNumber}");
 const QString PageCountMark = QStringLiteral("{TotalPageCount}");
-
-bool sameValue(const QVariant& a, const QVariant& b)
-{
-    return a.isNull() == b.isNull() && a.toString() == b.toString();
-}
 
 std::vector<ReportSection*> sectionsOf(const ReportDocument& doc, SectionKind kind)
 {
@@ -156,7 +152,7 @@ void ReportFormatter::walkRecords(const ReportDocument& doc, const std::vector<R
             changed = headers.size();
             for (size_t level = 0; level < headers.size(); ++level) {
                 const QString key = headers[level]->groupField().toLower();
-                if (!sameValue(rows[i].value(key), rows[i - 1].value(key))) {
+                if (!sameGroupValue(rows[i].value(key), rows[i - 1].value(key))) {
                     changed = level;
                     break;
                 }
