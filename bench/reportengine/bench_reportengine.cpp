@@ -11,7 +11,7 @@
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportFormatter.h"
 #include "platform/reportengine/ReportOutput.h"
-#include "printing/PrintGlobals.h"
+#include "common/AppState.h"
 #include "printing/ReportLocation.h"
 #include "printing/behaviours/PhotoLoading.h"
 

@@ -10,13 +10,16 @@ namespace vesk::report {
 // Computes a formula's value for one record. Fields and other formulas are read through
 // the two look-ups. Null reads as 0 in arithmetic and as empty text in "&". Functions:
 // Date(y,m,d), ToText(x[,decimals]), Round(x[,digits]), Trim, UpperCase, LowerCase,
-// IsNull, Length. An unknown function or a type clash raises error 5 or 13.
+// IsNull, Length. The summaries (Sum, RunningSum, ... see SummaryFunction.h) are read
+// through the third look-up; without one they raise error 5. An unknown function or a
+// type clash raises error 5 or 13.
 class FormulaEvaluator
 {
 public:
     using Lookup = std::function<QVariant(const QString& name)>;
+    using SummaryLookup = std::function<QVariant(const FormulaNode& call)>;
 
-    FormulaEvaluator(Lookup field, Lookup formula);
+    FormulaEvaluator(Lookup field, Lookup formula, SummaryLookup summary = {});
 
     QVariant evaluate(const FormulaNode& node) const;
 
@@ -26,6 +29,7 @@ private:
 
     Lookup m_field;
     Lookup m_formula;
+    SummaryLookup m_summary;
 };
 
 } // namespace vesk::report

@@ -1,11 +1,13 @@
 #include "platform/reportengine/LayoutReader.h"
 
 #include "platform/core/VeskError.h"
+#include "platform/reportengine/LayoutCheck.h"
 #include "platform/reportengine/ReportErrors.h"
 
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace vesk::report {
 
@@ -104,6 +106,10 @@ public:
                     fail(QStringLiteral("end without begin"));
                 stack.pop_back();
                 section = nullptr;
+            } else if (keyword == QLatin1String("summary") || keyword == QLatin1String("running")) {
+                if (!section)
+                    fail(QStringLiteral("an object outside a section"));
+                addSummary(doc, *section, st, keyword == QLatin1String("running"));
             } else if (const auto kind = objectKind(keyword)) {
                 if (!section)
                     fail(QStringLiteral("an object outside a section"));
@@ -247,7 +253,7 @@ private:
         }
     }
 
-    void addObject(const ReportDocument& doc, ReportSection& section, ObjectKind kind, const Statement& st) const
+    ReportObject& addObject(const ReportDocument& doc, ReportSection& section, ObjectKind kind, const Statement& st) const
     {
         ReportObject& o = section.addObject(kind, word(st, 0));
         o.setDesignedRect(QRect(number(st, "left", 0), number(st, "top", 0), number(st, "width", 0), number(st, "height", 0)));
@@ -288,6 +294,39 @@ private:
         const QString file = st.keys.value(QStringLiteral("file"));
         if (kind == ObjectKind::Picture && !file.isEmpty())
             o.setPictureFile(file);
+        return o;
+    }
+
+    // A summary or running object is a field whose source is the summary's formula.
+    void addSummary(const ReportDocument& doc, ReportSection& section, const Statement& st, bool running) const
+    {
+        static const QStringList operations{QStringLiteral("Sum"), QStringLiteral("Count"), QStringLiteral("Maximum"),
+                                            QStringLiteral("Minimum"), QStringLiteral("Average")};
+        const QString operation = st.keys.value(QStringLiteral("operation"));
+        const auto known = std::find_if(operations.begin(), operations.end(), [&](const QString& o) {
+            return o.compare(operation, Qt::CaseInsensitive) == 0;
+        });
+        if (known == operations.end())
+            fail(QStringLiteral("operation is sum, count, maximum, minimum or average"));
+        const char* scopeKey = running ? "reset" : "scope";
+        const QString whole = QLatin1String(running ? "never" : "report");
+        const QString group = st.keys.value(QStringLiteral("group"));
+        const QString scope = st.keys.value(QLatin1String(scopeKey), group.isEmpty() ? whole : QStringLiteral("group")).toLower();
+        QString scopeArgument;
+        if (scope == QLatin1String("group")) {
+            if (group.isEmpty())
+                fail(QStringLiteral("a group %1 needs group=<Table.Field>").arg(QLatin1String(scopeKey)));
+            scopeArgument = QStringLiteral(", {%1}").arg(group);
+        } else if (scope == QLatin1String("page")) {
+            scopeArgument = QStringLiteral(", 'page'");
+        } else if (scope != whole) {
+            fail(QStringLiteral("%1 is %2, page or group").arg(QLatin1String(scopeKey), whole));
+        }
+        ReportObject& o = addObject(doc, section, ObjectKind::Field, st);
+        const QString value = o.source().startsWith(u'@') ? QStringLiteral("{@%1}").arg(o.source().mid(1))
+                                                          : QStringLiteral("{%1}").arg(o.source());
+        o.setSource(QStringLiteral("=%1%2(%3%4)")
+                        .arg(running ? QStringLiteral("Running") : QString(), *known, value, scopeArgument));
     }
 
     int m_line = 0;
@@ -304,6 +343,7 @@ std::unique_ptr<ReportDocument> readLayout(const QString& text)
             if (object->kind() == ObjectKind::Subreport && !doc->findSubreport(object->subreportName()))
                 throw VeskError(ReportErrNo::NoSuchItem,
                                 QStringLiteral("Layout %1: no subreport %2").arg(doc->name(), object->subreportName()));
+    checkLayout(*doc);
     return doc;
 }
 

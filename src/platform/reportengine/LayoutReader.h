@@ -26,11 +26,28 @@ namespace vesk::report {
 //     line|box <Name> left= top= width= height= [weight=<twips>]
 //     picture <Name> left= top= width= height= [file=<path>]
 //     subreport <Name> left= top= width= height= report=<Subreport>
+//     summary <Name> left= top= width= height= operation=<Op> source=<Table.Field>|@<Formula>
+//           [scope=report|page|group] [group=<Table.Field>] [format=...] ...
+//     running <Name> left= top= width= height= operation=<Op> source=<Table.Field>|@<Formula>
+//           [reset=never|page|group] [group=<Table.Field>] [format=...] ...
 //   begin subreport <Name> link=<parent Table.Field>:<own Table.Field>
-//     ... tables, sections of the subreport ...
+//     ... tables, formulas, sections of the subreport ...
 //   end subreport
 //
-// A statement it does not know raises error 5 with the line number.
+// Op is sum, count, maximum, minimum or average. A summary collects its source over the
+// whole report (the default), the page, or the current group of its group field (group=
+// alone means scope=group); a running object accumulates record by record up to the one
+// being formatted and starts again never (the default), on each page, or with each group.
+// Both are fields whose source is the formula of the same meaning:
+//   Sum({T.F})  Sum({T.F}, {T.G})  Sum({T.F}, 'page')
+//   RunningSum({T.F})  RunningSum({T.F}, {T.G})  RunningSum({T.F}, 'page')
+// and likewise Count, Maximum, Minimum, Average; these forms may stand in any formula.
+// Records are read before formatting, so group and report summaries hold their totals in
+// group and report headers too. Page summaries and running objects that start on each page
+// belong to the main report's page footer, where the page's records are known.
+//
+// A statement it does not know raises error 5 with the line number; the document read is
+// then checked as checkLayout says.
 std::unique_ptr<ReportDocument> readLayout(const QString& text);
 std::unique_ptr<ReportDocument> readLayoutFile(const QString& path);
 

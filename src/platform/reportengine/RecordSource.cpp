@@ -3,6 +3,7 @@
 #include "platform/core/VeskError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
+#include "platform/reportengine/FieldSource.h"
 #include "platform/reportengine/Formula.h"
 #include "platform/reportengine/ReportDocument.h"
 #include "platform/reportengine/ReportErrors.h"
@@ -19,11 +20,6 @@ QString quoted(const QString& name)
     return u'"' + QString(name).replace(u'"', QLatin1String("\"\"")) + u'"';
 }
 
-bool isTableField(const QString& source)
-{
-    return source.count(u'.') == 1 && !source.startsWith(u'@');
-}
-
 // Walks the formula and every formula it refers to with a list of its own rather than by
 // recursion: a layout may chain any number of formulas.
 void collectFormulaFields(const FormulaNode& start, const ReportDocument& doc, QStringList& fields, QSet<QString>& seen)
@@ -37,7 +33,7 @@ void collectFormulaFields(const FormulaNode& start, const ReportDocument& doc, Q
             fields << node.name;
         if (node.kind == FormulaNode::Kind::FormulaRef && !seen.contains(node.name.toLower())) {
             seen.insert(node.name.toLower());
-            if (FormulaTree tree = parseFormula(doc.formulas().value(node.name))) {
+            if (FormulaTree tree = parseFormula(doc.formulaText(node.name).value_or(QString()))) {
                 pending.push_back(tree.get());
                 referred.push_back(std::move(tree));
             }
@@ -58,9 +54,12 @@ QStringList referencedFields(const ReportDocument& doc)
         for (const auto& object : section->objects()) {
             if (object->kind() != ObjectKind::Field)
                 continue;
-            if (isTableField(object->source()))
+            if (isTableFieldSource(object->source()))
                 fields << object->source();
-            else if (object->source().startsWith(u'@')) {
+            else if (isFormulaSource(object->source())) {
+                if (const FormulaTree tree = parseFormula(object->source().mid(1)))
+                    collectFormulaFields(*tree, doc, fields, seen);
+            } else if (object->source().startsWith(u'@')) {
                 FormulaNode ref;
                 ref.kind = FormulaNode::Kind::FormulaRef;
                 ref.name = object->source().mid(1);

@@ -2,6 +2,7 @@
 
 #include "platform/core/VeskError.h"
 #include "platform/db/Connection.h"
+#include "platform/reportengine/LayoutCheck.h"
 #include "platform/reportengine/RecordSource.h"
 #include "platform/reportengine/ReportErrors.h"
 
@@ -20,8 +21,21 @@ void Report::initialize()
 {
     if (m_initialized)
         return;
+    checkLayout(*m_document);
+    checkHandlers();
     m_initialized = true;
     Report_Initialize();
+}
+
+void Report::checkHandlers() const
+{
+    for (const Handler& handler : m_handlers)
+        try {
+            section(handler.sectionName);
+        } catch (const VeskError&) {
+            throw VeskError(ReportErrNo::NoSuchItem, QStringLiteral("Layout %1 has no section %2 for its format handler")
+                                                         .arg(name(), handler.sectionName));
+        }
 }
 
 ReportSection& Report::section(const QString& name) const
@@ -37,20 +51,44 @@ ReportSection& Report::section(const QString& name) const
     throw VeskError(ReportErrNo::NoSuchItem, QStringLiteral("Layout %1 has no section %2").arg(this->name(), name));
 }
 
+namespace {
+
+void collectObjects(const ReportDocument& doc, const QString& name, std::vector<ReportObject*>& found)
+{
+    for (const auto& s : doc.sections())
+        for (const auto& o : s->objects())
+            if (o->name().compare(name, Qt::CaseInsensitive) == 0)
+                found.push_back(o.get());
+}
+
+} // namespace
+
 ReportObject& Report::object(const QString& name) const
 {
-    const auto search = [&](const ReportDocument& doc) -> ReportObject* {
-        for (const auto& s : doc.sections())
-            if (ReportObject* o = s->findObject(name))
-                return o;
-        return nullptr;
-    };
-    if (ReportObject* o = search(*m_document))
-        return *o;
+    std::vector<ReportObject*> found;
+    collectObjects(*m_document, name, found);
     for (const auto& sub : m_document->subreports())
-        if (ReportObject* o = search(*sub))
-            return *o;
-    throw VeskError(ReportErrNo::NoSuchItem, QStringLiteral("Layout %1 has no object %2").arg(this->name(), name));
+        collectObjects(*sub, name, found);
+    if (found.size() > 1)
+        throw VeskError(ReportErrNo::InvalidArgument,
+                        QStringLiteral("Layout %1 has %2 objects named %3: name the subreport").arg(this->name()).arg(found.size()).arg(name));
+    if (found.empty())
+        throw VeskError(ReportErrNo::NoSuchItem, QStringLiteral("Layout %1 has no object %2").arg(this->name(), name));
+    return *found.front();
+}
+
+ReportObject& Report::object(const QString& subreportName, const QString& name) const
+{
+    const ReportDocument& doc = subreportName.isEmpty() ? *m_document : subreport(subreportName);
+    std::vector<ReportObject*> found;
+    collectObjects(doc, name, found);
+    const QString where = subreportName.isEmpty() ? this->name() : this->name() + QStringLiteral(", subreport ") + subreportName;
+    if (found.size() > 1)
+        throw VeskError(ReportErrNo::InvalidArgument,
+                        QStringLiteral("Layout %1 has %2 objects named %3").arg(where).arg(found.size()).arg(name));
+    if (found.empty())
+        throw VeskError(ReportErrNo::NoSuchItem, QStringLiteral("Layout %1 has no object %2").arg(where, name));
+    return *found.front();
 }
 
 ReportDocument& Report::subreport(const QString& name) const
@@ -67,14 +105,14 @@ void Report::readRecords()
 
 void Report::onFormat(const QString& qualifiedSectionName, std::function<void()> handler)
 {
-    m_handlers.insert(qualifiedSectionName.toLower(), std::move(handler));
+    m_handlers.insert(qualifiedSectionName.toLower(), Handler{qualifiedSectionName, std::move(handler)});
 }
 
 void Report::fireFormat(const QString& qualifiedSectionName)
 {
     const auto it = m_handlers.constFind(qualifiedSectionName.toLower());
     if (it != m_handlers.constEnd())
-        (*it)();
+        it->run();
 }
 
 bool Report::hasFormatHandler(const QString& qualifiedSectionName) const

@@ -16,8 +16,15 @@ namespace vesk::report {
 
 // One layout: its document and the handlers of its own class. The class of a layout derives
 // from Report, registers a format handler per section in its constructor (onFormat) and may
-// override Report_Initialize, which runs once per instance. Whatever a caller or a handler
-// sets on the instance (suppress, geometry, texts, selection) stays until it is set again.
+// override Report_Initialize, which runs once per instance. The class may take references
+// to its objects and sections in its constructor, so that a misspelt name fails there.
+//
+// Every formatting pass starts from the document as the caller left it: what a caller sets
+// between passes (suppression, geometry, fonts, texts, pictures, selection) holds for the
+// next pass, while what the pass and its handlers set on sections and objects (values,
+// texts, suppression, geometry, pictures, heights) is undone when the pass ends, also when
+// it fails. So no handler has to reset what it did for the pass before. The members of a
+// layout class are its own: the engine never resets them.
 class Report
 {
 public:
@@ -26,7 +33,9 @@ public:
     Report(const Report&) = delete;
     Report& operator=(const Report&) = delete;
 
-    // Runs Report_Initialize the first time; later calls do nothing.
+    // Checks the layout (see checkLayout) and that every format handler names a section it
+    // has, then runs Report_Initialize, the first time; later calls do nothing. A fault
+    // raises 9 or 5 naming the layout and the missing name.
     void initialize();
     bool isInitialized() const { return m_initialized; }
 
@@ -35,9 +44,14 @@ public:
     const ReportDocument& document() const { return *m_document; }
 
     // Sections by name ("Section20"; a subreport's as "Subreport4_Section10"), objects by
-    // name anywhere in the layout, subreports by name. A missing name raises error 9.
+    // name anywhere in the layout, subreports by name. A missing name raises error 9; an
+    // object name that more than one part of the layout holds raises 5: look it up within
+    // its subreport then.
     ReportSection& section(const QString& name) const;
     ReportObject& object(const QString& name) const;
+    // An object of one subreport ("Subreport4", "Picture1"); an empty subreport name
+    // stands for the main report's own sections.
+    ReportObject& object(const QString& subreportName, const QString& name) const;
     ReportDocument& subreport(const QString& name) const;
 
     const QString& recordSelectionFormula() const { return m_document->recordSelectionFormula(); }
@@ -59,8 +73,15 @@ protected:
     void onFormat(const QString& qualifiedSectionName, std::function<void()> handler);
 
 private:
+    struct Handler
+    {
+        QString sectionName; // as registered
+        std::function<void()> run;
+    };
+    void checkHandlers() const;
+
     std::unique_ptr<ReportDocument> m_document;
-    QHash<QString, std::function<void()>> m_handlers;
+    QHash<QString, Handler> m_handlers;
     std::map<QString, std::unique_ptr<Connection>> m_connections;
     bool m_initialized = false;
 };

@@ -7,6 +7,23 @@ ReportDocument::ReportDocument(QString name)
 {
 }
 
+std::optional<QString> ReportDocument::formulaText(const QString& name) const
+{
+    std::optional<QString> text;
+    for (auto f = m_formulas.begin(); f != m_formulas.end(); ++f)
+        if (f.key().compare(name, Qt::CaseInsensitive) == 0)
+            text = f.value();
+    return text;
+}
+
+bool ReportDocument::readsTable(const QString& table) const
+{
+    for (const ReportTable& t : m_tables)
+        if (t.name.compare(table, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 ReportSection& ReportDocument::addSection(SectionKind kind, const QString& name, int height)
 {
     m_sections.push_back(std::make_unique<ReportSection>(kind, name, height));

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vesk::report {
@@ -47,6 +48,9 @@ public:
     const std::vector<ReportJoin>& joins() const { return m_joins; }
     QMap<QString, QString>& formulas() { return m_formulas; } // name without "@" -> text
     const QMap<QString, QString>& formulas() const { return m_formulas; }
+    // The text of a formula by its name in any letter case; nullopt when there is none.
+    std::optional<QString> formulaText(const QString& name) const;
+    bool readsTable(const QString& table) const;
     QStringList& sortFields() { return m_sortFields; }
     const QStringList& sortFields() const { return m_sortFields; }
     const QString& recordSelectionFormula() const { return m_selection; }

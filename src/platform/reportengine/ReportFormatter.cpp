@@ -2,17 +2,23 @@
 
 #include "platform/core/NumberText.h"
 #include "platform/core/VeskError.h"
+#include "platform/reportengine/FieldSource.h"
 #include "platform/reportengine/Formula.h"
 #include "platform/reportengine/FormulaEvaluator.h"
+#include "platform/reportengine/FormulaValues.h"
+#include "platform/reportengine/RecordSummaries.h"
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportErrors.h"
+#include "platform/reportengine/ReportRunState.h"
 #include "platform/reportengine/TwipsText.h"
 
 #include <QDate>
 #include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace vesk::report {
 
@@ -20,11 +26,6 @@ namespace {
 
 const QString PageNumberMark = QStringLiteral("{PageNumber}");
 const QString PageCountMark = QStringLiteral("{TotalPageCount}");
-
-bool sameValue(const QVariant& a, const QVariant& b)
-{
-    return a.isNull() == b.isNull() && a.toString() == b.toString();
-}
 
 std::vector<ReportSection*> sectionsOf(const ReportDocument& doc, SectionKind kind)
 {
@@ -73,68 +74,117 @@ ReportFormatter::ReportFormatter(Report& report)
 
 ReportFormatter::~ReportFormatter() = default;
 
+// Puts a document's records on the stack of frames while they are walked.
+class ReportFormatter::FrameScope
+{
+public:
+    FrameScope(ReportFormatter& formatter, const ReportDocument& doc, const std::vector<Record>& rows)
+        : m_formatter(formatter)
+    {
+        auto frame = std::make_unique<Frame>();
+        frame->doc = &doc;
+        frame->rows = &rows;
+        frame->summaries = std::make_unique<RecordSummaries>(
+            doc, rows, [&formatter, &doc, &rows](const FormulaNode& value, size_t row) {
+                return formatter.evaluate(doc, value, rows[row], 0);
+            });
+        m_frame = frame.get();
+        formatter.m_frames.push_back(std::move(frame));
+    }
+    ~FrameScope() { m_formatter.m_frames.pop_back(); }
+    FrameScope(const FrameScope&) = delete;
+    FrameScope& operator=(const FrameScope&) = delete;
+
+    Frame& frame() const { return *m_frame; }
+
+private:
+    ReportFormatter& m_formatter;
+    Frame* m_frame = nullptr;
+};
+
 RenderedReport ReportFormatter::run()
 {
     m_report.initialize();
+    const ReportRunState layoutAsSet(m_report.document());
     ReportDocument& doc = m_report.document();
     m_out = RenderedReport{};
     m_out.pageSize = doc.pageSize();
+    m_pageRows.clear();
     const std::vector<Record> records = RecordSource(doc, m_report.connectionFor(doc)).fetch();
-    const Record empty;
-    const Record& first = records.empty() ? empty : records.front();
 
     int footerHeight = 0;
     for (ReportSection* s : sectionsOf(doc, SectionKind::PageFooter))
         footerHeight += s->height();
     m_bodyBottom = doc.pageSize().height() - doc.margins().bottom() - footerHeight;
 
-    startPage(first);
+    const FrameScope main(*this, doc, records);
+    const Record empty;
+    startPage(records.empty() ? empty : records.front());
     std::vector<Band> bands;
-    for (ReportSection* s : sectionsOf(doc, SectionKind::ReportHeader))
-        formatSection(doc, *s, first, 0, QString(), bands);
-    placeBands(bands);
+    walkRecords(doc, records, QString(), 0, bands, [&] { placeBands(bands); });
+    finishPage(records.empty() ? empty : records.back());
+    fillPageNumbers();
+    return std::move(m_out);
+}
 
+void ReportFormatter::walkRecords(const ReportDocument& doc, const std::vector<Record>& rows, const QString& prefix,
+                                  int xOffset, std::vector<Band>& out, const std::function<void()>& flush)
+{
+    const bool main = prefix.isEmpty();
+    std::optional<FrameScope> own;
+    if (!main)
+        own.emplace(*this, doc, rows);
+    Frame& frame = *m_frames.back();
+    const Record empty;
+    const auto format = [&](ReportSection* section, size_t row) {
+        frame.row = row;
+        formatSection(doc, *section, row < rows.size() ? rows[row] : empty, xOffset, prefix, out);
+    };
+    const size_t last = rows.empty() ? 0 : rows.size() - 1;
+
+    for (ReportSection* s : sectionsOf(doc, SectionKind::ReportHeader))
+        format(s, 0);
+    flush();
     const std::vector<ReportSection*> headers = sectionsOf(doc, SectionKind::GroupHeader);
-    std::vector<ReportSection*> footers = sectionsOf(doc, SectionKind::GroupFooter);
+    const std::vector<ReportSection*> footers = sectionsOf(doc, SectionKind::GroupFooter);
     const auto footerFor = [&](const ReportSection* header) -> ReportSection* {
         for (ReportSection* f : footers)
             if (f->groupField().compare(header->groupField(), Qt::CaseInsensitive) == 0)
                 return f;
         return nullptr;
     };
-    for (size_t i = 0; i < records.size(); ++i) {
-        const Record& rec = records[i];
+    for (size_t i = 0; i < rows.size(); ++i) {
         size_t changed = 0;
         if (i > 0) {
             changed = headers.size();
             for (size_t level = 0; level < headers.size(); ++level) {
                 const QString key = headers[level]->groupField().toLower();
-                if (!sameValue(rec.value(key), records[i - 1].value(key))) {
+                if (!sameGroupValue(rows[i].value(key), rows[i - 1].value(key))) {
                     changed = level;
                     break;
                 }
             }
             for (size_t level = headers.size(); level-- > changed;)
                 if (ReportSection* f = footerFor(headers[level]))
-                    formatSection(doc, *f, records[i - 1], 0, QString(), bands);
+                    format(f, i - 1);
         }
         for (size_t level = changed; level < headers.size(); ++level)
-            formatSection(doc, *headers[level], rec, 0, QString(), bands);
+            format(headers[level], i);
+        const size_t firstDetail = out.size();
         for (ReportSection* s : sectionsOf(doc, SectionKind::Details))
-            formatSection(doc, *s, rec, 0, QString(), bands);
-        placeBands(bands);
+            format(s, i);
+        if (main)
+            for (size_t b = firstDetail; b < out.size(); ++b)
+                out[b].row = int(i);
+        flush();
     }
-    const Record& last = records.empty() ? empty : records.back();
-    if (!records.empty())
+    if (!rows.empty())
         for (size_t level = headers.size(); level-- > 0;)
             if (ReportSection* f = footerFor(headers[level]))
-                formatSection(doc, *f, last, 0, QString(), bands);
+                format(f, last);
     for (ReportSection* s : sectionsOf(doc, SectionKind::ReportFooter))
-        formatSection(doc, *s, last, 0, QString(), bands);
-    placeBands(bands);
-    finishPage(last);
-    fillPageNumbers();
-    return std::move(m_out);
+        format(s, last);
+    flush();
 }
 
 void ReportFormatter::startPage(const Record& record)
@@ -143,6 +193,7 @@ void ReportFormatter::startPage(const Record& record)
     m_out.pages.emplace_back();
     m_y = doc.margins().top();
     m_pageHasBody = false;
+    m_pageRows.clear();
     std::vector<Band> bands;
     for (ReportSection* s : sectionsOf(doc, SectionKind::PageHeader))
         formatSection(doc, *s, record, 0, QString(), bands);
@@ -159,9 +210,15 @@ void ReportFormatter::startPage(const Record& record)
 void ReportFormatter::finishPage(const Record& record)
 {
     ReportDocument& doc = m_report.document();
+    // Summaries of the page footer see the records placed down to its foot.
+    Frame& main = *m_frames.front();
+    const size_t formatting = main.row;
+    if (!m_pageRows.empty())
+        main.row = m_pageRows.back();
     std::vector<Band> bands;
     for (ReportSection* s : sectionsOf(doc, SectionKind::PageFooter))
         formatSection(doc, *s, record, 0, QString(), bands);
+    main.row = formatting;
     int y = m_bodyBottom;
     for (Band& band : bands) {
         for (PlacedObject& o : band.objects) {
@@ -185,6 +242,8 @@ void ReportFormatter::placeBands(std::vector<Band>& bands)
         }
         m_breakBeforeNext = band.newPageAfter;
         m_pageHasBody = true;
+        if (band.row >= 0 && (m_pageRows.empty() || m_pageRows.back() != size_t(band.row)))
+            m_pageRows.push_back(size_t(band.row));
         int done = 0;
         for (;;) {
             const int cut = done + (m_bodyBottom - m_y) >= band.height
@@ -294,25 +353,27 @@ void ReportFormatter::formatSection(const ReportDocument& doc, ReportSection& se
     }
     if (section.suppress())
         return;
-    const ReportObject* sub = nullptr;
+    std::vector<const ReportObject*> subs;
     for (const auto& object : section.objects())
-        if (object->kind() == ObjectKind::Subreport && !object->suppress()) {
-            sub = object.get();
-            break;
-        }
-    if (!sub) {
+        if (object->kind() == ObjectKind::Subreport && !object->suppress())
+            subs.push_back(object.get());
+    if (subs.empty()) {
         out.push_back(makeBand(doc, section, qualified, 0, section.height(), xOffset, record));
         return;
     }
-    // The subreport's bands flow in its place; what lies below it follows them.
-    const int subBottom = sub->top() + sub->height();
-    out.push_back(makeBand(doc, section, qualified, 0, sub->top(), xOffset, record));
-    if (ReportDocument* subDoc = doc.findSubreport(sub->subreportName()))
-        runSubreport(*subDoc, record, xOffset + sub->left(), out);
-    if (section.height() > subBottom)
-        out.push_back(makeBand(doc, section, qualified, subBottom, section.height(), xOffset, record));
-    if (!out.empty())
-        out.back().newPageAfter = section.newPageAfter();
+    // Each subreport's bands flow in its place; the objects between and below them follow.
+    std::stable_sort(subs.begin(), subs.end(), [](const ReportObject* a, const ReportObject* b) { return a->top() < b->top(); });
+    int from = 0;
+    for (const ReportObject* sub : subs) {
+        const int to = std::max(from, sub->top());
+        out.push_back(makeBand(doc, section, qualified, from, to, xOffset, record));
+        if (ReportDocument* subDoc = doc.findSubreport(sub->subreportName()))
+            runSubreport(*subDoc, record, xOffset + sub->left(), out);
+        from = std::max(to, sub->top() + sub->height());
+    }
+    if (section.height() > from)
+        out.push_back(makeBand(doc, section, qualified, from, section.height(), xOffset, record));
+    out.back().newPageAfter = section.newPageAfter();
 }
 
 void ReportFormatter::runSubreport(const ReportDocument& sub, const Record& parent, int xOffset, std::vector<Band>& out)
@@ -324,15 +385,7 @@ void ReportFormatter::runSubreport(const ReportDocument& sub, const Record& pare
         link.params << parent.value(sub.linkParentField().toLower());
     }
     const std::vector<Record> rows = source.fetch(link);
-    const QString prefix = sub.name() + u'_';
-    const Record empty;
-    for (ReportSection* s : sectionsOf(sub, SectionKind::ReportHeader))
-        formatSection(sub, *s, rows.empty() ? empty : rows.front(), xOffset, prefix, out);
-    for (const Record& row : rows)
-        for (ReportSection* s : sectionsOf(sub, SectionKind::Details))
-            formatSection(sub, *s, row, xOffset, prefix, out);
-    for (ReportSection* s : sectionsOf(sub, SectionKind::ReportFooter))
-        formatSection(sub, *s, rows.empty() ? empty : rows.back(), xOffset, prefix, out);
+    walkRecords(sub, rows, sub.name() + u'_', xOffset, out, [] {});
 }
 
 ReportFormatter::Band ReportFormatter::makeBand(const ReportDocument& doc, const ReportSection& section,
@@ -405,31 +458,50 @@ const FormulaNode* ReportFormatter::formulaTree(const ReportDocument& doc, const
     const auto key = std::make_pair(&doc, name.toLower());
     auto it = m_formulas.find(key);
     if (it == m_formulas.end()) {
-        QString text;
-        bool found = false;
-        for (auto f = doc.formulas().begin(); f != doc.formulas().end(); ++f)
-            if (f.key().compare(name, Qt::CaseInsensitive) == 0) {
-                text = f.value();
-                found = true;
-            }
-        if (!found)
+        const std::optional<QString> text = doc.formulaText(name);
+        if (!text)
             throw VeskError(ReportErrNo::NoSuchItem, QStringLiteral("Layout %1 has no formula @%2").arg(doc.name(), name));
-        it = m_formulas.emplace(key, std::shared_ptr<FormulaNode>(parseFormula(text).release())).first;
+        it = m_formulas.emplace(key, std::shared_ptr<FormulaNode>(parseFormula(*text).release())).first;
     }
     return it->second.get();
 }
 
+const FormulaNode* ReportFormatter::sourceTree(const ReportDocument& doc, const QString& text)
+{
+    const auto key = std::make_pair(&doc, text);
+    auto it = m_formulas.find(key);
+    if (it == m_formulas.end())
+        it = m_formulas.emplace(key, std::shared_ptr<FormulaNode>(parseFormula(text.mid(1)).release())).first;
+    return it->second.get();
+}
+
+QVariant ReportFormatter::evaluate(const ReportDocument& doc, const FormulaNode& node, const Record& record, int depth)
+{
+    const FormulaEvaluator evaluator([&](const QString& f) { return record.value(f.toLower()); },
+                                     [&](const QString& f) { return fieldValue(doc, u'@' + f, record, depth + 1); },
+                                     [&](const FormulaNode& call) { return summaryValue(doc, call); });
+    return evaluator.evaluate(node);
+}
+
+QVariant ReportFormatter::summaryValue(const ReportDocument& doc, const FormulaNode& node)
+{
+    const std::optional<SummaryCall> call = summaryCall(node);
+    for (auto frame = m_frames.rbegin(); frame != m_frames.rend(); ++frame)
+        if ((*frame)->doc == &doc)
+            return (*frame)->summaries->value(*call, (*frame)->row, m_pageRows);
+    throw VeskError(ReportErrNo::InvalidArgument,
+                    QStringLiteral("Layout %1: %2 outside a pass over its records").arg(doc.name(), node.name));
+}
+
 QVariant ReportFormatter::fieldValue(const ReportDocument& doc, const QString& source, const Record& record, int depth)
 {
-    if (source.startsWith(u'@')) {
+    if (source.startsWith(u'@') || isFormulaSource(source)) {
         if (depth > 20)
             throw VeskError(ReportErrNo::InvalidArgument, QStringLiteral("Formula @%1 refers to itself").arg(source.mid(1)));
-        const FormulaNode* tree = formulaTree(doc, source.mid(1));
+        const FormulaNode* tree = source.startsWith(u'@') ? formulaTree(doc, source.mid(1)) : sourceTree(doc, source);
         if (!tree)
             return {};
-        const FormulaEvaluator evaluator([&](const QString& f) { return record.value(f.toLower()); },
-                                         [&](const QString& f) { return fieldValue(doc, u'@' + f, record, depth + 1); });
-        return evaluator.evaluate(*tree);
+        return evaluate(doc, *tree, record, depth);
     }
     if (source == QLatin1String("PrintDate"))
         return QDate::currentDate();

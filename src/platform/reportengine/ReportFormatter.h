@@ -4,6 +4,7 @@
 #include "platform/reportengine/RenderedReport.h"
 
 #include <QHash>
+#include <functional>
 #include <map>
 
 namespace vesk::report {
@@ -11,6 +12,7 @@ namespace vesk::report {
 class Report;
 class ReportDocument;
 class ReportSection;
+class RecordSummaries;
 struct FormulaNode;
 
 // One formatting pass of a layout: reads its records, fires the format handler of every
@@ -18,6 +20,10 @@ struct FormulaNode;
 // Page headers open every page, the report header follows on the first; a section that
 // does not fit in what is left of a page starts the next one. "{PageNumber}" and
 // "{TotalPageCount}" in a text, and fields of those sources, print the page numbers.
+// The main report and every subreport walk their records alike: report header, group
+// headers and footers, details, report footer. The subreports of a section print in the
+// order of their tops, the section's own objects between them. What the pass and its
+// handlers set on the layout is undone when it ends (see Report).
 class ReportFormatter
 {
 public:
@@ -32,9 +38,22 @@ private:
         QString section;
         int height = 0;
         bool newPageAfter = false;
+        int row = -1; // the main report's record whose details it prints
         std::vector<PlacedObject> objects;
     };
 
+    // The records of the document being walked and the one being formatted.
+    struct Frame
+    {
+        const ReportDocument* doc = nullptr;
+        const std::vector<Record>* rows = nullptr;
+        size_t row = 0;
+        std::unique_ptr<RecordSummaries> summaries;
+    };
+    class FrameScope;
+
+    void walkRecords(const ReportDocument& doc, const std::vector<Record>& rows, const QString& prefix, int xOffset,
+                     std::vector<Band>& out, const std::function<void()>& flush);
     void formatSection(const ReportDocument& doc, ReportSection& section, const Record& record, int xOffset,
                        const QString& prefix, std::vector<Band>& out);
     void runSubreport(const ReportDocument& sub, const Record& parent, int xOffset, std::vector<Band>& out);
@@ -48,7 +67,10 @@ private:
     void fillPageNumbers();
 
     QVariant fieldValue(const ReportDocument& doc, const QString& source, const Record& record, int depth = 0);
+    QVariant evaluate(const ReportDocument& doc, const FormulaNode& node, const Record& record, int depth);
+    QVariant summaryValue(const ReportDocument& doc, const FormulaNode& call);
     const FormulaNode* formulaTree(const ReportDocument& doc, const QString& name);
+    const FormulaNode* sourceTree(const ReportDocument& doc, const QString& text);
     QString displayText(const ReportObject& object) const;
 
     Report& m_report;
@@ -59,6 +81,8 @@ private:
     bool m_breakBeforeNext = false;
     bool m_pageHasBody = false;
     Record m_pageRecord; // the record page headers and footers show
+    std::vector<size_t> m_pageRows; // the main report's records placed on this page
+    std::vector<std::unique_ptr<Frame>> m_frames; // the main report's, then the subreport being walked
     std::map<std::pair<const ReportDocument*, QString>, std::shared_ptr<FormulaNode>> m_formulas;
 };
 

@@ -11,7 +11,8 @@ namespace vesk::report {
 enum class SectionKind { ReportHeader, PageHeader, GroupHeader, Details, GroupFooter, PageFooter, ReportFooter };
 
 // A band of the layout with its objects. Suppress is kept on the section: a caller or a
-// format handler sets it, and it holds until it is set again.
+// format handler sets it, and it holds until it is set again, or until the pass in which
+// a handler set it ends (see Report).
 class ReportSection
 {
 public:

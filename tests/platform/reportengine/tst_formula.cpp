@@ -73,7 +73,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("saying"); // what the description must hold
         const int invalid = ReportErrNo::InvalidArgument;
-        QTest::newRow("unknown function") << "Sum({A.amount})" << invalid << "Unknown function Sum";
+        QTest::newRow("unknown function") << "Total({A.amount})" << invalid << "Unknown function Total";
+        QTest::newRow("summary outside a report") << "Sum({A.amount})" << invalid << "Sum is a summary";
         QTest::newRow("text as a number") << "{A.name} * 2" << int(ErrNo::TypeMismatch) << "\"Ramesh\" is not a number";
         QTest::newRow("text after a number") << "'12abc' * 2" << int(ErrNo::TypeMismatch) << "\"12abc\" is not a number";
         QTest::newRow("unknown formula") << "{@Missing}" << int(ReportErrNo::NoSuchItem) << "no formula Missing";

@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/reportengine/LayoutReader.h"
 #include "platform/reportengine/Report.h"
+#include "platform/reportengine/ReportErrors.h"
 #include "platform/reportengine/ReportFormatter.h"
 #include "platform/reportengine/TwipsText.h"
 
@@ -47,12 +48,14 @@ public:
         onFormat("Section3", [this] { Section3_Format(); });
         onFormat("Section2", [this] { ++pageHeaders; });
     }
+    using Report::onFormat;
 
     int initializes = 0;
     int details = 0;
     int pageHeaders = 0;
     bool suppressOdd = false;
     bool failOnSecond = false;
+    std::function<void()> onFirstDetail; // runs in the first record's details
 
 protected:
     void Report_Initialize() override { ++initializes; }
@@ -62,11 +65,69 @@ private:
     {
         ++details;
         const int number = object("Number").value().toInt();
+        if (onFirstDetail && number == 1)
+            onFirstDetail();
         if (suppressOdd)
             section("Section3").setSuppress(number % 2 == 1);
         if (failOnSecond && number == 2)
             throw VeskError(ErrNo::InvalidUseOfNull, "Invalid use of Null");
     }
+};
+
+// Two subreports over one table, each with a "Caption"; the first groups its rows by kind.
+const char* TwoSubreportsText = R"(report Two
+table PolicyMaster
+sort PolicyMaster.Transactionno
+section details Section3 height=1500
+  field Number left=0 top=0 width=2000 height=250 source=PolicyMaster.Transactionno
+  subreport Later left=0 top=900 width=5000 height=300 report=Later
+  text Between left=0 top=600 width=2000 height=250 "between"
+  subreport Earlier left=0 top=300 width=5000 height=300 report=Earlier
+  text After left=0 top=1250 width=2000 height=250 "after"
+begin subreport Earlier link=PolicyMaster.Transactionno:Lines.Transactionno
+  table Lines
+  sort Lines.Srno
+  section groupheader Section1 height=300 group=Lines.Kind
+    field Kind left=0 top=0 width=2000 height=250 source=Lines.Kind
+  section details Section2 height=300
+    field Caption left=500 top=0 width=2000 height=250 source=Lines.Caption
+  section groupfooter Section3 height=300 group=Lines.Kind
+    summary Count left=500 top=0 width=2000 height=250 operation=count source=Lines.Caption group=Lines.Kind
+end subreport
+begin subreport Later link=PolicyMaster.Transactionno:Lines.Transactionno
+  table Lines
+  sort Lines.Srno
+  section details Section2 height=300
+    field Caption left=0 top=0 width=2000 height=250 source=Lines.Caption
+end subreport
+)";
+
+// Lines of the objects printed, top to bottom, as "<section> <name> <text>".
+QStringList printedInOrder(const RenderedReport& r)
+{
+    std::vector<const PlacedObject*> all;
+    for (const RenderedPage& page : r.pages)
+        for (const PlacedObject& o : page.objects)
+            all.push_back(&o);
+    QStringList lines;
+    for (const PlacedObject* o : all)
+        lines << QString("%1 %2 %3").arg(o->section, o->name, o->text);
+    return lines;
+}
+
+class TwoSubreports : public Report
+{
+public:
+    TwoSubreports()
+        : Report(readLayout(QString::fromUtf8(TwoSubreportsText)))
+        , m_laterCaption(object("Later", "Caption"))
+    {
+        // Only the later subreport's "b" is hidden.
+        onFormat("Later_Section2", [this] { m_laterCaption.setSuppress(m_laterCaption.value() == "b"); });
+    }
+
+private:
+    ReportObject& m_laterCaption;
 };
 
 QStringList numbersOf(const RenderedReport& r)
@@ -274,7 +335,157 @@ end subreport
         QCOMPARE(numbersOf(ReportFormatter(inner).run()), QStringList({"1"}));
     }
 
+    void severalSubreportsPrintInOrderOfTheirTops()
+    {
+        addReports(1);
+        addLines();
+        auto layout = makeLayout<TwoSubreports>();
+        const QStringList expected{
+            "Section3 Number 1",
+            "Earlier_Section1 Kind x",  "Earlier_Section2 Caption a", "Earlier_Section2 Caption b",
+            "Earlier_Section3 Count 2", "Earlier_Section1 Kind y",    "Earlier_Section2 Caption c",
+            "Earlier_Section3 Count 1",
+            "Section3 Between between",
+            "Later_Section2 Caption a", "Later_Section2 Caption c",
+            "Section3 After after",
+        };
+        const RenderedReport r = ReportFormatter(*layout).run();
+        QCOMPARE(printedInOrder(r), expected);
+        const QStringList lines = r.describePage(0);
+        int lastTop = -1;
+        for (const QString& line : lines) { // and they stand on the page in that order
+            const int top = line.section(' ', 3, 3).section(',', 1, 1).toInt();
+            QVERIFY2(top > lastTop, qPrintable(line));
+            lastTop = top;
+        }
+    }
+
+    void objectsAreFoundWithinTheirSubreport()
+    {
+        addReports(1);
+        addLines();
+        auto layout = makeLayout<TwoSubreports>();
+        QVERIFY_VESK_ERROR_SAYING(layout->object("Caption"), ReportErrNo::InvalidArgument, "2 objects named Caption");
+        ReportObject& earlier = layout->object("Earlier", "caption");
+        ReportObject& later = layout->object("Later", "Caption");
+        QVERIFY(&earlier != &later);
+        QCOMPARE(earlier.left(), 500);
+        QCOMPARE(&layout->object("Number"), &layout->object(QString(), "Number"));
+        QVERIFY_VESK_ERROR(layout->object("Later", "Kind"), ReportErrNo::NoSuchItem);
+        QVERIFY_VESK_ERROR(layout->object("Nowhere", "Caption"), ReportErrNo::NoSuchItem);
+    }
+
+    void misspeltNamesAreRefusedAtLoad_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("saying");
+        const int missing = ReportErrNo::NoSuchItem, invalid = ReportErrNo::InvalidArgument;
+        QTest::newRow("handler of no section") << "Section33" << "" << missing
+                                               << "Layout Counting has no section Section33 for its format handler";
+        QTest::newRow("handler of no subreport section") << "Subreport9_Section3" << "" << missing
+                                                         << "no section Subreport9_Section3";
+        QTest::newRow("formula field of an unread table")
+            << "" << "formula Bad = {PolicyMastr.Reportno} + 1" << invalid << "@Bad names PolicyMastr.Reportno";
+        QTest::newRow("formula naming no formula") << "" << "formula Bad = {@Lable} & 'x'" << missing
+                                                   << "Counting: no formula @Lable";
+        QTest::newRow("field of no formula")
+            << "" << "section reportfooter Section9 height=300\n  field F left=0 top=0 width=1 height=1 source=@Labl"
+            << missing << "no formula @Labl (Section9.F)";
+        QTest::newRow("field of an unread table")
+            << "" << "section reportfooter Section9 height=300\n  field F left=0 top=0 width=1 height=1 source=Titel.Name"
+            << invalid << "Section9.F names Titel.Name";
+        QTest::newRow("group footer of no group")
+            << "" << "section groupfooter Section9 height=300 group=PolicyMaster.Reportno" << missing
+            << "no group of PolicyMaster.Reportno";
+        QTest::newRow("group of an unread table")
+            << "" << "section groupheader Section9 height=300 group=Policy.Reportno" << invalid << "Policy.Reportno";
+    }
+
+    void misspeltNamesAreRefusedAtLoad()
+    {
+        QFETCH(QString, handler);
+        QFETCH(QString, extra);
+        QFETCH(int, number);
+        QFETCH(QString, saying);
+        const QString text = QString::fromUtf8(LayoutText) + QString(extra).replace("\\n", "\n") + '\n';
+        const auto load = [&] {
+            struct Misspelt : Report
+            {
+                Misspelt(const QString& text, const QString& handler)
+                    : Report(readLayout(text))
+                {
+                    if (!handler.isEmpty())
+                        onFormat(handler, [] {});
+                }
+            };
+            Misspelt layout(text, handler);
+            layout.initialize();
+        };
+        QVERIFY_VESK_ERROR_SAYING(load(), number, saying);
+    }
+
+    void aPassLeavesTheLayoutAsTheCallerSetIt()
+    {
+        addReports(2);
+        auto layout = makeLayout<CountingLayout>();
+        const QStringList fresh = ReportFormatter(*layout).run().describePage(0);
+        // Pass 1: the handler suppresses, moves, sizes and writes; none of it reaches pass 2.
+        layout->onFirstDetail = [&] {
+            layout->section("Section4").setSuppress(true);
+            layout->section("Section3").setHeight(3000);
+            layout->object("Label").setLeft(4000);
+            layout->object("Insured").setSuppress(true);
+            layout->object("Heading").setText("Changed");
+        };
+        QVERIFY(ReportFormatter(*layout).run().describePage(0) != fresh);
+        layout->onFirstDetail = nullptr;
+        QCOMPARE(ReportFormatter(*layout).run().describePage(0), fresh);
+        QCOMPARE(layout->object("Label").left(), 2000);
+        QVERIFY(layout->object("Number").value().isNull());
+        // What a caller sets between passes holds, through the pass and after it.
+        layout->object("Heading").setText("Set by the caller");
+        layout->section("Section4").setSuppress(true);
+        const RenderedReport r = ReportFormatter(*layout).run();
+        QCOMPARE(r.objectsOf("Section2").front()->text, QString("Set by the caller"));
+        QVERIFY(r.objectsOf("Section4").empty());
+        QCOMPARE(layout->object("Heading").text(), QString("Set by the caller"));
+        QVERIFY(layout->section("Section4").suppress());
+    }
+
+    void aFailedPassLeavesTheLayoutAsItWas()
+    {
+        addReports(1);
+        // The subreport reads a table the database lacks: the pass fails after the handler ran.
+        const QString text = QString::fromUtf8(LayoutText) + R"(section details Section7 height=300
+  subreport Sub left=0 top=0 width=1000 height=300 report=Sub
+begin subreport Sub
+  table NoSuchTable
+  section details Section1 height=300
+    field F left=0 top=0 width=1000 height=250 source=NoSuchTable.F
+end subreport
+)";
+        struct Moving : Report
+        {
+            explicit Moving(const QString& text)
+                : Report(readLayout(text))
+            {
+                onFormat("Section3", [this] { object("Label").setLeft(4000); });
+            }
+        } layout(text);
+        QVERIFY_VESK_ERROR(ReportFormatter(layout).run(), ErrNo::TableNotFound);
+        QCOMPARE(layout.object("Label").left(), 2000);
+    }
+
 private:
+    void addLines()
+    {
+        DbCon().execute("CREATE TABLE Lines (Transactionno INTEGER, Srno INTEGER, Kind VARCHAR(5), Caption VARCHAR(50))");
+        DbCon().execute("INSERT INTO Lines VALUES (1, 1, 'x', 'a'), (1, 2, 'x', 'b'), (1, 3, 'y', 'c')");
+        DbCon().forgetTableInfo();
+    }
+
     std::unique_ptr<test::TestProgramFolder> m_folder;
 };
 
