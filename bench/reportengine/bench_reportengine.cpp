@@ -9,6 +9,7 @@
 // The first argument is the number of runs of each side (default 3).
 #include "BenchGoals.h"
 #include "CameraPhotos.h"
+#include "ChildProcess.h"
 #include "DemoFixture.h"
 #include "OfficeData.h"
 #include "TestProgramFolder.h"
@@ -26,7 +27,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QProcess>
 #include <cstdio>
 
 using namespace vesk;
@@ -130,19 +130,7 @@ struct ChildPrint
 
 ChildPrint printInChild(const QString& home, const QString& pdf)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VESK_HOME"), home);
-    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    p.setProcessEnvironment(env);
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--print-child"), pdf});
-    p.waitForFinished(600000);
-    const QList<QByteArray> out = p.readAllStandardOutput().trimmed().split(' ');
-    if (p.exitCode() != 0 || out.size() != 3) {
-        std::fprintf(stderr, "the printing process failed: %s\n", p.readAllStandardError().constData());
-        std::exit(1);
-    }
+    const QList<QByteArray> out = runSelf(home, {QStringLiteral("--print-child"), pdf}, 3, "the photo sheet's print");
     return {out.at(0).toDouble(), out.at(1).toDouble(), out.at(2).toInt()};
 }
 

@@ -46,7 +46,7 @@ QImage texture(Random& random, QSize size, int cell)
 
 QImage cameraPhoto(int seed, QSize size)
 {
-    Random random(uint32_t(seed));
+    Random random{uint32_t(seed)};
     const int w = size.width(), h = size.height();
     QImage image(size, QImage::Format_RGB32);
     QPainter p(&image);
