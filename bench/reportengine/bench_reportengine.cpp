@@ -56,11 +56,11 @@ section pagefooter Section8 height=400
 begin subreport Subreport4 link=PolicyMaster.Transactionno:phototransaction.Transactionno
   table phototransaction
   sort phototransaction.Idno
-  section details Section10 height=7000
-    box Frame left=773 top=50 width=8200 height=6400
+  section details Section10 height=6800
+    box Frame left=773 top=50 width=8200 height=6300
     picture Picture1 left=873 top=100 width=8000 height=6000
     field Pathname left=0 top=0 width=10 height=10 source=phototransaction.Pathname suppress
-    field Filename1 left=873 top=6550 width=8000 height=260 source=phototransaction.Filename1 align=center size=8
+    field Filename1 left=873 top=6420 width=8000 height=260 source=phototransaction.Filename1 align=center size=8
 end subreport
 )";
 
