@@ -6,6 +6,7 @@
 //
 //   bench_startup [runs]
 
+#include "ChildProcess.h"
 #include "TestProgramFolder.h"
 #include "app/Main.h"
 #include "app/MainMenu.h"
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -96,24 +96,12 @@ struct Figures
     double peakMb;
 };
 
-Figures measure(const QString& program, const QString& home, int runs)
+Figures measure(const QString& home, int runs)
 {
     QList<double> times;
     double peak = 0;
     for (int r = 0; r < runs; ++r) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VESK_HOME"), home);
-        if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        p.setProcessEnvironment(env);
-        p.start(program, {QStringLiteral("--child")});
-        p.waitForFinished(120000);
-        const QList<QByteArray> out = p.readAllStandardOutput().trimmed().split(' ');
-        if (p.exitCode() != 0 || out.size() != 2) {
-            std::fprintf(stderr, "start-up failed in %s: %s\n", qPrintable(home), p.readAllStandardError().constData());
-            std::exit(1);
-        }
+        const QList<QByteArray> out = bench::runSelf(home, {QStringLiteral("--child")}, 2, "start-up");
         times << out.at(0).toDouble();
         peak = std::max(peak, out.at(1).toDouble() / 1024.0);
     }
@@ -161,9 +149,8 @@ int main(int argc, char** argv)
     fillReports(full.filePath(QStringLiteral("Data/VireRava.mdb")));
 
     const double checkMs = quickCheckMs(full.filePath(QStringLiteral("Data/VireRava.mdb")), runs);
-    const QString self = QCoreApplication::applicationFilePath();
-    const Figures e = measure(self, empty.path(), runs);
-    const Figures f = measure(self, full.path(), runs);
+    const Figures e = measure(empty.path(), runs);
+    const Figures f = measure(full.path(), runs);
     const double ratio = f.medianMs / e.medianMs;
     std::printf("start-up to main window (median of %d runs)\n", runs);
     std::printf("  empty database:       %8.1f ms   peak memory %6.1f MB\n", e.medianMs, e.peakMb);

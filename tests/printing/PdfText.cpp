@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <poppler-qt6.h>
 
 namespace vesk::test {
@@ -23,6 +24,26 @@ QStringList pdfPageTexts(const QString& path)
         pages << lines.join(u'\n');
     }
     return pages;
+}
+
+QList<PdfImage> pdfImages(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString pdf = QString::fromLatin1(file.readAll());
+    static const QRegularExpression dictionary(QStringLiteral("/Subtype\\s*/Image(.*?)>>\\s*stream"),
+                                               QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression width(QStringLiteral("/Width\\s+(\\d+)"));
+    static const QRegularExpression height(QStringLiteral("/Height\\s+(\\d+)"));
+    static const QRegularExpression filter(QStringLiteral("/Filter\\s*/(\\w+)"));
+    QList<PdfImage> images;
+    for (auto it = dictionary.globalMatch(pdf); it.hasNext();) {
+        const QString entries = it.next().captured(1);
+        images << PdfImage{width.match(entries).captured(1).toInt(), height.match(entries).captured(1).toInt(),
+                           filter.match(entries).captured(1)};
+    }
+    return images;
 }
 
 QString compareWithGolden(const QString& name, const QString& actual)

@@ -203,7 +203,7 @@ private Q_SLOTS:
         QVERIFY(text.startsWith(QLatin1String("{\\rtf1")));
         QCOMPARE(text.count(QLatin1String("\\page\n")), viewer.pageCount() - 1);
         QVERIFY(text.indexOf(QLatin1String("SURVEY REPORT")) < text.indexOf(QLatin1String("ASSESSMENT OF LOSS")));
-        QVERIFY(text.contains(QLatin1String("\\pngblip")));
+        QVERIFY(text.contains(QLatin1String("\\jpegblip"))); // the photographs, as the JPEG they are kept as
         // A reader of RTF gets the page's texts back in their order.
         const QStringList lines = rtfToPlainText(text).split(u'\n', Qt::SkipEmptyParts);
         const QStringList inOrder{"SAMPLE SURVEYORS", "Sample Surveyors & Loss Assessors", "SURVEY REPORT", "FIN/7",

@@ -274,7 +274,7 @@ private Q_SLOTS:
                 if (o->name == "Idno") {
                     current = o->text.toInt();
                     outcome[current] = "N";
-                } else if (o->kind == ObjectKind::Picture && !o->image.isNull()) {
+                } else if (o->kind == ObjectKind::Picture && o->picture) {
                     outcome[current] = "P";
                 }
             }

@@ -7,6 +7,24 @@
 
 namespace vesk::report {
 
+namespace {
+
+// Keeps the picture's proportions inside its frame, decoded no larger than the device shows
+// it. A photograph may go to a PDF as JPEG; any other picture is kept without loss.
+void paintPicture(QPainter& painter, const Picture& picture, const QRectF& frame)
+{
+    const QSizeF size = QSizeF(picture.size()).scaled(frame.size(), Qt::KeepAspectRatio);
+    const QRectF target(frame.left() + (frame.width() - size.width()) / 2,
+                        frame.top() + (frame.height() - size.height()) / 2, size.width(), size.height());
+    const QSize onDevice = painter.deviceTransform().mapRect(target).size().toSize();
+    painter.save();
+    painter.setRenderHint(QPainter::LosslessImageRendering, !picture.isPhotograph());
+    painter.drawImage(target, picture.image(onDevice));
+    painter.restore();
+}
+
+} // namespace
+
 void scaleToTwips(QPainter& painter, double dotsPerInch, double zoom)
 {
     const double s = dotsPerInch / 1440.0 * zoom;
@@ -63,13 +81,8 @@ void paintPage(QPainter& painter, const RenderedPage& page)
             painter.drawRect(r);
             break;
         case ObjectKind::Picture:
-            if (!o.image.isNull()) {
-                // Keep the picture's proportions inside its frame.
-                QSizeF size = QSizeF(o.image.size()).scaled(r.size(), Qt::KeepAspectRatio);
-                const QRectF target(r.left() + (r.width() - size.width()) / 2, r.top() + (r.height() - size.height()) / 2,
-                                    size.width(), size.height());
-                painter.drawImage(target, o.image);
-            }
+            if (o.picture)
+                paintPicture(painter, *o.picture, r);
             break;
         case ObjectKind::Subreport:
             break;

@@ -31,7 +31,8 @@ QStringList RenderedReport::describePage(int index) const
     for (const PlacedObject& o : pages.at(size_t(index)).objects) {
         QString content = o.text;
         if (o.kind == ObjectKind::Picture)
-            content = o.image.isNull() ? QStringLiteral("(none)") : QStringLiteral("%1x%2 px").arg(o.image.width()).arg(o.image.height());
+            content = !o.picture ? QStringLiteral("(none)")
+                                : QStringLiteral("%1x%2 px").arg(o.picture->size().width()).arg(o.picture->size().height());
         content.replace(u'\n', QLatin1String("\\n"));
         if (o.clipTop > 0)
             content = QStringLiteral("(from %1) ").arg(o.clipTop) + content;

@@ -24,7 +24,7 @@ struct PlacedObject
     ObjectFont font;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     std::shared_ptr<QTextDocument> rich; // rich fields, sized in twips
-    QImage image;    // pictures; null when none was loaded
+    PicturePtr picture; // pictures; null when none was loaded
     int lineWidth = 15;
     // A text taller than a page prints in slices: the part above this page's slice and
     // the height of the whole text.

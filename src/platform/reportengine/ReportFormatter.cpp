@@ -430,7 +430,7 @@ ReportFormatter::Band ReportFormatter::makeBand(const ReportDocument& doc, const
                 height = std::max(height, plainTextHeight(o.text(), o.font(), o.width()));
             break;
         case ObjectKind::Picture:
-            placed.image = o.picture();
+            placed.picture = o.picture();
             break;
         default:
             break;

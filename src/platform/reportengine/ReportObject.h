@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reportengine/Picture.h"
+
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -69,11 +71,12 @@ public:
     const QString& text() const { return m_text; }
     void setText(const QString& text) { m_text = text; }
 
-    // Picture object: the image it shows; a file that cannot be read raises 53 or 481.
-    const QImage& picture() const { return m_picture; }
-    void setPicture(const QImage& image) { m_picture = image; }
-    void setPictureFile(const QString& path);
-    void clearPicture() { m_picture = QImage(); }
+    // Picture object: the picture it shows; null when none. A file is decoded for the box
+    // as it stands; one that cannot be read raises 53 or 481.
+    const PicturePtr& picture() const { return m_picture; }
+    void setPicture(const QImage& image) { m_picture = Picture::fromImage(image); }
+    void setPictureFile(const QString& path) { m_picture = Picture::fromFile(path, m_rect.size()); }
+    void clearPicture() { m_picture.reset(); }
 
     // Line and box: pen width in twips.
     int lineWidth() const { return m_lineWidth; }
@@ -97,7 +100,7 @@ private:
     bool m_rich = false;
     QVariant m_value;
     QString m_text;
-    QImage m_picture;
+    PicturePtr m_picture;
     int m_lineWidth = 15;
     QString m_subreport;
 };

@@ -95,19 +95,24 @@ private:
     QString object(const PlacedObject& o)
     {
         if (o.kind == ObjectKind::Picture) {
-            if (o.image.isNull())
+            if (!o.picture)
                 return QString();
-            QByteArray png;
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            o.image.save(&buffer, "PNG");
-            const QSizeF size = QSizeF(o.image.size()).scaled(QSizeF(o.rect.size()), Qt::KeepAspectRatio);
-            return QStringLiteral("\\pard\\qc{\\pict\\pngblip\\picw%1\\pich%2\\picwgoal%3\\pichgoal%4\n%5}\\par\n")
-                .arg(o.image.width())
-                .arg(o.image.height())
+            // A photograph goes in as the JPEG it is kept as; other pictures as PNG.
+            QByteArray data = o.picture->jpeg();
+            if (!o.picture->isPhotograph()) {
+                QBuffer buffer(&data);
+                buffer.open(QIODevice::WriteOnly);
+                o.picture->image().save(&buffer, "PNG");
+            }
+            const QSize pixels = o.picture->size();
+            const QSizeF size = QSizeF(pixels).scaled(QSizeF(o.rect.size()), Qt::KeepAspectRatio);
+            return QStringLiteral("\\pard\\qc{\\pict\\%1\\picw%2\\pich%3\\picwgoal%4\\pichgoal%5\n%6}\\par\n")
+                .arg(QLatin1String(o.picture->isPhotograph() ? "jpegblip" : "pngblip"))
+                .arg(pixels.width())
+                .arg(pixels.height())
                 .arg(int(size.width()))
                 .arg(int(size.height()))
-                .arg(QString::fromLatin1(png.toHex()));
+                .arg(QString::fromLatin1(data.toHex()));
         }
         if ((o.kind != ObjectKind::Field && o.kind != ObjectKind::Text) || o.clipTop > 0)
             return QString(); // a text continued from the page before is written once, whole

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <memory>
+
+namespace vesk::report {
+
+// A picture as a report keeps it until output: decoded once at the size it prints (at
+// most PrintDpi of its box, the right way round), then held small. A photograph (a JPEG
+// file) is held as JPEG bytes and decoded only while a page is painted; other pictures
+// (logos, line art) are held decoded and print without loss.
+class Picture
+{
+public:
+    static constexpr int PrintDpi = 300;
+
+    // Reads a file for a box of that size in twips (an empty box: the file's own size).
+    // A missing file raises 53, one that cannot be decoded 481.
+    static std::shared_ptr<const Picture> fromFile(const QString& path, QSize boxTwips);
+    static std::shared_ptr<const Picture> fromImage(const QImage& image);
+
+    // The largest pixel size that fits a box at PrintDpi with the aspect ratio of
+    // `natural`, never larger than `natural`.
+    static QSize printPixels(QSize natural, QSize boxTwips);
+
+    QSize size() const { return m_size; }
+    bool isPhotograph() const { return !m_jpeg.isEmpty(); }
+    const QByteArray& jpeg() const { return m_jpeg; }
+
+    // The pixels, decoded no larger than `atMost` when one is given (a screen at low zoom).
+    QImage image(QSize atMost = QSize()) const;
+
+private:
+    QSize m_size;
+    QByteArray m_jpeg;
+    QImage m_image;
+};
+
+using PicturePtr = std::shared_ptr<const Picture>;
+
+} // namespace vesk::report
