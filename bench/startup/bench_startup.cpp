@@ -1,165 +1,171 @@
-// Times the start-up to the main window shown, on an empty database and on one with
-// 30,000 reports, and reads the peak memory of each start. Each start runs in a process
-// of its own (this program, called with --child), so that the figures are those of a
-// real start. The integrity check that every start runs is also timed on its own, on
-// the database with 30,000 reports.
+// Times the start of the program to its main window painted under X11, against a minimal Qt
+// Widgets program that shows one QMainWindow. Every start is a process of its own, timed from
+// before it is started to its report of the first paint; the sides run in turn. Also an empty
+// database against an office's 30,000 reports, the peak memory of each start, and the
+// integrity check that every start runs, alone.
 //
-//   bench_startup [runs]
+//   xvfb-run -a bench_startup [runs]
 
-#include "ChildProcess.h"
+#include "BenchGoals.h"
+#include "OfficeData.h"
 #include "TestProgramFolder.h"
-#include "app/Main.h"
-#include "app/MainMenu.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
-#include "platform/db/Transaction.h"
-#include "platform/ui/MessageBoxScript.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QStandardPaths>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 using namespace vesk;
+using namespace vesk::bench;
 
 namespace {
 
-constexpr int ReportCount = 30000;
-constexpr double TimeRatioGoal = 1.5;
-constexpr double MemoryGoalMb = 150.0;
+constexpr double BareRatioGoal = 2.0;
+constexpr double DataRatioGoal = 1.5;
+constexpr double MemoryGoalMb = 100.0;
 
-long peakRssKb()
+// One side of the comparison: a program started on a program folder, with its figures.
+struct Side
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
+    Side(QString programFile, QString folder) : program(std::move(programFile)), home(std::move(folder)) {}
 
-int child(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    // A message during the start would wait for a click: count it as a failed start.
-    MessageBoxScript messages;
-    QElapsedTimer timer;
-    timer.start();
-    if (Main() != 0 || !messages.shown().isEmpty()) {
-        for (const ShownMessage& m : messages.shown())
-            std::fprintf(stderr, "%s: %s\n", qPrintable(m.title), qPrintable(m.text));
-        return 1;
+    QString program;
+    QString home; // the program folder, empty for the bare program
+    QList<double> mainMs;
+    double peakMb = 0;
+
+    // One start: wall time in ms from before the process starts to its report of the first paint.
+    double start(const QString& configFolder)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VESK_FIRST_PAINT_REPORT"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder);
+        if (!home.isEmpty())
+            env.insert(QStringLiteral("VESK_HOME"), home);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        QByteArray out;
+        QElapsedTimer timer;
+        timer.start();
+        p.start(program, {});
+        while (!out.contains('\n') && p.waitForReadyRead(60000))
+            out += p.readAllStandardOutput();
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        p.waitForFinished(60000);
+        out += p.readAllStandardOutput();
+        const int at = out.indexOf("painted ");
+        if (at < 0 || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            fail(QStringLiteral("%1 did not report its first paint (exit %2): %3%4")
+                     .arg(program)
+                     .arg(p.exitCode())
+                     .arg(QString::fromLocal8Bit(out), QString::fromLocal8Bit(p.readAllStandardError())));
+        // "painted main=<ms> peak=<kB>"
+        const QList<QByteArray> fields = out.mid(at).split('\n').first().split(' ');
+        mainMs << fields.value(1).mid(5).toDouble();
+        peakMb = std::max(peakMb, fields.value(2).mid(5).toDouble() / 1024.0);
+        return ms;
     }
-    QCoreApplication::processEvents();
-    const bool shown = MainMenu::instance() && MainMenu::instance()->isVisible();
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
-    std::printf("%.3f %ld\n", ms, peakRssKb());
-    return shown ? 0 : 1;
-}
 
-void fillReports(const QString& path)
-{
-    Connection c;
-    c.open(path);
-    Transaction tx(c);
-    static const char* kinds[] = {"FIN", "SPO", "RIN", "OPI", "INV", "MIS", "ENG", "FIR"};
-    for (int i = 1; i <= ReportCount; ++i) {
-        const QString kind = QString::fromLatin1(kinds[i % 8]);
-        c.execute(QStringLiteral("INSERT INTO PolicyMaster (Transactionno, ReportDate, Reportno, Reporttext, Shiftto, "
-                                 "PolicyCode, PolicyNo, Claimno, INSURED, INSUREDADDRESS, inscompanys, Remark, CompID) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"),
-                  {i, QStringLiteral("2025-%1-15").arg(i % 12 + 1, 2, 10, QLatin1Char('0')), i / 8 + 1,
-                   QStringLiteral("MF-%1/2025").arg(i / 8 + 1), kind, i % 8 + 1,
-                   QStringLiteral("POL/%1/2025").arg(i * 7), QStringLiteral("CLM-%1").arg(i),
-                   QStringLiteral("Insured person number %1").arg(i),
-                   QStringLiteral("House %1, Market Road, Some Town 400001").arg(i),
-                   QStringLiteral("The Example General Insurance Co. Ltd."),
-                   QStringLiteral("{\\rtf1\\ansi The vehicle was inspected at the workshop. Report %1.\\par}").arg(i)});
-        if (kind == QLatin1String("FIN") || kind == QLatin1String("SPO"))
-            c.execute(QStringLiteral("INSERT INTO SpotFinalRegister (Transactionno, RegistereNo, chassisno, enginno) "
-                                     "VALUES (?, ?, ?, ?)"),
-                      {i, QStringLiteral("MH-12-AB-%1").arg(i % 10000, 4, 10, QLatin1Char('0')),
-                       QStringLiteral("CH%1").arg(i), QStringLiteral("EN%1").arg(i)});
+    [[noreturn]] static void fail(const QString& message)
+    {
+        std::fprintf(stderr, "bench_startup: %s\n", qPrintable(message));
+        std::exit(1);
     }
-    tx.commit();
-    c.execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-}
-
-struct Figures
-{
-    double medianMs;
-    double peakMb;
 };
 
-Figures measure(const QString& home, int runs)
+void layOutFolder(const QString& folder)
 {
-    QList<double> times;
-    double peak = 0;
-    for (int r = 0; r < runs; ++r) {
-        const QList<QByteArray> out = bench::runSelf(home, {QStringLiteral("--child")}, 2, "start-up");
-        times << out.at(0).toDouble();
-        peak = std::max(peak, out.at(1).toDouble() / 1024.0);
-    }
-    std::sort(times.begin(), times.end());
-    return {times.at(times.size() / 2), peak};
+    Schema::createDatabase(folder + QStringLiteral("/Data/VireRava.mdb"));
+    test::TestProgramFolder::installResources(folder);
 }
 
-// The median time of SQLite's quick check of a database file, as a start runs it.
-double quickCheckMs(const QString& path, int runs)
+// The office's reports, insurers, reminders and remarks, and its Recent file.
+void fillOffice(const QString& folder, const OfficeData& office)
+{
+    qputenv("VESK_HOME", folder.toLocal8Bit());
+    DbCon().open(folder + QStringLiteral("/Data/VireRava.mdb"));
+    office.fill(DbCon());
+    writeRecentFile(office.reports);
+    DbCon().close();
+    qunsetenv("VESK_HOME");
+}
+
+double integrityCheckMs(const QString& path, int runs)
 {
     QList<double> times;
     for (int r = 0; r < runs; ++r) {
         Connection c;
         c.open(path);
-        QElapsedTimer timer;
-        timer.start();
-        Schema::checkIntegrity(c);
-        times << double(timer.nsecsElapsed()) / 1e6;
+        times << timeMs([&] { Schema::checkIntegrity(c); });
     }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
+    return median(times);
 }
 
-// A program folder: the database and the images and help pages the main window loads.
-void layOutFolder(const QTemporaryDir& dir)
+QString figures(const QString& name, double wallMs, const Side& side)
 {
-    Schema::createDatabase(dir.filePath(QStringLiteral("Data/VireRava.mdb")));
-    test::TestProgramFolder::installResources(dir.path());
+    const double inMain = median(side.mainMs);
+    return QStringLiteral("%1: %2 ms to the painted window, %3 ms of it from main on, %4 ms before; peak %5 MB")
+        .arg(name, -22)
+        .arg(wallMs, 0, 'f', 1)
+        .arg(inMain, 0, 'f', 1)
+        .arg(wallMs - inMain, 0, 'f', 1)
+        .arg(side.peakMb, 0, 'f', 1);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && qstrcmp(argv[1], "--child") == 0)
-        return child(argc, argv);
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fprintf(stderr, "bench_startup measures the start under X11 and needs a display: "
+                             "run it as xvfb-run -a bench_startup [runs]\n");
+        return 2;
+    }
+    // This process only prepares the data; the starts it times are X11 programs.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int runs = runsFromArgs(argc, argv, 9);
 
-    QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 7;
-    QTemporaryDir empty;
-    QTemporaryDir full;
-    layOutFolder(empty);
-    layOutFolder(full);
-    std::printf("Generating %d reports...\n", ReportCount);
-    fillReports(full.filePath(QStringLiteral("Data/VireRava.mdb")));
+    QTemporaryDir emptyFolder;
+    QTemporaryDir officeFolder;
+    QTemporaryDir configFolder;
+    const OfficeData office;
+    layOutFolder(emptyFolder.path());
+    layOutFolder(officeFolder.path());
+    std::printf("Generating an office of %d reports...\n", office.reports);
+    std::fflush(stdout);
+    fillOffice(officeFolder.path(), office);
 
-    const double checkMs = quickCheckMs(full.filePath(QStringLiteral("Data/VireRava.mdb")), runs);
-    const Figures e = measure(empty.path(), runs);
-    const Figures f = measure(full.path(), runs);
-    const double ratio = f.medianMs / e.medianMs;
-    std::printf("start-up to main window (median of %d runs)\n", runs);
-    std::printf("  empty database:       %8.1f ms   peak memory %6.1f MB\n", e.medianMs, e.peakMb);
-    std::printf("  %d reports:        %8.1f ms   peak memory %6.1f MB\n", ReportCount, f.medianMs, f.peakMb);
-    std::printf("  integrity check (quick_check) of the %d-report database: %6.1f ms\n", ReportCount, checkMs);
-    std::printf("  time ratio %.2f (goal at most %.1f): %s\n", ratio, TimeRatioGoal,
-                ratio <= TimeRatioGoal ? "met" : "NOT MET");
-    const double peak = std::max(e.peakMb, f.peakMb);
-    std::printf("  peak memory %.1f MB (goal under %.0f MB): %s\n", peak, MemoryGoalMb,
-                peak < MemoryGoalMb ? "met" : "NOT MET");
-    return ratio <= TimeRatioGoal && peak < MemoryGoalMb ? 0 : 1;
+    Side bare{QStringLiteral(VESK_BARE_PROGRAM), QString()};
+    Side empty{QStringLiteral(VESK_PROGRAM), emptyFolder.path()};
+    Side full{QStringLiteral(VESK_PROGRAM), officeFolder.path()};
+    Side fullAgain{QStringLiteral(VESK_PROGRAM), officeFolder.path()};
+    const QString config = configFolder.path();
+
+    BenchGoals goals(QStringLiteral("Start-up to the painted main window under X11 (medians of %1 runs)").arg(runs));
+    const PairedTimes againstBare =
+        alternate(runs, [&] { return bare.start(config); }, [&] { return full.start(config); });
+    const PairedTimes againstEmpty =
+        alternate(runs, [&] { return empty.start(config); }, [&] { return fullAgain.start(config); });
+
+    goals.note(figures(QStringLiteral("bare QMainWindow"), againstBare.firstMedian(), bare));
+    goals.note(figures(QStringLiteral("program, office data"), againstBare.secondMedian(), full));
+    goals.note(figures(QStringLiteral("program, empty database"), againstEmpty.firstMedian(), empty));
+    goals.atMost(QStringLiteral("program with the office's %1 reports against the bare program, time ratio")
+                     .arg(office.reports),
+                 againstBare.ratio(), BareRatioGoal);
+    goals.below(QStringLiteral("peak memory of the program"), std::max({full.peakMb, fullAgain.peakMb, empty.peakMb}),
+                MemoryGoalMb, QStringLiteral("MB"));
+    goals.atMost(QStringLiteral("%1 reports against an empty database, time ratio").arg(office.reports),
+                 againstEmpty.ratio(), DataRatioGoal);
+    goals.note(QStringLiteral("integrity check (quick_check) of the %1-report database: %2 ms")
+                   .arg(office.reports)
+                   .arg(integrityCheckMs(officeFolder.filePath(QStringLiteral("Data/VireRava.mdb")), runs), 0, 'f', 1));
+    return goals.finish();
 }

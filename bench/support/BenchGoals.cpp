@@ -1,7 +1,8 @@
 #include "BenchGoals.h"
 
+#include "app/FirstPaintReport.h"
+
 #include <QElapsedTimer>
-#include <QFile>
 #include <algorithm>
 #include <cstdio>
 
@@ -92,13 +93,8 @@ PairedTimes alternate(int runs, const std::function<double()>& first, const std:
 
 double peakRssMb()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return -1;
+    const long kb = FirstPaintReport::peakResidentKb();
+    return kb < 0 ? -1 : double(kb) / 1024.0;
 }
 
 int runsFromArgs(int argc, char** argv, int fallback)

@@ -1,9 +1,16 @@
 #include "app/BrowserOpening.h"
 
-#include "app/FrmBrowser.h"
+#include "app/BrowserLoader.h"
+#include "app/BrowserModule.h"
+#include "app/CommandDispatcher.h"
+#include "app/CommandIds.h"
 #include "app/MainMenu.h"
+#include "common/GuardedStep.h"
+#include "platform/commandbars/CommandBars.h"
 #include "platform/commandbars/StatusBar.h"
+#include "platform/core/Log.h"
 #include "platform/core/ProgramFolder.h"
+#include "platform/core/VeskError.h"
 
 #include <QFile>
 #include <QMdiArea>
@@ -13,9 +20,15 @@
 
 namespace vesk {
 
+namespace {
+
+const QString Where = QStringLiteral("Internet Browser");
+
+} // namespace
+
 bool browserAvailable()
 {
-    return true;
+    return !BrowserLoader::modulePath().isEmpty();
 }
 
 QString browserStartAddress()
@@ -24,13 +37,30 @@ QString browserStartAddress()
     return QFile::exists(index) ? QUrl::fromLocalFile(index).toString() : QString();
 }
 
+void registerBrowserWindow()
+{
+    if (browserAvailable()) {
+        CommandDispatcher::registerWindow(Cmd::OnlineHelp, [](MainMenu& main) { openBrowser(main); });
+        return;
+    }
+    CommandDispatcher::unregisterWindow(Cmd::OnlineHelp);
+    logError(lcApp(), BrowserLoader::moduleMissing(), Where, QtInfoMsg);
+}
+
 void openBrowser(MainMenu& main)
 {
+    BrowserModule* module = nullptr;
+    if (!runLogged(lcApp(), Where, [&] { module = &BrowserLoader::module(); })) {
+        CommandDispatcher::unregisterWindow(Cmd::OnlineHelp);
+        if (main.commandBars())
+            main.commandBars()->updateAll();
+        return;
+    }
     QPointer<MainMenu> owner(&main);
-    auto* browser = new FrmBrowser(browserStartAddress(), [owner](const QString& text) {
+    QWidget* browser = module->createBrowser(browserStartAddress(), [owner](const QString& text) {
         if (owner && owner->statusPanes() && owner->statusPanes()->paneAt(0))
             owner->statusPanes()->paneAt(0)->setText(text);
-    });
+    }, nullptr);
     QMdiSubWindow* sub = main.mdiArea()->addSubWindow(browser);
     sub->show();
 }

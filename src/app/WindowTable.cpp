@@ -27,8 +27,7 @@ void registerCommandWindows()
 {
     // One line per window: CommandDispatcher::registerWindow(Cmd::..., [](MainMenu& main) { ... });
     CommandDispatcher::registerWindow(Cmd::About, [](MainMenu& main) { About(&main).exec(); });
-    if (browserAvailable())
-        CommandDispatcher::registerWindow(Cmd::OnlineHelp, [](MainMenu& main) { openBrowser(main); });
+    registerBrowserWindow();
     CommandDispatcher::registerWindow(Cmd::AutoCorrectionLibrary, [](MainMenu& main) { Autocorrect(&main).exec(); });
     CommandDispatcher::registerWindow(Cmd::InsuranceCompanyMaster, [](MainMenu& main) { Compbrch(&main).exec(); });
     CommandDispatcher::registerWindow(Cmd::PlaceOfSurvey, [](MainMenu& main) { PlaceofMaster(&main).exec(); });

@@ -1,12 +1,14 @@
+#include "app/FirstPaintReport.h"
 #include "app/Main.h"
+#include "app/MainMenu.h"
 #include "platform/ui/DesignFonts.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
-    // The browser window's web engine shares its OpenGL context with the application.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    vesk::FirstPaintReport firstPaint;
+    // The browser module makes the OpenGL context its web engine shares when it is loaded.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VESK"));
     QApplication::setOrganizationName(QStringLiteral("VESK"));
@@ -14,5 +16,6 @@ int main(int argc, char** argv)
     const int status = vesk::Main();
     if (status != 0)
         return status;
+    firstPaint.watch(vesk::MainMenu::instance());
     return QApplication::exec();
 }

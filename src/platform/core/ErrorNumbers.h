@@ -6,6 +6,7 @@ namespace vesk::ErrNo {
 inline constexpr int Overflow = 6;
 inline constexpr int TypeMismatch = 13;
 inline constexpr int RuntimeFileNotFound = 53;
+inline constexpr int DllLoadError = 48;
 inline constexpr int ObjectNotSet = 91;
 inline constexpr int InvalidUseOfNull = 94;
 inline constexpr int MemberNotSupported = 438;

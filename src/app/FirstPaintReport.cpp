@@ -1,0 +1,66 @@
+#include "app/FirstPaintReport.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+
+namespace vesk {
+
+FirstPaintReport::FirstPaintReport()
+{
+    m_sinceMain.start();
+}
+
+bool FirstPaintReport::requested()
+{
+    return qEnvironmentVariableIsSet("VESK_FIRST_PAINT_REPORT");
+}
+
+void FirstPaintReport::watch(QWidget* window)
+{
+    if (!window || !requested())
+        return;
+    m_window = window;
+    // The window's children paint its area, so the first paint of any of them counts.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool FirstPaintReport::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_painted && event->type() == QEvent::Paint && watched->isWidgetType() && m_window
+        && static_cast<QWidget*>(watched)->window() == m_window) {
+        m_painted = true;
+        // Reported once the paint has been processed and the window's picture flushed.
+        QTimer::singleShot(0, this, &FirstPaintReport::report);
+    }
+    return false;
+}
+
+void FirstPaintReport::report()
+{
+    const QByteArray line = reportLine(double(m_sinceMain.nsecsElapsed()) / 1e6, peakResidentKb());
+    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+    std::fflush(stdout);
+    QCoreApplication::exit(0);
+}
+
+QByteArray FirstPaintReport::reportLine(double mainMs, long peakKb)
+{
+    return "painted main=" + QByteArray::number(mainMs, 'f', 3) + " peak=" + QByteArray::number(qint64(peakKb)) + '\n';
+}
+
+long FirstPaintReport::peakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+} // namespace vesk
