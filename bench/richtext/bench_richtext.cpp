@@ -63,9 +63,9 @@ void fillSample(QTextDocument& doc, int targetRtfBytes)
 // Remarks of many reports one after another, as a word processor saves them.
 QString wordProcessorSample(int targetBytes)
 {
-    const QString one = wordProcessorRtf(17, 1);
-    const int paragraphs = std::max(1, int(targetBytes / one.size()));
-    return wordProcessorRtf(17, paragraphs);
+    const qsizetype head = wordProcessorRtf(17, 1).size();
+    const qsizetype paragraph = std::max<qsizetype>(1, wordProcessorRtf(17, 2).size() - head);
+    return wordProcessorRtf(17, std::max(1, int((targetBytes - head) / paragraph) + 1));
 }
 
 // The first page painted, then the last: the whole text laid out and shown.

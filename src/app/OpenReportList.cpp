@@ -5,6 +5,9 @@
 #include "platform/db/Connection.h"
 #include "platform/grid/VeskGrid.h"
 
+#include <QItemSelectionModel>
+#include <QTableView>
+
 namespace vesk {
 
 void readList(OpenReportResult& result, const OpenReportQuery::ListQuery& query)
@@ -34,7 +37,11 @@ int showList(VeskGrid& grid, const OpenReportResult& result)
     const int count = result.count();
     const bool wasRedraw = grid.redraw();
     grid.setRedraw(false);
-    grid.setRows(1);
+    // The rows already there are written over: only the difference is added or taken away.
+    // Nothing stays picked, as when the list is made anew.
+    if (QItemSelectionModel* selection = grid.view()->selectionModel(); selection->hasSelection() || selection->currentIndex().isValid())
+        selection->clear();
+    grid.setRows(std::max(grid.rows(), 1));
     grid.setCols(fields + 1);
     grid.setFixedRows(1);
     grid.setFixedCols(1);
