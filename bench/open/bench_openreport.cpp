@@ -96,6 +96,19 @@ int shownRows(const OpenRepor& window)
     return window.SerchFg()->rows() - 1;
 }
 
+// The window's times first, SQLite's second.
+void againstSqlite(BenchGoals& goals, const QString& what, const QString& goal, int rows, const PairedTimes& times,
+                   int reports)
+{
+    goals.note(QStringLiteral("%1: %2 rows, window %3 ms, SQLite %4 ms (medians of %5)")
+                   .arg(what)
+                   .arg(rows)
+                   .arg(times.firstMedian(), 0, 'f', 1)
+                   .arg(times.secondMedian(), 0, 'f', 1)
+                   .arg(times.first.size()));
+    goals.atMost(QStringLiteral("%1 reports: %2, window / SQLite").arg(reports).arg(goal), 1.0 / times.ratio(), 3);
+}
+
 void runSize(BenchGoals& goals, int reports, int runs, bool keyGoals)
 {
     test::TestProgramFolder folder;
@@ -190,18 +203,10 @@ void runSize(BenchGoals& goals, int reports, int runs, bool keyGoals)
         std::fprintf(stderr, "the window lists %d rows, SQLite %d\n", shownRows(window), rows);
         std::exit(2);
     }
-    goals.note(QStringLiteral("final reports by insured name: %1 rows, window %2 ms, SQLite %3 ms (medians of %4)")
-                   .arg(listRows)
-                   .arg(list.firstMedian(), 0, 'f', 1)
-                   .arg(list.secondMedian(), 0, 'f', 1)
-                   .arg(runs));
-    goals.atMost(QStringLiteral("%1 reports: the list, window / SQLite").arg(reports), 1.0 / list.ratio(), 3);
-    goals.note(QStringLiteral("narrowed by \"rao\": %1 rows, window %2 ms, SQLite's search %3 ms (medians of %4)")
-                   .arg(rows)
-                   .arg(search.firstMedian(), 0, 'f', 1)
-                   .arg(search.secondMedian(), 0, 'f', 1)
-                   .arg(runs));
-    goals.atMost(QStringLiteral("%1 reports: the search, window / SQLite").arg(reports), 1.0 / search.ratio(), 3);
+    againstSqlite(goals, QStringLiteral("final reports by insured name"), QStringLiteral("the list"), listRows, list,
+                  reports);
+    againstSqlite(goals, QStringLiteral("narrowed by \"rao\" (SQLite's search)"), QStringLiteral("the search"), rows,
+                  search, reports);
     window.close();
 }
 

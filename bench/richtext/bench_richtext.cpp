@@ -79,6 +79,17 @@ void paintFirstAndLast(QTextEdit& box)
     box.viewport()->repaint();
 }
 
+// An emptied box loaded and painted; the time of the loading and painting.
+double loadTimed(QTextEdit& box, const std::function<void()>& load)
+{
+    box.clear();
+    QCoreApplication::processEvents();
+    return timeMs([&] {
+        load();
+        paintFirstAndLast(box);
+    });
+}
+
 struct Sample
 {
     QString name;
@@ -94,24 +105,9 @@ void compare(BenchGoals& goals, const Sample& sample, int runs)
     QTextEdit htmlBox;
     htmlBox.resize(BoxSize);
     htmlBox.show();
-    const PairedTimes times = alternate(
-        runs,
-        [&] {
-            rtfBox.clear();
-            QCoreApplication::processEvents();
-            return timeMs([&] {
-                rtfBox.setTextRtf(sample.rtf);
-                paintFirstAndLast(rtfBox);
-            });
-        },
-        [&] {
-            htmlBox.clear();
-            QCoreApplication::processEvents();
-            return timeMs([&] {
-                htmlBox.setHtml(sample.html);
-                paintFirstAndLast(htmlBox);
-            });
-        });
+    const PairedTimes times =
+        alternate(runs, [&] { return loadTimed(rtfBox, [&] { rtfBox.setTextRtf(sample.rtf); }); },
+                  [&] { return loadTimed(htmlBox, [&] { htmlBox.setHtml(sample.html); }); });
     const int blocks = rtfBox.document()->blockCount();
     if (blocks != htmlBox.document()->blockCount() || rtfBox.toPlainText() != htmlBox.toPlainText()) {
         std::fprintf(stderr, "%s: the boxes hold different texts\n", qPrintable(sample.name));
