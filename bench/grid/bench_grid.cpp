@@ -1,56 +1,136 @@
-// Filling the grid with 30,000 rows of 7 columns and scrolling to the end, against filling
-// a plain QStandardItemModel with the same cells, side by side in one run.
+// 30,000 rows of 7 columns: filled into the shown VeskGrid, then scrolled page by page to
+// the end with every page painted; against a shown QTableView of the same size over a
+// QStandardItemModel and over a plain table model doing the same, in alternating runs.
+// Goal: the grid at most 3 times the QStandardItemModel view (medians).
+#include "BenchGoals.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/DesignFonts.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <cstdio>
+#include <vector>
+
+using namespace vesk::bench;
 
 namespace {
 
-constexpr int rowCount = 30000;
-constexpr int colCount = 7;
+constexpr int RowCount = 30000;
+constexpr int ColCount = 7;
+const QSize ViewSize(800, 600);
 
 QString cellText(int r, int c)
 {
     return QStringLiteral("r%1 c%2").arg(r).arg(c);
 }
 
-qint64 fillGrid(bool redrawOff)
+// Texts in one vector, nothing else.
+class PlainModel : public QAbstractTableModel
 {
-    QElapsedTimer timer;
-    timer.start();
-    vesk::VeskGrid grid;
-    grid.resize(800, 600);
-    grid.show();
-    grid.setCols(colCount);
-    grid.setFixedRows(1);
-    if (redrawOff)
-        grid.setRedraw(false);
-    grid.setRows(rowCount + 1);
-    for (int r = 1; r <= rowCount; ++r)
-        for (int c = 0; c < colCount; ++c)
-            grid.setTextMatrix(r, c, cellText(r, c));
-    grid.setRedraw(true);
-    grid.setTopRow(grid.rows() - 1);
-    grid.setCurrentCell(grid.rows() - 1, 0);
+public:
+    void fill()
+    {
+        beginResetModel();
+        m_texts.reserve(size_t(RowCount) * ColCount);
+        for (int r = 0; r < RowCount; ++r)
+            for (int c = 0; c < ColCount; ++c)
+                m_texts.push_back(cellText(r + 1, c));
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_texts.size() / ColCount); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : ColCount; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return {};
+        return m_texts[size_t(index.row()) * ColCount + size_t(index.column())];
+    }
+
+private:
+    std::vector<QString> m_texts;
+};
+
+void paintNow(QWidget* viewport)
+{
     QCoreApplication::processEvents();
-    grid.repaint();
-    return timer.nsecsElapsed();
+    viewport->repaint();
 }
 
-qint64 fillStandardModel()
+// A page at a time down to the last row; returns the pages painted.
+int scrollPages(QTableView& view)
 {
-    QElapsedTimer timer;
-    timer.start();
-    QStandardItemModel model(rowCount, colCount);
-    for (int r = 0; r < rowCount; ++r)
-        for (int c = 0; c < colCount; ++c)
+    QScrollBar* bar = view.verticalScrollBar();
+    int pages = 1;
+    paintNow(view.viewport());
+    while (bar->value() < bar->maximum()) {
+        bar->setValue(bar->value() + bar->pageStep());
+        paintNow(view.viewport());
+        ++pages;
+    }
+    return pages;
+}
+
+int g_pages[3] = {};
+int g_rowPixels = 0; // the grid's row height, given to the other views so pages hold as many rows
+
+void likeTheGrid(QTableView& view)
+{
+    view.verticalHeader()->setDefaultSectionSize(g_rowPixels);
+    view.resize(ViewSize);
+    view.show();
+}
+
+double gridRun()
+{
+    vesk::VeskGrid grid;
+    grid.resize(ViewSize);
+    grid.show();
+    grid.setCols(ColCount);
+    grid.setFixedRows(1);
+    grid.setRedraw(false);
+    grid.setRows(RowCount + 1);
+    for (int r = 1; r <= RowCount; ++r)
+        for (int c = 0; c < ColCount; ++c)
+            grid.setTextMatrix(r, c, cellText(r, c));
+    grid.setRedraw(true);
+    g_rowPixels = grid.view()->verticalHeader()->defaultSectionSize();
+    // Through the grid's own scrolling: the top row a page further each time.
+    int pages = 1;
+    paintNow(grid.view()->viewport());
+    while (grid.bottomRow() < grid.rows() - 1) {
+        grid.setTopRow(grid.bottomRow() + 1);
+        paintNow(grid.view()->viewport());
+        ++pages;
+    }
+    g_pages[0] = pages;
+    return -1;
+}
+
+double standardRun()
+{
+    QStandardItemModel model(RowCount, ColCount);
+    QTableView view;
+    likeTheGrid(view);
+    for (int r = 0; r < RowCount; ++r)
+        for (int c = 0; c < ColCount; ++c)
             model.setItem(r, c, new QStandardItem(cellText(r + 1, c)));
-    return timer.nsecsElapsed();
+    view.setModel(&model);
+    g_pages[1] = scrollPages(view);
+    return -1;
+}
+
+double plainRun()
+{
+    PlainModel model;
+    QTableView view;
+    likeTheGrid(view);
+    model.fill();
+    view.setModel(&model);
+    g_pages[2] = scrollPages(view);
+    return -1;
 }
 
 } // namespace
@@ -59,22 +139,24 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     vesk::installDesignFonts();
-    // warm up once, then the better of three runs each
-    fillGrid(true);
-    fillStandardModel();
-    qint64 grid = std::numeric_limits<qint64>::max();
-    qint64 gridShown = std::numeric_limits<qint64>::max();
-    qint64 standard = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < 3; ++i) {
-        grid = std::min(grid, fillGrid(true));
-        gridShown = std::min(gridShown, fillGrid(false));
-        standard = std::min(standard, fillStandardModel());
-    }
-    const double ratio = double(grid) / double(standard);
-    std::printf("grid: fill %d x %d and scroll to the end: %.1f ms\n", rowCount, colCount, grid / 1e6);
-    std::printf("grid, redraw left on while filling: %.1f ms (ratio %.2f)\n", gridShown / 1e6,
-                double(gridShown) / double(standard));
-    std::printf("QStandardItemModel: fill the same cells: %.1f ms\n", standard / 1e6);
-    std::printf("ratio grid / standard model: %.2f (goal: at most 3)\n", ratio);
-    return 0;
+    const int runs = runsFromArgs(argc, argv, 5);
+    BenchGoals goals(QStringLiteral("Grid: fill %1 rows of %2 columns, shown, and page to the end").arg(RowCount).arg(ColCount));
+    // Warm up once each.
+    gridRun();
+    standardRun();
+    plainRun();
+    const PairedTimes standard = alternate(runs, gridRun, standardRun);
+    const PairedTimes plain = alternate(runs, gridRun, plainRun);
+    goals.note(QStringLiteral("VeskGrid %1 ms (%2 pages), QStandardItemModel view %3 ms (%4 pages), plain model view %5 ms "
+                              "(%6 pages); medians of %7 alternating runs")
+                   .arg(median(standard.first + plain.first), 0, 'f', 1)
+                   .arg(g_pages[0])
+                   .arg(standard.secondMedian(), 0, 'f', 1)
+                   .arg(g_pages[1])
+                   .arg(plain.secondMedian(), 0, 'f', 1)
+                   .arg(g_pages[2])
+                   .arg(runs));
+    goals.atMost(QStringLiteral("time ratio VeskGrid / QStandardItemModel view"), 1.0 / standard.ratio(), 3);
+    goals.note(QStringLiteral("time ratio VeskGrid / plain model view %1").arg(1.0 / plain.ratio(), 0, 'f', 2));
+    return goals.finish();
 }

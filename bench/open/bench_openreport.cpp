@@ -1,63 +1,49 @@
-// Shows the Open Report list of final reports over 30,000 reports, and narrows it by a
-// search word, through the window; beside each, SQLite runs the same query with the same
-// values and reads every cell as text. Prints the times and their ratios (goal: at most 3).
+// Types a search word key by key into the shown Open Report window over an office's final
+// reports, at 15,000 and 150,000 reports: each key is a real key event into the search box,
+// and its work is the time until every event it leaves (painting included) is handled; a
+// typist's pause follows each key. Beside it, the list of a kind and its narrowing by a word
+// against SQLite's own time for the same rows, in alternating runs.
+// Goals: each key's work under 100 ms at 150,000 reports (median and worst key); the window
+// at most 3 times SQLite's time.
+#include "BenchGoals.h"
+#include "OfficeData.h"
 #include "TestProgramFolder.h"
 #include "app/OpenRepor.h"
 #include "app/OpenReportQuery.h"
 #include "common/AppState.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/SqliteHandle.h"
 #include "platform/grid/VeskGrid.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <cstdio>
+#include <QTest>
+#include <cstdlib>
 #include <sqlite3.h>
 
 using namespace vesk;
+using namespace vesk::bench;
 
 namespace {
 
-constexpr int ReportCount = 30000;
-constexpr int Runs = 5;
-
-void fill()
-{
-    static const char* names[] = {"Ramesh Patil", "Sunita Rao", "Vijay Kumar", "Meena Shah", "Anil Joshi",
-                                  "Kiran Deshmukh", "Asha Kulkarni", "Rahul Verma"};
-    Connection& db = DbCon();
-    Transaction tx(db);
-    for (int b = 1; b <= 20; ++b) {
-        db.execute("INSERT INTO Companymaster (Companycode, CompanyName) VALUES (?, ?)", {b, QString("Insurer %1").arg(b)});
-        db.execute("INSERT INTO Companysub (Branchautocode, CompanyCode, BranchCode, City) VALUES (?, ?, 'DO', 'Pune')",
-                   {b, b});
-    }
-    for (int n = 1; n <= ReportCount; ++n) {
-        const int code = n % 2 ? 1 : 2;
-        db.execute("INSERT INTO PolicyMaster (Transactionno, PolicyCode, Shiftto, Reporttext, PolicyNo, Claimno, "
-                   "ReportDate, INSURED, INSUREDADDRESS, Branchautocode, Companycode, Issubmit) "
-                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'Camp, Pune', ?, ?, ?)",
-                   {n, code, code == 1 ? "FIN" : "SPO", QString("MF-%1").arg(n), QString("P/%1/2024").arg(n * 7),
-                    QString("CL%1").arg(n * 3), QString("2024-%1-%2").arg(n % 12 + 1, 2, 10, QChar('0')).arg(n % 28 + 1, 2, 10, QChar('0')),
-                    QString("%1 %2").arg(names[n % 8]).arg(n), n % 20 + 1, n % 20 + 1, n % 3 == 0});
-        db.execute("INSERT INTO SpotFinalRegister (Transactionno, RegistereNo) VALUES (?, ?)",
-                   {n, QString("MH12 AB %1").arg(n, 4, 10, QChar('0'))});
-    }
-    tx.commit();
-}
+constexpr int TypingPaceMs = 120;
+const QString Field = QStringLiteral("Insured Name");
+// Typed, then taken back key by key down to the whole list.
+const QString Word = QStringLiteral("rao 12");
 
 // SQLite alone: prepare, bind, step every row and read every column as text.
-qint64 sqliteTime(const QString& path, const OpenReportQuery::ListQuery& q, int* rows)
+double sqliteMs(sqlite3* db, const OpenReportQuery::ListQuery& q, int* rows)
 {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    QElapsedTimer t;
-    t.start();
+    QElapsedTimer timer;
+    timer.start();
     sqlite3_stmt* st = nullptr;
     const QByteArray sql = q.sql.toUtf8();
-    sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr);
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "SQLite refused the query: %s\n", sqlite3_errmsg(db));
+        std::exit(2);
+    }
     for (int i = 0; i < q.params.size(); ++i) {
         const QVariant& v = q.params.at(i);
         if (v.typeId() == QMetaType::Int)
@@ -77,26 +63,151 @@ qint64 sqliteTime(const QString& path, const OpenReportQuery::ListQuery& q, int*
                 bytes += std::strlen(reinterpret_cast<const char*>(text));
     }
     sqlite3_finalize(st);
-    const qint64 ns = t.nsecsElapsed();
-    sqlite3_close(db);
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
     *rows = n + int(bytes % 1); // keeps the reads
-    return ns;
+    return ms;
 }
 
-template <class F>
-qint64 timed(F&& f)
+// Every event a key leaves behind, painting included.
+void settle()
 {
-    QElapsedTimer t;
-    t.start();
-    f();
-    QCoreApplication::processEvents();
-    return t.nsecsElapsed();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void report(const char* what, qint64 ours, qint64 sqlite, int rows)
+double keyMs(QLineEdit* box, Qt::Key key, char ascii)
 {
-    std::printf("%-40s %6d rows  window %8.1f ms  sqlite %8.1f ms  ratio %.2f (goal: at most 3)\n", what, rows,
-                ours / 1e6, sqlite / 1e6, double(ours) / double(sqlite));
+    QElapsedTimer timer;
+    timer.start();
+    if (ascii)
+        QTest::keyClick(box, ascii);
+    else
+        QTest::keyClick(box, key);
+    settle();
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    QTest::qWait(std::max(1, TypingPaceMs - int(ms)));
+    return ms;
+}
+
+int shownRows(const OpenRepor& window)
+{
+    return window.SerchFg()->rows() - 1;
+}
+
+// The window's times first, SQLite's second.
+void againstSqlite(BenchGoals& goals, const QString& what, const QString& goal, int rows, const PairedTimes& times,
+                   int reports)
+{
+    goals.note(QStringLiteral("%1: %2 rows, window %3 ms, SQLite %4 ms (medians of %5)")
+                   .arg(what)
+                   .arg(rows)
+                   .arg(times.firstMedian(), 0, 'f', 1)
+                   .arg(times.secondMedian(), 0, 'f', 1)
+                   .arg(times.first.size()));
+    goals.atMost(QStringLiteral("%1 reports: %2, window / SQLite").arg(reports).arg(goal), 1.0 / times.ratio(), 3);
+}
+
+void runSize(BenchGoals& goals, int reports, int runs, bool keyGoals)
+{
+    test::TestProgramFolder folder;
+    OfficeData office;
+    office.reports = reports;
+    QElapsedTimer fillTimer;
+    fillTimer.start();
+    office.fill(folder.databasePath());
+    folder.connect();
+    goals.note(QStringLiteral("%1 reports (office data made in %2 s)").arg(reports).arg(fillTimer.elapsed() / 1000.0, 0, 'f', 1));
+
+    ReportTypeNo = 0;
+    OpenRepor window;
+    window.show();
+    settle();
+    const int insured = window.Combo1()->findText(Field);
+    window.Combo1()->setCurrentIndex(insured);
+    Q_EMIT window.Combo1()->activated(insured);
+    window.ComNavi_Click(0);
+    settle();
+
+    // Key by key, as a user types.
+    QList<double> keys;
+    QString slowest;
+    double worst = 0;
+    QStringList perKey;
+    for (int run = 0; run < runs; ++run) {
+        window.SerchBy()->clear();
+        window.SerchBy()->setFocus();
+        settle();
+        QString typed;
+        auto record = [&](double ms, const QString& what) {
+            keys << ms;
+            if (run == 0)
+                perKey << QStringLiteral("%1 %2 ms (%3 rows)").arg(what).arg(ms, 0, 'f', 1).arg(shownRows(window));
+            if (ms > worst) {
+                worst = ms;
+                slowest = what;
+            }
+        };
+        for (const QChar c : Word) {
+            typed += c;
+            record(keyMs(window.SerchBy(), Qt::Key_unknown, char(c.toLatin1())), QStringLiteral("\"%1\"").arg(typed));
+        }
+        while (!typed.isEmpty()) {
+            typed.chop(1);
+            record(keyMs(window.SerchBy(), Qt::Key_Backspace, 0), QStringLiteral("back to \"%1\"").arg(typed));
+        }
+    }
+    goals.note(QStringLiteral("keys of the first run: ") + perKey.join(QStringLiteral(", ")));
+    const QString keysOf = QStringLiteral("%1 reports: work of a key").arg(reports);
+    if (keyGoals) {
+        goals.below(keysOf + QStringLiteral(", median of %1 keys").arg(keys.size()), median(keys), 100, QStringLiteral("ms"));
+        goals.below(keysOf + QStringLiteral(", worst key (%1)").arg(slowest), worst, 100, QStringLiteral("ms"));
+    } else {
+        goals.note(QStringLiteral("%1, median of %2 keys %3 ms, worst key (%4) %5 ms")
+                       .arg(keysOf)
+                       .arg(keys.size())
+                       .arg(median(keys), 0, 'f', 1)
+                       .arg(slowest)
+                       .arg(worst, 0, 'f', 1));
+    }
+
+    // The window against SQLite, on a connection of its own with the program's functions.
+    Connection own;
+    own.open(folder.databasePath());
+    sqlite3* raw = sqliteHandleOf(own.database());
+    int rows = 0;
+    const PairedTimes list = alternate(
+        runs,
+        [&] {
+            window.SerchBy()->clear();
+            return timeMs([&] {
+                window.ComNavi_Click(0);
+                settle();
+            });
+        },
+        [&] { return sqliteMs(raw, OpenReportQuery::searchableQuery(0, Field, false), &rows); });
+    const int listRows = shownRows(window);
+    const PairedTimes search = alternate(
+        runs,
+        [&] {
+            window.SerchBy()->clear();
+            settle();
+            return timeMs([&] {
+                window.SerchBy()->setText(QStringLiteral("rao"));
+                settle();
+            });
+        },
+        [&] { return sqliteMs(raw, OpenReportQuery::listQuery(0, Field, QStringLiteral("rao"), false), &rows); });
+    if (rows != shownRows(window)) {
+        std::fprintf(stderr, "the window lists %d rows, SQLite %d\n", shownRows(window), rows);
+        std::exit(2);
+    }
+    againstSqlite(goals, QStringLiteral("final reports by insured name"), QStringLiteral("the list"), listRows, list,
+                  reports);
+    againstSqlite(goals, QStringLiteral("narrowed by \"rao\" (SQLite's search)"), QStringLiteral("the search"), rows,
+                  search, reports);
+    window.close();
 }
 
 } // namespace
@@ -104,35 +215,9 @@ void report(const char* what, qint64 ours, qint64 sqlite, int rows)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    test::TestProgramFolder folder;
-    folder.connect();
-    fill();
-    ReportTypeNo = 0;
-    OpenRepor window;
-    window.show();
-    QCoreApplication::processEvents();
-
-    qint64 listOurs = std::numeric_limits<qint64>::max(), listSqlite = listOurs;
-    qint64 searchOurs = listOurs, searchSqlite = listOurs;
-    int listRows = 0, searchRows = 0;
-    for (int run = 0; run < Runs; ++run) {
-        window.SerchBy()->clear();
-        window.ComNavi_Click(0);
-        const int insured = window.Combo1()->findText("Insured Name");
-        window.Combo1()->setCurrentIndex(insured);
-        Q_EMIT window.Combo1()->activated(insured);
-        listOurs = std::min(listOurs, timed([&] { window.ComNavi_Click(0); }));
-        listRows = window.SerchFg()->rows() - 1;
-        int rows = 0;
-        listSqlite = std::min(listSqlite, sqliteTime(folder.databasePath(),
-                                                     OpenReportQuery::listQuery(0, "Insured Name", "", false), &rows));
-        searchOurs = std::min(searchOurs, timed([&] { window.SerchBy()->setText("rao"); }));
-        searchRows = window.SerchFg()->rows() - 1;
-        searchSqlite = std::min(searchSqlite, sqliteTime(folder.databasePath(),
-                                                         OpenReportQuery::listQuery(0, "Insured Name", "rao", false), &rows));
-    }
-    std::printf("Open Report over %d reports, best of %d runs\n", ReportCount, Runs);
-    report("Final reports, by insured name", listOurs, listSqlite, listRows);
-    report("narrowed by the word \"rao\"", searchOurs, searchSqlite, searchRows);
-    return 0;
+    const int runs = runsFromArgs(argc, argv, 5);
+    BenchGoals goals(QStringLiteral("Open Report: typing a search word into the list of final reports"));
+    runSize(goals, 15000, runs, false);
+    runSize(goals, 150000, runs, true);
+    return goals.finish();
 }

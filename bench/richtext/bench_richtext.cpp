@@ -1,20 +1,27 @@
-// Reading and laying out a 1 MB RTF document against QTextDocument::setHtml of the same
-// content as HTML, side by side in one run. Goal: the RTF path costs at most 2 times HTML.
+// About 1 MB of RTF loaded into the shown rich-text box and painted (the first page, then the
+// last, so the whole text is laid out), against a shown QTextEdit given the same content as
+// HTML, in alternating runs. Two texts: the program's own RTF of a survey-report-like
+// document, and RTF as a word processor writes it (font and colour tables, \*\generator,
+// \sa \sl, CRLF line ends, bold runs). Goal: the RTF box at most 2 times the HTML one (medians).
+#include "BenchGoals.h"
+#include "OfficeData.h"
+#include "platform/richtext/RichTextBox.h"
 #include "platform/richtext/Rtf.h"
 #include "platform/ui/DesignFonts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <algorithm>
-#include <cstdio>
-#include <vector>
 
 using namespace vesk;
+using namespace vesk::bench;
 
 namespace {
+
+constexpr int TargetBytes = 1024 * 1024;
+const QSize BoxSize(800, 600);
 
 // A survey-report-like document: paragraphs of words with bold, italic, underlined,
 // coloured and resized runs, some centred or indented, with a rupee sign here and there.
@@ -53,18 +60,73 @@ void fillSample(QTextDocument& doc, int targetRtfBytes)
     }
 }
 
-template <typename F>
-double bestOf(int runs, F&& f)
+// Remarks of many reports one after another, as a word processor saves them.
+QString wordProcessorSample(int targetBytes)
 {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        f();
-        times.push_back(timer.nsecsElapsed() / 1e6);
+    const qsizetype head = wordProcessorRtf(17, 1).size();
+    const qsizetype paragraph = std::max<qsizetype>(1, wordProcessorRtf(17, 2).size() - head);
+    return wordProcessorRtf(17, std::max(1, int((targetBytes - head) / paragraph) + 1));
+}
+
+// The first page painted, then the last: the whole text laid out and shown.
+void paintFirstAndLast(QTextEdit& box)
+{
+    QCoreApplication::processEvents();
+    box.viewport()->repaint();
+    box.document()->documentLayout()->documentSize();
+    box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    box.viewport()->repaint();
+}
+
+// An emptied box loaded and painted; the time of the loading and painting.
+double loadTimed(QTextEdit& box, const std::function<void()>& load)
+{
+    box.clear();
+    QCoreApplication::processEvents();
+    return timeMs([&] {
+        load();
+        paintFirstAndLast(box);
+    });
+}
+
+struct Sample
+{
+    QString name;
+    QString rtf;
+    QString html;
+};
+
+void compare(BenchGoals& goals, const Sample& sample, int runs)
+{
+    RichTextBox rtfBox;
+    rtfBox.resize(BoxSize);
+    rtfBox.show();
+    QTextEdit htmlBox;
+    htmlBox.resize(BoxSize);
+    htmlBox.show();
+    const PairedTimes times =
+        alternate(runs, [&] { return loadTimed(rtfBox, [&] { rtfBox.setTextRtf(sample.rtf); }); },
+                  [&] { return loadTimed(htmlBox, [&] { htmlBox.setHtml(sample.html); }); });
+    const int blocks = rtfBox.document()->blockCount();
+    if (blocks != htmlBox.document()->blockCount() || rtfBox.toPlainText() != htmlBox.toPlainText()) {
+        std::fprintf(stderr, "%s: the boxes hold different texts\n", qPrintable(sample.name));
+        std::exit(2);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    QList<double> plain;
+    for (int r = 0; r < runs; ++r)
+        plain << timeMs([&] { rtfToPlainText(sample.rtf); });
+    goals.note(QStringLiteral("%1: RTF %2 bytes, HTML %3 bytes, %4 paragraphs; RTF box %5 ms, HTML box %6 ms, plain "
+                              "text of the RTF %7 ms (medians of %8)")
+                   .arg(sample.name)
+                   .arg(sample.rtf.size())
+                   .arg(sample.html.size())
+                   .arg(blocks)
+                   .arg(times.firstMedian(), 0, 'f', 1)
+                   .arg(times.secondMedian(), 0, 'f', 1)
+                   .arg(median(plain), 0, 'f', 1)
+                   .arg(runs));
+    goals.atMost(sample.name + QStringLiteral(": time ratio RTF box / HTML box"), 1.0 / times.ratio(), 2);
 }
 
 } // namespace
@@ -72,34 +134,18 @@ double bestOf(int runs, F&& f)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    vesk::installDesignFonts();
-    QTextDocument source;
-    source.setDefaultFont(QFont(QStringLiteral("Tahoma"), 10));
-    fillSample(source, 1024 * 1024);
-    const QString rtf = documentToRtf(&source);
-    const QString html = source.toHtml();
+    installDesignFonts();
+    const int runs = runsFromArgs(argc, argv, 5);
+    BenchGoals goals(QStringLiteral("Rich text: about 1 MB of RTF in the shown box, laid out and painted"));
 
-    const int runs = 5;
-    const double rtfMs = bestOf(runs, [&] {
-        QTextDocument doc;
-        doc.setTextWidth(700);
-        rtfToDocument(rtf, &doc);
-        doc.documentLayout()->documentSize();
-    });
-    const double htmlMs = bestOf(runs, [&] {
-        QTextDocument doc;
-        doc.setTextWidth(700);
-        doc.setHtml(html);
-        doc.documentLayout()->documentSize();
-    });
-    const double plainMs = bestOf(runs, [&] { rtfToPlainText(rtf); });
+    QTextDocument own;
+    own.setDefaultFont(QFont(QStringLiteral("Tahoma"), 10));
+    fillSample(own, TargetBytes);
+    compare(goals, {QStringLiteral("the program's own RTF"), documentToRtf(&own), own.toHtml()}, runs);
 
-    std::printf("RTF size           %10lld bytes (%d paragraphs)\n", (long long)rtf.size(),
-                source.blockCount());
-    std::printf("HTML size          %10lld bytes\n", (long long)html.size());
-    std::printf("RTF read + layout  %10.1f ms (median of %d)\n", rtfMs, runs);
-    std::printf("HTML setHtml+layout%10.1f ms (median of %d)\n", htmlMs, runs);
-    std::printf("RTF plain text     %10.1f ms\n", plainMs);
-    std::printf("ratio RTF / HTML   %10.2f (goal: at most 2.00)\n", rtfMs / htmlMs);
-    return 0;
+    const QString written = wordProcessorSample(TargetBytes);
+    QTextDocument read;
+    rtfToDocument(written, &read);
+    compare(goals, {QStringLiteral("a word processor's RTF"), written, read.toHtml()}, runs);
+    return goals.finish();
 }

@@ -2,6 +2,7 @@
 
 #include "app/OpenReportList.h"
 #include "app/OpenReportQuery.h"
+#include "app/OpenReportResult.h"
 #include "app/ReportDeletion.h"
 #include "app/ReportWindows.h"
 #include "common/AppState.h"
@@ -35,7 +36,8 @@ OpenRepor::OpenRepor(QWidget* parent)
     : QDialog(parent), m_combo(new QComboBox(this)), m_search(new QLineEdit(this)), m_searchIn(new QLabel(this)),
       m_pending(new QRadioButton(QStringLiteral("Show Pending Report"), this)),
       m_all(new QRadioButton(QStringLiteral("Show All"), this)), m_grid(new VeskGrid(this)),
-      m_open(new QPushButton(QStringLiteral("&Open"), this)), m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
+      m_open(new QPushButton(QStringLiteral("&Open"), this)), m_cancel(new QPushButton(QStringLiteral("Cancel"), this)),
+      m_result(std::make_unique<OpenReportResult>())
 {
     setObjectName(QStringLiteral("OpenRepor"));
     setWindowTitle(QStringLiteral(" Open Survey Report"));
@@ -103,7 +105,7 @@ OpenRepor::OpenRepor(QWidget* parent)
     m_grid->setRows(1);
 
     connect(m_combo, &QComboBox::activated, this, [this](int index) { m_fieldPosition = index; });
-    connect(m_search, &QLineEdit::textChanged, this, [this] { rerun(); });
+    connect(m_search, &QLineEdit::textChanged, this, &OpenRepor::searchWordChanged);
     connect(m_pending, &QRadioButton::clicked, this, [this] { rerun(); });
     connect(m_all, &QRadioButton::clicked, this, [this] { rerun(); });
     connect(m_grid, &VeskGrid::clicked, this, [this] { m_chosenRow = m_grid->row(); });
@@ -128,6 +130,8 @@ OpenRepor::OpenRepor(QWidget* parent)
     }
 }
 
+OpenRepor::~OpenRepor() = default;
+
 qint32 OpenRepor::choose(QWidget* parent)
 {
     OpenRepor window(parent);
@@ -150,18 +154,39 @@ void OpenRepor::ComNavi_Click(int index)
     m_searchIn->setText(OpenReportQuery::kindCaption(index));
     if (index <= 2)
         rebuildSearchFields(true);
-    if (OpenReportQuery::isEmptyList(index))
+    if (OpenReportQuery::isEmptyList(index)) {
+        m_listKind = -1;
+        m_result->clear();
         clearList(*m_grid);
-    else
+    } else
         buildList(index);
     ReportTypeNo = index;
 }
 
 void OpenRepor::buildList(int kind)
 {
-    const OpenReportQuery::ListQuery query =
-        OpenReportQuery::listQuery(kind, m_combo->currentText(), m_search->text(), m_pending->isChecked());
-    const int count = showList(*m_grid, query);
+    m_listKind = kind;
+    m_listField = m_combo->currentText();
+    m_listPending = m_pending->isChecked();
+    readList(*m_result, OpenReportQuery::searchableQuery(kind, m_listField, m_listPending));
+    showWord();
+}
+
+void OpenRepor::searchWordChanged()
+{
+    const int kind = ReportTypeNo;
+    if (kind != m_listKind || m_combo->currentText() != m_listField || m_pending->isChecked() != m_listPending) {
+        rerun();
+        return;
+    }
+    showWord();
+}
+
+void OpenRepor::showWord()
+{
+    const int kind = m_listKind;
+    m_result->match(m_search->text());
+    const int count = showList(*m_grid, *m_result);
     fitColumns();
     // A kind whose window this version lacks can be listed, not opened.
     const QString code = OpenReportQuery::kindCode(kind);

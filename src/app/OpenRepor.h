@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -10,6 +11,7 @@ class QRadioButton;
 
 namespace vesk {
 
+class OpenReportResult;
 class VeskGrid;
 
 // The Open Report window: finds a saved report, valuation or letter by kind and search
@@ -20,6 +22,7 @@ class OpenRepor : public QDialog
     Q_OBJECT
 public:
     explicit OpenRepor(QWidget* parent = nullptr);
+    ~OpenRepor() override;
 
     // Shows a new window modally and returns its OpenId (less than 1: nothing chosen).
     static qint32 choose(QWidget* parent);
@@ -43,7 +46,12 @@ public:
 
 private:
     void rebuildSearchFields(bool withVehicle);
+    // Reads the kind's list anew and shows the rows of the search word.
     void buildList(int kind);
+    // A changed word narrows the list read last, as long as it is the list of the same kind,
+    // field and option.
+    void searchWordChanged();
+    void showWord();
     void rerun();
     void fitColumns();
     void scrollToEnd();
@@ -60,6 +68,10 @@ private:
     QPushButton* m_cancel;
     int m_chosenRow = 0;
     int m_fieldPosition = 0;
+    std::unique_ptr<OpenReportResult> m_result;
+    int m_listKind = -1; // the list m_result holds: kind, search field, pending option
+    QString m_listField;
+    bool m_listPending = false;
 };
 
 } // namespace vesk

@@ -84,7 +84,11 @@ QString kindCode(int kind)
     return ReportKinds::codeOfTypeNo(kind);
 }
 
-ListQuery listQuery(int kind, const QString& searchField, const QString& word, bool pendingOnly)
+namespace {
+
+// The query of a kind; with `searchable` the word's condition is left out and the searched
+// text follows the shown fields as one more column.
+ListQuery buildQuery(int kind, const QString& searchField, const QString& word, bool pendingOnly, bool searchable)
 {
     ListQuery q;
     switch (kind) {
@@ -143,21 +147,43 @@ ListQuery listQuery(int kind, const QString& searchField, const QString& word, b
     }
 
     const SearchColumn column = searchColumn(kind, searchField);
-    QString where = TextMatch::containsClause(column.condition);
-    q.params << TextMatch::containsPattern(word);
+    QString where;
+    if (searchable) {
+        select += QStringLiteral(", ") % column.condition;
+        q.keyed = true;
+    } else {
+        where = TextMatch::containsClause(column.condition) % QStringLiteral(" AND ");
+        q.params << TextMatch::containsPattern(word);
+    }
     if (kind <= 3) {
-        where += QStringLiteral(" AND PolicyMaster.PolicyCode = ?");
+        where += QStringLiteral("PolicyMaster.PolicyCode = ?");
         q.params << kind + 1;
     } else {
-        where += QStringLiteral(" AND PolicyMaster.Shiftto = ?");
+        where += QStringLiteral("PolicyMaster.Shiftto = ?");
         q.params << kindCode(kind);
     }
     if (pendingOnly)
         where += QStringLiteral(" AND PolicyMaster.Issubmit = 0");
-    // Lists without an ordering of their own keep the order of the reports.
-    const QString order = (kind <= 4 && !column.order.isEmpty()) ? column.order : QStringLiteral("PolicyMaster.Transactionno");
+    // Lists without an ordering of their own keep the order of the reports, as do equal
+    // values, so that a narrowed list keeps the order of the whole one.
+    const QString reports = QStringLiteral("PolicyMaster.Transactionno");
+    const QString order = (kind <= 4 && !column.order.isEmpty() && column.order != reports)
+                              ? column.order % QStringLiteral(", ") % reports
+                              : reports;
     q.sql = "SELECT " % select % " FROM " % from % " WHERE " % where % " ORDER BY " % order;
     return q;
+}
+
+} // namespace
+
+ListQuery listQuery(int kind, const QString& searchField, const QString& word, bool pendingOnly)
+{
+    return buildQuery(kind, searchField, word, pendingOnly, false);
+}
+
+ListQuery searchableQuery(int kind, const QString& searchField, bool pendingOnly)
+{
+    return buildQuery(kind, searchField, QString(), pendingOnly, true);
 }
 
 } // namespace vesk::OpenReportQuery

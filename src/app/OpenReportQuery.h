@@ -31,9 +31,14 @@ struct ListQuery
     QString sql;           // empty for a kind that lists nothing
     QVariantList params;
     QStringList tables;    // the tables it reads; a missing one means an empty list
+    bool keyed = false;    // the last column is the searched text, for the word to be matched on
 };
 
 ListQuery listQuery(int kind, const QString& searchField, const QString& word, bool pendingOnly);
+// The same list with every row a word could match: the word's condition left out, the
+// searched text as a last column (keyed) where the kind is searched at all. A row is in the
+// list of a word when that text is not Null and TextMatch::holds finds the word in it.
+ListQuery searchableQuery(int kind, const QString& searchField, bool pendingOnly);
 
 } // namespace OpenReportQuery
 

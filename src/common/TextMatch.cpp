@@ -26,4 +26,15 @@ QString containsClause(const QString& expression)
     return QStringLiteral("vesk_fold(") + expression + QStringLiteral(") LIKE vesk_fold(?) ESCAPE '\\'");
 }
 
+QString matchForm(const QString& text)
+{
+    // vesk_fold's folding; LIKE's own ASCII case rule adds nothing after it.
+    return text.toCaseFolded();
+}
+
+bool holds(QStringView textForm, QStringView wordForm)
+{
+    return textForm.contains(wordForm, Qt::CaseSensitive);
+}
+
 } // namespace vesk::TextMatch

@@ -15,4 +15,9 @@ QString containsPattern(const QString& word);
 // "expression contains ?" with letter case ignored; the bound value is containsPattern's.
 QString containsClause(const QString& expression);
 
+// The same search outside SQL: a text holds a word when the text's matchForm contains the
+// word's matchForm (letter case ignored as containsClause ignores it).
+QString matchForm(const QString& text);
+bool holds(QStringView textForm, QStringView wordForm);
+
 } // namespace vesk::TextMatch

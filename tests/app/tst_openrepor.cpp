@@ -6,11 +6,14 @@
 #include "app/CommandIds.h"
 #include "app/MainMenu.h"
 #include "app/OpenRepor.h"
+#include "app/OpenReportList.h"
 #include "app/OpenReportQuery.h"
+#include "app/OpenReportResult.h"
 #include "app/ReportDeletion.h"
 #include "app/ReportWindows.h"
 #include "common/AppState.h"
 #include "platform/db/Connection.h"
+#include "platform/db/FastQuery.h"
 #include "platform/grid/KeyCodes.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBoxScript.h"
@@ -48,6 +51,28 @@ const QStringList laterTables{
 QStringList ids(const VeskGrid& grid)
 {
     return gridColumn(grid, 1);
+}
+
+// Every shown cell of a grid's data rows, row after row, the headings first.
+QStringList cells(const VeskGrid& grid)
+{
+    QStringList out;
+    for (int r = 0; r < grid.rows(); ++r)
+        for (int c = 1; c < grid.cols(); ++c)
+            out << grid.textMatrix(r, c);
+    return out;
+}
+
+// The same cells as a fresh search in SQL gives them.
+QStringList searchedInSql(int kind, const QString& field, const QString& word, bool pendingOnly)
+{
+    FastQuery rows(DbCon(), OpenReportQuery::listQuery(kind, field, word, pendingOnly).sql,
+                   OpenReportQuery::listQuery(kind, field, word, pendingOnly).params);
+    QStringList out = rows.fields();
+    while (rows.next())
+        for (int f = 0; f < rows.fieldCount(); ++f)
+            out << rows.text(f);
+    return out;
 }
 
 } // namespace
@@ -291,6 +316,116 @@ private Q_SLOTS:
         }
         QCOMPARE(sizes, QList<int>({3, 1, 1, 1}));
         QCOMPARE(ids(*w.SerchFg()), QStringList{"1"});
+    }
+
+    // Whatever was typed before, the list a word settles on is the one SQL finds for it,
+    // cell for cell and in its order, equal names ordered by report.
+    void theTypedWordEndsAsAFreshSearch_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("pending");
+        QTest::addColumn<QStringList>("typed");
+        const QString insured = "Insured Name";
+        QTest::newRow("extended") << 0 << insured << false << QStringList{"r", "ra", "ram", "rame"};
+        QTest::newRow("shortened") << 0 << insured << false << QStringList{"rame", "ram", "ra"};
+        QTest::newRow("shortened and extended anew") << 0 << insured << false << QStringList{"ram", "ra", "rao"};
+        QTest::newRow("letter case changed") << 0 << insured << false << QStringList{"ra", "RA", "rA", "Ram"};
+        QTest::newRow("cleared") << 0 << insured << false << QStringList{"pat", "pa", ""};
+        QTest::newRow("replaced at once") << 0 << insured << false << QStringList{"patil", "sons"};
+        QTest::newRow("percent") << 0 << insured << false << QStringList{"1", "10", "100", "100%", "100% "};
+        QTest::newRow("underscore") << 1 << insured << false << QStringList{"a", "a_", "a_r", "_"};
+        QTest::newRow("quote") << 0 << insured << false << QStringList{"o", "o'", "o'b", "'"};
+        QTest::newRow("backslash") << 0 << insured << false << QStringList{"c", "c\\", "c\\d"};
+        QTest::newRow("nothing, then more") << 0 << insured << false << QStringList{"zz", "zzz", "zz", "z"};
+        QTest::newRow("other script") << 4 << insured << false << QStringList{"и", "ив", "ИВА", "ä", "äR"};
+        QTest::newRow("vehicle") << 0 << "Vehicle Number" << false << QStringList{"mh", "mh1", "mh12 a", "MH12"};
+        QTest::newRow("report date as shown") << 0 << "Report Date" << false << QStringList{"1", "13", "13/0", "/2024"};
+        QTest::newRow("claim, one is Null") << 0 << "Claim No" << false << QStringList{"c", "", "cl", "CL1"};
+        QTest::newRow("pending only") << 0 << insured << true << QStringList{"r", "ra", "r", ""};
+        QTest::newRow("fire, by report number") << 9 << "Report Number" << false << QStringList{"r", "r-", "r-9"};
+        QTest::newRow("valuations ignore it") << 5 << insured << false << QStringList{"z", "zz", ""};
+    }
+
+    void theTypedWordEndsAsAFreshSearch()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, field);
+        QFETCH(bool, pending);
+        QFETCH(QStringList, typed);
+        addReport(30, 1, "FIN", "Ramesh Patil", "MH12 AB 3030");
+        addReport(31, 1, "FIN", "RAMESH PATIL", "MH12 AB 3131");
+        addReport(32, 1, "FIN", "ramesh patil", "MH12 AB 3232", true);
+        addReport(33, 1, "FIN", "C\\D Traders", "MH12 ZZ 0033");
+        addReport(20, 5, "INV", "ÄRZTE Verlag", "");
+        addReport(21, 5, "INV", "Иван Петров", "");
+        DbCon().execute("UPDATE PolicyMaster SET Claimno = NULL WHERE Transactionno = 31");
+        OpenRepor w;
+        w.ComNavi_Click(0);
+        pickField(w, field);
+        w.ComNavi_Click(kind);
+        if (pending)
+            w.Option1()->click();
+        for (const QString& word : typed)
+            w.SerchBy()->setText(word);
+        QCOMPARE(cells(*w.SerchFg()), searchedInSql(kind, field, typed.last(), pending));
+    }
+
+    // Keys typed into the box give the lists of their words, and taking them back again.
+    void keysTypedAndTakenBackListTheirWords()
+    {
+        OpenRepor w;
+        w.show();
+        pickField(w, "Insured Name");
+        w.SerchBy()->setFocus();
+        QStringList shown;
+        QStringList expected;
+        QString word;
+        for (const char* letter : {"o", "'", "b"}) {
+            QTest::keyClicks(w.SerchBy(), letter);
+            word += letter;
+            shown << cells(*w.SerchFg()).join('|');
+            expected << searchedInSql(0, "Insured Name", word, false).join('|');
+        }
+        while (!word.isEmpty()) {
+            QTest::keyClick(w.SerchBy(), Qt::Key_Backspace);
+            word.chop(1);
+            shown << cells(*w.SerchFg()).join('|');
+            expected << searchedInSql(0, "Insured Name", word, false).join('|');
+        }
+        QCOMPARE(shown, expected);
+    }
+
+    // A word that extends the one before looks only at the rows that one matched; any
+    // other word looks at every row read.
+    void aLongerWordLooksOnlyAtTheRowsMatchedBefore_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("lookedAt");
+        QTest::addColumn<int>("matched");
+        // Finals 1-3: "Ramesh Patil", "O'Brien & Sons", "100% Motors".
+        QTest::newRow("extends") << "o" << "or" << 2 << 1;
+        QTest::newRow("extends in another case") << "O" << "oR" << 2 << 1;
+        QTest::newRow("holds the word before inside") << "ri" << "bri" << 1 << 1;
+        QTest::newRow("shorter") << "mot" << "mo" << 3 << 1;
+        QTest::newRow("other") << "ram" << "sons" << 3 << 1;
+        QTest::newRow("empty first") << "" << "o" << 3 << 2;
+    }
+
+    void aLongerWordLooksOnlyAtTheRowsMatchedBefore()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, word);
+        QFETCH(int, lookedAt);
+        QFETCH(int, matched);
+        OpenReportResult result;
+        readList(result, OpenReportQuery::searchableQuery(0, "Insured Name", false));
+        QCOMPARE(result.count(), 3);
+        result.match(before);
+        result.match(word);
+        QCOMPARE(result.rowsLookedAt(), lookedAt);
+        QCOMPARE(result.count(), matched);
     }
 
     void thePendingOptionHidesSubmittedReports()

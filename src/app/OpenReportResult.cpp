@@ -1,0 +1,74 @@
+#include "app/OpenReportResult.h"
+
+#include "app/OpenReportQuery.h"
+#include "common/TextMatch.h"
+#include "platform/db/FastQuery.h"
+
+namespace vesk {
+
+void OpenReportResult::clear()
+{
+    m_fields.clear();
+    m_fieldCount = 0;
+    m_cells.clear();
+    m_keys.clear();
+    m_hasKey.clear();
+    m_keyed = false;
+    m_matched.clear();
+    m_word.clear();
+    m_lookedAt = 0;
+}
+
+void OpenReportResult::read(Connection& db, const OpenReportQuery::ListQuery& query)
+{
+    clear();
+    // Long lists are read straight from SQLite's statement: the driver's per-value variants
+    // cost more than the query itself.
+    FastQuery rows(db, query.sql, query.params);
+    m_keyed = query.keyed;
+    m_fields = rows.fields();
+    if (m_keyed)
+        m_fields.removeLast();
+    m_fieldCount = int(m_fields.size());
+    m_cells.reserve(4096);
+    while (rows.next()) {
+        for (int f = 0; f < m_fieldCount; ++f)
+            m_cells.push_back(rows.text(f));
+        const bool hasKey = !m_keyed || !rows.isNull(m_fieldCount);
+        m_keys.push_back(m_keyed && hasKey ? TextMatch::matchForm(rows.text(m_fieldCount)) : QString());
+        m_hasKey.push_back(hasKey);
+    }
+    matchAll();
+}
+
+void OpenReportResult::matchAll()
+{
+    m_matched.clear();
+    m_matched.reserve(m_keys.size());
+    for (int r = 0; r < rowsRead(); ++r)
+        if (m_hasKey[size_t(r)])
+            m_matched.push_back(r);
+    m_word.clear();
+    m_lookedAt = rowsRead();
+}
+
+void OpenReportResult::match(const QString& word)
+{
+    if (!m_keyed)
+        return;
+    const QString form = TextMatch::matchForm(word);
+    // Rows that lack a part of the word lack the whole: the rows matched before suffice.
+    const bool narrowing = TextMatch::holds(form, m_word);
+    if (!narrowing)
+        matchAll();
+    m_lookedAt = count();
+    std::vector<int> kept;
+    kept.reserve(m_matched.size());
+    for (const int r : m_matched)
+        if (TextMatch::holds(m_keys[size_t(r)], form))
+            kept.push_back(r);
+    m_matched.swap(kept);
+    m_word = form;
+}
+
+} // namespace vesk
