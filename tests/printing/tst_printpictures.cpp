@@ -129,14 +129,14 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("natural");
         QTest::addColumn<QSize>("box");
         QTest::addColumn<QSize>("expected");
-        // 2880 twips are 2 inches, 600 pixels at 300 dpi.
-        QTest::newRow("camera photo into a landscape box") << QSize(4000, 3000) << QSize(2880, 2160) << QSize(600, 450);
-        QTest::newRow("narrow box decides") << QSize(4000, 3000) << QSize(1440, 2880) << QSize(300, 225);
-        QTest::newRow("low box decides") << QSize(4000, 3000) << QSize(4320, 720) << QSize(200, 150);
-        QTest::newRow("portrait photo") << QSize(3000, 4000) << QSize(2880, 2160) << QSize(337, 450);
-        QTest::newRow("smaller than it prints: never enlarged") << QSize(640, 480) << QSize(5500, 3400) << QSize(640, 480);
+        // 5760 twips are 4 inches, 600 pixels at 150 dpi.
+        QTest::newRow("camera photo into a landscape box") << QSize(4000, 3000) << QSize(5760, 4320) << QSize(600, 450);
+        QTest::newRow("narrow box decides") << QSize(4000, 3000) << QSize(2880, 5760) << QSize(300, 225);
+        QTest::newRow("low box decides") << QSize(4000, 3000) << QSize(8640, 1440) << QSize(200, 150);
+        QTest::newRow("portrait photo") << QSize(3000, 4000) << QSize(5760, 4320) << QSize(337, 450);
+        QTest::newRow("smaller than it prints: never enlarged") << QSize(640, 480) << QSize(11000, 6800) << QSize(640, 480);
         QTest::newRow("no box: its own size") << QSize(4000, 3000) << QSize(0, 0) << QSize(4000, 3000);
-        QTest::newRow("tiny box keeps a pixel") << QSize(4000, 10) << QSize(10, 10) << QSize(2, 1);
+        QTest::newRow("tiny box keeps a pixel") << QSize(4000, 10) << QSize(20, 20) << QSize(2, 1);
     }
     void printPixels()
     {
@@ -153,7 +153,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("orientation");
         QTest::addColumn<QSize>("upright");
         QTest::addColumn<QSize>("expected");
-        // Into a box of 2880 x 2160 twips (600 x 450 pixels).
+        // Into a box of 5760 x 4320 twips (600 x 450 pixels).
         QTest::newRow("upright landscape") << 1 << QSize(2400, 1800) << QSize(600, 450);
         QTest::newRow("upside down") << 3 << QSize(2400, 1800) << QSize(600, 450);
         QTest::newRow("portrait turned right (6)") << 6 << QSize(1800, 2400) << QSize(337, 450);
@@ -166,7 +166,7 @@ private Q_SLOTS:
         QFETCH(QSize, upright);
         QFETCH(QSize, expected);
         const QString path = photo(QStringLiteral("turned.jpg"), upright, orientation);
-        const PicturePtr picture = Picture::fromFile(path, QSize(2880, 2160));
+        const PicturePtr picture = Picture::fromFile(path, QSize(5760, 4320));
         QVERIFY(picture);
         QVERIFY(picture->isPhotograph());
         QCOMPARE(picture->size(), expected);
@@ -185,7 +185,7 @@ private Q_SLOTS:
         const QString path = photo(QStringLiteral("small.jpg"), QSize(320, 240), 1);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const PicturePtr picture = Picture::fromFile(path, QSize(2880, 2160));
+        const PicturePtr picture = Picture::fromFile(path, QSize(5760, 4320));
         QCOMPARE(picture->size(), QSize(320, 240));
         QCOMPARE(picture->jpeg(), file.readAll());
     }
@@ -194,7 +194,7 @@ private Q_SLOTS:
     {
         const QString path = m_dir.filePath(QStringLiteral("logo.png"));
         QVERIFY(quarters(QSize(800, 400)).save(path, "PNG"));
-        const PicturePtr picture = Picture::fromFile(path, QSize(1440, 1440));
+        const PicturePtr picture = Picture::fromFile(path, QSize(2880, 2880));
         QVERIFY(!picture->isPhotograph());
         QCOMPARE(picture->size(), QSize(300, 150));
         QCOMPARE(picture->image().pixel(10, 10), QColor(Qt::red).rgb());
@@ -217,9 +217,9 @@ private Q_SLOTS:
         const QString path = m_dir.filePath(name);
         if (!contents.isEmpty())
             writeFile(path, contents);
-        QCOMPARE(errorNumberOf([&] { Picture::fromFile(path, QSize(2880, 2160)); }), error);
+        QCOMPARE(errorNumberOf([&] { Picture::fromFile(path, QSize(5760, 4320)); }), error);
         ReportObject object(ObjectKind::Picture, QStringLiteral("Picture1"));
-        object.setDesignedRect(QRect(0, 0, 2880, 2160));
+        object.setDesignedRect(QRect(0, 0, 5760, 4320));
         QCOMPARE(errorNumberOf([&] { object.setPictureFile(path); }), error);
         QVERIFY(!object.picture());
     }
@@ -228,7 +228,7 @@ private Q_SLOTS:
     {
         const QString path = photo(QStringLiteral("layout.jpg"), QSize(2400, 1800), 1);
         const auto doc = readLayout(QStringLiteral("report R\nsection details S height=2200\n"
-                                                   "picture P left=0 top=0 width=1440 height=1440 file=%1\n")
+                                                   "picture P left=0 top=0 width=2880 height=2880 file=%1\n")
                                         .arg(path));
         const ReportObject* object = doc->findSection(QStringLiteral("S"))->findObject(QStringLiteral("P"));
         QVERIFY(object && object->picture());
@@ -251,8 +251,8 @@ private Q_SLOTS:
             o.picture = Picture::fromFile(file, rect.size());
             report.pages[0].objects.push_back(o);
         };
-        place(photoPath, QRect(1000, 1000, 2880, 2160));
-        place(logoPath, QRect(1000, 4000, 1440, 1440));
+        place(photoPath, QRect(1000, 1000, 5760, 4320));
+        place(logoPath, QRect(1000, 5500, 2880, 2880));
         const QString pdf = m_dir.filePath(QStringLiteral("out.pdf"));
         writePdf(report, pdf);
         const QList<PdfImage> images = pdfImages(pdf);

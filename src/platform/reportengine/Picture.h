@@ -15,7 +15,9 @@ namespace vesk::report {
 class Picture
 {
 public:
-    static constexpr int PrintDpi = 300;
+    // Qt's PDF engine writes every photograph as JPEG at quality 94: at 150 dpi a report
+    // of 40 photographs stays under 10 MB (at 300 dpi it is about 21 MB), sharp on paper.
+    static constexpr int PrintDpi = 150;
 
     // Reads a file for a box of that size in twips (an empty box: the file's own size).
     // A missing file raises 53, one that cannot be decoded 481.
