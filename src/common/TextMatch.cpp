@@ -28,8 +28,8 @@ QString containsClause(const QString& expression)
 
 QString matchForm(const QString& text)
 {
-    // vesk_fold's folding; LIKE's own ASCII case rule adds nothing after it.
-    return text.toCaseFolded();
+    // LIKE's own ASCII case rule adds nothing after vesk_fold's folding.
+    return Collation::fold(text);
 }
 
 bool holds(QStringView textForm, QStringView wordForm)

@@ -27,11 +27,16 @@ void foldFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     }
     const auto* data = static_cast<const char16_t*>(sqlite3_value_text16(argv[0]));
     const int bytes = sqlite3_value_bytes16(argv[0]);
-    const QString folded = QStringView(data, bytes / 2).toString().toCaseFolded();
+    const QString folded = fold(QStringView(data, bytes / 2));
     sqlite3_result_text16(ctx, folded.utf16(), int(folded.size() * 2), SQLITE_TRANSIENT);
 }
 
 } // namespace
+
+QString fold(QStringView text)
+{
+    return text.toString().toCaseFolded();
+}
 
 int compare(QStringView a, QStringView b)
 {

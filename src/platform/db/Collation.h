@@ -16,6 +16,8 @@ inline constexpr const char* NoCase = "VESK_NOCASE";
 // The comparison VESK_NOCASE makes, for the places that compare texts outside SQL.
 int compare(QStringView a, QStringView b);
 inline bool equal(QStringView a, QStringView b) { return compare(a, b) == 0; }
+// The case-folded text vesk_fold gives, for the places that search texts outside SQL.
+QString fold(QStringView text);
 
 // Registers the collation and the function on an open SQLite connection.
 void install(const QSqlDatabase& db);
