@@ -8,13 +8,47 @@
 #include "platform/core/Log.h"
 #include "platform/core/LogFile.h"
 #include "platform/core/VeskError.h"
+#include "platform/db/BackgroundCheck.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <memory>
 
 namespace vesk {
+
+namespace {
+
+void showCannotStart(const VeskError& e)
+{
+    messageBox(QStringLiteral("The program cannot start.\n\nError %1: %2").arg(e.number()).arg(e.description()),
+               QStringLiteral("VESK Start-up Error"), MsgIcon::Critical);
+}
+
+// The database's integrity check runs on while the main window is shown. A damaged file ends
+// the program as a failed start does; nothing has been written to it, as writes wait for
+// the check.
+void watchDatabaseCheck()
+{
+    BackgroundCheck* check = DbCon().pendingCheck();
+    if (!check)
+        return;
+    QObject::connect(check, &BackgroundCheck::finished, qApp, [] {
+        // Taken after the signal, since taking the result ends the check object.
+        QTimer::singleShot(0, qApp, [] {
+            const ErrorSink damaged([](const VeskError& e) {
+                logError(lcApp(), e, QStringLiteral("Start-up"));
+                DbCon().close();
+                showCannotStart(e);
+                QCoreApplication::exit(1);
+            });
+            runGuarded(damaged, [] { DbCon().waitForCheck(); });
+        });
+    });
+}
+
+} // namespace
 
 int Main()
 {
@@ -32,8 +66,7 @@ int Main()
         mainWindow.reset();
         splash.reset();
         DbCon().close();
-        messageBox(QStringLiteral("The program cannot start.\n\nError %1: %2").arg(e.number()).arg(e.description()),
-                   QStringLiteral("VESK Start-up Error"), MsgIcon::Critical);
+        showCannotStart(e);
     });
     const bool started = runGuarded(cannotStart, [&] {
         ConnectDatabase();
@@ -45,6 +78,7 @@ int Main()
     if (!started)
         return 1;
     splash.reset();
+    watchDatabaseCheck();
     // The window closes itself and is deleted when the user closes it.
     mainWindow.release();
     return 0;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
 
@@ -9,8 +10,10 @@ namespace vesk {
 
 void applySkin(QWidget& mainWindow)
 {
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(fusion);
+    // A new style re-polishes every widget there is: set it only when it differs.
+    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+            QApplication::setStyle(fusion);
     QPalette p = QApplication::palette();
     p.setColor(QPalette::Window, QColor(223, 233, 245));
     p.setColor(QPalette::Button, QColor(232, 240, 250));

@@ -53,7 +53,8 @@ void ConnectDatabase()
     DatabasePath = defaultDatabasePath();
     Connection& connection = DbCon();
     connection.close();
-    Schema::openDatabase(connection, DatabasePath);
+    // A large file is checked while the program starts; its writes wait for the check.
+    Schema::openDatabase(connection, DatabasePath, SchemaLadder::Check::Background);
     takeLetterhead(readLetterhead(connection));
 }
 

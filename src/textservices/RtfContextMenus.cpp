@@ -31,12 +31,19 @@ RtfContextMenus::RtfContextMenus(QWidget* owner) : QObject(owner)
         connect(action, &QAction::triggered, this, [this, id] { send(id, {}); });
     }
     connect(m_menu, &QMenu::aboutToHide, this, [this] {
-        if (!m_bar->geometry().contains(QCursor::pos()))
+        if (m_bar && !m_bar->geometry().contains(QCursor::pos()))
             hideMiniToolBar();
     });
+}
 
-    m_bar = new MiniToolBar(owner);
-    m_bar->setHandler([this](int id, const QVariant& value) { send(id, value); });
+MiniToolBar* RtfContextMenus::miniToolBar()
+{
+    // Made when first wanted, so that it costs the start of the program nothing.
+    if (!m_bar) {
+        m_bar = new MiniToolBar(qobject_cast<QWidget*>(parent()));
+        m_bar->setHandler([this](int id, const QVariant& value) { send(id, value); });
+    }
+    return m_bar;
 }
 
 RtfContextMenus* RtfContextMenus::instance()
@@ -63,16 +70,17 @@ void RtfContextMenus::send(int id, const QVariant& value)
 void RtfContextMenus::mouseUp(int button, const QPoint& globalPos)
 {
     if (button == 2) {
-        m_bar->popupAt(globalPos);
+        miniToolBar()->popupAt(globalPos);
         m_menu->popup(globalPos);
     }
     if (button == 1 && CurRichText && CurRichText->selLength() >= 1)
-        m_bar->popupAt(globalPos);
+        miniToolBar()->popupAt(globalPos);
 }
 
 void RtfContextMenus::hideMiniToolBar()
 {
-    m_bar->hide();
+    if (m_bar)
+        m_bar->hide();
 }
 
 RtfContextMenus* Create_ContextMenus(QWidget* mainWindow)

@@ -24,7 +24,7 @@ public:
 
     void setHandler(MiniToolBar::Handler handler);
     QMenu* contextMenu() const { return m_menu; }
-    MiniToolBar* miniToolBar() const { return m_bar; }
+    MiniToolBar* miniToolBar();
 
     // Right button: the context menu with the mini toolbar; left button with a selection
     // in CurRichText: the mini toolbar alone. Never fails.

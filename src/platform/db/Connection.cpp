@@ -3,6 +3,7 @@
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/Log.h"
 #include "platform/core/VeskError.h"
+#include "platform/db/BackgroundCheck.h"
 #include "platform/db/Collation.h"
 #include "platform/db/SqlErrors.h"
 
@@ -116,6 +117,8 @@ void Connection::installCollation(QSqlDatabase& db)
 
 void Connection::close()
 {
+    m_check.reset();
+    m_damage.reset();
     m_tables.clear();
     m_txDepth = 0;
     m_txFailed = false;
@@ -161,8 +164,26 @@ QSqlQuery Connection::run(const QString& sql, const QVariantList& params, bool f
     return q;
 }
 
+void Connection::checkInBackground()
+{
+    checkOpen();
+    m_damage.reset();
+    m_check = std::make_unique<BackgroundCheck>(m_path);
+}
+
+void Connection::waitForCheck()
+{
+    if (m_check) {
+        m_damage = m_check->result();
+        m_check.reset();
+    }
+    if (m_damage)
+        throw *m_damage;
+}
+
 int Connection::execute(const QString& sql, const QVariantList& params)
 {
+    waitForCheck();
     QSqlQuery q = run(sql, params, true);
     const int rows = q.numRowsAffected();
     q.finish();

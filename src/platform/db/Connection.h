@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/VeskError.h"
 #include "platform/db/TableInfo.h"
 
 #include <QHash>
@@ -8,8 +9,11 @@
 #include <QString>
 #include <QVariantList>
 #include <memory>
+#include <optional>
 
 namespace vesk {
+
+class BackgroundCheck;
 
 // One connection on an SQLite database file. The program shares one of them (DbCon);
 // a few windows open connections of their own.
@@ -45,6 +49,15 @@ public:
     const TableInfo& tableInfo(const QString& table);
     void forgetTableInfo() { m_tables.clear(); }
 
+    // Checks the file on a thread of its own (BackgroundCheck) while the connection is in
+    // use. Every statement run through execute, and so every transaction, waits for the
+    // check and is refused with its error when the file is damaged.
+    void checkInBackground();
+    // Waits for that check; refuses (3343) a damaged file, now and at every later write.
+    void waitForCheck();
+    // The check still running or not yet asked for its result; null when there is none.
+    BackgroundCheck* pendingCheck() const { return m_check.get(); }
+
     // Transaction bookkeeping for Transaction: nested scopes join the outer one.
     void beginTransaction();
     void commitTransaction();
@@ -62,6 +75,8 @@ private:
     QHash<QString, TableInfo> m_tables;
     int m_txDepth = 0;
     bool m_txFailed = false;
+    std::unique_ptr<BackgroundCheck> m_check;
+    std::optional<VeskError> m_damage;
 };
 
 // The shared connection of the process. Always returns an object; it may be closed.

@@ -2,9 +2,11 @@
 
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/VeskError.h"
+#include "platform/db/BackgroundCheck.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SchemaCatalog.h"
 #include "platform/db/SqlScript.h"
+#include "platform/db/SqliteHandle.h"
 #include "platform/db/Transaction.h"
 
 #include <QDir>
@@ -92,13 +94,16 @@ void SchemaLadder::checkOwnFile(Connection& connection, int stored) const
     }
 }
 
-void SchemaLadder::upgrade(Connection& connection) const
+bool SchemaLadder::upgrade(Connection& connection, Check check) const
 {
     const int stored = Schema::storedVersion(connection);
     checkOwnFile(connection, stored);
+    const bool current = stored == latestVersion() && Schema::applicationId(connection) == Schema::ApplicationId;
+    if (current && check == Check::Background)
+        return true;
     Schema::checkIntegrity(connection);
-    if (stored == latestVersion() && Schema::applicationId(connection) == Schema::ApplicationId)
-        return;
+    if (current)
+        return false;
     try {
         Transaction tx(connection);
         runSteps(connection, stored);
@@ -112,6 +117,7 @@ void SchemaLadder::upgrade(Connection& connection) const
                                         .arg(latestVersion())
                                         .arg(e.description()));
     }
+    return false;
 }
 
 void SchemaLadder::createDatabase(const QString& path) const
@@ -133,11 +139,13 @@ void SchemaLadder::createDatabase(const QString& path) const
     connection.close();
 }
 
-void SchemaLadder::openDatabase(Connection& connection, const QString& path) const
+void SchemaLadder::openDatabase(Connection& connection, const QString& path, Check check) const
 {
     connection.open(path);
     try {
-        upgrade(connection);
+        // A switch to WAL below waits for a check left to the background, and fails with it.
+        if (upgrade(connection, check))
+            connection.checkInBackground();
         // Only a checked, current database of the program is switched to WAL.
         if (connection.scalar(QStringLiteral("PRAGMA journal_mode")).toString().compare(QLatin1String("wal"),
                                                                                           Qt::CaseInsensitive) != 0)
@@ -162,25 +170,9 @@ int applicationId(Connection& connection)
 
 void checkIntegrity(Connection& connection)
 {
-    constexpr int ShownLines = 5;
-    const auto damaged = [&](const QString& findings) {
-        return VeskError(ErrNo::UnrecognizedFormat,
-                         QStringLiteral("The database '%1' is damaged and was not opened. SQLite's check found: %2")
-                             .arg(connection.path(), findings));
-    };
-    QStringList findings;
-    try {
-        QSqlQuery q = connection.query(QStringLiteral("PRAGMA quick_check(%1)").arg(ShownLines));
-        while (q.next())
-            findings << q.value(0).toString();
-        q.finish();
-    } catch (const VeskError& e) {
-        if (e.number() != ErrNo::UnrecognizedFormat)
-            throw;
-        throw damaged(e.description());
-    }
-    if (findings != QStringList{QStringLiteral("ok")})
-        throw damaged(findings.join(QStringLiteral("; ")));
+    const QStringList findings = BackgroundCheck::findingsOn(sqliteHandleOf(connection.database()));
+    if (!findings.isEmpty())
+        throw BackgroundCheck::damaged(connection.path(), findings.join(QStringLiteral("; ")));
 }
 
 const SchemaLadder& ladder()

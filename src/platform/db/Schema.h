@@ -30,15 +30,18 @@ public:
     // Brings an open database up to the latest version in one transaction, with the
     // program's application id. Before anything is written it refuses (3343) a file that
     // is no database of this program, one of a newer version and a damaged one; a failed
-    // upgrade leaves the file as it was and names the step that failed.
-    void upgrade(Connection& connection) const;
+    // upgrade leaves the file as it was and names the step that failed. With Background a
+    // current file's integrity check is left to the caller, and true is returned.
+    enum class Check { Now, Background };
+    bool upgrade(Connection& connection, Check check = Check::Now) const;
 
     // Makes a new database file with every step; refuses an existing file.
     void createDatabase(const QString& path) const;
 
     // Opens an existing database file on the connection, upgraded to the latest version,
-    // then in WAL mode.
-    void openDatabase(Connection& connection, const QString& path) const;
+    // then in WAL mode. With Background a current file is checked on a thread of its own
+    // while the connection is in use, and the connection's writes wait for that check.
+    void openDatabase(Connection& connection, const QString& path, Check check = Check::Now) const;
 
     // Runs the steps after `from` up to `to` (the latest by default) and stores the
     // version and the application id, in the caller's transaction.
@@ -67,7 +70,11 @@ void checkIntegrity(Connection& connection);
 const SchemaLadder& ladder();
 inline int latestVersion() { return ladder().latestVersion(); }
 inline void createDatabase(const QString& path) { ladder().createDatabase(path); }
-inline void openDatabase(Connection& connection, const QString& path) { ladder().openDatabase(connection, path); }
+inline void openDatabase(Connection& connection, const QString& path,
+                         SchemaLadder::Check check = SchemaLadder::Check::Now)
+{
+    ladder().openDatabase(connection, path, check);
+}
 
 } // namespace Schema
 } // namespace vesk

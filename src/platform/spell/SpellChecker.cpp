@@ -22,27 +22,42 @@ bool SpellChecker::open(const QString& base)
     const QFileInfo dicInfo(dic);
     if (!affInfo.isFile() || !affInfo.isReadable() || !dicInfo.isFile() || !dicInfo.isReadable())
         return false;
-    m_hunspell = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(),
-                                            QFile::encodeName(dic).constData());
-    m_utf8 = QString::fromStdString(m_hunspell->get_dict_encoding()).compare(u"UTF-8", Qt::CaseInsensitive) == 0;
+    m_reading = std::async(std::launch::async, [aff = QFile::encodeName(aff), dic = QFile::encodeName(dic)] {
+        return std::make_unique<Hunspell>(aff.constData(), dic.constData());
+    });
     return true;
+}
+
+Hunspell* SpellChecker::dictionary() const
+{
+    if (m_reading.valid()) {
+        m_hunspell = m_reading.get();
+        m_utf8 = QString::fromStdString(m_hunspell->get_dict_encoding()).compare(u"UTF-8", Qt::CaseInsensitive) == 0;
+    }
+    return m_hunspell.get();
 }
 
 void SpellChecker::close()
 {
+    if (m_reading.valid())
+        m_reading.wait();
+    m_reading = {};
     m_hunspell.reset();
     m_known.clear();
 }
 
 bool SpellChecker::isCorrect(const QString& word) const
 {
-    if (!m_hunspell || word.isEmpty() || isIgnoredWord(m_options, word))
+    if (word.isEmpty() || isIgnoredWord(m_options, word))
+        return true;
+    Hunspell* hunspell = dictionary();
+    if (!hunspell)
         return true;
     const auto it = m_known.constFind(word);
     if (it != m_known.constEnd())
         return it.value();
     const QByteArray bytes = m_utf8 ? word.toUtf8() : word.toLatin1();
-    const bool correct = m_hunspell->spell(bytes.toStdString());
+    const bool correct = hunspell->spell(bytes.toStdString());
     if (m_known.size() > 50000)
         m_known.clear();
     m_known.insert(word, correct);
@@ -52,10 +67,11 @@ bool SpellChecker::isCorrect(const QString& word) const
 QStringList SpellChecker::suggestions(const QString& word) const
 {
     QStringList out;
-    if (!m_hunspell || word.isEmpty())
+    Hunspell* hunspell = word.isEmpty() ? nullptr : dictionary();
+    if (!hunspell)
         return out;
     const QByteArray bytes = m_utf8 ? word.toUtf8() : word.toLatin1();
-    for (const std::string& s : m_hunspell->suggest(bytes.toStdString()))
+    for (const std::string& s : hunspell->suggest(bytes.toStdString()))
         out << (m_utf8 ? QString::fromStdString(s) : QString::fromLatin1(s.data(), qsizetype(s.size())));
     return out;
 }

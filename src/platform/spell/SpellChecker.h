@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -26,10 +27,11 @@ public:
     static QString defaultDictionary();
 
     // Opens the dictionary base + ".aff" and base + ".dic"; false when either is missing
-    // or unreadable (the checker is then closed).
+    // or unreadable (the checker is then closed). The word lists are read on a thread of
+    // their own, so that opening does not hold up the start; the first check waits for them.
     bool open(const QString& base);
     void close();
-    bool isOpen() const { return m_hunspell != nullptr; }
+    bool isOpen() const { return m_hunspell != nullptr || m_reading.valid(); }
 
     // A word of a kind the options ignore counts as correct.
     bool isCorrect(const QString& word) const;
@@ -47,8 +49,12 @@ public:
     std::optional<QString> autoCorrection(const QString& word) const;
 
 private:
-    std::unique_ptr<Hunspell> m_hunspell;
-    bool m_utf8 = true;
+    // The dictionary, once read; null when closed.
+    Hunspell* dictionary() const;
+
+    mutable std::future<std::unique_ptr<Hunspell>> m_reading;
+    mutable std::unique_ptr<Hunspell> m_hunspell;
+    mutable bool m_utf8 = true;
     mutable QHash<QString, bool> m_known;
     SpellingOptions m_options;
     QHash<QString, QString> m_pairs;

@@ -1,16 +1,20 @@
 #include "TestProgramFolder.h"
 #include "VeskAsserts.h"
 #include "platform/core/ErrorNumbers.h"
+#include "platform/db/BackgroundCheck.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
 #include "platform/db/SqlScript.h"
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace vesk;
+
+Q_DECLARE_METATYPE(vesk::SchemaLadder::Check)
 
 namespace {
 
@@ -45,12 +49,13 @@ bool leftoverFiles(const QString& path)
 }
 
 // Refused before anything is written: the same bytes, no journal or WAL beside it.
-void verifyRefusedUntouched(const SchemaLadder& ladder, const QString& path, int error, const QString& words = {})
+void verifyRefusedUntouched(const SchemaLadder& ladder, const QString& path, int error, const QString& words = {},
+                            SchemaLadder::Check check = SchemaLadder::Check::Now)
 {
     const QByteArray before = fileHash(path);
     Connection c;
     try {
-        ladder.openDatabase(c, path);
+        ladder.openDatabase(c, path, check);
         QFAIL("the file was taken");
     } catch (const VeskError& e) {
         QCOMPARE(e.number(), error);
@@ -59,6 +64,29 @@ void verifyRefusedUntouched(const SchemaLadder& ladder, const QString& path, int
     QVERIFY(!c.isOpen());
     QCOMPARE(fileHash(path), before);
     QVERIFY(!leftoverFiles(path));
+}
+
+// Fills the program's database with rows in the given journal mode, then overwrites a page
+// in the middle of the file.
+void damageFile(const QString& path, const char* journalMode)
+{
+    QStringList rows{QString("PRAGMA journal_mode = %1").arg(journalMode), "BEGIN"};
+    for (int i = 0; i < 3000; ++i)
+        rows << QString("INSERT INTO Spellcheck (Spelltext, Spelldisc) VALUES ('word%1', '%2')")
+                    .arg(i)
+                    .arg(QString(200, QChar('a' + i % 26)));
+    test::execOnFile(path, rows << "COMMIT");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const QByteArray header = file.read(18);
+    const int pageSize = (uchar(header.at(16)) << 8) | uchar(header.at(17));
+    const qint64 pages = file.size() / pageSize;
+    QVERIFY(pages > 100);
+    QByteArray garbage(pageSize, '\0');
+    for (int i = 0; i < pageSize; ++i)
+        garbage[i] = char((i * 37 + 11) & 0xff);
+    file.seek((pages / 2) * pageSize);
+    file.write(garbage);
 }
 
 void makeForeignFile(const QString& path, const QStringList& statements)
@@ -260,30 +288,54 @@ private Q_SLOTS:
         QVERIFY(c.tableExists("ComboList"));
     }
 
-    // A page overwritten in the middle of the file is found at the start and refused.
+    // A page overwritten in the middle of the file is found at the start and refused; a check
+    // left to the background still refuses it before the switch to WAL writes anything.
+    void damagedFileIsRefused_data()
+    {
+        QTest::addColumn<SchemaLadder::Check>("check");
+        QTest::newRow("checked at once") << SchemaLadder::Check::Now;
+        QTest::newRow("checked in the background") << SchemaLadder::Check::Background;
+    }
+
     void damagedFileIsRefused()
+    {
+        QFETCH(SchemaLadder::Check, check);
+        test::TestProgramFolder folder;
+        const QString path = folder.databasePath();
+        damageFile(path, "DELETE");
+        verifyRefusedUntouched(Schema::ladder(), path, ErrNo::UnrecognizedFormat, "is damaged", check);
+    }
+
+    // A current file checked in the background is in use at once; the check's finding refuses
+    // the first write and every later one, and the file stays as it was.
+    void damageFoundInTheBackgroundRefusesWrites()
     {
         test::TestProgramFolder folder;
         const QString path = folder.databasePath();
-        QStringList rows{"PRAGMA journal_mode = DELETE", "BEGIN"};
-        for (int i = 0; i < 3000; ++i)
-            rows << QString("INSERT INTO Spellcheck (Spelltext, Spelldisc) VALUES ('word%1', '%2')")
-                        .arg(i)
-                        .arg(QString(200, QChar('a' + i % 26)));
-        test::execOnFile(path, rows << "COMMIT");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        const QByteArray header = file.read(18);
-        const int pageSize = (uchar(header.at(16)) << 8) | uchar(header.at(17));
-        const qint64 pages = file.size() / pageSize;
-        QVERIFY(pages > 100);
-        QByteArray garbage(pageSize, '\0');
-        for (int i = 0; i < pageSize; ++i)
-            garbage[i] = char((i * 37 + 11) & 0xff);
-        file.seek((pages / 2) * pageSize);
-        file.write(garbage);
-        file.close();
-        verifyRefusedUntouched(Schema::ladder(), path, ErrNo::UnrecognizedFormat, "is damaged");
+        damageFile(path, "WAL");
+        const QByteArray before = fileHash(path);
+        Connection c;
+        Schema::openDatabase(c, path, SchemaLadder::Check::Background);
+        QVERIFY(c.pendingCheck());
+        QSignalSpy finished(c.pendingCheck(), &BackgroundCheck::finished);
+        QVERIFY(finished.wait(10000));
+        for (int attempt = 0; attempt < 2; ++attempt)
+            QVERIFY_VESK_ERROR(c.execute("INSERT INTO Spellcheck (Spelltext, Spelldisc) VALUES ('x', 'y')"),
+                              ErrNo::UnrecognizedFormat);
+        QVERIFY_VESK_ERROR(c.waitForCheck(), ErrNo::UnrecognizedFormat);
+        c.close();
+        QCOMPARE(fileHash(path), before);
+    }
+
+    void soundFileCheckedInTheBackgroundTakesWrites()
+    {
+        test::TestProgramFolder folder;
+        Connection c;
+        Schema::openDatabase(c, folder.databasePath(), SchemaLadder::Check::Background);
+        QVERIFY(c.pendingCheck());
+        QCOMPARE(c.execute("INSERT INTO Spellcheck (Spelltext, Spelldisc) VALUES ('x', 'y')"), 1);
+        QVERIFY(!c.pendingCheck());
+        c.waitForCheck();
     }
 
     void unknownVersionsAreRefusedUntouched_data()

@@ -82,6 +82,24 @@ private Q_SLOTS:
         QCOMPARE(checker.suggestions(QStringLiteral("surveyer")).value(0), QStringLiteral("surveyor"));
     }
 
+    // The dictionary is read in the background: closing or reopening while it is still being
+    // read, and a failed reopen, leave the checker in the state the last call asked for.
+    void closingOrReopeningWhileTheDictionaryIsRead()
+    {
+        SpellChecker checker;
+        QVERIFY(checker.open(SpellChecker::defaultDictionary()));
+        QVERIFY(checker.isOpen());
+        checker.close();
+        QVERIFY(!checker.isOpen());
+        QVERIFY(checker.isCorrect(QStringLiteral("surveyer")));
+        QVERIFY(checker.open(SpellChecker::defaultDictionary()));
+        QVERIFY(checker.open(SpellChecker::defaultDictionary()));
+        QVERIFY(!checker.isCorrect(QStringLiteral("surveyer")));
+        QVERIFY(!checker.open(QStringLiteral("/nonexistent/xx_XX")));
+        QVERIFY(!checker.isOpen());
+        QVERIFY(checker.isCorrect(QStringLiteral("surveyer")));
+    }
+
     void autoCorrectPairs()
     {
         SpellChecker checker;
