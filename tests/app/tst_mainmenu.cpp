@@ -432,6 +432,7 @@ private Q_SLOTS:
         QVERIFY(save);
         m_main->helpKey(save);
         QCOMPARE(HelpViewer::lastShownPage(), m_folder->file("help/123139.html"));
+        QVERIFY(QFile::remove(m_folder->file("help/139.html")));
         m_main->helpKey(nullptr); // a context without a page of its own opens the index
         QCOMPARE(HelpViewer::lastShownPage(), m_folder->file("help/index.html"));
 
