@@ -32,15 +32,15 @@ def page(num, title, what, sections, related, extra_head=""):
             out.append('</ul>\n')
         elif kind in ('fields', 'keys'):
             cls = 'keys' if kind == 'keys' else 'fields'
-            out.append(f'<table class="{cls}" cellspacing="0" cellpadding="4">\n')
+            out.append(f'<table class="{cls}" width="100%" cellspacing="0" cellpadding="4">\n')
             for a, b in rows:
-                out.append(f'<tr><td class="name">{a}</td><td>{b}</td></tr>\n')
+                out.append(f'<tr><td class="name" width="30%">{a}</td><td>{b}</td></tr>\n')
             out.append('</table>\n')
         elif kind == 'cmds':
-            out.append('<table class="fields" cellspacing="0" cellpadding="4">\n')
+            out.append('<table class="fields" width="100%" cellspacing="0" cellpadding="4">\n')
             for cid, cap, text in rows:
                 anchor = f'c{cid}' if isinstance(cid, int) else cid
-                out.append(f'<tr><td class="name"><a name="{anchor}"><b>{cap}</b></a></td><td>{text}</td></tr>\n')
+                out.append(f'<tr><td class="name" width="30%"><a class="cmd" name="{anchor}">{cap}</a></td><td>{text}</td></tr>\n')
             out.append('</table>\n')
     if related:
         out.append('<h2>See also</h2>\n<ul class="related">\n')
@@ -96,11 +96,11 @@ page(139, 'Main window', [
          'last change in the text you are editing and print the active report.')]),
      ('Options', 'cmds', [
         ('styles', 'Styles', '<b>Options, Styles</b> at the right end of the tab row changes the colours of the ribbon, '
-         'the pane and the status bar: <a name="c3000">Blue</a>, <a name="c3001">Black</a>, '
-         '<a name="c3003">Silver</a> or <a name="c3002">Aqua</a>. The choice is kept for the next start.'),
-        ('fonts', 'Font', '<b>Options, Font</b> sets the size of the ribbon\'s text: <a name="c32883">System Default</a>, '
-         '<a name="c32884">Normal</a>, <a name="c32885">Large</a> or <a name="c32886">Extra Large</a>; '
-         '<a name="c32887">Auto Resize Icons</a> lets the icons follow the text size. The choice is kept.'),
+         'the pane and the status bar: <a class="cmd" name="c3000">Blue</a>, <a class="cmd" name="c3001">Black</a>, '
+         '<a class="cmd" name="c3003">Silver</a> or <a class="cmd" name="c3002">Aqua</a>. The choice is kept for the next start.'),
+        ('fonts', 'Font', '<b>Options, Font</b> sets the size of the ribbon\'s text: <a class="cmd" name="c32883">System Default</a>, '
+         '<a class="cmd" name="c32884">Normal</a>, <a class="cmd" name="c32885">Large</a> or <a class="cmd" name="c32886">Extra Large</a>; '
+         '<a class="cmd" name="c32887">Auto Resize Icons</a> lets the icons follow the text size. The choice is kept.'),
         (5062, 'Right To Left', 'Lays the ribbon out from right to left; a tick shows it is on.'),
         (5063, 'Animation', 'Turns the opening animation of the ribbon\'s menus on or off.')]),
      ('Keys', 'keys', [
@@ -615,7 +615,7 @@ for heading, rows in groups:
     for n, t, d in rows:
         out.append(f'<li><a href="{n}.html">{esc(t)}</a> &ndash; {esc(d)}</li>\n')
     out.append('</ul>\n')
-out.append('<h2>Keys in every window</h2>\n<table class="keys" cellspacing="0" cellpadding="4">\n'
+out.append('<h2>Keys in every window</h2>\n<table class="keys" width="100%" cellspacing="0" cellpadding="4">\n'
            '<tr><td class="name">F1</td><td>The help page of the window.</td></tr>\n'
            '<tr><td class="name">Esc</td><td>Closes a window that has its own buttons (a master file, the settings).</td></tr>\n'
            '<tr><td class="name">Tab, Shift+Tab</td><td>Next and previous field.</td></tr>\n'
