@@ -1,4 +1,4 @@
-#include "TestProgramFolder.h"
+#include "MainMenuFixture.h"
 #include "app/About.h"
 #include "app/CommandDispatcher.h"
 #include "app/CommandIds.h"
@@ -24,7 +24,6 @@
 #include "platform/commandbars/RibbonBar.h"
 #include "platform/commandbars/RibbonWidget.h"
 #include "platform/ui/HelpViewer.h"
-#include "platform/ui/MessageBoxScript.h"
 #include "settings/DefaultData.h"
 #include "settings/PolicyHeading.h"
 #include "settings/ReportHed.h"
@@ -35,8 +34,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -64,21 +61,9 @@ bool hasAnchor(const QString& page, const QString& anchor)
 
 // The help pages and F1: a page for every window, links that lead somewhere, and F1 in each
 // kind of window asking for its own page.
-class TestHelp : public QObject
+class TestHelp : public QObject, test::MainMenuFixture
 {
     Q_OBJECT
-
-    std::unique_ptr<test::TestProgramFolder> m_folder;
-    std::unique_ptr<MessageBoxScript> m_script;
-    MainMenu* m_main = nullptr;
-
-    void start()
-    {
-        m_folder->connect();
-        m_main = new MainMenu;
-        m_main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_main));
-    }
 
     QString installed(const QString& page) const { return m_folder->file("help/" + page); }
 
@@ -94,20 +79,8 @@ class TestHelp : public QObject
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void init()
-    {
-        m_folder = std::make_unique<test::TestProgramFolder>();
-        m_folder->installResources();
-        m_script = std::make_unique<MessageBoxScript>();
-    }
-
-    void cleanup()
-    {
-        delete m_main;
-        m_main = nullptr;
-        m_script.reset();
-        m_folder.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void everyWindowHasItsPage_data()
     {
@@ -261,9 +234,7 @@ private Q_SLOTS:
         QCOMPARE(HelpViewer::lastShownPage(), installed("index.html"));
         m_main->dispatcher().execute(Cmd::ContextHelp);
         QCOMPARE(HelpViewer::lastShownPage(), installed("139.html"));
-        auto* settings = new spotFinalseating;
-        m_main->mdiArea()->addSubWindow(settings)->show();
-        m_main->mdiArea()->setActiveSubWindow(m_main->mdiArea()->subWindowList().last());
+        openChild<spotFinalseating>();
         m_main->dispatcher().execute(Cmd::ContextHelp);
         QCOMPARE(HelpViewer::lastShownPage(), installed("216.html"));
         m_main->dispatcher().execute(Cmd::Contents); // the contents, whatever window is active
@@ -273,9 +244,7 @@ private Q_SLOTS:
     void f1InAChildWindowOpensItsPage()
     {
         start();
-        auto* child = new spotFinalseating;
-        m_main->mdiArea()->addSubWindow(child)->show();
-        m_main->mdiArea()->setActiveSubWindow(m_main->mdiArea()->subWindowList().last());
+        auto* child = openChild<spotFinalseating>();
         auto* tabs = child->findChild<QTabWidget*>();
         QVERIFY(tabs);
         QCursor::setPos(child->mapToGlobal(child->rect().center())); // not over the ribbon
