@@ -4,6 +4,7 @@
 #include "app/CommandIcons.h"
 #include "app/CommandIds.h"
 #include "app/DueReminders.h"
+#include "app/HelpContexts.h"
 #include "app/RecentList.h"
 #include "app/ReportOpening.h"
 #include "app/ReportWindowTable.h"
@@ -162,6 +163,7 @@ void MainMenu::load()
     });
     loadStep([&] { m_saveProgress->attach(m_statusBar->findPane(Cmd::PaneProgress), new QProgressBar); });
     loadStep([&] { setProperty("HelpContextID", HelpContextID); });
+    loadStep([&] { HelpViewer::setTopicPages(HelpContexts::ribbonTopics(*m_commandBars->ribbonBar())); });
 }
 
 void MainMenu::findControlSave()
@@ -265,11 +267,11 @@ void MainMenu::tileChildren(Qt::Orientation orientation)
 
 int MainMenu::helpContextNumber(int number) const
 {
-    if (QWidget* child = activeChild()) {
-        const QVariant id = child->property("HelpContextID");
-        if (id.isValid())
-            return id.toInt();
-    }
+    if (const int id = HelpContexts::of(activeChild()))
+        return id;
+    // The docked pane has a page of its own.
+    if (m_pane && m_pane->isAncestorOf(QApplication::focusWidget()))
+        return HelpContexts::of(m_pane);
     return number;
 }
 
@@ -325,10 +327,19 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event)
         if (key->key() == Qt::Key_F1 && widget->window() == this && widget == receiver) {
             QWidget* hovered = QApplication::widgetAt(QCursor::pos());
             const bool overRibbon = hovered && m_ribbon && m_ribbon->isAncestorOf(hovered);
-            // An active child window answers F1 with its own help.
+            // In an active child window F1 opens the page of the nearest context: a tab strip's
+            // own, else the window's.
             if (!overRibbon && activeChild() && activeChild()->isAncestorOf(widget))
-                return false;
-            helpKey(hovered);
+                showHelp(HelpContexts::at(widget));
+            else
+                helpKey(hovered);
+            return true;
+        }
+        // Dialogs and other windows of their own open the page of the nearest help context.
+        QWidget* top = widget->window();
+        if (key->key() == Qt::Key_F1 && top != this && top->objectName() != QLatin1String("HelpWindow")
+            && widget == (QApplication::focusWidget() ? QApplication::focusWidget() : top)) {
+            showHelp(HelpContexts::at(widget));
             return true;
         }
     }

@@ -81,8 +81,9 @@ public:
     // Arranges the child windows one above the other (Qt::Vertical) or side by side.
     void tileChildren(Qt::Orientation orientation);
 
-    // Help: the context number of the active child window, or the number given when none
-    // is active; F1 over a ribbon control opens the control's page (id + 65536).
+    // Help: the context number of the active child window (its HelpContextID or its class's
+    // number), else the pane's while it has the focus, else the number given; F1 over a ribbon
+    // control opens the control's page (id + 65536). Context 0 is the contents.
     int helpContextNumber(int number) const;
     void showHelp(int context);
     void helpKey(QWidget* hovered);

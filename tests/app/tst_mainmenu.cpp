@@ -1,4 +1,5 @@
 #include "FakeReport.h"
+#include "MainMenuFixture.h"
 #include "TestProgramFolder.h"
 #include "app/CommandDispatcher.h"
 #include "app/CommandIcons.h"
@@ -35,29 +36,9 @@
 
 using namespace vesk;
 
-class TestMainMenu : public QObject
+class TestMainMenu : public QObject, test::MainMenuFixture
 {
     Q_OBJECT
-
-    std::unique_ptr<test::TestProgramFolder> m_folder;
-    std::unique_ptr<MessageBoxScript> m_script;
-    MainMenu* m_main = nullptr;
-
-    void start()
-    {
-        m_folder->connect();
-        m_main = new MainMenu;
-        m_main->show();
-    }
-
-    template <class W>
-    W* openChild()
-    {
-        auto* w = new W;
-        m_main->mdiArea()->addSubWindow(w)->show();
-        m_main->mdiArea()->setActiveSubWindow(m_main->mdiArea()->subWindowList().last());
-        return w;
-    }
 
     QStringList loadMessages() const
     {
@@ -83,19 +64,11 @@ class TestMainMenu : public QObject
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void init()
-    {
-        m_folder = std::make_unique<test::TestProgramFolder>();
-        m_folder->installResources();
-        m_script = std::make_unique<MessageBoxScript>();
-    }
+    void init() { setUp(); }
 
     void cleanup()
     {
-        delete m_main;
-        m_main = nullptr;
-        m_script.reset();
-        m_folder.reset();
+        tearDown();
         IsOldDatabase = false;
     }
 
@@ -432,6 +405,7 @@ private Q_SLOTS:
         QVERIFY(save);
         m_main->helpKey(save);
         QCOMPARE(HelpViewer::lastShownPage(), m_folder->file("help/123139.html"));
+        QVERIFY(QFile::remove(m_folder->file("help/139.html")));
         m_main->helpKey(nullptr); // a context without a page of its own opens the index
         QCOMPARE(HelpViewer::lastShownPage(), m_folder->file("help/index.html"));
 

@@ -1,0 +1,279 @@
+#include "MainMenuFixture.h"
+#include "app/About.h"
+#include "app/CommandDispatcher.h"
+#include "app/CommandIds.h"
+#include "app/HelpContexts.h"
+#include "app/MainMenu.h"
+#include "app/OpenRepor.h"
+#include "app/frmPane.h"
+#include "common/Dialog.h"
+#include "masters/AssMntgrp.h"
+#include "masters/Assessmentlabour.h"
+#include "masters/Assessmentremarkmaster.h"
+#include "masters/Combomaster.h"
+#include "masters/Compbrch.h"
+#include "masters/ELEMACHed.h"
+#include "masters/GroupMaster.h"
+#include "masters/MakeModel.h"
+#include "masters/PlaceofMaster.h"
+#include "masters/RemarkMaster.h"
+#include "masters/Spot3Master.h"
+#include "masters/Surveyour.h"
+#include "platform/commandbars/CommandBars.h"
+#include "platform/commandbars/CustomizeDialog.h"
+#include "platform/commandbars/RibbonBar.h"
+#include "platform/commandbars/RibbonWidget.h"
+#include "platform/ui/HelpViewer.h"
+#include "settings/DefaultData.h"
+#include "settings/PolicyHeading.h"
+#include "settings/ReportHed.h"
+#include "settings/Settings.h"
+#include "settings/spotFinalseating.h"
+#include "textservices/Autocorrect.h"
+#include "textservices/ZOOM1.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace vesk;
+
+namespace {
+
+const QString SourcePages = QStringLiteral(VESK_SOURCE_DIR "/data/help");
+
+QString fileText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+bool hasAnchor(const QString& page, const QString& anchor)
+{
+    const QString text = fileText(page);
+    return text.contains(QStringLiteral("name=\"%1\"").arg(anchor)) || text.contains(QStringLiteral("id=\"%1\"").arg(anchor));
+}
+
+} // namespace
+
+// The help pages and F1: a page for every window, links that lead somewhere, and F1 in each
+// kind of window asking for its own page.
+class TestHelp : public QObject, test::MainMenuFixture
+{
+    Q_OBJECT
+
+    QString installed(const QString& page) const { return m_folder->file("help/" + page); }
+
+    // F1 as a user presses it: to the focused widget of the active window.
+    static void pressF1(QWidget* window)
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == window ? focus : window, Qt::Key_F1);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
+
+    void everyWindowHasItsPage_data()
+    {
+        QTest::addColumn<QString>("windowClass");
+        QTest::addColumn<int>("context");
+        for (const HelpContext& entry : HelpContexts::windows())
+            QTest::newRow(entry.windowClass) << QString::fromLatin1(entry.windowClass) << entry.context;
+        QTest::newRow("office tab") << QString("vesk::Compbrch") << int(HelpContexts::OfficeTab);
+    }
+    void everyWindowHasItsPage()
+    {
+        QFETCH(QString, windowClass);
+        QFETCH(int, context);
+        const QString page = SourcePages + QString("/%1.html").arg(context);
+        QVERIFY2(QFile::exists(page), qPrintable(windowClass + " has no page " + page));
+        QVERIFY2(fileText(SourcePages + "/index.html").contains(QString("href=\"%1.html\"").arg(context)),
+                 qPrintable("the contents do not link " + page));
+    }
+
+    void tableNamesTheClassesAsTheirMetaObjectsDo()
+    {
+        // A class without Q_OBJECT would answer with its base's name and never find its page.
+        const QMetaObject* classes[] = {
+            &MainMenu::staticMetaObject, &Compbrch::staticMetaObject, &PlaceofMaster::staticMetaObject,
+            &MakeModel::staticMetaObject, &Spot3Master::staticMetaObject, &ELEMACHed::staticMetaObject,
+            &RemarkMaster::staticMetaObject, &Assessmentlabour::staticMetaObject,
+            &Assessmentremarkmaster::staticMetaObject, &PolicyHeading::staticMetaObject, &ReportHed::staticMetaObject,
+            &Settings::staticMetaObject, &Autocorrect::staticMetaObject, &About::staticMetaObject,
+            &OpenRepor::staticMetaObject, &frmPane::staticMetaObject, &spotFinalseating::staticMetaObject,
+            &DefaultData::staticMetaObject, &ZOOM1::staticMetaObject, &Dialog::staticMetaObject,
+            &GroupMaster::staticMetaObject, &AssMntgrp::staticMetaObject, &Surveyour::staticMetaObject,
+            &Combomaster::staticMetaObject, &CustomizeDialog::staticMetaObject};
+        QStringList listed;
+        for (const HelpContext& entry : HelpContexts::windows())
+            listed << QString::fromLatin1(entry.windowClass);
+        for (const QMetaObject* meta : classes)
+            QVERIFY2(listed.contains(QString::fromLatin1(meta->className())), meta->className());
+        QVERIFY(listed.contains("vesk::FrmBrowser")); // in the browser module, not linked here
+        QCOMPARE(listed.size(), int(std::size(classes)) + 1);
+        QList<int> numbers;
+        for (const HelpContext& entry : HelpContexts::windows()) {
+            QVERIFY2(!numbers.contains(entry.context), entry.windowClass);
+            numbers << entry.context;
+        }
+        QVERIFY(!numbers.contains(HelpContexts::OfficeTab));
+    }
+
+    void everyLinkLeadsToAPageThatExists()
+    {
+        const QStringList pages = QDir(SourcePages).entryList({"*.html"}, QDir::Files);
+        QVERIFY(pages.contains("index.html"));
+        static const QRegularExpression link("(?:href|src)=\"([^\"]*)\"");
+        for (const QString& name : pages) {
+            const QString text = fileText(SourcePages + "/" + name);
+            QVERIFY2(text.contains("href=\"help.css\""), qPrintable(name + " lacks the stylesheet"));
+            if (name != "index.html")
+                QVERIFY2(text.contains("href=\"index.html\""), qPrintable(name + " lacks the link to the contents"));
+            for (auto m = link.globalMatch(text); m.hasNext();) {
+                const QString target = m.next().captured(1);
+                QVERIFY2(!target.contains(':'), qPrintable(name + " links outside the help: " + target));
+                const QString file = target.section('#', 0, 0);
+                const QString anchor = target.section('#', 1);
+                const QString path = SourcePages + "/" + (file.isEmpty() ? name : file);
+                QVERIFY2(QFile::exists(path), qPrintable(name + " links to a missing page: " + target));
+                if (!anchor.isEmpty())
+                    QVERIFY2(hasAnchor(path, anchor), qPrintable(name + " links to a missing anchor: " + target));
+            }
+        }
+    }
+
+    void everyRibbonCommandOpensItsDescription()
+    {
+        start();
+        const QHash<int, QString>& topics = HelpViewer::topicPages();
+        QVERIFY(!topics.isEmpty());
+        const RibbonBar* ribbon = m_main->commandBars()->ribbonBar();
+        for (const RibbonTab* tab : ribbon->tabs())
+            QVERIFY2(QFile::exists(SourcePages + QString("/%1.html").arg(HelpContexts::RibbonOffset + tab->id())),
+                     qPrintable(tab->caption()));
+        for (auto it = topics.begin(); it != topics.end(); ++it) {
+            const QString page = HelpViewer::pageFor(m_folder->file("help"), it.key());
+            QVERIFY2(page != installed("index.html"), qPrintable(QString("command %1").arg(it.key() - 65536)));
+            QVERIFY2(hasAnchor(page.section('#', 0, 0), page.section('#', 1)), qPrintable(page));
+        }
+        // Save stands in the File group of the Survey Report tab.
+        QCOMPARE(topics.value(HelpContexts::RibbonOffset + Cmd::Save), QString("66557.html#c57603"));
+        QVERIFY(topics.contains(HelpContexts::RibbonOffset + Cmd::StyleBlack)); // in the Options menu
+        QVERIFY(topics.contains(HelpContexts::RibbonOffset + Cmd::Exit));       // in the program menu
+        m_main->helpKey(m_main->ribbon()->controlWidget(Cmd::Save));
+        QCOMPARE(HelpViewer::lastShownPage(), installed("66557.html#c57603"));
+    }
+
+    void f1InAMasterDialogOpensItsPage_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("company tab") << 0 << "133.html";
+        QTest::newRow("office tab") << 1 << "13.html";
+    }
+    void f1InAMasterDialogOpensItsPage()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, page);
+        start();
+        Compbrch dialog(m_main);
+        dialog.show();
+        dialog.C1Tab1()->setCurrentIndex(tab);
+        pressF1(&dialog);
+        QCOMPARE(HelpViewer::lastShownPage(), installed(page));
+    }
+
+    void f1InEachKindOfDialogOpensItsPage_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("place of survey") << "PlaceofMaster" << "201.html";
+        QTest::newRow("make model") << "MakeModel" << "202.html";
+        QTest::newRow("settings") << "Settings" << "210.html";
+        QTest::newRow("auto-correct") << "Autocorrect" << "211.html";
+        QTest::newRow("about") << "About" << "212.html";
+    }
+    void f1InEachKindOfDialogOpensItsPage()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, page);
+        start();
+        std::unique_ptr<QDialog> dialog;
+        if (which == "PlaceofMaster")
+            dialog = std::make_unique<PlaceofMaster>(m_main);
+        else if (which == "MakeModel")
+            dialog = std::make_unique<MakeModel>(m_main);
+        else if (which == "Settings")
+            dialog = std::make_unique<Settings>(m_main);
+        else if (which == "Autocorrect")
+            dialog = std::make_unique<Autocorrect>(m_main);
+        else
+            dialog = std::make_unique<About>(m_main);
+        dialog->open(); // modal, as the ribbon opens it
+        pressF1(dialog.get());
+        QCOMPARE(HelpViewer::lastShownPage(), installed(page));
+        // The help stands on the modal dialog, so that it is not blocked by it.
+        auto* help = dialog->findChild<QWidget*>("HelpWindow");
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+    }
+
+    void helpCommandsOpenTheirPages()
+    {
+        start();
+        m_main->dispatcher().execute(Cmd::Contents);
+        QCOMPARE(HelpViewer::lastShownPage(), installed("index.html"));
+        m_main->dispatcher().execute(Cmd::ContextHelp);
+        QCOMPARE(HelpViewer::lastShownPage(), installed("139.html"));
+        openChild<spotFinalseating>();
+        m_main->dispatcher().execute(Cmd::ContextHelp);
+        QCOMPARE(HelpViewer::lastShownPage(), installed("216.html"));
+        m_main->dispatcher().execute(Cmd::Contents); // the contents, whatever window is active
+        QCOMPARE(HelpViewer::lastShownPage(), installed("index.html"));
+    }
+
+    void f1InAChildWindowOpensItsPage()
+    {
+        start();
+        auto* child = openChild<spotFinalseating>();
+        auto* tabs = child->findChild<QTabWidget*>();
+        QVERIFY(tabs);
+        QCursor::setPos(child->mapToGlobal(child->rect().center())); // not over the ribbon
+        const auto pressF1InTabs = [&] {
+            m_main->activateWindow(); // the help window took the focus
+            tabs->setFocus();
+            QTRY_VERIFY(tabs->isAncestorOf(QApplication::focusWidget()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        };
+        pressF1InTabs();
+        QCOMPARE(HelpViewer::lastShownPage(), installed("216.html"));
+        // A tab strip that sets a context of its own comes first, as the report windows' tabs do.
+        tabs->setProperty("HelpContextID", int(HelpContexts::OfficeTab));
+        pressF1InTabs();
+        QCOMPARE(HelpViewer::lastShownPage(), installed("13.html"));
+    }
+
+    void f1InThePaneOpensThePanePage()
+    {
+        start();
+        auto* list = m_main->pane()->findChild<QWidget*>("vfg");
+        QVERIFY(list);
+        QWidget* focus = list->focusProxy() ? list->focusProxy() : list;
+        focus->setFocus();
+        QTRY_VERIFY(m_main->pane()->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QCOMPARE(HelpViewer::lastShownPage(), installed("215.html"));
+    }
+};
+
+QTEST_MAIN(TestHelp)
+#include "tst_help.moc"
