@@ -602,7 +602,7 @@ groups = [
         (214, 'Internet Browser', 'web pages inside the program'),
         (224, 'Customize', 'the commands the ribbon can hold')]),
 ]
-out = ['<!DOCTYPE html>\n<html lang="en">\n<head>\n<meta charset="utf-8">\n<title>Contents - VESK Help</title>\n'
+out = ['<!DOCTYPE html>\n<html lang="en">\n<head>\n<meta charset="utf-8">\n<title>VESK Help</title>\n'
        '<link rel="stylesheet" type="text/css" href="help.css">\n</head>\n<body>\n'
        '<h1>VESK Help: Contents</h1>\n'
        '<p>VESK writes survey reports and loss assessments for insurance surveyors. Press <b>F1</b> in any window '
