@@ -346,7 +346,7 @@ void CommandDispatcher::run(int id, CommandControl* control)
         step([&] { m_main.mdiArea()->cascadeSubWindows(); });
         break;
     case Cmd::Contents:
-        step([&] { m_main.showHelp(0); });
+        step([&] { m_main.helpKey(nullptr); });
         break;
     case Cmd::ContextHelp:
         step([&] { m_main.showHelp(m_main.helpContextNumber(MainMenu::HelpContextID)); });

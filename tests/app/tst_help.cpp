@@ -229,16 +229,17 @@ private Q_SLOTS:
 
     void helpCommandsOpenTheirPages()
     {
+        // Content's acts as the F1 key: the active window's page, the main window's without one.
         start();
         m_main->dispatcher().execute(Cmd::Contents);
-        QCOMPARE(HelpViewer::lastShownPage(), installed("index.html"));
+        QCOMPARE(HelpViewer::lastShownPage(), installed("139.html"));
         m_main->dispatcher().execute(Cmd::ContextHelp);
         QCOMPARE(HelpViewer::lastShownPage(), installed("139.html"));
         openChild<spotFinalseating>();
         m_main->dispatcher().execute(Cmd::ContextHelp);
         QCOMPARE(HelpViewer::lastShownPage(), installed("216.html"));
-        m_main->dispatcher().execute(Cmd::Contents); // the contents, whatever window is active
-        QCOMPARE(HelpViewer::lastShownPage(), installed("index.html"));
+        m_main->dispatcher().execute(Cmd::Contents);
+        QCOMPARE(HelpViewer::lastShownPage(), installed("216.html"));
     }
 
     void f1InAChildWindowOpensItsPage()

@@ -273,7 +273,7 @@ page(66543, 'Help tab', [
     'The program\'s help and version.'],
     [('Help', 'cmds', [
         (1791, 'About', 'The program\'s name and version: <a href="212.html">About</a>.'),
-        (1792, "Content's", 'Opens these help pages at the <a href="index.html">contents</a>.'),
+        (1792, "Content's", 'Opens the help page of the window you are working in, as F1 does; each page links to the <a href="index.html">contents</a>.'),
         (1793, 'Online Help And Manual', 'Opens the help pages in the program\'s <a href="214.html">Internet Browser</a> window.'),
         (1794, 'Context Help', 'Opens the help page of the window you are working in, as F1 does.')])],
     [('index', 'Contents'), (139, 'Main window')])
