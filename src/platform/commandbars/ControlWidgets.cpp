@@ -34,13 +34,7 @@ QIcon controlIcon(const CommandControl* c, bool large)
 {
     if (!c->owner())
         return {};
-    const ImageManager& images = c->owner()->images();
-    if (!images.contains(c->id()))
-        return {};
-    const QPixmap p = images.bestPixmap(c->id(), large ? 32 : 16);
-    if (!large && p.height() > 16)
-        return QIcon(p.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    return QIcon(p);
+    return c->owner()->images().icon(c->id(), large ? 32 : 16);
 }
 
 // Draws the colour of the colour pop-up as a bar under its image.
