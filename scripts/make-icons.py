@@ -279,12 +279,13 @@ ITALIC = ('<text x="16" y="27" text-anchor="middle" font-family="DejaVu Serif" f
 UNDERLINE = glyph('U', colour=INK, y=24, size=24) + f'<rect x="6" y="28" width="20" height="2" fill="{BLUE}"/>'
 STRIKE = glyph('ab', colour=INK, y=24, size=20) + f'<rect x="2" y="16" width="28" height="2" fill="#cc0000"/>'
 
-CAR = (f'<path d="M3 20 L6 13 Q7 11 9 11 L23 11 Q25 11 26 13 L29 20 L29 25 L3 25 Z" fill="{BLUE}" '
+CAR = ('<g transform="translate(-1.6,-5) scale(1.1)">'
+       f'<path d="M3 20 L6 13 Q7 11 9 11 L23 11 Q25 11 26 13 L29 20 L29 25 L3 25 Z" fill="{BLUE}" '
        f'stroke="{DARK_BLUE}" stroke-width="1"/>'
        f'<path d="M8 19 L10 14 L22 14 L24 19 Z" fill="{SKY}" stroke="{DARK_BLUE}" stroke-width="0.8"/>'
        f'<circle cx="9" cy="25" r="3.5" fill="{INK}"/><circle cx="23" cy="25" r="3.5" fill="{INK}"/>'
        f'<circle cx="9" cy="25" r="1.4" fill="{LIGHT}"/><circle cx="23" cy="25" r="1.4" fill="{LIGHT}"/>'
-       f'<rect x="4" y="20" width="3" height="2" fill="#fce94f"/><rect x="25" y="20" width="3" height="2" fill="#fce94f"/>')
+       f'<rect x="4" y="20" width="3" height="2" fill="#fce94f"/><rect x="25" y="20" width="3" height="2" fill="#fce94f"/></g>')
 
 # ---- what each file holds ------------------------------------------------------------------
 

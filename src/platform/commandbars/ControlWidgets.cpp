@@ -37,21 +37,27 @@ QIcon controlIcon(const CommandControl* c, bool large)
     return c->owner()->images().icon(c->id(), large ? 32 : 16);
 }
 
-// Draws the colour of the colour pop-up as a bar under its image.
+// Draws the colour of the colour pop-up as a bar under its image, at single and double density.
 QIcon colorIcon(const CommandControl* c)
 {
-    QPixmap base(16, 16);
-    base.fill(Qt::transparent);
-    QPainter p(&base);
     const QIcon icon = controlIcon(c, false);
-    if (!icon.isNull())
-        icon.paint(&p, QRect(0, 0, 16, 13));
-    else {
-        p.setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
-        p.drawText(QRect(0, 0, 16, 13), Qt::AlignCenter, QStringLiteral("A"));
+    QIcon out;
+    for (int density : {1, 2}) {
+        QPixmap base(16 * density, 16 * density);
+        base.setDevicePixelRatio(density);
+        base.fill(Qt::transparent);
+        QPainter p(&base);
+        if (!icon.isNull())
+            icon.paint(&p, QRect(0, 0, 16, 13));
+        else {
+            p.setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
+            p.drawText(QRect(0, 0, 16, 13), Qt::AlignCenter, QStringLiteral("A"));
+        }
+        p.fillRect(QRect(1, 13, 14, 3), c->color().isValid() ? c->color() : QColor(Qt::red));
+        p.end();
+        out.addPixmap(base);
     }
-    p.fillRect(QRect(1, 13, 14, 3), c->color().isValid() ? c->color() : QColor(Qt::red));
-    return QIcon(base);
+    return out;
 }
 
 class ControlButton : public QToolButton
