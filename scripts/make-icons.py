@@ -232,7 +232,7 @@ def glyph(text, colour=BLUE, x=16, y=25, size=24, weight='bold', extra=''):
 def window(x, y, w, h, pixel):
     """A window frame with a title bar; pixel is one device pixel in grid units."""
     half = pixel / 2
-    bar = max(4, round(5 * pixel / pixel))
+    bar = 5
     return (f'<rect x="{x + half}" y="{y + half}" width="{w - pixel}" height="{h - pixel}" fill="#ffffff" '
             f'stroke="{GREY}" stroke-width="{pixel}"/>'
             f'<rect x="{x + pixel}" y="{y + pixel}" width="{w - 2 * pixel}" height="{bar}" fill="{SKY}"/>')

@@ -9,7 +9,7 @@
 
 using namespace vesk;
 
-// The main window with each ribbon tab in front, as pictures of its command images: grabbed,
+// The main window, maximised, with each ribbon tab in front, as pictures of its command images: grabbed,
 // and written as PNG into the folder VESK_GRAB_DIR names (when it is set) for a look.
 class TestRibbonGrabs : public QObject
 {
@@ -25,7 +25,7 @@ private Q_SLOTS:
         folder.connect();
         MessageBoxScript script;
         MainMenu main;
-        main.show();
+        main.showMaximized();
         for (int tab = 0; tab < 7; ++tab) {
             main.ribbon()->setCurrentTab(tab);
             test::grabWindow(main, QStringLiteral("ribbon-tab%1").arg(tab));
