@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <span>
+
 namespace vesk {
 
 namespace {
@@ -70,13 +72,32 @@ const Registration registrations[] = {
     {"survey register.png", {1077}},
 };
 
+// Commands that the table above leaves without an image of their own: registered after it,
+// so Export Report, Report Submission and Receipt Form no longer share a picture.
+const Registration ownImages[] = {
+    {"exportreport.png", {1112}},
+    {"reportsubmission.png", {1691}},
+    {"receiptform.png", {1695}},
+    {"saveas.png", {1028}},
+    {"printsetup.png", {1029}},
+    {"printsetup.png", {1067}},
+    {"printpreview.png", {1030}},
+    {"exit.png", {57665}},
+    {"tilehorizontally.png", {1085}},
+    {"tilevertically.png", {1086}},
+    {"cascade.png", {57650}},
+    {"recentreports.png", {3}},
+    {"contexthelp.png", {1794}},
+};
+
 } // namespace
 
 void Load_CommandIcons(CommandBars& bars)
 {
     const QString res = programPath(QStringLiteral("res/"));
-    for (const Registration& r : registrations)
-        bars.images().setIcons(res + QString::fromUtf8(r.file), QList<int>(r.ids));
+    for (std::span<const Registration> table : {std::span<const Registration>(registrations), std::span<const Registration>(ownImages)})
+        for (const Registration& r : table)
+            bars.images().setIcons(res + QString::fromUtf8(r.file), QList<int>(r.ids));
 }
 
 void Load_BarLayout(CommandBars& bars)

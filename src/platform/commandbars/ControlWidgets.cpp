@@ -34,30 +34,30 @@ QIcon controlIcon(const CommandControl* c, bool large)
 {
     if (!c->owner())
         return {};
-    const ImageManager& images = c->owner()->images();
-    if (!images.contains(c->id()))
-        return {};
-    const QPixmap p = images.bestPixmap(c->id(), large ? 32 : 16);
-    if (!large && p.height() > 16)
-        return QIcon(p.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    return QIcon(p);
+    return c->owner()->images().icon(c->id(), large ? 32 : 16);
 }
 
-// Draws the colour of the colour pop-up as a bar under its image.
+// Draws the colour of the colour pop-up as a bar under its image, at single and double density.
 QIcon colorIcon(const CommandControl* c)
 {
-    QPixmap base(16, 16);
-    base.fill(Qt::transparent);
-    QPainter p(&base);
     const QIcon icon = controlIcon(c, false);
-    if (!icon.isNull())
-        icon.paint(&p, QRect(0, 0, 16, 13));
-    else {
-        p.setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
-        p.drawText(QRect(0, 0, 16, 13), Qt::AlignCenter, QStringLiteral("A"));
+    QIcon out;
+    for (int density : {1, 2}) {
+        QPixmap base(16 * density, 16 * density);
+        base.setDevicePixelRatio(density);
+        base.fill(Qt::transparent);
+        QPainter p(&base);
+        if (!icon.isNull())
+            icon.paint(&p, QRect(0, 0, 16, 13));
+        else {
+            p.setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
+            p.drawText(QRect(0, 0, 16, 13), Qt::AlignCenter, QStringLiteral("A"));
+        }
+        p.fillRect(QRect(1, 13, 14, 3), c->color().isValid() ? c->color() : QColor(Qt::red));
+        p.end();
+        out.addPixmap(base);
     }
-    p.fillRect(QRect(1, 13, 14, 3), c->color().isValid() ? c->color() : QColor(Qt::red));
-    return QIcon(base);
+    return out;
 }
 
 class ControlButton : public QToolButton

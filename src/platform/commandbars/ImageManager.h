@@ -7,34 +7,55 @@
 #include <QPixmap>
 #include <QString>
 
+#include <tuple>
+
 namespace vesk {
 
-// The command images of one window, keyed by command id: per id one image per pixel size.
-// A later registration of an id replaces the image of the same size and keeps the others.
+// The command images of one window, keyed by command id: per id one image per size and
+// density. Sizes are logical (device-independent) pixels; an image for screens of double
+// density has devicePixelRatio 2. A later registration of an id replaces the image of the
+// same size and density and keeps the others.
 class ImageManager
 {
 public:
     // Registers a file for the ids: one id holds the whole image, n ids split it into n
-    // equal images side by side (the first id takes the leftmost). A .bmp file's magenta
-    // (#FF00FF) is transparent. Throws a VeskError when the file cannot be read.
+    // equal images side by side (the first id takes the leftmost). A file "name@2x.ext"
+    // beside it brings the same images at double density; for a single image, a file
+    // "name_16.ext" (and its "@2x") brings a 16-pixel drawing of it. A 24-bit .bmp file's magenta
+    // (#FF00FF) is transparent. Throws a VeskError when a file cannot be read.
     void setIcons(const QString& file, const QList<int>& ids, int state = 0);
     void setIcon(int id, const QPixmap& pixmap);
 
     bool contains(int id) const { return m_images.contains(id); }
-    QList<QSize> sizes(int id) const;
-    QPixmap pixmap(int id, const QSize& size) const; // the exact size, or null
-    // An icon of the id with every size it holds; a null icon when it has none.
+    QList<QSize> sizes(int id) const; // logical sizes, each once
+    // The image of exactly that logical size and density, or null.
+    QPixmap pixmap(int id, const QSize& size, int density = 1) const;
+    // An icon of the id with every size and density it holds; a null icon when it has none.
     QIcon icon(int id) const;
-    // The largest image of the id no taller than the height, or the smallest one.
+    // An icon of the id at one logical height, single and double density, each taken from
+    // the image that fits best (scaled smoothly when none has that size); null when none.
+    QIcon icon(int id, int height) const;
+    // The largest single-density image of the id no taller than the height, or the smallest one.
     QPixmap bestPixmap(int id, int height) const;
     void clear() { m_images.clear(); }
+
+    static QString doubleDensityFile(const QString& file) { return withSuffix(file, QStringLiteral("@2x")); }
+    static QString smallCompanionFile(const QString& file) { return withSuffix(file, QStringLiteral("_16")); }
 
 private:
     struct SizeKey
     {
-        int w, h;
-        bool operator<(const SizeKey& o) const { return w != o.w ? w < o.w : h < o.h; }
+        int w, h, density;
+        bool operator<(const SizeKey& o) const
+        {
+            return std::tie(w, h, density) < std::tie(o.w, o.h, o.density);
+        }
     };
+    QPixmap fitted(int id, int height, int density) const;
+    void addStrip(const QString& file, const QList<int>& ids, int density);
+    void addOptional(const QString& file, const QList<int>& ids, int density);
+    static QString withSuffix(const QString& file, const QString& tag);
+
     QHash<int, QMap<SizeKey, QPixmap>> m_images;
 };
 

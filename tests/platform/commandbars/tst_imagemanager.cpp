@@ -1,0 +1,143 @@
+#include "VeskAsserts.h"
+#include "platform/commandbars/ImageManager.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vesk;
+
+namespace {
+
+// A strip of n square images of the pixel size; image i is filled with the colour (base + i, 0, 0).
+QString writeStrip(const QTemporaryDir& dir, const QString& name, int n, int size, int base)
+{
+    QImage image(n * size, size, QImage::Format_ARGB32);
+    for (int i = 0; i < n; ++i)
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                image.setPixel(i * size + x, y, qRgb(base + i, 0, 0));
+    const QString path = dir.filePath(name);
+    image.save(path);
+    return path;
+}
+
+int red(const QPixmap& p)
+{
+    return qRed(p.toImage().pixel(0, 0));
+}
+
+} // namespace
+
+class TestImageManager : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void doubleDensityFileAddsImagesButNoSize()
+    {
+        QTemporaryDir dir;
+        ImageManager images;
+        images.setIcons(writeStrip(dir, "strip.png", 3, 16, 10), {1, 2, 3});
+        writeStrip(dir, "strip@2x.png", 3, 32, 100);
+        images.setIcons(dir.filePath("strip.png"), {4, 5, 6});
+
+        QCOMPARE(images.sizes(5), QList<QSize>({QSize(16, 16)}));
+        const QPixmap hi = images.pixmap(5, QSize(16, 16), 2);
+        QCOMPARE(hi.size(), QSize(32, 32));
+        QCOMPARE(hi.devicePixelRatio(), 2.0);
+        QCOMPARE(red(hi), 101);
+        QCOMPARE(red(images.pixmap(5, QSize(16, 16))), 11);
+        QCOMPARE(red(images.bestPixmap(5, 32)), 11); // a double-density image is never taken as a large one
+        QVERIFY(images.pixmap(2, QSize(16, 16), 2).isNull()); // registered before the @2x file existed
+
+        const QIcon icon = images.icon(6, 16);
+        QCOMPARE(red(icon.pixmap(QSize(16, 16), 1.0)), 12);
+        QCOMPARE(red(icon.pixmap(QSize(16, 16), 2.0)), 102);
+        QCOMPARE(icon.pixmap(QSize(16, 16), 2.0).size(), QSize(32, 32));
+        QCOMPARE(red(images.icon(6).pixmap(QSize(16, 16), 2.0)), 102);
+    }
+
+    void unreadableDoubleDensityFileIsAnError()
+    {
+        QTemporaryDir dir;
+        ImageManager images;
+        const QString file = writeStrip(dir, "one.png", 1, 16, 10);
+        QFile bad(dir.filePath("one@2x.png"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("not a picture");
+        bad.close();
+        QVERIFY_VESK_ERROR(images.setIcons(file, {1}), 481);
+    }
+
+    void smallCompanionServesSingleImagesOnly()
+    {
+        QTemporaryDir dir;
+        ImageManager images;
+        writeStrip(dir, "big_16.png", 1, 16, 50);
+        writeStrip(dir, "big_16@2x.png", 1, 32, 60);
+        images.setIcons(writeStrip(dir, "big.png", 1, 32, 70), {1});
+        QCOMPARE(images.sizes(1), QList<QSize>({QSize(16, 16), QSize(32, 32)}));
+        QCOMPARE(red(images.pixmap(1, QSize(16, 16))), 50);
+        QCOMPARE(red(images.pixmap(1, QSize(16, 16), 2)), 60);
+
+        writeStrip(dir, "pair_16.png", 2, 16, 50);
+        images.setIcons(writeStrip(dir, "pair.png", 2, 32, 70), {2, 3});
+        QCOMPARE(images.sizes(2), QList<QSize>({QSize(32, 32)}));
+    }
+
+    // Which image an icon of one logical height takes at each density.
+    void iconOfAHeightTakesTheBestImage_data()
+    {
+        QTest::addColumn<QList<int>>("physical"); // pixel heights held at single density, then "-h" for @2x
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("density");
+        QTest::addColumn<int>("source"); // the red value of the image used: its pixel height (negative for @2x)
+        QTest::addColumn<int>("pixels");
+
+        QTest::newRow("exact single") << QList<int>{16, 32} << 16 << 1 << 16 << 16;
+        QTest::newRow("exact double of its own size") << QList<int>{16, -32, 32} << 16 << 2 << -32 << 32;
+        QTest::newRow("double from a larger single") << QList<int>{32} << 16 << 2 << 32 << 32;
+        QTest::newRow("smaller from larger") << QList<int>{32, -64} << 16 << 1 << 32 << 16;
+        QTest::newRow("large option from the double") << QList<int>{32, -64} << 48 << 1 << -64 << 48;
+        QTest::newRow("upscaled when nothing larger") << QList<int>{16} << 32 << 1 << 16 << 32;
+    }
+
+    void iconOfAHeightTakesTheBestImage()
+    {
+        QFETCH(QList<int>, physical);
+        QFETCH(int, height);
+        QFETCH(int, density);
+        QFETCH(int, source);
+        QFETCH(int, pixels);
+        ImageManager images;
+        for (int h : physical) {
+            QImage image(std::abs(h), std::abs(h), QImage::Format_ARGB32);
+            image.fill(qRgb(h < 0 ? 128 - h : h, 0, 0));
+            QPixmap p = QPixmap::fromImage(image);
+            p.setDevicePixelRatio(h < 0 ? 2 : 1);
+            images.setIcon(7, p);
+        }
+        const QPixmap p = images.icon(7, height).pixmap(QSize(height, height), density);
+        QCOMPARE(p.height(), pixels);
+        QCOMPARE(red(p), source < 0 ? 128 - source : source);
+        QVERIFY(images.icon(8, height).isNull());
+    }
+
+    void bmpWithAlphaKeepsItAndPlainBmpKeysMagenta()
+    {
+        QTemporaryDir dir;
+        QImage plain(32, 16, QImage::Format_RGB32);
+        plain.fill(qRgb(255, 0, 255));
+        plain.setPixel(20, 5, qRgb(1, 2, 3));
+        QVERIFY(plain.save(dir.filePath("plain.bmp")));
+        ImageManager images;
+        images.setIcons(dir.filePath("plain.bmp"), {1, 2});
+        const QImage second = images.pixmap(2, QSize(16, 16)).toImage();
+        QCOMPARE(qAlpha(second.pixel(0, 0)), 0);
+        QCOMPARE(second.pixel(4, 5), qRgb(1, 2, 3));
+    }
+};
+
+QTEST_MAIN(TestImageManager)
+#include "tst_imagemanager.moc"
