@@ -1,7 +1,12 @@
 #include "app/Skin.h"
 
+#include "platform/commandbars/RibbonLook.h"
+
 #include <QApplication>
+#include <QDockWidget>
+#include <QMainWindow>
 #include <QPalette>
+#include <QStatusBar>
 #include <QStyleFactory>
 #include <QWidget>
 
@@ -9,8 +14,9 @@ namespace vesk {
 
 void applySkin(QWidget& mainWindow)
 {
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(fusion);
+    if (QApplication::style()->name().compare(QLatin1String("Fusion"), Qt::CaseInsensitive) != 0)
+        if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+            QApplication::setStyle(fusion);
     QPalette p = QApplication::palette();
     p.setColor(QPalette::Window, QColor(223, 233, 245));
     p.setColor(QPalette::Button, QColor(232, 240, 250));
@@ -18,8 +24,18 @@ void applySkin(QWidget& mainWindow)
     p.setColor(QPalette::HighlightedText, Qt::white);
     p.setColor(QPalette::Base, Qt::white);
     p.setColor(QPalette::AlternateBase, QColor(241, 246, 252));
-    QApplication::setPalette(p);
+    if (p != QApplication::palette())
+        QApplication::setPalette(p);
     mainWindow.setPalette(p);
+}
+
+void applyFrameLook(QMainWindow& mainWindow, const QString& styleName)
+{
+    const QString sheet = RibbonLook::forStyle(styleName).frameStyleSheet();
+    if (QStatusBar* bar = mainWindow.findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
+        bar->setStyleSheet(sheet);
+    for (QDockWidget* dock : mainWindow.findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        dock->setStyleSheet(sheet);
 }
 
 } // namespace vesk
