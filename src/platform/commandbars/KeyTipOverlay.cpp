@@ -79,8 +79,11 @@ void KeyTipOverlay::addTip(const QString& keys, QWidget* target, int tabIndex)
         const QRect r = m_ribbon->tabBar()->tabRect(tabIndex);
         pos = m_ribbon->tabBar()->mapTo(m_ribbon, QPoint(r.center().x() - label->width() / 2, r.bottom() - 6));
     } else if (target) {
-        pos = target->mapTo(m_ribbon, QPoint(target->width() / 2 - label->width() / 2,
-                                             target->height() - label->height() / 2 - 2));
+        // Under a large button's caption; on a small button's image, so that its caption stays readable.
+        auto* tool = qobject_cast<QToolButton*>(target);
+        const bool beside = tool && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
+        const int x = beside ? 3 + tool->iconSize().width() / 2 : target->width() / 2;
+        pos = target->mapTo(m_ribbon, QPoint(x - label->width() / 2, target->height() - label->height() / 2));
     }
     pos.setX(std::clamp(pos.x(), 0, std::max(0, m_ribbon->width() - label->width())));
     pos.setY(std::clamp(pos.y(), 0, std::max(0, m_ribbon->height() - label->height())));

@@ -1,5 +1,7 @@
 #include "platform/commandbars/RibbonLook.h"
 
+#include "platform/commandbars/BarLook.h"
+
 #include <cmath>
 
 namespace vesk {
@@ -28,18 +30,18 @@ const QColor Light(0xf4, 0xf4, 0xf4);
 
 RibbonLook RibbonLook::forStyle(const QString& style)
 {
-    const auto is = [&](const char* name) { return style.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
-    if (is("Black"))
-        return {QColor("#353535"), QColor("#e6e7e9"), QColor("#6b6b6b"), QColor("#cfd1d4"), QColor("#ffe38f"),
-                QColor("#ffd26a")};
-    if (is("Silver"))
-        return {QColor("#d9dce3"), QColor("#eef0f3"), QColor("#a9afb9"), QColor("#dfe2e8"), QColor("#ffe38f"),
-                QColor("#ffd26a")};
-    if (is("Aqua"))
-        return {QColor("#bfe3ee"), QColor("#e6f5f9"), QColor("#7fb7c9"), QColor("#cfeaf2"), QColor("#ffe38f"),
-                QColor("#ffd26a")};
-    return {QColor("#bfdbff"), QColor("#e3efff"), QColor("#8db2e3"), QColor("#c2d9f7"), QColor("#ffe38f"),
-            QColor("#ffd26a")};
+    const QColor hover("#ffe38f");
+    const QColor checked("#ffd26a");
+    switch (BarLook::styleCommand(style)) {
+    case BarLook::StyleBlack:
+        return {QColor("#353535"), QColor("#e6e7e9"), QColor("#6b6b6b"), QColor("#cfd1d4"), hover, checked};
+    case BarLook::StyleSilver:
+        return {QColor("#d9dce3"), QColor("#eef0f3"), QColor("#a9afb9"), QColor("#dfe2e8"), hover, checked};
+    case BarLook::StyleAqua:
+        return {QColor("#bfe3ee"), QColor("#e6f5f9"), QColor("#7fb7c9"), QColor("#cfeaf2"), hover, checked};
+    default:
+        return {QColor("#bfdbff"), QColor("#e3efff"), QColor("#8db2e3"), QColor("#c2d9f7"), hover, checked};
+    }
 }
 
 double RibbonLook::contrast(const QColor& a, const QColor& b)

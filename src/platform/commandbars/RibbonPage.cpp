@@ -75,4 +75,11 @@ void RibbonPage::resizeEvent(QResizeEvent* event)
         place();
 }
 
+void RibbonPage::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        place(); // right to left: the first group at the right end
+}
+
 } // namespace vesk
