@@ -50,6 +50,16 @@ void RibbonPage::fitTo(int width)
     for (GroupSize step : Steps)
         for (int i = n - 1; i >= 0 && total() > width; --i)
             sizes[i] = step;
+    // Room left over goes back to the groups, the left-most first, a size at a time.
+    for (int i = 0; i < n; ++i)
+        while (sizes[i] != GroupSize::Large) {
+            const GroupSize was = sizes[i];
+            sizes[i] = GroupSize(int(was) - 1);
+            if (total() > width) {
+                sizes[i] = was;
+                break;
+            }
+        }
     for (int i = 0; i < n; ++i)
         m_groups[i]->setSize(sizes[i]);
     place();
