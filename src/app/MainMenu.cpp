@@ -10,7 +10,9 @@
 #include "app/ReportWindowTable.h"
 #include "app/RibbonBuilder.h"
 #include "app/SaveProgress.h"
+#include "app/LookSettings.h"
 #include "app/Skin.h"
+#include "app/WindowPlacement.h"
 #include "app/WindowTable.h"
 #include "app/frmPane.h"
 #include "common/AppState.h"
@@ -61,7 +63,14 @@ MainMenu::MainMenu(QWidget* parent)
     setStatusBar(m_statusBar);
     resize(1180, 760);
 
-    connect(m_commandBars, &CommandBars::executed, this, [this](CommandControl* c) { m_dispatcher->execute(c); });
+    connect(m_commandBars, &CommandBars::executed, this, [this](CommandControl* c) {
+        const int id = c->id();
+        m_dispatcher->execute(c);
+        // The look options are kept at once, so that they outlive the run however it ends.
+        if (BarLook::isLookCommand(id))
+            runLogged(lcApp(), QStringLiteral("Ribbon options save"), [&] { LookSettings::save(*m_commandBars); });
+    });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &MainMenu::savePlacement);
     // The formatting commands act on the rich-text box that had the focus last.
     CommandDispatcher::setRichTextHandler([this](int id, CommandControl* control) {
         if (id == Cmd::SpellCheck) {
@@ -122,6 +131,7 @@ void MainMenu::load()
     loadStep([&] {
         m_ribbon = new RibbonWidget(m_commandBars, this);
         setMenuWidget(m_ribbon);
+        connect(m_ribbon, &RibbonWidget::styleChanged, this, [this](const QString& name) { applyFrameLook(*this, name); });
     });
     loadStep([&] { Load_BarLayout(*m_commandBars); });
     loadStep([&] { Save_BarLayout(*m_commandBars); });
@@ -153,6 +163,9 @@ void MainMenu::load()
         addDockWidget(Qt::RightDockWidgetArea, m_pane1);
         resizeDocks({m_pane1}, {200}, Qt::Horizontal);
     });
+    loadStep([&] { LookSettings::restore(*m_commandBars, m_ribbon, RibbonFontSizes, programPath(QStringLiteral("Styles"))); });
+    loadStep([&] { applyFrameLook(*this, m_ribbon ? m_ribbon->styleName() : QString()); });
+    loadStep([&] { WindowPlacement::restore(*this); });
     loadStep([&] {
         if (m_dueReminders.recordCount() >= 1)
             ShowReminderPopup();
@@ -346,8 +359,14 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void MainMenu::savePlacement()
+{
+    runLogged(lcApp(), QStringLiteral("Window placement save"), [&] { WindowPlacement::save(*this); });
+}
+
 void MainMenu::closeEvent(QCloseEvent* event)
 {
+    savePlacement();
     m_mdiArea->closeAllSubWindows();
     // The program ends whatever happens here: a failing write of the recent list goes to the log.
     runLogged(lcApp(), QStringLiteral("Recent list save at close"), [&] { saveRecentList(); });

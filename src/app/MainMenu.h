@@ -89,6 +89,9 @@ public:
     void helpKey(QWidget* hovered);
     QString helpFolder() const;
 
+    // Keeps the window's size, position and maximised state for the next run.
+    void savePlacement();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,7 +1,12 @@
 #include "app/Skin.h"
 
+#include "platform/commandbars/RibbonLook.h"
+
 #include <QApplication>
+#include <QDockWidget>
+#include <QMainWindow>
 #include <QPalette>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
@@ -21,8 +26,18 @@ void applySkin(QWidget& mainWindow)
     p.setColor(QPalette::HighlightedText, Qt::white);
     p.setColor(QPalette::Base, Qt::white);
     p.setColor(QPalette::AlternateBase, QColor(241, 246, 252));
-    QApplication::setPalette(p);
+    if (p != QApplication::palette())
+        QApplication::setPalette(p);
     mainWindow.setPalette(p);
+}
+
+void applyFrameLook(QMainWindow& mainWindow, const QString& styleName)
+{
+    const QString sheet = RibbonLook::forStyle(styleName).frameStyleSheet();
+    if (QStatusBar* bar = mainWindow.findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
+        bar->setStyleSheet(sheet);
+    for (QDockWidget* dock : mainWindow.findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        dock->setStyleSheet(sheet);
 }
 
 } // namespace vesk

@@ -2,8 +2,11 @@
 
 #include "TestProgramFolder.h"
 #include "app/MainMenu.h"
+#include "platform/commandbars/CommandBarsGlobalSettings.h"
+#include "platform/core/ProgramFolder.h"
 #include "platform/ui/MessageBoxScript.h"
 
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -25,6 +28,9 @@ struct MainMenuFixture
         m_folder = std::make_unique<TestProgramFolder>();
         m_folder->installResources();
         m_script = std::make_unique<MessageBoxScript>();
+        // Each case starts without the options and placement an earlier one kept.
+        QFile::remove(settingsPath(QStringLiteral("VESK.ini")));
+        CommandBarsGlobalSettings::instance().setStyleFile(QString());
     }
 
     void tearDown()

@@ -6,16 +6,20 @@
 #include "app/CommandIds.h"
 #include "app/MainMenu.h"
 #include "app/SaveProgress.h"
+#include "app/WindowPlacement.h"
 #include "app/frmPane.h"
 #include "common/AppState.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/commandbars/CommandBarsGlobalSettings.h"
 #include "platform/commandbars/CustomizeDialog.h"
+#include "platform/commandbars/KeyTipOverlay.h"
 #include "platform/commandbars/PopupControl.h"
+#include "platform/commandbars/RibbonPage.h"
 #include "platform/commandbars/RibbonWidget.h"
 #include "platform/commandbars/StatusBar.h"
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/LogFile.h"
+#include "platform/core/ProgramFolder.h"
 #include "platform/core/VeskError.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/HelpViewer.h"
@@ -30,8 +34,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStatusBar>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 using namespace vesk;
@@ -65,6 +72,14 @@ private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init() { setUp(); }
+
+    void restart()
+    {
+        delete m_main;
+        m_main = nullptr;
+        CommandBarsGlobalSettings::instance().setStyleFile(QString()); // a new process
+        start();
+    }
 
     void cleanup()
     {
@@ -385,6 +400,151 @@ private Q_SLOTS:
         QCOMPARE(m_main->ribbon()->styleName(), QString("Black"));
         m_main->dispatcher().execute(Cmd::StyleBlue);
         QCOMPARE(CommandBarsGlobalSettings::instance().styleFile(), QString());
+    }
+
+    void ribbonIsBuiltOnceAtStart()
+    {
+        start();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main));
+        QCoreApplication::processEvents();
+        QCOMPARE(m_main->ribbon()->buildCount(), 1);
+    }
+
+    void lookOptionsTakeEffectAndSurviveARestart()
+    {
+        start();
+        // Given through the ribbon's controls, as a user gives them.
+        RibbonBar* ribbon = m_main->commandBars()->ribbonBar();
+        for (int id : {Cmd::FontExtraLarge, Cmd::RightToLeft, Cmd::StyleBlack})
+            ribbon->find(id)->execute();
+        QTRY_COMPARE(m_main->ribbon()->font().pixelSize(), 16);
+        QCOMPARE(m_main->layoutDirection(), Qt::RightToLeft);
+        m_main->commandBars()->updateAll();
+        QVERIFY(ribbon->find(Cmd::RightToLeft)->isChecked());
+        QVERIFY(ribbon->find(Cmd::FontExtraLarge)->isChecked());
+        auto* spot = qobject_cast<QToolButton*>(m_main->ribbon()->controlWidget(Cmd::NewSpot));
+        QVERIFY(spot);
+        QCOMPARE(spot->iconSize(), QSize(48, 48));
+
+        restart();
+        QCOMPARE(m_main->commandBars()->fontHeight(), 16);
+        QVERIFY(m_main->commandBars()->rightToLeft());
+        QCOMPARE(m_main->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(m_main->ribbon()->styleName(), QString("Black"));
+        QCOMPARE(m_main->ribbon()->font().pixelSize(), 16);
+        QVERIFY(m_main->statusBar()->styleSheet().contains("#353535"));
+        m_main->commandBars()->updateAll();
+        QVERIFY(m_main->commandBars()->ribbonBar()->find(Cmd::RightToLeft)->isChecked());
+
+        m_main->commandBars()->ribbonBar()->find(Cmd::RightToLeft)->execute();
+        m_main->commandBars()->ribbonBar()->find(Cmd::FontSystemDefault)->execute();
+        m_main->commandBars()->ribbonBar()->find(Cmd::StyleBlue)->execute();
+        restart();
+        QVERIFY(!m_main->commandBars()->rightToLeft());
+        QCOMPARE(m_main->commandBars()->fontHeight(), 0);
+        QCOMPARE(m_main->ribbon()->styleName(), QString());
+    }
+
+    void windowPlacementSurvivesARestart()
+    {
+        start();
+        m_main->setGeometry(QRect(30, 40, 560, 400)); // inside the smallest screen
+        QTRY_COMPARE(m_main->geometry(), QRect(30, 40, 560, 400));
+        m_main->savePlacement();
+        restart();
+        QTRY_COMPARE(m_main->geometry(), QRect(30, 40, 560, 400));
+        m_main->showMaximized();
+        QTRY_VERIFY(m_main->isMaximized());
+        m_main->savePlacement();
+        restart();
+        QVERIFY(m_main->isMaximized());
+    }
+
+    void placementOffTheScreensComesBack_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("inside stays") << QRect(100, 100, 800, 600) << QRect(100, 100, 800, 600);
+        QTest::newRow("off to the right") << QRect(5000, 100, 800, 600) << QRect(1120, 100, 800, 600);
+        QTest::newRow("above and left") << QRect(-900, -700, 800, 600) << QRect(0, 0, 800, 600);
+        QTest::newRow("larger than the screen") << QRect(0, 0, 3000, 1500) << QRect(0, 0, 1920, 1040);
+        QTest::newRow("on the second screen") << QRect(2000, 50, 800, 600) << QRect(2000, 50, 800, 600);
+        QTest::newRow("across both, mostly the second") << QRect(1800, 50, 800, 600) << QRect(1920, 50, 800, 600);
+    }
+
+    void placementOffTheScreensComesBack()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, expected);
+        const QList<QRect> screens{QRect(0, 0, 1920, 1040), QRect(1920, 0, 1280, 1024)};
+        QCOMPARE(WindowPlacement::fitOnScreens(frame, screens), expected);
+    }
+
+    void narrowWindowKeepsEveryGroup_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("800") << 800;
+        QTest::newRow("1024") << 1024;
+        QTest::newRow("1920") << 1920;
+    }
+
+    void narrowWindowKeepsEveryGroup()
+    {
+        QFETCH(int, width);
+        start();
+        m_main->resize(width, 600);
+        QTRY_COMPARE(m_main->ribbon()->width(), width);
+        for (int tab = 0; tab < m_main->ribbon()->tabBar()->count(); ++tab) {
+            m_main->ribbon()->setCurrentTab(tab);
+            RibbonPage* page = m_main->ribbon()->currentPage();
+            QVERIFY(page);
+            QCOMPARE(page->width(), width);
+            QRect previous;
+            for (RibbonGroupBox* g : page->groups()) {
+                const QString where = QString("tab %1, group %2").arg(tab).arg(g->group()->caption());
+                QVERIFY2(g->isVisible(), qPrintable(where));
+                QVERIFY2(page->rect().contains(g->geometry()), qPrintable(where));
+                QVERIFY2(!g->geometry().intersects(previous), qPrintable(where));
+                // The controls inside a group stay inside it.
+                for (QWidget* c : g->findChildren<QWidget*>())
+                    if (c->isVisibleTo(g) && c->parentWidget() != g)
+                        QVERIFY2(g->rect().contains(QRect(c->mapTo(g, QPoint()), c->size())), qPrintable(where));
+                if (width == 1920)
+                    QVERIFY2(g->size() == GroupSize::Large, qPrintable(where));
+                previous = g->geometry();
+            }
+        }
+    }
+
+    void keyTipsRunACommandOfATab()
+    {
+        start();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main));
+        m_main->Pane1()->hide();
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : m_main;
+        QTest::keyClick(focus, Qt::Key_W, Qt::AltModifier);
+        KeyTipOverlay* tips = m_main->ribbon()->keyTips();
+        QVERIFY(tips->showsTabCommands());
+        QCOMPARE(m_main->ribbon()->tabBar()->tabText(m_main->ribbon()->currentTab()), QString("&Window"));
+        QCOMPARE(tips->shownTips().size(), 4);
+        const QString tip = tips->tipOf(m_main->ribbon()->currentPage()->findChild<QWidget*>("Control3"));
+        QVERIFY(!tip.isEmpty());
+        for (const QChar c : tip)
+            QTest::keyClick(focus, c.toLatin1());
+        QVERIFY(!tips->isShowing());
+        QVERIFY(m_main->Pane1()->isVisible());
+
+        // Every tab's commands each get a tip of their own.
+        for (int tab = 0; tab < m_main->ribbon()->tabBar()->count(); ++tab) {
+            tips->showCommandTips(tab);
+            int commands = 0;
+            for (RibbonGroup* g : m_main->commandBars()->ribbonBar()->tabs().at(tab)->groups())
+                commands += g->count();
+            const QStringList shown = tips->shownTips();
+            QCOMPARE(shown.size(), commands);
+            QCOMPARE(QSet<QString>(shown.begin(), shown.end()).size(), commands);
+        }
+        tips->hide();
     }
 
     void saveTooltipFollowsTheReportWindow()

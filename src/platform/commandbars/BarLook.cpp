@@ -15,6 +15,18 @@ bool isStyleCommand(int id)
     return id >= StyleBlue && id <= StyleSilver;
 }
 
+int styleCommand(const QString& styleName)
+{
+    const auto is = [&](const char* name) { return styleName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    if (is("Black"))
+        return StyleBlack;
+    if (is("Aqua"))
+        return StyleAqua;
+    if (is("Silver"))
+        return StyleSilver;
+    return StyleBlue;
+}
+
 bool isLookCommand(int id)
 {
     return isStyleCommand(id) || (id >= FontSystemDefault && id <= AutoResizeIcons) || id == RightToLeft ||
@@ -89,6 +101,9 @@ bool updateTick(const CommandBars& bars, CommandControl* control, const FontHeig
         return true;
     case AutoResizeIcons:
         control->setChecked(bars.autoResizeIcons());
+        return true;
+    case RightToLeft:
+        control->setChecked(bars.rightToLeft());
         return true;
     default:
         return false;

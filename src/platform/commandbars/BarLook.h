@@ -31,6 +31,8 @@ using FontHeights = std::array<int, 5>;
 
 bool isLookCommand(int id);
 bool isStyleCommand(int id);
+// The style command of a style name ("" is Blue).
+int styleCommand(const QString& styleName);
 
 // Runs a look command on the bars (and the ribbon widget showing them); the style commands
 // set the style file in the program's styles folder. Answers whether the id was one.

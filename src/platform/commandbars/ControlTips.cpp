@@ -4,6 +4,11 @@
 
 namespace vesk {
 
+QString unavailableText()
+{
+    return QStringLiteral("This command is unavailable.");
+}
+
 QString controlToolTip(const CommandControl& control)
 {
     QString title = control.tooltipTitle();
@@ -15,6 +20,8 @@ QString controlToolTip(const CommandControl& control)
     QString html = QStringLiteral("<b>") + title.toHtmlEscaped() + QStringLiteral("</b>");
     if (!tip.isEmpty())
         html += QStringLiteral("<br/>") + tip.toHtmlEscaped();
+    if (!control.isEnabled())
+        html += QStringLiteral("<br/><i>") + unavailableText() + QStringLiteral("</i>");
     return QStringLiteral("<div style='max-width:180px'>") + html + QStringLiteral("</div>");
 }
 

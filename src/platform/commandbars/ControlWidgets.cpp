@@ -30,17 +30,26 @@ QString largeCaption(const QString& caption)
     return text.left(best) + QLatin1Char('\n') + text.mid(best + 1).trimmed();
 }
 
-QIcon controlIcon(const CommandControl* c, bool large)
+// A disabled image: grey, and faded, as a desktop program draws it.
+QPixmap greyed(const QPixmap& source)
 {
-    if (!c->owner())
-        return {};
-    return c->owner()->images().icon(c->id(), large ? 32 : 16);
+    QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = 96 + qGray(line[x]) * 5 / 8;
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) * 9 / 20);
+        }
+    }
+    QPixmap out = QPixmap::fromImage(image);
+    out.setDevicePixelRatio(source.devicePixelRatio());
+    return out;
 }
 
 // Draws the colour of the colour pop-up as a bar under its image, at single and double density.
 QIcon colorIcon(const CommandControl* c)
 {
-    const QIcon icon = controlIcon(c, false);
+    const QIcon icon = controlIcon(c, 16);
     QIcon out;
     for (int density : {1, 2}) {
         QPixmap base(16 * density, 16 * density);
@@ -63,8 +72,8 @@ QIcon colorIcon(const CommandControl* c)
 class ControlButton : public QToolButton
 {
 public:
-    ControlButton(CommandControl* control, bool large, bool imageOnly, QWidget* parent)
-        : QToolButton(parent), m_control(control), m_large(large), m_imageOnly(imageOnly)
+    ControlButton(CommandControl* control, bool large, bool imageOnly, ControlSizes sizes, QWidget* parent)
+        : QToolButton(parent), m_control(control), m_large(large), m_imageOnly(imageOnly), m_sizes(sizes)
     {
         setObjectName(QStringLiteral("Control%1").arg(control->id()));
         setAutoRaise(true);
@@ -104,21 +113,21 @@ private:
             setIcon(colorIcon(m_control));
             setToolButtonStyle(Qt::ToolButtonIconOnly);
         } else {
-            const QIcon icon = controlIcon(m_control, m_large);
+            const QIcon icon = controlIcon(m_control, m_large ? m_sizes.large : m_sizes.small);
             setIcon(icon);
             if (m_large) {
                 setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-                setIconSize(QSize(32, 32));
+                setIconSize(QSize(m_sizes.large, m_sizes.large));
                 int textWidth = 0;
                 for (const QString& line : caption.split(QLatin1Char('\n')))
                     textWidth = std::max(textWidth, fontMetrics().horizontalAdvance(line));
-                setMinimumWidth(std::max(44, textWidth + 12));
+                setMinimumWidth(std::max(m_sizes.large + 12, textWidth + 12));
             } else if (m_imageOnly && !icon.isNull()) {
                 setToolButtonStyle(Qt::ToolButtonIconOnly);
-                setIconSize(QSize(16, 16));
+                setIconSize(QSize(m_sizes.small, m_sizes.small));
             } else {
                 setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
-                setIconSize(QSize(16, 16));
+                setIconSize(QSize(m_sizes.small, m_sizes.small));
             }
         }
         setToolTip(controlToolTip(*m_control));
@@ -131,9 +140,36 @@ private:
     QPointer<CommandControl> m_control;
     bool m_large;
     bool m_imageOnly;
+    ControlSizes m_sizes;
 };
 
 } // namespace
+
+ControlSizes ControlSizes::forFontHeight(int pixelHeight)
+{
+    if (pixelHeight >= 16)
+        return {24, 48};
+    if (pixelHeight >= 13)
+        return {20, 40};
+    return {16, 32};
+}
+
+QIcon controlIcon(const CommandControl* c, int height)
+{
+    if (!c->owner())
+        return {};
+    // Each density from the image that fits best, with its greyed image for the disabled state.
+    const ImageManager& images = c->owner()->images();
+    QIcon icon;
+    for (int density : {1, 2}) {
+        const QPixmap p = images.fitted(c->id(), height, density);
+        if (p.isNull())
+            continue;
+        icon.addPixmap(p);
+        icon.addPixmap(greyed(p), QIcon::Disabled);
+    }
+    return icon;
+}
 
 bool isLargeControl(const CommandControl* control)
 {
@@ -145,7 +181,7 @@ bool isLargeControl(const CommandControl* control)
     return false;
 }
 
-QWidget* createControlWidget(CommandControl* control, ControlLook look, QWidget* parent)
+QWidget* createControlWidget(CommandControl* control, ControlLook look, QWidget* parent, ControlSizes sizes)
 {
     if (control->kind() == ControlKind::ComboBox) {
         auto* combo = new GalleryComboBox(control, parent);
@@ -153,7 +189,7 @@ QWidget* createControlWidget(CommandControl* control, ControlLook look, QWidget*
         return combo;
     }
     return new ControlButton(control, look == ControlLook::ByImage && isLargeControl(control),
-                             look == ControlLook::ImageOnly, parent);
+                             look == ControlLook::ImageOnly, sizes, parent);
 }
 
 } // namespace vesk

@@ -1,5 +1,6 @@
 #pragma once
 
+class QIcon;
 class QWidget;
 
 namespace vesk {
@@ -12,7 +13,17 @@ class CommandControl;
 // colour pop-up drops down its colour bar. The widget follows the control's state.
 // How a control's button shows: by its images (large or small), small, or its image alone.
 enum class ControlLook { ByImage, Small, ImageOnly };
-QWidget* createControlWidget(CommandControl* control, ControlLook look, QWidget* parent);
+// The image heights of small and large buttons; they grow with the ribbon's font.
+struct ControlSizes
+{
+    int small = 16;
+    int large = 32;
+    static ControlSizes forFontHeight(int pixelHeight);
+};
+QWidget* createControlWidget(CommandControl* control, ControlLook look, QWidget* parent, ControlSizes sizes = {});
+
+// A control's icon at the height, with its greyed image for the disabled state.
+QIcon controlIcon(const CommandControl* control, int height);
 
 // Whether the control shows as a large button.
 bool isLargeControl(const CommandControl* control);

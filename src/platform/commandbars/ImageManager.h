@@ -35,6 +35,8 @@ public:
     // An icon of the id at one logical height, single and double density, each taken from
     // the image that fits best (scaled smoothly when none has that size); null when none.
     QIcon icon(int id, int height) const;
+    // The image that fits the logical height at the density best, made to that height.
+    QPixmap fitted(int id, int height, int density) const;
     // The largest single-density image of the id no taller than the height, or the smallest one.
     QPixmap bestPixmap(int id, int height) const;
     void clear() { m_images.clear(); }
@@ -51,7 +53,6 @@ private:
             return std::tie(w, h, density) < std::tie(o.w, o.h, o.density);
         }
     };
-    QPixmap fitted(int id, int height, int density) const;
     void addStrip(const QString& file, const QList<int>& ids, int density);
     void addOptional(const QString& file, const QList<int>& ids, int density);
     static QString withSuffix(const QString& file, const QString& tag);

@@ -1,6 +1,8 @@
 #include "platform/commandbars/KeyTipOverlay.h"
 
 #include "platform/commandbars/CommandControl.h"
+#include "platform/commandbars/KeyTipAssigner.h"
+#include "platform/commandbars/RibbonPage.h"
 #include "platform/commandbars/RibbonWidget.h"
 
 #include <QAbstractButton>
@@ -9,8 +11,38 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
 
 namespace vesk {
+
+namespace {
+
+QString captionOf(const QWidget* w)
+{
+    if (w->property("keyTipCaption").isValid())
+        return w->property("keyTipCaption").toString();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        return QString(b->text()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return {};
+}
+
+QString givenTip(const QWidget* w)
+{
+    const QString explicitTip = w->property("keyTip").toString();
+    if (!explicitTip.isEmpty())
+        return explicitTip;
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        return CommandControl::accessLetter(b->text());
+    return {};
+}
+
+bool isLetterKey(const QKeyEvent* key)
+{
+    return !key->text().isEmpty() && key->text().at(0).isLetterOrNumber();
+}
+
+} // namespace
 
 KeyTipOverlay::KeyTipOverlay(RibbonWidget* ribbon) : QObject(ribbon), m_ribbon(ribbon)
 {
@@ -25,19 +57,36 @@ QStringList KeyTipOverlay::shownTips() const
     return out;
 }
 
-void KeyTipOverlay::addTip(const QString& keys, QWidget* anchor, QWidget* target, int tabIndex)
+QString KeyTipOverlay::tipOf(const QWidget* widget) const
+{
+    for (const Tip& t : m_tips)
+        if (t.target == widget)
+            return t.keys;
+    return {};
+}
+
+void KeyTipOverlay::addTip(const QString& keys, QWidget* target, int tabIndex)
 {
     auto* label = new QLabel(keys, m_ribbon);
+    label->setObjectName(QStringLiteral("KeyTip"));
+    const bool enabled = !target || target->isEnabled();
     label->setStyleSheet(QStringLiteral("background: #fffde1; border: 1px solid #767676; padding: 0 3px; "
-                                        "font-size: 8pt; color: black;"));
+                                        "color: %1;")
+                             .arg(enabled ? QStringLiteral("black") : QStringLiteral("#9a9a9a")));
     label->adjustSize();
     QPoint pos;
     if (tabIndex >= 0 && m_ribbon->tabBar()) {
         const QRect r = m_ribbon->tabBar()->tabRect(tabIndex);
         pos = m_ribbon->tabBar()->mapTo(m_ribbon, QPoint(r.center().x() - label->width() / 2, r.bottom() - 6));
-    } else if (anchor) {
-        pos = anchor->mapTo(m_ribbon, QPoint(anchor->width() / 2 - label->width() / 2, anchor->height() - 10));
+    } else if (target) {
+        // Under a large button's caption; on a small button's image, so that its caption stays readable.
+        auto* tool = qobject_cast<QToolButton*>(target);
+        const bool beside = tool && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
+        const int x = beside ? 3 + tool->iconSize().width() / 2 : target->width() / 2;
+        pos = target->mapTo(m_ribbon, QPoint(x - label->width() / 2, target->height() - label->height() / 2));
     }
+    pos.setX(std::clamp(pos.x(), 0, std::max(0, m_ribbon->width() - label->width())));
+    pos.setY(std::clamp(pos.y(), 0, std::max(0, m_ribbon->height() - label->height())));
     label->move(pos);
     label->show();
     label->raise();
@@ -50,43 +99,82 @@ void KeyTipOverlay::hide()
         delete t.label;
     m_tips.clear();
     m_typed.clear();
+    m_level = Level::None;
+}
+
+void KeyTipOverlay::showTips(const QList<Candidate>& candidates, const QList<int>& tabIndexes)
+{
+    QStringList captions, given;
+    for (const Candidate& c : candidates) {
+        captions << c.caption;
+        given << c.given;
+    }
+    const QStringList tips = assignKeyTips(captions, given);
+    for (int i = 0; i < candidates.size(); ++i)
+        addTip(tips.at(i), candidates.at(i).widget, tabIndexes.value(i, -1));
 }
 
 void KeyTipOverlay::showTabTips()
 {
     hide();
     QTabBar* tabs = m_ribbon->tabBar();
-    if (!tabs)
+    QWidget* top = m_ribbon->topRow();
+    if (!tabs || !top)
         return;
-    if (auto* system = m_ribbon->findChild<QAbstractButton*>(QStringLiteral("SystemButton"))) {
+    QList<Candidate> candidates;
+    QList<int> tabIndexes;
+    if (auto* system = top->findChild<QAbstractButton*>(QStringLiteral("SystemButton"))) {
         const QString key = system->property("keyTip").toString();
-        if (!key.isEmpty())
-            addTip(key, system, system, -1);
+        if (!key.isEmpty()) {
+            candidates.append({system, system->toolTip(), key});
+            tabIndexes << -1;
+        }
     }
     for (int i = 0; i < tabs->count(); ++i) {
-        const QString key = CommandControl::accessLetter(tabs->tabText(i));
-        if (!key.isEmpty())
-            addTip(key, nullptr, nullptr, i);
+        candidates.append({nullptr, tabs->tabText(i), CommandControl::accessLetter(tabs->tabText(i))});
+        tabIndexes << i;
     }
+    // The quick-access buttons are numbered, as a desktop program does.
+    int number = 0;
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+        if (!w->property("controlId").isValid() || !w->isVisibleTo(top))
+            continue;
+        const bool quickAccess = w->property("quickAccess").toBool();
+        candidates.append({w, captionOf(w), quickAccess ? QString::number(++number) : givenTip(w)});
+        tabIndexes << -1;
+    }
+    showTips(candidates, tabIndexes);
+    m_level = Level::Top;
 }
 
-void KeyTipOverlay::showControlTips(int tab)
+void KeyTipOverlay::showCommandTips(int tab)
 {
     hide();
     m_ribbon->setCurrentTab(tab);
-    for (QWidget* w : m_ribbon->findChildren<QWidget*>()) {
-        if (!w->isVisible() || !w->property("controlId").isValid())
+    RibbonPage* page = m_ribbon->currentPage();
+    if (!page)
+        return;
+    QList<Candidate> candidates;
+    for (RibbonGroupBox* group : page->groups()) {
+        if (QWidget* collapsed = group->collapsedButton()) {
+            candidates.append({collapsed, captionOf(collapsed), QString()});
             continue;
-        QString keys;
-        if (auto* b = qobject_cast<QAbstractButton*>(w))
-            keys = CommandControl::accessLetter(b->text());
-        if (auto* combo = qobject_cast<QComboBox*>(w))
-            keys = combo->property("keyTip").toString();
-        if (!w->property("keyTip").toString().isEmpty())
-            keys = w->property("keyTip").toString();
-        if (!keys.isEmpty())
-            addTip(keys, w, w, -1);
+        }
+        for (QWidget* w : group->findChildren<QWidget*>())
+            if (w->property("controlId").isValid() && w->isVisibleTo(page))
+                candidates.append({w, captionOf(w), givenTip(w)});
     }
+    showTips(candidates, {});
+    m_level = Level::Commands;
+}
+
+int KeyTipOverlay::tabOfLetter(const QString& letter) const
+{
+    QTabBar* tabs = m_ribbon->isVisible() ? m_ribbon->tabBar() : nullptr;
+    for (int i = 0; tabs && i < tabs->count(); ++i)
+        if (CommandControl::accessLetter(tabs->tabText(i)).compare(letter, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
 }
 
 bool KeyTipOverlay::typed(const QString& letter)
@@ -96,12 +184,19 @@ bool KeyTipOverlay::typed(const QString& letter)
         if (t.keys.compare(m_typed, Qt::CaseInsensitive) != 0)
             continue;
         if (t.tabIndex >= 0) {
-            showControlTips(t.tabIndex);
+            showCommandTips(t.tabIndex);
             return true;
         }
         QPointer<QWidget> target = t.target;
+        if (target && !target->isEnabled()) {
+            m_typed.clear();
+            return true;
+        }
         hide();
-        if (auto* b = qobject_cast<QAbstractButton*>(target.data()))
+        auto* tool = qobject_cast<QToolButton*>(target.data());
+        if (tool && tool->menu() && tool->popupMode() == QToolButton::InstantPopup)
+            QTimer::singleShot(0, tool, &QToolButton::showMenu); // a menu opens after this key
+        else if (auto* b = qobject_cast<QAbstractButton*>(target.data()))
             b->click();
         else if (target)
             target->setFocus(Qt::ShortcutFocusReason);
@@ -115,30 +210,56 @@ bool KeyTipOverlay::typed(const QString& letter)
     return true;
 }
 
+bool KeyTipOverlay::keyPressed(QKeyEvent* key)
+{
+    if (key->key() == Qt::Key_Alt) {
+        m_altAlone = true;
+        return false;
+    }
+    m_altAlone = false;
+    if ((key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier && isLetterKey(key)) {
+        const int tab = tabOfLetter(key->text());
+        if (tab >= 0) {
+            showCommandTips(tab);
+            return true;
+        }
+    }
+    if (!isShowing())
+        return false;
+    if (key->key() == Qt::Key_Escape) {
+        if (m_level == Level::Commands)
+            showTabTips();
+        else
+            hide();
+        return true;
+    }
+    if (isLetterKey(key))
+        return typed(key->text());
+    hide();
+    return false;
+}
+
 bool KeyTipOverlay::eventFilter(QObject* watched, QEvent* event)
 {
     if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != m_ribbon->window())
         return false;
     switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        // Alt with a tab's letter, and every letter while tips show, belong to the key tips.
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool altLetter = (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier &&
+                               isLetterKey(key) && tabOfLetter(key->text()) >= 0;
+        if (altLetter || (isShowing() && (isLetterKey(key) || key->key() == Qt::Key_Escape))) {
+            key->accept();
+            return true;
+        }
+        return false;
+    }
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->isAutoRepeat())
             return false;
-        if (key->key() == Qt::Key_Alt) {
-            m_altAlone = true;
-            return false;
-        }
-        m_altAlone = false;
-        if (!isShowing())
-            return false;
-        if (key->key() == Qt::Key_Escape) {
-            hide();
-            return true;
-        }
-        if (!key->text().isEmpty() && key->text().at(0).isLetterOrNumber())
-            return typed(key->text());
-        hide();
-        return false;
+        return keyPressed(key);
     }
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -153,8 +274,11 @@ bool KeyTipOverlay::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     case QEvent::MouseButtonPress:
-        if (isShowing())
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+        if (isShowing() && (event->type() == QEvent::MouseButtonPress || watched == m_ribbon->window()))
             hide();
+        m_altAlone = false;
         return false;
     default:
         return false;

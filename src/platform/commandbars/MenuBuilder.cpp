@@ -20,6 +20,7 @@ void syncAction(QAction* action, const CommandControl* c)
     action->setText(c->caption());
     action->setEnabled(c->isEnabled());
     action->setVisible(c->isVisible());
+    action->setToolTip(controlToolTip(*c));
     if (action->isCheckable())
         action->setChecked(c->isChecked());
 }
@@ -63,7 +64,6 @@ void fill(QMenu* menu, CommandBar* bar, int& depth)
             if (owner && owner->images().contains(c->id()))
                 action->setIcon(owner->images().icon(c->id()));
             action->setCheckable(c->kind() == ControlKind::RadioItem || c->isChecked());
-            action->setToolTip(controlToolTip(*c));
             syncAction(action, c);
             QObject::connect(action, &QAction::triggered, menu, [control] {
                 if (control)

@@ -1,15 +1,15 @@
 #include "platform/commandbars/RibbonWidget.h"
 
 #include "platform/commandbars/CommandBars.h"
-#include "platform/commandbars/ControlTips.h"
 #include "platform/commandbars/ControlWidgets.h"
 #include "platform/commandbars/CustomizeDialog.h"
 #include "platform/commandbars/KeyTipOverlay.h"
 #include "platform/commandbars/MenuBuilder.h"
+#include "platform/commandbars/RibbonLook.h"
+#include "platform/commandbars/RibbonPage.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -19,30 +19,6 @@
 
 namespace vesk {
 
-namespace {
-
-struct Look
-{
-    const char* top;
-    const char* body;
-    const char* border;
-    const char* groupCaption;
-    const char* text;
-};
-
-Look lookFor(const QString& style)
-{
-    if (style.compare(QLatin1String("Black"), Qt::CaseInsensitive) == 0)
-        return {"#3b3b3b", "#e4e6e8", "#6d6d6d", "#c9ccd0", "#f0f0f0"};
-    if (style.compare(QLatin1String("Silver"), Qt::CaseInsensitive) == 0)
-        return {"#d9dce3", "#eef0f3", "#a9afb9", "#dfe2e8", "#202020"};
-    if (style.compare(QLatin1String("Aqua"), Qt::CaseInsensitive) == 0)
-        return {"#bfe3ee", "#e6f5f9", "#7fb7c9", "#cfeaf2", "#10303c"};
-    return {"#bfdbff", "#e3efff", "#8db2e3", "#c2d9f7", "#15428b"};
-}
-
-} // namespace
-
 RibbonWidget::RibbonWidget(CommandBars* bars, QWidget* parent) : QWidget(parent), m_bars(bars)
 {
     setObjectName(QStringLiteral("Ribbon"));
@@ -50,7 +26,7 @@ RibbonWidget::RibbonWidget(CommandBars* bars, QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_keyTips = new KeyTipOverlay(this);
-    connect(bars, &CommandBars::layoutChanged, this, &RibbonWidget::rebuild);
+    connect(bars, &CommandBars::layoutChanged, this, &RibbonWidget::layoutChanged);
     auto* timer = new QTimer(this);
     timer->setInterval(250);
     connect(timer, &QTimer::timeout, this, [this] {
@@ -58,42 +34,97 @@ RibbonWidget::RibbonWidget(CommandBars* bars, QWidget* parent) : QWidget(parent)
             m_bars->updateAll();
     });
     timer->start();
-    rebuild();
+    applyLook();
+}
+
+void RibbonWidget::layoutChanged()
+{
+    m_keyTips->hide();
+    if (!m_bars || !m_bars->ribbonBar()) {
+        hide();
+        m_dirty = true;
+        return;
+    }
+    if (isHidden() && m_buildCount > 0)
+        show();
+    if (m_dirty)
+        return;
+    m_dirty = true;
+    // Several changes in a row cost one build.
+    if (isVisible())
+        QTimer::singleShot(0, this, [this] { ensureBuilt(); });
+}
+
+void RibbonWidget::ensureBuilt() const
+{
+    if (m_dirty)
+        const_cast<RibbonWidget*>(this)->rebuild();
+}
+
+bool RibbonWidget::event(QEvent* event)
+{
+    if (event->type() == QEvent::Show || event->type() == QEvent::Polish)
+        ensureBuilt();
+    return QWidget::event(event);
+}
+
+QSize RibbonWidget::sizeHint() const
+{
+    ensureBuilt();
+    return QWidget::sizeHint();
+}
+
+QSize RibbonWidget::minimumSizeHint() const
+{
+    ensureBuilt();
+    return QWidget::minimumSizeHint();
+}
+
+QTabBar* RibbonWidget::tabBar() const
+{
+    ensureBuilt();
+    return m_tabs;
+}
+
+QWidget* RibbonWidget::topRow() const
+{
+    ensureBuilt();
+    return m_topRow;
+}
+
+RibbonPage* RibbonWidget::currentPage() const
+{
+    ensureBuilt();
+    return m_pages ? static_cast<RibbonPage*>(m_pages->currentWidget()) : nullptr;
 }
 
 int RibbonWidget::currentTab() const
 {
-    return m_tabs ? m_tabs->currentIndex() : -1;
+    return tabBar() ? m_tabs->currentIndex() : -1;
 }
 
 void RibbonWidget::setCurrentTab(int index)
 {
-    if (m_tabs)
+    if (tabBar())
         m_tabs->setCurrentIndex(index);
 }
 
 void RibbonWidget::setStyleName(const QString& name)
 {
+    if (m_style == name && m_buildCount > 0)
+        return;
     m_style = name;
     applyLook();
+    Q_EMIT styleChanged(name);
 }
 
 void RibbonWidget::applyLook()
 {
-    const Look l = lookFor(m_style);
-    setStyleSheet(QStringLiteral(
-                      "#RibbonTop { background: %1; }"
-                      "#RibbonPages { background: %2; border-top: 1px solid %3; border-bottom: 1px solid %3; }"
-                      "QTabBar::tab { color: %5; padding: 4px 12px; border: 1px solid transparent; margin-top: 2px; }"
-                      "QTabBar::tab:selected { background: %2; border: 1px solid %3; border-bottom-color: %2; }"
-                      "#RibbonGroup { border: 1px solid %3; border-radius: 3px; background: qlineargradient(x1:0, "
-                      "y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 %2); }"
-                      "#RibbonGroupCaption { background: %4; color: %5; border-top: 1px solid %3; }"
-                      "QToolButton { color: #1e1e1e; }"
-                      "QToolButton:hover { background: #ffe38f; border: 1px solid #e3b430; border-radius: 2px; }"
-                      "QToolButton:checked { background: #ffd26a; border: 1px solid #c29b2b; }")
-                      .arg(QLatin1String(l.top), QLatin1String(l.body), QLatin1String(l.border),
-                           QLatin1String(l.groupCaption), QLatin1String(l.text)));
+    setStyleSheet(RibbonLook::forStyle(m_style).ribbonStyleSheet());
+}
+
+void RibbonWidget::applyFont()
+{
     if (m_bars && m_bars->fontHeight() > 0) {
         QFont f = font();
         f.setPixelSize(m_bars->fontHeight());
@@ -103,93 +134,28 @@ void RibbonWidget::applyLook()
     }
 }
 
-QWidget* RibbonWidget::buildGroup(RibbonGroup* group, QWidget* parent)
-{
-    auto* box = new QWidget(parent);
-    box->setObjectName(QStringLiteral("RibbonGroup"));
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setProperty("groupId", group->id());
-    auto* v = new QVBoxLayout(box);
-    v->setContentsMargins(3, 3, 3, 0);
-    v->setSpacing(2);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(2);
-    QVBoxLayout* column = nullptr;
-    int inColumn = 0;
-    for (CommandControl* c : group->controls()) {
-        const bool large = isLargeControl(c);
-        QWidget* w = createControlWidget(c, ControlLook::ByImage, box);
-        w->setProperty("controlId", c->id());
-        if (large) {
-            column = nullptr;
-            row->addWidget(w, 0, Qt::AlignTop);
-            continue;
-        }
-        // Small controls stand three to a column.
-        if (!column || inColumn == 3) {
-            column = new QVBoxLayout;
-            column->setSpacing(1);
-            row->addLayout(column);
-            inColumn = 0;
-        }
-        column->addWidget(w, 0, Qt::AlignLeft);
-        ++inColumn;
-    }
-    if (column)
-        column->addStretch();
-    v->addLayout(row, 1);
-    auto* captionRow = new QWidget(box);
-    captionRow->setObjectName(QStringLiteral("RibbonGroupCaption"));
-    captionRow->setAttribute(Qt::WA_StyledBackground);
-    auto* captionLayout = new QHBoxLayout(captionRow);
-    captionLayout->setContentsMargins(0, 0, 0, 0);
-    captionLayout->setSpacing(0);
-    auto* caption = new QLabel(CommandControl::plainCaption(group->caption()), captionRow);
-    caption->setObjectName(QStringLiteral("RibbonGroupCaptionText"));
-    caption->setAlignment(Qt::AlignCenter);
-    captionLayout->addWidget(caption, 1);
-    if (group->showOptionButton()) {
-        // The group's launcher: a small button at the caption's right end.
-        CommandControl* option = group->optionButton();
-        auto* launcher = new QToolButton(captionRow);
-        launcher->setObjectName(QStringLiteral("GroupOption%1").arg(group->id()));
-        launcher->setProperty("controlId", option->id());
-        launcher->setProperty("keyTip", option->keyTip());
-        launcher->setAutoRaise(true);
-        launcher->setFocusPolicy(Qt::NoFocus);
-        launcher->setText(QString(QChar(0x2198)));
-        launcher->setFixedSize(14, 14);
-        auto sync = [launcher, option] {
-            launcher->setToolTip(controlToolTip(*option));
-            launcher->setEnabled(option->isEnabled());
-        };
-        sync();
-        connect(option, &CommandControl::changed, launcher, sync);
-        connect(launcher, &QToolButton::clicked, option, [option] { option->execute(); });
-        captionLayout->addWidget(launcher, 0, Qt::AlignRight | Qt::AlignVCenter);
-    }
-    v->addWidget(captionRow);
-    return box;
-}
-
 void RibbonWidget::rebuild()
 {
-    const int previousTab = currentTab();
+    m_dirty = false;
+    const int previousTab = m_tabs ? m_tabs->currentIndex() : -1;
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget())
-            item->widget()->deleteLater();
+        delete item->widget();
         delete item;
     }
     m_tabs = nullptr;
     m_pages = nullptr;
+    m_topRow = nullptr;
     m_systemButton = nullptr;
     RibbonBar* ribbon = m_bars ? m_bars->ribbonBar() : nullptr;
     if (!ribbon) {
         hide();
         return;
     }
-    show();
+    ++m_buildCount;
+    applyFont();
+    const ControlSizes sizes = ControlSizes::forFontHeight(m_bars->fontHeight() > 0 ? m_bars->fontHeight()
+                                                                                     : fontInfo().pixelSize());
 
     m_topRow = new QWidget(this);
     m_topRow->setObjectName(QStringLiteral("RibbonTop"));
@@ -227,6 +193,7 @@ void RibbonWidget::rebuild()
     for (CommandControl* c : ribbon->quickAccess()->controls()) {
         QWidget* w = createControlWidget(c, ControlLook::ImageOnly, m_topRow);
         w->setProperty("controlId", c->id());
+        w->setProperty("quickAccess", true);
         qat->addWidget(w);
     }
     top->addLayout(qat);
@@ -236,10 +203,11 @@ void RibbonWidget::rebuild()
     m_tabs->setObjectName(QStringLiteral("RibbonTabs"));
     m_tabs->setDrawBase(false);
     m_tabs->setExpanding(false);
+    m_tabs->setUsesScrollButtons(true);
+    m_tabs->setElideMode(Qt::ElideNone);
     for (RibbonTab* t : ribbon->tabs())
         m_tabs->addTab(t->caption());
-    top->addWidget(m_tabs, 0, Qt::AlignBottom);
-    top->addStretch(1);
+    top->addWidget(m_tabs, 1, Qt::AlignBottom | Qt::AlignLeading);
     for (CommandControl* c : ribbon->tabRowControls()->controls()) {
         QWidget* w = createControlWidget(c, ControlLook::Small, m_topRow);
         w->setProperty("controlId", c->id());
@@ -250,27 +218,27 @@ void RibbonWidget::rebuild()
     m_pages = new QStackedWidget(this);
     m_pages->setObjectName(QStringLiteral("RibbonPages"));
     m_pages->setAttribute(Qt::WA_StyledBackground);
+    int pageHeight = 0;
     for (RibbonTab* t : ribbon->tabs()) {
-        auto* page = new QWidget(m_pages);
-        auto* h = new QHBoxLayout(page);
-        h->setContentsMargins(4, 3, 4, 3);
-        h->setSpacing(4);
-        for (RibbonGroup* g : t->groups())
-            h->addWidget(buildGroup(g, page));
-        h->addStretch(1);
+        auto* page = new RibbonPage(t, sizes, m_pages);
         m_pages->addWidget(page);
+        pageHeight = std::max(pageHeight, page->sizeHint().height());
     }
-    m_pages->setFixedHeight(std::max(96, m_pages->sizeHint().height()));
+    // Collapsed or shrunk groups never need more height than the large ones, with room for
+    // three rows of small buttons.
+    pageHeight = std::max({96, pageHeight, 3 * (sizes.small + 8) + fontMetrics().height() + 16});
+    m_pages->setFixedHeight(pageHeight);
+    m_pages->setMinimumWidth(0);
     layout->addWidget(m_pages);
     connect(m_tabs, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
     if (previousTab >= 0 && previousTab < m_tabs->count())
         m_tabs->setCurrentIndex(previousTab);
     m_pages->setCurrentIndex(m_tabs->currentIndex());
-    applyLook();
 }
 
 QWidget* RibbonWidget::controlWidget(int id) const
 {
+    ensureBuilt();
     QList<QWidget*> scopes;
     if (m_topRow)
         scopes << m_topRow;

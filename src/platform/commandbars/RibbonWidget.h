@@ -12,11 +12,12 @@ namespace vesk {
 
 class CommandBars;
 class KeyTipOverlay;
+class RibbonPage;
 
 // Shows the ribbon of a window's command bars: the system button, the quick-access bar and
 // the tabs in the top row with the tab-row controls at its right end, and the groups of the
-// chosen tab below. It is rebuilt whenever the bars' layout changes, and asks for every
-// control's state on a short idle timer.
+// chosen tab below. A change of the bars' layout rebuilds it once, when it is next shown or
+// asked for its parts; it asks for every control's state on a short idle timer.
 class RibbonWidget : public QWidget
 {
     Q_OBJECT
@@ -29,26 +30,44 @@ public:
 
     int currentTab() const;
     void setCurrentTab(int index);
-    QTabBar* tabBar() const { return m_tabs; }
+    QTabBar* tabBar() const;
+    // The page of the groups of the current tab.
+    RibbonPage* currentPage() const;
     // The widget showing the control with the id on the current tab, the top row included.
     QWidget* controlWidget(int id) const;
+    // The top row: system button, quick-access bar, tabs and tab-row controls.
+    QWidget* topRow() const;
 
-    void rebuild();
+    // Builds the widgets now when the bars changed since they were built.
+    void ensureBuilt() const;
+    // How often the widgets were built (start-up builds them once).
+    int buildCount() const { return m_buildCount; }
     KeyTipOverlay* keyTips() const { return m_keyTips; }
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    void styleChanged(const QString& name);
+
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    void layoutChanged();
+    void rebuild();
     void applyLook();
-    QWidget* buildGroup(class RibbonGroup* group, QWidget* parent);
+    void applyFont();
 
     QPointer<CommandBars> m_bars;
     QToolButton* m_systemButton = nullptr;
     QWidget* m_topRow = nullptr;
-    QHBoxLayout* m_quickAccess = nullptr;
-    QHBoxLayout* m_tabRowRight = nullptr;
     QTabBar* m_tabs = nullptr;
     QStackedWidget* m_pages = nullptr;
     KeyTipOverlay* m_keyTips = nullptr;
     QString m_style;
+    bool m_dirty = true;
+    int m_buildCount = 0;
 };
 
 } // namespace vesk

@@ -238,7 +238,8 @@ private Q_SLOTS:
         QVERIFY(!launcher->isEnabled());
 
         ribbon->keyTips()->showTabTips();
-        QCOMPARE(ribbon->keyTips()->shownTips(), QStringList({"F", "S", "E"}));
+        // The system button and the tabs by their letters, the quick-access button numbered, "Options".
+        QCOMPARE(ribbon->keyTips()->shownTips(), QStringList({"F", "S", "E", "1", "O"}));
         ribbon->keyTips()->hide();
         QVERIFY(!ribbon->keyTips()->isShowing());
 

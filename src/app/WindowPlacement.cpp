@@ -1,0 +1,70 @@
+#include "app/WindowPlacement.h"
+
+#include "app/ProgramSettings.h"
+#include "platform/core/VeskError.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace vesk {
+
+namespace {
+const QString GeometryKey = QStringLiteral("MainWindow/Geometry");
+
+qint64 overlap(const QRect& a, const QRect& b)
+{
+    const QRect both = a.intersected(b);
+    return both.isValid() ? qint64(both.width()) * both.height() : 0;
+}
+} // namespace
+
+void WindowPlacement::save(const QWidget& window)
+{
+    const auto settings = openProgramSettings();
+    settings->setValue(GeometryKey, window.saveGeometry());
+    settings->sync();
+    if (settings->status() != QSettings::NoError)
+        throw VeskError(75, QStringLiteral("Path/File access error: the window placement cannot be kept in '%1'.")
+                                .arg(settings->fileName()));
+}
+
+void WindowPlacement::restore(QWidget& window)
+{
+    const auto settings = openProgramSettings();
+    const QByteArray geometry = settings->value(GeometryKey).toByteArray();
+    if (geometry.isEmpty() || !window.restoreGeometry(geometry))
+        return;
+    QList<QRect> screens;
+    for (const QScreen* s : QGuiApplication::screens())
+        screens << s->availableGeometry();
+    if (window.isMaximized() || screens.isEmpty())
+        return;
+    const QRect frame = window.frameGeometry();
+    const QRect fitted = fitOnScreens(frame, screens);
+    if (fitted != frame) {
+        window.resize(window.size() - (frame.size() - fitted.size()));
+        window.move(fitted.topLeft());
+    }
+}
+
+QRect WindowPlacement::fitOnScreens(const QRect& frame, const QList<QRect>& screens)
+{
+    if (screens.isEmpty())
+        return frame;
+    QRect screen = screens.first();
+    qint64 best = 0;
+    for (const QRect& s : screens)
+        if (overlap(frame, s) > best) {
+            best = overlap(frame, s);
+            screen = s;
+        }
+    if (screen.contains(frame))
+        return frame;
+    QRect out(frame.topLeft(), frame.size().boundedTo(screen.size()));
+    out.moveLeft(std::clamp(out.left(), screen.left(), screen.right() - out.width() + 1));
+    out.moveTop(std::clamp(out.top(), screen.top(), screen.bottom() - out.height() + 1));
+    return out;
+}
+
+} // namespace vesk
