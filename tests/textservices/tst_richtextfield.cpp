@@ -13,11 +13,13 @@
 #include "textservices/SpellingService.h"
 #include "textservices/ZOOM1.h"
 #include "platform/richtext/Rtf.h"
+#include "platform/ui/DesignFonts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -92,6 +94,21 @@ private Q_SLOTS:
         m_first->setSel(10, 5);
         m_menus->miniToolBar()->action(RichTextCommand::Bold)->trigger(); // and off again
         QVERIFY(!m_first->selBold());
+    }
+
+    void miniToolBarIsFramedAndShowsWholeFontNames()
+    {
+        MiniToolBar* bar = m_menus->miniToolBar();
+        bar->popupAt(QPoint(200, 200));
+        QVERIFY(bar->frameShape() != QFrame::NoFrame);
+        QVERIFY(bar->frameWidth() > 0);
+        const QLineEdit* name = bar->fontBox()->lineEdit();
+        for (const DesignFont& font : designFonts()) {
+            for (const QString& text : {font.designName, font.family})
+                QVERIFY2(name->fontMetrics().horizontalAdvance(text) < name->width(), qPrintable(text));
+        }
+        QVERIFY(bar->contentsRect().contains(bar->fontBox()->geometry()));
+        bar->hide();
     }
 
     void miniToolBarFormatsTheSelection()
