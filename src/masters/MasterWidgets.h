@@ -22,8 +22,8 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, const QString& 
 // The buttons in a row at the right, in the one order of every master window: New, Save,
 // Delete, any other, and Close (or Exit) last; the Tab key follows the same order.
 QHBoxLayout* buttonRow(const QList<QPushButton*>& buttons);
-// Delete acts on a saved row only: it is enabled while one is in the boxes, and disabled on
-// opening, after New and after a delete.
+// Delete acts on a saved row only: it is enabled exactly while the window has one to delete,
+// and so disabled on opening, after New and after a delete.
 void showSavedRow(QPushButton* deleteButton, bool saved);
 // A control array of buttons, named name_0, name_1, ... in caption order, in a button row.
 QHBoxLayout* makeButtonArray(QWidget* parent, const QStringList& captions, const QString& name, QPushButton** buttons);

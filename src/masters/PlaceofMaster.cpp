@@ -123,7 +123,6 @@ void PlaceofMaster::Save_Place()
     if (!done)
         return;
     LookupValue = name;
-    m_selPlaceofsucode = m_placeKey;
     bindPlaces();
     m_isNewPlace = false;
     Set_PlaceCaption();

@@ -21,7 +21,9 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 using namespace vesk;
 
@@ -157,6 +159,25 @@ private Q_SLOTS:
         GroupMaster window;
         window.groupPicked(1);
         test::grabWindow(window, QStringLiteral("GroupMaster"));
+    }
+
+    void refusalMessage()
+    {
+        Combomaster window;
+        window.wherData(QStringLiteral("Typeofbody"), QStringLiteral("Type of Body"));
+        test::grabWindow(window, QStringLiteral("Combomaster-before-refusal"));
+        bool grabbed = false;
+        QTimer::singleShot(100, [&grabbed] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            test::grabWindow(*box, QStringLiteral("MessageBox-refusal"));
+            grabbed = true;
+            box->close();
+        });
+        window.Combolist()->clear();
+        window.save(); // a blank entry is refused with a message box
+        QVERIFY(grabbed);
     }
 
 private:

@@ -269,18 +269,30 @@ private Q_SLOTS:
         QVERIFY(window.Command1(Compbrch::DeleteButton)->isEnabled());
     }
 
-    void aSavedNewRowCanBeDeletedAtOnce()
+    void deleteAfterSavingANewRow()
     {
         MessageBoxScript script;
         script.answer(MsgResult::Yes);
-        PlaceofMaster window;
-        window.Placeofsurvey()->setText(QStringLiteral("Kalpana Motors"));
-        window.Save_Place();
-        QPushButton* del = window.findChild<QPushButton*>(QStringLiteral("Command3"));
-        QVERIFY(del->isEnabled());
-        del->click();
-        QCOMPARE(test::countOf("SELECT COUNT(*) FROM Placeofsurvey WHERE Placeofsurvey = 'Kalpana Motors'"), 0);
-        QVERIFY(!del->isEnabled());
+        {
+            // A list entry just saved is the one Delete removes.
+            Combomaster window;
+            window.wherData(QStringLiteral("Typeofbody"), QStringLiteral("Type of Body"));
+            window.Combolist()->setText(QStringLiteral("Estate"));
+            window.save();
+            QPushButton* del = window.findChild<QPushButton*>(QStringLiteral("Command3"));
+            QVERIFY(del->isEnabled());
+            del->click();
+            QCOMPARE(test::countOf("SELECT COUNT(*) FROM ComboList WHERE Combolist = 'Estate'"), 0);
+            QVERIFY(!del->isEnabled());
+        }
+        {
+            // A place just added is not opened until it is chosen in the list.
+            PlaceofMaster window;
+            window.Placeofsurvey()->setText(QStringLiteral("Kalpana Motors"));
+            window.Save_Place();
+            QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("Command3"))->isEnabled());
+        }
+        QCOMPARE(script.shown().size(), 1);
     }
 
     void headingsAreReadable_data()
