@@ -30,6 +30,7 @@ MiniToolBar::MiniToolBar(QWidget* parent)
     setObjectName(QStringLiteral("MiniBar"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
+    setMinimumWidth(180);
     setAutoFillBackground(true);
     setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     setLineWidth(1);

@@ -106,13 +106,16 @@ private Q_SLOTS:
         area.resize(1400, 1000);
         auto* window = new spotFinalseating; // after the resources, for its icon
         QMdiSubWindow* sub = area.addSubWindow(window);
+        area.show();
         sub->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
         const QTableView* view = window->fg()->view();
         int columns = 0;
         for (int c = 0; c < view->model()->columnCount(); ++c)
             if (!view->isColumnHidden(c))
                 columns += view->columnWidth(c);
-        QVERIFY(view->viewport()->width() >= columns);
+        QVERIFY2(view->viewport()->width() >= columns,
+                 qPrintable(QStringLiteral("%1 < %2, hint %3").arg(view->viewport()->width()).arg(columns).arg(window->sizeHint().width())));
         QVERIFY(view->viewport()->height() >= 10 * view->rowHeight(1));
         QVERIFY(!window->windowIcon().isNull());
         QVERIFY(!sub->windowIcon().isNull());

@@ -170,7 +170,7 @@ private Q_SLOTS:
         QCOMPARE(items, (QStringList{"57635 Cu&t", "57634 &Copy", "57637 &Paste"}));
         QCOMPARE(m_menus->contextMenu()->title(), QStringLiteral("Context Menu"));
         QCOMPARE(m_menus->miniToolBar()->objectName(), QStringLiteral("MiniBar"));
-        QCOMPARE(m_menus->miniToolBar()->width(), 180);
+        QVERIFY(m_menus->miniToolBar()->width() >= 180); // the design width, or more for the font names
     }
 
     void mouseReleaseShowsTheMenus()
