@@ -179,7 +179,7 @@ private Q_SLOTS:
         start();
         QCOMPARE(column0(*m_main->fg1()), listed({9, 7, 4}));
         QCOMPARE(rowTexts(*m_main->fg1(), 2), before);
-        QCOMPARE(column0(*m_main->pane()->vfg()), listed({9, 7, 4}));
+        QCOMPARE(column0(*m_main->pane()->vfg()), QStringList({"9", "7", "4"}));
     }
 
     void aDamagedOrForeignFileGivesAnEmptyList_data()
@@ -223,7 +223,7 @@ private Q_SLOTS:
         QCOMPARE(m_main->fg1()->rows(), 10);
         QCOMPARE(rowTexts(*m_main->fg1(), 0), RecentList::headings());
         QCOMPARE(column0(*m_main->fg1()), listed({}));
-        QCOMPARE(m_main->pane()->vfg()->rows(), 2);
+        QCOMPARE(m_main->pane()->vfg()->rows(), 1); // its headings, no empty row
         QCOMPARE(m_main->pane()->vfg()->textMatrix(0, 0), QString("Trans. No."));
         QVERIFY(m_script->shown().isEmpty());
         // The next change writes a good file again.
