@@ -89,6 +89,7 @@ void Combomaster::Fill_ListGrid()
     Recordset rs;
     ComboListStore::openList(rs, m_curFieldName);
     m_fgs->setRows(1);
+    m_fgs->setTextMatrix(0, ValueCol, m_fieldName->text()); // the list's caption heads its column
     m_fgs->setRows(1 + rs.recordCount());
     if (rs.recordCount() == 0)
         return;

@@ -38,7 +38,7 @@ constexpr Heading Spelt[] = {
     {"particuler", "Particulars"},
     {"SubHedNo", "Sentence No."},
     {"Remarknumber", "Remark No."},
-    {"surno", "Surveyor No."},
+    {"surno", "No."},
     {"Surname", "Surveyor Name"},
     {"phone2", "Phone 2"},
     {"emaill", "E-mail"},

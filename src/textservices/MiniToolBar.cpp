@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -136,6 +137,20 @@ void MiniToolBar::buildColorPopup(QToolButton* button)
     more->setData(0);
     m_colorPopup->setMinimumWidth(148);
     button->setMenu(m_colorPopup);
+}
+
+void MiniToolBar::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    const QRect outline = rect().adjusted(0, 0, -1, -1);
+    QColor line = palette().color(QPalette::WindowText);
+    line.setAlpha(110);
+    painter.setPen(line);
+    painter.drawRect(outline);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(outline.topLeft() + QPoint(1, 1), outline.topRight() + QPoint(-1, 1));
+    painter.drawLine(outline.topLeft() + QPoint(1, 1), outline.bottomLeft() + QPoint(1, -1));
 }
 
 void MiniToolBar::send(int id, const QVariant& value)

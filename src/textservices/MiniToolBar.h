@@ -37,6 +37,10 @@ public:
     // The width that shows the longest of the design fonts' names whole in the font box.
     int fontBoxWidth() const;
 
+protected:
+    // A dark outline with a light inner edge, as a floating bar over the text needs.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void send(int id, const QVariant& value = {});
     QToolButton* addButton(int id, const QString& tip);

@@ -304,7 +304,7 @@ private Q_SLOTS:
         QTest::newRow("one word") << "City" << "City";
         QTest::newRow("small letters") << "state" << "State";
         QTest::newRow("a digit") << "phone2" << "Phone 2";
-        QTest::newRow("spelt out") << "surno" << "Surveyor No.";
+        QTest::newRow("spelt out") << "Remarknumber" << "Remark No.";
         QTest::newRow("capitals") << "BRDIV" << "Branch Division";
         QTest::newRow("letter case ignored") << "groupnm" << "Group Name";
         QTest::newRow("underscore") << "Sub_total" << "Sub total";

@@ -29,7 +29,7 @@ private Q_SLOTS:
     {
         Surveyour w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Surveyor Master (New record)"));
-        QCOMPARE(w.fg1()->textMatrix(0, 1), QStringLiteral("Surveyor No."));
+        QCOMPARE(w.fg1()->textMatrix(0, 1), QStringLiteral("No."));
         QCOMPARE(test::gridColumn(*w.fg1(), 2), (QStringList{"R. K. Desai", "M. J. Shah"}));
         w.email2()->setText(QStringLiteral("left@over.in"));
         w.surveyorPicked(2);
