@@ -37,6 +37,16 @@ QString browserStartAddress()
     return QFile::exists(index) ? QUrl::fromLocalFile(index).toString() : QString();
 }
 
+QSize browserMinimumSize()
+{
+    return {480, 320};
+}
+
+QSize browserWindowSize(const QSize& workArea)
+{
+    return QSize(workArea.width() * 2 / 3, workArea.height() * 2 / 3).expandedTo(browserMinimumSize());
+}
+
 void registerBrowserWindow()
 {
     if (browserAvailable()) {
@@ -62,6 +72,8 @@ void openBrowser(MainMenu& main)
             owner->statusPanes()->paneAt(0)->setText(text);
     }, nullptr);
     QMdiSubWindow* sub = main.mdiArea()->addSubWindow(browser);
+    sub->setMinimumSize(browserMinimumSize());
+    sub->resize(browserWindowSize(main.mdiArea()->viewport()->size()));
     sub->show();
 }
 

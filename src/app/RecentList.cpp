@@ -88,6 +88,27 @@ bool drop(VeskGrid& fg1, qint32 transactionno)
     return true;
 }
 
+void dropEmptyEntries(VeskGrid& grid)
+{
+    for (int row = grid.rows() - 1; row >= grid.fixedRows(); --row) {
+        if (grid.textMatrix(row, 0).trimmed().isEmpty())
+            grid.removeItem(row);
+    }
+}
+
+QString entryDetails(const VeskGrid& grid, int row)
+{
+    if (row < grid.fixedRows() || row >= grid.rows() || grid.textMatrix(row, 0).trimmed().isEmpty())
+        return {};
+    QStringList lines;
+    for (int c = 0; c < grid.cols(); ++c) {
+        const QString text = grid.textMatrix(row, c).trimmed();
+        if (!text.isEmpty())
+            lines << grid.textMatrix(0, c).trimmed() + QStringLiteral(": ") + text;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 bool isRecentFile(const QString& path)
 {
     GridFileData data;

@@ -32,6 +32,13 @@ void putOnTop(VeskGrid& fg1, const QStringList& entry);
 // Removes the report's entry and adds an empty row at the end; whether it was listed.
 bool drop(VeskGrid& fg1, qint32 transactionno);
 
+// Removes the empty entry rows, for a view that lists the reports only.
+void dropEmptyEntries(VeskGrid& grid);
+
+// The cells of an entry row under their headings, one "heading: text" line per filled
+// cell; empty for the heading row and empty rows.
+QString entryDetails(const VeskGrid& grid, int row);
+
 // Whether a grid file holds a recent list (its shape and headings); a damaged or foreign
 // file does not.
 bool isRecentFile(const QString& path);

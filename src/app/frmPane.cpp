@@ -16,6 +16,7 @@
 
 #include <QDockWidget>
 #include <QFile>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -30,6 +31,8 @@ frmPane::WindowOpener& spotFinalSetting()
 }
 
 const QString errorOpen = QStringLiteral("Error open");
+constexpr int InsuredCol = 6;
+constexpr int MinInsuredTwips = 600; // the column takes the rest of the pane's width
 
 } // namespace
 
@@ -44,12 +47,6 @@ frmPane::frmPane(MainMenu& main, QWidget* parent) : QWidget(parent), m_main(main
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(2);
-
-    auto* strip = new QPushButton(QStringLiteral("My Recent Survey Reports"), this);
-    strip->setObjectName(QStringLiteral("PushButton1"));
-    strip->setFocusPolicy(Qt::NoFocus);
-    strip->setStyleSheet(QStringLiteral("QPushButton { font-weight: bold; text-align: left; padding: 4px; }"));
-    layout->addWidget(strip);
 
     m_vfg->setObjectName(QStringLiteral("vfg"));
     m_vfg->setEditable(false);
@@ -91,11 +88,25 @@ frmPane::frmPane(MainMenu& main, QWidget* parent) : QWidget(parent), m_main(main
             pane->close();
     });
     connect(m_vfg, &VeskGrid::clicked, this, [this](int row, int) { openRow(row); });
+    connect(m_vfg, &VeskGrid::mouseMoved, this,
+            [this](int row, int) { m_vfg->setToolTipText(RecentList::entryDetails(*m_vfg, row)); });
 
-    // Load: the headings and one empty row, then the recent list of the file.
-    m_vfg->addItem(QString());
+    // Load: the headings, then the reports of the recent list of the file.
     RecentList::load(*m_vfg, RecentList::filePath());
+    RecentList::dropEmptyEntries(*m_vfg);
+    fitColumns();
     updateButtons();
+}
+
+void frmPane::fitColumns()
+{
+    // The number and the report number whole, the insured in the rest of the width.
+    for (int c : {2, 3, 4, 5})
+        m_vfg->setColHidden(c, true);
+    m_vfg->autoSizeColumns();
+    m_vfg->setColWidth(InsuredCol, MinInsuredTwips);
+    m_vfg->view()->horizontalHeader()->setStretchLastSection(true);
+    m_vfg->view()->setTextElideMode(Qt::ElideRight);
 }
 
 QPushButton* frmPane::addButton(const QString& name, const QString& caption, const QString& tip)
@@ -164,6 +175,7 @@ void frmPane::openRow(int row)
             CurTransactionno = 0;
             messageBox(QStringLiteral("Record not found in register!"), errorOpen, MsgIcon::Exclamation);
             RecentList::drop(*m_vfg, number);
+            RecentList::dropEmptyEntries(*m_vfg);
             m_main.dropRecent(number);
             return;
         }

@@ -10,9 +10,10 @@ namespace vesk {
 class MainMenu;
 class VeskGrid;
 
-// The window of the docked recent-reports pane: the recent list as it was when the pane
-// was first shown, a click on a row reopening that report, and quick buttons to the
-// office windows used most.
+// The window of the docked recent-reports pane: the reports of the recent list as it was
+// when the pane was first shown (number, report number and insured; the other cells in the
+// row's tooltip), a click on a row reopening that report, and quick buttons to the office
+// windows used most. The dock carries the pane's title.
 class frmPane : public QWidget
 {
     Q_OBJECT
@@ -35,6 +36,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void fitColumns();
     QPushButton* addButton(const QString& name, const QString& caption, const QString& tip);
     void openFromWindow();
     void runCommand(int id);

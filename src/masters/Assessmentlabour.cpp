@@ -73,7 +73,7 @@ Assessmentlabour::Assessmentlabour(QWidget* parent) : QDialog(parent)
     connect(m_save, &QPushButton::clicked, this, &Assessmentlabour::saveItem);
     connect(m_delete, &QPushButton::clicked, this, &Assessmentlabour::deleteItem);
     connect(m_deleteRate, &QPushButton::clicked, this, &Assessmentlabour::deleteRate);
-    connect(m_fgsearch, &VeskGrid::doubleClicked, this, [this](int row, int) { itemOpened(row); });
+    MasterGrid::pickRows(*m_fgsearch, this, [this](int row) { itemOpened(row); });
     connect(m_fgsearch, &VeskGrid::keyDown, this, [this](int* keyCode, Qt::KeyboardModifiers) {
         if (*keyCode == KeyCode::Return)
             itemOpened(m_fgsearch->row());
@@ -96,6 +96,7 @@ Assessmentlabour::Assessmentlabour(QWidget* parent) : QDialog(parent)
     fillDropDowns();
     emptyRates();
     loadItems();
+    showDeleteState();
 }
 
 QWidget* Assessmentlabour::buildScheduleTab()
@@ -207,6 +208,12 @@ void Assessmentlabour::newItem()
     m_description->clear();
     m_type->setCurrentIndex(-1);
     m_partlabour->setFocus();
+    showDeleteState();
+}
+
+void Assessmentlabour::showDeleteState()
+{
+    MasterWidgets::showSavedRow(m_delete, leadingNumber(m_partlabourid->text()) != 0);
 }
 
 void Assessmentlabour::itemOpened(int row)
@@ -218,6 +225,7 @@ void Assessmentlabour::itemOpened(int row)
     m_partlabourid->setText(QString::number(key));
     m_description->setText(m_fgsearch->textMatrix(row, DescriptionCol));
     m_type->setCurrentIndex(m_type->findText(m_fgsearch->textMatrix(row, TypeListCol)));
+    showDeleteState();
 }
 
 void Assessmentlabour::saveItem()
@@ -258,6 +266,7 @@ void Assessmentlabour::saveItem()
     if (!done)
         return;
     m_partlabourid->setText(QString::number(key));
+    showDeleteState();
     loadItems();
     const int row = MasterGrid::findKeyRow(*m_fgsearch, KeyCol, key);
     if (row >= 0) {

@@ -57,6 +57,7 @@ public:
     int lastEditKey() const { return m_lastEditKey; }
 
 private:
+    void showDeleteState();
     QWidget* buildScheduleTab();
     QWidget* buildMasterTab();
     void fillDropDowns();

@@ -56,7 +56,7 @@ Assessmentremarkmaster::Assessmentremarkmaster(QWidget* parent) : QDialog(parent
     layout->addLayout(buttons);
     resize(600, 480);
 
-    connect(m_fgremark, &VeskGrid::doubleClicked, this, [this](int row, int) { remarkOpened(row); });
+    MasterGrid::pickRows(*m_fgremark, this, [this](int row) { remarkOpened(row); });
     connect(m_fgremark, &VeskGrid::keyUp, this, [this](int keyCode, Qt::KeyboardModifiers) {
         if (keyCode == KeyCode::Return)
             remarkOpened(m_fgremark->row());
@@ -96,6 +96,7 @@ void Assessmentremarkmaster::resizeEvent(QResizeEvent* event)
 
 void Assessmentremarkmaster::setCaption()
 {
+    MasterWidgets::showSavedRow(m_delete, !isNewMode());
     setWindowTitle(isNewMode() ? QStringLiteral("Assessment Remark Master (New record)")
                                : QStringLiteral("Assessment Remark Master  Master (Edit mode)"));
 }

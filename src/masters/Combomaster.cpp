@@ -50,10 +50,7 @@ Combomaster::Combomaster(QWidget* parent) : QDialog(parent)
     m_delete = MasterWidgets::makeButton(this, QStringLiteral("Delete"), QStringLiteral("Command3"));
     m_exit = MasterWidgets::makeButton(this, QStringLiteral("Exit"), QStringLiteral("Command4"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* button : {m_save, m_new, m_delete, m_exit})
-        buttons->addWidget(button);
+    QHBoxLayout* buttons = MasterWidgets::buttonRow({m_save, m_new, m_delete, m_exit});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_fieldName);
     layout->addWidget(m_combolist);
@@ -65,10 +62,16 @@ Combomaster::Combomaster(QWidget* parent) : QDialog(parent)
     connect(m_new, &QPushButton::clicked, this, &Combomaster::newEntry);
     connect(m_delete, &QPushButton::clicked, this, &Combomaster::remove);
     connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_fgs, &VeskGrid::doubleClicked, this, [this](int row, int) { entryDoubleClicked(row); });
+    MasterGrid::pickRows(*m_fgs, this, [this](int row) { entryPicked(row); });
 
     // Opening: nothing is handed back until a save.
     clearLookupHandBack();
+    showDeleteState();
+}
+
+void Combomaster::showDeleteState()
+{
+    MasterWidgets::showSavedRow(m_delete, !m_isNew);
 }
 
 void Combomaster::wherData(const QString& bywhere, const QString& Dispcap)
@@ -78,6 +81,7 @@ void Combomaster::wherData(const QString& bywhere, const QString& Dispcap)
     m_isNew = true;
     m_entryKey = 0;
     Fill_ListGrid();
+    showDeleteState();
 }
 
 void Combomaster::Fill_ListGrid()
@@ -85,6 +89,7 @@ void Combomaster::Fill_ListGrid()
     Recordset rs;
     ComboListStore::openList(rs, m_curFieldName);
     m_fgs->setRows(1);
+    m_fgs->setTextMatrix(0, ValueCol, m_fieldName->text()); // the list's caption heads its column
     m_fgs->setRows(1 + rs.recordCount());
     if (rs.recordCount() == 0)
         return;
@@ -95,13 +100,14 @@ void Combomaster::Fill_ListGrid()
     }
 }
 
-void Combomaster::entryDoubleClicked(int row)
+void Combomaster::entryPicked(int row)
 {
     if (row < m_fgs->fixedRows() || row >= m_fgs->rows())
         return;
     m_isNew = false;
     m_entryKey = MasterGrid::keyAt(*m_fgs, row, KeyCol);
     m_combolist->setText(m_fgs->textMatrix(row, ValueCol));
+    showDeleteState();
 }
 
 void Combomaster::save()
@@ -119,6 +125,7 @@ void Combomaster::save()
         return;
     LookupValue = value;
     m_isNew = false;
+    showDeleteState();
     if (lookupKeyNumber() > 0)
         accept();
 }
@@ -129,6 +136,7 @@ void Combomaster::newEntry()
     m_entryKey = 0;
     m_combolist->clear();
     m_combolist->setFocus();
+    showDeleteState();
 }
 
 void Combomaster::remove()
@@ -147,6 +155,7 @@ void Combomaster::remove()
     m_isNew = true;
     m_entryKey = 0;
     Fill_ListGrid();
+    showDeleteState();
 }
 
 } // namespace vesk

@@ -37,12 +37,13 @@ public:
     const QString& CurFieldName() const { return m_curFieldName; }
 
     // The user's actions, as the controls run them.
-    void entryDoubleClicked(int row);
+    void entryPicked(int row);
     void save();
     void newEntry();
     void remove();
 
 private:
+    void showDeleteState();
     void Fill_ListGrid();
 
     QLabel* m_fieldName;

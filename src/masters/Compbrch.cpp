@@ -51,7 +51,6 @@ Compbrch::Compbrch(QWidget* parent) : QDialog(parent)
     QHBoxLayout* buttonRow = MasterWidgets::makeButtonArray(
         this, {QStringLiteral("Save"), QStringLiteral("New"), QStringLiteral("Delete"), QStringLiteral("Exit")},
         QStringLiteral("Command1"), m_buttons);
-    m_buttons[DeleteButton]->setEnabled(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs, 1);
@@ -63,9 +62,12 @@ Compbrch::Compbrch(QWidget* parent) : QDialog(parent)
     connect(m_buttons[DeleteButton], &QPushButton::clicked, this, &Compbrch::Delete_Office);
     connect(m_buttons[ExitButton], &QPushButton::clicked, this, &QDialog::reject);
     connect(m_tabs, &QTabWidget::currentChanged, this,
-            [this](int tab) { setProperty("HelpContextID", tab == CompanyTab ? 133 : 13); });
-    connect(m_fg1, &VeskGrid::doubleClicked, this, [this](int row, int) { companyDoubleClicked(row); });
-    connect(m_fg2, &VeskGrid::doubleClicked, this, [this](int row, int) { officeDoubleClicked(row); });
+            [this](int tab) {
+                setProperty("HelpContextID", tab == CompanyTab ? 133 : 13);
+                showDeleteState();
+            });
+    MasterGrid::pickRows(*m_fg1, this, [this](int row) { companyPicked(row); });
+    MasterGrid::pickRows(*m_fg2, this, [this](int row) { officePicked(row); });
     connect(m_companyMaster1, &QComboBox::currentIndexChanged, this, [this] { Load_Offices(); });
     connect(m_serchBy, &QLineEdit::textChanged, this, [this] { Search_Offices(); });
     connect(m_combo1, &QComboBox::currentIndexChanged, this, [this] { m_serchBy->clear(); });
@@ -87,6 +89,7 @@ Compbrch::Compbrch(QWidget* parent) : QDialog(parent)
     LookupKey = QStringLiteral("0");
     m_isNewCompany = true;
     Set_CompanyCaption();
+    showDeleteState();
 }
 
 Compbrch::~Compbrch()
@@ -202,7 +205,7 @@ void Compbrch::Load_CompanyGrid()
         m_fg1->setCurrentCell(m_fg1->rows() - 1, 1);
 }
 
-void Compbrch::companyDoubleClicked(int row)
+void Compbrch::companyPicked(int row)
 {
     if (row < m_fg1->fixedRows() || row >= m_fg1->rows())
         return;
@@ -212,10 +215,9 @@ void Compbrch::companyDoubleClicked(int row)
     Set_CompanyCaption();
 }
 
-void Compbrch::officeDoubleClicked(int row)
+void Compbrch::officePicked(int row)
 {
     m_isNewOffice = true;
-    m_buttons[DeleteButton]->setEnabled(false);
     if (row >= m_fg2->fixedRows() && row < m_fg2->rows()) {
         m_selBranchautocode = MasterGrid::keyAt(*m_fg2, row, OfficeKeyCol);
         if (const std::optional<OfficeFields> office = CompanyStore::readOffice(m_selBranchautocode)) {
@@ -227,9 +229,9 @@ void Compbrch::officeDoubleClicked(int row)
             m_brdiv->setEditText(office->brdiv);
             m_branchCode->setText(office->branchCode);
             m_address2->setText(office->address2);
-            m_buttons[DeleteButton]->setEnabled(true);
         }
     }
+    showDeleteState();
     Set_CompanyCaption();
 }
 
@@ -349,6 +351,7 @@ bool Compbrch::Save_Office()
     }
     m_officeKey = key;
     m_isNewOffice = false;
+    showDeleteState();
     return true;
 }
 
@@ -376,8 +379,8 @@ void Compbrch::Delete_Office()
     });
     if (!done)
         return;
-    m_buttons[DeleteButton]->setEnabled(false);
     m_isNewOffice = true;
+    showDeleteState();
 }
 
 void Compbrch::newRecord()
@@ -387,11 +390,11 @@ void Compbrch::newRecord()
         for (QLineEdit* box : {m_state, m_city, m_address1, m_address2, m_branchCode})
             box->clear();
         m_companyMaster1->setCurrentIndex(-1); // no company chosen: the list empties
-        m_buttons[DeleteButton]->setEnabled(false);
     } else {
         m_isNewCompany = true;
         m_companyName->clear();
     }
+    showDeleteState();
     Set_CompanyCaption();
 }
 
@@ -399,6 +402,12 @@ void Compbrch::Search_Offices()
 {
     CompanyStore::openOfficeSearch(m_rsOfficeSearch, chosenCompany(), m_combo1->currentText(), m_serchBy->text());
     bindOffices(m_rsOfficeSearch);
+}
+
+void Compbrch::showDeleteState()
+{
+    // Delete removes offices only.
+    MasterWidgets::showSavedRow(m_buttons[DeleteButton], m_tabs->currentIndex() == OfficeTab && !m_isNewOffice);
 }
 
 void Compbrch::Set_CompanyCaption()

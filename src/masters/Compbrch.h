@@ -51,8 +51,8 @@ public:
     qint64 chosenCompany() const;
 
     // The user's actions, as the controls run them.
-    void companyDoubleClicked(int row); // fg1
-    void officeDoubleClicked(int row);  // fg2
+    void companyPicked(int row); // fg1
+    void officePicked(int row);  // fg2
     void save();
     void newRecord();
     void Delete_Office();
@@ -74,6 +74,7 @@ private:
     void Search_Offices();
     void bindOffices(Recordset& rs);
     void Set_CompanyCaption();
+    void showDeleteState();
     OfficeFields officeBoxes() const;
     bool refuseDuplicateCode();
 

@@ -66,7 +66,7 @@ ELEMACHed::ELEMACHed(QWidget* parent) : QDialog(parent)
     resize(520, 460);
 
     connect(m_kind, &QComboBox::currentIndexChanged, this, &ELEMACHed::Load_KindHeadings);
-    connect(m_grid, &VeskGrid::doubleClicked, this, [this](int row, int) { headingDoubleClicked(row); });
+    MasterGrid::pickRows(*m_grid, this, [this](int row) { headingPicked(row); });
     connect(m_new, &QPushButton::clicked, this, &ELEMACHed::newHeading);
     connect(m_save, &QPushButton::clicked, this, &ELEMACHed::save);
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
@@ -93,7 +93,7 @@ void ELEMACHed::Load_KindHeadings()
     m_desc->clear();
 }
 
-void ELEMACHed::headingDoubleClicked(int row)
+void ELEMACHed::headingPicked(int row)
 {
     const qint64 hedId = MasterGrid::keyAt(*m_grid, row, IdCol);
     if (hedId == 0)

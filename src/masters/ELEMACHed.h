@@ -31,7 +31,7 @@ public:
 
     // The user's actions, as the controls run them.
     void Load_KindHeadings();
-    void headingDoubleClicked(int row);
+    void headingPicked(int row);
     void save();
     void newHeading();
 

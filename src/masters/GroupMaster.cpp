@@ -52,13 +52,19 @@ GroupMaster::GroupMaster(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     resize(460, 420);
 
-    connect(m_fg, &VeskGrid::doubleClicked, this, [this](int row, int) { groupDoubleClicked(row); });
+    MasterGrid::pickRows(*m_fg, this, [this](int row) { groupPicked(row); });
     connect(m_save, &QPushButton::clicked, this, &GroupMaster::Save_Group);
     connect(m_new, &QPushButton::clicked, this, &GroupMaster::newGroup);
     connect(m_del, &QPushButton::clicked, this, &GroupMaster::deleteGroup);
     connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
 
     bindGroups();
+    showDeleteState();
+}
+
+void GroupMaster::showDeleteState()
+{
+    MasterWidgets::showSavedRow(m_del, openedGroup() != 0);
 }
 
 void GroupMaster::bindGroups()
@@ -87,13 +93,14 @@ qint64 GroupMaster::openedGroup() const
     return qint64(leadingNumber(m_id->text()));
 }
 
-void GroupMaster::groupDoubleClicked(int row)
+void GroupMaster::groupPicked(int row)
 {
     const qint64 id = MasterGrid::keyAt(*m_fg, row, IdCol);
     if (id == 0)
         return;
     m_id->setText(QString::number(id));
     m_name->setText(m_fg->textMatrix(row, NameCol));
+    showDeleteState();
 }
 
 void GroupMaster::Save_Group()
@@ -117,6 +124,7 @@ void GroupMaster::Save_Group()
     if (!done)
         return;
     bindGroups();
+    showDeleteState();
 }
 
 void GroupMaster::newGroup()
@@ -124,6 +132,7 @@ void GroupMaster::newGroup()
     m_name->clear();
     m_id->clear();
     m_name->setFocus();
+    showDeleteState();
 }
 
 void GroupMaster::deleteGroup()
@@ -146,6 +155,7 @@ void GroupMaster::deleteGroup()
     bindGroups();
     m_name->clear();
     m_id->clear();
+    showDeleteState();
 }
 
 } // namespace vesk

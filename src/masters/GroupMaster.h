@@ -27,12 +27,13 @@ public:
     QPushButton* CmdExit() const { return m_exit; }
 
     // The user's actions, as the controls run them.
-    void groupDoubleClicked(int row);
+    void groupPicked(int row);
     void Save_Group();
     void newGroup();
     void deleteGroup();
 
 private:
+    void showDeleteState();
     void bindGroups();
     qint64 openedGroup() const;
 

@@ -57,8 +57,8 @@ MakeModel::MakeModel(QWidget* parent) : QDialog(parent)
     connect(m_buttons[SaveButton], &QPushButton::clicked, this, &MakeModel::save);
     connect(m_buttons[NewButton], &QPushButton::clicked, this, &MakeModel::New_MakeModel);
     connect(m_buttons[ExitButton], &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_dataGrid1, &VeskGrid::doubleClicked, this, [this](int row, int) { makeDoubleClicked(row); });
-    connect(m_dataGrid2, &VeskGrid::doubleClicked, this, [this](int row, int) { modelDoubleClicked(row); });
+    MasterGrid::pickRows(*m_dataGrid1, this, [this](int row) { makePicked(row); });
+    MasterGrid::pickRows(*m_dataGrid2, this, [this](int row) { modelPicked(row); });
     connect(m_make2, &QComboBox::currentIndexChanged, this, [this] { Load_Models(); });
     connect(m_serchBy, &QLineEdit::textChanged, this, [this] { Search_Models(); });
     connect(m_combo1, &QComboBox::currentIndexChanged, this, [this] { m_serchBy->clear(); });
@@ -186,7 +186,7 @@ void MakeModel::Load_MakeGrid()
     m_dataGrid1->setColWidth(1, 4500);
 }
 
-void MakeModel::makeDoubleClicked(int row)
+void MakeModel::makePicked(int row)
 {
     if (row < m_dataGrid1->fixedRows() || row >= m_dataGrid1->rows())
         return;
@@ -196,7 +196,7 @@ void MakeModel::makeDoubleClicked(int row)
     Set_MakeModelCaption();
 }
 
-void MakeModel::modelDoubleClicked(int row)
+void MakeModel::modelPicked(int row)
 {
     if (row < m_dataGrid2->fixedRows() || row >= m_dataGrid2->rows())
         return;

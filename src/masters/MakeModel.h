@@ -44,8 +44,8 @@ public:
     qint64 chosenMake() const;
 
     // The user's actions, as the controls run them.
-    void makeDoubleClicked(int row);  // DataGrid1
-    void modelDoubleClicked(int row); // DataGrid2
+    void makePicked(int row);  // DataGrid1
+    void modelPicked(int row); // DataGrid2
     void save();
     void New_MakeModel();
 

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace vesk::MasterWidgets {
 
 QPushButton* makeButton(QWidget* parent, const QString& caption, const QString& name)
@@ -19,13 +21,43 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, const QString& 
     return button;
 }
 
+namespace {
+
+int buttonRank(const QPushButton* button)
+{
+    QString caption = button->text();
+    caption.remove(QLatin1Char('&'));
+    caption = caption.trimmed().toLower();
+    if (caption == QLatin1String("new"))
+        return 0;
+    if (caption == QLatin1String("save"))
+        return 1;
+    if (caption == QLatin1String("delete"))
+        return 2;
+    if (caption == QLatin1String("close") || caption == QLatin1String("exit"))
+        return 4;
+    return 3;
+}
+
+} // namespace
+
 QHBoxLayout* buttonRow(const QList<QPushButton*>& buttons)
 {
+    QList<QPushButton*> ordered = buttons;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const QPushButton* a, const QPushButton* b) { return buttonRank(a) < buttonRank(b); });
     auto* row = new QHBoxLayout;
     row->addStretch();
-    for (QPushButton* button : buttons)
+    for (QPushButton* button : ordered)
         row->addWidget(button);
+    for (int i = 1; i < ordered.size(); ++i)
+        QWidget::setTabOrder(ordered.at(i - 1), ordered.at(i));
     return row;
+}
+
+void showSavedRow(QPushButton* deleteButton, bool saved)
+{
+    deleteButton->setEnabled(saved);
 }
 
 QHBoxLayout* makeButtonArray(QWidget* parent, const QStringList& captions, const QString& name,

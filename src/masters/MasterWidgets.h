@@ -19,9 +19,13 @@ namespace MasterWidgets {
 
 // A command button that Enter in a box never presses.
 QPushButton* makeButton(QWidget* parent, const QString& caption, const QString& name);
-// The buttons in a row at the right.
+// The buttons in a row at the right, in the one order of every master window: New, Save,
+// Delete, any other, and Close (or Exit) last; the Tab key follows the same order.
 QHBoxLayout* buttonRow(const QList<QPushButton*>& buttons);
-// A control array of buttons, named name_0, name_1, ... in caption order, in a row at the right.
+// Delete acts on a saved row only: it is enabled exactly while the window has one to delete,
+// and so disabled on opening, after New and after a delete.
+void showSavedRow(QPushButton* deleteButton, bool saved);
+// A control array of buttons, named name_0, name_1, ... in caption order, in a button row.
 QHBoxLayout* makeButtonArray(QWidget* parent, const QStringList& captions, const QString& name, QPushButton** buttons);
 // A text box limited to maxLength characters (0 or below: no limit of its own).
 QLineEdit* makeBox(QWidget* parent, const QString& name, int maxLength);

@@ -66,7 +66,7 @@ PlaceofMaster::PlaceofMaster(QWidget* parent) : QDialog(parent)
     connect(m_new, &QPushButton::clicked, this, &PlaceofMaster::newPlace);
     connect(m_delete, &QPushButton::clicked, this, &PlaceofMaster::Remove_Place);
     connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_fgs, &VeskGrid::doubleClicked, this, [this](int row, int) { placeDoubleClicked(row); });
+    MasterGrid::pickRows(*m_fgs, this, [this](int row) { placePicked(row); });
 
     // Opening: nothing is handed back until a save.
     clearLookupHandBack();
@@ -74,6 +74,11 @@ PlaceofMaster::PlaceofMaster(QWidget* parent) : QDialog(parent)
     m_isNewPlace = true;
     bindPlaces();
     Set_PlaceCaption();
+}
+
+void PlaceofMaster::showDeleteState()
+{
+    MasterWidgets::showSavedRow(m_delete, m_selPlaceofsucode != 0);
 }
 
 void PlaceofMaster::bindPlaces()
@@ -87,7 +92,7 @@ void PlaceofMaster::bindPlaces()
     m_fgs->setColWidth(ShifttoCol, 1400);
 }
 
-void PlaceofMaster::placeDoubleClicked(int row)
+void PlaceofMaster::placePicked(int row)
 {
     if (row < m_fgs->fixedRows() || row >= m_fgs->rows())
         return;
@@ -157,6 +162,7 @@ void PlaceofMaster::Remove_Place()
 
 void PlaceofMaster::Set_PlaceCaption()
 {
+    showDeleteState();
     setWindowTitle(m_isNewPlace ? QStringLiteral("Repairer [Place of Survey] Master (New record)")
                                 : QStringLiteral("Repairer [Place of Survey] Master (Edit mode)"));
 }

@@ -34,12 +34,13 @@ public:
     qint64 SelPlaceofsucode() const { return m_selPlaceofsucode; }
 
     // The user's actions, as the controls run them.
-    void placeDoubleClicked(int row);
+    void placePicked(int row);
     void Save_Place();
     void newPlace();
     void Remove_Place();
 
 private:
+    void showDeleteState();
     void bindPlaces();
     void Set_PlaceCaption();
 

@@ -54,13 +54,19 @@ RemarkMaster::RemarkMaster(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     resize(640, 520);
 
-    connect(m_fg, &VeskGrid::doubleClicked, this, [this](int row, int) { remarkDoubleClicked(row); });
+    MasterGrid::pickRows(*m_fg, this, [this](int row) { remarkPicked(row); });
     connect(m_add, &QPushButton::clicked, this, &RemarkMaster::Save_Remark);
     connect(m_new, &QPushButton::clicked, this, &RemarkMaster::New_Remark);
     connect(m_delete, &QPushButton::clicked, this, &RemarkMaster::Delete_Remark);
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
 
     bindRemarks();
+    showDeleteState();
+}
+
+void RemarkMaster::showDeleteState()
+{
+    MasterWidgets::showSavedRow(m_delete, !isNewMode());
 }
 
 void RemarkMaster::bindRemarks()
@@ -72,7 +78,7 @@ void RemarkMaster::bindRemarks()
     m_fg->setColWidth(TextCol, 7000);
 }
 
-void RemarkMaster::remarkDoubleClicked(int row)
+void RemarkMaster::remarkPicked(int row)
 {
     const qint64 number = MasterGrid::keyAt(*m_fg, row, NumberCol);
     if (number == 0)
@@ -88,6 +94,7 @@ void RemarkMaster::Load_Remark(qint64 remarknumber)
         return;
     m_remark->setPlainText(*text);
     m_remarknumber = remarknumber;
+    showDeleteState();
 }
 
 void RemarkMaster::Save_Remark()
@@ -106,6 +113,7 @@ void RemarkMaster::Save_Remark()
     const int row = MasterGrid::findKeyRow(*m_fg, NumberCol, m_remarknumber);
     if (row >= 0)
         m_fg->setCurrentCell(row, TextCol);
+    showDeleteState();
 }
 
 void RemarkMaster::New_Remark()
@@ -113,6 +121,7 @@ void RemarkMaster::New_Remark()
     m_remark->clear();
     m_remark->setFocus();
     m_remarknumber = 0;
+    showDeleteState();
 }
 
 void RemarkMaster::Delete_Remark()

@@ -32,9 +32,10 @@ public:
     void Delete_Remark();
     void New_Remark();
     // Double-click on the list.
-    void remarkDoubleClicked(int row);
+    void remarkPicked(int row);
 
 private:
+    void showDeleteState();
     void bindRemarks();
 
     VeskGrid* m_fg;

@@ -53,9 +53,10 @@ Spot3Master::Spot3Master(QWidget* parent) : QDialog(parent)
     connect(m_buttons[NewButton], &QPushButton::clicked, this, &Spot3Master::newRecord);
     connect(m_buttons[DeleteButton], &QPushButton::clicked, this, &Spot3Master::Delete_SpotRow);
     connect(m_buttons[ExitButton], &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_vs1, &VeskGrid::doubleClicked, this, [this](int row, int) { headingDoubleClicked(row); });
-    connect(m_vs2, &VeskGrid::doubleClicked, this, [this](int row, int) { sentenceDoubleClicked(row); });
+    MasterGrid::pickRows(*m_vs1, this, [this](int row) { headingPicked(row); });
+    MasterGrid::pickRows(*m_vs2, this, [this](int row) { sentencePicked(row); });
     connect(m_mainHeading, &QComboBox::currentIndexChanged, this, [this] { Load_SentenceList(); });
+    connect(m_tabs, &QTabWidget::currentChanged, this, &Spot3Master::showDeleteState);
 
     bindHeadingGrid();
     Bind_HeadingCombo();
@@ -143,9 +144,10 @@ void Spot3Master::Load_SentenceList()
     m_particuler->clear();
     m_subHedNo = 0;
     bindSentenceGrid();
+    showDeleteState();
 }
 
-void Spot3Master::headingDoubleClicked(int row)
+void Spot3Master::headingPicked(int row)
 {
     const qint64 number = MasterGrid::keyAt(*m_vs1, row, HeadingKeyCol);
     if (number != 0) {
@@ -155,7 +157,7 @@ void Spot3Master::headingDoubleClicked(int row)
     Set_SpotCaption();
 }
 
-void Spot3Master::sentenceDoubleClicked(int row)
+void Spot3Master::sentencePicked(int row)
 {
     const qint64 key = MasterGrid::keyAt(*m_vs2, row, SentenceKeyCol);
     if (key == 0)
@@ -192,6 +194,7 @@ void Spot3Master::Save_Heading()
     const int row = MasterGrid::findKeyRow(*m_vs1, HeadingKeyCol, m_headingNumber);
     if (row >= 0)
         m_vs1->setCurrentCell(row, HeadingTextCol);
+    showDeleteState();
 }
 
 void Spot3Master::Save_Sentence()
@@ -219,6 +222,7 @@ void Spot3Master::Save_Sentence()
     const int row = MasterGrid::findKeyRow(*m_vs2, SentenceKeyCol, m_subHedNo);
     if (row >= 0)
         m_vs2->setCurrentCell(row, SentenceTextCol);
+    showDeleteState();
 }
 
 void Spot3Master::newRecord()
@@ -232,6 +236,7 @@ void Spot3Master::newRecord()
         m_heading->clear();
         m_heading->setFocus();
     }
+    showDeleteState();
 }
 
 void Spot3Master::Delete_SpotRow()
@@ -248,6 +253,7 @@ void Spot3Master::Delete_SpotRow()
             bindSentenceGrid();
             m_particuler->clear();
             m_subHedNo = 0;
+            showDeleteState();
             return false;
         }
         if (IsNewHeading())
@@ -267,10 +273,18 @@ void Spot3Master::Delete_SpotRow()
     m_heading->setFocus();
     bindHeadingGrid();
     Bind_HeadingCombo();
+    showDeleteState();
+}
+
+void Spot3Master::showDeleteState()
+{
+    const bool saved = m_tabs->currentIndex() == SentenceTab ? !IsNewSentence() : !IsNewHeading();
+    MasterWidgets::showSavedRow(m_buttons[DeleteButton], saved);
 }
 
 void Spot3Master::Set_SpotCaption()
 {
+    showDeleteState();
     setWindowTitle(IsNewHeading() && IsNewSentence() ? QStringLiteral("Spot Heading Master (New Record)")
                                                      : QStringLiteral("Spot Heading Master (Edit Record)"));
 }

@@ -38,14 +38,15 @@ public:
     qint64 chosenHeading() const;
 
     // The user's actions, as the controls run them.
-    void headingDoubleClicked(int row);
-    void sentenceDoubleClicked(int row);
+    void headingPicked(int row);
+    void sentencePicked(int row);
     void save();
     void newRecord();
     void Delete_SpotRow();
     void chooseHeading(qint64 headingNumber);
 
 private:
+    void showDeleteState();
     QWidget* buildHeadingTab();
     QWidget* buildSentenceTab();
     void Save_Heading();

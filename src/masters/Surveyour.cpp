@@ -91,7 +91,7 @@ Surveyour::Surveyour(QWidget* parent) : QDialog(parent)
     connect(m_buttons[SaveButton], &QPushButton::clicked, this, &Surveyour::save);
     connect(m_buttons[NewButton], &QPushButton::clicked, this, &Surveyour::newSurveyor);
     connect(m_buttons[ExitButton], &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_fg1, &VeskGrid::doubleClicked, this, [this](int row, int) { surveyorDoubleClicked(row); });
+    MasterGrid::pickRows(*m_fg1, this, [this](int row) { surveyorPicked(row); });
 
     Recordset rs;
     SurveyorStore::openSurveyors(rs);
@@ -126,7 +126,7 @@ void Surveyour::clearBoxes()
     m_city->setEditText(QString());
 }
 
-void Surveyour::surveyorDoubleClicked(int row)
+void Surveyour::surveyorPicked(int row)
 {
     const qint64 surno = MasterGrid::keyAt(*m_fg1, row, SurnoCol);
     const std::optional<SurveyorStore::SurveyorFields> fields = SurveyorStore::readSurveyor(surno);

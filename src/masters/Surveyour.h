@@ -36,7 +36,7 @@ public:
     qint64 openedSurno() const { return m_surno; }
 
     // The user's actions, as the controls run them.
-    void surveyorDoubleClicked(int row);
+    void surveyorPicked(int row);
     void save();
     void newSurveyor();
 

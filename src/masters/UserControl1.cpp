@@ -59,7 +59,7 @@ UserControl1::UserControl1(QWidget* parent) : QWidget(parent)
     layout->addLayout(buttons);
 
     connect(m_kind, &QComboBox::currentIndexChanged, this, &UserControl1::kindChosen);
-    connect(m_fggrp, &VeskGrid::doubleClicked, this, [this](int row, int) { groupDoubleClicked(row); });
+    MasterGrid::pickRows(*m_fggrp, this, [this](int row) { groupPicked(row); });
     connect(m_save, &QPushButton::clicked, this, &UserControl1::save);
     connect(m_new, &QPushButton::clicked, this, &UserControl1::newGroup);
     connect(m_close, &QPushButton::clicked, this, &UserControl1::Click);
@@ -91,7 +91,7 @@ void UserControl1::kindChosen()
         m_mainGroup->setCurrentIndex(AssessmentGroupStore::groupcodeOfKind(m_kind->currentText()) - 1);
 }
 
-void UserControl1::groupDoubleClicked(int row)
+void UserControl1::groupPicked(int row)
 {
     const qint64 code = MasterGrid::keyAt(*m_fggrp, row, CodeCol);
     const AssessmentGroupStore::Protection protection = AssessmentGroupStore::protectionOf(code);

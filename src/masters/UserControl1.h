@@ -33,7 +33,7 @@ public:
     // Sets the main group to "(SPARE PART)", reads every sub-group into the list, new mode.
     void load_Data();
     // The user's actions, as the controls run them.
-    void groupDoubleClicked(int row);
+    void groupPicked(int row);
     void save();
     void newGroup();
 

@@ -136,8 +136,8 @@ void PolicyHeading::bindList()
     m_fg->setFixedRows(1);
     m_fg->setColWidth(0, 240);
     m_fg->setColWidth(1, 4800);
-    m_fg->setTextMatrix(0, 1, QStringLiteral("PolicyType"));
-    m_fg->setTextMatrix(0, CodeCol, QStringLiteral("PolicyCode"));
+    m_fg->setTextMatrix(0, 1, QStringLiteral("Policy Type"));
+    m_fg->setTextMatrix(0, CodeCol, QStringLiteral("Policy Code"));
     int row = 1;
     if (rs.recordCount() > 0)
         for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++row) {

@@ -1,9 +1,15 @@
 #include "settings/spotFinalseating.h"
 
 #include "common/FieldSize.h"
+#include "platform/core/ProgramFolder.h"
 #include "platform/grid/VeskGrid.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -12,6 +18,16 @@ namespace vesk {
 namespace {
 
 const QColor headingBack(0xED, 0xEF, 0xEF);
+constexpr int ShownRows = 14;
+
+// The program's icon where it has one, else the picture of the Settings command.
+QIcon settingsIcon()
+{
+    if (!QApplication::windowIcon().isNull())
+        return QApplication::windowIcon();
+    const QString picture = programPath(QStringLiteral("res/setting.png"));
+    return QFile::exists(picture) ? QIcon(picture) : QIcon();
+}
 
 QWidget* page(const QString& label, VeskGrid* grid, QWidget* parent)
 {
@@ -34,6 +50,7 @@ spotFinalseating::spotFinalseating(QWidget* parent)
 {
     setObjectName(QStringLiteral("spotFinalseating"));
     setWindowTitle(QStringLiteral("Spot Final Fields Setting"));
+    setWindowIcon(settingsIcon());
     m_fg->setObjectName(QStringLiteral("fg"));
     m_fg2->setObjectName(QStringLiteral("fg2"));
     m_tabs->addTab(page(QStringLiteral("Final Master"), m_fg, m_tabs), QStringLiteral("Final"));
@@ -41,7 +58,6 @@ spotFinalseating::spotFinalseating(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_tabs);
-    resize(780, 560);
 
     m_rows.load();
     fill(m_fg, FirstPageDefinitions::finalPages());
@@ -54,6 +70,19 @@ spotFinalseating::spotFinalseating(QWidget* parent)
         connect(grid, &VeskGrid::afterEdit, this,
                 [this, grid](int row, int, GridEditEnd) { edited(grid, row); });
     }
+}
+
+QSize spotFinalseating::sizeHint() const
+{
+    const QTableView* view = m_fg->view();
+    int width = 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < view->model()->columnCount(); ++c)
+        if (!view->isColumnHidden(c))
+            width += view->columnWidth(c);
+    const int rowHeight = m_fg->rows() > 1 ? view->rowHeight(1) : view->verticalHeader()->defaultSectionSize();
+    const int height = 2 * view->frameWidth() + view->horizontalHeader()->sizeHint().height() + ShownRows * rowHeight;
+    const QSize around = layout()->sizeHint() - m_fg->sizeHint(); // tabs, caption and margins
+    return QSize(width, height) + around.expandedTo(QSize(0, 0));
 }
 
 void spotFinalseating::fill(VeskGrid* grid, const QStringList& pages)

@@ -22,6 +22,8 @@ public:
     explicit spotFinalseating(QWidget* parent = nullptr);
 
     void Save_data() override;
+    // Room for every column whole and about fourteen rows, with the tabs around them.
+    QSize sizeHint() const override;
 
     QTabWidget* tabs() const { return m_tabs; }
     VeskGrid* fg() const { return m_fg; }

@@ -1,6 +1,7 @@
 #include "textservices/MiniToolBar.h"
 
 #include "platform/commandbars/ColorSelector.h"
+#include "platform/ui/DesignFonts.h"
 #include "textservices/CommandIcons.h"
 #include "textservices/RichTextCommandIds.h"
 
@@ -10,26 +11,33 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidgetAction>
+
+#include <algorithm>
 
 namespace vesk {
 
 using namespace RichTextCommand;
 
 MiniToolBar::MiniToolBar(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("MiniBar"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
-    setFixedWidth(180);
+    setMinimumWidth(180);
     setAutoFillBackground(true);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    setLineWidth(1);
 
     auto* rows = new QVBoxLayout(this);
-    rows->setContentsMargins(3, 3, 3, 3);
+    rows->setContentsMargins(4, 4, 4, 4);
     rows->setSpacing(2);
     auto* top = new QHBoxLayout;
     top->setSpacing(2);
@@ -40,8 +48,8 @@ MiniToolBar::MiniToolBar(QWidget* parent)
 
     m_font = new QFontComboBox(this);
     m_font->setObjectName(QStringLiteral("FontName"));
-    m_font->setFixedWidth(64);
     m_font->setEditable(true);
+    m_font->setFixedWidth(fontBoxWidth());
     m_font->setCurrentText(QStringLiteral("Tahoma"));
     m_font->lineEdit()->setCursorPosition(0); // show the name from its start
     m_font->setFocusPolicy(Qt::ClickFocus);
@@ -81,6 +89,19 @@ MiniToolBar::MiniToolBar(QWidget* parent)
     adjustSize();
 }
 
+int MiniToolBar::fontBoxWidth() const
+{
+    int text = 0;
+    for (const DesignFont& font : designFonts())
+        for (const QString& name : {font.designName, font.family})
+            text = std::max(text, m_font->fontMetrics().horizontalAdvance(name));
+    QStyleOptionComboBox option;
+    option.initFrom(m_font);
+    option.editable = true;
+    const QSize content(text + m_font->fontMetrics().averageCharWidth(), m_font->fontMetrics().height());
+    return m_font->style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, m_font).width();
+}
+
 QToolButton* MiniToolBar::addButton(int id, const QString& tip)
 {
     auto* action = new QAction(drawnCommandIcon(id), QString(), this);
@@ -116,6 +137,20 @@ void MiniToolBar::buildColorPopup(QToolButton* button)
     more->setData(0);
     m_colorPopup->setMinimumWidth(148);
     button->setMenu(m_colorPopup);
+}
+
+void MiniToolBar::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    const QRect outline = rect().adjusted(0, 0, -1, -1);
+    QColor line = palette().color(QPalette::WindowText);
+    line.setAlpha(110);
+    painter.setPen(line);
+    painter.drawRect(outline);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(outline.topLeft() + QPoint(1, 1), outline.topRight() + QPoint(-1, 1));
+    painter.drawLine(outline.topLeft() + QPoint(1, 1), outline.bottomLeft() + QPoint(1, -1));
 }
 
 void MiniToolBar::send(int id, const QVariant& value)

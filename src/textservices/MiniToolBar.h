@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QFrame>
 #include <QHash>
-#include <QWidget>
 #include <functional>
 
 class QAction;
@@ -12,11 +12,11 @@ class QToolButton;
 
 namespace vesk {
 
-// The mini formatting toolbar "MiniBar": a small floating tool window with the font-name
-// and font-size boxes, Bold, Italic, Underline, Left, Center, Right and the
+// The mini formatting toolbar "MiniBar": a small floating framed tool window with the
+// font-name box (wide enough for the names of the design fonts) and the font-size box, Bold, Italic, Underline, Left, Center, Right and the
 // "Highlight Color" button with its "Color Popup". Every control sends its command id
 // (and value) to the handler.
-class MiniToolBar : public QWidget
+class MiniToolBar : public QFrame
 {
     Q_OBJECT
 
@@ -33,6 +33,13 @@ public:
     QMenu* colorPopup() const { return m_colorPopup; }
     // Shows the bar just above a screen position, without taking the focus.
     void popupAt(const QPoint& globalPos);
+
+    // The width that shows the longest of the design fonts' names whole in the font box.
+    int fontBoxWidth() const;
+
+protected:
+    // A dark outline with a light inner edge, as a floating bar over the text needs.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void send(int id, const QVariant& value = {});

@@ -150,6 +150,24 @@ private Q_SLOTS:
         m_main->dispatcher().execute(Cmd::OnlineHelp);
         QCOMPARE(m_main->mdiArea()->subWindowList().size(), 2);
     }
+
+    void theBrowserOpensLargeAndCascadeKeepsItUsable()
+    {
+        BrowserLoader::setFolder(QStringLiteral(VESK_BROWSER_MODULE_DIR));
+        startMainWindow();
+        m_main->resize(1200, 900);
+        QApplication::processEvents();
+        const QSize area = m_main->mdiArea()->viewport()->size();
+        m_main->dispatcher().execute(Cmd::OnlineHelp);
+        QMdiSubWindow* sub = m_main->mdiArea()->subWindowList().first();
+        QCOMPARE(sub->size(), browserWindowSize(area));
+        QVERIFY(sub->height() > area.height() / 2);
+        for (auto arrange : {&QMdiArea::cascadeSubWindows, &QMdiArea::tileSubWindows}) {
+            (m_main->mdiArea()->*arrange)();
+            QVERIFY(sub->width() >= browserMinimumSize().width());
+            QVERIFY(sub->height() >= browserMinimumSize().height());
+        }
+    }
 };
 
 int main(int argc, char** argv)

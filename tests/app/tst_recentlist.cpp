@@ -14,7 +14,11 @@
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBoxScript.h"
 
+#include <QAbstractButton>
+#include <QDockWidget>
 #include <QFile>
+#include <QScrollBar>
+#include <QTableView>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -175,7 +179,7 @@ private Q_SLOTS:
         start();
         QCOMPARE(column0(*m_main->fg1()), listed({9, 7, 4}));
         QCOMPARE(rowTexts(*m_main->fg1(), 2), before);
-        QCOMPARE(column0(*m_main->pane()->vfg()), listed({9, 7, 4}));
+        QCOMPARE(column0(*m_main->pane()->vfg()), QStringList({"9", "7", "4"}));
     }
 
     void aDamagedOrForeignFileGivesAnEmptyList_data()
@@ -219,7 +223,7 @@ private Q_SLOTS:
         QCOMPARE(m_main->fg1()->rows(), 10);
         QCOMPARE(rowTexts(*m_main->fg1(), 0), RecentList::headings());
         QCOMPARE(column0(*m_main->fg1()), listed({}));
-        QCOMPARE(m_main->pane()->vfg()->rows(), 2);
+        QCOMPARE(m_main->pane()->vfg()->rows(), 1); // its headings, no empty row
         QCOMPARE(m_main->pane()->vfg()->textMatrix(0, 0), QString("Trans. No."));
         QVERIFY(m_script->shown().isEmpty());
         // The next change writes a good file again.
@@ -250,7 +254,7 @@ private Q_SLOTS:
         m_main.reset();
         start();
         frmPane& pane = *m_main->pane();
-        QCOMPARE(column0(*pane.vfg()), listed({3, 2, 1}));
+        QCOMPARE(column0(*pane.vfg()), QStringList({"3", "2", "1"}));
         ReportTypeNo = 0;
         pane.openRow(2); // report 2, a spot report
         auto* w = static_cast<FakeReportWindow*>(m_main->activeChild());
@@ -261,8 +265,64 @@ private Q_SLOTS:
         QCOMPARE(CurTransactionno, 0);
         // The list moves on; the pane shows it as it was at start.
         QCOMPARE(column0(*m_main->fg1()), listed({2, 3, 1}));
-        QCOMPARE(column0(*pane.vfg()), listed({3, 2, 1}));
+        QCOMPARE(column0(*pane.vfg()), QStringList({"3", "2", "1"}));
         QVERIFY(m_script->shown().isEmpty());
+    }
+
+    void thePaneListsTheReportsOnly_data()
+    {
+        QTest::addColumn<QList<int>>("used");
+        QTest::newRow("no file") << QList<int>{};
+        QTest::newRow("one report") << QList<int>{4};
+        QTest::newRow("three reports") << QList<int>{1, 2, 3};
+        QTest::newRow("a full list") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    }
+    void thePaneListsTheReportsOnly()
+    {
+        QFETCH(QList<int>, used);
+        start();
+        for (int n : used) {
+            CurTransactionno = n;
+            m_main->GetRecentdata();
+        }
+        m_main.reset();
+        start();
+        const VeskGrid& vfg = *m_main->pane()->vfg();
+        QCOMPARE(vfg.rows(), 1 + std::min(int(used.size()), 9));
+        for (int r = 1; r < vfg.rows(); ++r)
+            QVERIFY(!vfg.textMatrix(r, 0).isEmpty());
+    }
+
+    void thePaneFitsItsWidthAndShowsItsTitleOnce()
+    {
+        start();
+        use({12, 11, 10});
+        m_main.reset();
+        start();
+        m_main->resize(1024, 700);
+        QDockWidget* dock = m_main->Pane1();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+        QApplication::processEvents();
+        QTableView* view = m_main->pane()->vfg()->view();
+        QVERIFY(dock->width() <= 260);
+        QVERIFY(!view->horizontalScrollBar()->isVisible());
+        int shown = 0;
+        for (int c = 0; c < view->model()->columnCount(); ++c)
+            if (!view->isColumnHidden(c))
+                shown += view->columnWidth(c);
+        QVERIFY(shown <= view->viewport()->width());
+        // The number column is not cut.
+        const QFontMetrics metrics(view->font());
+        QVERIFY(view->columnWidth(0) > metrics.horizontalAdvance(m_main->pane()->vfg()->textMatrix(0, 0)));
+        QVERIFY(view->columnWidth(0) > metrics.horizontalAdvance(QStringLiteral("12")));
+        // The dock carries the title; nothing inside repeats it.
+        for (const QAbstractButton* b : m_main->pane()->findChildren<QAbstractButton*>())
+            QVERIFY2(!b->text().contains(QStringLiteral("Recent Survey Reports")), qPrintable(b->text()));
+        // What the hidden columns hold is in the row's tooltip.
+        const QString details = RecentList::entryDetails(*m_main->pane()->vfg(), 1);
+        QVERIFY(details.startsWith(QStringLiteral("Trans. no: 10\n")));
+        QVERIFY(details.contains(QStringLiteral("Survey Type: ")));
+        QVERIFY(RecentList::entryDetails(*m_main->pane()->vfg(), 0).isEmpty());
     }
 
     void clicksOnTheHeadingOrAnEmptyRowDoNothing()
@@ -291,7 +351,7 @@ private Q_SLOTS:
         QCOMPARE(m_script->shown().first().text, QString("Record not found in register!"));
         QCOMPARE(m_script->shown().first().title, QString("Error open"));
         QCOMPARE(m_script->shown().first().icon, MsgIcon::Exclamation);
-        QCOMPARE(column0(*m_main->pane()->vfg()), listed({3, 1}));
+        QCOMPARE(column0(*m_main->pane()->vfg()), QStringList({"3", "1"}));
         QCOMPARE(column0(*m_main->fg1()), listed({3, 1}));
         QCOMPARE(m_main->fg1()->rows(), 10);
         m_main.reset();

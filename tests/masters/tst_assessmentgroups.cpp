@@ -74,7 +74,7 @@ private Q_SLOTS:
         QFETCH(int, row);
         MessageBoxScript script;
         AssMntgrp w;
-        w.Assgrp()->groupDoubleClicked(row);
+        w.Assgrp()->groupPicked(row);
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(script.shown().first().text, QStringLiteral("Access denide"));
         QCOMPARE(script.shown().first().title, QStringLiteral("Vesk Darerezivi "));
@@ -98,7 +98,7 @@ private Q_SLOTS:
     {
         AssMntgrp w;
         UserControl1* e = w.Assgrp();
-        e->groupDoubleClicked(13);
+        e->groupPicked(13);
         QCOMPARE(e->openedCode(), 13);
         QCOMPARE(e->SubgroupName()->text(), QStringLiteral("Denting Labour"));
         QCOMPARE(e->Combo1()->currentText(), QStringLiteral("(LABOUR)"));
@@ -110,10 +110,10 @@ private Q_SLOTS:
         QCOMPARE(test::countOf("SELECT COUNT(*) FROM AssesmentGroup2 WHERE Subgroupcode = 13 "
                                "AND SubgroupName = 'Denting & Tinkering' AND SubGroup = 'Dentaing' AND Groupcode = 2"),
                  1);
-        e->groupDoubleClicked(14);
+        e->groupPicked(14);
         QVERIFY(e->Combo2()->isEnabled());
         QVERIFY(!e->Combo1()->isEnabled());
-        e->groupDoubleClicked(13);
+        e->groupPicked(13);
         e->newGroup();
         QVERIFY(e->Combo2()->isEnabled());
         QVERIFY(e->isNewMode());

@@ -85,7 +85,7 @@ private Q_SLOTS:
         QCOMPARE(w.windowTitle(), QStringLiteral("Company_Address Master (Edit Record)"));
         QCOMPARE(w.fg1()->rows(), 5);
 
-        w.companyDoubleClicked(1); // National, key 2
+        w.companyPicked(1); // National, key 2
         QCOMPARE(w.CompanyName()->text(), QStringLiteral("National Insurance Co. Ltd."));
         w.CompanyName()->setText(QStringLiteral("National Insurance Company"));
         w.save();
@@ -236,7 +236,7 @@ private Q_SLOTS:
         MessageBoxScript script;
         LookupKey = QStringLiteral("7");
         Compbrch w;
-        w.officeDoubleClicked(2); // 060411, key 4
+        w.officePicked(2); // 060411, key 4
         QCOMPARE(w.SelBranchautocode(), 4);
         QCOMPARE(w.BranchCode()->text(), QStringLiteral("060411"));
         QCOMPARE(w.BRDIV()->currentText(), QStringLiteral("Branch Office"));
@@ -255,7 +255,7 @@ private Q_SLOTS:
         MessageBoxScript script;
         LookupKey = QStringLiteral("7");
         Compbrch w;
-        w.officeDoubleClicked(2);
+        w.officePicked(2);
         w.Command1(Compbrch::DeleteButton)->click();
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(script.shown().first().text, QStringLiteral("This Company address use in report"));
@@ -279,7 +279,7 @@ private Q_SLOTS:
         script.answer(MsgResult(answer));
         LookupKey = QStringLiteral("7");
         Compbrch w;
-        w.officeDoubleClicked(1);
+        w.officePicked(1);
         w.BranchAddress2()->setText(QStringLiteral("kept"));
         w.Delete_Office();
         QCOMPARE(script.shown().first().text, QStringLiteral("Are you sure do you want to delete this record ?"));
@@ -300,7 +300,7 @@ private Q_SLOTS:
     {
         LookupKey = QStringLiteral("7");
         Compbrch w;
-        w.officeDoubleClicked(1);
+        w.officePicked(1);
         w.newRecord();
         QVERIFY(w.IsNewOffice());
         QCOMPARE(w.chosenCompany(), 0);

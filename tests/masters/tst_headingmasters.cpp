@@ -55,7 +55,7 @@ private Q_SLOTS:
         QCOMPARE(test::columnValues("SpotMaster1", "Heading", "HeadingNumber"),
                  (QStringList{"Front Side", "Left Side", "Cabin", "Driver's Side (RH)"}));
         QCOMPARE(w.windowTitle(), QStringLiteral("Spot Heading Master (New Record)")); // until a double-click
-        w.headingDoubleClicked(2);
+        w.headingPicked(2);
         QCOMPARE(w.windowTitle(), QStringLiteral("Spot Heading Master (Edit Record)"));
         QCOMPARE(w.Heading()->text(), QStringLiteral("Left Side"));
     }
@@ -86,7 +86,7 @@ private Q_SLOTS:
         w.C1Tab1()->setCurrentIndex(Spot3Master::SentenceTab);
         w.chooseHeading(1);
         QCOMPARE(test::gridColumn(*w.Vs2(), 1), (QStringList{"Front bumper broken", "Bonnet dented at front edge"}));
-        w.sentenceDoubleClicked(2);
+        w.sentencePicked(2);
         QVERIFY(!w.IsNewSentence());
         QCOMPARE(w.particuler()->toPlainText(), QStringLiteral("Bonnet dented at front edge"));
         w.particuler()->clear(); // an opened sentence may be stored empty
@@ -104,7 +104,7 @@ private Q_SLOTS:
     {
         MessageBoxScript script;
         Spot3Master w;
-        w.headingDoubleClicked(2); // Left Side, one sentence
+        w.headingPicked(2); // Left Side, one sentence
         script.answer(MsgResult::Yes);
         w.Delete_SpotRow();
         QCOMPARE(script.shown().at(1).text, QStringLiteral("Record in is use Submaster "));
@@ -113,7 +113,7 @@ private Q_SLOTS:
 
         w.C1Tab1()->setCurrentIndex(Spot3Master::SentenceTab);
         w.chooseHeading(2);
-        w.sentenceDoubleClicked(1);
+        w.sentencePicked(1);
         script.answer(MsgResult::Yes);
         w.Delete_SpotRow();
         QCOMPARE(script.shown().at(2).text, QStringLiteral("Are you sure you want to delete the record ?"));
@@ -170,7 +170,7 @@ private Q_SLOTS:
         MessageBoxScript script;
         ELEMACHed w;
         w.Combo1()->setCurrentText(QStringLiteral("FIR"));
-        w.headingDoubleClicked(openRow);
+        w.headingPicked(openRow);
         w.TxtDesc()->setText(text);
         w.save();
         QCOMPARE(script.shown().size(), 1);
@@ -184,9 +184,9 @@ private Q_SLOTS:
     {
         ELEMACHed w;
         w.Combo1()->setCurrentText(QStringLiteral("FIR"));
-        w.headingDoubleClicked(0); // the title row: nothing
+        w.headingPicked(0); // the title row: nothing
         QVERIFY(w.TxtHid()->text().isEmpty());
-        w.headingDoubleClicked(1);
+        w.headingPicked(1);
         QCOMPARE(w.TxtHid()->text(), QStringLiteral("1"));
         w.TxtDesc()->setText(QStringLiteral("Cause and Origin of Fire"));
         w.save();

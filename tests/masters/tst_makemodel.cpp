@@ -76,7 +76,7 @@ private Q_SLOTS:
         QCOMPARE(w.windowTitle(), QStringLiteral("Make Model (Edit mode)"));
         QCOMPARE(w.DataGrid1()->textMatrix(w.DataGrid1()->row(), 1), QStringLiteral("Škoda"));
 
-        w.makeDoubleClicked(2); // Maruti Suzuki: the shown models stay those of the chosen make
+        w.makePicked(2); // Maruti Suzuki: the shown models stay those of the chosen make
         QCOMPARE(w.chosenMake(), 13);
         w.MakeEr()->setText(QStringLiteral("Maruti"));
         w.save();
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QCOMPARE(shownModels(w), (QStringList{"Creta SX", "i20 Asta", "Venue S(O) \"Turbo\""}));
         QCOMPARE(w.DataGrid2()->row(), 3);
 
-        w.modelDoubleClicked(1); // Creta SX, key 4
+        w.modelPicked(1); // Creta SX, key 4
         w.Modeltxt()->setText(QStringLiteral("Creta SX(O)"));
         w.save();
         QCOMPARE(LookupValue, QStringLiteral("4"));
@@ -169,7 +169,7 @@ private Q_SLOTS:
         MessageBoxScript script;
         LookupKey = QStringLiteral("12");
         MakeModel w;
-        w.modelDoubleClicked(1);
+        w.modelPicked(1);
         QVERIFY(!w.IsNewModel());
         w.Make2()->setCurrentIndex(w.Make2()->findData(2));
         QVERIFY(w.IsNewModel());

@@ -21,7 +21,9 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 using namespace vesk;
 
@@ -43,7 +45,7 @@ private Q_SLOTS:
     void companyMaster()
     {
         Compbrch window;
-        window.companyDoubleClicked(2);
+        window.companyPicked(2);
         test::grabWindow(window, QStringLiteral("Compbrch-companies"));
     }
 
@@ -51,7 +53,7 @@ private Q_SLOTS:
     {
         LookupKey = QStringLiteral("7");
         Compbrch window;
-        window.officeDoubleClicked(1);
+        window.officePicked(1);
         test::grabWindow(window, QStringLiteral("Compbrch-offices"));
     }
 
@@ -65,14 +67,14 @@ private Q_SLOTS:
     {
         LookupKey = QStringLiteral("12");
         MakeModel window;
-        window.modelDoubleClicked(1);
+        window.modelPicked(1);
         test::grabWindow(window, QStringLiteral("MakeModel-models"));
     }
 
     void places()
     {
         PlaceofMaster window;
-        window.placeDoubleClicked(3);
+        window.placePicked(3);
         test::grabWindow(window, QStringLiteral("PlaceofMaster"));
     }
 
@@ -103,7 +105,7 @@ private Q_SLOTS:
     void assessmentGroups()
     {
         AssMntgrp window;
-        window.Assgrp()->groupDoubleClicked(13);
+        window.Assgrp()->groupPicked(13);
         test::grabWindow(window, QStringLiteral("AssMntgrp"));
     }
 
@@ -117,14 +119,14 @@ private Q_SLOTS:
     void stockRemarks()
     {
         RemarkMaster window;
-        window.remarkDoubleClicked(1);
+        window.remarkPicked(1);
         test::grabWindow(window, QStringLiteral("RemarkMaster"));
     }
 
     void spotHeadings()
     {
         Spot3Master window;
-        window.headingDoubleClicked(1);
+        window.headingPicked(1);
         test::grabWindow(window, QStringLiteral("Spot3Master-headings"));
     }
 
@@ -133,7 +135,7 @@ private Q_SLOTS:
         Spot3Master window;
         window.C1Tab1()->setCurrentIndex(Spot3Master::SentenceTab);
         window.chooseHeading(1);
-        window.sentenceDoubleClicked(1);
+        window.sentencePicked(1);
         test::grabWindow(window, QStringLiteral("Spot3Master-sentences"));
     }
 
@@ -141,22 +143,41 @@ private Q_SLOTS:
     {
         ELEMACHed window;
         window.Combo1()->setCurrentText(QStringLiteral("FIR"));
-        window.headingDoubleClicked(2);
+        window.headingPicked(2);
         test::grabWindow(window, QStringLiteral("ELEMACHed"));
     }
 
     void surveyors()
     {
         Surveyour window;
-        window.surveyorDoubleClicked(1);
+        window.surveyorPicked(1);
         test::grabWindow(window, QStringLiteral("Surveyour"));
     }
 
     void valuationGroups()
     {
         GroupMaster window;
-        window.groupDoubleClicked(1);
+        window.groupPicked(1);
         test::grabWindow(window, QStringLiteral("GroupMaster"));
+    }
+
+    void refusalMessage()
+    {
+        Combomaster window;
+        window.wherData(QStringLiteral("Typeofbody"), QStringLiteral("Type of Body"));
+        test::grabWindow(window, QStringLiteral("Combomaster-before-refusal"));
+        bool grabbed = false;
+        QTimer::singleShot(100, [&grabbed] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            test::grabWindow(*box, QStringLiteral("MessageBox-refusal"));
+            grabbed = true;
+            box->close();
+        });
+        window.Combolist()->clear();
+        window.save(); // a blank entry is refused with a message box
+        QVERIFY(grabbed);
     }
 
 private:

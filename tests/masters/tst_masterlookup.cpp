@@ -76,7 +76,7 @@ private Q_SLOTS:
             QVERIFY(!w.C1Tab1()->isTabEnabled(Compbrch::CompanyTab));
             QCOMPARE(w.chosenCompany(), 7);
             QCOMPARE(LookupKey, QStringLiteral("0"));
-            w.officeDoubleClicked(2);
+            w.officePicked(2);
             w.save();
             QVERIFY(w.isVisible()); // stays open until the user closes it
             close(w);
@@ -115,7 +115,7 @@ private Q_SLOTS:
         whenShown<MakeModel>([](MakeModel& w) {
             QCOMPARE(w.C1Tab1()->currentIndex(), int(MakeModel::ModelTab));
             QCOMPARE(w.chosenMake(), 12);
-            w.modelDoubleClicked(2);
+            w.modelPicked(2);
             w.save();
             close(w);
         });
@@ -128,7 +128,7 @@ private Q_SLOTS:
     {
         whenShown<MakeModel>([](MakeModel& w) {
             QCOMPARE(w.C1Tab1()->currentIndex(), int(MakeModel::MakeTab));
-            w.makeDoubleClicked(3);
+            w.makePicked(3);
             w.save();
             close(w);
         });

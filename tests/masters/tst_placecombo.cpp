@@ -85,7 +85,7 @@ private Q_SLOTS:
     {
         test::addPlace(QStringLiteral("Patel Auto Garage"), QStringLiteral("Yes")); // key 4
         PlaceofMaster w;
-        w.placeDoubleClicked(4);
+        w.placePicked(4);
         QCOMPARE(w.SelPlaceofsucode(), 2);
         QCOMPARE(w.Isauthoris()->currentText(), QStringLiteral("No"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Repairer [Place of Survey] Master (Edit mode)"));
@@ -102,7 +102,7 @@ private Q_SLOTS:
         PlaceofMaster w;
         w.Remove_Place(); // nothing opened: not even the question
         QVERIFY(script.shown().isEmpty());
-        w.placeDoubleClicked(3);
+        w.placePicked(3);
         script.answer(MsgResult::Yes);
         w.Remove_Place();
         QCOMPARE(script.shown().first().text, QStringLiteral("Are sure you want delete this record."));
@@ -121,7 +121,7 @@ private Q_SLOTS:
     void newKeepsTheDealerFlag()
     {
         PlaceofMaster w;
-        w.placeDoubleClicked(1);
+        w.placePicked(1);
         w.Isauthoris()->setEditText(QStringLiteral("No"));
         w.newPlace();
         QVERIFY(w.IsNewPlace());
@@ -174,7 +174,7 @@ private Q_SLOTS:
         w.wherData(QStringLiteral("Typeofbody"), QStringLiteral("Type of Body"));
         w.remove(); // new mode: nothing, not even the question
         QVERIFY(script.shown().isEmpty());
-        w.entryDoubleClicked(2); // Pick-up van
+        w.entryPicked(2); // Pick-up van
         QCOMPARE(w.Combolist()->text(), QStringLiteral("Pick-up van"));
         w.Combolist()->setText(QStringLiteral("Tempo's \"van\""));
         w.save();
@@ -199,7 +199,7 @@ private Q_SLOTS:
         QCOMPARE(script.shown().first().icon, MsgIcon::Critical);
         QVERIFY(LookupValue.isEmpty());
         // An opened entry saved empty is stored empty.
-        w.entryDoubleClicked(1);
+        w.entryPicked(1);
         w.Combolist()->clear();
         w.save();
         QCOMPARE(test::countOf("SELECT COUNT(*) FROM ComboList WHERE FieldName = 'Colour' AND Combolist = ''"), 1);

@@ -117,7 +117,7 @@ private Q_SLOTS:
     {
         RemarkMaster w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Add Edit Remark Master"));
-        QCOMPARE(w.fg()->textMatrix(0, 1), QStringLiteral("Remarknumber"));
+        QCOMPARE(w.fg()->textMatrix(0, 1), QStringLiteral("Remark No."));
         QVERIFY(w.isNewMode());
         w.Remark()->setTextRtf(QStringLiteral("{\\rtf1 The {\\b claim} is admissible.}"));
         w.Save_Remark();
@@ -137,7 +137,7 @@ private Q_SLOTS:
         w.Save_Remark();
         QCOMPARE(test::columnValues("RemarkMaster", "Remark", "Remarknumber").last(), QStringLiteral("Bold word."));
         w.New_Remark();
-        w.remarkDoubleClicked(3);
+        w.remarkPicked(3);
         QCOMPARE(w.Remark()->text(), QStringLiteral("Bold word."));
         QVERIFY(!w.Remark()->textRtf().contains(QStringLiteral("\\b ")));
         QVERIFY(!w.isNewMode());
@@ -149,7 +149,7 @@ private Q_SLOTS:
         RemarkMaster w;
         w.Delete_Remark();
         QVERIFY(script.shown().isEmpty());
-        w.remarkDoubleClicked(1);
+        w.remarkPicked(1);
         script.answer(MsgResult::No);
         w.Delete_Remark();
         QCOMPARE(script.shown().first().text, QStringLiteral("Are you sure do you want to delete this Remark ?"));
@@ -166,7 +166,7 @@ private Q_SLOTS:
     {
         MessageBoxScript script;
         RemarkMaster w;
-        w.remarkDoubleClicked(2);
+        w.remarkPicked(2);
         DbCon().execute(QStringLiteral("DELETE FROM RemarkMaster WHERE Remarknumber = 2"));
         w.Remark()->setPlainText(QStringLiteral("changed"));
         w.Save_Remark();

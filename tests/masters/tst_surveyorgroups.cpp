@@ -29,10 +29,10 @@ private Q_SLOTS:
     {
         Surveyour w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Surveyor Master (New record)"));
-        QCOMPARE(w.fg1()->textMatrix(0, 1), QStringLiteral("surno"));
+        QCOMPARE(w.fg1()->textMatrix(0, 1), QStringLiteral("No."));
         QCOMPARE(test::gridColumn(*w.fg1(), 2), (QStringList{"R. K. Desai", "M. J. Shah"}));
         w.email2()->setText(QStringLiteral("left@over.in"));
-        w.surveyorDoubleClicked(2);
+        w.surveyorPicked(2);
         QCOMPARE(w.windowTitle(), QStringLiteral("Surveyor Master (Edit mode)"));
         QCOMPARE(w.Surname()->text(), QStringLiteral("M. J. Shah"));
         QCOMPARE(w.City()->currentText(), QStringLiteral("Vadodara"));
@@ -122,7 +122,7 @@ private Q_SLOTS:
         test::addValuationUse(table, 2);
         MessageBoxScript script;
         GroupMaster w;
-        w.groupDoubleClicked(1);
+        w.groupPicked(1);
         QCOMPARE(w.TxtGroupid()->text(), QStringLiteral("2"));
         QCOMPARE(w.TxtGroupnm()->text(), QStringLiteral("Engine"));
         w.TxtGroupnm()->setText(QStringLiteral("Engine & Gear Box"));

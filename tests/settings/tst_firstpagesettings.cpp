@@ -4,6 +4,8 @@
 #include "platform/grid/VeskGrid.h"
 #include "settings/spotFinalseating.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -95,6 +97,28 @@ private Q_SLOTS:
         QVERIFY(!fg->view()->isRowHidden(3));
         fg->setCollapsed(1, false);
         QVERIFY(!fg->view()->isRowHidden(1));
+    }
+
+    void opensWithRoomForItsColumnsAndAnIcon()
+    {
+        m_folder->installResources();
+        QMdiArea area;
+        area.resize(1400, 1000);
+        auto* window = new spotFinalseating; // after the resources, for its icon
+        QMdiSubWindow* sub = area.addSubWindow(window);
+        area.show();
+        sub->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        const QTableView* view = window->fg()->view();
+        int columns = 0;
+        for (int c = 0; c < view->model()->columnCount(); ++c)
+            if (!view->isColumnHidden(c))
+                columns += view->columnWidth(c);
+        QVERIFY2(view->viewport()->width() >= columns,
+                 qPrintable(QStringLiteral("%1 < %2, hint %3").arg(view->viewport()->width()).arg(columns).arg(window->sizeHint().width())));
+        QVERIFY(view->viewport()->height() >= 10 * view->rowHeight(1));
+        QVERIFY(!window->windowIcon().isNull());
+        QVERIFY(!sub->windowIcon().isNull());
     }
 
     void editingCannotStartOnAHeadingRow()

@@ -6,6 +6,7 @@
 #include "settings/DefaultData.h"
 #include "settings/PolicyHeading.h"
 #include "settings/ReportHed.h"
+#include "textservices/MiniToolBar.h"
 #include "settings/Settings.h"
 #include "settings/spotFinalseating.h"
 
@@ -59,6 +60,9 @@ private Q_SLOTS:
         window.block(6)->setTextRtf(rtf.arg("PAN: AAKPS1234F", "Service Tax No. ST/PN/2011/77"));
         window.tabs()->setCurrentIndex(2);
         test::grabWindow(window, QStringLiteral("ReportHed-billfooter"));
+        window.miniToolBar()->popupAt(window.mapToGlobal(QPoint(300, 300)));
+        test::grabWindow(*window.miniToolBar(), QStringLiteral("MiniToolBar"));
+        window.miniToolBar()->hide();
     }
 
     void settings()

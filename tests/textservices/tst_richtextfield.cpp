@@ -13,11 +13,13 @@
 #include "textservices/SpellingService.h"
 #include "textservices/ZOOM1.h"
 #include "platform/richtext/Rtf.h"
+#include "platform/ui/DesignFonts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -94,6 +96,21 @@ private Q_SLOTS:
         QVERIFY(!m_first->selBold());
     }
 
+    void miniToolBarIsFramedAndShowsWholeFontNames()
+    {
+        MiniToolBar* bar = m_menus->miniToolBar();
+        bar->popupAt(QPoint(200, 200));
+        QVERIFY(bar->frameShape() != QFrame::NoFrame);
+        QVERIFY(bar->frameWidth() > 0);
+        const QLineEdit* name = bar->fontBox()->lineEdit();
+        for (const DesignFont& font : designFonts()) {
+            for (const QString& text : {font.designName, font.family})
+                QVERIFY2(name->fontMetrics().horizontalAdvance(text) < name->width(), qPrintable(text));
+        }
+        QVERIFY(bar->contentsRect().contains(bar->fontBox()->geometry()));
+        bar->hide();
+    }
+
     void miniToolBarFormatsTheSelection()
     {
         m_first->setPlainText(QStringLiteral("Survey"));
@@ -153,7 +170,7 @@ private Q_SLOTS:
         QCOMPARE(items, (QStringList{"57635 Cu&t", "57634 &Copy", "57637 &Paste"}));
         QCOMPARE(m_menus->contextMenu()->title(), QStringLiteral("Context Menu"));
         QCOMPARE(m_menus->miniToolBar()->objectName(), QStringLiteral("MiniBar"));
-        QCOMPARE(m_menus->miniToolBar()->width(), 180);
+        QVERIFY(m_menus->miniToolBar()->width() >= 180); // the design width, or more for the font names
     }
 
     void mouseReleaseShowsTheMenus()
