@@ -69,7 +69,7 @@ Autocorrect::Autocorrect(QWidget* parent) : QDialog(parent)
     m_grid = new QTableWidget(0, 4, this);
     m_grid->setObjectName(QStringLiteral("fgAuto"));
     m_grid->setHorizontalHeaderLabels(
-        {QString(), QStringLiteral("Spell Id"), QStringLiteral("Spell Check"), QStringLiteral("Spell Discriptiom")});
+        {QString(), QStringLiteral("Spellid"), QStringLiteral("Spell Check"), QStringLiteral("Spell Discriptiom")});
     const int widths[] = {375, 960, 1830, 960};
     for (int c = 0; c < 4; ++c)
         m_grid->setColumnWidth(c, twips(widths[c]));
