@@ -331,13 +331,15 @@ void MainMenu::updateControl(CommandControl* control)
 
 bool MainMenu::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        auto* key = static_cast<QKeyEvent*>(event);
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
         auto* widget = static_cast<QWidget*>(watched);
-        // Each key press passes the filter once for its receiver: the focused widget, or the
-        // main window itself when nothing inside has the focus.
-        QWidget* receiver = QApplication::focusWidget() ? QApplication::focusWidget() : this;
-        if (key->key() == Qt::Key_F1 && widget->window() == this && widget == receiver) {
+        QWidget* top = widget->window();
+        // Each key press passes the filter once for its receiver: the focused widget of its
+        // window, or the window itself when nothing inside has the focus.
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* receiver = focus && focus->window() == top ? focus : top;
+        if (widget == receiver && top == this) {
             QWidget* hovered = QApplication::widgetAt(QCursor::pos());
             const bool overRibbon = hovered && m_ribbon && m_ribbon->isAncestorOf(hovered);
             // In an active child window F1 opens the page of the nearest context: a tab strip's
@@ -349,9 +351,7 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         // Dialogs and other windows of their own open the page of the nearest help context.
-        QWidget* top = widget->window();
-        if (key->key() == Qt::Key_F1 && top != this && top->objectName() != QLatin1String("HelpWindow")
-            && widget == (QApplication::focusWidget() ? QApplication::focusWidget() : top)) {
+        if (widget == receiver && top->objectName() != QLatin1String("HelpWindow")) {
             showHelp(HelpContexts::at(widget));
             return true;
         }

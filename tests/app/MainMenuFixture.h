@@ -6,6 +6,7 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/ui/MessageBoxScript.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -47,6 +48,14 @@ struct MainMenuFixture
         m_main = new MainMenu;
         m_main->show();
         (void)QTest::qWaitForWindowExposed(m_main);
+    }
+
+    // Takes the focus from the recent pane's list, which has it after the start, so that a
+    // key or a help command answers for the main window itself.
+    static void leaveThePane()
+    {
+        if (QWidget* focus = QApplication::focusWidget())
+            focus->clearFocus();
     }
 
     // A new child window of the main window, made the active one.

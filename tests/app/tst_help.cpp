@@ -231,6 +231,7 @@ private Q_SLOTS:
     {
         // Content's acts as the F1 key: the active window's page, the main window's without one.
         start();
+        leaveThePane();
         m_main->dispatcher().execute(Cmd::Contents);
         QCOMPARE(HelpViewer::lastShownPage(), installed("139.html"));
         m_main->dispatcher().execute(Cmd::ContextHelp);

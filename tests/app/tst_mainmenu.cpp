@@ -557,6 +557,7 @@ private Q_SLOTS:
     void helpContextNumbers()
     {
         start();
+        leaveThePane();
         QFile page(m_folder->file("help/123139.html"));
         QVERIFY(page.open(QIODevice::WriteOnly));
         page.write("<html>Save</html>");
