@@ -177,6 +177,8 @@ void MainMenu::load()
     loadStep([&] { m_saveProgress->attach(m_statusBar->findPane(Cmd::PaneProgress), new QProgressBar); });
     loadStep([&] { setProperty("HelpContextID", HelpContextID); });
     loadStep([&] { HelpViewer::setTopicPages(HelpContexts::ribbonTopics(*m_commandBars->ribbonBar())); });
+    // The commands show their states from the first paint on, not from the first update tick.
+    loadStep([&] { m_commandBars->updateAll(); });
 }
 
 void MainMenu::findControlSave()
