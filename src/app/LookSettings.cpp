@@ -3,7 +3,6 @@
 #include "app/ProgramSettings.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/commandbars/CommandBarsGlobalSettings.h"
-#include "platform/core/VeskError.h"
 
 namespace vesk {
 
@@ -11,13 +10,6 @@ namespace {
 const QString StyleKey = QStringLiteral("Ribbon/Style");
 const QString FontKey = QStringLiteral("Ribbon/FontHeight");
 const QString RightToLeftKey = QStringLiteral("Ribbon/RightToLeft");
-
-void check(const QSettings& settings, const char* what)
-{
-    if (settings.status() != QSettings::NoError)
-        throw VeskError(75, QStringLiteral("Path/File access error: the %1 cannot be kept in '%2'.")
-                                .arg(QLatin1String(what), settings.fileName()));
-}
 } // namespace
 
 void LookSettings::save(const CommandBars& bars)
@@ -26,8 +18,7 @@ void LookSettings::save(const CommandBars& bars)
     settings->setValue(StyleKey, BarLook::styleCommand(CommandBarsGlobalSettings::instance().styleName()));
     settings->setValue(FontKey, bars.fontHeight());
     settings->setValue(RightToLeftKey, bars.rightToLeft());
-    settings->sync();
-    check(*settings, "ribbon options");
+    syncProgramSettings(*settings, QStringLiteral("ribbon options"));
 }
 
 void LookSettings::restore(CommandBars& bars, RibbonWidget* ribbon, const BarLook::FontHeights& heights,

@@ -1,7 +1,6 @@
 #include "app/WindowPlacement.h"
 
 #include "app/ProgramSettings.h"
-#include "platform/core/VeskError.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -23,10 +22,7 @@ void WindowPlacement::save(const QWidget& window)
 {
     const auto settings = openProgramSettings();
     settings->setValue(GeometryKey, window.saveGeometry());
-    settings->sync();
-    if (settings->status() != QSettings::NoError)
-        throw VeskError(75, QStringLiteral("Path/File access error: the window placement cannot be kept in '%1'.")
-                                .arg(settings->fileName()));
+    syncProgramSettings(*settings, QStringLiteral("window placement"));
 }
 
 void WindowPlacement::restore(QWidget& window)
