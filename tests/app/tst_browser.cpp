@@ -99,9 +99,12 @@ private Q_SLOTS:
         w->CmbAddress()->setEditText(two);
         w->Navigation_Click(FrmBrowser::Go);
         QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), QString("Page Two"), 20000);
+        // The title can come before the load ends; the history has the page only after it.
+        QTRY_VERIFY_WITH_TIMEOUT(!w->isBusy(), 20000);
         w->Navigation_Click(FrmBrowser::Back);
         QCOMPARE(w->CmbAddress()->currentText(), one);
         QTRY_COMPARE_WITH_TIMEOUT(w->brwWebBrowser()->title(), QString("Page One"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->isBusy(), 20000);
         w->Navigation_Click(FrmBrowser::Forword);
         QCOMPARE(w->CmbAddress()->currentText(), two);
         QTRY_COMPARE_WITH_TIMEOUT(w->brwWebBrowser()->title(), QString("Page Two"), 20000);
