@@ -242,7 +242,7 @@ private Q_SLOTS:
             << QStringList{}
             << QStringList{noId, "PRAGMA user_version = 1", "DROP TABLE TitelMaster",
                            "CREATE TABLE TitelMaster (CompId INTEGER, Companyname VARCHAR(80))"};
-        QTest::newRow("no id, a table of the latest step missing")
+        QTest::newRow("no id, a table of a later step missing")
             << QStringList{} << QStringList{noId, "DROP TABLE ComboList"};
     }
 
