@@ -456,18 +456,17 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("older.mdb"));
         SchemaLadder(dir.path()).createDatabase(path);
 
-        const QString fresh = DbCon()
-                                  .scalar(QStringLiteral("SELECT group_concat(IDno || '=' || FieldNameS, ',') "
-                                                         "FROM (SELECT IDno, FieldNameS FROM SpotFinalMaster ORDER BY IDno)"))
-                                  .toString();
+        const auto rowsOf = [](Connection& c) {
+            return c.scalar(QStringLiteral("SELECT group_concat(IDno || '=' || FieldNameS, ',') "
+                                           "FROM (SELECT IDno, FieldNameS FROM SpotFinalMaster ORDER BY IDno)"))
+                .toString();
+        };
+        const QString fresh = rowsOf(DbCon());
         m_folder.reset();
         Connection c;
         Schema::openDatabase(c, path);
         QCOMPARE(Schema::storedVersion(c), latest);
-        QCOMPARE(c.scalar(QStringLiteral("SELECT group_concat(IDno || '=' || FieldNameS, ',') "
-                                         "FROM (SELECT IDno, FieldNameS FROM SpotFinalMaster ORDER BY IDno)"))
-                     .toString(),
-                 fresh);
+        QCOMPARE(rowsOf(c), fresh);
         c.close();
     }
 };
