@@ -1,8 +1,8 @@
 #include "motor/AttachLetterPage.h"
 
 #include "motor/MotorMode.h"
+#include "motor/RichField.h"
 #include "platform/richtext/RichTextBox.h"
-#include "textservices/RtfFieldConvention.h"
 #include "textservices/RtfTextProcedures.h"
 
 #include <QFormLayout>
@@ -11,13 +11,11 @@ namespace vesk {
 
 namespace {
 
-RichTextBox* makeBox(QWidget* parent, const QString& name, int lines)
+// A box of a fixed number of lines.
+RichTextBox* linesBox(QWidget* parent, const QString& name, int lines)
 {
-    auto* box = new RichTextBox(parent);
-    box->setObjectName(name);
-    if (lines > 0)
-        box->setFixedHeight(box->fontMetrics().lineSpacing() * lines + 2 * box->frameWidth() + 8);
-    RtfFieldConvention::attach(box);
+    RichTextBox* box = makeRichField(parent, name);
+    box->setFixedHeight(box->fontMetrics().lineSpacing() * lines + 2 * box->frameWidth() + 8);
     return box;
 }
 
@@ -25,15 +23,15 @@ RichTextBox* makeBox(QWidget* parent, const QString& name, int lines)
 
 AttachLetterPage::AttachLetterPage(QWidget* parent) : QWidget(parent)
 {
-    m_address = makeBox(this, QStringLiteral("address"), 4);
-    m_subject = makeBox(this, QStringLiteral("Subject"), 2);
-    m_letterDesc = makeBox(this, QStringLiteral("LetterDesc"), 0);
+    m_address = linesBox(this, QStringLiteral("address"), 4);
+    m_subject = linesBox(this, QStringLiteral("Subject"), 2);
+    m_letterDesc = makeRichField(this, QStringLiteral("LetterDesc"));
 
     auto* layout = new QFormLayout(this);
     layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     layout->addRow(QStringLiteral("Address"), m_address);
     layout->addRow(QStringLiteral("Subject  : "), m_subject);
-    layout->addRow(m_letterDesc);
+    layout->addRow(QStringLiteral("Letter"), m_letterDesc);
 }
 
 void AttachLetterPage::fillDefaults(int policyCode)

@@ -1,7 +1,7 @@
 #include "motor/EndRemarkPage.h"
 
+#include "motor/RichField.h"
 #include "platform/richtext/RichTextBox.h"
-#include "textservices/RtfFieldConvention.h"
 #include "textservices/RtfTextProcedures.h"
 
 #include <QLabel>
@@ -12,15 +12,6 @@
 namespace vesk {
 
 namespace {
-
-RichTextBox* makeBox(QWidget* parent, const QString& name, const QString& tip, const RtfFieldOptions& options)
-{
-    auto* box = new RichTextBox(parent);
-    box->setObjectName(name);
-    box->setToolTip(tip);
-    RtfFieldConvention::attach(box, options);
-    return box;
-}
 
 RtfFieldOptions remarkOptions(const QString& field, bool spelling)
 {
@@ -36,11 +27,10 @@ RtfFieldOptions remarkOptions(const QString& field, bool spelling)
 
 EndRemarkPage::EndRemarkPage(QWidget* parent) : QWidget(parent)
 {
-    m_remark = makeBox(this, QStringLiteral("Remark"), QStringLiteral("Press F5 key to set default remark"),
-                       remarkOptions(QStringLiteral("Remark"), true));
-    m_enclose = makeBox(this, QStringLiteral("Enclose"),
-                        QStringLiteral("Press F5 Key to change default setting, Press F2 Key to zoom and edit text"),
-                        remarkOptions(QStringLiteral("Enclose"), false));
+    m_remark = makeRichField(this, QStringLiteral("Remark"), remarkOptions(QStringLiteral("Remark"), true));
+    m_remark->setToolTip(QStringLiteral("Press F5 key to set default remark"));
+    m_enclose = makeRichField(this, QStringLiteral("Enclose"), remarkOptions(QStringLiteral("Enclose"), false));
+    m_enclose->setToolTip(QStringLiteral("Press F5 Key to change default setting, Press F2 Key to zoom and edit text"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("End Remark"), this));

@@ -36,6 +36,7 @@ struct MotorFixture
         m_area->resize(1000, 700);
         m_area->show();
         registerReportWindows();
+        m_tooltips.clear();
         SetSaveTooltip = [this](const QString& text) { m_tooltips << text; };
     }
 
