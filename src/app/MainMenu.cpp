@@ -94,11 +94,13 @@ MainMenu::MainMenu(QWidget* parent)
     qApp->installEventFilter(this);
     registerCommandWindows();
     registerReportWindows();
+    SetSaveTooltip = [this](const QString& text) { Set_SaveTooltip(text); };
     load();
 }
 
 MainMenu::~MainMenu()
 {
+    SetSaveTooltip = nullptr;
     qApp->removeEventFilter(this);
     if (theMainMenu == this)
         theMainMenu = nullptr;

@@ -64,6 +64,11 @@ ReportWindow* SurveyRepor(QMdiArea& area, const QString& Sutyp, qint32 idno)
     window->open_id = idno;
     QMdiSubWindow* sub = area.addSubWindow(window);
     sub->show();
+    if (std::optional<VeskError> failed = window->takeLoadError()) {
+        // A window whose load failed goes, frame and all; the caller reports the error.
+        delete sub;
+        throw *failed;
+    }
     area.setActiveSubWindow(sub);
     return window;
 }

@@ -18,7 +18,8 @@ bool Set_PolicyCode(const QString& kind);
 
 // Opens a window of the kind on the report idno (0 or less: a new report). Returns the
 // window, or null when nothing was opened: an unknown code; a kind without a window, or
-// a new report of a kind without a heading, with a message saying why.
+// a new report of a kind without a heading, with a message saying why. A failed load of
+// the window raises its error here, and the window is gone.
 ReportWindow* SurveyRepor(QMdiArea& area, const QString& Sutyp, qint32 idno);
 
 // Opens the saved report Tranno as the kind of ReportTypeNo; null for numbers of no kind.

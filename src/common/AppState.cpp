@@ -20,6 +20,9 @@ void resetAppState()
     LookupValue.clear();
     LookupText.clear();
     PhotoAttachOn = false;
+    SaveTooltipText.clear();
+    PrintStartTab = 0;
+    PrintLetterId = 0;
     CurRichText.clear();
 }
 

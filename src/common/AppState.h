@@ -26,6 +26,9 @@ inline QString LookupKey;          // value handed back by a master lookup
 inline QString LookupValue;
 inline QString LookupText;
 inline bool PhotoAttachOn = false; // attached photographs print (the preview's "Photo Attach" box)
+inline QString SaveTooltipText;    // Save tooltip of the report window activated last
+inline int PrintStartTab = 0;      // motor print preview's first page: report, bill check, fee bill, letter
+inline qint32 PrintLetterId = 0;   // LetterAtch.LeterId of the covering letter to print
 
 // The rich-text box that last took the focus: a guarded reference that becomes none when
 // the box goes away. The formatting commands, Spell Check and the zoom editor act on it.
@@ -35,6 +38,10 @@ inline QPointer<RichTextBox> CurRichText;
 // Filled once by the window that edits default texts; while it is unset F5 does nothing.
 // Not part of resetAppState: it is wiring, not state.
 inline std::function<void()> OpenDefaultTextWindow;
+
+// Shows a text as the tooltip of the ribbon's Save command (the main window's
+// Set_SaveTooltip), for the report window being activated. Wiring, like the one above.
+inline std::function<void(const QString&)> SetSaveTooltip;
 
 // Puts every value back as the program starts with it (for a fresh start in tests).
 void resetAppState();

@@ -3,6 +3,8 @@
 #include "common/ReportForm.h"
 
 #include <QWidget>
+#include <optional>
+#include <utility>
 
 namespace vesk {
 
@@ -16,6 +18,17 @@ public:
     using QWidget::QWidget;
 
     qint32 open_id = 0;
+
+    // The error that ended the window's load when it was first shown, handed over once.
+    // An error may not leave the show event, so the opener that showed the window takes
+    // it from here and reports it.
+    std::optional<VeskError> takeLoadError() { return std::exchange(m_loadError, std::nullopt); }
+
+protected:
+    void setLoadError(const VeskError& error) { m_loadError = error; }
+
+private:
+    std::optional<VeskError> m_loadError;
 };
 
 } // namespace vesk

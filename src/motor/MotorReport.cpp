@@ -1,0 +1,261 @@
+#include "motor/MotorReport.h"
+
+#include "common/AppState.h"
+#include "common/GuardedStep.h"
+#include "motor/AttachLetterPage.h"
+#include "motor/EndRemarkPage.h"
+#include "motor/MdiActivation.h"
+#include "motor/MotorMode.h"
+#include "motor/MotorTabs.h"
+#include "motor/ParticularsLoad.h"
+#include "motor/ReportHeading.h"
+#include "motor/ReportHeadingLine.h"
+#include "motor/SavedReportHeader.h"
+#include "particulars/ParticularsGrid.h"
+#include "platform/commandbars/ControlTips.h"
+#include "platform/core/Log.h"
+#include "platform/richtext/RichTextBox.h"
+#include "printing/ReportFonts.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace vesk {
+
+namespace {
+
+// A button whose action this version does not have: shown disabled, its tooltip in the
+// look of the ribbon's unavailable commands.
+QPushButton* unavailableButton(QWidget* parent, const QString& name, const QString& caption, const QString& tip)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setEnabled(false);
+    QString html = QStringLiteral("<b>") + caption.toHtmlEscaped() + QStringLiteral("</b>");
+    if (!tip.isEmpty())
+        html += QStringLiteral("<br/>") + tip.toHtmlEscaped();
+    button->setToolTip(html + QStringLiteral("<br/><i>") + unavailableText() + QStringLiteral("</i>"));
+    button->hide();
+    return button;
+}
+
+QWidget* page(QWidget* parent, const QString& name)
+{
+    auto* widget = new QWidget(parent);
+    widget->setObjectName(name);
+    return widget;
+}
+
+} // namespace
+
+MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
+{
+    setObjectName(QStringLiteral("MotorReport"));
+
+    m_heading = new ReportHeadingLine(this);
+    m_exportToReinspection = unavailableButton(this, QStringLiteral("PushButton5"), QStringLiteral("Export to reinspection"),
+                                               QStringLiteral("Export data to new reinspection"));
+    m_exportToFinal = unavailableButton(this, QStringLiteral("cmdExporttoFinal"), QStringLiteral("Export To final"), {});
+    m_heading->addTrailing(m_exportToReinspection);
+    m_heading->addTrailing(m_exportToFinal);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("C1Tab1"));
+    m_tabs->setDocumentMode(true);
+    auto* first = page(m_tabs, QStringLiteral("ParticularsPage"));
+    m_fg = new ParticularsGrid(ParticularsPolicy::motor(), first);
+    m_fg->setObjectName(QStringLiteral("fg"));
+    auto* firstLayout = new QVBoxLayout(first);
+    firstLayout->setContentsMargins(0, 4, 0, 0);
+    firstLayout->addWidget(m_fg);
+    m_endRemark = new EndRemarkPage(m_tabs);
+    m_attachLetter = new AttachLetterPage(m_tabs);
+    for (int tab = 0; tab < MotorTabs::Count; ++tab) {
+        QWidget* content = nullptr;
+        switch (tab) {
+        case MotorTabs::Particulars:
+            content = first;
+            break;
+        case MotorTabs::EndRemark:
+            content = m_endRemark;
+            break;
+        case MotorTabs::AttachLetter:
+            content = m_attachLetter;
+            break;
+        default:
+            // Filled by the assessment, loss basis, bill check, spot damage, estimate,
+            // photo and fee-bill work.
+            content = page(m_tabs, QStringLiteral("Page%1").arg(tab));
+            break;
+        }
+        m_tabs->addTab(content, MotorTabs::caption(tab));
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(6);
+    layout->addWidget(m_heading);
+    layout->addWidget(m_tabs, 1);
+    resize(960, 640);
+
+    connect(m_heading, &ReportHeadingLine::reportNoChanged, this, [this] { Set_ReportCaption(); });
+    connect(m_heading, &ReportHeadingLine::reportTextKeyReleased, this, [this] { reportTextKeyReleased(); });
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+        // The work of a tab that fails is shown; the tab stays current.
+        runGuarded(QStringLiteral("VESK ERROR"), this, [&] { C1Tab1_Click(tab); });
+    });
+    connect(m_fg, &ParticularsGrid::clicked, this,
+            [this] { setProperty("HelpContextID", MotorMode::helpContext(m_policycode)); });
+}
+
+void MotorReport::showEvent(QShowEvent* event)
+{
+    ReportWindow::showEvent(event);
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    if (runGuarded(ErrorSink([this](const VeskError& e) { setLoadError(e); }), [this] { Form_Load(); }))
+        MdiActivation::attach(this, [this] { Form_Activate(); });
+}
+
+void MotorReport::Form_Load()
+{
+    setGridBusy(true);
+    m_tabs->setCurrentIndex(MotorTabs::Particulars);
+    m_policycode = CurPolicyCode;
+    applyFonts();
+    PrintLetterId = 0;
+    m_photoTabShown = false;
+    Init_ReportHeading();
+    Build_ParticularsGrid();
+    showModeControls();
+    Set_ReportCaption();
+    if (open_id > 0)
+        Load_SavedReport();
+    Set_ReportCaption();
+    PrintLetterId = 0;
+    setGridBusy(false);
+}
+
+void MotorReport::applyFonts()
+{
+    for (RichTextBox* box : {m_endRemark->Remark(), m_endRemark->Enclose(), m_attachLetter->address(),
+                             m_attachLetter->LetterDesc(), m_attachLetter->Subject()})
+        ApplyControlFont(*box, m_policycode);
+}
+
+void MotorReport::Init_ReportHeading()
+{
+    IsNewReport = true;
+    m_shiftto = MotorMode::shiftto(m_policycode);
+    const QString prefix = ReportHeading::reportNoPrefix(m_policycode);
+    if (open_id <= 0) {
+        const ReportHeading::NewReportNumbers numbers =
+            ReportHeading::propose(m_shiftto, prefix, QDate::currentDate());
+        m_heading->ReportDate()->setDate(numbers.reportDate);
+        m_heading->reportno()->setText(QString::number(numbers.reportNo));
+        m_heading->reporttext()->setText(numbers.reportText);
+        m_transactionno = numbers.transactionno;
+        m_records.open(m_transactionno, m_policycode);
+        IsNewReport = true;
+    }
+    showModeTabs();
+}
+
+void MotorReport::showModeTabs()
+{
+    for (int tab = 0; tab < MotorTabs::Count; ++tab)
+        m_tabs->setTabVisible(tab, MotorTabs::shownIn(tab, m_policycode));
+}
+
+void MotorReport::Build_ParticularsGrid()
+{
+    m_fg->build(MotorMode::pages(m_policycode));
+    m_surveytext = MotorMode::surveyText(m_policycode);
+}
+
+void MotorReport::showModeControls()
+{
+    m_tabs->setTabText(MotorTabs::Particulars, MotorMode::firstTabCaption(m_policycode));
+    if (MotorMode::isFinal(m_policycode))
+        m_exportToReinspection->show();
+}
+
+void MotorReport::Load_SavedReport()
+{
+    m_transactionno = open_id;
+    m_records.open(m_transactionno, m_policycode);
+    const SavedReportHeader header = SavedReportHeader::read(m_records, QDate::currentDate());
+    m_heading->ReportDate()->setDate(header.reportDate);
+    m_heading->reportno()->setText(header.reportNo);
+    m_heading->reporttext()->setText(header.reportText);
+    m_shiftto = header.shiftto;
+    if (header.policyCode)
+        m_policycode = *header.policyCode;
+    m_photofolder = header.photofolder;
+    m_endRemark->Enclose()->setTextRtf(header.enclose);
+    IntDep = header.intDep;
+    IsNewReport = false;
+    ParticularsLoad::Load_ParticularsGrid(*m_fg->grid(), m_records);
+    m_endRemark->Remark()->setTextRtf(header.remark);
+    if (m_records.RsSpotFinal.recordCount() > 0)
+        m_model = m_records.RsSpotFinal.value(QStringLiteral("Modlno")).toInt();
+}
+
+void MotorReport::Set_ReportCaption()
+{
+    setWindowTitle(ReportHeading::caption(IsNewReport, m_surveytext, m_heading->reportno()->text()));
+}
+
+void MotorReport::reportTextKeyReleased()
+{
+    setWindowTitle(ReportHeading::typedCaption(m_heading->reporttext()->text()));
+}
+
+void MotorReport::Form_Activate()
+{
+    runLogged(lcUi(), QStringLiteral("Activating the motor report"), [this] {
+        if (IsOldDatabase)
+            return;
+        ReportTypeNo = MotorMode::reportTypeNo(m_policycode);
+        SaveTooltipText = MotorMode::saveTooltip(m_policycode, m_heading->reporttext()->text());
+        setProperty("HelpContextID", MotorMode::helpContext(m_policycode));
+        if (!MotorMode::isFinal(m_policycode))
+            m_exportToFinal->show();
+        if (SetSaveTooltip)
+            SetSaveTooltip(SaveTooltipText);
+        if (m_tabs->currentIndex() == MotorTabs::Particulars)
+            m_fg->focusFirstValue();
+    });
+}
+
+void MotorReport::C1Tab1_Click(int tab)
+{
+    PrintStartTab = MotorTabs::printStartTab(tab);
+    if (const std::optional<int> topic = MotorTabs::helpTopic(tab, m_policycode))
+        m_tabs->setProperty("HelpContextID", *topic);
+    switch (tab) {
+    case MotorTabs::EndRemark:
+        m_endRemark->fillDefaults();
+        break;
+    case MotorTabs::AttachLetter:
+        m_attachLetter->fillDefaults(m_policycode);
+        break;
+    case MotorTabs::SurveyBill:
+        m_photoTabShown = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void MotorReport::setGridBusy(bool busy)
+{
+    IsGridBusy = busy;
+    m_fg->setBusy(busy);
+}
+
+} // namespace vesk

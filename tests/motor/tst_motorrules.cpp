@@ -1,0 +1,211 @@
+#include "TestProgramFolder.h"
+#include "motor/MotorTabs.h"
+#include "motor/ParticularsLoad.h"
+#include "motor/ReportRecords.h"
+#include "motor/ReportHeading.h"
+#include "platform/core/ErrorNumbers.h"
+#include "platform/core/VeskError.h"
+#include "platform/db/Connection.h"
+#include "platform/grid/VeskGrid.h"
+
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+
+using namespace vesk;
+
+// The heading and numbering rules of a motor report and the tab table, without a window.
+class TestMotorRules : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<test::TestProgramFolder> m_folder;
+
+    // A particulars grid as the build leaves it: value "built" in every row.
+    struct GridRow
+    {
+        const char* field;
+        const char* type;
+        bool saved;
+        const char* table;
+    };
+    static void fillGrid(VeskGrid& fg, const QList<GridRow>& rows)
+    {
+        fg.setCols(19);
+        fg.setFixedRows(1);
+        fg.setRows(1 + int(rows.size()));
+        for (int r = 0; r < rows.size(); ++r) {
+            fg.setTextMatrix(r + 1, 3, "built");
+            fg.setTextMatrix(r + 1, 4, rows[r].field);
+            fg.setTextMatrix(r + 1, 5, rows[r].type);
+            fg.setChecked(r + 1, 6, rows[r].saved);
+            fg.setTextMatrix(r + 1, 9, rows[r].table);
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        m_folder = std::make_unique<test::TestProgramFolder>();
+        m_folder->connect();
+    }
+
+    void cleanup() { m_folder.reset(); }
+
+    void reportText_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("with prefix") << "MF-" << 12 << QDate(2026, 12, 16) << "MF-12/2026";
+        QTest::newRow("empty prefix") << "" << 7 << QDate(2015, 6, 30) << "7/2015";
+        QTest::newRow("blank kept") << "MS " << 1 << QDate(2027, 1, 1) << "MS 1/2027";
+        QTest::newRow("large number") << "F" << 123456789 << QDate(2026, 1, 1) << "F123456789/2026";
+    }
+
+    void reportText()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(int, number);
+        QFETCH(QDate, date);
+        QFETCH(QString, expected);
+        QCOMPARE(ReportHeading::reportText(prefix, number, date), expected);
+    }
+
+    void caption_data()
+    {
+        QTest::addColumn<bool>("isNew");
+        QTest::addColumn<QString>("surveyText");
+        QTest::addColumn<QString>("reportNo");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("new final: two blanks") << true << " Final Survey " << "1" << "New  Final Survey 1";
+        QTest::newRow("saved spot") << false << " Spot Survey " << "7" << "Edit Spot Survey 7";
+        QTest::newRow("before the grid build") << true << "" << "3" << "New 3";
+    }
+
+    void caption()
+    {
+        QFETCH(bool, isNew);
+        QFETCH(QString, surveyText);
+        QFETCH(QString, reportNo);
+        QFETCH(QString, expected);
+        QCOMPARE(ReportHeading::caption(isNew, surveyText, reportNo), expected);
+    }
+
+    void prefixOfTheModesHeading()
+    {
+        QCOMPARE(ReportHeading::reportNoPrefix(1), QString("MF-"));
+        QCOMPARE(ReportHeading::reportNoPrefix(2), QString("MS-"));
+        DbCon().execute("UPDATE PolicyHeading SET RepNoText = NULL WHERE PolicyCode = 2");
+        QCOMPARE(ReportHeading::reportNoPrefix(2), QString());
+        DbCon().execute("DELETE FROM PolicyHeading WHERE PolicyCode = 1");
+        try {
+            ReportHeading::reportNoPrefix(1);
+            QFAIL("a missing heading row must fail");
+        } catch (const VeskError& e) {
+            QCOMPARE(e.number(), ErrNo::NoCurrentRecord);
+        }
+    }
+
+    void proposalsOfANewReport()
+    {
+        const QDate day(2026, 12, 16);
+        ReportHeading::NewReportNumbers first = ReportHeading::propose("FIN", "MF-", day);
+        QCOMPARE(first.reportNo, 1);
+        QCOMPARE(first.reportText, QString("MF-1/2026"));
+        QCOMPARE(first.transactionno, 1);
+        QCOMPARE(first.reportDate, day);
+        // Spot numbers run apart from final ones; transaction numbers are shared.
+        DbCon().execute("INSERT INTO PolicyMaster (Transactionno, Reportno, Shiftto) VALUES (40000, 31, 'FIN')");
+        ReportHeading::NewReportNumbers spot = ReportHeading::propose("SPO", "MS-", day);
+        QCOMPARE(spot.reportNo, 1);
+        QCOMPARE(spot.transactionno, 40001);
+        QCOMPARE(ReportHeading::propose("FIN", "MF-", day).reportNo, 32);
+    }
+
+    void savedValuesFillTheStoredRows()
+    {
+        DbCon().execute("INSERT INTO PolicyMaster (Transactionno, INSURED, Companycode, Remark, Claimno) "
+                        "VALUES (5, 'R. Kumar', 12, ?, 'C-1')",
+                        {QString("{\\rtf1\\ansi Front \\b bumper\\b0\\par}")});
+        ReportRecords records;
+        records.open(5, 1); // no SpotFinalRegister or FinalSheet2 row
+        VeskGrid fg;
+        fillGrid(fg, {{"INSURED", "Texts", true, "Pol"},
+                      {"Companycode", "Combo", true, "Pol"},
+                      {"Remark", "Memo", true, "Pol"},
+                      {"Claimno", "Texts", false, "Pol"},
+                      {"Claimno", "Texts", true, "pol"},
+                      {"Modlno", "Combo", true, "SFR"},
+                      {"PolicyNo", "Dtp", true, "Pol"}});
+        ParticularsLoad::Load_ParticularsGrid(fg, records);
+        QCOMPARE(fg.textMatrix(1, 3), QString("R. Kumar"));
+        QCOMPARE(fg.textMatrix(2, 3), QString("built")); // the name comes with the lookups
+        QCOMPARE(fg.textMatrix(2, 16), QString("12"));
+        QCOMPARE(fg.textMatrix(3, 3), QString("Front bumper"));
+        QVERIFY(fg.textMatrix(3, 17).startsWith("{\\rtf1"));
+        QVERIFY(fg.wordWrap());
+        QCOMPARE(fg.textMatrix(4, 3), QString("built")); // not stored
+        QCOMPARE(fg.textMatrix(5, 3), QString("built")); // tags are compared exactly
+        QCOMPARE(fg.textMatrix(6, 16), QString());       // the report has no such row
+        QCOMPARE(fg.textMatrix(7, 3), QString());        // Null reads as empty
+    }
+
+    void aFieldTheTableLacksStopsTheLoad()
+    {
+        DbCon().execute("INSERT INTO PolicyMaster (Transactionno) VALUES (5)");
+        ReportRecords records;
+        records.open(5, 2);
+        VeskGrid fg;
+        fillGrid(fg, {{"NoSuchField", "Texts", true, "Pol"}});
+        try {
+            ParticularsLoad::Load_ParticularsGrid(fg, records);
+            QFAIL("an unknown field must fail");
+        } catch (const VeskError& e) {
+            QCOMPARE(e.number(), ErrNo::FieldNotFound);
+        }
+    }
+
+    void tabsOfEachMode_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("final");
+        QTest::addColumn<bool>("spot");
+        QTest::newRow("particulars") << int(MotorTabs::Particulars) << true << true;
+        QTest::newRow("assessment") << int(MotorTabs::Assessment) << true << false;
+        QTest::newRow("loss basis") << int(MotorTabs::LossBasis) << true << false;
+        QTest::newRow("bill check") << int(MotorTabs::BillCheck) << true << false;
+        QTest::newRow("spot damages") << int(MotorTabs::SpotDamages) << false << true;
+        QTest::newRow("end remark") << int(MotorTabs::EndRemark) << true << true;
+        QTest::newRow("letter") << int(MotorTabs::AttachLetter) << true << true;
+        QTest::newRow("import estimate") << int(MotorTabs::ImportEstimate) << true << false;
+        QTest::newRow("photos") << int(MotorTabs::AttachPhotos) << true << true;
+        QTest::newRow("survey bill") << int(MotorTabs::SurveyBill) << true << true;
+        QTest::newRow("no such tab") << int(MotorTabs::Count) << false << false;
+    }
+
+    void tabsOfEachMode()
+    {
+        QFETCH(int, tab);
+        QFETCH(bool, final);
+        QFETCH(bool, spot);
+        QCOMPARE(MotorTabs::shownIn(tab, 1), final);
+        QCOMPARE(MotorTabs::shownIn(tab, 2), spot);
+        // A stored code other than 1 reads as spot.
+        QCOMPARE(MotorTabs::shownIn(tab, 5), spot);
+    }
+
+    void importEstimateHasNoTopicOfItsOwn()
+    {
+        QVERIFY(!MotorTabs::helpTopic(MotorTabs::ImportEstimate, 1));
+        QVERIFY(!MotorTabs::helpTopic(-1, 1));
+        QCOMPARE(MotorTabs::printStartTab(-1), 0);
+    }
+};
+
+QTEST_MAIN(TestMotorRules)
+#include "tst_motorrules.moc"
