@@ -45,6 +45,15 @@ QSize headerSize(const QString& file)
     return reader.size();
 }
 
+// The n-th of the equal parts of a strip side by side, at the density.
+QPixmap partOf(const QImage& strip, int part, int parts, int density)
+{
+    const int width = strip.width() / parts;
+    QPixmap p = QPixmap::fromImage(strip.copy(part * width, 0, width, strip.height()));
+    p.setDevicePixelRatio(density);
+    return p;
+}
+
 } // namespace
 
 QString ImageManager::withSuffix(const QString& file, const QString& tag)
@@ -91,8 +100,7 @@ void ImageManager::addStrip(const QString& file, const QList<int>& ids, int dens
     for (int i = 0; i < n; ++i) {
         Image part{file, i, n, density};
         if (readNow) {
-            part.pixmap = QPixmap::fromImage(image.copy(i * width, 0, width, size.height()));
-            part.pixmap.setDevicePixelRatio(density);
+            part.pixmap = partOf(image, i, n, density);
             part.read = true;
         }
         insert(ids.at(i), {width / density, size.height() / density, density}, part);
@@ -136,11 +144,8 @@ void ImageManager::readFile(const QString& file) const
             if (part.read || part.file != file)
                 continue;
             part.read = true;
-            if (image.isNull())
-                continue;
-            const int width = image.width() / part.parts;
-            part.pixmap = QPixmap::fromImage(image.copy(part.part * width, 0, width, image.height()));
-            part.pixmap.setDevicePixelRatio(part.density);
+            if (!image.isNull())
+                part.pixmap = partOf(image, part.part, part.parts, part.density);
         }
 }
 
