@@ -26,6 +26,7 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/VeskError.h"
 #include "platform/grid/VeskGrid.h"
+#include "platform/ui/DesignFonts.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/MessageBox.h"
 #include "textservices/AutoCorrectLibrary.h"
@@ -91,6 +92,9 @@ MainMenu::MainMenu(QWidget* parent)
         if (id == Cmd::PopupCloseMark)
             m_popup->closePopup();
     });
+    // Reports and rich text need the design fonts, this window does not: they come once its
+    // first paint is shown.
+    connect(this, &MainMenu::firstPainted, qApp, &installDesignFonts, Qt::QueuedConnection);
     qApp->installEventFilter(this);
     registerCommandWindows();
     registerReportWindows();
@@ -335,6 +339,11 @@ void MainMenu::updateControl(CommandControl* control)
 
 bool MainMenu::eventFilter(QObject* watched, QEvent* event)
 {
+    if (!m_painted && event->type() == QEvent::Paint && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->window() == this) {
+        m_painted = true;
+        Q_EMIT firstPainted();
+    }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
         auto* widget = static_cast<QWidget*>(watched);

@@ -92,6 +92,10 @@ public:
     // Keeps the window's size, position and maximised state for the next run.
     void savePlacement();
 
+Q_SIGNALS:
+    // The window or one of its children received its first paint.
+    void firstPainted();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -117,6 +121,7 @@ private:
     Recordset m_dueReminders;
     SpellingService m_spelling;
     CommonDialog m_dlgCommonDialog;
+    bool m_painted = false;
 };
 
 // Shows the one child window of a class, bringing it to the front when it is open already.

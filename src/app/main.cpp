@@ -1,7 +1,6 @@
 #include "app/FirstPaintReport.h"
 #include "app/Main.h"
 #include "app/MainMenu.h"
-#include "platform/ui/DesignFonts.h"
 
 #include <QApplication>
 
@@ -12,7 +11,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VESK"));
     QApplication::setOrganizationName(QStringLiteral("VESK"));
-    vesk::installDesignFonts();
     const int status = vesk::Main();
     if (status != 0)
         return status;

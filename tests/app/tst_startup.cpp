@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "app/MainMenu.h"
 #include "app/frmSplash2.h"
+#include "platform/commandbars/RibbonWidget.h"
 #include "common/AppState.h"
 #include "platform/core/AppVersion.h"
 #include "platform/core/ErrorNumbers.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/MessageBoxScript.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QStandardPaths>
 
 #include <QApplication>
@@ -85,6 +87,25 @@ private Q_SLOTS:
         QVERIFY(IsAutoSave);
         for (QWidget* w : QApplication::topLevelWidgets())
             QVERIFY(!qobject_cast<frmSplash2*>(w) || !w->isVisible());
+    }
+
+    // The main window says once that its first paint is done; the design fonts, which only
+    // reports and rich text need, are installed then.
+    void mainWindowSaysItsFirstPaintOnce()
+    {
+        test::TestProgramFolder folder;
+        folder.installResources();
+        MessageBoxScript script;
+        QCOMPARE(Main(), 0);
+        MainMenu* main = MainMenu::instance();
+        QVERIFY(main);
+        QSignalSpy painted(main, &MainMenu::firstPainted);
+        main->update();
+        QTRY_COMPARE(painted.size(), 1);
+        main->ribbon()->update();
+        main->repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(painted.size(), 1);
     }
 
     void recentListIsForgottenWithoutReports_data()

@@ -30,22 +30,6 @@ QString largeCaption(const QString& caption)
     return text.left(best) + QLatin1Char('\n') + text.mid(best + 1).trimmed();
 }
 
-// A disabled image: grey, and faded, as a desktop program draws it.
-QPixmap greyed(const QPixmap& source)
-{
-    QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int grey = 96 + qGray(line[x]) * 5 / 8;
-            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) * 9 / 20);
-        }
-    }
-    QPixmap out = QPixmap::fromImage(image);
-    out.setDevicePixelRatio(source.devicePixelRatio());
-    return out;
-}
-
 // Draws the colour of the colour pop-up as a bar under its image, at single and double density.
 QIcon colorIcon(const CommandControl* c)
 {
@@ -158,17 +142,7 @@ QIcon controlIcon(const CommandControl* c, int height)
 {
     if (!c->owner())
         return {};
-    // Each density from the image that fits best, with its greyed image for the disabled state.
-    const ImageManager& images = c->owner()->images();
-    QIcon icon;
-    for (int density : {1, 2}) {
-        const QPixmap p = images.fitted(c->id(), height, density);
-        if (p.isNull())
-            continue;
-        icon.addPixmap(p);
-        icon.addPixmap(greyed(p), QIcon::Disabled);
-    }
-    return icon;
+    return c->owner()->images().icon(c->id(), height, true);
 }
 
 bool isLargeControl(const CommandControl* control)

@@ -1,19 +1,27 @@
 #include "platform/commandbars/ImageManager.h"
 
+#include "platform/commandbars/DeferredIconEngine.h"
+#include "platform/core/Log.h"
 #include "platform/core/VeskError.h"
 
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 
 namespace vesk {
 
 namespace {
 
+VeskError unreadable(const QString& file)
+{
+    return VeskError(481, QStringLiteral("Invalid picture: the image file '%1' cannot be read.").arg(file));
+}
+
 QImage readImage(const QString& file)
 {
     QImage image;
     if (!QFileInfo(file).isFile() || !image.load(file))
-        throw VeskError(481, QStringLiteral("Invalid picture: the image file '%1' cannot be read.").arg(file));
+        throw unreadable(file);
     if (file.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) && !image.hasAlphaChannel()) {
         image = image.convertToFormat(QImage::Format_ARGB32);
         const QRgb magenta = qRgb(255, 0, 255);
@@ -27,9 +35,23 @@ QImage readImage(const QString& file)
     return image;
 }
 
-int logicalHeight(const QPixmap& p)
+// The pixel size a file's header gives, without decoding it; invalid when its format keeps
+// the size from the header.
+QSize headerSize(const QString& file)
 {
-    return qRound(p.height() / p.devicePixelRatio());
+    QImageReader reader(file);
+    if (!QFileInfo(file).isFile() || !reader.canRead())
+        throw unreadable(file);
+    return reader.size();
+}
+
+// The n-th of the equal parts of a strip side by side, at the density.
+QPixmap partOf(const QImage& strip, int part, int parts, int density)
+{
+    const int width = strip.width() / parts;
+    QPixmap p = QPixmap::fromImage(strip.copy(part * width, 0, width, strip.height()));
+    p.setDevicePixelRatio(density);
+    return p;
 }
 
 } // namespace
@@ -64,22 +86,67 @@ void ImageManager::addOptional(const QString& file, const QList<int>& ids, int d
 
 void ImageManager::addStrip(const QString& file, const QList<int>& ids, int density)
 {
-    const QImage image = readImage(file);
     const int n = int(ids.size());
-    const int width = image.width() / n;
+    QSize size = headerSize(file);
+    const bool readNow = !size.isValid();
+    QImage image;
+    if (readNow) {
+        image = readImage(file);
+        size = image.size();
+    }
+    const int width = size.width() / n;
     if (width <= 0)
         throw VeskError(481, QStringLiteral("Invalid picture: '%1' is too narrow for %2 images.").arg(file).arg(n));
     for (int i = 0; i < n; ++i) {
-        QPixmap p = QPixmap::fromImage(image.copy(i * width, 0, width, image.height()));
-        p.setDevicePixelRatio(density);
-        setIcon(ids.at(i), p);
+        Image part{file, i, n, density};
+        if (readNow) {
+            part.pixmap = partOf(image, i, n, density);
+            part.read = true;
+        }
+        insert(ids.at(i), {width / density, size.height() / density, density}, part);
     }
 }
 
 void ImageManager::setIcon(int id, const QPixmap& pixmap)
 {
     const int density = qMax(1, qRound(pixmap.devicePixelRatio()));
-    m_images[id].insert({pixmap.width() / density, pixmap.height() / density, density}, pixmap);
+    Image image;
+    image.density = density;
+    image.pixmap = pixmap;
+    image.read = true;
+    insert(id, {pixmap.width() / density, pixmap.height() / density, density}, image);
+}
+
+void ImageManager::insert(int id, const SizeKey& key, const Image& image)
+{
+    m_images[id].insert(key, image);
+}
+
+const QPixmap& ImageManager::imageOf(const Image& image) const
+{
+    if (!image.read)
+        readFile(image.file);
+    return image.pixmap;
+}
+
+void ImageManager::readFile(const QString& file) const
+{
+    QImage image;
+    try {
+        image = readImage(file);
+    } catch (const VeskError& e) {
+        // Its header read well when it was registered; its images stay empty.
+        logError(lcUi(), e, QStringLiteral("Command images"));
+    }
+    // Every image of the file gets its part at once, so the file is read once.
+    for (const Images& images : m_images)
+        for (const Image& part : images) {
+            if (part.read || part.file != file)
+                continue;
+            part.read = true;
+            if (!image.isNull())
+                part.pixmap = partOf(image, part.part, part.parts, part.density);
+        }
 }
 
 QList<QSize> ImageManager::sizes(int id) const
@@ -99,18 +166,40 @@ QPixmap ImageManager::pixmap(int id, const QSize& size, int density) const
     const auto it = m_images.constFind(id);
     if (it == m_images.constEnd())
         return {};
-    return it->value({size.width(), size.height(), density});
+    const auto image = it->constFind({size.width(), size.height(), density});
+    return image == it->constEnd() ? QPixmap() : imageOf(*image);
+}
+
+QIcon ImageManager::deferredIcon(std::function<QIcon(const ImageManager&)> normal,
+                                 std::function<QIcon(const ImageManager&)> disabled) const
+{
+    const std::weak_ptr<const ImageManager*> self = m_self;
+    const auto bind = [self](std::function<QIcon(const ImageManager&)> make) -> DeferredIconEngine::Maker {
+        if (!make)
+            return {};
+        return [self, make] {
+            const auto manager = self.lock();
+            return manager ? make(**manager) : QIcon();
+        };
+    };
+    return QIcon(new DeferredIconEngine(bind(std::move(normal)), bind(std::move(disabled))));
 }
 
 QIcon ImageManager::icon(int id) const
 {
-    QIcon icon;
-    const auto it = m_images.constFind(id);
-    if (it == m_images.constEnd())
-        return icon;
-    for (const QPixmap& p : *it)
-        icon.addPixmap(p);
-    return icon;
+    if (!contains(id))
+        return {};
+    return deferredIcon(
+        [id](const ImageManager& m) {
+            QIcon icon;
+            const auto it = m.m_images.constFind(id);
+            if (it != m.m_images.constEnd())
+                for (const Image& image : *it)
+                    if (!m.imageOf(image).isNull())
+                        icon.addPixmap(image.pixmap);
+            return icon;
+        },
+        {});
 }
 
 QPixmap ImageManager::fitted(int id, int height, int density) const
@@ -121,34 +210,50 @@ QPixmap ImageManager::fitted(int id, int height, int density) const
     // Exact pixels first, drawn for this logical height when two images have them; then the
     // smallest larger image (scaled down), last the largest smaller one (scaled up).
     const int wanted = height * density;
-    QPixmap exact, larger, smaller;
-    for (const QPixmap& p : *it) {
-        if (p.height() == wanted) {
-            if (exact.isNull() || logicalHeight(p) == height)
-                exact = p;
-        } else if (p.height() > wanted) {
-            if (larger.isNull() || p.height() < larger.height())
-                larger = p;
-        } else if (smaller.isNull() || p.height() > smaller.height()) {
-            smaller = p;
+    const Image* exact = nullptr;
+    const Image* larger = nullptr;
+    const Image* smaller = nullptr;
+    int largerHeight = 0, smallerHeight = 0;
+    for (auto s = it->constKeyValueBegin(); s != it->constKeyValueEnd(); ++s) {
+        const int pixels = s->first.h * s->first.density;
+        if (pixels == wanted) {
+            if (!exact || s->first.h == height)
+                exact = &s->second;
+        } else if (pixels > wanted) {
+            if (!larger || pixels < largerHeight) {
+                larger = &s->second;
+                largerHeight = pixels;
+            }
+        } else if (!smaller || pixels > smallerHeight) {
+            smaller = &s->second;
+            smallerHeight = pixels;
         }
     }
-    QPixmap out = !exact.isNull() ? exact : !larger.isNull() ? larger : smaller;
+    QPixmap out = imageOf(exact ? *exact : larger ? *larger : *smaller);
+    if (out.isNull())
+        return out;
     if (out.height() != wanted)
         out = out.scaledToHeight(wanted, Qt::SmoothTransformation);
     out.setDevicePixelRatio(density);
     return out;
 }
 
-QIcon ImageManager::icon(int id, int height) const
+QIcon ImageManager::icon(int id, int height, bool greyedWhenDisabled) const
 {
-    QIcon icon;
-    for (int density : {1, 2}) {
-        const QPixmap p = fitted(id, height, density);
-        if (!p.isNull())
-            icon.addPixmap(p);
-    }
-    return icon;
+    if (!contains(id))
+        return {};
+    const auto make = [id, height](bool grey) {
+        return [id, height, grey](const ImageManager& m) {
+            QIcon icon;
+            for (int density : {1, 2}) {
+                const QPixmap p = m.fitted(id, height, density);
+                if (!p.isNull())
+                    icon.addPixmap(grey ? greyed(p) : p);
+            }
+            return icon;
+        };
+    };
+    return deferredIcon(make(false), greyedWhenDisabled ? make(true) : std::function<QIcon(const ImageManager&)>());
 }
 
 QPixmap ImageManager::bestPixmap(int id, int height) const
@@ -156,18 +261,38 @@ QPixmap ImageManager::bestPixmap(int id, int height) const
     const auto it = m_images.constFind(id);
     if (it == m_images.constEnd() || it->isEmpty())
         return {};
-    QPixmap best, smallest;
-    for (const QPixmap& p : *it) {
-        if (p.devicePixelRatio() > 1)
+    const Image* best = nullptr;
+    const Image* smallest = nullptr;
+    int bestHeight = 0, smallestHeight = 0;
+    for (auto s = it->constKeyValueBegin(); s != it->constKeyValueEnd(); ++s) {
+        if (s->first.density > 1)
             continue;
-        if (smallest.isNull() || p.height() < smallest.height())
-            smallest = p;
-        if (p.height() <= height && (best.isNull() || p.height() > best.height()))
-            best = p;
+        const int h = s->first.h;
+        if (!smallest || h < smallestHeight) {
+            smallest = &s->second;
+            smallestHeight = h;
+        }
+        if (h <= height && (!best || h > bestHeight)) {
+            best = &s->second;
+            bestHeight = h;
+        }
     }
-    if (!best.isNull())
-        return best;
-    return smallest.isNull() ? it->first() : smallest;
+    return imageOf(best ? *best : smallest ? *smallest : it->first());
+}
+
+QPixmap ImageManager::greyed(const QPixmap& source)
+{
+    QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = 96 + qGray(line[x]) * 5 / 8;
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) * 9 / 20);
+        }
+    }
+    QPixmap out = QPixmap::fromImage(image);
+    out.setDevicePixelRatio(source.devicePixelRatio());
+    return out;
 }
 
 } // namespace vesk

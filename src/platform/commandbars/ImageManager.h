@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QString>
 
+#include <memory>
 #include <tuple>
 
 namespace vesk {
@@ -14,10 +15,15 @@ namespace vesk {
 // The command images of one window, keyed by command id: per id one image per size and
 // density. Sizes are logical (device-independent) pixels; an image for screens of double
 // density has devicePixelRatio 2. A later registration of an id replaces the image of the
-// same size and density and keeps the others.
+// same size and density and keeps the others. A registered file is decoded when one of its
+// images is first asked for, and the icons made here decode when they are first drawn.
 class ImageManager
 {
 public:
+    ImageManager() = default;
+    ImageManager(const ImageManager&) = delete;
+    ImageManager& operator=(const ImageManager&) = delete;
+
     // Registers a file for the ids: one id holds the whole image, n ids split it into n
     // equal images side by side (the first id takes the leftmost). A file "name@2x.ext"
     // beside it brings the same images at double density; for a single image, a file
@@ -34,12 +40,16 @@ public:
     QIcon icon(int id) const;
     // An icon of the id at one logical height, single and double density, each taken from
     // the image that fits best (scaled smoothly when none has that size); null when none.
-    QIcon icon(int id, int height) const;
+    // With greyedWhenDisabled its disabled state shows the images grey and faded.
+    QIcon icon(int id, int height, bool greyedWhenDisabled = false) const;
     // The image that fits the logical height at the density best, made to that height.
     QPixmap fitted(int id, int height, int density) const;
     // The largest single-density image of the id no taller than the height, or the smallest one.
     QPixmap bestPixmap(int id, int height) const;
     void clear() { m_images.clear(); }
+
+    // A disabled image: grey, and faded, as a desktop program draws it.
+    static QPixmap greyed(const QPixmap& source);
 
     static QString doubleDensityFile(const QString& file) { return withSuffix(file, QStringLiteral("@2x")); }
     static QString smallCompanionFile(const QString& file) { return withSuffix(file, QStringLiteral("_16")); }
@@ -53,11 +63,30 @@ private:
             return std::tie(w, h, density) < std::tie(o.w, o.h, o.density);
         }
     };
+    // One image: given, or the n-th of the equal parts of a file, read when first asked for.
+    struct Image
+    {
+        QString file;
+        int part = 0;
+        int parts = 1;
+        int density = 1;
+        mutable QPixmap pixmap;
+        mutable bool read = false;
+    };
+    using Images = QMap<SizeKey, Image>;
+
     void addStrip(const QString& file, const QList<int>& ids, int density);
     void addOptional(const QString& file, const QList<int>& ids, int density);
+    void insert(int id, const SizeKey& key, const Image& image);
+    const QPixmap& imageOf(const Image& image) const;
+    void readFile(const QString& file) const;
+    QIcon deferredIcon(std::function<QIcon(const ImageManager&)> normal,
+                       std::function<QIcon(const ImageManager&)> disabled) const;
     static QString withSuffix(const QString& file, const QString& tag);
 
-    QHash<int, QMap<SizeKey, QPixmap>> m_images;
+    QHash<int, Images> m_images;
+    // Held by the deferred icons, which draw nothing once their manager is gone.
+    std::shared_ptr<const ImageManager*> m_self = std::make_shared<const ImageManager*>(this);
 };
 
 } // namespace vesk

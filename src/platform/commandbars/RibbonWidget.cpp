@@ -145,6 +145,7 @@ void RibbonWidget::rebuild()
     }
     m_tabs = nullptr;
     m_pages = nullptr;
+    m_pageOfTab.clear();
     m_topRow = nullptr;
     m_systemButton = nullptr;
     RibbonBar* ribbon = m_bars ? m_bars->ribbonBar() : nullptr;
@@ -218,22 +219,40 @@ void RibbonWidget::rebuild()
     m_pages = new QStackedWidget(this);
     m_pages->setObjectName(QStringLiteral("RibbonPages"));
     m_pages->setAttribute(Qt::WA_StyledBackground);
-    int pageHeight = 0;
-    for (RibbonTab* t : ribbon->tabs()) {
-        auto* page = new RibbonPage(t, sizes, m_pages);
-        m_pages->addWidget(page);
-        pageHeight = std::max(pageHeight, page->sizeHint().height());
-    }
+    m_pageOfTab = QList<RibbonPage*>(m_tabs->count(), nullptr);
+    m_sizes = sizes;
     // Collapsed or shrunk groups never need more height than the large ones, with room for
     // three rows of small buttons.
-    pageHeight = std::max({96, pageHeight, 3 * (sizes.small + 8) + fontMetrics().height() + 16});
-    m_pages->setFixedHeight(pageHeight);
+    m_minimumPageHeight = std::max(96, 3 * (sizes.small + 8) + fontMetrics().height() + 16);
+    m_pages->setFixedHeight(m_minimumPageHeight);
     m_pages->setMinimumWidth(0);
     layout->addWidget(m_pages);
-    connect(m_tabs, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    connect(m_tabs, &QTabBar::currentChanged, this, &RibbonWidget::showPage);
     if (previousTab >= 0 && previousTab < m_tabs->count())
         m_tabs->setCurrentIndex(previousTab);
-    m_pages->setCurrentIndex(m_tabs->currentIndex());
+    showPage(m_tabs->currentIndex());
+}
+
+void RibbonWidget::showPage(int index)
+{
+    if (index < 0 || index >= m_pageOfTab.size())
+        return;
+    RibbonPage*& page = m_pageOfTab[index];
+    if (!page) {
+        RibbonBar* ribbon = m_bars ? m_bars->ribbonBar() : nullptr;
+        if (!ribbon || index >= ribbon->tabs().size())
+            return;
+        page = new RibbonPage(ribbon->tabs().at(index), m_sizes, m_pages);
+        m_pages->addWidget(page);
+        m_pages->setFixedHeight(std::max(m_pages->maximumHeight(), page->sizeHint().height()));
+    }
+    m_pages->setCurrentWidget(page);
+}
+
+RibbonPage* RibbonWidget::builtPage(int index) const
+{
+    ensureBuilt();
+    return index >= 0 && index < m_pageOfTab.size() ? m_pageOfTab.at(index) : nullptr;
 }
 
 QWidget* RibbonWidget::controlWidget(int id) const

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/commandbars/ControlWidgets.h"
+
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,7 +20,8 @@ class RibbonPage;
 // Shows the ribbon of a window's command bars: the system button, the quick-access bar and
 // the tabs in the top row with the tab-row controls at its right end, and the groups of the
 // chosen tab below. A change of the bars' layout rebuilds it once, when it is next shown or
-// asked for its parts; it asks for every control's state on a short idle timer.
+// asked for its parts; a tab's groups are built when the tab is first shown. It asks for
+// every control's state on a short idle timer.
 class RibbonWidget : public QWidget
 {
     Q_OBJECT
@@ -33,6 +37,8 @@ public:
     QTabBar* tabBar() const;
     // The page of the groups of the current tab.
     RibbonPage* currentPage() const;
+    // The page of the tab when it has been shown, null otherwise.
+    RibbonPage* builtPage(int index) const;
     // The widget showing the control with the id on the current tab, the top row included.
     QWidget* controlWidget(int id) const;
     // The top row: system button, quick-access bar, tabs and tab-row controls.
@@ -58,12 +64,16 @@ private:
     void rebuild();
     void applyLook();
     void applyFont();
+    void showPage(int index);
 
     QPointer<CommandBars> m_bars;
     QToolButton* m_systemButton = nullptr;
     QWidget* m_topRow = nullptr;
     QTabBar* m_tabs = nullptr;
     QStackedWidget* m_pages = nullptr;
+    QList<RibbonPage*> m_pageOfTab; // null for a tab not shown yet
+    ControlSizes m_sizes;
+    int m_minimumPageHeight = 0;
     KeyTipOverlay* m_keyTips = nullptr;
     QString m_style;
     bool m_dirty = true;

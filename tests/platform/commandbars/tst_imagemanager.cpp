@@ -1,7 +1,9 @@
 #include "VeskAsserts.h"
 #include "platform/commandbars/ImageManager.h"
 
+#include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -136,6 +138,75 @@ private Q_SLOTS:
         const QImage second = images.pixmap(2, QSize(16, 16)).toImage();
         QCOMPARE(qAlpha(second.pixel(0, 0)), 0);
         QCOMPARE(second.pixel(4, 5), qRgb(1, 2, 3));
+    }
+
+    // A file is read when one of its images is first asked for, not when it is registered,
+    // and once for all the ids it serves.
+    void filesAreReadWhenFirstAskedFor()
+    {
+        QTemporaryDir dir;
+        ImageManager images;
+        images.setIcons(writeStrip(dir, "late.png", 3, 16, 10), {1, 2, 3});
+        const QIcon icon = images.icon(2, 16, true);
+        const QIcon all = images.icon(3);
+        writeStrip(dir, "late.png", 3, 16, 40); // changed before anything was drawn
+        QCOMPARE(red(icon.pixmap(QSize(16, 16))), 41);
+        writeStrip(dir, "late.png", 3, 16, 70); // already read: the ids keep what they got
+        QCOMPARE(red(images.pixmap(1, QSize(16, 16))), 40);
+        QCOMPARE(red(all.pixmap(QSize(16, 16))), 42);
+        QCOMPARE(images.sizes(3), QList<QSize>({QSize(16, 16)}));
+    }
+
+    void iconsGreyTheirDisabledStateOnlyWhenAsked_data()
+    {
+        QTest::addColumn<bool>("greyed");
+        QTest::newRow("greyed") << true;
+        QTest::newRow("style's own") << false;
+    }
+
+    void iconsGreyTheirDisabledStateOnlyWhenAsked()
+    {
+        QFETCH(bool, greyed);
+        QTemporaryDir dir;
+        ImageManager images;
+        images.setIcons(writeStrip(dir, "one.png", 1, 16, 200), {1});
+        const QImage normal = images.icon(1, 16, greyed).pixmap(QSize(16, 16)).toImage();
+        const QImage disabled = images.icon(1, 16, greyed).pixmap(QSize(16, 16), QIcon::Disabled).toImage();
+        QCOMPARE(qRed(normal.pixel(0, 0)), 200);
+        QCOMPARE(disabled.size(), QSize(16, 16));
+        QCOMPARE(disabled.pixel(0, 0) == ImageManager::greyed(QPixmap::fromImage(normal)).toImage().pixel(0, 0),
+                 greyed);
+    }
+
+    // An icon that outlives its images draws nothing instead of reaching freed memory.
+    void iconOutlivingItsManagerIsEmpty()
+    {
+        QTemporaryDir dir;
+        QIcon icon;
+        {
+            ImageManager images;
+            images.setIcons(writeStrip(dir, "gone.png", 1, 16, 10), {1});
+            icon = images.icon(1, 16, true);
+        }
+        QVERIFY(icon.pixmap(QSize(16, 16)).isNull());
+    }
+
+    // A file whose header reads well but whose pixels do not registers, and its images stay
+    // empty, with the error in the log.
+    void damagedPixelsAreLoggedWhenFirstAskedFor()
+    {
+        QTemporaryDir dir;
+        const QString path = writeStrip(dir, "cut.png", 2, 16, 10);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(file.size() - 20)); // the end of the pixel data and the end mark cut off
+        file.close();
+        ImageManager images;
+        images.setIcons(path, {1, 2});
+        QCOMPARE(images.sizes(2), QList<QSize>({QSize(16, 16)}));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Command images: error 481: .*cut\\.png"));
+        QVERIFY(images.pixmap(1, QSize(16, 16)).isNull());
+        QVERIFY(images.pixmap(2, QSize(16, 16)).isNull()); // read once, logged once
     }
 };
 

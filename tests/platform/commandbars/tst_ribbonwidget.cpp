@@ -126,6 +126,32 @@ private Q_SLOTS:
             QCOMPARE(tips, expected);
     }
 
+    // The groups of the shown tab are built at once, those of another tab when it is first
+    // shown, and once.
+    void tabsAreBuiltWhenFirstShown()
+    {
+        RibbonWindow w;
+        QVERIFY(w.ribbon->builtPage(0));
+        QVERIFY(!w.ribbon->builtPage(1));
+        QVERIFY(!w.ribbon->controlWidget(1046));
+        const int height = w.ribbon->height();
+        w.ribbon->setCurrentTab(1);
+        RibbonPage* edit = w.ribbon->builtPage(1);
+        QVERIFY(edit);
+        QCOMPARE(w.ribbon->currentPage(), edit);
+        QVERIFY(w.ribbon->controlWidget(1046));
+        w.ribbon->setCurrentTab(0);
+        QVERIFY(w.ribbon->controlWidget(1034));
+        w.ribbon->setCurrentTab(1);
+        QCOMPARE(w.ribbon->builtPage(1), edit);
+        QCOMPARE(w.ribbon->height(), height);
+        // A new layout builds the shown tab again, and only that one.
+        w.bars.ribbonBar()->tabs().at(0)->addGroup("Late", 1090)->addControl(ControlKind::Button, 1037, "Theft");
+        w.bars.recalcLayout();
+        QVERIFY(w.ribbon->builtPage(1));
+        QVERIFY(!w.ribbon->builtPage(0));
+    }
+
     void keyTipsReachACommandInsideATab()
     {
         RibbonWindow w;
