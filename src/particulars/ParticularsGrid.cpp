@@ -11,6 +11,7 @@
 #include "platform/richtext/Rtf.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -89,6 +90,7 @@ ParticularsGrid::ParticularsGrid(const ParticularsPolicy& policy, QWidget* paren
         d->grid->setColHidden(c, c > Col::Value);
     }
     layoutColumns();
+    d->grid->view()->viewport()->installEventFilter(this);
 
     d->date = new ParticularsDateEditor(d->grid);
     d->memo = new ParticularsMemoEditor(d->grid);
@@ -179,6 +181,8 @@ void ParticularsGrid::writeCells(int gridRow)
     for (int c = Col::Category; c < g->cols() && c <= Col::CancelEdit; ++c)
         g->setTextMatrix(gridRow, c, texts[c - Col::Category]);
     g->setCell(GridCellProp::FontBold, gridRow, Col::Label, def.bold);
+    // The category shows in its heading row; in a data row it is only the outline's key.
+    g->setCell(GridCellProp::ForeColor, gridRow, Col::Category, QColor(Qt::transparent));
 }
 
 void ParticularsGrid::outline()
@@ -209,10 +213,11 @@ void ParticularsGrid::layoutColumns()
     g->setColWidth(Col::Value, std::max(d->policy.colWidths.value(Col::Value, 3870), room));
 }
 
-void ParticularsGrid::resizeEvent(QResizeEvent* event)
+bool ParticularsGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget::resizeEvent(event);
-    layoutColumns();
+    if (watched == d->grid->view()->viewport() && event->type() == QEvent::Resize)
+        layoutColumns();
+    return QWidget::eventFilter(watched, event);
 }
 
 // ---- rows and values ---------------------------------------------------------------------
@@ -522,7 +527,10 @@ void ParticularsGrid::mouseMoved(int row, int col)
 
 void ParticularsGrid::openDate(int gridRow)
 {
-    const QRect cell = d->grid->cellRect(gridRow, Col::Value);
+    // Over the cell, no wider than the value column's design width: the calendar button
+    // stays beside the date.
+    QRect cell = d->grid->cellRect(gridRow, Col::Value);
+    cell.setWidth(std::min(cell.width(), twipsToPixels(d->policy.colWidths.value(Col::Value))));
     d->date->setCellText(d->grid->textMatrix(gridRow, Col::Value));
     d->date->setGeometry(cell);
     d->date->show();

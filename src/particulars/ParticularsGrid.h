@@ -89,7 +89,7 @@ Q_SIGNALS:
     void dateEdited(int row);                      // the date editor wrote its cell (After_DateEdit)
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void writeCells(int gridRow);

@@ -191,7 +191,10 @@ private Q_SLOTS:
         ParticularsDateEditor* date = m_grid->dateEditor();
         QVERIFY(date->isVisible());
         QVERIFY(!g()->isEditing());
-        QCOMPARE(date->geometry(), g()->cellRect(row("dateofregistration"), Col::Value));
+        const QRect cell = g()->cellRect(row("dateofregistration"), Col::Value);
+        QCOMPARE(date->geometry().topLeft(), cell.topLeft());
+        QCOMPARE(date->height(), cell.height());
+        QVERIFY(date->width() <= cell.width());
         date->setDate(QDate(2026, 3, 5));
         QTest::keyClick(date, Qt::Key_Return);
         QVERIFY(!date->isVisible());
@@ -226,6 +229,23 @@ private Q_SLOTS:
         QCOMPARE(m_grid->valueOf("PeriodFromdate"), stored);
         QCOMPARE(g()->textMatrix(row("PeriodFromdate"), Col::Value), stored);
         QCOMPARE(QApplication::focusWidget(), g()->view());
+    }
+
+    void scrollingTakesTheDateAndHidesTheDateEditor()
+    {
+        m_grid->resize(900, 200);
+        QTest::qWait(1);
+        g()->setTopRow(1);
+        g()->setCurrentCell(row("PeriodFromdate"), Col::Value);
+        g()->editCell();
+        ParticularsDateEditor* date = m_grid->dateEditor();
+        QVERIFY(date->isVisible());
+        date->setDate(QDate(2026, 12, 1));
+        QScrollBar* bar = g()->view()->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(bar->value() + 1);
+        QVERIFY(!date->isVisible());
+        QCOMPARE(m_grid->valueOf("PeriodFromdate"), QStringLiteral("01/12/2026"));
     }
 
     void theMemoEditorWritesRichAndPlainTextBack()
