@@ -130,7 +130,9 @@ ParticularsGrid::ParticularsGrid(const ParticularsPolicy& policy, QWidget* paren
 
 ParticularsGrid::~ParticularsGrid()
 {
-    // The overlays' focus-out must not write into a grid that is going away.
+    // Nothing the grid and its overlays report while they go away may reach this object.
+    d->grid->view()->viewport()->removeEventFilter(this);
+    d->grid->blockSignals(true);
     d->date->blockSignals(true);
     d->memo->blockSignals(true);
     delete d;
@@ -257,12 +259,20 @@ QString ParticularsGrid::valueOf(const QString& fieldName) const
     return row ? row->text : QString();
 }
 
+ParticularsRow* ParticularsGrid::writeField(const QString& fieldName, QString ParticularsRow::*member, int col,
+                                            const QString& value)
+{
+    ParticularsRow* row = field(fieldName);
+    if (row) {
+        row->*member = value;
+        d->grid->setTextMatrix(rowOf(fieldName), col, value);
+    }
+    return row;
+}
+
 void ParticularsGrid::setValue(const QString& fieldName, const QString& text)
 {
-    if (ParticularsRow* row = field(fieldName)) {
-        row->text = text;
-        d->grid->setTextMatrix(rowOf(fieldName), Col::Value, text);
-    }
+    writeField(fieldName, &ParticularsRow::text, Col::Value, text);
 }
 
 QString ParticularsGrid::keyOf(const QString& fieldName) const
@@ -273,15 +283,11 @@ QString ParticularsGrid::keyOf(const QString& fieldName) const
 
 void ParticularsGrid::setKey(const QString& fieldName, const QString& key)
 {
-    ParticularsRow* row = field(fieldName);
-    if (!row)
-        return;
-    row->key = key;
-    const int r = rowOf(fieldName);
-    d->grid->setTextMatrix(r, Col::BoundText, key);
-    const GridList list = GridList::parse(row->list);
-    if (list.indexOfKey(key) >= 0)
-        setValue(fieldName, list.textForKey(key));
+    if (const ParticularsRow* row = writeField(fieldName, &ParticularsRow::key, Col::BoundText, key)) {
+        const GridList list = GridList::parse(row->list);
+        if (list.indexOfKey(key) >= 0)
+            setValue(fieldName, list.textForKey(key));
+    }
 }
 
 QString ParticularsGrid::rtfOf(const QString& fieldName) const
@@ -292,24 +298,14 @@ QString ParticularsGrid::rtfOf(const QString& fieldName) const
 
 void ParticularsGrid::setRtf(const QString& fieldName, const QString& rtf)
 {
-    ParticularsRow* row = field(fieldName);
-    if (!row)
-        return;
-    row->rtf = rtf;
-    d->grid->setTextMatrix(rowOf(fieldName), Col::Rtf, rtf);
-    setValue(fieldName, rtfToPlainText(rtf));
+    if (writeField(fieldName, &ParticularsRow::rtf, Col::Rtf, rtf))
+        setValue(fieldName, rtfToPlainText(rtf));
 }
 
 void ParticularsGrid::setRowList(const QString& fieldName, const QString& list)
 {
-    ParticularsRow* row = field(fieldName);
-    if (!row)
-        return;
-    row->list = list;
-    const int r = rowOf(fieldName);
-    d->grid->setTextMatrix(r, Col::List, list);
-    if (r == d->grid->row())
-        prepareEditor(r);
+    if (writeField(fieldName, &ParticularsRow::list, Col::List, list) && rowOf(fieldName) == d->grid->row())
+        prepareEditor(d->grid->row());
 }
 
 void ParticularsGrid::rebuildList(const QString& fieldName, const QVariantList& params)

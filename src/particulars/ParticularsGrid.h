@@ -92,6 +92,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Writes one value of a field's row and the cell that mirrors it; the row, or nullptr.
+    ParticularsRow* writeField(const QString& fieldName, QString ParticularsRow::*member, int col, const QString& value);
     void writeCells(int gridRow);
     void layoutColumns();
     int nextDataRow(int gridRow, bool skipHeading) const;

@@ -5,6 +5,9 @@
 #include "platform/db/Connection.h"
 #include "platform/grid/VeskGrid.h"
 
+#include <QApplication>
+#include <QTest>
+
 namespace vesk::test {
 
 DefinitionDatabase::DefinitionDatabase()
@@ -73,6 +76,13 @@ void addDefinition(const QString& table, const Definition& row)
     for (qsizetype i = 0; i < values.size(); ++i)
         marks.append(QStringLiteral("?"));
     DbCon().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns, marks.join(u',')), values);
+}
+
+bool showActive(QWidget& window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
 }
 
 } // namespace vesk::test

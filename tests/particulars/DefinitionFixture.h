@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariant>
 
+class QWidget;
+
 namespace vesk {
 class ParticularsGrid;
 }
@@ -58,5 +60,8 @@ QStringList shownRows(const ParticularsGrid& grid);
 // The field names of the data rows; the captions of the heading rows.
 QStringList shownFields(const ParticularsGrid& grid);
 QStringList shownHeadings(const ParticularsGrid& grid);
+
+// Shows the window as the active one, so that focus and key events reach its editors.
+bool showActive(QWidget& window);
 
 } // namespace vesk::test

@@ -73,9 +73,7 @@ private Q_SLOTS:
         m_grid = std::make_unique<ParticularsGrid>(ParticularsPolicy::motor());
         m_grid->build({"SF1"});
         m_grid->resize(900, 700);
-        m_grid->show();
-        QApplication::setActiveWindow(m_grid.get());
-        QVERIFY(QTest::qWaitForWindowActive(m_grid.get()));
+        QVERIFY(test::showActive(*m_grid));
     }
     void cleanup()
     {

@@ -178,9 +178,7 @@ private Q_SLOTS:
         test::addDefinition(table, {.id = 1, .page = "POL", .field = "Amount", .type = "Int"});
         ParticularsGrid grid(policyNamed(policy));
         grid.build({"POL"});
-        grid.show();
-        QApplication::setActiveWindow(&grid);
-        QVERIFY(QTest::qWaitForWindowActive(&grid));
+        QVERIFY(test::showActive(grid));
         grid.grid()->setCurrentCell(grid.rowOf("Amount"), Col::Value);
         grid.grid()->editCell();
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
