@@ -62,7 +62,6 @@ struct ParticularsGrid::Impl
     int editRow = -1;
     int editCol = -1;
     int markedRow = 0;
-    int lastKey = 0;
 };
 
 ParticularsGrid::ParticularsGrid(const ParticularsPolicy& policy, QWidget* parent)
@@ -465,7 +464,6 @@ void ParticularsGrid::startEdit(int row, int col, bool* cancel)
 void ParticularsGrid::keyPressEdit(int row, int col, int* keyAscii)
 {
     Q_UNUSED(col);
-    d->lastKey = *keyAscii;
     const ParticularsRow* r = rowAt(row);
     if (d->policy.intRefusesLetters && r && r->is("Int"))
         NumericKeyAscii(*keyAscii);
@@ -477,7 +475,6 @@ void ParticularsGrid::keyUpEdit(int row, int col, int keyCode)
     Q_UNUSED(col);
     if (keyCode != KeyCode::F2)
         return;
-    d->lastKey = 0;
     d->editRow = d->grid->row();
     Q_EMIT lookupRequested(d->editRow);
 }
@@ -500,7 +497,8 @@ void ParticularsGrid::afterEdit(int row, int col, GridEditEnd how)
         }
     }
     Q_EMIT editEnded(row);
-    if (d->lastKey == KeyCode::Return) {
+    // Only an edit ended by Enter moves on: a click elsewhere keeps the cell clicked.
+    if (how == GridEditEnd::Enter) {
         const int next = nextDataRow(row, true);
         if (next > 0) {
             d->grid->setCurrentCell(next, Col::Value);

@@ -164,6 +164,22 @@ private Q_SLOTS:
         QCOMPARE(m_grid->valueOf(field), QStringLiteral("ab"));
     }
 
+    void anEditLeftByAClickStaysOnTheClickedCell()
+    {
+        QWidget* editor = openEditor("PolicyNo");
+        QVERIFY(editor);
+        QTest::keyClicks(editor, "a");
+        QTest::keyClick(editor, Qt::Key_Return); // this edit moves on
+        QTRY_VERIFY(!g()->isEditing());
+        editor = openEditor("Claimno");
+        QVERIFY(editor);
+        QTest::keyClicks(editor, "b");
+        QTest::mouseClick(g()->view()->viewport(), Qt::LeftButton, {}, valueCellCentre("Last"));
+        QTRY_VERIFY(!g()->isEditing());
+        QCOMPARE(g()->row(), row("Last"));
+        QCOMPARE(m_grid->valueOf("Claimno"), QStringLiteral("b"));
+    }
+
     void aPickedComboEntryStoresItsKey()
     {
         QSignalSpy picked(m_grid.get(), &ParticularsGrid::comboPicked);

@@ -78,6 +78,9 @@ private Q_SLOTS:
         grid.grid()->setCurrentCell(grid.rowOf("PeriodFromdate"), ParticularsCol::Value);
         grid.grid()->editCell();
         test::grabWindow(grid, QStringLiteral("ParticularsMotorDate"));
+        grid.grid()->setCurrentCell(grid.rowOf("Causeandnarure"), ParticularsCol::Value);
+        grid.grid()->editCell();
+        test::grabWindow(grid, QStringLiteral("ParticularsMotorMemo"));
     }
 
     void reinspectionGrid()
