@@ -18,6 +18,39 @@ struct FirstPageDefinition
     QString rightFirstColum;
 };
 
+// One row of a particulars grid's definition table (SpotFinalMaster, ReinspectionMaster,
+// ...): every column the grid reads. A column the table does not have reads as empty.
+struct GridDefinition
+{
+    qint64 idNo = 0;
+    QString pgNo;
+    qint64 catogaryId = 0;
+    qint64 srno = 0; // Srno or SeQuance
+    QString catogary;
+    QString leftColum;
+    QString rightFirstColum;
+    QString fieldNameS;
+    QString rowType;
+    bool saveData = false;
+    bool bold = false;
+    QString sqlQuery;
+    QString recordsets;
+    qint32 maxlen = 0;
+    QString listFieldname;
+    QString keyFieldName;
+    bool iscanceledit = false;
+    bool ishide = false;
+};
+
+// Which definition rows a grid reads and in which order.
+struct GridDefinitionQuery
+{
+    QString table;            // one of the definition tables
+    QStringList orderColumns; // CatogaryId, Srno, SeQuance; none: the table's own order
+    QStringList pages;        // PgNo values; none: every page
+    bool leaveOutHidden = false; // rows with Ishide set are not read
+};
+
 // The first-page definition rows of the final and spot pages, held once: a page SF1 row
 // that both the final and the spot list show is one row here, so an edit through either
 // is what both save.
@@ -37,6 +70,10 @@ public:
     // Writes Ishide, LeftColum and RightFirstColum of every row of the pages, in one
     // transaction: a row that can no longer be written leaves every stored row as it was.
     void save(const QStringList& pages);
+
+    // Reads the definition rows of a particulars grid. A table or order column outside the
+    // fixed lists is 3078 / 3265; a row without a category (Null Catogary) is 94.
+    static QList<GridDefinition> readGrid(const GridDefinitionQuery& query);
 
 private:
     QList<FirstPageDefinition> m_rows;

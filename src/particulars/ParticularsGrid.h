@@ -3,11 +3,19 @@
 #include "particulars/ParticularsPolicy.h"
 
 #include <QStringList>
+#include <QVariantList>
 #include <QWidget>
+
+class QCheckBox;
 
 namespace vesk {
 
 class VeskGrid;
+class ParticularsModel;
+class ParticularsDateEditor;
+class ParticularsMemoEditor;
+struct ParticularsRow;
+enum class GridEditEnd;
 
 // The data-entry grid of a report window's first tab, built from the rows of a definition
 // table: one labelled row per field under collapsible category headings, each with the
@@ -41,10 +49,70 @@ public:
 
     VeskGrid* grid() const;
 
+    // ---- the rows -------------------------------------------------------------------------
+    const ParticularsPolicy& policy() const;
+    ParticularsModel& model() const;
+    // The data row shown in a grid row; nullptr for the heading rows and outside the grid.
+    ParticularsRow* rowAt(int gridRow) const;
+    // The first data row of the field name; nullptr when there is none.
+    ParticularsRow* field(const QString& fieldName) const;
+
+    // A field's value, key, rich text and list: each written into the row and its cells
+    // together. An unknown field name changes nothing.
+    void setValue(const QString& fieldName, const QString& text);
+    QString keyOf(const QString& fieldName) const;
+    void setKey(const QString& fieldName, const QString& key); // the shown text follows the row's list
+    QString rtfOf(const QString& fieldName) const;
+    void setRtf(const QString& fieldName, const QString& rtf); // the value cell gets its plain text
+    void setRowList(const QString& fieldName, const QString& list);
+    // Runs the row's list query again with the values bound (a dependent row's parent key).
+    void rebuildList(const QString& fieldName, const QVariantList& params = {});
+
+    // Category heading rows above every run of rows of one category (OutlineFirstPage).
+    void outline();
+
+    // ---- editing state --------------------------------------------------------------------
+    int editRow() const;   // row of the last edit start or F2 in the cell editor
+    int markedRow() const; // row whose label is marked as current; 0 before the first mark
+    // The "To be verified" box beside the registration date.
+    bool plVerify() const;
+    void setPlVerify(bool checked);
+    QCheckBox* plverifyBox() const;
+    ParticularsDateEditor* dateEditor() const;
+    ParticularsMemoEditor* memoEditor() const;
+
 Q_SIGNALS:
     void clicked(); // the window's help topic follows
+    void lookupRequested(int row);                 // F2 in the cell editor
+    void editEnded(int row);                       // the cell editor closed on a data row, before the Enter move
+    void comboPicked(int row, const QString& key); // an entry of a "Combo" row was taken
+    void dateEdited(int row);                      // the date editor wrote its cell (After_DateEdit)
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Writes one value of a field's row and the cell that mirrors it; the row, or nullptr.
+    ParticularsRow* writeField(const QString& fieldName, QString ParticularsRow::*member, int col, const QString& value);
+    void writeCells(int gridRow);
+    void layoutColumns();
+    int nextDataRow(int gridRow, bool skipHeading) const;
+    void markRow(int gridRow);
+    void prepareEditor(int gridRow);
+    void hideOverlays();
+    void cellEntered(int row, int col);
+    void beforeEdit(int row, int col, bool* cancel);
+    void startEdit(int row, int col, bool* cancel);
+    void keyPressEdit(int row, int col, int* keyAscii);
+    void keyUpEdit(int row, int col, int keyCode);
+    void afterEdit(int row, int col, GridEditEnd how);
+    void mouseMoved(int row, int col);
+    void openDate(int gridRow);
+    void commitDate();
+    void dateEntered();
+    void openMemo(int gridRow);
+    void commitMemo();
+
     struct Impl;
     Impl* d;
 };

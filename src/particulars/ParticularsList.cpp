@@ -1,0 +1,34 @@
+#include "particulars/ParticularsList.h"
+
+#include "common/FirstPageDefinitions.h"
+#include "common/GridProcedures.h"
+#include "particulars/ParticularsPolicy.h"
+#include "platform/core/Log.h"
+#include "platform/core/VeskError.h"
+#include "platform/db/Recordset.h"
+
+namespace vesk {
+
+QString buildRowList(const GridDefinition& row, const ParticularsPolicy& policy)
+{
+    if (row.sqlQuery.size() <= 10 || policy.listlessFields.contains(row.fieldNameS))
+        return {};
+    try {
+        return rowListOf(row);
+    } catch (const VeskError& error) {
+        logError(lcDb(), error, QStringLiteral("Build_GridRowList: %1").arg(row.fieldNameS));
+        return {};
+    }
+}
+
+QString rowListOf(const GridDefinition& row, const QVariantList& params)
+{
+    Recordset rs;
+    RssetopenReadOnly(rs, row.sqlQuery, params);
+    const QString entries = BuildComboList(rs, row.listFieldname, row.keyFieldName);
+    if (row.rowType == QLatin1String("Combo"))
+        return entries;
+    return QLatin1Char('|') + entries;
+}
+
+} // namespace vesk

@@ -1,0 +1,57 @@
+#include "particulars/ParticularsMemoEditor.h"
+
+#include "common/AppState.h"
+#include "textservices/RtfFieldConvention.h"
+#include "textservices/ZOOM1.h"
+
+#include <QKeyEvent>
+
+namespace vesk {
+
+ParticularsMemoEditor::ParticularsMemoEditor(QWidget* parent) : RichTextBox(parent)
+{
+    RtfFieldOptions options;
+    options.zoom = false; // F2 is this editor's own, with the row's history
+    RtfFieldConvention::attach(this, options);
+    hide();
+}
+
+void ParticularsMemoEditor::open(const QString& rtf, const ParticularsZoom& zoom)
+{
+    m_zoom = zoom;
+    setTextRtf(rtf);
+    moveCursor(QTextCursor::End);
+    show();
+    raise();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void ParticularsMemoEditor::zoom()
+{
+    m_zooming = true;
+    ZoomSql = m_zoom.sql;
+    ZoomSqlParams = m_zoom.params;
+    CurRichText = this;
+    openZoomEditor(window());
+    m_zooming = false;
+    show();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void ParticularsMemoEditor::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F2 && !event->isAutoRepeat()) {
+        zoom();
+        return;
+    }
+    RichTextBox::keyReleaseEvent(event);
+}
+
+void ParticularsMemoEditor::focusOutEvent(QFocusEvent* event)
+{
+    RichTextBox::focusOutEvent(event);
+    if (!m_zooming && event->reason() != Qt::PopupFocusReason && isVisible())
+        Q_EMIT left();
+}
+
+} // namespace vesk

@@ -1,0 +1,406 @@
+#include "DefinitionFixture.h"
+#include "common/AppState.h"
+#include "particulars/ParticularsDateEditor.h"
+#include "particulars/ParticularsGrid.h"
+#include "particulars/ParticularsMemoEditor.h"
+#include "particulars/ParticularsModel.h"
+#include "platform/db/Connection.h"
+#include "platform/grid/VeskGrid.h"
+#include "textservices/ZOOM1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace vesk;
+
+namespace Col = ParticularsCol;
+
+// Editing in the motor particulars grid over a small fixture: two categories, one row of
+// each editor type, a read-only row and a read-only memo.
+class TestParticularsEditing : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<test::DefinitionDatabase> m_database;
+    std::unique_ptr<ParticularsGrid> m_grid;
+
+    VeskGrid* g() const { return m_grid->grid(); }
+    int row(const char* field) const { return m_grid->rowOf(QString::fromLatin1(field)); }
+
+    // Opens the grid's own editor on the field's value cell; the widget holding the text.
+    QWidget* openEditor(const char* field)
+    {
+        g()->setCurrentCell(row(field), Col::Value);
+        g()->editCell();
+        if (!g()->isEditing())
+            return nullptr;
+        return QApplication::focusWidget();
+    }
+    QPoint valueCellCentre(const char* field) const
+    {
+        const QRect cell = g()->cellRect(row(field), Col::Value);
+        return g()->view()->viewport()->mapFrom(g(), cell.center());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_database = std::make_unique<test::DefinitionDatabase>();
+        using test::Definition;
+        test::addMotorDefinition({.id = 1, .catId = 1, .srno = 1, .label = "Policy No.", .field = "PolicyNo", .maxlen = 5});
+        test::addMotorDefinition({.id = 2, .catId = 1, .srno = 2, .label = "Sum Insured", .field = "Suminsured", .type = "Int", .tag = "XYZ"});
+        test::addMotorDefinition({.id = 3, .catId = 1, .srno = 3, .label = "Period From", .field = "PeriodFromdate", .type = "Dtp"});
+        test::addMotorDefinition({.id = 4, .catId = 1, .srno = 4, .label = "Locked", .field = "Locked", .cancelEdit = true, .initial = "fixed"});
+        test::addMotorDefinition({.id = 10, .catId = 1, .srno = 5, .label = "Claim No.", .field = "Claimno"});
+        test::addMotorDefinition({.id = 5, .catId = 2, .srno = 1, .category = "Vehicle", .label = "Make", .field = "Makeno",
+                                  .type = "Combo", .sql = "SELECT Makeno, Make FROM Make ORDER BY Make", .listField = "Make",
+                                  .keyField = "Makeno"});
+        test::addMotorDefinition({.id = 6, .catId = 2, .srno = 2, .category = "Vehicle", .label = "Date of Registration",
+                                  .field = "dateofregistration", .type = "Dtp"});
+        test::addMotorDefinition({.id = 7, .catId = 2, .srno = 3, .category = "Vehicle", .label = "Cause", .field = "Causeandnarure", .type = "Memo"});
+        test::addMotorDefinition({.id = 8, .catId = 2, .srno = 4, .category = "Vehicle", .label = "Old Remark", .field = "OldRemark",
+                                  .type = "Memo", .cancelEdit = true});
+        test::addMotorDefinition({.id = 9, .catId = 2, .srno = 5, .category = "Vehicle", .label = "Last", .field = "Last"});
+        DbCon().execute("INSERT INTO Make (Makeno, Make) VALUES (1, 'Bajaj'), (2, 'Ashok')");
+        m_grid = std::make_unique<ParticularsGrid>(ParticularsPolicy::motor());
+        m_grid->build({"SF1"});
+        m_grid->resize(900, 700);
+        QVERIFY(test::showActive(*m_grid));
+    }
+    void cleanup()
+    {
+        m_grid.reset();
+        m_database.reset();
+    }
+
+    void onlyTheValueOfAnEditableDataRowOpensAnEditor_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("rowOffset"); // -1: the heading row above the field
+        QTest::addColumn<int>("col");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("value cell") << "PolicyNo" << 0 << Col::Value << true;
+        QTest::newRow("label cell") << "PolicyNo" << 0 << Col::Label << false;
+        QTest::newRow("hidden column") << "PolicyNo" << 0 << Col::FieldName << false;
+        QTest::newRow("heading row") << "PolicyNo" << -1 << Col::Value << false;
+        QTest::newRow("Iscanceledit row") << "Locked" << 0 << Col::Value << false;
+    }
+    void onlyTheValueOfAnEditableDataRowOpensAnEditor()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, rowOffset);
+        QFETCH(int, col);
+        QFETCH(bool, opens);
+        g()->setCurrentCell(m_grid->rowOf(field) + rowOffset, col);
+        g()->editCell();
+        QCOMPARE(g()->isEditing(), opens);
+        g()->cancelEditing();
+        // Enter and typing on the grid go through the same refusal.
+        QTest::keyClick(g()->view(), Qt::Key_Return);
+        QCOMPARE(g()->isEditing(), opens);
+        g()->cancelEditing();
+        QTest::keyClick(g()->view(), Qt::Key_X);
+        QCOMPARE(g()->isEditing(), opens);
+        g()->cancelEditing();
+        if (!opens && rowOffset == 0 && col == Col::Value)
+            QCOMPARE(m_grid->valueOf(field), QStringLiteral("fixed"));
+    }
+
+    void intRowsRefuseLettersUnderTheMotorPolicy_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("Int") << "Suminsured" << "1a2-b+.3 x" << "12-+.3";
+        QTest::newRow("Texts") << "Last" << "1a2-b" << "1a2-b";
+    }
+    void intRowsRefuseLettersUnderTheMotorPolicy()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QWidget* editor = openEditor(field.toLatin1().constData());
+        QVERIFY(editor);
+        QTest::keyClicks(editor, typed);
+        QCOMPARE(g()->editText(), kept);
+        g()->finishEditing();
+        QCOMPARE(m_grid->valueOf(field), kept); // the model follows the cell
+    }
+
+    void enterEndsTheEditAndMovesToTheNextValue_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("next row of the category") << "PolicyNo" << "Suminsured";
+        QTest::newRow("over the next category's heading") << "Claimno" << "Makeno";
+        QTest::newRow("last row stays") << "Last" << "Last";
+    }
+    void enterEndsTheEditAndMovesToTheNextValue()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, next);
+        const int edited = m_grid->rowOf(field);
+        int currentAtEditEnd = -1;
+        connect(m_grid.get(), &ParticularsGrid::editEnded, this, [&](int r) {
+            QCOMPARE(r, edited);
+            currentAtEditEnd = g()->row();
+        });
+        QWidget* editor = openEditor(field.toLatin1().constData());
+        QVERIFY(editor);
+        QTest::keyClicks(editor, "ab");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!g()->isEditing());
+        QTRY_COMPARE(g()->row(), m_grid->rowOf(next));
+        QCOMPARE(g()->col(), Col::Value);
+        QCOMPARE(currentAtEditEnd, edited); // the window's reactions run before the move
+        QCOMPARE(m_grid->valueOf(field), QStringLiteral("ab"));
+    }
+
+    void anEditLeftByAClickStaysOnTheClickedCell()
+    {
+        QWidget* editor = openEditor("PolicyNo");
+        QVERIFY(editor);
+        QTest::keyClicks(editor, "a");
+        QTest::keyClick(editor, Qt::Key_Return); // this edit moves on
+        QTRY_VERIFY(!g()->isEditing());
+        editor = openEditor("Claimno");
+        QVERIFY(editor);
+        QTest::keyClicks(editor, "b");
+        QTest::mouseClick(g()->view()->viewport(), Qt::LeftButton, {}, valueCellCentre("Last"));
+        QTRY_VERIFY(!g()->isEditing());
+        QCOMPARE(g()->row(), row("Last"));
+        QCOMPARE(m_grid->valueOf("Claimno"), QStringLiteral("b"));
+    }
+
+    void aPickedComboEntryStoresItsKey()
+    {
+        QSignalSpy picked(m_grid.get(), &ParticularsGrid::comboPicked);
+        auto* combo = qobject_cast<QComboBox*>(openEditor("Makeno"));
+        QVERIFY(combo);
+        QVERIFY(!combo->isEditable());
+        QCOMPARE(combo->count(), 2);
+        combo->setCurrentIndex(1);
+        QTest::keyClick(combo, Qt::Key_Return);
+        QTRY_VERIFY(!g()->isEditing());
+        QCOMPARE(m_grid->valueOf("Makeno"), QStringLiteral("Bajaj"));
+        QCOMPARE(m_grid->keyOf("Makeno"), QStringLiteral("1"));
+        QCOMPARE(g()->textMatrix(row("Makeno"), Col::BoundText), QStringLiteral("1"));
+        QCOMPARE(picked.count(), 1);
+        QCOMPARE(picked.at(0).at(1).toString(), QStringLiteral("1"));
+    }
+
+    void theDateEditorStoresDayMonthYear()
+    {
+        QSignalSpy edited(m_grid.get(), &ParticularsGrid::dateEdited);
+        g()->setCurrentCell(row("dateofregistration"), Col::Value);
+        g()->editCell();
+        ParticularsDateEditor* date = m_grid->dateEditor();
+        QVERIFY(date->isVisible());
+        QVERIFY(!g()->isEditing());
+        const QRect cell = g()->cellRect(row("dateofregistration"), Col::Value);
+        QCOMPARE(date->geometry().topLeft(), cell.topLeft());
+        QCOMPARE(date->height(), cell.height());
+        QVERIFY(date->width() <= cell.width());
+        date->setDate(QDate(2026, 3, 5));
+        QTest::keyClick(date, Qt::Key_Return);
+        QVERIFY(!date->isVisible());
+        QCOMPARE(m_grid->valueOf("dateofregistration"), QStringLiteral("05/03/2026"));
+        QCOMPARE(g()->textMatrix(row("dateofregistration"), Col::Value), QStringLiteral("05/03/2026"));
+        QCOMPARE(edited.count(), 1);
+        QCOMPARE(edited.at(0).at(0).toInt(), row("dateofregistration"));
+        QCOMPARE(g()->row(), row("Causeandnarure")); // one row down
+        // Opened again, the editor shows the cell's date.
+        g()->setCurrentCell(row("dateofregistration"), Col::Value);
+        g()->editCell();
+        QCOMPARE(date->date(), QDate(2026, 3, 5));
+    }
+
+    void escapeInTheDateEditorPutsBackTheCellsOwnDate_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("empty cell stays empty") << QString();
+        QTest::newRow("a date") << QStringLiteral("01/02/2020");
+    }
+    void escapeInTheDateEditorPutsBackTheCellsOwnDate()
+    {
+        QFETCH(QString, stored);
+        m_grid->setValue("PeriodFromdate", stored);
+        g()->setCurrentCell(row("PeriodFromdate"), Col::Value);
+        g()->editCell();
+        ParticularsDateEditor* date = m_grid->dateEditor();
+        QVERIFY(date->isVisible());
+        date->setDate(QDate(2030, 7, 9));
+        QTest::keyClick(date, Qt::Key_Escape);
+        QVERIFY(!date->isVisible());
+        QCOMPARE(m_grid->valueOf("PeriodFromdate"), stored);
+        QCOMPARE(g()->textMatrix(row("PeriodFromdate"), Col::Value), stored);
+        QCOMPARE(QApplication::focusWidget(), g()->view());
+    }
+
+    void scrollingTakesTheDateAndHidesTheDateEditor()
+    {
+        m_grid->resize(900, 200);
+        QTest::qWait(1);
+        g()->setTopRow(1);
+        g()->setCurrentCell(row("PeriodFromdate"), Col::Value);
+        g()->editCell();
+        ParticularsDateEditor* date = m_grid->dateEditor();
+        QVERIFY(date->isVisible());
+        date->setDate(QDate(2026, 12, 1));
+        QScrollBar* bar = g()->view()->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(bar->value() + 1);
+        QVERIFY(!date->isVisible());
+        QCOMPARE(m_grid->valueOf("PeriodFromdate"), QStringLiteral("01/12/2026"));
+    }
+
+    void theMemoEditorWritesRichAndPlainTextBack()
+    {
+        m_grid->resize(900, 260); // room for less than every row, so the grid could scroll
+        QTest::qWait(1);
+        g()->showCell(row("Causeandnarure"), Col::Value);
+        g()->setCurrentCell(row("Causeandnarure"), Col::Value);
+        g()->editCell();
+        ParticularsMemoEditor* memo = m_grid->memoEditor();
+        QVERIFY(memo->isVisible());
+        QCOMPARE(memo->geometry(), g()->cellRect(row("Causeandnarure"), Col::Value));
+        QCOMPARE(CurRichText.data(), memo);
+        QTest::keyClicks(memo, "Brake failure");
+        // The grid does not scroll under an open memo editor.
+        const int before = g()->view()->verticalScrollBar()->value();
+        g()->view()->verticalScrollBar()->setValue(before + 1);
+        QCOMPARE(g()->view()->verticalScrollBar()->value(), before);
+        g()->view()->setFocus(); // leaving the editor
+        QVERIFY(!memo->isVisible());
+        QCOMPARE(m_grid->valueOf("Causeandnarure"), QStringLiteral("Brake failure"));
+        QVERIFY(m_grid->rtfOf("Causeandnarure").startsWith(QLatin1String("{\\rtf")));
+        QCOMPARE(g()->textMatrix(row("Causeandnarure"), Col::Rtf), m_grid->rtfOf("Causeandnarure"));
+        QCOMPARE(g()->textMatrix(row("Causeandnarure"), Col::Value), QStringLiteral("Brake failure"));
+        QVERIFY(memo->toPlainText().isEmpty());
+        // Opened again, it holds the stored text.
+        g()->editCell();
+        QCOMPARE(memo->toPlainText(), QStringLiteral("Brake failure"));
+        m_grid->commitOpenEditor();
+        QVERIFY(!memo->isVisible());
+    }
+
+    void theZoomEditorsTextIsWhatTheMemoStores()
+    {
+        g()->setCurrentCell(row("Causeandnarure"), Col::Value);
+        g()->editCell();
+        ParticularsMemoEditor* memo = m_grid->memoEditor();
+        QVERIFY(memo->isVisible());
+        QString history;
+        QTimer::singleShot(0, this, [&] {
+            auto* zoom = qobject_cast<ZOOM1*>(QApplication::activeModalWidget());
+            QVERIFY(zoom);
+            history = ZoomSql;
+            QVERIFY(memo->isVisible()); // the memo editor stays open under the zoom editor
+            zoom->RichTextBox1()->setPlainText(QStringLiteral("Written in the zoom editor"));
+            zoom->Navigat1(0)->click();
+        });
+        QTest::keyClick(memo, Qt::Key_F2);
+        QCOMPARE(history, ParticularsPolicy::motor().zoomFor("Causeandnarure").sql);
+        QVERIFY(memo->isVisible());
+        QApplication::setActiveWindow(m_grid.get()); // what the window system does when the dialog closes
+        QTRY_COMPARE(QApplication::focusWidget(), memo);
+        g()->view()->setFocus();
+        QCOMPARE(m_grid->valueOf("Causeandnarure"), QStringLiteral("Written in the zoom editor"));
+    }
+
+    void doubleClickOpensOnlyAnEditableMemo_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("editable") << "Causeandnarure" << true;
+        QTest::newRow("Iscanceledit") << "OldRemark" << false;
+    }
+    void doubleClickOpensOnlyAnEditableMemo()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, opens);
+        m_grid->setRtf(field, "{\\rtf1 kept}");
+        const QPoint at = valueCellCentre(field.toLatin1().constData());
+        QTest::mouseClick(g()->view()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(g()->view()->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(m_grid->memoEditor()->isVisible(), opens);
+        if (opens)
+            QCOMPARE(m_grid->editRow(), m_grid->rowOf(field));
+        m_grid->commitOpenEditor();
+        QCOMPARE(m_grid->valueOf(field), QStringLiteral("kept"));
+    }
+
+    void everyCellEnteredGetsItsOwnLimit()
+    {
+        // maxlen 5, then a row without maxlen and without a known table: no limit is kept.
+        QLineEdit* editor = qobject_cast<QLineEdit*>(openEditor("PolicyNo"));
+        QVERIFY(editor);
+        QCOMPARE(editor->maxLength(), 5);
+        QTest::keyClicks(editor, "ABCDEFGH");
+        g()->finishEditing();
+        QCOMPARE(m_grid->valueOf("PolicyNo"), QStringLiteral("ABCDE"));
+        g()->setCurrentCell(row("Suminsured"), Col::Value);
+        QCOMPARE(g()->editMaxLength(), 0);
+        editor = qobject_cast<QLineEdit*>(openEditor("Suminsured"));
+        QVERIFY(editor);
+        QVERIFY(editor->maxLength() > 5);
+    }
+
+    void theCurrentRowsLabelIsMarked()
+    {
+        const QColor marked(201, 205, 254);
+        g()->setCurrentCell(row("PolicyNo"), Col::Value);
+        QCOMPARE(g()->cell(GridCellProp::BackColor, row("PolicyNo"), Col::Label).value<QColor>(), marked);
+        QVERIFY(g()->cell(GridCellProp::FontBold, row("PolicyNo"), Col::Label).toBool());
+        QCOMPARE(m_grid->markedRow(), row("PolicyNo"));
+        g()->setCurrentCell(row("Last"), Col::Value);
+        QVERIFY(!g()->cell(GridCellProp::BackColor, row("PolicyNo"), Col::Label).value<QColor>().isValid());
+        QVERIFY(!g()->cell(GridCellProp::FontBold, row("PolicyNo"), Col::Label).toBool());
+        QCOMPARE(g()->cell(GridCellProp::BackColor, row("Last"), Col::Label).value<QColor>(), marked);
+        QCOMPARE(m_grid->markedRow(), row("Last"));
+    }
+
+    void toBeVerifiedStandsBesideTheRegistrationDate()
+    {
+        QCheckBox* box = m_grid->plverifyBox();
+        QCOMPARE(box->text(), QStringLiteral("To be verified"));
+        g()->setCurrentCell(row("dateofregistration"), Col::Value);
+        QVERIFY(box->isVisible());
+        QVERIFY(g()->cellRect(row("dateofregistration"), Col::Value).contains(box->geometry().topLeft()));
+        m_grid->setPlVerify(true);
+        QVERIFY(m_grid->plVerify());
+        g()->setCurrentCell(row("Last"), Col::Value);
+        QVERIFY(!box->isVisible());
+        QVERIFY(m_grid->plVerify()); // the state stays for the window to store
+    }
+
+    void f2InTheCellEditorAsksTheWindowForALookup()
+    {
+        QSignalSpy lookup(m_grid.get(), &ParticularsGrid::lookupRequested);
+        QWidget* editor = openEditor("Makeno");
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_F2);
+        QCOMPARE(lookup.count(), 1);
+        QCOMPARE(lookup.at(0).at(0).toInt(), row("Makeno"));
+        QCOMPARE(m_grid->editRow(), row("Makeno"));
+    }
+
+    void busyGridLeavesTheCurrentRowUnmarked()
+    {
+        m_grid->setBusy(true);
+        g()->setCurrentCell(row("Last"), Col::Value);
+        QCOMPARE(m_grid->markedRow(), 0);
+        m_grid->setBusy(false);
+    }
+};
+
+QTEST_MAIN(TestParticularsEditing)
+#include "tst_particularsediting.moc"
