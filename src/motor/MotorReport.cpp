@@ -199,7 +199,7 @@ void MotorReport::Load_SavedReport()
     m_endRemark->Enclose()->setTextRtf(header.enclose);
     IntDep = header.intDep;
     IsNewReport = false;
-    ParticularsLoad::Load_ParticularsGrid(*m_fg->grid(), m_records);
+    ParticularsLoad::Load_ParticularsGrid(*m_fg, m_records);
     m_endRemark->Remark()->setTextRtf(header.remark);
     if (m_records.RsSpotFinal.recordCount() > 0)
         m_model = m_records.RsSpotFinal.value(QStringLiteral("Modlno")).toInt();

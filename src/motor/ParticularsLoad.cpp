@@ -1,20 +1,13 @@
 #include "motor/ParticularsLoad.h"
 
 #include "motor/ReportRecords.h"
+#include "particulars/ParticularsGrid.h"
+#include "particulars/ParticularsModel.h"
 #include "platform/grid/VeskGrid.h"
-#include "platform/richtext/Rtf.h"
 
 namespace vesk::ParticularsLoad {
 
 namespace {
-
-constexpr int ValueCol = 3;
-constexpr int FieldCol = 4;
-constexpr int TypeCol = 5;
-constexpr int SaveCol = 6;
-constexpr int TableCol = 9;
-constexpr int KeyCol = 16;
-constexpr int RtfCol = 17;
 
 // The record of a table tag, compared exactly; none for another tag.
 const Recordset* recordOf(const ReportRecords& records, const QString& tag)
@@ -32,12 +25,14 @@ const Recordset* recordOf(const ReportRecords& records, const QString& tag)
 
 } // namespace
 
-void Load_ParticularsGrid(VeskGrid& fg, const ReportRecords& records)
+void Load_ParticularsGrid(ParticularsGrid& fg, const ReportRecords& records)
 {
-    for (int row = 1; row < fg.rows(); ++row) {
-        if (!fg.isChecked(row, SaveCol))
+    ParticularsModel& rows = fg.model();
+    for (int i = 0; i < rows.count(); ++i) {
+        const ParticularsRow& row = rows.at(i);
+        if (!row.definition.saveData)
             continue;
-        const Recordset* rs = recordOf(records, fg.textMatrix(row, TableCol));
+        const Recordset* rs = recordOf(records, row.definition.recordsets);
         // A report without a row in that table keeps the built texts.
         if (!rs || !rs->isOpen() || rs->recordCount() == 0)
             continue;
@@ -45,18 +40,17 @@ void Load_ParticularsGrid(VeskGrid& fg, const ReportRecords& records)
     }
 }
 
-void Load_GridRow(VeskGrid& fg, const Recordset& rs, int row)
+void Load_GridRow(ParticularsGrid& fg, const Recordset& rs, const ParticularsRow& row)
 {
-    const QString stored = rs.text(fg.textMatrix(row, FieldCol));
-    const QString type = fg.textMatrix(row, TypeCol);
-    if (type == QLatin1String("Combo")) {
-        fg.setTextMatrix(row, KeyCol, stored);
-    } else if (type == QLatin1String("Memo")) {
-        fg.setTextMatrix(row, ValueCol, rtfToPlainText(stored));
-        fg.setTextMatrix(row, RtfCol, stored);
-        fg.setWordWrap(true);
+    const QString& field = row.fieldName();
+    const QString stored = rs.text(field);
+    if (row.is("Combo")) {
+        fg.setKey(field, stored);
+    } else if (row.is("Memo")) {
+        fg.setRtf(field, stored);
+        fg.grid()->setWordWrap(true);
     } else {
-        fg.setTextMatrix(row, ValueCol, stored);
+        fg.setValue(field, stored);
     }
 }
 

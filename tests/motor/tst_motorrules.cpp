@@ -1,8 +1,10 @@
 #include "TestProgramFolder.h"
+#include "common/FirstPageDefinitions.h"
 #include "motor/MotorTabs.h"
 #include "motor/ParticularsLoad.h"
 #include "motor/ReportRecords.h"
 #include "motor/ReportHeading.h"
+#include "particulars/ParticularsGrid.h"
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/VeskError.h"
 #include "platform/db/Connection.h"
@@ -22,7 +24,8 @@ class TestMotorRules : public QObject
 
     std::unique_ptr<test::TestProgramFolder> m_folder;
 
-    // A particulars grid as the build leaves it: value "built" in every row.
+    // A particulars grid built from these definition rows, in one category: value "built"
+    // in every row. Its data rows are grid rows 2 on, below the category's heading.
     struct GridRow
     {
         const char* field;
@@ -30,18 +33,16 @@ class TestMotorRules : public QObject
         bool saved;
         const char* table;
     };
-    static void fillGrid(VeskGrid& fg, const QList<GridRow>& rows)
+    static void buildGrid(ParticularsGrid& fg, const QList<GridRow>& rows)
     {
-        fg.setCols(19);
-        fg.setFixedRows(1);
-        fg.setRows(1 + int(rows.size()));
-        for (int r = 0; r < rows.size(); ++r) {
-            fg.setTextMatrix(r + 1, 3, "built");
-            fg.setTextMatrix(r + 1, 4, rows[r].field);
-            fg.setTextMatrix(r + 1, 5, rows[r].type);
-            fg.setChecked(r + 1, 6, rows[r].saved);
-            fg.setTextMatrix(r + 1, 9, rows[r].table);
-        }
+        DbCon().execute("DELETE FROM SpotFinalMaster");
+        for (int r = 0; r < rows.size(); ++r)
+            DbCon().execute("INSERT INTO SpotFinalMaster (PgNo, CatogaryId, Srno, Catogary, LeftColum, "
+                            "RightFirstColum, FieldNameS, RowType, SaveData, Recordsets) "
+                            "VALUES ('SF1', 1, ?, 'Particulars', ?, 'built', ?, ?, ?, ?)",
+                            {r + 1, QString("Row %1").arg(r + 1), QString(rows[r].field), QString(rows[r].type),
+                             rows[r].saved, QString(rows[r].table)});
+        fg.build(FirstPageDefinitions::finalPages());
     }
 
 private Q_SLOTS:
@@ -134,25 +135,29 @@ private Q_SLOTS:
                         {QString("{\\rtf1\\ansi Front \\b bumper\\b0\\par}")});
         ReportRecords records;
         records.open(5, 1); // no SpotFinalRegister or FinalSheet2 row
-        VeskGrid fg;
-        fillGrid(fg, {{"INSURED", "Texts", true, "Pol"},
-                      {"Companycode", "Combo", true, "Pol"},
-                      {"Remark", "Memo", true, "Pol"},
-                      {"Claimno", "Texts", false, "Pol"},
-                      {"Claimno", "Texts", true, "pol"},
-                      {"Modlno", "Combo", true, "SFR"},
-                      {"PolicyNo", "Dtp", true, "Pol"}});
+        ParticularsGrid fg(ParticularsPolicy::motor());
+        buildGrid(fg, {{"INSURED", "Texts", true, "Pol"},
+                       {"Companycode", "Combo", true, "Pol"},
+                       {"Remark", "Memo", true, "Pol"},
+                       {"Claimno", "Texts", false, "Pol"},
+                       {"Claimno", "Texts", true, "pol"},
+                       {"Modlno", "Combo", true, "SFR"},
+                       {"PolicyNo", "Dtp", true, "Pol"}});
         ParticularsLoad::Load_ParticularsGrid(fg, records);
-        QCOMPARE(fg.textMatrix(1, 3), QString("R. Kumar"));
-        QCOMPARE(fg.textMatrix(2, 3), QString("built")); // the name comes with the lookups
-        QCOMPARE(fg.textMatrix(2, 16), QString("12"));
-        QCOMPARE(fg.textMatrix(3, 3), QString("Front bumper"));
-        QVERIFY(fg.textMatrix(3, 17).startsWith("{\\rtf1"));
-        QVERIFY(fg.wordWrap());
-        QCOMPARE(fg.textMatrix(4, 3), QString("built")); // not stored
-        QCOMPARE(fg.textMatrix(5, 3), QString("built")); // tags are compared exactly
-        QCOMPARE(fg.textMatrix(6, 16), QString());       // the report has no such row
-        QCOMPARE(fg.textMatrix(7, 3), QString());        // Null reads as empty
+        const VeskGrid& g = *fg.grid();
+        QCOMPARE(g.textMatrix(2, 3), QString("R. Kumar"));
+        QCOMPARE(g.textMatrix(3, 3), QString("built")); // the name comes with the lookups
+        QCOMPARE(g.textMatrix(3, 16), QString("12"));
+        QCOMPARE(fg.keyOf("Companycode"), QString("12"));
+        QCOMPARE(g.textMatrix(4, 3), QString("Front bumper"));
+        QVERIFY(g.textMatrix(4, 17).startsWith("{\\rtf1"));
+        QVERIFY(fg.rtfOf("Remark").startsWith("{\\rtf1"));
+        QVERIFY(g.wordWrap());
+        QCOMPARE(g.textMatrix(5, 3), QString("built")); // not stored
+        QCOMPARE(g.textMatrix(6, 3), QString("built")); // tags are compared exactly
+        QCOMPARE(g.textMatrix(7, 16), QString());       // the report has no such row
+        QCOMPARE(g.textMatrix(8, 3), QString());        // Null reads as empty
+        QCOMPARE(fg.valueOf("PolicyNo"), QString());
     }
 
     void aFieldTheTableLacksStopsTheLoad()
@@ -160,8 +165,8 @@ private Q_SLOTS:
         DbCon().execute("INSERT INTO PolicyMaster (Transactionno) VALUES (5)");
         ReportRecords records;
         records.open(5, 2);
-        VeskGrid fg;
-        fillGrid(fg, {{"NoSuchField", "Texts", true, "Pol"}});
+        ParticularsGrid fg(ParticularsPolicy::motor());
+        buildGrid(fg, {{"NoSuchField", "Texts", true, "Pol"}});
         try {
             ParticularsLoad::Load_ParticularsGrid(fg, records);
             QFAIL("an unknown field must fail");
