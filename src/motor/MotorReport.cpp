@@ -3,8 +3,14 @@
 #include "common/AppState.h"
 #include "common/GuardedStep.h"
 #include "motor/AttachLetterPage.h"
+#include "motor/DependentList.h"
+#include "motor/DerivedFields.h"
+#include "motor/DisplayLookups.h"
+#include "motor/GridLookups.h"
 #include "motor/EndRemarkPage.h"
 #include "motor/MdiActivation.h"
+#include "motor/MetalDepByAge.h"
+#include "motor/MotorFields.h"
 #include "motor/MotorMode.h"
 #include "motor/MotorTabs.h"
 #include "motor/ParticularsLoad.h"
@@ -12,6 +18,7 @@
 #include "motor/ReportHeadingLine.h"
 #include "motor/SavedReportHeader.h"
 #include "particulars/ParticularsGrid.h"
+#include "particulars/ParticularsRow.h"
 #include "platform/commandbars/ControlTips.h"
 #include "platform/core/Log.h"
 #include "platform/richtext/RichTextBox.h"
@@ -109,6 +116,10 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
     });
     connect(m_fg, &ParticularsGrid::clicked, this,
             [this] { setProperty("HelpContextID", MotorMode::helpContext(m_policycode)); });
+    connect(m_fg, &ParticularsGrid::lookupRequested, this, [this](int row) { fgLookupRequested(row); });
+    connect(m_fg, &ParticularsGrid::comboPicked, this, [this](int row, const QString&) { fgComboPicked(row); });
+    connect(m_fg, &ParticularsGrid::editEnded, this, [this](int row) { fgEditEnded(row); });
+    connect(m_fg, &ParticularsGrid::dateEdited, this, [this](int row) { After_DateEdit(row); });
 }
 
 void MotorReport::showEvent(QShowEvent* event)
@@ -203,6 +214,67 @@ void MotorReport::Load_SavedReport()
     m_endRemark->Remark()->setTextRtf(header.remark);
     if (m_records.RsSpotFinal.recordCount() > 0)
         m_model = m_records.RsSpotFinal.value(QStringLiteral("Modlno")).toInt();
+    const qint32 officeKey = m_records.Rspolicymaster.recordCount() > 0
+                                 ? m_records.Rspolicymaster.value(QStringLiteral("Branchautocode")).toInt()
+                                 : 0;
+    Load_DisplayLookups(officeKey, m_records.RsSpotFinal.recordCount() > 0 ? m_model : 0);
+}
+
+void MotorReport::Load_DisplayLookups(qint32 officeKey, qint32 modelKey)
+{
+    DisplayLookups::Load_DisplayLookups(*m_fg, officeKey, modelKey);
+}
+
+void MotorReport::Set_IntDep(const QDate& accident, const QDate& registration)
+{
+    if (!accident.isValid() || !registration.isValid())
+        return;
+    IntDep = MetalDepByAge(registration.daysTo(accident));
+    Set_MetalDepHeadings();
+}
+
+void MotorReport::Set_MetalDepHeadings()
+{
+    // Empty while no assessment sheet is hosted on its tab: nothing else shows the rate.
+}
+
+void MotorReport::fgLookupRequested(int row)
+{
+    if (IsGridBusy)
+        return;
+    runGuarded(QStringLiteral("VESK ERROR"), this, [&] { GridLookups(*m_fg, this).F2InCellEditor(row); });
+}
+
+void MotorReport::fgComboPicked(int row)
+{
+    if (IsGridBusy)
+        return;
+    runLogged(lcUi(), QStringLiteral("Build_DependentList"), [&] { GridLookups(*m_fg, this).Build_DependentList(row); });
+}
+
+// Each reaction's failure is logged and the next one runs.
+void MotorReport::fgEditEnded(int row)
+{
+    const ParticularsRow* edited = m_fg->rowAt(row);
+    if (IsGridBusy || !edited)
+        return;
+    if (edited->fieldName() == MotorField::PolicyNo)
+        runLogged(lcUi(), QStringLiteral("Fill_OfficeFromPolicyNo"),
+                  [&] { DerivedFields::Fill_OfficeFromPolicyNo(*m_fg, edited->text); });
+    const QVariant model = DependentList::boundKey(edited->key);
+    if (edited->fieldName() == MotorField::Modlno && IsNewReport && !model.isNull())
+        runLogged(lcUi(), QStringLiteral("Copy_ModelParticulars"),
+                  [&] { DerivedFields::Copy_ModelParticulars(*m_fg, model.toInt()); });
+}
+
+void MotorReport::After_DateEdit(int row)
+{
+    if (IsGridBusy)
+        return;
+    runLogged(lcUi(), QStringLiteral("After_DateEdit"), [&] {
+        if (const auto dates = DerivedFields::After_DateEdit(*m_fg, row, MotorMode::isFinal(m_policycode)))
+            Set_IntDep(dates->accident, dates->registration);
+    });
 }
 
 void MotorReport::Set_ReportCaption()

@@ -3,6 +3,8 @@
 #include "common/ReportWindow.h"
 #include "motor/ReportRecords.h"
 
+#include <QDate>
+
 class QPushButton;
 class QTabWidget;
 
@@ -48,6 +50,9 @@ public:
     // Runs each time the window becomes the active child of the main window.
     void Form_Activate();
 
+    // IntDep from the vehicle's age on the day of the accident; a missing date changes nothing.
+    void Set_IntDep(const QDate& accident, const QDate& registration);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -60,6 +65,13 @@ private:
     void Build_ParticularsGrid();
     void showModeControls();
     void Load_SavedReport();
+    void Load_DisplayLookups(qint32 officeKey, qint32 modelKey);
+    void Set_MetalDepHeadings();
+    // The particulars grid's lookups and the rows derived on entry.
+    void fgLookupRequested(int row);
+    void fgComboPicked(int row);
+    void fgEditEnded(int row);
+    void After_DateEdit(int row);
     void Set_ReportCaption();
     void reportTextKeyReleased();
     void C1Tab1_Click(int tab);

@@ -1,5 +1,6 @@
 #include "LookupHost.h"
 #include "MasterFixture.h"
+#include "ModalSteps.h"
 #include "TestProgramFolder.h"
 #include "common/AppState.h"
 #include "masters/Combomaster.h"
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 using namespace vesk;
@@ -26,26 +26,7 @@ class TestMasterLookup : public QObject
 {
     Q_OBJECT
 
-    // Runs the steps on the master of type T once it is the active modal window; closes it
-    // afterwards when the steps left it open.
-    template <class T>
-    void whenShown(std::function<void(T&)> steps)
-    {
-        m_seen = false;
-        auto* timer = new QTimer(this);
-        timer->setInterval(10);
-        connect(timer, &QTimer::timeout, this, [this, timer, steps] {
-            if (auto* window = qobject_cast<T*>(QApplication::activeModalWidget())) {
-                timer->stop();
-                timer->deleteLater();
-                m_seen = true;
-                steps(*window);
-                if (window->isVisible()) // also after a failed check: the test goes on
-                    window->reject();
-            }
-        });
-        timer->start();
-    }
+    template <class T> void whenShown(std::function<void(T&)> steps) { test::whenModalShown<T>(this, m_seen, steps); }
 
     static void close(QDialog& window) { window.reject(); }
 

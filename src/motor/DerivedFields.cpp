@@ -1,0 +1,85 @@
+#include "motor/DerivedFields.h"
+
+#include "motor/DependentList.h"
+#include "motor/ModelParticulars.h"
+#include "motor/MotorFields.h"
+#include "motor/OfficeFromPolicyNo.h"
+#include "motor/PolicyPeriod.h"
+#include "particulars/ParticularsGrid.h"
+#include "particulars/ParticularsModel.h"
+#include "platform/grid/GridDate.h"
+
+namespace vesk::DerivedFields {
+
+namespace {
+
+// The first row of the field name, letter case ignored.
+const ParticularsRow* rowNamed(const ParticularsModel& rows, const QString& fieldName)
+{
+    for (int i = 0; i < rows.count(); ++i)
+        if (rows.at(i).fieldName().compare(fieldName, Qt::CaseInsensitive) == 0)
+            return &rows.at(i);
+    return nullptr;
+}
+
+} // namespace
+
+void Fill_OfficeFromPolicyNo(ParticularsGrid& fg, const QString& policyNo)
+{
+    const std::optional<InsurerOffice> office = OfficeFromPolicyNo(policyNo);
+    if (!office)
+        return;
+    fg.setKey(MotorField::Companycode, QString::number(office->companyCode));
+    fg.setValue(MotorField::Companycode, office->companyName);
+    fg.setKey(MotorField::Branchautocode, QString::number(office->branchautocode));
+    fg.setValue(MotorField::Branchautocode, office->address);
+    if (const ParticularsRow* officeRow = fg.field(MotorField::Branchautocode))
+        DependentList::set(fg, *officeRow, QString::number(office->companyCode));
+}
+
+void Copy_ModelParticulars(ParticularsGrid& fg, qint32 modelKey)
+{
+    for (const ModelParticular& particular : ModelParticulars(modelKey))
+        if (const ParticularsRow* row = rowNamed(fg.model(), particular.first))
+            fg.setValue(row->fieldName(), particular.second);
+}
+
+void Set_PolicyPeriodEnd(ParticularsGrid& fg, int gridRow)
+{
+    const ParticularsRow* start = fg.rowAt(gridRow);
+    const ParticularsRow* end = fg.rowAt(gridRow + 1);
+    if (start && end)
+        fg.setValue(end->fieldName(), formatGridDate(PolicyPeriodEnd(parseGridDate(start->text))));
+}
+
+std::optional<VehicleAgeDates> After_DateEdit(ParticularsGrid& fg, int gridRow, bool finalReport)
+{
+    const ParticularsRow* row = fg.rowAt(gridRow);
+    if (!row)
+        return std::nullopt;
+    const QString& field = row->fieldName();
+    if (field == MotorField::PeriodFromdate) {
+        Set_PolicyPeriodEnd(fg, gridRow);
+        return std::nullopt;
+    }
+    // A date cell holds "dd/mm/yyyy" as picked, or the stored ISO form after a load.
+    const QDate picked = parseGridDate(row->text);
+    if (!picked.isValid()) // a date taken out: nothing follows from it
+        return std::nullopt;
+    if (field == MotorField::dateofregistration) {
+        fg.setValue(MotorField::MakeModalyear, QStringLiteral("%1").arg(picked.year(), 4, 10, QLatin1Char('0')));
+        const QDate accident = parseGridDate(fg.valueOf(MotorField::Dateandtimeofaccident));
+        if (finalReport && accident.isValid())
+            return VehicleAgeDates{accident, picked};
+        return std::nullopt;
+    }
+    if (field == MotorField::Dateandtimeofaccident && finalReport) {
+        fg.setValue(MotorField::dateofAlltmentofSurvey1, formatGridDate(picked));
+        const QDate registration = parseGridDate(fg.valueOf(MotorField::dateofregistration));
+        if (registration.isValid())
+            return VehicleAgeDates{picked, registration};
+    }
+    return std::nullopt;
+}
+
+} // namespace vesk::DerivedFields

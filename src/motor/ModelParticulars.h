@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+namespace vesk {
+
+// A vehicle particular as an earlier report stored it: the field's name and its value as
+// text (empty for Null).
+using ModelParticular = std::pair<QString, QString>;
+
+// The nine vehicle particulars of the latest stored report of the model (body, class,
+// permit, fuel, licence, compulsory excess, salvage, laden and unladen weight); none when
+// no report has the model.
+QList<ModelParticular> ModelParticulars(qint32 modlno);
+
+} // namespace vesk
