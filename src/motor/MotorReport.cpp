@@ -116,7 +116,9 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
     });
     connect(m_fg, &ParticularsGrid::clicked, this,
             [this] { setProperty("HelpContextID", MotorMode::helpContext(m_policycode)); });
-    connect(m_fg, &ParticularsGrid::lookupRequested, this, [this](int row) { fgLookupRequested(row); });
+    // Queued: the lookup closes the cell editor and shows a master, once the key has left it.
+    connect(m_fg, &ParticularsGrid::lookupRequested, this, [this](int row) { fgLookupRequested(row); },
+            Qt::QueuedConnection);
     connect(m_fg, &ParticularsGrid::comboPicked, this, [this](int row, const QString&) { fgComboPicked(row); });
     connect(m_fg, &ParticularsGrid::editEnded, this, [this](int row) { fgEditEnded(row); });
     connect(m_fg, &ParticularsGrid::dateEdited, this, [this](int row) { After_DateEdit(row); });

@@ -12,6 +12,7 @@
 #include "particulars/ParticularsGrid.h"
 #include "particulars/ParticularsRow.h"
 #include "platform/grid/GridList.h"
+#include "platform/grid/GridView.h"
 #include "platform/grid/VeskGrid.h"
 
 #include <QApplication>
@@ -47,21 +48,24 @@ class TestMotorLookups : public QObject
         return w;
     }
 
-    // Opens the grid's own editor on the field's value cell; the widget holding the text.
+    // The grid's own editor on the field's value cell, opened unless a lookup left it open.
     static QWidget* openEditor(MotorReport* w, const QString& field)
     {
         VeskGrid* g = w->fg()->grid();
         g->setCurrentCell(w->fg()->rowOf(field), Col::Value);
-        g->editCell();
-        return g->isEditing() ? QApplication::focusWidget() : nullptr;
+        if (!g->isEditing())
+            g->editCell();
+        return static_cast<GridView*>(g->view())->currentEditor();
     }
 
-    // F2 in the field's cell editor; the master it shows is answered by whenShown.
-    static void pressF2(MotorReport* w, const QString& field)
+    // F2 in the field's cell editor; the master it shows is answered by whenShown, and the
+    // lookup is over once it was seen.
+    void pressF2(MotorReport* w, const QString& field)
     {
         QWidget* editor = openEditor(w, field);
         QVERIFY(editor);
         QTest::keyClick(editor, Qt::Key_F2);
+        QTRY_VERIFY(m_seen);
     }
 
     // Picks the entry of a "Combo" row by its text, as the user does, and ends the edit.
@@ -137,6 +141,7 @@ private Q_SLOTS:
         test::addOffice(70001, 40000, "BA0102", "Branch Office", "MG Road", "Pune");
         test::addOffice(9, 1, "0604112", "Branch Office", "Court Road", "Kheda");
         test::addOffice(10, 2, "NI3001", "Divisional Office", "Ring Road", "Surat");
+        test::addOffice(11, 2, "KH12345", "Branch Office", "Station Road", "Kheda");
         test::addMake(40001, "Mahindra");
         test::addModel(70002, 40001, "Scorpio N");
         test::addModel(70003, 40001, "XUV700");
@@ -201,7 +206,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("office"); // 0 for none
         QTest::newRow("six characters") << "060411" << 4;
         QTest::newRow("shortest prefix wins") << "0604112/31/2026" << 4;
-        QTest::newRow("only the longer code") << "0604119" << 0;
+        QTest::newRow("seven characters") << "KH12345/9" << 11;
         QTest::newRow("letter case ignored") << "ni3001/44/0001" << 10;
         QTest::newRow("key past 16 bits") << "BA0101-22" << 70000;
         QTest::newRow("five characters") << "06041" << 0;
@@ -228,7 +233,6 @@ private Q_SLOTS:
             c.reject();
         });
         pressF2(w, "Branchautocode");
-        QVERIFY(m_seen);
         QCOMPARE(w->fg()->valueOf("Branchautocode"), QString(officeLine4));
         QVERIFY(w->fg()->keyOf("Branchautocode").isEmpty()); // taken only when the entry is picked
         QCOMPARE(listTexts(w, "Branchautocode"),
@@ -245,7 +249,6 @@ private Q_SLOTS:
             QVERIFY(c.C1Tab1()->isTabEnabled(Compbrch::CompanyTab));
         });
         pressF2(w, "Branchautocode");
-        QVERIFY(m_seen);
         QVERIFY(w->fg()->valueOf("Branchautocode").isEmpty());
         QVERIFY(w->fg()->field("Branchautocode")->list.isEmpty());
     }
@@ -258,7 +261,6 @@ private Q_SLOTS:
             c.Command1(Compbrch::SaveButton)->click();
         });
         pressF2(w, "Companycode");
-        QVERIFY(m_seen);
         QCOMPARE(w->fg()->valueOf("Companycode"), QString("ICICI Lombard GIC Ltd."));
         QVERIFY(listTexts(w, "Companycode").contains("ICICI Lombard GIC Ltd."));
         QVERIFY(!w->fg()->field("Companycode")->list.startsWith('|')); // pick-only
@@ -273,7 +275,6 @@ private Q_SLOTS:
             m.save();
         });
         pressF2(w, "Makeno");
-        QVERIFY(m_seen);
         QCOMPARE(w->fg()->valueOf("Makeno"), QString("Hyundai"));
         pick(w, "Makeno", "Hyundai");
         whenShown<MakeModel>([](MakeModel& m) {
@@ -283,7 +284,6 @@ private Q_SLOTS:
             m.save();
         });
         pressF2(w, "Modlno");
-        QVERIFY(m_seen);
         QCOMPARE(w->fg()->valueOf("Modlno"), QString("i20 Asta"));
         QCOMPARE(listTexts(w, "Modlno"), QStringList({"Creta SX", "i20 Asta"}));
     }
@@ -298,7 +298,6 @@ private Q_SLOTS:
             p.Command1()->click();
         });
         pressF2(w, "Placeofsurvy");
-        QVERIFY(m_seen);
         QCOMPARE(w->fg()->valueOf("Placeofsurvy"), QString("Śrī Krishna Motors"));
         QCOMPARE(w->fg()->field("Placeofsurvy")->list, listBefore);
     }
@@ -310,7 +309,6 @@ private Q_SLOTS:
         LookupValue = "left over";
         whenShown<PlaceofMaster>([](PlaceofMaster& p) { p.Command4()->click(); });
         pressF2(w, "Placeofsurvy");
-        QVERIFY(m_seen);
         QCOMPARE(w->fg()->valueOf("Placeofsurvy"), QString("Patel Auto Garage"));
     }
 
@@ -342,7 +340,6 @@ private Q_SLOTS:
             c.Command4()->click();
         });
         pressF2(w, "typeofbody");
-        QVERIFY(m_seen);
         QCOMPARE(w->fg()->valueOf("typeofbody"), value);
         QVERIFY(listTexts(w, "typeofbody").contains("Hatchback")); // the list read before the master
         QVERIFY(w->fg()->grid()->isEditing());

@@ -6,6 +6,7 @@
 #include "platform/grid/VeskGrid.h"
 
 #include <QApplication>
+#include <utility>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -200,9 +201,14 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event)
     if (!editor)
         return QStyledItemDelegate::eventFilter(object, event);
     const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-    if (isKey && object == editor) {
-        if (auto* combo = qobject_cast<QComboBox*>(editor); combo && combo->lineEdit())
-            return false; // its line edit has had the key already
+    // The keyboard gives an editable combo's keys to the combo (its line edit's focus goes
+    // there), which hands them to the line edit past the filters; a key sent to the line edit
+    // itself comes on to the combo when the line edit leaves it. Each is handled once.
+    if (isKey) {
+        if (object != editor)
+            m_childKey = event;
+        else if (std::exchange(m_childKey, nullptr) == event)
+            return false;
     }
     const int row = m_grid->editRow();
     const int col = m_grid->editCol();

@@ -29,6 +29,7 @@ private:
     QWidget* editorOf(QObject* object) const;
 
     VeskGrid* m_grid;
+    const QEvent* m_childKey = nullptr; // the key a child of the editor had last
 };
 
 } // namespace vesk
