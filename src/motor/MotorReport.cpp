@@ -109,6 +109,8 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
     });
     connect(m_fg, &ParticularsGrid::clicked, this,
             [this] { setProperty("HelpContextID", MotorMode::helpContext(m_policycode)); });
+    // Last: the grid's own reactions to an edit come before the automatic save.
+    connect(m_fg, &ParticularsGrid::editEnded, this, [this] { AutoSave_AfterEdit(); });
 }
 
 void MotorReport::showEvent(QShowEvent* event)
@@ -159,6 +161,8 @@ void MotorReport::Init_ReportHeading()
         m_heading->reportno()->setText(QString::number(numbers.reportNo));
         m_heading->reporttext()->setText(numbers.reportText);
         m_transactionno = numbers.transactionno;
+        m_proposedReportNo = numbers.reportNo;
+        m_proposedReportText = numbers.reportText;
         m_records.open(m_transactionno, m_policycode);
         IsNewReport = true;
     }
@@ -201,8 +205,9 @@ void MotorReport::Load_SavedReport()
     IsNewReport = false;
     ParticularsLoad::Load_ParticularsGrid(*m_fg, m_records);
     m_endRemark->Remark()->setTextRtf(header.remark);
-    if (m_records.RsSpotFinal.recordCount() > 0)
-        m_model = m_records.RsSpotFinal.value(QStringLiteral("Modlno")).toInt();
+    if (header.model)
+        m_model = *header.model;
+    m_fg->setPlVerify(header.plverify);
 }
 
 void MotorReport::Set_ReportCaption()

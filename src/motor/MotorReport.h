@@ -48,6 +48,15 @@ public:
     // Runs each time the window becomes the active child of the main window.
     void Form_Activate();
 
+    // Stores the report in one transaction (a new report takes its numbers here), then
+    // shows the plausibility warnings. A failure leaves the database and the window as
+    // they were and rises to the caller.
+    void Save_data() override;
+
+    // Fills the window from the stored report of open_id (its load, also run again to
+    // show the stored state).
+    void Load_SavedReport();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -59,11 +68,21 @@ private:
     void showModeTabs();
     void Build_ParticularsGrid();
     void showModeControls();
-    void Load_SavedReport();
     void Set_ReportCaption();
     void reportTextKeyReleased();
     void C1Tab1_Click(int tab);
     void setGridBusy(bool busy);
+
+    // The save (MotorSave.cpp).
+    void Commit_OpenEditors();
+    bool refusedWithoutKey(const QString& fieldName, const QString& message);
+    void Save_ReportRecords();
+    void retakeReportNumber(QString& reportNo, QString& reportText);
+    void AutoSave_AfterEdit();
+    // The tabs' parts of a save, inside its transaction; each raises VeskError on a failure.
+    void Save_Letter();
+    void Save_SpotLines();
+    void Save_FinalSpotHed();
 
     ReportHeadingLine* m_heading;
     QTabWidget* m_tabs;
@@ -81,6 +100,8 @@ private:
     QString m_photofolder;
     bool m_photoTabShown = false; // set by the Survey Bill tab, read by the photo tab
     bool m_loaded = false;
+    int m_proposedReportNo = 0; // a new report's proposal, taken again at its first save
+    QString m_proposedReportText;
     ReportRecords m_records;
 };
 
