@@ -25,7 +25,7 @@ QVariant Get_GridRowValue(const ParticularsRow& row)
     if (row.is("Combo"))
         return leadingNumber(row.key);
     if (row.is("Texts") || row.is("List") || row.is("Lists"))
-        return row.text;
+        return row.text.isNull() ? QStringLiteral("") : row.text; // an empty text, never Null
     if (row.is("Memo"))
         return row.rtf;
     if (row.is("Int"))

@@ -2,6 +2,8 @@
 
 #include "motor/MotorMode.h"
 
+#include <utility>
+
 namespace vesk {
 
 namespace {

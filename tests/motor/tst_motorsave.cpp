@@ -38,12 +38,12 @@ struct ConfirmAnswers
     }
 };
 
-qlonglong count(const QString& table, qint32 transactionno)
+int count(const QString& table, qint32 transactionno)
 {
     // Table names from the fixed list of the tests.
     return DbCon()
         .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Transactionno = ?").arg(table), {transactionno})
-        .toLongLong();
+        .toInt();
 }
 
 QVariant stored(const QString& table, const QString& field, qint32 transactionno)
@@ -334,7 +334,7 @@ private Q_SLOTS:
         const qint32 tn = saved(w);
         QCOMPARE(count("PolicyMaster", tn), 1);
         QCOMPARE(m_confirm.texts.size(), 1);
-        QVERIFY(m_confirm.texts.at(0).startsWith("Confirm Vehicle register No. is blank."));
+        QVERIFY2(m_confirm.texts.at(0).startsWith("Confirm Vehicle register No. is blank."), qPrintable(m_confirm.texts.at(0)));
         QVERIFY(m_confirm.texts.at(0).contains("The Survey date  08/06/2026"));
     }
 
