@@ -99,12 +99,14 @@ MainMenu::MainMenu(QWidget* parent)
     registerCommandWindows();
     registerReportWindows();
     SetSaveTooltip = [this](const QString& text) { Set_SaveTooltip(text); };
+    StopSaveProgress = [this] { StopProgress(); };
     load();
 }
 
 MainMenu::~MainMenu()
 {
     SetSaveTooltip = nullptr;
+    StopSaveProgress = nullptr;
     qApp->removeEventFilter(this);
     if (theMainMenu == this)
         theMainMenu = nullptr;

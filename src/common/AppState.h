@@ -43,6 +43,10 @@ inline std::function<void()> OpenDefaultTextWindow;
 // Set_SaveTooltip), for the report window being activated. Wiring, like the one above.
 inline std::function<void(const QString&)> SetSaveTooltip;
 
+// Stops the save progress in the main window's status bar (before a save shows a refusal).
+// Wiring, like the one above.
+inline std::function<void()> StopSaveProgress;
+
 // Puts every value back as the program starts with it (for a fresh start in tests).
 void resetAppState();
 

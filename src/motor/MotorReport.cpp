@@ -122,6 +122,8 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
     connect(m_fg, &ParticularsGrid::comboPicked, this, [this](int row, const QString&) { fgComboPicked(row); });
     connect(m_fg, &ParticularsGrid::editEnded, this, [this](int row) { fgEditEnded(row); });
     connect(m_fg, &ParticularsGrid::dateEdited, this, [this](int row) { After_DateEdit(row); });
+    // Last: the grid's own reactions to an edit come before the automatic save.
+    connect(m_fg, &ParticularsGrid::editEnded, this, [this] { AutoSave_AfterEdit(); });
 }
 
 void MotorReport::showEvent(QShowEvent* event)
@@ -172,6 +174,8 @@ void MotorReport::Init_ReportHeading()
         m_heading->reportno()->setText(QString::number(numbers.reportNo));
         m_heading->reporttext()->setText(numbers.reportText);
         m_transactionno = numbers.transactionno;
+        m_proposedReportNo = numbers.reportNo;
+        m_proposedReportText = numbers.reportText;
         m_records.open(m_transactionno, m_policycode);
         IsNewReport = true;
     }
@@ -214,12 +218,13 @@ void MotorReport::Load_SavedReport()
     IsNewReport = false;
     ParticularsLoad::Load_ParticularsGrid(*m_fg, m_records);
     m_endRemark->Remark()->setTextRtf(header.remark);
-    if (m_records.RsSpotFinal.recordCount() > 0)
-        m_model = m_records.RsSpotFinal.value(QStringLiteral("Modlno")).toInt();
+    if (header.model)
+        m_model = *header.model;
+    m_fg->setPlVerify(header.plverify);
     const qint32 officeKey = m_records.Rspolicymaster.recordCount() > 0
                                  ? m_records.Rspolicymaster.value(QStringLiteral("Branchautocode")).toInt()
                                  : 0;
-    Load_DisplayLookups(officeKey, m_records.RsSpotFinal.recordCount() > 0 ? m_model : 0);
+    Load_DisplayLookups(officeKey, header.model.value_or(0));
 }
 
 void MotorReport::Load_DisplayLookups(qint32 officeKey, qint32 modelKey)

@@ -53,6 +53,15 @@ public:
     // IntDep from the vehicle's age on the day of the accident; a missing date changes nothing.
     void Set_IntDep(const QDate& accident, const QDate& registration);
 
+    // Stores the report in one transaction (a new report takes its numbers here), then
+    // shows the plausibility warnings. A failure leaves the database and the window as
+    // they were and rises to the caller.
+    void Save_data() override;
+
+    // Fills the window from the stored report of open_id (its load, also run again to
+    // show the stored state).
+    void Load_SavedReport();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -64,7 +73,6 @@ private:
     void showModeTabs();
     void Build_ParticularsGrid();
     void showModeControls();
-    void Load_SavedReport();
     void Load_DisplayLookups(qint32 officeKey, qint32 modelKey);
     void Set_MetalDepHeadings();
     // The particulars grid's lookups and the rows derived on entry.
@@ -72,10 +80,22 @@ private:
     void fgComboPicked(int row);
     void fgEditEnded(int row);
     void After_DateEdit(int row);
+
     void Set_ReportCaption();
     void reportTextKeyReleased();
     void C1Tab1_Click(int tab);
     void setGridBusy(bool busy);
+
+    // The save (MotorSave.cpp).
+    void Commit_OpenEditors();
+    bool refusedWithoutKey(const QString& fieldName, const QString& message);
+    void Save_ReportRecords();
+    void retakeReportNumber(QString& reportNo, QString& reportText);
+    void AutoSave_AfterEdit();
+    // The tabs' parts of a save, inside its transaction; each raises VeskError on a failure.
+    void Save_Letter();
+    void Save_SpotLines();
+    void Save_FinalSpotHed();
 
     ReportHeadingLine* m_heading;
     QTabWidget* m_tabs;
@@ -93,6 +113,8 @@ private:
     QString m_photofolder;
     bool m_photoTabShown = false; // set by the Survey Bill tab, read by the photo tab
     bool m_loaded = false;
+    int m_proposedReportNo = 0; // a new report's proposal, taken again at its first save
+    QString m_proposedReportText;
     ReportRecords m_records;
 };
 

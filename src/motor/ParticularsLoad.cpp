@@ -1,29 +1,12 @@
 #include "motor/ParticularsLoad.h"
 
+#include "motor/DateTexts.h"
 #include "motor/ReportRecords.h"
 #include "particulars/ParticularsGrid.h"
 #include "particulars/ParticularsModel.h"
 #include "platform/grid/VeskGrid.h"
 
 namespace vesk::ParticularsLoad {
-
-namespace {
-
-// The record of a table tag, compared exactly; none for another tag.
-const Recordset* recordOf(const ReportRecords& records, const QString& tag)
-{
-    if (tag == QLatin1String("Pol"))
-        return &records.Rspolicymaster;
-    if (tag == QLatin1String("SFR"))
-        return &records.RsSpotFinal;
-    if (tag == QLatin1String("FIR"))
-        return &records.RsFinalPage2;
-    if (tag == QLatin1String("SPR"))
-        return &records.RsSpotpage2;
-    return nullptr;
-}
-
-} // namespace
 
 void Load_ParticularsGrid(ParticularsGrid& fg, const ReportRecords& records)
 {
@@ -32,7 +15,7 @@ void Load_ParticularsGrid(ParticularsGrid& fg, const ReportRecords& records)
         const ParticularsRow& row = rows.at(i);
         if (!row.definition.saveData)
             continue;
-        const Recordset* rs = recordOf(records, row.definition.recordsets);
+        const Recordset* rs = records.byTag(row.definition.recordsets);
         // A report without a row in that table keeps the built texts.
         if (!rs || !rs->isOpen() || rs->recordCount() == 0)
             continue;
@@ -49,6 +32,10 @@ void Load_GridRow(ParticularsGrid& fg, const Recordset& rs, const ParticularsRow
     } else if (row.is("Memo")) {
         fg.setRtf(field, stored);
         fg.grid()->setWordWrap(true);
+    } else if (row.is("Dtp")) {
+        // Shown as typed, "dd/mm/yyyy"; a text that is no stored date stays as it is.
+        const QString date = DateTexts::shown(rs.value(field));
+        fg.setValue(field, date.isEmpty() ? stored : date);
     } else {
         fg.setValue(field, stored);
     }

@@ -9,8 +9,8 @@ struct ReportRecords;
 
 // Puts a saved report's stored values into the rows of its particulars grid: each stored
 // row of a known table ("Pol", "SFR", "FIR", "SPR") takes its field's value; a "Combo" row
-// its key, a "Memo" row its rich text (and the plain text as its value), any other row the
-// value as text.
+// its key, a "Memo" row its rich text (and the plain text as its value), a "Dtp" row its date
+// as "dd/mm/yyyy", any other row the value as text.
 namespace ParticularsLoad {
 
 // Every stored row of a known table that holds the report's row; other rows keep the text

@@ -2,6 +2,8 @@
 
 #include "motor/MotorMode.h"
 
+#include <utility>
+
 namespace vesk {
 
 namespace {
@@ -24,6 +26,43 @@ void ReportRecords::open(qint32 transactionno, int policyCode)
     } else {
         RsFinalPage2.close();
         openRow(RsSpotpage2, QStringLiteral("SpotSheet2"), transactionno);
+    }
+}
+
+Recordset* ReportRecords::byTag(const QString& tag)
+{
+    return const_cast<Recordset*>(std::as_const(*this).byTag(tag));
+}
+
+const Recordset* ReportRecords::byTag(const QString& tag) const
+{
+    if (tag == QLatin1String("Pol"))
+        return &Rspolicymaster;
+    if (tag == QLatin1String("SFR"))
+        return &RsSpotFinal;
+    if (tag == QLatin1String("FIR"))
+        return &RsFinalPage2;
+    if (tag == QLatin1String("SPR"))
+        return &RsSpotpage2;
+    return nullptr;
+}
+
+QList<Recordset*> ReportRecords::openRecords()
+{
+    QList<Recordset*> records;
+    for (Recordset* rs : {&Rspolicymaster, &RsSpotFinal, &RsFinalPage2, &RsSpotpage2})
+        if (rs->isOpen())
+            records << rs;
+    return records;
+}
+
+void ReportRecords::addMissingRows(qint32 transactionno)
+{
+    for (Recordset* rs : openRecords()) {
+        if (rs->recordCount() > 0)
+            continue;
+        rs->addNew();
+        rs->setValue(QStringLiteral("Transactionno"), transactionno);
     }
 }
 

@@ -16,6 +16,18 @@ struct ReportRecords
 
     // Opens the rows of the transaction number; each open recordset is closed first.
     void open(qint32 transactionno, int policyCode);
+
+    // The record of a particulars row's table tag ("Pol", "SFR", "FIR", "SPR", compared
+    // exactly); nullptr for another tag.
+    Recordset* byTag(const QString& tag);
+    const Recordset* byTag(const QString& tag) const;
+
+    // The open records of the mode: PolicyMaster, SpotFinalRegister, then the second page.
+    QList<Recordset*> openRecords();
+
+    // Starts the row of the transaction number in every open record that holds none (a new
+    // report, or a saved one that lacks a row), so that each table holds one row per report.
+    void addMissingRows(qint32 transactionno);
 };
 
 } // namespace vesk

@@ -23,6 +23,11 @@ SavedReportHeader SavedReportHeader::read(const ReportRecords& records, const QD
     const Recordset& page2 = records.RsFinalPage2;
     if (header.policyCode && MotorMode::isFinal(*header.policyCode) && page2.isOpen() && page2.recordCount() > 0)
         header.intDep = page2.value(QStringLiteral("intdep")).toInt();
+    const Recordset& vehicle = records.RsSpotFinal;
+    if (vehicle.isOpen() && vehicle.recordCount() > 0) {
+        header.model = vehicle.value(QStringLiteral("Modlno")).toInt();
+        header.plverify = boolFromStored(vehicle.value(QStringLiteral("Plverify")));
+    }
     return header;
 }
 

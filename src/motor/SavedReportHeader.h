@@ -21,9 +21,11 @@ struct SavedReportHeader
     QString enclose; // RTF
     QString remark;  // RTF
     int intDep = 0;  // FinalSheet2.intdep of a final report
+    std::optional<qint32> model; // SpotFinalRegister.Modlno (Null 0); none without that row
+    bool plverify = false;       // SpotFinalRegister.Plverify
 
-    // Reads the report's PolicyMaster row (a missing row raises 3021) and, for a final
-    // report, its FinalSheet2 row where there is one.
+    // Reads the report's PolicyMaster row (a missing row raises 3021), its SpotFinalRegister
+    // row and, for a final report, its FinalSheet2 row, where there are.
     static SavedReportHeader read(const ReportRecords& records, const QDate& today);
 };
 
