@@ -4,6 +4,7 @@
 #include "common/GuardedStep.h"
 #include "motor/AttachLetterPage.h"
 #include "motor/EndRemarkPage.h"
+#include "motor/HeadingTextBox.h"
 #include "motor/MdiActivation.h"
 #include "motor/MotorMode.h"
 #include "motor/MotorTabs.h"
@@ -11,11 +12,13 @@
 #include "motor/ReportHeading.h"
 #include "motor/ReportHeadingLine.h"
 #include "motor/SavedReportHeader.h"
+#include "motor/SpotDamagePage.h"
 #include "particulars/ParticularsGrid.h"
 #include "platform/commandbars/ControlTips.h"
 #include "platform/core/Log.h"
 #include "platform/richtext/RichTextBox.h"
 #include "printing/ReportFonts.h"
+#include "textservices/RtfFieldConvention.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -73,11 +76,31 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
     firstLayout->addWidget(m_fg);
     m_endRemark = new EndRemarkPage(m_tabs);
     m_attachLetter = new AttachLetterPage(m_tabs);
+    m_spotDamages = new SpotDamagePage(m_tabs);
+    auto* assessment = page(m_tabs, QStringLiteral("AssessmentPage"));
+    RtfFieldOptions headingOptions;
+    headingOptions.zoomSql = QStringLiteral("SELECT SpotFinalRegister.FinalSpotHed FROM SpotFinalRegister");
+    m_finalSpotHed = new HeadingTextBox(QStringLiteral("FinalSpotHed"), QStringLiteral("Instruction Of survey report"),
+                                        QStringLiteral("FinalSpotHed"), headingOptions, assessment);
+    auto* assessmentLayout = new QVBoxLayout(assessment);
+    assessmentLayout->setContentsMargins(4, 6, 4, 4);
+    assessmentLayout->addWidget(m_finalSpotHed);
+    assessmentLayout->addStretch(1);
+    const ReportLink report{[this] { return m_transactionno; }, [this] { return IsNewReport; }};
+    m_spotDamages->setReport(report);
+    m_finalSpotHed->setReport(report);
+    m_attachLetter->setReport(report);
     for (int tab = 0; tab < MotorTabs::Count; ++tab) {
         QWidget* content = nullptr;
         switch (tab) {
         case MotorTabs::Particulars:
             content = first;
+            break;
+        case MotorTabs::Assessment:
+            content = assessment;
+            break;
+        case MotorTabs::SpotDamages:
+            content = m_spotDamages;
             break;
         case MotorTabs::EndRemark:
             content = m_endRemark;
@@ -130,6 +153,7 @@ void MotorReport::Form_Load()
     PrintLetterId = 0;
     m_photoTabShown = false;
     Init_ReportHeading();
+    m_endRemark->loadStockRemarks();
     Build_ParticularsGrid();
     showModeControls();
     Set_ReportCaption();
@@ -143,7 +167,8 @@ void MotorReport::Form_Load()
 void MotorReport::applyFonts()
 {
     for (RichTextBox* box : {m_endRemark->Remark(), m_endRemark->Enclose(), m_attachLetter->address(),
-                             m_attachLetter->LetterDesc(), m_attachLetter->Subject()})
+                             m_attachLetter->LetterDesc(), m_attachLetter->Subject(), m_spotDamages->Txt(),
+                             m_spotDamages->FinalSpotHed2()->box(), m_finalSpotHed->box()})
         ApplyControlFont(*box, m_policycode);
 }
 
@@ -163,6 +188,8 @@ void MotorReport::Init_ReportHeading()
         IsNewReport = true;
     }
     showModeTabs();
+    if (!MotorMode::isFinal(m_policycode))
+        m_spotDamages->Load_SpotHeadings();
 }
 
 void MotorReport::showModeTabs()
@@ -203,6 +230,11 @@ void MotorReport::Load_SavedReport()
     m_endRemark->Remark()->setTextRtf(header.remark);
     if (m_records.RsSpotFinal.recordCount() > 0)
         m_model = m_records.RsSpotFinal.value(QStringLiteral("Modlno")).toInt();
+    if (!MotorMode::isFinal(m_policycode)) {
+        m_spotDamages->Load_SpotGrid();
+        m_spotDamages->Set_SpotHeadingList();
+    }
+    m_attachLetter->loadSavedLetters();
 }
 
 void MotorReport::Set_ReportCaption()
@@ -238,6 +270,12 @@ void MotorReport::C1Tab1_Click(int tab)
     if (const std::optional<int> topic = MotorTabs::helpTopic(tab, m_policycode))
         m_tabs->setProperty("HelpContextID", *topic);
     switch (tab) {
+    case MotorTabs::Assessment:
+        m_finalSpotHed->fill(*m_fg);
+        break;
+    case MotorTabs::SpotDamages:
+        m_spotDamages->FinalSpotHed2()->fill(*m_fg);
+        break;
     case MotorTabs::EndRemark:
         m_endRemark->fillDefaults();
         break;
