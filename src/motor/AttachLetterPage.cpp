@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace vesk {
@@ -33,7 +34,8 @@ const QColor StoredLetterBack(255, 255, 192);
 RichTextBox* linesBox(QWidget* parent, const QString& name, int lines, const RtfFieldOptions& options = {})
 {
     RichTextBox* box = makeRichField(parent, name, options);
-    box->setFixedHeight(box->fontMetrics().lineSpacing() * lines + 2 * box->frameWidth() + 8);
+    box->setFixedHeight(box->fontMetrics().lineSpacing() * lines + 2 * box->frameWidth() +
+                        int(2 * box->document()->documentMargin()) + 4);
     return box;
 }
 
@@ -60,10 +62,11 @@ AttachLetterPage::AttachLetterPage(QWidget* parent) : QWidget(parent)
     m_letDate->setObjectName(QStringLiteral("LetDate"));
     m_letDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     m_letDate->setCalendarPopup(true);
+    m_letDate->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_tothe = new QLineEdit(QStringLiteral("Dear Sir / Madam"), this);
     m_tothe->setObjectName(QStringLiteral("Tothe"));
     m_tothe->setMaxLength(50);
-    m_address = linesBox(this, QStringLiteral("address"), 5);
+    m_address = linesBox(this, QStringLiteral("address"), 6);
     m_subject = linesBox(this, QStringLiteral("Subject"), 2, letterOptions(QStringLiteral("Subject"), {}));
     m_subject->setPlainText(MotorMode::letterSubject(1));
     m_letterDesc = makeRichField(this, QStringLiteral("LetterDesc"),
@@ -87,17 +90,17 @@ AttachLetterPage::AttachLetterPage(QWidget* parent) : QWidget(parent)
     auto* whomLayout = new QHBoxLayout(whom);
     whomLayout->addWidget(m_insurer);
     whomLayout->addWidget(m_insured);
-    whomLayout->addStretch(1);
 
     auto* head = new QHBoxLayout;
     head->addWidget(m_mode);
     head->addStretch(1);
-    head->addWidget(m_newLetter);
+    head->addWidget(whom);
+    head->addSpacing(12);
+    head->addWidget(m_newLetter, 0, Qt::AlignBottom);
 
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     form->addRow(QStringLiteral("Date"), m_letDate);
-    form->addRow(QString(), whom);
     form->addRow(QStringLiteral("Address"), m_address);
     form->addRow(QStringLiteral("Salutation"), m_tothe);
     form->addRow(QStringLiteral("Subject  : "), m_subject);

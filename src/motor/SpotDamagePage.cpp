@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTableView>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -28,6 +29,8 @@ namespace vesk {
 namespace {
 
 const QString ErrorTitle = QStringLiteral("VESK ERROR");
+constexpr int SrNoTwips = 800;
+constexpr int HeadingTwips = 4215;
 
 RtfFieldOptions headingOptions()
 {
@@ -76,6 +79,7 @@ SpotDamagePage::SpotDamagePage(QWidget* parent) : QWidget(parent)
 
     setUpGrid();
     m_heading->box()->installEventFilter(this);
+    m_grid->view()->viewport()->installEventFilter(this);
 
     connect(m_insert, &QPushButton::clicked, this, [this] { insertRow(); });
     connect(m_delete, &QPushButton::clicked, this, [this] { runGuarded(ErrorTitle, this, [this] { Delete_SpotLine(); }); });
@@ -129,15 +133,23 @@ void SpotDamagePage::setUpGrid()
                               QStringLiteral("Details of Damages / Remark If Any")};
     for (int col = 0; col < headers.size(); ++col)
         m_grid->setTextMatrix(0, col, headers.at(col));
-    m_grid->setColWidth(SrNoCol, 630);
-    m_grid->setColWidth(HeadingCol, 4215);
+    m_grid->setColWidth(SrNoCol, SrNoTwips);
+    m_grid->setColWidth(HeadingCol, HeadingTwips);
     m_grid->setColWidth(DescriptionCol, 7000);
     for (int col = HeadingNumberCol; col < ColCount; ++col)
         m_grid->setColHidden(col, true);
+    m_grid->setColAlignment(SrNoCol, Qt::AlignLeft | Qt::AlignTop);
     m_grid->setColAlignment(HeadingCol, Qt::AlignLeft | Qt::AlignTop);
     m_grid->setColAlignment(DescriptionCol, Qt::AlignLeft | Qt::AlignTop);
     m_grid->setWordWrap(true);
-    m_grid->setDefaultRowHeight(RowHeight);
+}
+
+void SpotDamagePage::fitDescription()
+{
+    // The description takes the width the grid has beside number and heading.
+    const int free = pixelsToTwips(m_grid->view()->viewport()->width()) - SrNoTwips - HeadingTwips;
+    m_grid->setColWidth(DescriptionCol, std::max(free, 2000));
+    placeEditor();
 }
 
 void SpotDamagePage::Set_SpotHeadingList()
@@ -378,6 +390,8 @@ bool SpotDamagePage::eventFilter(QObject* watched, QEvent* event)
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             runGuarded(ErrorTitle, this, [this] { m_heading->store(); });
     }
+    if (watched == m_grid->view()->viewport() && event->type() == QEvent::Resize)
+        fitDescription();
     if (watched != m_txt)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {

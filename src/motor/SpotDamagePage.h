@@ -77,6 +77,7 @@ private:
     void zoomDescriptions();
     void headingChosen(int row);
     void moveDown(int rows);
+    void fitDescription();
 
     HeadingTextBox* m_heading;
     VeskGrid* m_grid;
