@@ -409,7 +409,14 @@ private Q_SLOTS:
         ParticularsGrid fg(ParticularsPolicy::motor());
         HeadingTextBox box("FinalSpotHed", "Heading", "FinalSpotHed", {});
         box.setReport(rows.link());
+        DbCon().execute("INSERT INTO DefaultText (DefaID, DefaultText) VALUES ('FinalSpotHed', 'A default')");
+        rows.isNew = true;
+        box.fill(fg); // a new report shows no default
+        QCOMPARE(box.box()->text(), QString());
+        rows.isNew = false;
         box.fill(fg);
+        QCOMPARE(box.box()->text(), QString("A default"));
+        box.box()->clear();
         QTest::keyClicks(box.box(), "typed, not stored");
         box.fill(fg); // the tab shown again
         QCOMPARE(box.box()->text(), QString("typed, not stored"));
