@@ -8,6 +8,7 @@
 #include "motor/DisplayLookups.h"
 #include "motor/GridLookups.h"
 #include "motor/EndRemarkPage.h"
+#include "motor/HeadingTextBox.h"
 #include "motor/MdiActivation.h"
 #include "motor/MetalDepByAge.h"
 #include "motor/MotorFields.h"
@@ -17,12 +18,14 @@
 #include "motor/ReportHeading.h"
 #include "motor/ReportHeadingLine.h"
 #include "motor/SavedReportHeader.h"
+#include "motor/SpotDamagePage.h"
 #include "particulars/ParticularsGrid.h"
 #include "particulars/ParticularsRow.h"
 #include "platform/commandbars/ControlTips.h"
 #include "platform/core/Log.h"
 #include "platform/richtext/RichTextBox.h"
 #include "printing/ReportFonts.h"
+#include "textservices/RtfFieldConvention.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -80,11 +83,31 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
     firstLayout->addWidget(m_fg);
     m_endRemark = new EndRemarkPage(m_tabs);
     m_attachLetter = new AttachLetterPage(m_tabs);
+    m_spotDamages = new SpotDamagePage(m_tabs);
+    auto* assessment = page(m_tabs, QStringLiteral("AssessmentPage"));
+    RtfFieldOptions headingOptions;
+    headingOptions.zoomSql = QStringLiteral("SELECT SpotFinalRegister.FinalSpotHed FROM SpotFinalRegister");
+    m_finalSpotHed = new HeadingTextBox(QStringLiteral("FinalSpotHed"), QStringLiteral("Instruction Of survey report"),
+                                        QStringLiteral("FinalSpotHed"), headingOptions, assessment);
+    auto* assessmentLayout = new QVBoxLayout(assessment);
+    assessmentLayout->setContentsMargins(4, 6, 4, 4);
+    assessmentLayout->addWidget(m_finalSpotHed);
+    assessmentLayout->addStretch(1);
+    const ReportLink report{[this] { return m_transactionno; }, [this] { return IsNewReport && !m_rowsWritten; }};
+    m_spotDamages->setReport(report);
+    m_finalSpotHed->setReport(report);
+    m_attachLetter->setReport(report);
     for (int tab = 0; tab < MotorTabs::Count; ++tab) {
         QWidget* content = nullptr;
         switch (tab) {
         case MotorTabs::Particulars:
             content = first;
+            break;
+        case MotorTabs::Assessment:
+            content = assessment;
+            break;
+        case MotorTabs::SpotDamages:
+            content = m_spotDamages;
             break;
         case MotorTabs::EndRemark:
             content = m_endRemark;
@@ -145,6 +168,7 @@ void MotorReport::Form_Load()
     PrintLetterId = 0;
     m_photoTabShown = false;
     Init_ReportHeading();
+    m_endRemark->loadStockRemarks();
     Build_ParticularsGrid();
     showModeControls();
     Set_ReportCaption();
@@ -158,7 +182,8 @@ void MotorReport::Form_Load()
 void MotorReport::applyFonts()
 {
     for (RichTextBox* box : {m_endRemark->Remark(), m_endRemark->Enclose(), m_attachLetter->address(),
-                             m_attachLetter->LetterDesc(), m_attachLetter->Subject()})
+                             m_attachLetter->LetterDesc(), m_attachLetter->Subject(), m_spotDamages->Txt(),
+                             m_spotDamages->FinalSpotHed2()->box(), m_finalSpotHed->box()})
         ApplyControlFont(*box, m_policycode);
 }
 
@@ -180,6 +205,8 @@ void MotorReport::Init_ReportHeading()
         IsNewReport = true;
     }
     showModeTabs();
+    if (!MotorMode::isFinal(m_policycode))
+        m_spotDamages->Load_SpotHeadings();
 }
 
 void MotorReport::showModeTabs()
@@ -224,6 +251,11 @@ void MotorReport::Load_SavedReport()
     const qint32 officeKey = m_records.Rspolicymaster.recordCount() > 0
                                  ? m_records.Rspolicymaster.value(QStringLiteral("Branchautocode")).toInt()
                                  : 0;
+    if (!MotorMode::isFinal(m_policycode)) {
+        m_spotDamages->Load_SpotGrid();
+        m_spotDamages->Set_SpotHeadingList();
+    }
+    m_attachLetter->loadSavedLetters();
     Load_DisplayLookups(officeKey, header.model.value_or(0));
 }
 
@@ -317,6 +349,12 @@ void MotorReport::C1Tab1_Click(int tab)
     if (const std::optional<int> topic = MotorTabs::helpTopic(tab, m_policycode))
         m_tabs->setProperty("HelpContextID", *topic);
     switch (tab) {
+    case MotorTabs::Assessment:
+        m_finalSpotHed->fill(*m_fg);
+        break;
+    case MotorTabs::SpotDamages:
+        m_spotDamages->FinalSpotHed2()->fill(*m_fg);
+        break;
     case MotorTabs::EndRemark:
         m_endRemark->fillDefaults();
         break;

@@ -12,8 +12,10 @@ namespace vesk {
 
 class AttachLetterPage;
 class EndRemarkPage;
+class HeadingTextBox;
 class ParticularsGrid;
 class ReportHeadingLine;
+class SpotDamagePage;
 
 // The window of one motor survey report, final (PolicyCode 1) or spot (2): the heading line
 // with the report text and date above the tab strip, the particulars grid on the first tab.
@@ -43,6 +45,9 @@ public:
     ParticularsGrid* fg() const { return m_fg; }
     EndRemarkPage* endRemark() const { return m_endRemark; }
     AttachLetterPage* attachLetter() const { return m_attachLetter; }
+    SpotDamagePage* spotDamages() const { return m_spotDamages; }
+    // The heading text of a final report's assessment (FinalSpotHed).
+    HeadingTextBox* finalSpotHed() const { return m_finalSpotHed; }
     QPushButton* PushButton5() const { return m_exportToReinspection; }
     QPushButton* cmdExporttoFinal() const { return m_exportToFinal; }
     ReportRecords& records() { return m_records; }
@@ -92,22 +97,25 @@ private:
     void Save_ReportRecords();
     void retakeReportNumber(QString& reportNo, QString& reportText);
     void AutoSave_AfterEdit();
-    // The tabs' parts of a save, inside its transaction; each raises VeskError on a failure.
-    void Save_Letter();
-    void Save_SpotLines();
-    void Save_FinalSpotHed();
+    // Steps of the save, inside its transaction; each raises on failure.
+    void Save_Letter();       // the open covering letter
+    void Save_SpotLines();    // the spot-damage lines of a spot report
+    void Save_FinalSpotHed(); // SpotFinalRegister.FinalSpotHed from the mode's heading box
 
     ReportHeadingLine* m_heading;
     QTabWidget* m_tabs;
     ParticularsGrid* m_fg;
     EndRemarkPage* m_endRemark;
     AttachLetterPage* m_attachLetter;
+    SpotDamagePage* m_spotDamages;
+    HeadingTextBox* m_finalSpotHed;
     QPushButton* m_exportToReinspection;
     QPushButton* m_exportToFinal;
 
     int m_policycode = 0;
     QString m_shiftto;
     bool IsNewReport = true;
+    bool m_rowsWritten = false; // set while a save's tab steps write into the new rows
     bool IsGridBusy = false;
     QString m_surveytext;
     QString m_photofolder;

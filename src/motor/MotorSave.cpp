@@ -25,6 +25,8 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include <QScopedValueRollback>
+
 namespace vesk {
 
 void MotorReport::Save_data()
@@ -91,12 +93,13 @@ void MotorReport::Save_ReportRecords()
         header.plverify = m_fg->plVerify();
         header.intDep = IntDep;
         ReportWrite::write(m_records, header, m_fg->model());
+        // From here the tabs store into the report's rows, also at its first save.
+        const QScopedValueRollback<bool> rowsWritten(m_rowsWritten, true);
         // The hook decides whether a letter is open (a stored one, or the letter tab's).
         Save_Letter();
-        if (m_tabs->currentIndex() == MotorTabs::SpotDamages)
-            Save_SpotLines();
-        if (MotorMode::isFinal(m_policycode))
-            Save_FinalSpotHed();
+        // The spot lines at every save of a spot report, whichever tab is shown.
+        Save_SpotLines();
+        Save_FinalSpotHed();
         // Made once the rows are written; a failure up to the commit leaves no row behind.
         folder = MakePhotoFolder(MotorMode::isFinal(m_policycode) ? QStringLiteral("Final") : QStringLiteral("Spot"),
                                  m_transactionno);

@@ -488,21 +488,29 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("subject");
-        QTest::newRow("final") << "MOT" << "Submission of Motor - Final Survey Report";
-        QTest::newRow("spot") << "SPO" << "Submission of Motor - Spot Survey Report";
+        QTest::addColumn<QString>("clearedSubject"); // an emptied subject takes the mode's
+        const QString final = "Submission of Motor - Final Survey Report";
+        QTest::newRow("final") << "MOT" << final << final;
+        // Every window starts with the box's own subject.
+        QTest::newRow("spot") << "SPO" << final << "Submission of Motor - Spot Survey Report";
     }
 
     void letterTabFillsSubjectAndBody()
     {
         QFETCH(QString, kind);
         QFETCH(QString, subject);
+        QFETCH(QString, clearedSubject);
         DbCon().execute("INSERT INTO DefaultText (DefaID, DefaultText) VALUES ('LetterDesc', 'Dear Sir')");
         MotorReport* w = f.open(kind);
         AttachLetterPage* letter = w->attachLetter();
         w->C1Tab1()->setCurrentIndex(MotorTabs::AttachLetter);
         QCOMPARE(letter->Subject()->text(), subject);
         QCOMPARE(letter->LetterDesc()->text(), QString("Dear Sir"));
-        QVERIFY(letter->address()->text().isEmpty()); // the insurer's address comes with the letters
+        QVERIFY(letter->address()->text().isEmpty()); // a new report has no insurer's address yet
+        letter->Subject()->clear();
+        w->C1Tab1()->setCurrentIndex(MotorTabs::Particulars);
+        w->C1Tab1()->setCurrentIndex(MotorTabs::AttachLetter);
+        QCOMPARE(letter->Subject()->text(), clearedSubject);
         letter->Subject()->setPlainText("Changed");
         w->C1Tab1()->setCurrentIndex(MotorTabs::Particulars);
         w->C1Tab1()->setCurrentIndex(MotorTabs::AttachLetter);

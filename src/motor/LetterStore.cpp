@@ -1,0 +1,59 @@
+#include "motor/LetterStore.h"
+
+#include "common/RowWrite.h"
+#include "masters/MasterGrid.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/VeskGrid.h"
+#include "platform/richtext/Rtf.h"
+
+namespace vesk::LetterStore {
+
+namespace {
+
+const QStringList RichFields{QStringLiteral("Address"), QStringLiteral("Subject"), QStringLiteral("LetterDesc")};
+
+} // namespace
+
+qint64 store(qint32 transactionno, const Letter& letter)
+{
+    return writeRow(QStringLiteral("LetterAtch"), QStringLiteral("LeterId"), letter.leterId, {}, [&](Recordset& rs) {
+        rs.setValue(QStringLiteral("Address"), letter.address);
+        rs.setValue(QStringLiteral("LetDate"),
+                    letter.letDate.isValid() ? QVariant(letter.letDate.toString(Qt::ISODate)) : QVariant());
+        rs.setValue(QStringLiteral("Tothe"), letter.tothe);
+        rs.setValue(QStringLiteral("Subject"), letter.subject);
+        rs.setValue(QStringLiteral("LetterDesc"), letter.letterDesc);
+        rs.setValue(QStringLiteral("Transactionno"), transactionno);
+    });
+}
+
+std::optional<Letter> load(qint64 leterId)
+{
+    Recordset rs;
+    RssetopenReadOnly(rs, QStringLiteral("SELECT LetterAtch.* FROM LetterAtch WHERE LeterId = ?"), {leterId});
+    if (rs.recordCount() == 0)
+        return std::nullopt;
+    Letter letter;
+    letter.leterId = leterId;
+    letter.letDate = QDate::fromString(rs.text(QStringLiteral("LetDate")).left(10), Qt::ISODate);
+    letter.tothe = rs.text(QStringLiteral("Tothe"));
+    letter.address = rs.text(QStringLiteral("Address"));
+    letter.subject = rs.text(QStringLiteral("Subject"));
+    letter.letterDesc = rs.text(QStringLiteral("LetterDesc"));
+    return letter;
+}
+
+void fillHistory(VeskGrid& grid, qint32 transactionno)
+{
+    Recordset rs;
+    RssetopenReadOnly(rs, QStringLiteral("SELECT LetterAtch.* FROM LetterAtch WHERE Transactionno = ? ORDER BY LeterId"),
+                      {transactionno});
+    MasterGrid::bind(grid, rs);
+    for (const QString& field : RichFields) {
+        const int col = rs.fieldIndex(field) + 1;
+        for (int row = grid.fixedRows(); row < grid.rows(); ++row)
+            grid.setTextMatrix(row, col, rtfToPlainText(grid.textMatrix(row, col)));
+    }
+}
+
+} // namespace vesk::LetterStore
