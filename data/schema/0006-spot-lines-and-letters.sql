@@ -1,0 +1,1 @@
+-- Version 6: spot-damage lines and covering letters.
