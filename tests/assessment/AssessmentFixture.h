@@ -75,6 +75,8 @@ struct AssessmentFixture
         DbCon().execute(QStringLiteral("INSERT INTO FinalSheet2 (Transactionno) VALUES (?)"), {Report});
         addTax(1, QStringLiteral("VAT on parts"), 12.5, 0);
         addTax(3, QStringLiteral("Service tax on labour"), 14, 0.5);
+        m_host.m_new = false;
+        m_host.m_calls.clear();
         m_host.m_transactionno = Report;
         m_host.m_model = Model;
         m_host.m_intDep = 15;
