@@ -22,7 +22,7 @@ AddLessGrid::AddLessGrid(AssessmentHost& host, QWidget* parent) : QWidget(parent
     m_grid->setFixedCols(0);
     m_grid->setRows(AddLessRows::Count + 1);
     m_grid->setFixedRows(1);
-    const int widths[] = {525, 2595, 1605, 2340, 1140};
+    const int widths[] = {705, 2595, 1605, 2340, 1140};
     for (int col = 0; col < 5; ++col)
         m_grid->setColWidth(col, widths[col]);
     m_grid->setColHidden(FieldCol, true);

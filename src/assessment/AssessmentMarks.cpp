@@ -62,6 +62,7 @@ void markRow(VeskGrid& grid, int row, GridCellProp colour, const QColor& value, 
 void Set_GroupMark(VeskGrid& grid, int groupcode, int row)
 {
     grid.setCell(GridCellProp::Picture, row, AssessmentCol::Under, groupcode == 1 ? greenP() : picRed());
+    grid.setCell(GridCellProp::PictureAlignment, row, AssessmentCol::Under, int(GridPictureAlignment::RightTop));
 }
 
 void ImageNote(VeskGrid& grid, int row, int col)

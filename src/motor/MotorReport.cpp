@@ -1,5 +1,8 @@
 #include "motor/MotorReport.h"
 
+#include "assessment/AssessmentController.h"
+#include "assessment/AddLessGrid.h"
+#include "assessment/AssessmentPage.h"
 #include "common/AppState.h"
 #include "common/GuardedStep.h"
 #include "motor/AttachLetterPage.h"
@@ -12,11 +15,13 @@
 #include "motor/ReportHeadingLine.h"
 #include "motor/SavedReportHeader.h"
 #include "particulars/ParticularsGrid.h"
+#include "platform/grid/VeskGrid.h"
 #include "platform/commandbars/ControlTips.h"
 #include "platform/core/Log.h"
 #include "platform/richtext/RichTextBox.h"
 #include "printing/ReportFonts.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,6 +76,7 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
     auto* firstLayout = new QVBoxLayout(first);
     firstLayout->setContentsMargins(0, 4, 0, 0);
     firstLayout->addWidget(m_fg);
+    m_assessment = new AssessmentPage(m_assessmentHost, m_tabs);
     m_endRemark = new EndRemarkPage(m_tabs);
     m_attachLetter = new AttachLetterPage(m_tabs);
     for (int tab = 0; tab < MotorTabs::Count; ++tab) {
@@ -78,6 +84,9 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
         switch (tab) {
         case MotorTabs::Particulars:
             content = first;
+            break;
+        case MotorTabs::Assessment:
+            content = m_assessment;
             break;
         case MotorTabs::EndRemark:
             content = m_endRemark;
@@ -132,6 +141,11 @@ void MotorReport::Form_Load()
     Init_ReportHeading();
     Build_ParticularsGrid();
     showModeControls();
+    if (MotorMode::isFinal(m_policycode)) {
+        m_assessment->sheet().Init_NewSheet();
+        if (open_id <= 0)
+            m_assessment->sheet().Open_Assessment();
+    }
     Set_ReportCaption();
     if (open_id > 0)
         Load_SavedReport();
@@ -203,6 +217,15 @@ void MotorReport::Load_SavedReport()
     m_endRemark->Remark()->setTextRtf(header.remark);
     if (m_records.RsSpotFinal.recordCount() > 0)
         m_model = m_records.RsSpotFinal.value(QStringLiteral("Modlno")).toInt();
+    if (MotorMode::isFinal(m_policycode))
+        Load_FinalAssessment();
+}
+
+void MotorReport::Load_FinalAssessment()
+{
+    m_assessment->addLess().load();
+    m_assessment->sheet().Open_Assessment();
+    m_assessment->sheet().Load_AssessmentGrid();
 }
 
 void MotorReport::Set_ReportCaption()
@@ -238,6 +261,14 @@ void MotorReport::C1Tab1_Click(int tab)
     if (const std::optional<int> topic = MotorTabs::helpTopic(tab, m_policycode))
         m_tabs->setProperty("HelpContextID", *topic);
     switch (tab) {
+    case MotorTabs::Assessment:
+        if (MotorMode::isFinal(m_policycode)) {
+            m_assessment->C1Tab2()->setCurrentIndex(AssessmentPage::AddLessTax);
+            m_assessment->sheet().Init_AssessmentTab();
+            QCoreApplication::processEvents();
+            m_assessment->sheet().Set_NextSrno(m_assessment->AssessmentGrid()->rows() - 1);
+        }
+        break;
     case MotorTabs::EndRemark:
         m_endRemark->fillDefaults();
         break;

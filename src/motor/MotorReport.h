@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ReportWindow.h"
+#include "motor/MotorAssessmentHost.h"
 #include "motor/ReportRecords.h"
 
 class QPushButton;
@@ -8,6 +9,7 @@ class QTabWidget;
 
 namespace vesk {
 
+class AssessmentPage;
 class AttachLetterPage;
 class EndRemarkPage;
 class ParticularsGrid;
@@ -39,6 +41,7 @@ public:
     ReportHeadingLine* headingLine() const { return m_heading; }
     QTabWidget* C1Tab1() const { return m_tabs; }
     ParticularsGrid* fg() const { return m_fg; }
+    AssessmentPage* assessment() const { return m_assessment; }
     EndRemarkPage* endRemark() const { return m_endRemark; }
     AttachLetterPage* attachLetter() const { return m_attachLetter; }
     QPushButton* PushButton5() const { return m_exportToReinspection; }
@@ -60,6 +63,7 @@ private:
     void Build_ParticularsGrid();
     void showModeControls();
     void Load_SavedReport();
+    void Load_FinalAssessment();
     void Set_ReportCaption();
     void reportTextKeyReleased();
     void C1Tab1_Click(int tab);
@@ -68,6 +72,8 @@ private:
     ReportHeadingLine* m_heading;
     QTabWidget* m_tabs;
     ParticularsGrid* m_fg;
+    MotorAssessmentHost m_assessmentHost{*this};
+    AssessmentPage* m_assessment;
     EndRemarkPage* m_endRemark;
     AttachLetterPage* m_attachLetter;
     QPushButton* m_exportToReinspection;

@@ -79,6 +79,24 @@ private Q_SLOTS:
         QVERIFY(f.m_host.m_calls.contains(QStringLiteral("totals")));
     }
 
+    // Tab in the cell editor ends the edit as Enter does; no editor opens in the next cell.
+    void tabEndsTheEditAsEnterDoes()
+    {
+        g().setCurrentCell(1, Particular);
+        g().editCell();
+        g().setEditText(QStringLiteral("Bumper"));
+        QLineEdit* editor = nullptr;
+        for (auto* line : g().view()->viewport()->findChildren<QLineEdit*>())
+            if (line->isVisible())
+                editor = line;
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QTRY_VERIFY(keyOf(1) > 0);
+        QCOMPARE(g().row(), 1);
+        QCOMPARE(g().col(), int(Remark));
+        QVERIFY(!g().isEditing());
+    }
+
     void particularWithoutEnterStoresButStays()
     {
         commit(1, Particular, QStringLiteral("Bumper"), false);
