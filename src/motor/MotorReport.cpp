@@ -1,5 +1,8 @@
 #include "motor/MotorReport.h"
 
+#include "assessment/AssessmentController.h"
+#include "assessment/AddLessGrid.h"
+#include "assessment/AssessmentPage.h"
 #include "common/AppState.h"
 #include "common/GuardedStep.h"
 #include "motor/AttachLetterPage.h"
@@ -21,12 +24,14 @@
 #include "motor/SpotDamagePage.h"
 #include "particulars/ParticularsGrid.h"
 #include "particulars/ParticularsRow.h"
+#include "platform/grid/VeskGrid.h"
 #include "platform/commandbars/ControlTips.h"
 #include "platform/core/Log.h"
 #include "platform/richtext/RichTextBox.h"
 #include "printing/ReportFonts.h"
 #include "textservices/RtfFieldConvention.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,18 +86,16 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
     auto* firstLayout = new QVBoxLayout(first);
     firstLayout->setContentsMargins(0, 4, 0, 0);
     firstLayout->addWidget(m_fg);
+    m_assessment = new AssessmentPage(m_assessmentHost, m_tabs);
     m_endRemark = new EndRemarkPage(m_tabs);
     m_attachLetter = new AttachLetterPage(m_tabs);
     m_spotDamages = new SpotDamagePage(m_tabs);
-    auto* assessment = page(m_tabs, QStringLiteral("AssessmentPage"));
     RtfFieldOptions headingOptions;
     headingOptions.zoomSql = QStringLiteral("SELECT SpotFinalRegister.FinalSpotHed FROM SpotFinalRegister");
     m_finalSpotHed = new HeadingTextBox(QStringLiteral("FinalSpotHed"), QStringLiteral("Instruction Of survey report"),
-                                        QStringLiteral("FinalSpotHed"), headingOptions, assessment);
-    auto* assessmentLayout = new QVBoxLayout(assessment);
-    assessmentLayout->setContentsMargins(4, 6, 4, 4);
-    assessmentLayout->addWidget(m_finalSpotHed);
-    assessmentLayout->addStretch(1);
+                                        QStringLiteral("FinalSpotHed"), headingOptions, m_assessment);
+    m_assessment->setHeadingBox(m_finalSpotHed);
+    m_assessmentHost.saveHeadingStep = [this] { Save_FinalSpotHed(); };
     const ReportLink report{[this] { return m_transactionno; }, [this] { return IsNewReport && !m_rowsWritten; }};
     m_spotDamages->setReport(report);
     m_finalSpotHed->setReport(report);
@@ -104,7 +107,7 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
             content = first;
             break;
         case MotorTabs::Assessment:
-            content = assessment;
+            content = m_assessment;
             break;
         case MotorTabs::SpotDamages:
             content = m_spotDamages;
@@ -171,6 +174,11 @@ void MotorReport::Form_Load()
     m_endRemark->loadStockRemarks();
     Build_ParticularsGrid();
     showModeControls();
+    if (MotorMode::isFinal(m_policycode)) {
+        m_assessment->sheet().Init_NewSheet();
+        if (open_id <= 0)
+            m_assessment->sheet().Open_Assessment();
+    }
     Set_ReportCaption();
     if (open_id > 0)
         Load_SavedReport();
@@ -256,6 +264,8 @@ void MotorReport::Load_SavedReport()
         m_spotDamages->Set_SpotHeadingList();
     }
     m_attachLetter->loadSavedLetters();
+    if (MotorMode::isFinal(m_policycode))
+        Load_FinalAssessment();
     Load_DisplayLookups(officeKey, header.model.value_or(0));
 }
 
@@ -274,7 +284,7 @@ void MotorReport::Set_IntDep(const QDate& accident, const QDate& registration)
 
 void MotorReport::Set_MetalDepHeadings()
 {
-    // Empty while no assessment sheet is hosted on its tab: nothing else shows the rate.
+    m_assessment->sheet().writeMetalHeading();
 }
 
 void MotorReport::fgLookupRequested(int row)
@@ -316,6 +326,13 @@ void MotorReport::After_DateEdit(int row)
     });
 }
 
+void MotorReport::Load_FinalAssessment()
+{
+    m_assessment->addLess().load();
+    m_assessment->sheet().Open_Assessment();
+    m_assessment->sheet().Load_AssessmentGrid();
+}
+
 void MotorReport::Set_ReportCaption()
 {
     setWindowTitle(ReportHeading::caption(IsNewReport, m_surveytext, m_heading->reportno()->text()));
@@ -350,6 +367,12 @@ void MotorReport::C1Tab1_Click(int tab)
         m_tabs->setProperty("HelpContextID", *topic);
     switch (tab) {
     case MotorTabs::Assessment:
+        if (MotorMode::isFinal(m_policycode)) {
+            m_assessment->C1Tab2()->setCurrentIndex(AssessmentPage::AddLessTax);
+            m_assessment->sheet().Init_AssessmentTab();
+            QCoreApplication::processEvents();
+            m_assessment->sheet().Set_NextSrno(m_assessment->AssessmentGrid()->rows() - 1);
+        }
         m_finalSpotHed->fill(*m_fg);
         break;
     case MotorTabs::SpotDamages:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ReportWindow.h"
+#include "motor/MotorAssessmentHost.h"
 #include "motor/ReportRecords.h"
 
 #include <QDate>
@@ -10,6 +11,7 @@ class QTabWidget;
 
 namespace vesk {
 
+class AssessmentPage;
 class AttachLetterPage;
 class EndRemarkPage;
 class HeadingTextBox;
@@ -43,6 +45,7 @@ public:
     ReportHeadingLine* headingLine() const { return m_heading; }
     QTabWidget* C1Tab1() const { return m_tabs; }
     ParticularsGrid* fg() const { return m_fg; }
+    AssessmentPage* assessment() const { return m_assessment; }
     EndRemarkPage* endRemark() const { return m_endRemark; }
     AttachLetterPage* attachLetter() const { return m_attachLetter; }
     SpotDamagePage* spotDamages() const { return m_spotDamages; }
@@ -86,6 +89,7 @@ private:
     void fgEditEnded(int row);
     void After_DateEdit(int row);
 
+    void Load_FinalAssessment();
     void Set_ReportCaption();
     void reportTextKeyReleased();
     void C1Tab1_Click(int tab);
@@ -105,6 +109,8 @@ private:
     ReportHeadingLine* m_heading;
     QTabWidget* m_tabs;
     ParticularsGrid* m_fg;
+    MotorAssessmentHost m_assessmentHost{*this};
+    AssessmentPage* m_assessment;
     EndRemarkPage* m_endRemark;
     AttachLetterPage* m_attachLetter;
     SpotDamagePage* m_spotDamages;

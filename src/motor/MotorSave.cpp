@@ -1,6 +1,8 @@
 // The motor report window's save: refusals, the one transaction, the automatic save.
 #include "motor/MotorReport.h"
 
+#include "assessment/AssessmentController.h"
+#include "assessment/AssessmentPage.h"
 #include "common/AppState.h"
 #include "common/ConfirmDialog.h"
 #include "common/GuardedStep.h"
@@ -120,6 +122,11 @@ void MotorReport::Save_ReportRecords()
         m_heading->reportno()->setText(reportNo);
         m_heading->reporttext()->setText(reportText);
         IsNewReport = false;
+        // The assessment's lines go under the number just taken.
+        if (MotorMode::isFinal(m_policycode)) {
+            m_assessment->sheet().Open_Assessment();
+            m_assessment->sheet().Init_AssessmentTab();
+        }
     }
     m_model = m_records.RsSpotFinal.value(QStringLiteral("Modlno")).toInt();
 }

@@ -1,0 +1,97 @@
+#include "assessment/AssessmentCells.h"
+
+#include "assessment/AssessmentColumns.h"
+#include "platform/core/NumberText.h"
+#include "platform/grid/VeskGrid.h"
+
+namespace vesk::AssessmentCells {
+
+namespace {
+
+using namespace AssessmentCol;
+
+qint32 wholeAt(const VeskGrid& grid, int row, int col)
+{
+    return qint32(leadingNumber(grid.textMatrix(row, col)));
+}
+
+QString amountText(double value)
+{
+    return singleText(float(value));
+}
+
+QString classText(double value)
+{
+    return value > 0 ? amountText(value) : QString();
+}
+
+QString boxText(bool on)
+{
+    return on ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+} // namespace
+
+double amountAt(const VeskGrid& grid, int row, int col)
+{
+    return leadingNumber(grid.textMatrix(row, col));
+}
+
+AssessmentLine readRow(const VeskGrid& grid, int row)
+{
+    AssessmentLine line;
+    line.auttran = qint64(leadingNumber(grid.textMatrix(row, Autotrn)));
+    line.srno = wholeAt(grid, row, SrNo);
+    line.partLabour = grid.textMatrix(row, Particular);
+    line.remark = grid.displayText(row, Remark);
+    line.eqty = grid.textMatrix(row, Qty);
+    line.estimated = amountAt(grid, row, Estimate);
+    line.aqty = grid.textMatrix(row, QtyAss);
+    line.nilDep = amountAt(grid, row, Glass);
+    line.assessedXdep = amountAt(grid, row, Metal);
+    line.assessed50dep = amountAt(grid, row, Rubber);
+    line.assessed30dep = amountAt(grid, row, Fiber);
+    line.labour = amountAt(grid, row, Labour);
+    line.endorsment = grid.isChecked(row, End23);
+    line.delitm = grid.isChecked(row, Del);
+    line.ko = grid.isChecked(row, KO);
+    line.tax1 = amountAt(grid, row, Tax1);
+    line.tax2 = amountAt(grid, row, Tax2);
+    line.groupcode = wholeAt(grid, row, Groupcode);
+    line.subgroupcode = wholeAt(grid, row, Subgroupcode);
+    line.taxType = wholeAt(grid, row, TaxType);
+    line.descriptionRtf = grid.textMatrix(row, Description);
+    line.taxDescription = grid.textMatrix(row, TaxDescription);
+    return line;
+}
+
+void writeRow(VeskGrid& grid, int row, const AssessmentLine& line)
+{
+    grid.setTextMatrix(row, Under, QString::number(line.subgroupcode));
+    grid.setTextMatrix(row, SrNo, QString::number(line.srno));
+    grid.setTextMatrix(row, Particular, line.partLabour);
+    grid.setTextMatrix(row, Remark, line.remark);
+    grid.setTextMatrix(row, Qty, line.eqty);
+    grid.setTextMatrix(row, Estimate, amountText(line.estimated));
+    grid.setTextMatrix(row, QtyAss, line.aqty);
+    grid.setTextMatrix(row, Glass, classText(line.nilDep));
+    grid.setTextMatrix(row, Metal, classText(line.assessedXdep));
+    grid.setTextMatrix(row, Rubber, classText(line.assessed50dep));
+    grid.setTextMatrix(row, Fiber, classText(line.assessed30dep));
+    grid.setTextMatrix(row, Labour, classText(line.labour));
+    grid.setTextMatrix(row, End23, boxText(line.endorsment));
+    grid.setTextMatrix(row, Del, boxText(line.delitm));
+    grid.setTextMatrix(row, KO, boxText(line.ko));
+    grid.setTextMatrix(row, Tax1, amountText(line.tax1));
+    grid.setTextMatrix(row, Tax2, amountText(line.tax2));
+    grid.setTextMatrix(row, Description, line.descriptionRtf);
+    grid.setTextMatrix(row, Groupcode, QString::number(line.groupcode));
+    grid.setTextMatrix(row, Subgroupcode, QString::number(line.subgroupcode));
+    grid.setTextMatrix(row, Autotrn, QString::number(line.auttran));
+    grid.setTextMatrix(row, TaxType, line.taxType != 0 ? QString::number(line.taxType) : QString());
+    grid.setTextMatrix(row, TaxDescription, line.taxDescription);
+    for (int col : {int(Isblank), int(IsSave), int(Typeofpart), int(IsChang)})
+        grid.setTextMatrix(row, col, {});
+}
+
+} // namespace vesk::AssessmentCells

@@ -1,0 +1,863 @@
+#include "assessment/AssessmentController.h"
+
+#include "assessment/AssessmentCells.h"
+#include "assessment/AssessmentColumns.h"
+#include "assessment/AssessmentHost.h"
+#include "assessment/AssessmentMarks.h"
+#include "assessment/AssessmentRules.h"
+#include "assessment/AssessmentSettings.h"
+#include "common/AppState.h"
+#include "common/GridProcedures.h"
+#include "common/GuardedStep.h"
+#include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
+#include "platform/grid/KeyCodes.h"
+#include "platform/grid/VeskGrid.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/ui/MessageBox.h"
+#include "textservices/RtfFieldConvention.h"
+#include "textservices/ZOOM1.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+
+namespace vesk {
+
+using namespace AssessmentCol;
+namespace Rules = AssessmentRules;
+
+namespace {
+
+constexpr int FirstRowHeight = 400;
+constexpr int LoadedRowHeight = 600;
+constexpr int HeadingHeight = 300;
+constexpr int LoadedHeadingHeight = 400;
+constexpr int DescripWidth = 4500;
+constexpr int DescripHeight = 1200;
+constexpr int DescripTallHeight = 4200;
+
+} // namespace
+
+AssessmentController::AssessmentController(const AssessmentControls& controls, AssessmentHost& host,
+                                           AssessmentSettings& settings, QObject* parent)
+    : QObject(parent), m_c(controls), m_host(host), m_settings(settings)
+{
+    setupGrid();
+    VeskGrid* g = m_c.grid;
+    connect(g, &VeskGrid::beforeEdit, this, [this](int row, int col, bool* cancel) { beforeEdit(row, col, cancel); });
+    connect(g, &VeskGrid::keyPressEdit, this, [this](int row, int col, int* key) { keyPressEdit(row, col, key); });
+    connect(g, &VeskGrid::keyDownEdit, this,
+            [this](int row, int col, int* key, Qt::KeyboardModifiers) { keyDownEdit(row, col, *key); });
+    connect(g, &VeskGrid::changeEdit, this, [this] { changeEdit(); });
+    connect(g, &VeskGrid::afterEdit, this, [this](int row, int col, GridEditEnd how) { afterEdit(row, col, how); });
+    connect(g, &VeskGrid::cellEntered, this, [this](int row, int col) { cellEntered(row, col); });
+    connect(g, &VeskGrid::beforeRowColChange, this,
+            [this](int, int, int, int, bool* cancel) { beforeRowColChange(cancel); });
+    connect(g, &VeskGrid::keyUp, this, [this](int key, Qt::KeyboardModifiers) { keyUp(key); });
+    connect(g, &VeskGrid::mouseMoved, this, [this](int, int col) { mouseMoved(col); });
+    g->view()->installEventFilter(this);
+    if (m_c.descrip) {
+        m_c.descrip->hide();
+        m_c.descrip->setToolTip(QStringLiteral("Press F2 key to Zoom"));
+        RtfFieldOptions options;
+        options.zoom = false; // the box's own F2 keeps it open while the zoom editor is shown
+        RtfFieldConvention::attach(m_c.descrip, options);
+        m_c.descrip->installEventFilter(this);
+        m_richTextInit = m_c.descrip->textRtf();
+    }
+    if (m_c.find) {
+        m_c.find->setToolTip(QStringLiteral("Search estimate item"));
+        connect(m_c.find, &QComboBox::activated, this, [this](int index) { findChosen(index); });
+        if (m_c.find->lineEdit())
+            m_c.find->lineEdit()->installEventFilter(this);
+    }
+    if (m_c.deleteRow)
+        connect(m_c.deleteRow, &QPushButton::clicked, this, [this] { Delete_AssessmentRow(m_c.grid->row()); });
+    if (m_c.progress)
+        m_c.progress->hide();
+    connect(&m_settings, &AssessmentSettings::clicked, this, [this] { applyComboOption(); });
+}
+
+void AssessmentController::setupGrid()
+{
+    VeskGrid& g = *m_c.grid;
+    g.setCols(Count);
+    g.setFixedCols(0);
+    g.setRows(2);
+    g.setFixedRows(1);
+    for (int col = 0; col < Count; ++col) {
+        const AssessmentColumn& c = assessmentColumn(col);
+        g.setTextMatrix(0, col, c.heading);
+        g.setColWidth(col, c.width);
+        g.setColDataType(col, c.type);
+        if (!c.format.isEmpty())
+            g.setColFormat(col, c.format);
+        g.setColHidden(col, c.hidden);
+    }
+    g.setAllowUserResizing(true);
+}
+
+void AssessmentController::readSubGroups()
+{
+    if (m_subGroupsRead)
+        return;
+    m_subGroups = AssessmentStore::subGroups();
+    m_c.grid->setColComboList(Under, AssessmentStore::subGroupList(m_subGroups));
+    m_subGroupsRead = true;
+}
+
+// ---- the sheet as a whole --------------------------------------------------------------------
+
+void AssessmentController::Init_NewSheet()
+{
+    VeskGrid& g = *m_c.grid;
+    readSubGroups();
+    IsUpdating = true;
+    g.setRows(1);
+    g.setRows(2);
+    g.setRowHeight(1, FirstRowHeight);
+    g.setRow(1);
+    Set_GroupMark(1, 1);
+    g.setTextMatrix(1, Under, QStringLiteral("1"));
+    Set_RowTax(1);
+    g.setTextMatrix(1, SrNo, QStringLiteral("1"));
+    IsUpdating = false;
+}
+
+void AssessmentController::Init_AssessmentTab()
+{
+    writeMetalHeading();
+    if (m_tabReady)
+        return;
+    QCoreApplication::processEvents();
+    m_partNames = AssessmentStore::partNames();
+    m_remarks = AssessmentStore::remarks();
+    Restore_SheetCombos();
+    m_tabReady = true;
+}
+
+void AssessmentController::Open_Assessment()
+{
+    AssessmentStore::openSheet(m_rsAssessment, m_host.transactionno(), m_addendum);
+}
+
+void AssessmentController::writeMetalHeading()
+{
+    m_c.grid->setTextMatrix(0, Metal, Rules::metalHeading(m_host.intDep()));
+}
+
+void AssessmentController::Load_AssessmentGrid()
+{
+    VeskGrid& g = *m_c.grid;
+    readSubGroups();
+    const std::vector<AssessmentLine> lines = AssessmentStore::loadSheet(m_host.transactionno(), m_addendum);
+    const bool wasUpdating = IsUpdating;
+    IsUpdating = true;
+    writeMetalHeading();
+    g.setRowHeight(0, HeadingHeight);
+    if (lines.empty()) {
+        g.setRows(1);
+        g.setRows(2);
+        g.setRowHeight(0, HeadingHeight);
+        if (!m_subGroups.isEmpty()) {
+            const AssessmentStore::SubGroup& first = m_subGroups.first();
+            g.setTextMatrix(1, Under, QString::number(first.subgroupcode));
+            g.setTextMatrix(1, Subgroupcode, QString::number(first.subgroupcode));
+            g.setTextMatrix(1, Groupcode, QString::number(first.groupcode));
+        }
+        g.setTextMatrix(1, SrNo, QStringLiteral("1"));
+        for (int col : {int(End23), int(Del), int(KO)})
+            g.setTextMatrix(1, col, QStringLiteral("False"));
+        g.setRowHeight(1, LoadedRowHeight);
+        IsUpdating = wasUpdating;
+        return;
+    }
+    const int count = int(lines.size());
+    g.setRows(1);
+    g.setRows(count + 1);
+    g.setRowHeight(0, LoadedHeadingHeight);
+    if (m_c.progress) {
+        m_c.progress->setMaximum(count);
+        m_c.progress->show();
+    }
+    for (int i = 1; i <= count; ++i) {
+        if (m_c.progress)
+            m_c.progress->setValue(i);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        const AssessmentLine& line = lines[std::size_t(i - 1)];
+        g.setRowHeight(i, LoadedRowHeight);
+        AssessmentCells::writeRow(g, i, line);
+        AssessmentMarks::Mark_NotAllowedRow(g, i, line.delitm);
+        Set_GroupMark(line.groupcode, i);
+        if (g.textMatrix(i, Description).size() > 4)
+            AssessmentMarks::ImageNote(g, i, Particular);
+    }
+    g.setRow(count);
+    GridAddRow(g);
+    Prepare_NewRow();
+    const int last = g.rows() - 1;
+    g.setTopRow(last);
+    g.setCurrentCell(last, Particular);
+    Set_AssFindList();
+    if (m_c.progress)
+        m_c.progress->hide();
+    IsUpdating = wasUpdating;
+}
+
+void AssessmentController::setAddendum(bool addendum)
+{
+    m_addendum = addendum;
+    Open_Assessment();
+    Load_AssessmentGrid();
+    if (addendum)
+        m_c.grid->setCol(SrNo);
+    Q_EMIT addendumChanged(addendum);
+}
+
+void AssessmentController::Set_AssFindList()
+{
+    if (!m_c.find)
+        return;
+    runLogged(lcUi(), QStringLiteral("Building the search list of the assessment"), [this] {
+        if (m_rsAssessment.recordCount() == 0)
+            return;
+        m_findFilling = true;
+        m_c.find->clear();
+        for (m_rsAssessment.moveFirst(); !m_rsAssessment.eof(); m_rsAssessment.moveNext())
+            m_c.find->addItem(m_rsAssessment.text(QStringLiteral("PartLabour")),
+                              m_rsAssessment.value(QStringLiteral("Auttran")).toLongLong());
+        m_c.find->setCurrentIndex(-1);
+        m_findFilling = false;
+    });
+    m_findFilling = false;
+}
+
+void AssessmentController::findChosen(int index)
+{
+    if (m_findFilling || m_host.isNewReport() || index < 0)
+        return;
+    const qint64 key = m_c.find->itemData(index).toLongLong();
+    if (key > 0)
+        jumpToRow(key);
+}
+
+void AssessmentController::jumpToRow(qint64 auttran)
+{
+    VeskGrid& g = *m_c.grid;
+    const int row = g.findRow(QString::number(auttran), g.fixedRows(), Autotrn);
+    if (row < g.fixedRows())
+        return;
+    g.setTopRow(row);
+    g.setCurrentCell(row, Particular);
+}
+
+void AssessmentController::applyComboOption()
+{
+    if (m_settings.isTicked(AssessmentSettings::RemoveCombos))
+        Clear_SheetCombos();
+    else
+        Restore_SheetCombos();
+}
+
+void AssessmentController::Restore_SheetCombos()
+{
+    QStringList remarkTexts;
+    for (const AssessmentStore::RemarkFlag& r : m_remarks)
+        remarkTexts << r.remark;
+    const auto setList = [this](int col, const QStringList& items) {
+        QStringList clean;
+        for (QString item : items)
+            clean << item.replace(QLatin1Char('|'), QLatin1Char(' '));
+        const QString list = QStringLiteral("|") + clean.join(QLatin1Char('|'));
+        if (list.size() > 6)
+            m_c.grid->setColComboList(col, list);
+    };
+    setList(Particular, m_partNames);
+    setList(Remark, remarkTexts);
+}
+
+void AssessmentController::Clear_SheetCombos()
+{
+    m_c.grid->setColComboList(Particular, {});
+    m_c.grid->setColComboList(Remark, {});
+}
+
+// ---- rows ------------------------------------------------------------------------------------
+
+void AssessmentController::showError(const QString& title, const QString& separator, const VeskError& e)
+{
+    ErrorSink::shown(title, m_c.grid, separator).report(e);
+}
+
+bool AssessmentController::Save_AssessmentRow(int row)
+{
+    VeskGrid& g = *m_c.grid;
+    if (row < 1)
+        return false;
+    if (m_host.isNewReport()) {
+        messageBox(Rules::SaveFirstPage, {}, MsgIcon::None, MsgButtons::OkOnly, g.window());
+        return false;
+    }
+    IsUpdating = true;
+    if (m_host.transactionno() == 0) {
+        messageBox(Rules::SaveFinalPage, {}, MsgIcon::None, MsgButtons::OkOnly, g.window());
+        return false;
+    }
+    g.setTextMatrix(row, IsChang, {});
+    AssessmentLine line = AssessmentCells::readRow(g, row);
+    if (!line.isStorable())
+        return false;
+    line.modlno = m_host.model();
+    line.addedDum = m_addendum;
+    const bool stored = runGuarded(ErrorSink::shown(Rules::SaveErrorTitle, g.window(), QStringLiteral(":-")), [&] {
+        if (!m_rsAssessment.isOpen())
+            Open_Assessment();
+        const qint64 auttran = AssessmentStore::saveLine(m_rsAssessment, m_host.transactionno(), line);
+        Set_GroupMark(line.groupcode, row);
+        if (line.auttran == 0) {
+            g.setTextMatrix(row, Autotrn, QString::number(auttran));
+            const int col = g.col();
+            if (col >= Particular && !isAssessmentTickColumn(col) && !g.textMatrix(g.row(), Particular).isEmpty()) {
+                GridAddRow(g);
+                Prepare_NewRow();
+            }
+        }
+        m_host.saveHeading();
+    });
+    IsUpdating = false;
+    Set_AssFindList();
+    return stored;
+}
+
+void AssessmentController::Set_NextSrno(int row)
+{
+    VeskGrid& g = *m_c.grid;
+    if (row < 1 || !g.textMatrix(row, Autotrn).isEmpty())
+        return;
+    const qint32 group = qint32(AssessmentCells::amountAt(g, row, Groupcode));
+    const qint32 subgroup = qint32(AssessmentCells::amountAt(g, row, Subgroupcode));
+    if (group <= 0 || subgroup <= 0)
+        return;
+    const int serial = Rules::nextSerial(AssessmentStore::highestSerial(m_host.transactionno(), subgroup));
+    g.setTextMatrix(row, SrNo, QString::number(serial));
+}
+
+namespace {
+
+void writeTax(VeskGrid& g, int row, const AssessmentStore::TaxKind& tax)
+{
+    g.setTextMatrix(row, TaxType, QString::number(tax.taxType));
+    g.setTextMatrix(row, Tax1, singleText(float(tax.tax1)));
+    g.setTextMatrix(row, Tax2, singleText(float(tax.tax2)));
+    g.setTextMatrix(row, TaxDescription, tax.description);
+}
+
+} // namespace
+
+void AssessmentController::Set_RowTax(int row)
+{
+    VeskGrid& g = *m_c.grid;
+    const qint32 key = qint32(AssessmentCells::amountAt(g, row, Under));
+    if (key == 0)
+        return;
+    readSubGroups();
+    qint32 group = 0;
+    for (const AssessmentStore::SubGroup& s : m_subGroups) {
+        if (s.subgroupcode == key) {
+            group = s.groupcode;
+            g.setTextMatrix(row, Groupcode, QString::number(s.groupcode));
+            g.setTextMatrix(row, Subgroupcode, QString::number(s.subgroupcode));
+            break;
+        }
+    }
+    if (m_host.isNewReport())
+        return;
+    if (!AssessmentStore::hasTaxSet(m_host.transactionno()))
+        m_host.saveTaxSet();
+    if (const auto tax = AssessmentStore::reportTax(m_host.transactionno(), Rules::defaultTaxType(group)))
+        writeTax(g, row, *tax);
+}
+
+void AssessmentController::Set_DefaultRowTax(int row)
+{
+    VeskGrid& g = *m_c.grid;
+    if (AssessmentCells::amountAt(g, row, TaxType) > 0 || !AssessmentStore::hasTaxSet(m_host.transactionno()))
+        return;
+    const int group = int(AssessmentCells::amountAt(g, row, Groupcode));
+    if (const auto tax = AssessmentStore::reportTax(m_host.transactionno(), Rules::defaultTaxType(group)))
+        writeTax(g, row, *tax);
+}
+
+void AssessmentController::Delete_AssessmentRow(int row)
+{
+    VeskGrid& g = *m_c.grid;
+    if (row < 1 || row >= g.rows() || g.textMatrix(row, Autotrn).isEmpty())
+        return;
+    const int group = int(AssessmentCells::amountAt(g, row, Groupcode));
+    AssessmentMarks::Mark_DeletedRow(g, row, true);
+    const MsgResult answer =
+        messageBox(Rules::deleteQuestion(group), Rules::DeleteTitle, MsgIcon::Question, MsgButtons::YesNo, g.window());
+    if (answer != MsgResult::Yes) {
+        AssessmentMarks::Mark_DeletedRow(g, row, false);
+        return;
+    }
+    runGuarded(ErrorSink::shown(Rules::DeleteErrorTitle, g.window(), QStringLiteral(" : - ")), [&] {
+        if (m_c.descrip)
+            m_c.descrip->hide();
+        AssessmentStore::deleteLine(m_rsAssessment, qint64(AssessmentCells::amountAt(g, row, Autotrn)));
+        AssessmentMarks::Mark_DeletedRow(g, row, false);
+        if (g.rows() < 3) {
+            // The only row stays as an entry row: it is new again under no sub-group.
+            for (int col = Particular; col <= Labour; ++col)
+                g.setTextMatrix(row, col, {});
+            for (int col : {int(Subgroupcode), int(Autotrn)})
+                g.setTextMatrix(row, col, {});
+            AssessmentMarks::ImageNote(g, row, Particular);
+        } else {
+            g.removeItem(row);
+        }
+        m_host.fillTotals();
+        g.setFocus();
+    });
+}
+
+void AssessmentController::Set_DelFromRemark(const QString& remark, int row)
+{
+    const QString wanted = remark.trimmed();
+    if (wanted.isEmpty() || m_remarks.isEmpty())
+        return;
+    for (const AssessmentStore::RemarkFlag& r : m_remarks) {
+        if (r.remark.trimmed().compare(wanted, Qt::CaseInsensitive) == 0) {
+            m_c.grid->setChecked(row, Del, r.delitm);
+            AssessmentMarks::Mark_NotAllowedRow(*m_c.grid, row, r.delitm);
+            return;
+        }
+    }
+}
+
+void AssessmentController::Save_RowDescription(int row)
+{
+    VeskGrid& g = *m_c.grid;
+    const qint64 auttran = qint64(AssessmentCells::amountAt(g, row, Autotrn));
+    if (g.textMatrix(row, Del).isEmpty() || auttran <= 0)
+        return;
+    AssessmentStore::saveDescription(m_rsAssessment, auttran, g.textMatrix(row, Description));
+}
+
+void AssessmentController::Prepare_NewRow()
+{
+    VeskGrid& g = *m_c.grid;
+    const int last = g.rows() - 1;
+    const int above = last - 1;
+    if (above < g.fixedRows())
+        return;
+    for (int col : {int(Under), int(Groupcode), int(Subgroupcode), int(TaxType), int(Tax1), int(Tax2)})
+        g.setTextMatrix(last, col, g.textMatrix(above, col));
+    g.setTextMatrix(last, Qty, QStringLiteral("1"));
+    g.setTextMatrix(last, KO, QStringLiteral("False"));
+    g.setTextMatrix(last, Del, QStringLiteral("False"));
+    Set_GroupMark(int(AssessmentCells::amountAt(g, last, Groupcode)), last);
+    Set_DefaultRowTax(last);
+}
+
+void AssessmentController::Set_GroupMark(int groupcode, int row)
+{
+    AssessmentMarks::Set_GroupMark(*m_c.grid, groupcode, row);
+}
+
+// ---- the commit of a cell -------------------------------------------------------------------
+
+bool AssessmentController::Check_GroupMissing(int row)
+{
+    if (AssessmentCells::amountAt(*m_c.grid, row, Under) != 0)
+        return false;
+    messageBox(Rules::NoGroup, QCoreApplication::applicationName(), MsgIcon::None, MsgButtons::OkOnly, m_c.grid->window());
+    m_c.grid->setCol(Under);
+    return true;
+}
+
+void AssessmentController::Commit_AssessmentCell(int row)
+{
+    VeskGrid& g = *m_c.grid;
+    IsUpdating = true;
+    const int col = Check_GroupMissing(row) ? int(Under) : m_commitCol;
+    switch (col) {
+    case Under:
+        Set_RowTax(row);
+        Set_NextSrno(row);
+        [[fallthrough]];
+    case SrNo:
+        if (!g.textMatrix(row, Autotrn).isEmpty())
+            Save_AssessmentRow(row);
+        break;
+    case Particular:
+        Save_AssessmentRow(row);
+        if (LastEditKey != KeyCode::Return)
+            return;
+        break;
+    case Remark:
+        Set_DelFromRemark(g.displayText(row, Remark), row);
+        if (AssessmentCells::amountAt(g, row, Qty) > 0) {
+            moveTo(row, Estimate, false);
+            Save_AssessmentRow(row);
+            IsUpdating = false;
+            return;
+        }
+        if (AssessmentCells::amountAt(g, row, Subgroupcode) == 1) {
+            moveTo(row, Qty, false);
+            return;
+        }
+        break;
+    case Qty:
+        Save_AssessmentRow(row);
+        break;
+    case Estimate:
+        Save_AssessmentRow(row);
+        m_host.saveEstimateTotals();
+        if (g.isChecked(row, Del)) {
+            Advance_OnAmount();
+            return;
+        }
+        if (LastEditKey == KeyCode::Return) {
+            moveTo(row, Rules::columnAfterEstimate(int(AssessmentCells::amountAt(g, row, Groupcode))), false);
+            Fill_AssessedFromEstimate(row);
+            return;
+        }
+        break;
+    case QtyAss:
+        if (AssessmentCells::amountAt(g, row, QtyAss) != 0) {
+            g.setChecked(row, Del, false);
+            AssessmentMarks::Mark_NotAllowedRow(g, row, false);
+            Save_AssessmentRow(row);
+            break;
+        }
+        if (!g.isChecked(row, End23) && !g.isChecked(row, KO)) {
+            g.setChecked(row, Del, true);
+            AssessmentMarks::Mark_NotAllowedRow(g, row, true);
+            Save_AssessmentRow(row);
+        }
+        Advance_Row();
+        return;
+    case Glass:
+    case Metal:
+    case Rubber:
+    case Fiber:
+    case End23:
+    case KO:
+        Save_AssessmentRow(row);
+        Advance_OnAmount();
+        break;
+    case Labour:
+        Save_AssessmentRow(row);
+        if (AssessmentCells::amountAt(g, row, Labour) != 0) {
+            Advance_OnAmount();
+        } else {
+            moveTo(row, g.col(), true);
+            GridAddRow(g);
+            IsUpdating = false;
+            moveTo(row + 1, SrNo, false);
+            IsUpdating = true;
+        }
+        break;
+    case Del:
+        Save_AssessmentRow(row);
+        AssessmentMarks::Mark_NotAllowedRow(g, row, g.isChecked(row, Del));
+        Advance_OnAmount();
+        break;
+    case TaxType:
+        // The row's rates for a picked tax type come with the report's tax set.
+        Save_AssessmentRow(row);
+        Advance_OnAmount();
+        break;
+    default:
+        break;
+    }
+    tail(row);
+}
+
+void AssessmentController::tail(int row)
+{
+    if (!m_userMoved)
+        GridNextCol(*m_c.grid);
+    Fill_AssessedFromEstimate(row);
+    LastEditKey = 0;
+    IsUpdating = false;
+}
+
+void AssessmentController::moveTo(int row, int col, bool quiet)
+{
+    const bool was = IsUpdating;
+    if (quiet)
+        IsUpdating = true;
+    m_c.grid->setCurrentCell(row, col);
+    IsUpdating = was;
+}
+
+void AssessmentController::Advance_OnAmount()
+{
+    VeskGrid& g = *m_c.grid;
+    IsUpdating = true;
+    if (AssessmentCells::amountAt(g, m_commitRow, m_commitCol) > 0) {
+        moveTo(m_commitRow, g.col(), true);
+        GridAddRow(g);
+        IsUpdating = false;
+        moveTo(m_commitRow + 1, SrNo, false);
+        IsUpdating = true;
+    }
+}
+
+void AssessmentController::Advance_Row()
+{
+    VeskGrid& g = *m_c.grid;
+    IsUpdating = true;
+    if (m_commitRow < g.rows() - 1)
+        moveTo(m_commitRow + 1, Particular, true);
+}
+
+void AssessmentController::Clear_RowChecks()
+{
+    const int row = m_c.grid->row();
+    for (int col : {int(End23), int(Del), int(KO)})
+        m_c.grid->setChecked(row, col, false);
+}
+
+void AssessmentController::Fill_AssessedFromEstimate(int row)
+{
+    VeskGrid& g = *m_c.grid;
+    if (!m_settings.isTicked(AssessmentSettings::AutoAccept) || g.row() != row)
+        return;
+    const int target = Rules::acceptedEstimateColumn(int(AssessmentCells::amountAt(g, row, Groupcode)), g.col());
+    if (target < 0 || !Is_RowUnassessed(row) || g.isChecked(row, Del))
+        return;
+    g.setTextMatrix(row, target, g.textMatrix(row, Estimate));
+}
+
+bool AssessmentController::Is_RowUnassessed(int row) const
+{
+    const VeskGrid& g = *m_c.grid;
+    return Rules::isUnassessed(g.isChecked(row, Del), g.isChecked(row, KO), AssessmentCells::amountAt(g, row, Metal),
+                               AssessmentCells::amountAt(g, row, Rubber), AssessmentCells::amountAt(g, row, Fiber),
+                               AssessmentCells::amountAt(g, row, Labour));
+}
+
+// ---- the description box --------------------------------------------------------------------
+
+void AssessmentController::Show_DescriptionBox()
+{
+    if (!m_c.descrip)
+        return;
+    VeskGrid& g = *m_c.grid;
+    DescripRow = g.row();
+    RichTextBox& box = *m_c.descrip;
+    box.setPlainText(g.textMatrix(DescripRow, Description));
+    const QRect cell = g.cellRect(DescripRow, g.col());
+    const int left = twipsToPixels(g.colWidth(Under) + g.colWidth(SrNo));
+    int top = cell.top() + cell.height();
+    int height = twipsToPixels(DescripHeight);
+    if (top + height > g.height()) {
+        top = cell.top() - height;
+        height = twipsToPixels(DescripTallHeight);
+    }
+    box.setGeometry(left, top, twipsToPixels(DescripWidth), height);
+    box.show();
+    box.raise();
+}
+
+void AssessmentController::Show_ParticularHint()
+{
+    if (m_c.mesg)
+        m_c.mesg->setText(Rules::HintDescription);
+    if (!m_c.descrip)
+        return;
+    if (!m_c.grid->textMatrix(m_c.grid->row(), Description).trimmed().isEmpty())
+        Show_DescriptionBox();
+    if (m_settings.isTicked(AssessmentSettings::ShowDescription) && !m_c.descrip->isVisible())
+        Show_DescriptionBox();
+}
+
+void AssessmentController::Descrip_LostFocus()
+{
+    if (!m_c.descrip || DescripZoomOpen || !m_c.descrip->isVisible())
+        return;
+    VeskGrid& g = *m_c.grid;
+    if (DescripRow < g.fixedRows() || DescripRow >= g.rows())
+        return;
+    g.setTextMatrix(DescripRow, Description, m_c.descrip->toPlainText());
+    m_c.descrip->setTextRtf(m_richTextInit);
+    m_c.descrip->hide();
+    AssessmentMarks::ImageNote(g, DescripRow, Particular);
+    runGuarded(ErrorSink::shown(Rules::SaveErrorTitle, g.window(), QStringLiteral(":-")),
+               [&] { Save_RowDescription(DescripRow); });
+    GridNextCol(g);
+}
+
+// ---- grid events ------------------------------------------------------------------------------
+
+void AssessmentController::beforeEdit(int, int, bool* cancel)
+{
+    if (!m_host.isNewReport())
+        return;
+    messageBox(Rules::EditRefused, Rules::EditRefusedTitle, MsgIcon::Information, MsgButtons::OkOnly, m_c.grid->window());
+    *cancel = true;
+}
+
+void AssessmentController::keyPressEdit(int, int, int* keyAscii)
+{
+    if (*keyAscii == KeyCode::Tab) {
+        // Tab ends the edit as Enter does; the sheet makes its own move.
+        LastEditKey = KeyCode::Return;
+        *keyAscii = 0;
+        QTimer::singleShot(0, m_c.grid, [grid = m_c.grid] { grid->finishEditing(); });
+        return;
+    }
+    LastEditKey = *keyAscii;
+}
+
+void AssessmentController::keyDownEdit(int, int col, int keyCode)
+{
+    if (keyCode == KeyCode::F3 && col == Particular && m_c.descrip) {
+        Show_DescriptionBox();
+        m_c.descrip->setFocus();
+    }
+}
+
+void AssessmentController::changeEdit()
+{
+    VeskGrid& g = *m_c.grid;
+    g.setChecked(g.row(), IsChang, true);
+    if (m_c.cellValue && (g.col() == Particular || g.col() == Remark))
+        m_c.cellValue->setText(g.editText());
+    IsUpdating = false;
+}
+
+void AssessmentController::afterEdit(int row, int col, GridEditEnd how)
+{
+    if (how == GridEditEnd::Escape)
+        return;
+    m_commitRow = row;
+    m_commitCol = col;
+    m_userMoved = m_c.grid->row() != row || m_c.grid->col() != col;
+    if (how == GridEditEnd::Toggle && isAssessmentTickColumn(col)) {
+        tickClicked(row, col);
+        return;
+    }
+    if (!IsUpdating) {
+        runGuarded(QStringLiteral("VESK ERROR"), m_c.grid->window(), [&] {
+            Commit_AssessmentCell(row);
+            m_host.fillTotals();
+        });
+    }
+    IsUpdating = false;
+}
+
+void AssessmentController::tickClicked(int row, int col)
+{
+    runGuarded(QStringLiteral("VESK ERROR"), m_c.grid->window(), [&] {
+        Save_AssessmentRow(row);
+        if (col == Del)
+            AssessmentMarks::Mark_NotAllowedRow(*m_c.grid, row, m_c.grid->isChecked(row, Del));
+        Advance_OnAmount();
+    });
+    IsUpdating = false;
+}
+
+void AssessmentController::cellEntered(int row, int col)
+{
+    if (m_c.deleteRow)
+        m_c.deleteRow->setEnabled(true);
+    if (IsUpdating)
+        return;
+    VeskGrid& g = *m_c.grid;
+    if (m_c.mesg)
+        m_c.mesg->clear();
+    if (m_c.cellValue)
+        m_c.cellValue->clear();
+    if (col == Particular && m_c.descrip && m_c.descrip->toPlainText().trimmed().isEmpty())
+        m_c.descrip->setTextRtf(m_richTextInit);
+    const int last = g.rows() - 1;
+    if (col <= Particular && row == last)
+        g.setTopRow(last);
+    if (m_c.cellValue)
+        m_c.cellValue->setText(col == Under ? g.displayText(row, col) : g.textMatrix(row, col));
+    if (g.textMatrix(row, Autotrn).isEmpty())
+        Clear_RowChecks();
+    if (m_c.descrip && m_c.descrip->isVisible())
+        m_c.descrip->hide();
+    if (row == last)
+        runLogged(lcUi(), QStringLiteral("The serial number of a new assessment row"), [&] { Set_NextSrno(row); });
+    if (m_c.mesg)
+        m_c.mesg->setText(Rules::columnHint(col));
+    if (col == Particular)
+        Show_ParticularHint();
+}
+
+void AssessmentController::beforeRowColChange(bool* cancel)
+{
+    if (IsUpdating || !m_c.descrip || !m_c.descrip->isVisible() || m_c.descrip->hasFocus())
+        return;
+    *cancel = true;
+    m_c.descrip->hide();
+}
+
+void AssessmentController::keyUp(int keyCode)
+{
+    VeskGrid& g = *m_c.grid;
+    const int row = g.row();
+    const int col = g.col();
+    if (keyCode == KeyCode::F3 && col == Particular && m_c.descrip) {
+        Show_DescriptionBox();
+        m_c.descrip->setFocus();
+    } else if (keyCode == KeyCode::F3 && col >= Glass && col <= Labour && row >= g.fixedRows()) {
+        g.setTextMatrix(row, col, g.textMatrix(row, Estimate));
+        runGuarded(QStringLiteral("VESK ERROR"), g.window(), [&] { Save_AssessmentRow(row); });
+    } else if (keyCode == KeyCode::Delete) {
+        Delete_AssessmentRow(row);
+    }
+}
+
+void AssessmentController::mouseMoved(int col)
+{
+    if (col < 0 || col >= Count)
+        return;
+    const QString& tip = assessmentColumn(col).toolTip;
+    if (!tip.isEmpty())
+        m_c.grid->setToolTipText(tip);
+}
+
+bool AssessmentController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_c.grid->view()) {
+        if (event->type() == QEvent::FocusIn)
+            IsUpdating = false;
+    } else if (m_c.descrip && watched == m_c.descrip) {
+        if (event->type() == QEvent::FocusOut)
+            Descrip_LostFocus();
+        if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
+            DescripZoomOpen = true;
+            CurRichText = m_c.descrip;
+            openZoomEditor(m_c.descrip->window());
+            m_c.descrip->show();
+            DescripZoomOpen = false;
+            return true;
+        }
+    } else if (m_c.find && watched == m_c.find->lineEdit()) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                m_c.grid->view()->setFocus();
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace vesk

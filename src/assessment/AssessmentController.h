@@ -1,0 +1,150 @@
+#pragma once
+
+#include "assessment/AssessmentStore.h"
+#include "platform/db/Recordset.h"
+
+#include <QObject>
+#include <QStringList>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace vesk {
+
+class AssessmentHost;
+class AssessmentSettings;
+class RichTextBox;
+class VeskGrid;
+enum class GridEditEnd;
+
+// The controls around an assessment grid that the controller works: the key hint, the
+// echo of the current cell, the description box laid over the grid, the item search, the
+// load's progress bar and the delete button. Any but the grid may be missing.
+struct AssessmentControls
+{
+    VeskGrid* grid = nullptr;
+    QLabel* mesg = nullptr;
+    QLineEdit* cellValue = nullptr;
+    RichTextBox* descrip = nullptr;
+    QComboBox* find = nullptr;
+    QProgressBar* progress = nullptr;
+    QPushButton* deleteRow = nullptr;
+};
+
+// The assessment sheet on its grid: every committed cell is dispatched on its column, its
+// row stored at once and the cursor moved on; rows carry their marks; the sheet loads the
+// main rows or the addendum and jumps to a searched item. It knows its window only
+// through the host.
+class AssessmentController : public QObject
+{
+    Q_OBJECT
+
+public:
+    AssessmentController(const AssessmentControls& controls, AssessmentHost& host, AssessmentSettings& settings,
+                         QObject* parent = nullptr);
+
+    // ---- the sheet as a whole --------------------------------------------------------------
+    // The heading row and one entry row under sub-group 1 with serial number 1.
+    void Init_NewSheet();
+    // Opens the lists once; writes the metal heading every time.
+    void Init_AssessmentTab();
+    bool isTabReady() const { return m_tabReady; }
+    // Opens the row set of the sheet shown (main or addendum).
+    void Open_Assessment();
+    void Load_AssessmentGrid();
+    // The switch between the main rows and the addendum: row set, load, cursor.
+    void setAddendum(bool addendum);
+    bool isAddendum() const { return m_addendum; }
+    // The metal column's heading from the host's rate.
+    void writeMetalHeading();
+    // The search list of the stored rows, and a jump to the row of a key.
+    void Set_AssFindList();
+    void jumpToRow(qint64 auttran);
+    // The lists of the Particular and Remark columns, following the option.
+    void applyComboOption();
+    void Restore_SheetCombos();
+    void Clear_SheetCombos();
+
+    // ---- rows -------------------------------------------------------------------------------
+    // Stores a row; false when it was refused or not storable.
+    bool Save_AssessmentRow(int row);
+    void Set_NextSrno(int row);
+    void Set_RowTax(int row);
+    void Set_DefaultRowTax(int row);
+    void Delete_AssessmentRow(int row);
+    void Set_DelFromRemark(const QString& remark, int row);
+    void Save_RowDescription(int row);
+    void Prepare_NewRow();
+    void Commit_AssessmentCell(int row);
+    // The description box opened on the current row, and its text back into the row.
+    void Show_DescriptionBox();
+    void Descrip_LostFocus();
+
+    bool isUpdating() const { return IsUpdating; }
+    int lastEditKey() const { return LastEditKey; }
+    void setLastEditKey(int key) { LastEditKey = key; }
+    VeskGrid* grid() const { return m_c.grid; }
+    Recordset& RsAssessment() { return m_rsAssessment; }
+
+Q_SIGNALS:
+    // The sheet shown switched between the main rows and the addendum.
+    void addendumChanged(bool addendum);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setupGrid();
+    // The sub-group list of the Under column, read at the sheet's first use.
+    void readSubGroups();
+    void Set_GroupMark(int groupcode, int row);
+    // A row without its sub-group: the message, and the cursor to the Under column.
+    bool Check_GroupMissing(int row);
+    void Advance_OnAmount();
+    void Advance_Row();
+    void Clear_RowChecks();
+    void Fill_AssessedFromEstimate(int row);
+    bool Is_RowUnassessed(int row) const;
+    void Show_ParticularHint();
+    void tail(int row);
+    void addRowIfLast();
+    void moveTo(int row, int col, bool quiet);
+    void showError(const QString& title, const QString& separator, const class VeskError& e);
+
+    void beforeEdit(int row, int col, bool* cancel);
+    void keyPressEdit(int row, int col, int* keyAscii);
+    void keyDownEdit(int row, int col, int keyCode);
+    void changeEdit();
+    void afterEdit(int row, int col, GridEditEnd how);
+    void cellEntered(int row, int col);
+    void beforeRowColChange(bool* cancel);
+    void keyUp(int keyCode);
+    void mouseMoved(int col);
+    void tickClicked(int row, int col);
+    void findChosen(int index);
+
+    AssessmentControls m_c;
+    AssessmentHost& m_host;
+    AssessmentSettings& m_settings;
+    Recordset m_rsAssessment;
+    QList<AssessmentStore::SubGroup> m_subGroups;
+    QList<AssessmentStore::RemarkFlag> m_remarks;
+    QStringList m_partNames;
+    QString m_richTextInit; // the description box's empty text
+    bool m_tabReady = false;
+    bool m_subGroupsRead = false;
+    bool m_addendum = false;
+    bool IsUpdating = false;
+    bool DescripZoomOpen = false;
+    bool m_findFilling = false;
+    int LastEditKey = 0;
+    int DescripRow = 0;
+    int m_commitRow = 0;     // the cell of the commit running
+    int m_commitCol = 0;
+    bool m_userMoved = false; // the edit ended by a move to another cell
+};
+
+} // namespace vesk

@@ -1,0 +1,197 @@
+#include "assessment/AssessmentStore.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbValue.h"
+#include "platform/db/Recordset.h"
+
+#include <QSqlQuery>
+
+namespace vesk::AssessmentStore {
+
+namespace {
+
+const QString SheetSql = QStringLiteral("SELECT * FROM Assessment WHERE Transactionno = ? AND AddedDum = ?");
+
+AssessmentLine lineOf(const QSqlQuery& q)
+{
+    AssessmentLine line;
+    auto v = [&q](const char* field) { return q.value(QString::fromLatin1(field)); };
+    line.auttran = v("Auttran").toLongLong();
+    line.subgroupcode = v("Subgroupcode").toInt();
+    line.groupcode = v("groupcode").toInt();
+    line.srno = v("srno").toInt();
+    line.partLabour = v("PartLabour").toString();
+    line.remark = v("remark").toString();
+    line.eqty = v("EQty").toString();
+    line.estimated = v("Estimated").toDouble();
+    line.aqty = v("AQty").toString();
+    line.nilDep = v("NilDep").toDouble();
+    line.assessedXdep = v("AssessedXdep").toDouble();
+    line.assessed50dep = v("Assessed50dep").toDouble();
+    line.assessed30dep = v("Assessed30dep").toDouble();
+    line.labour = v("labour").toDouble();
+    line.endorsment = boolFromStored(v("Endorsment"));
+    line.delitm = boolFromStored(v("DELITM"));
+    line.ko = boolFromStored(v("KO"));
+    line.tax1 = v("Tax1").toDouble();
+    line.tax2 = v("Tax2").toDouble();
+    line.taxType = v("TaxType").toInt();
+    line.descriptionRtf = v("DescriptionRtf").toString();
+    line.taxDescription = v("TaxDescription").toString();
+    line.addedDum = boolFromStored(v("AddedDum"));
+    line.modlno = v("Modlno").toInt();
+    return line;
+}
+
+float single(double value)
+{
+    return float(value);
+}
+
+} // namespace
+
+void openSheet(Recordset& rs, qint32 transactionno, bool addendum)
+{
+    Rssetopen(rs, SheetSql, {transactionno, addendum});
+}
+
+qint64 saveLine(Recordset& rs, qint32 transactionno, const AssessmentLine& line)
+{
+    bool found = false;
+    if (line.auttran != 0 && rs.recordCount() > 0) {
+        rs.moveFirst();
+        found = rs.find(QStringLiteral("Auttran"), line.auttran);
+    }
+    if (!found)
+        rs.addNew();
+    rs.setValue(QStringLiteral("Transactionno"), transactionno);
+    rs.setValue(QStringLiteral("srno"), line.srno);
+    rs.setValue(QStringLiteral("PartLabour"), line.partLabour);
+    rs.setValue(QStringLiteral("remark"), line.remark);
+    rs.setValue(QStringLiteral("EQty"), line.eqty);
+    rs.setValue(QStringLiteral("Estimated"), single(line.estimated));
+    rs.setValue(QStringLiteral("AQty"), line.aqty);
+    rs.setValue(QStringLiteral("NilDep"), single(line.nilDep));
+    rs.setValue(QStringLiteral("AssessedXdep"), single(line.assessedXdep));
+    rs.setValue(QStringLiteral("Assessed50dep"), single(line.assessed50dep));
+    rs.setValue(QStringLiteral("Assessed30dep"), single(line.assessed30dep));
+    rs.setValue(QStringLiteral("labour"), single(line.labour));
+    rs.setValue(QStringLiteral("Endorsment"), line.endorsment);
+    rs.setValue(QStringLiteral("DELITM"), line.delitm);
+    rs.setValue(QStringLiteral("KO"), line.ko);
+    rs.setValue(QStringLiteral("Tax1"), single(line.tax1));
+    rs.setValue(QStringLiteral("Tax2"), single(line.tax2));
+    rs.setValue(QStringLiteral("Modlno"), line.modlno);
+    rs.setValue(QStringLiteral("groupcode"), line.groupcode);
+    rs.setValue(QStringLiteral("Subgroupcode"), line.subgroupcode);
+    rs.setValue(QStringLiteral("TaxType"), line.taxType);
+    rs.setValue(QStringLiteral("DescriptionRtf"), line.descriptionRtf);
+    rs.setValue(QStringLiteral("TaxDescription"), line.taxDescription);
+    rs.setValue(QStringLiteral("SupraceDescrip"), line.descriptionRtf.isEmpty());
+    rs.setValue(QStringLiteral("AddedDum"), line.addedDum);
+    rs.update();
+    return rs.value(QStringLiteral("Auttran")).toLongLong();
+}
+
+void saveDescription(Recordset& rs, qint64 auttran, const QString& description)
+{
+    if (rs.recordCount() == 0)
+        return;
+    rs.moveFirst();
+    if (!rs.find(QStringLiteral("Auttran"), auttran))
+        return;
+    rs.setValue(QStringLiteral("DescriptionRtf"), description);
+    rs.update();
+}
+
+void deleteLine(Recordset& rs, qint64 auttran)
+{
+    if (rs.recordCount() == 0)
+        return;
+    rs.moveFirst();
+    if (rs.find(QStringLiteral("Auttran"), auttran))
+        rs.deleteCurrent();
+    rs.requery();
+}
+
+int highestSerial(qint32 transactionno, qint32 subgroupcode)
+{
+    return DbCon()
+        .scalar(QStringLiteral("SELECT MAX(srno) FROM Assessment WHERE Transactionno = ? AND Subgroupcode = ?"),
+                {transactionno, subgroupcode})
+        .toInt();
+}
+
+std::vector<AssessmentLine> loadSheet(qint32 transactionno, bool addendum)
+{
+    QSqlQuery q = DbCon().query(
+        QStringLiteral("SELECT AssesmentGroup2.SubgroupName, Assessment.* FROM Assessment INNER JOIN AssesmentGroup2 "
+                       "ON Assessment.Subgroupcode = AssesmentGroup2.Subgroupcode WHERE Assessment.Transactionno = ? "
+                       "AND Assessment.AddedDum = ? ORDER BY Assessment.groupcode, Assessment.Subgroupcode, "
+                       "Assessment.srno"),
+        {transactionno, addendum});
+    std::vector<AssessmentLine> lines;
+    while (q.next())
+        lines.push_back(lineOf(q));
+    return lines;
+}
+
+bool hasTaxSet(qint32 transactionno)
+{
+    return DbCon().scalar(QStringLiteral("SELECT COUNT(*) FROM AssTaxTran WHERE Transactionno = ?"), {transactionno}).toInt()
+           > 0;
+}
+
+std::optional<TaxKind> reportTax(qint32 transactionno, qint32 taxType)
+{
+    QSqlQuery q = DbCon().query(QStringLiteral("SELECT TaxType, TaxDescription, tax1, tax2 FROM AssTaxTran "
+                                               "WHERE Transactionno = ? AND TaxType = ?"),
+                                {transactionno, taxType});
+    if (!q.next())
+        return std::nullopt;
+    return TaxKind{q.value(0).toInt(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toDouble()};
+}
+
+QList<SubGroup> subGroups()
+{
+    QSqlQuery q = DbCon().query(QStringLiteral("SELECT Subgroupcode, Groupcode, SubgroupName, Sparlab FROM AssesmentGroup2 "
+                                               "ORDER BY Subgroupcode"));
+    QList<SubGroup> groups;
+    while (q.next())
+        groups.append({q.value(0).toInt(), q.value(1).toInt(),
+                       q.value(2).toString() + QStringLiteral(" ") + q.value(3).toString()});
+    return groups;
+}
+
+QString subGroupList(const QList<SubGroup>& groups)
+{
+    QStringList entries;
+    for (const SubGroup& g : groups) {
+        QString heading = g.heading;
+        heading.replace(QLatin1Char('|'), QLatin1Char(' '));
+        entries << QStringLiteral("#%1;%2").arg(g.subgroupcode).arg(heading);
+    }
+    return entries.join(QLatin1Char('|'));
+}
+
+QStringList partNames()
+{
+    QSqlQuery q = DbCon().query(QStringLiteral("SELECT PartLabour FROM AssSpairpartLabour WHERE PartLabour IS NOT NULL "
+                                               "GROUP BY PartLabour ORDER BY PartLabour"));
+    QStringList names;
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
+QList<RemarkFlag> remarks()
+{
+    QSqlQuery q = DbCon().query(QStringLiteral("SELECT AsmtRemark, DELITM FROM AssessmentRemark WHERE AsmtRemark IS NOT NULL "
+                                               "ORDER BY AsmtRemark"));
+    QList<RemarkFlag> list;
+    while (q.next())
+        list.append({q.value(0).toString(), boolFromStored(q.value(1))});
+    return list;
+}
+
+} // namespace vesk::AssessmentStore

@@ -1,0 +1,522 @@
+#include "AssessmentFixture.h"
+#include "assessment/AddLessGrid.h"
+#include "assessment/AssessmentColumns.h"
+#include "assessment/AssessmentRules.h"
+#include "platform/grid/KeyCodes.h"
+
+#include <QTableView>
+#include <QtTest>
+
+using namespace vesk;
+using namespace vesk::AssessmentCol;
+
+// The assessment sheet driven through its grid: what each commit stores and where the
+// cursor goes, serials, row taxes, the delete question, the load of both sheets, the
+// item search, the options and the add/less values.
+class TestAssessmentSheet : public QObject
+{
+    Q_OBJECT
+
+    test::AssessmentFixture f;
+
+    VeskGrid& g() { return *f.m_grid; }
+
+    // Edits a cell through its editor; "enter" ends it as Enter does.
+    void commit(int row, int col, const QString& text, bool enter = true)
+    {
+        g().setCurrentCell(row, col);
+        g().editCell();
+        QVERIFY(g().isEditing());
+        QComboBox* list = nullptr;
+        for (auto* combo : g().view()->viewport()->findChildren<QComboBox*>())
+            if (combo->isVisible() && !combo->isEditable())
+                list = combo;
+        if (list)
+            list->setCurrentIndex(list->findText(text, Qt::MatchStartsWith));
+        else
+            g().setEditText(text);
+        if (enter)
+            f.m_sheet->setLastEditKey(KeyCode::Return);
+        g().finishEditing();
+        QCoreApplication::processEvents();
+    }
+
+    // Picks a sub-group in the Under column by its heading.
+    void pickGroup(int row, const QString& heading) { commit(row, Under, heading); }
+
+    qint64 keyOf(int row) { return g().textMatrix(row, Autotrn).toLongLong(); }
+
+    // A stored part row at row 1 of a fresh sheet.
+    qint64 storeFirstPart(const QString& name = QStringLiteral("Bumper"))
+    {
+        commit(1, Particular, name);
+        return keyOf(1);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        f.setUp();
+        f.m_window->show();
+    }
+    void cleanup() { f.tearDown(); }
+
+    void particularWithEnterStoresTheRowAndPreparesAnEntryRow()
+    {
+        const qint64 key = storeFirstPart();
+        QVERIFY(key > 0);
+        QCOMPARE(f.stored(key, "PartLabour").toString(), QStringLiteral("Bumper"));
+        QCOMPARE(f.stored(key, "Modlno").toInt(), int(f.Model));
+        QCOMPARE(f.stored(key, "srno").toInt(), 1);
+        QCOMPARE(g().rows(), 3);
+        QCOMPARE(g().textMatrix(2, Under), QStringLiteral("1"));
+        QCOMPARE(g().textMatrix(2, Qty), QStringLiteral("1"));
+        QCOMPARE(g().textMatrix(2, TaxType), QStringLiteral("1"));
+        QCOMPARE(g().textMatrix(2, Autotrn), QString());
+        QCOMPARE(g().row(), 1);
+        QCOMPARE(g().col(), int(Remark));
+        QVERIFY(f.m_host.m_calls.contains(QStringLiteral("heading")));
+        QVERIFY(f.m_host.m_calls.contains(QStringLiteral("totals")));
+    }
+
+    // Tab in the cell editor ends the edit as Enter does; no editor opens in the next cell.
+    void tabEndsTheEditAsEnterDoes()
+    {
+        g().setCurrentCell(1, Particular);
+        g().editCell();
+        g().setEditText(QStringLiteral("Bumper"));
+        QLineEdit* editor = nullptr;
+        for (auto* line : g().view()->viewport()->findChildren<QLineEdit*>())
+            if (line->isVisible())
+                editor = line;
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QTRY_VERIFY(keyOf(1) > 0);
+        QCOMPARE(g().row(), 1);
+        QCOMPARE(g().col(), int(Remark));
+        QVERIFY(!g().isEditing());
+    }
+
+    void particularWithoutEnterStoresButStays()
+    {
+        commit(1, Particular, QStringLiteral("Bumper"), false);
+        QVERIFY(keyOf(1) > 0);
+        QCOMPARE(g().col(), int(Particular));
+    }
+
+    void commitStoresItsColumn_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("qty") << int(Qty) << "2" << "EQty" << QVariant("2");
+        QTest::newRow("estimate with grouping") << int(Estimate) << "1,500" << "Estimated" << QVariant(1500.0);
+        QTest::newRow("qty ass.") << int(QtyAss) << "1" << "AQty" << QVariant("1");
+        QTest::newRow("glass") << int(Glass) << "200" << "NilDep" << QVariant(200.0);
+        QTest::newRow("metal") << int(Metal) << "75.25" << "AssessedXdep" << QVariant(75.25);
+        QTest::newRow("rubber") << int(Rubber) << "40.5" << "Assessed50dep" << QVariant(40.5);
+        QTest::newRow("fibre") << int(Fiber) << "30" << "Assessed30dep" << QVariant(30.0);
+        QTest::newRow("labour") << int(Labour) << "350" << "labour" << QVariant(350.0);
+    }
+    void commitStoresItsColumn()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, text);
+        QFETCH(QString, field);
+        QFETCH(QVariant, value);
+        const qint64 key = storeFirstPart();
+        commit(1, col, text);
+        if (value.typeId() == QMetaType::Double)
+            QCOMPARE(f.stored(key, field).toDouble(), value.toDouble());
+        else
+            QCOMPARE(f.stored(key, field).toString(), value.toString());
+        QCOMPARE(f.lineCount(), 1);
+    }
+
+    void tickClickStoresTheBox_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("end 23") << int(End23) << "Endorsment";
+        QTest::newRow("del") << int(Del) << "DELITM";
+        QTest::newRow("kept open") << int(KO) << "KO";
+    }
+    void tickClickStoresTheBox()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, field);
+        const qint64 key = storeFirstPart();
+        const int rows = g().rows();
+        const QRect cell = g().cellRect(1, col);
+        QTest::mouseClick(g().view()->viewport(), Qt::LeftButton, {},
+                          g().view()->viewport()->mapFrom(&g(), cell.center()));
+        QVERIFY(g().isChecked(1, col));
+        QCOMPARE(f.stored(key, field).toBool(), true);
+        QCOMPARE(g().rows(), rows);
+        QCOMPARE(g().cell(GridCellProp::ForeColor, 1, Particular).value<QColor>() == QColor(255, 0, 0), col == Del);
+    }
+
+    // Enter on the estimate moves to Metal on a part row, to Labour on a labour row; with
+    // the estimate accepted as assessed amount, it is shown there.
+    void estimateMovesToTheClassOfItsGroup_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("part") << "Spare Parts" << false << int(Metal) << "";
+        QTest::newRow("part, accepted") << "Spare Parts" << true << int(Metal) << "900";
+        QTest::newRow("labour, accepted") << "Labour Charges" << true << int(Labour) << "900";
+    }
+    void estimateMovesToTheClassOfItsGroup()
+    {
+        QFETCH(QString, group);
+        QFETCH(bool, accept);
+        QFETCH(int, col);
+        QFETCH(QString, shown);
+        f.m_settings->setTicked(AssessmentSettings::AutoAccept, accept);
+        pickGroup(1, group);
+        storeFirstPart();
+        commit(1, Estimate, QStringLiteral("900"));
+        QCOMPARE(g().row(), 1);
+        QCOMPARE(g().col(), col);
+        QCOMPARE(g().textMatrix(1, col), shown);
+        QVERIFY(f.m_host.m_calls.contains(QStringLiteral("estimate")));
+    }
+
+    // A positive amount moves to the next row; a zero labour too; a negative one stays.
+    void amountMovesOnOnlyWhenPositive_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("toCol");
+        QTest::newRow("metal positive") << int(Metal) << "100" << 2 << int(Particular);
+        QTest::newRow("metal negative") << int(Metal) << "-5" << 1 << int(Rubber);
+        QTest::newRow("labour zero") << int(Labour) << "0" << 2 << int(Particular);
+    }
+    void amountMovesOnOnlyWhenPositive()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, text);
+        QFETCH(int, row);
+        QFETCH(int, toCol);
+        storeFirstPart();
+        commit(1, col, text);
+        QCOMPARE(g().row(), row);
+        QCOMPARE(g().col(), toCol);
+    }
+
+    void zeroAssessedQuantityMarksTheRowNotAllowed_data()
+    {
+        QTest::addColumn<QString>("qty");
+        QTest::addColumn<bool>("keptOpen");
+        QTest::addColumn<bool>("del");
+        QTest::newRow("zero") << "0" << false << true;
+        QTest::newRow("zero but kept open") << "0" << true << false;
+        QTest::newRow("one") << "1" << false << false;
+    }
+    void zeroAssessedQuantityMarksTheRowNotAllowed()
+    {
+        QFETCH(QString, qty);
+        QFETCH(bool, keptOpen);
+        QFETCH(bool, del);
+        const qint64 key = storeFirstPart();
+        g().setChecked(1, KO, keptOpen);
+        commit(1, QtyAss, qty);
+        QCOMPARE(g().isChecked(1, Del), del);
+        QCOMPARE(f.stored(key, "DELITM").toBool(), del);
+        QCOMPARE(g().cell(GridCellProp::FontBold, 1, Particular).toBool(), del);
+    }
+
+    // A remark flagged "Is Delete" ticks Del; an unflagged one unticks it; an unknown one
+    // leaves it.
+    void remarkFromTheMasterSetsDel_data()
+    {
+        QTest::addColumn<QString>("remark");
+        QTest::addColumn<bool>("before");
+        QTest::addColumn<bool>("del");
+        QTest::newRow("flagged") << "Not covered" << false << true;
+        QTest::newRow("unflagged") << "Dented" << true << false;
+        QTest::newRow("unknown") << "Scratched" << true << true;
+    }
+    void remarkFromTheMasterSetsDel()
+    {
+        QFETCH(QString, remark);
+        QFETCH(bool, before);
+        QFETCH(bool, del);
+        DbCon().execute(QStringLiteral("INSERT INTO AssessmentRemark (AsmtRemark, DELITM) VALUES ('Not covered', 1), "
+                                       "('Dented', 0)"));
+        f.makeSheet();
+        f.m_window->show();
+        storeFirstPart();
+        g().setChecked(1, Del, before);
+        commit(1, Remark, remark);
+        QCOMPARE(g().isChecked(1, Del), del);
+    }
+
+    // The first row of a sub-group gets 1, the next new row 2 once the first is stored,
+    // another sub-group starts at 1; a delete renumbers nothing.
+    void serialsFollowTheSubGroup()
+    {
+        storeFirstPart(QStringLiteral("Bumper"));
+        g().setCurrentCell(2, Particular);
+        QCOMPARE(g().textMatrix(2, SrNo), QStringLiteral("2"));
+        commit(2, Particular, QStringLiteral("Grille"));
+        pickGroup(3, QStringLiteral("Labour Charges"));
+        QCOMPARE(g().textMatrix(3, SrNo), QStringLiteral("1"));
+
+        f.m_script->answer(MsgResult::Yes);
+        f.m_sheet->Delete_AssessmentRow(1);
+        QCOMPARE(g().textMatrix(1, SrNo), QStringLiteral("2"));
+        pickGroup(2, QStringLiteral("Spare Parts"));
+        QCOMPARE(g().textMatrix(2, SrNo), QStringLiteral("3"));
+    }
+
+    // The sub-group decides the row's tax: type 1 for parts, type 3 for labour; a report
+    // without a tax set asks for it first.
+    void subGroupGivesTheDefaultRowTax_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("parts") << "Electrical Parts" << "1" << "VAT on parts";
+        QTest::newRow("labour") << "Welding Labour" << "3" << "Service tax on labour";
+    }
+    void subGroupGivesTheDefaultRowTax()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, type);
+        QFETCH(QString, description);
+        pickGroup(1, group);
+        QCOMPARE(g().textMatrix(1, TaxType), type);
+        QCOMPARE(g().textMatrix(1, TaxDescription), description);
+        QVERIFY(!f.m_host.m_calls.contains(QStringLiteral("taxset")));
+    }
+
+    void reportWithoutTaxSetAsksForIt()
+    {
+        DbCon().execute(QStringLiteral("DELETE FROM AssTaxTran"));
+        pickGroup(1, QStringLiteral("Labour Charges"));
+        QVERIFY(f.m_host.m_calls.contains(QStringLiteral("taxset")));
+    }
+
+    void rowWithoutGroupIsSentToTheUnderColumn()
+    {
+        g().setTextMatrix(1, Under, {});
+        commit(1, Particular, QStringLiteral("Bumper"));
+        QCOMPARE(f.m_script->shown().first().text, AssessmentRules::NoGroup);
+        QCOMPARE(f.lineCount(), 0);
+    }
+
+    void newReportRefusesEdits()
+    {
+        f.m_host.m_new = true;
+        g().setCurrentCell(1, Particular);
+        g().editCell();
+        QVERIFY(!g().isEditing());
+        QCOMPARE(f.m_script->shown().size(), 1);
+        QCOMPARE(f.m_script->shown().first().text, AssessmentRules::EditRefused);
+        QCOMPARE(f.m_script->shown().first().title, AssessmentRules::EditRefusedTitle);
+    }
+
+    // Yes deletes the stored row and its grid row; No leaves both and restores the look;
+    // the only data row stays as an empty entry row.
+    void deleteAsksFirst_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("onlyRow");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("yes") << true << false << 0 << 2;
+        QTest::newRow("no") << false << false << 1 << 3;
+        QTest::newRow("yes, only row") << true << true << 0 << 2;
+    }
+    void deleteAsksFirst()
+    {
+        QFETCH(bool, yes);
+        QFETCH(bool, onlyRow);
+        QFETCH(int, lines);
+        QFETCH(int, rows);
+        storeFirstPart();
+        if (onlyRow)
+            g().setRows(2);
+        f.m_script->answer(yes ? MsgResult::Yes : MsgResult::No);
+        f.m_sheet->Delete_AssessmentRow(1);
+        const ShownMessage& asked = f.m_script->shown().last();
+        QCOMPARE(asked.text, QStringLiteral("Are you sure do you want to delete this Part ?"));
+        QCOMPARE(asked.title, QStringLiteral("Delete Estimate Row"));
+        QCOMPARE(asked.icon, MsgIcon::Question);
+        QCOMPARE(asked.buttons, MsgButtons::YesNo);
+        QCOMPARE(f.lineCount(), lines);
+        QCOMPARE(g().rows(), rows);
+        if (!yes || onlyRow)
+            QCOMPARE(g().cell(GridCellProp::BackColor, 1, Particular).value<QColor>(), QColor(255, 255, 255));
+        if (onlyRow) {
+            QCOMPARE(g().textMatrix(1, Particular), QString());
+            QCOMPARE(g().textMatrix(1, Autotrn), QString());
+        }
+    }
+
+    void deleteOfANewRowAsksNothing()
+    {
+        f.m_sheet->Delete_AssessmentRow(1);
+        QVERIFY(f.m_script->shown().isEmpty());
+    }
+
+    // The chosen sheet loads in order with an entry row at its end; the addendum holds its
+    // own rows, and rows saved there belong to it.
+    void loadShowsTheChosenSheet()
+    {
+        test::AssessmentFixture::addLine(2, 2, 1, QStringLiteral("Fitting"), false, 400);
+        test::AssessmentFixture::addLine(1, 1, 1, QStringLiteral("Bumper"), false, 1500, true,
+                                         QStringLiteral("Cracked in two places"));
+        test::AssessmentFixture::addLine(1, 1, 2, QStringLiteral("Mirror"), true, 300);
+        f.m_sheet->Load_AssessmentGrid();
+        QCOMPARE(g().rows(), 4);
+        QCOMPARE(g().textMatrix(1, Particular), QStringLiteral("Bumper"));
+        QCOMPARE(g().textMatrix(2, Particular), QStringLiteral("Fitting"));
+        QCOMPARE(g().textMatrix(1, Metal), QString());
+        QCOMPARE(g().textMatrix(0, Metal), QStringLiteral("Metal 15%"));
+        QCOMPARE(g().cell(GridCellProp::ForeColor, 1, Particular).value<QColor>(), QColor(255, 0, 0));
+        QVERIFY(!g().cell(GridCellProp::Picture, 1, Particular).value<QPixmap>().isNull());
+        QVERIFY(g().cell(GridCellProp::Picture, 2, Particular).value<QPixmap>().isNull());
+        QCOMPARE(g().textMatrix(3, Under), QStringLiteral("2"));
+        QCOMPARE(g().textMatrix(3, Qty), QStringLiteral("1"));
+        QCOMPARE(g().rowHeight(3), 500);
+        QCOMPARE(g().row(), 3);
+        QCOMPARE(g().col(), int(Particular));
+
+        QSignalSpy switched(f.m_sheet, &AssessmentController::addendumChanged);
+        f.m_sheet->setAddendum(true);
+        QCOMPARE(switched.size(), 1);
+        QCOMPARE(g().rows(), 3);
+        QCOMPARE(g().textMatrix(1, Particular), QStringLiteral("Mirror"));
+        commit(2, Particular, QStringLiteral("Grille"));
+        QCOMPARE(f.stored(keyOf(2), "AddedDum").toBool(), true);
+        QCOMPARE(f.stored(keyOf(2), "srno").toInt(), 3);
+
+        f.m_sheet->setAddendum(false);
+        QCOMPARE(g().rows(), 4);
+        QCOMPARE(g().textMatrix(1, Particular), QStringLiteral("Bumper"));
+    }
+
+    void emptySheetShowsOneEntryRow()
+    {
+        f.m_sheet->setAddendum(true);
+        QCOMPARE(g().rows(), 2);
+        QCOMPARE(g().textMatrix(1, Under), QStringLiteral("1"));
+        QCOMPARE(g().textMatrix(1, Groupcode), QStringLiteral("1"));
+        QCOMPARE(g().textMatrix(1, SrNo), QStringLiteral("1"));
+        QCOMPARE(g().textMatrix(1, Del), QStringLiteral("False"));
+        QCOMPARE(g().rowHeight(1), 600);
+        QCOMPARE(f.m_find->count(), 0);
+    }
+
+    // Choosing an item of the search list makes its row current on its Particular cell;
+    // an item whose row is not in the grid leaves the cursor.
+    void searchJumpsToTheItem()
+    {
+        test::AssessmentFixture::addLine(1, 1, 1, QStringLiteral("Bumper"));
+        test::AssessmentFixture::addLine(1, 1, 2, QStringLiteral("Mirror"));
+        test::AssessmentFixture::addLine(2, 2, 1, QStringLiteral("Fitting"));
+        f.m_sheet->Open_Assessment();
+        f.m_sheet->Load_AssessmentGrid();
+        QCOMPARE(f.m_find->count(), 3);
+        const int mirror = f.m_find->findText(QStringLiteral("Mirror"));
+        Q_EMIT f.m_find->activated(mirror);
+        QCOMPARE(g().row(), 2);
+        QCOMPARE(g().col(), int(Particular));
+        g().removeItem(1);
+        g().setCurrentCell(2, Remark);
+        Q_EMIT f.m_find->activated(f.m_find->findText(QStringLiteral("Bumper")));
+        QCOMPARE(g().row(), 2);
+        QCOMPARE(g().col(), int(Remark));
+    }
+
+    // The option removes the Particular and Remark lists and a later click brings them back;
+    // a list of six characters or fewer leaves the column as it was.
+    void optionRemovesAndRestoresTheLists()
+    {
+        DbCon().execute(QStringLiteral("INSERT INTO AssSpairpartLabour (PartLabour) VALUES ('Bumper'), ('Bonnet'), ('Bumper')"));
+        DbCon().execute(QStringLiteral("INSERT INTO AssessmentRemark (AsmtRemark) VALUES ('Bent')"));
+        f.makeSheet();
+        QCOMPARE(g().colComboList(Particular), QStringLiteral("|Bonnet|Bumper"));
+        QCOMPARE(g().colComboList(Remark), QString());
+        f.m_settings->setTicked(AssessmentSettings::RemoveCombos, true);
+        Q_EMIT f.m_settings->clicked();
+        QCOMPARE(g().colComboList(Particular), QString());
+        f.m_settings->setTicked(AssessmentSettings::RemoveCombos, false);
+        Q_EMIT f.m_settings->clicked();
+        QCOMPARE(g().colComboList(Particular), QStringLiteral("|Bonnet|Bumper"));
+    }
+
+    void optionsStartAsEveryWindowStarts_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("auto complete") << int(AssessmentSettings::AutoComplete) << true;
+        QTest::newRow("auto accept") << int(AssessmentSettings::AutoAccept) << false;
+        QTest::newRow("description box") << int(AssessmentSettings::ShowDescription) << false;
+        QTest::newRow("previous value") << int(AssessmentSettings::ShowPrevious) << true;
+        QTest::newRow("remove lists") << int(AssessmentSettings::RemoveCombos) << false;
+    }
+    void optionsStartAsEveryWindowStarts()
+    {
+        QFETCH(int, option);
+        QFETCH(bool, ticked);
+        AssessmentSettings settings;
+        QCOMPARE(settings.isTicked(AssessmentSettings::Option(option)), ticked);
+        QVERIFY(settings.FgSet()->rowHidden(AssessmentSettings::Unused));
+    }
+
+    // The description typed in the box goes into the row, its note picture and the store.
+    void descriptionBoxStoresTheRowsDescription()
+    {
+        const qint64 key = storeFirstPart();
+        g().setCurrentCell(1, Particular);
+        f.m_sheet->Show_DescriptionBox();
+        QVERIFY(f.m_descrip->isVisible());
+        f.m_descrip->setPlainText(QStringLiteral("Both brackets broken"));
+        f.m_sheet->Descrip_LostFocus();
+        QVERIFY(!f.m_descrip->isVisible());
+        QCOMPARE(g().textMatrix(1, Description), QStringLiteral("Both brackets broken"));
+        QCOMPARE(f.stored(key, "DescriptionRtf").toString(), QStringLiteral("Both brackets broken"));
+        QVERIFY(!g().cell(GridCellProp::Picture, 1, Particular).value<QPixmap>().isNull());
+    }
+
+    void metalHeadingFollowsTheRate()
+    {
+        f.m_host.m_intDep = 35;
+        f.m_sheet->writeMetalHeading();
+        QCOMPARE(g().textMatrix(0, Metal), QStringLiteral("Metal 35%"));
+    }
+
+    // Each commit stores all six values; nothing is stored while the report is new.
+    void addLessValuesAreStoredAtOnce_data()
+    {
+        QTest::addColumn<bool>("newReport");
+        QTest::addColumn<QString>("towing");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("saved report") << false << "80.5" << "addless:addTwingchrg=80.5";
+        QTest::newRow("new report") << true << "" << "";
+    }
+    void addLessValuesAreStoredAtOnce()
+    {
+        QFETCH(bool, newReport);
+        QFETCH(QString, towing);
+        QFETCH(QString, call);
+        f.m_host.m_new = newReport;
+        AddLessGrid grid(f.m_host);
+        grid.Fgaddless()->setTextMatrix(1, 2, QStringLiteral("1,000"));
+        grid.Fgaddless()->setTextMatrix(5, 2, QStringLiteral("80.5"));
+        grid.Commit_AddLess(5);
+        QCOMPARE(DbCon().scalar(QStringLiteral("SELECT AddTwingchrg FROM FinalSheet2")).toString(), towing);
+        QCOMPARE(DbCon().scalar(QStringLiteral("SELECT LessExcess FROM PolicyMaster")).toDouble(), newReport ? 0.0 : 1000.0);
+        QCOMPARE(f.m_host.m_calls.filter(QStringLiteral("addless")).join(QString()), call);
+    }
+};
+
+QTEST_MAIN(TestAssessmentSheet)
+#include "tst_assessmentsheet.moc"
