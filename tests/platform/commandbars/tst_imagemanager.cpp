@@ -208,6 +208,41 @@ private Q_SLOTS:
         QVERIFY(images.pixmap(1, QSize(16, 16)).isNull());
         QVERIFY(images.pixmap(2, QSize(16, 16)).isNull()); // read once, logged once
     }
+
+    // Files decoded ahead on other threads give the ids the same images, and a damaged one
+    // its error in the log when first asked for, once, on the thread that asks.
+    void readAheadGivesTheSameImagesAndErrors_data()
+    {
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("whole") << false;
+        QTest::newRow("damaged") << true;
+    }
+
+    void readAheadGivesTheSameImagesAndErrors()
+    {
+        QFETCH(bool, damaged);
+        QTemporaryDir dir;
+        const QString path = writeStrip(dir, "ahead.png", 3, 16, 10);
+        if (damaged) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.resize(file.size() - 20));
+        }
+        ImageManager images;
+        images.setIcons(path, {1, 2, 3});
+        images.setIcons(writeStrip(dir, "other.png", 1, 16, 90), {4});
+        images.readAhead();
+        images.readAhead(); // a file already on its way is not read again
+        if (damaged) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Command images: error 481: .*ahead\\.png"));
+            QVERIFY(images.pixmap(2, QSize(16, 16)).isNull());
+            QVERIFY(images.pixmap(3, QSize(16, 16)).isNull());
+        } else {
+            QCOMPARE(red(images.pixmap(2, QSize(16, 16))), 11);
+            QCOMPARE(red(images.icon(3, 16, true).pixmap(QSize(16, 16))), 12);
+        }
+        QCOMPARE(red(images.pixmap(4, QSize(16, 16))), 90);
+    }
 };
 
 QTEST_MAIN(TestImageManager)
