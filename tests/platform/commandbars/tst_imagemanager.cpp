@@ -24,6 +24,13 @@ QString writeStrip(const QTemporaryDir& dir, const QString& name, int n, int siz
     return path;
 }
 
+// Cuts the end of the pixel data and the end mark off a PNG file: its header still reads well.
+bool cutEnd(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.resize(file.size() - 20);
+}
+
 int red(const QPixmap& p)
 {
     return qRed(p.toImage().pixel(0, 0));
@@ -197,10 +204,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = writeStrip(dir, "cut.png", 2, 16, 10);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.resize(file.size() - 20)); // the end of the pixel data and the end mark cut off
-        file.close();
+        QVERIFY(cutEnd(path));
         ImageManager images;
         images.setIcons(path, {1, 2});
         QCOMPARE(images.sizes(2), QList<QSize>({QSize(16, 16)}));
@@ -223,11 +227,8 @@ private Q_SLOTS:
         QFETCH(bool, damaged);
         QTemporaryDir dir;
         const QString path = writeStrip(dir, "ahead.png", 3, 16, 10);
-        if (damaged) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.resize(file.size() - 20));
-        }
+        if (damaged)
+            QVERIFY(cutEnd(path));
         ImageManager images;
         images.setIcons(path, {1, 2, 3});
         images.setIcons(writeStrip(dir, "other.png", 1, 16, 90), {4});
