@@ -98,6 +98,8 @@ void Load_CommandIcons(CommandBars& bars)
     for (std::span<const Registration> table : {std::span<const Registration>(registrations), std::span<const Registration>(ownImages)})
         for (const Registration& r : table)
             bars.images().setIcons(res + QString::fromUtf8(r.file), QList<int>(r.ids));
+    // Decoded on other threads while the window is being built.
+    bars.images().readAhead();
 }
 
 void Load_BarLayout(CommandBars& bars)

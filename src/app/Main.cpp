@@ -10,6 +10,7 @@
 #include "platform/core/VeskError.h"
 #include "platform/db/BackgroundCheck.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/FontconfigWarmUp.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QCoreApplication>
@@ -50,10 +51,12 @@ void watchDatabaseCheck()
 
 } // namespace
 
-int Main()
+int Main(FontconfigWarmUp* fonts)
 {
     // The log comes first, so that a failure of the start itself reaches it.
     LogFile::install(LogFile::defaultFolder());
+    if (fonts)
+        fonts->finish();
 
     auto splash = std::make_unique<frmSplash2>();
     splash->show();

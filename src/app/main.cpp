@@ -1,17 +1,20 @@
 #include "app/FirstPaintReport.h"
 #include "app/Main.h"
 #include "app/MainMenu.h"
+#include "platform/ui/FontconfigWarmUp.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     vesk::FirstPaintReport firstPaint;
+    // The font configuration loads while the application connects to the display.
+    vesk::FontconfigWarmUp fonts;
     // The browser module makes the OpenGL context its web engine shares when it is loaded.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VESK"));
     QApplication::setOrganizationName(QStringLiteral("VESK"));
-    const int status = vesk::Main();
+    const int status = vesk::Main(&fonts);
     if (status != 0)
         return status;
     firstPaint.watch(vesk::MainMenu::instance());

@@ -133,7 +133,8 @@ void ImageManager::readFile(const QString& file) const
 {
     QImage image;
     try {
-        image = readImage(file);
+        const std::optional<QImage> readAhead = m_readAhead.take(file);
+        image = readAhead ? *readAhead : readImage(file);
     } catch (const VeskError& e) {
         // Its header read well when it was registered; its images stay empty.
         logError(lcUi(), e, QStringLiteral("Command images"));
@@ -147,6 +148,14 @@ void ImageManager::readFile(const QString& file) const
             if (!image.isNull())
                 part.pixmap = partOf(image, part.part, part.parts, part.density);
         }
+}
+
+void ImageManager::readAhead()
+{
+    for (const Images& images : std::as_const(m_images))
+        for (const Image& part : images)
+            if (!part.read && !part.file.isEmpty())
+                m_readAhead.start(part.file, readImage);
 }
 
 QList<QSize> ImageManager::sizes(int id) const

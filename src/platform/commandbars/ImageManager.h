@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/commandbars/ImageReadAhead.h"
+
 #include <QHash>
 #include <QIcon>
 #include <QList>
@@ -46,7 +48,14 @@ public:
     QPixmap fitted(int id, int height, int density) const;
     // The largest single-density image of the id no taller than the height, or the smallest one.
     QPixmap bestPixmap(int id, int height) const;
-    void clear() { m_images.clear(); }
+    void clear()
+    {
+        m_images.clear();
+        m_readAhead.clear();
+    }
+    // Starts decoding every registered file not decoded yet on other threads; a file's
+    // images are taken from there when first asked for.
+    void readAhead();
 
     // A disabled image: grey, and faded, as a desktop program draws it.
     static QPixmap greyed(const QPixmap& source);
@@ -85,6 +94,7 @@ private:
     static QString withSuffix(const QString& file, const QString& tag);
 
     QHash<int, Images> m_images;
+    mutable ImageReadAhead m_readAhead;
     // Held by the deferred icons, which draw nothing once their manager is gone.
     std::shared_ptr<const ImageManager*> m_self = std::make_shared<const ImageManager*>(this);
 };

@@ -24,6 +24,13 @@ QString writeStrip(const QTemporaryDir& dir, const QString& name, int n, int siz
     return path;
 }
 
+// Cuts the end of the pixel data and the end mark off a PNG file: its header still reads well.
+bool cutEnd(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.resize(file.size() - 20);
+}
+
 int red(const QPixmap& p)
 {
     return qRed(p.toImage().pixel(0, 0));
@@ -197,16 +204,45 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = writeStrip(dir, "cut.png", 2, 16, 10);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.resize(file.size() - 20)); // the end of the pixel data and the end mark cut off
-        file.close();
+        QVERIFY(cutEnd(path));
         ImageManager images;
         images.setIcons(path, {1, 2});
         QCOMPARE(images.sizes(2), QList<QSize>({QSize(16, 16)}));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Command images: error 481: .*cut\\.png"));
         QVERIFY(images.pixmap(1, QSize(16, 16)).isNull());
         QVERIFY(images.pixmap(2, QSize(16, 16)).isNull()); // read once, logged once
+    }
+
+    // Files decoded ahead on other threads give the ids the same images, and a damaged one
+    // its error in the log when first asked for, once, on the thread that asks.
+    void readAheadGivesTheSameImagesAndErrors_data()
+    {
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("whole") << false;
+        QTest::newRow("damaged") << true;
+    }
+
+    void readAheadGivesTheSameImagesAndErrors()
+    {
+        QFETCH(bool, damaged);
+        QTemporaryDir dir;
+        const QString path = writeStrip(dir, "ahead.png", 3, 16, 10);
+        if (damaged)
+            QVERIFY(cutEnd(path));
+        ImageManager images;
+        images.setIcons(path, {1, 2, 3});
+        images.setIcons(writeStrip(dir, "other.png", 1, 16, 90), {4});
+        images.readAhead();
+        images.readAhead(); // a file already on its way is not read again
+        if (damaged) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Command images: error 481: .*ahead\\.png"));
+            QVERIFY(images.pixmap(2, QSize(16, 16)).isNull());
+            QVERIFY(images.pixmap(3, QSize(16, 16)).isNull());
+        } else {
+            QCOMPARE(red(images.pixmap(2, QSize(16, 16))), 11);
+            QCOMPARE(red(images.icon(3, 16, true).pixmap(QSize(16, 16))), 12);
+        }
+        QCOMPARE(red(images.pixmap(4, QSize(16, 16))), 90);
     }
 };
 
