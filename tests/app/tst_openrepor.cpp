@@ -35,7 +35,6 @@ namespace {
 
 // Tables of the other report kinds, as far as the Open Report window reads them.
 const QStringList laterTables{
-    "CREATE TABLE Assessment (Id INTEGER PRIMARY KEY, Transactionno INTEGER, Partname TEXT)",
     "CREATE TABLE Reinspection (Transactionno INTEGER PRIMARY KEY, RegistereNo VARCHAR(70))",
     "CREATE TABLE TheftOpinion (Transactionno INTEGER PRIMARY KEY, RegistereNo VARCHAR(70))",
     "CREATE TABLE MachEleMast (Transactionno INTEGER PRIMARY KEY)",
@@ -530,7 +529,7 @@ private Q_SLOTS:
     void deleteIsRefusedWhileTheReportHasRows_data()
     {
         QTest::addColumn<QString>("insert");
-        QTest::newRow("assessment lines") << "INSERT INTO Assessment (Transactionno, Partname) VALUES (1, 'Bumper')";
+        QTest::newRow("assessment lines") << "INSERT INTO Assessment (Transactionno, PartLabour) VALUES (1, 'Bumper')";
         QTest::newRow("narrative lines") << "INSERT INTO MachEleTran (Transactionno, Narration) VALUES (1, 'x')";
         QTest::newRow("reinspection record") << "INSERT INTO Reinspection VALUES (1, 'X')";
     }

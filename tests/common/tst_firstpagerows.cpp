@@ -450,8 +450,11 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QStringList steps = QDir(QStringLiteral(":/schema")).entryList();
         QCOMPARE(steps.size(), latest);
-        QVERIFY(steps.last().endsWith(QLatin1String("-first-page-rows.sql")));
-        for (int i = 0; i < latest - 1; ++i)
+        const auto rowsStep = std::find_if(steps.begin(), steps.end(), [](const QString& s) {
+            return s.endsWith(QLatin1String("-first-page-rows.sql"));
+        });
+        QVERIFY(rowsStep != steps.end());
+        for (int i = 0; i < int(rowsStep - steps.begin()); ++i)
             QVERIFY(QFile::copy(":/schema/" + steps.at(i), dir.filePath(steps.at(i))));
         const QString path = dir.filePath(QStringLiteral("older.mdb"));
         SchemaLadder(dir.path()).createDatabase(path);

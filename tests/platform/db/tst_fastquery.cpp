@@ -75,7 +75,7 @@ private Q_SLOTS:
         QTest::newRow("a second statement") << "SELECT 1; DELETE FROM Settings";
         QTest::newRow("a common table expression that deletes")
             << "WITH k(x) AS (SELECT 1) DELETE FROM Settings WHERE isautosave IN k";
-        QTest::newRow("a pragma that writes") << "PRAGMA user_version = 7";
+        QTest::newRow("a pragma that writes") << "PRAGMA user_version = 999";
         QTest::newRow("begin") << "BEGIN";
     }
 
@@ -84,7 +84,7 @@ private Q_SLOTS:
         QFETCH(QString, sql);
         QVERIFY_VESK_ERROR(FastQuery(DbCon(), sql), ErrNo::NotUpdatable);
         QCOMPARE(DbCon().scalar("SELECT count(*) FROM Settings").toInt(), 1);
-        QCOMPARE(DbCon().scalar("PRAGMA user_version").toInt() == 7, false);
+        QCOMPARE(DbCon().scalar("PRAGMA user_version").toInt() == 999, false);
         QCOMPARE(DbCon().scalar("SELECT isautosave FROM Settings").toInt(), 0);
     }
 
