@@ -49,11 +49,32 @@ sqlite3_stmt* prepare(sqlite3* db, const QString& sql)
     return st;
 }
 
-// Every column of the report's row of each table, read as text.
-double plainRead(sqlite3* db, const Fields& fields, QMap<QString, QStringList>* values)
+// Every row of a query with one bound number, read as text.
+void readAll(sqlite3* db, const QString& sql, qint64 key)
+{
+    sqlite3_stmt* st = prepare(db, sql);
+    if (sqlite3_bind_parameter_count(st) > 0)
+        sqlite3_bind_int64(st, 1, key);
+    QStringList texts;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            texts << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
+    sqlite3_finalize(st);
+}
+
+// What a load reads besides the report's rows: the names of its insurer, office and model,
+// the office list of its insurer, its letters and its assessment lines.
+struct LoadQueries
+{
+    QString officeList; // the office row's list query, "?" for the insurer's key
+};
+
+// Every column of the report's row of each table, read as text, and the other queries of a load.
+double plainRead(sqlite3* db, const Fields& fields, QMap<QString, QStringList>* values, const LoadQueries& load)
 {
     QElapsedTimer timer;
     timer.start();
+    qint64 office = 0, company = 0, model = 0;
     for (auto it = fields.begin(); it != fields.end(); ++it) {
         sqlite3_stmt* st = prepare(db, QStringLiteral("SELECT * FROM %1 WHERE Transactionno = ?").arg(it.key()));
         sqlite3_bind_int(st, 1, Report);
@@ -63,12 +84,31 @@ double plainRead(sqlite3* db, const Fields& fields, QMap<QString, QStringList>* 
                 row[QString::fromUtf8(sqlite3_column_name(st, c))] =
                     QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
         sqlite3_finalize(st);
+        if (it.key() == QLatin1String("PolicyMaster")) {
+            office = row.value(QStringLiteral("Branchautocode")).toLongLong();
+            company = row.value(QStringLiteral("Companycode")).toLongLong();
+        } else if (it.key() == QLatin1String("SpotFinalRegister")) {
+            model = row.value(QStringLiteral("Modlno")).toLongLong();
+        }
         if (values) {
             QStringList& written = (*values)[it.key()];
             for (const QString& field : it.value())
                 written << row.value(field);
         }
     }
+    readAll(db,
+            QStringLiteral("SELECT Companymaster.CompanyName, Companysub.BranchCode, Companysub.BRDIV, "
+                           "Companysub.BranchAddress1, Companysub.City FROM Companysub INNER JOIN Companymaster "
+                           "ON Companysub.CompanyCode = Companymaster.CompanyCode WHERE Companysub.Branchautocode = ?"),
+            office);
+    readAll(db,
+            QStringLiteral("SELECT Make.Make, Make.Makeno, Model.Model FROM Model INNER JOIN Make "
+                           "ON Model.Makeno = Make.Makeno WHERE Model.Modlno = ?"),
+            model);
+    if (!load.officeList.isEmpty())
+        readAll(db, load.officeList, company);
+    readAll(db, QStringLiteral("SELECT * FROM LetterAtch WHERE Transactionno = ?"), Report);
+    readAll(db, QStringLiteral("SELECT * FROM Assessment WHERE Transactionno = ? ORDER BY groupcode, srno"), Report);
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
@@ -106,7 +146,7 @@ Fields writtenFields(const MotorReport& window)
     Fields fields;
     fields[QStringLiteral("PolicyMaster")] = {"ReportDate", "Reportno", "Reporttext", "Shiftto", "CompID",
                                               "PolicyCode", "Remark", "Enclose", "Subject"};
-    fields[QStringLiteral("SpotFinalRegister")] = {"Plverify"};
+    fields[QStringLiteral("SpotFinalRegister")] = {"Plverify", "FinalSpotHed"};
     fields[QStringLiteral("FinalSheet2")] = {"intdep"};
     const QMap<QString, QString> tables{{"Pol", "PolicyMaster"}, {"SFR", "SpotFinalRegister"}, {"FIR", "FinalSheet2"}};
     const ParticularsModel& rows = window.fg()->model();
@@ -160,12 +200,15 @@ int main(int argc, char** argv)
     Connection own;
     own.open(folder.databasePath());
     sqlite3* raw = sqliteHandleOf(own.database());
+    LoadQueries load;
+    if (const ParticularsRow* officeRow = window.fg()->field(QStringLiteral("Branchautocode")))
+        load.officeList = officeRow->definition.sqlQuery;
     QMap<QString, QStringList> values;
-    plainRead(raw, fields, &values);
+    plainRead(raw, fields, &values, load);
 
     const PairedTimes open = alternate(
         runs, [&] { return timeMs([&] { window.Load_SavedReport(); }); },
-        [&] { return plainRead(raw, fields, nullptr); });
+        [&] { return plainRead(raw, fields, nullptr, load); });
     const PairedTimes save = alternate(
         runs, [&] { return timeMs([&] { window.Save_data(); }); },
         [&] { return plainWrite(raw, fields, values); });
