@@ -2,6 +2,7 @@
 
 #include "common/RowWrite.h"
 #include "masters/MasterGrid.h"
+#include "motor/DateTexts.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/Rtf.h"
@@ -54,6 +55,10 @@ void fillHistory(VeskGrid& grid, qint32 transactionno)
         for (int row = grid.fixedRows(); row < grid.rows(); ++row)
             grid.setTextMatrix(row, col, rtfToPlainText(grid.textMatrix(row, col)));
     }
+    // The date as the surveyor types it, not as it is stored.
+    const int dateCol = rs.fieldIndex(QStringLiteral("LetDate")) + 1;
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row)
+        grid.setTextMatrix(row, dateCol, DateTexts::shown(grid.textMatrix(row, dateCol)));
 }
 
 } // namespace vesk::LetterStore

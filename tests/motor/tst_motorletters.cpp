@@ -99,12 +99,14 @@ private Q_SLOTS:
         auto page = letterPage();
         page->Tothe()->setText("Dear Sir");
         page->Subject()->setTextRtf("{\\rtf1 {\\b Claim} 12\\par}");
+        page->LetDate()->setDate(QDate(2026, 3, 4));
         page->Save_Letter(); // a new report first saved from the tab
         const qint64 first = page->leterId();
         QVERIFY(first > 0);
         QCOMPARE(page->FgLet()->rows(), 2);
         QCOMPARE(page->FgLet()->textMatrix(1, LetterStore::HistoryIdCol), QString::number(first));
         QCOMPARE(page->FgLet()->textMatrix(1, 7).trimmed(), QString("Claim 12")); // plain text in the history
+        QCOMPARE(page->FgLet()->textMatrix(1, 3), QString("04/03/2026")); // the date as typed
 
         page->LetterDesc()->setPlainText("changed");
         page->Save_Letter(); // the open letter is rewritten
