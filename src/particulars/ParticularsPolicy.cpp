@@ -164,7 +164,8 @@ int ParticularsPolicy::editLimit(const GridDefinition& row) const
     if (row.maxlen > 0)
         return row.maxlen;
     const QString table = recordTables.value(row.recordsets);
-    if (table.isEmpty() || row.fieldNameS.isEmpty() || !TableExists(table))
+    // A row that is not stored has no field to take a size from (Makeno, the computed totals).
+    if (!row.saveData || table.isEmpty() || row.fieldNameS.isEmpty() || !TableExists(table))
         return 0;
     try {
         return fieldSize(table, row.fieldNameS);
