@@ -26,7 +26,7 @@ const ParticularsRow* rowNamed(const ParticularsModel& rows, const QString& fiel
 
 void Fill_OfficeFromPolicyNo(ParticularsGrid& fg, const QString& policyNo)
 {
-    const std::optional<InsurerOffice> office = OfficeFromPolicyNo(policyNo);
+    const std::optional<OfficeWithInsurer> office = OfficeFromPolicyNo(policyNo);
     if (!office)
         return;
     fg.setKey(MotorField::Companycode, QString::number(office->companyCode));

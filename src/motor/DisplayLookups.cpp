@@ -56,7 +56,7 @@ void listOfParent(ParticularsGrid& fg, const RowPair& rows)
 
 void Load_DisplayLookups(ParticularsGrid& fg, qint32 officeKey, qint32 modelKey)
 {
-    const std::optional<InsurerOffice> office = officeByKey(officeKey);
+    const std::optional<OfficeWithInsurer> office = officeByKey(officeKey);
     const std::optional<ModelOfMake> model = modelByKey(modelKey);
     const RowPair insurer = pairOf(fg, MotorField::Companycode);
     const RowPair make = pairOf(fg, MotorField::Makeno);

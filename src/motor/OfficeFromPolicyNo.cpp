@@ -6,10 +6,10 @@ namespace {
 constexpr int shortestCode = 6;
 }
 
-std::optional<InsurerOffice> OfficeFromPolicyNo(const QString& policyNo)
+std::optional<OfficeWithInsurer> OfficeFromPolicyNo(const QString& policyNo)
 {
     for (int n = shortestCode; n <= policyNo.size(); ++n)
-        if (std::optional<InsurerOffice> office = officeByCode(policyNo.left(n)))
+        if (std::optional<OfficeWithInsurer> office = officeByCode(policyNo.left(n)))
             return office;
     return std::nullopt;
 }

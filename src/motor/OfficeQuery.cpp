@@ -10,7 +10,7 @@ namespace {
 
 enum class OfficeBy { Key, Code };
 
-std::optional<InsurerOffice> officeWhere(OfficeBy by, const QVariant& value)
+std::optional<OfficeWithInsurer> officeWhere(OfficeBy by, const QVariant& value)
 {
     const QString condition = by == OfficeBy::Key ? QStringLiteral("s.Branchautocode = ?")
                                                   : QStringLiteral("s.BranchCode = ? COLLATE VESK_NOCASE");
@@ -23,7 +23,7 @@ std::optional<InsurerOffice> officeWhere(OfficeBy by, const QVariant& value)
         {value});
     if (!q.next())
         return std::nullopt;
-    InsurerOffice office;
+    OfficeWithInsurer office;
     office.branchautocode = q.value(0).toInt();
     office.address = q.value(1).toString();
     office.companyCode = q.value(2).toInt();
@@ -33,12 +33,12 @@ std::optional<InsurerOffice> officeWhere(OfficeBy by, const QVariant& value)
 
 } // namespace
 
-std::optional<InsurerOffice> officeByKey(qint32 branchautocode)
+std::optional<OfficeWithInsurer> officeByKey(qint32 branchautocode)
 {
     return officeWhere(OfficeBy::Key, branchautocode);
 }
 
-std::optional<InsurerOffice> officeByCode(const QString& branchCode)
+std::optional<OfficeWithInsurer> officeByCode(const QString& branchCode)
 {
     return officeWhere(OfficeBy::Code, branchCode);
 }

@@ -7,7 +7,7 @@
 namespace vesk {
 
 // An insurer's office with its insurer, as the report's insurer and office rows show them.
-struct InsurerOffice
+struct OfficeWithInsurer
 {
     qint32 branchautocode = 0;
     QString address; // the office line: code, two blanks, division, blank, address, blank, city
@@ -16,8 +16,8 @@ struct InsurerOffice
 };
 
 // The office of the key; none when there is no such office with an insurer.
-std::optional<InsurerOffice> officeByKey(qint32 branchautocode);
+std::optional<OfficeWithInsurer> officeByKey(qint32 branchautocode);
 // The office whose BranchCode is the code, letter case ignored; of several the lowest key.
-std::optional<InsurerOffice> officeByCode(const QString& branchCode);
+std::optional<OfficeWithInsurer> officeByCode(const QString& branchCode);
 
 } // namespace vesk

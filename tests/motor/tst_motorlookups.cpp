@@ -216,7 +216,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, policyNo);
         QFETCH(int, office);
-        const std::optional<InsurerOffice> found = OfficeFromPolicyNo(policyNo);
+        const std::optional<OfficeWithInsurer> found = OfficeFromPolicyNo(policyNo);
         QCOMPARE(found ? found->branchautocode : 0, office);
     }
 
