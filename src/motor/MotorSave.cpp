@@ -10,6 +10,7 @@
 #include "common/PhotoFolder.h"
 #include "common/RowWrite.h"
 #include "motor/EndRemarkPage.h"
+#include "motor/MotorFields.h"
 #include "motor/MotorMode.h"
 #include "motor/MotorTabs.h"
 #include "motor/PlausibilityWarnings.h"
@@ -34,8 +35,8 @@ namespace vesk {
 void MotorReport::Save_data()
 {
     Commit_OpenEditors();
-    if (refusedWithoutKey(QStringLiteral("Companycode"), QStringLiteral("Please Select valid Insurer ")) ||
-        refusedWithoutKey(QStringLiteral("Branchautocode"), QStringLiteral("Please Select valid Insurer Address ")))
+    if (refusedWithoutKey(MotorField::Companycode, QStringLiteral("Please Select valid Insurer ")) ||
+        refusedWithoutKey(MotorField::Branchautocode, QStringLiteral("Please Select valid Insurer Address ")))
         return;
     const bool wasBusy = IsGridBusy;
     setGridBusy(true);
@@ -146,8 +147,8 @@ void MotorReport::retakeReportNumber(QString& reportNo, QString& reportText)
 
 void MotorReport::AutoSave_AfterEdit()
 {
-    if (!IsAutoSave || m_fg->keyOf(QStringLiteral("Companycode")).isEmpty() ||
-        m_fg->keyOf(QStringLiteral("Branchautocode")).isEmpty())
+    if (!IsAutoSave || m_fg->keyOf(MotorField::Companycode).isEmpty() ||
+        m_fg->keyOf(MotorField::Branchautocode).isEmpty())
         return;
     runGuarded(QStringLiteral("VESK ERROR"), this, [this] { Save_data(); });
 }
