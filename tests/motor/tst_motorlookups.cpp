@@ -1,6 +1,8 @@
 #include "MasterFixture.h"
 #include "ModalSteps.h"
 #include "MotorFixture.h"
+#include "assessment/AssessmentColumns.h"
+#include "assessment/AssessmentPage.h"
 #include "masters/Combomaster.h"
 #include "masters/Compbrch.h"
 #include "masters/MakeModel.h"
@@ -523,6 +525,33 @@ private Q_SLOTS:
         w->IntDep = 99;
         w->Set_IntDep(accident, registration);
         QCOMPARE(w->IntDep, rate);
+    }
+
+    // A vehicle registered on 01/01/2010, against accident dates on each side of every step;
+    // the sheet's metal column follows.
+    void metalRateFromRegistration2010_data()
+    {
+        QTest::addColumn<QDate>("accident");
+        QTest::addColumn<int>("rate");
+        const QDate registered(2010, 1, 1);
+        const QList<std::pair<qint64, int>> steps{{183, 0},   {184, 5},   {364, 5},   {365, 10},  {729, 10},
+                                                  {730, 15},  {1094, 15}, {1095, 25}, {1459, 25}, {1460, 35},
+                                                  {1824, 35}, {1825, 40}, {3649, 40}, {3650, 50}};
+        for (const auto& [days, rate] : steps) {
+            const QDate accident = registered.addDays(days);
+            QTest::newRow(qPrintable(accident.toString(Qt::ISODate))) << accident << rate;
+        }
+        QTest::newRow("accident before registration") << QDate(2009, 12, 31) << 0;
+    }
+    void metalRateFromRegistration2010()
+    {
+        QFETCH(QDate, accident);
+        QFETCH(int, rate);
+        MotorReport* w = openReport("MOT");
+        w->Set_IntDep(accident, QDate(2010, 1, 1));
+        QCOMPARE(w->IntDep, rate);
+        QCOMPARE(w->assessment()->AssessmentGrid()->textMatrix(0, AssessmentCol::Metal),
+                 QStringLiteral("Metal %1%").arg(rate));
     }
 
     void modelParticularsOnlyOnANewReport_data()
