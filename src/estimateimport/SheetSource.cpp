@@ -71,7 +71,7 @@ QList<QStringList> readXls(const QString& path)
     if (opened != FREEXL_OK)
         throw damaged(path);
     unsigned int info = 0;
-    if (freexl_get_info(xls.m_handle, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_TRUE)
+    if (freexl_get_info(xls.m_handle, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED)
         throw VeskError(ImportErrNo::PermissionDenied,
                         QStringLiteral("The Excel file %1 is protected by a password and cannot be read.")
                             .arg(QFileInfo(path).fileName()));

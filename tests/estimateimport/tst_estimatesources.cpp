@@ -63,7 +63,7 @@ class TestEstimateSources : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void textIsDecoded_data();
     void textIsDecoded();
     void badTextFilesAreRefused();

@@ -13,7 +13,7 @@ class TestEstimateTakeOver : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init() { m_f.setUp(); }
     void cleanup() { m_f.tearDown(); }
 

@@ -61,7 +61,7 @@ class TestImportEstimate : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init() { m_f.setUp(); }
     void cleanup() { m_f.tearDown(); }
 

@@ -12,7 +12,7 @@ class TestLineSplitter : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void cellsOfLine_data();
     void cellsOfLine();
     void linesOfText_data();

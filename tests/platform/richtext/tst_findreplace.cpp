@@ -13,7 +13,7 @@ class TestFindReplace : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void findNextStartsAtTheCaret_data();
     void findNextStartsAtTheCaret();
     void noMatchLeavesTheSelection();
