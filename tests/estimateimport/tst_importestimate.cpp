@@ -291,7 +291,8 @@ void TestImportEstimate::importButtonOnANewReportDoesNothing()
     m_f.m_host.m_new = true;
     EstimateImportPage page(m_f.m_host, *m_f.m_sheet);
     bool seen = false;
-    whenModalShown<ImportEstimate>(this, seen, [](ImportEstimate& editor) { editor.cancel(); });
+    QObject watch; // ends the watch with this test
+    whenModalShown<ImportEstimate>(&watch, seen, [](ImportEstimate& editor) { editor.cancel(); });
     page.importButton()->click();
     QTest::qWait(50);
     QVERIFY(!seen);
