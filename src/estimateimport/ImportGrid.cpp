@@ -10,7 +10,8 @@ namespace {
 
 constexpr int DescriptionWidth = 3600;
 constexpr int CellWidth = 1500;
-constexpr int BoxWidth = 700;
+constexpr int BoxWidth = 950;
+constexpr int ParticularWidth = 3000;
 
 void markBoxes(VeskGrid& grid, const SplitTable& table)
 {
@@ -42,7 +43,7 @@ void write(VeskGrid& grid, const SplitTable& table)
     grid.setColWidth(0, BoxWidth);
     grid.setColWidth(1, DescriptionWidth);
     for (int col = 2; col < grid.cols(); ++col)
-        grid.setColWidth(col, CellWidth);
+        grid.setColWidth(col, col == 2 ? ParticularWidth : CellWidth);
     markBoxes(grid, table);
     grid.setRedraw(true);
 }
