@@ -4,14 +4,13 @@
 // estimate in the editor's view until its first page is shown, against poppler loading the
 // file and rendering that page at the same scale: at most 2 times.
 #include "BenchGoals.h"
+#include "EstimatePdf.h"
 #include "estimateimport/LineSplitter.h"
 #include "estimateimport/PdfView.h"
 #include "estimateimport/TextSource.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <poppler-qt6.h>
@@ -48,22 +47,15 @@ QString estimateText(int lines)
 
 void writePdf(const QString& path, int pages)
 {
-    QPdfWriter writer(path);
-    writer.setResolution(72);
-    QPainter p(&writer);
+    QList<QList<QStringList>> lines;
     for (int page = 0; page < pages; ++page) {
-        if (page > 0)
-            writer.newPage();
-        p.drawText(40, 40, QStringLiteral("M/S CITY MOTORS - ESTIMATE - PAGE %1 OF %2").arg(page + 1).arg(pages));
-        for (int row = 0; row < 45; ++row) {
-            const int y = 70 + row * 16;
-            p.drawText(40, y, QStringLiteral("%1").arg(page * 45 + row + 1));
-            p.drawText(70, y, QStringLiteral("PART NUMBER %1 ASSEMBLY").arg(row));
-            p.drawText(330, y, QStringLiteral("%1").arg(1 + row % 3));
-            p.drawText(400, y, QStringLiteral("%1.00").arg(1000 + row * 37));
-            p.drawLine(40, y + 4, 540, y + 4);
-        }
+        QList<QStringList> rows{{QStringLiteral("M/S CITY MOTORS - ESTIMATE - PAGE %1 OF %2").arg(page + 1).arg(pages)}};
+        for (int row = 0; row < 45; ++row)
+            rows.append({QString::number(page * 45 + row + 1), QStringLiteral("PART NUMBER %1 ASSEMBLY").arg(row),
+                         QString::number(1 + row % 3), QStringLiteral("%1.00").arg(1000 + row * 37)});
+        lines.append(rows);
     }
+    test::writeEstimatePdf(path, lines, {40, 70, 330, 400}, 40, 16);
 }
 
 } // namespace

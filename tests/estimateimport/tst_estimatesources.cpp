@@ -1,4 +1,5 @@
 #include "BiffFixture.h"
+#include "EstimatePdf.h"
 #include "TestProgramFolder.h"
 #include "estimateimport/ImportErrors.h"
 #include "estimateimport/PdfDocument.h"
@@ -8,9 +9,6 @@
 #include "platform/core/VeskError.h"
 
 #include <QFile>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,23 +26,8 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 // A PDF of two pages with estimate lines whose columns stand far apart.
 void writeEstimatePdf(const QString& path)
 {
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setResolution(72);
-    QPainter p(&writer);
-    QFont font = p.font();
-    font.setPointSize(11);
-    p.setFont(font);
-    const auto line = [&](int y, const QString& a, const QString& b, const QString& c) {
-        p.drawText(40, y, a);
-        p.drawText(300, y, b);
-        p.drawText(400, y, c);
-    };
-    line(80, QStringLiteral("FRONT BUMPER"), QStringLiteral("1"), QStringLiteral("2,500.00"));
-    line(110, QStringLiteral("HEAD LAMP"), QStringLiteral("2"), QStringLiteral("1,200.00"));
-    writer.newPage();
-    line(80, QStringLiteral("BONNET"), QStringLiteral("1"), QStringLiteral("3,200.00"));
-    p.end();
+    test::writeEstimatePdf(path, {{{"FRONT BUMPER", "1", "2,500.00"}, {"HEAD LAMP", "2", "1,200.00"}},
+                                  {{"BONNET", "1", "3,200.00"}}});
 }
 
 int errorNumberOf(const std::function<void()>& step)

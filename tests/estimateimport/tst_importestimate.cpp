@@ -1,5 +1,6 @@
 #include "AssessmentFixture.h"
 #include "BiffFixture.h"
+#include "EstimatePdf.h"
 #include "ModalSteps.h"
 #include "estimateimport/EstimateImportPage.h"
 #include "estimateimport/EstimateTakeOver.h"
@@ -13,8 +14,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -33,16 +32,10 @@ void writeText(const QString& path, const QByteArray& bytes)
 
 void writePdf(const QString& path, int pages)
 {
-    QPdfWriter writer(path);
-    writer.setResolution(72);
-    QPainter p(&writer);
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0)
-            writer.newPage();
-        p.drawText(40, 60, QStringLiteral("ESTIMATE PAGE %1").arg(page + 1));
-        p.drawText(40, 90, QStringLiteral("FRONT BUMPER"));
-        p.drawText(300, 90, QStringLiteral("2,500.00"));
-    }
+    QList<QList<QStringList>> lines;
+    for (int page = 0; page < pages; ++page)
+        lines.append({{QStringLiteral("ESTIMATE PAGE %1").arg(page + 1)}, {"FRONT BUMPER", "2,500.00"}});
+    writeEstimatePdf(path, lines, {40, 300});
 }
 
 // Saves a picture of the window when VESK_SHOT_DIR names a folder.
@@ -197,7 +190,7 @@ void TestImportEstimate::pdfEstimateIsPagedZoomedAndCopied()
     editor.zoomComboBox()->setCurrentText(QStringLiteral("fit page"));
     QCOMPARE(editor.viewer()->zoom(), int(PdfView::FitPage));
 
-    editor.viewer()->setSelection(QRectF(30, 75, 400, 25));
+    editor.viewer()->setSelection(QRectF(30, 95, 400, 25));
     QApplication::clipboard()->clear();
     editor.copySelection();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("FRONT BUMPER  2,500.00"));
