@@ -5,6 +5,7 @@
 #include "assessment/AssessmentPage.h"
 #include "common/AppState.h"
 #include "common/GuardedStep.h"
+#include "estimateimport/EstimateImportPage.h"
 #include "motor/AttachLetterPage.h"
 #include "motor/DependentList.h"
 #include "motor/DerivedFields.h"
@@ -117,6 +118,10 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
             break;
         case MotorTabs::AttachLetter:
             content = m_attachLetter;
+            break;
+        case MotorTabs::ImportEstimate:
+            m_importEstimate = new EstimateImportPage(m_assessmentHost, m_assessment->sheet(), m_tabs);
+            content = m_importEstimate;
             break;
         default:
             // Filled by the assessment, loss basis, bill check, spot damage, estimate,

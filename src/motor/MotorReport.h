@@ -14,6 +14,7 @@ namespace vesk {
 class AssessmentPage;
 class AttachLetterPage;
 class EndRemarkPage;
+class EstimateImportPage;
 class HeadingTextBox;
 class ParticularsGrid;
 class ReportHeadingLine;
@@ -49,6 +50,7 @@ public:
     EndRemarkPage* endRemark() const { return m_endRemark; }
     AttachLetterPage* attachLetter() const { return m_attachLetter; }
     SpotDamagePage* spotDamages() const { return m_spotDamages; }
+    EstimateImportPage* importEstimate() const { return m_importEstimate; }
     // The heading text of a final report's assessment (FinalSpotHed).
     HeadingTextBox* finalSpotHed() const { return m_finalSpotHed; }
     QPushButton* PushButton5() const { return m_exportToReinspection; }
@@ -114,6 +116,7 @@ private:
     EndRemarkPage* m_endRemark;
     AttachLetterPage* m_attachLetter;
     SpotDamagePage* m_spotDamages;
+    EstimateImportPage* m_importEstimate = nullptr;
     HeadingTextBox* m_finalSpotHed;
     QPushButton* m_exportToReinspection;
     QPushButton* m_exportToFinal;

@@ -1,0 +1,96 @@
+#include "estimateimport/ImportGrid.h"
+
+#include "platform/grid/VeskGrid.h"
+
+#include <QFont>
+
+namespace vesk::ImportGrid {
+
+namespace {
+
+constexpr int DescriptionWidth = 3600;
+constexpr int CellWidth = 1500;
+constexpr int BoxWidth = 950;
+constexpr int ParticularWidth = 3000;
+
+void markBoxes(VeskGrid& grid, const SplitTable& table)
+{
+    const int rows = grid.rows();
+    const int cols = grid.cols();
+    grid.clearCellStyle(0, 0, rows - 1, cols - 1);
+    grid.setCell(GridCellProp::FontBold, 0, 0, 0, cols - 1, true);
+    grid.setCell(GridCellProp::BackColor, 0, 0, 0, cols - 1, QColor(0xE8, 0xEC, 0xF2));
+    if (rows > 1)
+        grid.setCell(GridCellProp::DataType, 1, 0, rows - 1, 0, int(GridDataType::Boolean));
+    for (int col = 1; col < cols; ++col)
+        if (isTickedCell(table.cell(0, col)) || table.cell(0, col) == QStringLiteral("False"))
+            grid.setCell(GridCellProp::DataType, 0, col, int(GridDataType::Boolean));
+}
+
+} // namespace
+
+void write(VeskGrid& grid, const SplitTable& table)
+{
+    grid.setRedraw(false);
+    grid.clear();
+    grid.setFixedRows(0);
+    grid.setFixedCols(0);
+    grid.setRows(std::max(1, table.rowCount()));
+    grid.setCols(std::max(2, table.colCount()));
+    for (int row = 0; row < table.rowCount(); ++row)
+        for (int col = 0; col < table.colCount(); ++col)
+            grid.setTextMatrix(row, col, table.cell(row, col));
+    grid.setColWidth(0, BoxWidth);
+    grid.setColWidth(1, DescriptionWidth);
+    for (int col = 2; col < grid.cols(); ++col)
+        grid.setColWidth(col, col == 2 ? ParticularWidth : CellWidth);
+    markBoxes(grid, table);
+    grid.setRedraw(true);
+}
+
+SplitTable read(const VeskGrid& grid)
+{
+    SplitTable table;
+    for (int row = 0; row < grid.rows(); ++row) {
+        QStringList cells;
+        for (int col = 0; col < grid.cols(); ++col)
+            cells.append(grid.textMatrix(row, col));
+        table.rows.append(cells);
+    }
+    return table;
+}
+
+void reset(VeskGrid& grid, const QString& title)
+{
+    SplitTable table = SplitTable::headerOnly(title);
+    table.rows.append({QStringLiteral("False"), QString()});
+    table.widen(3);
+    write(grid, table);
+}
+
+void prepareForPaste(VeskGrid& grid, const QString& title)
+{
+    SplitTable table = SplitTable::headerOnly(title);
+    for (int row = 1; row < 100; ++row)
+        table.rows.append({QStringLiteral("False")});
+    table.widen(50);
+    for (int col = 1; col < 50; ++col)
+        table.rows.first()[col] = QStringLiteral("False");
+    write(grid, table);
+}
+
+void deleteTickedRows(VeskGrid& grid)
+{
+    SplitTable table = read(grid);
+    table.deleteTickedRows();
+    write(grid, table);
+}
+
+void deleteTickedColumns(VeskGrid& grid)
+{
+    SplitTable table = read(grid);
+    table.deleteTickedColumns();
+    write(grid, table);
+}
+
+} // namespace vesk::ImportGrid

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "estimateimport/SplitTable.h"
+
+namespace vesk {
+
+class VeskGrid;
+
+// An import grid (part or labour) shown on a VeskGrid: row 0 is its header row (kept as an
+// ordinary row so that its column boxes can be ticked), column 0 of the data rows and the
+// header cells from column 2 on are tick boxes.
+namespace ImportGrid {
+
+void write(VeskGrid& grid, const SplitTable& table);
+SplitTable read(const VeskGrid& grid);
+
+// The header row and one empty data row, three columns.
+void reset(VeskGrid& grid, const QString& title);
+// 100 rows and 50 columns, an unticked box over every column from 1 on: ready for cells
+// pasted from a sheet.
+void prepareForPaste(VeskGrid& grid, const QString& title);
+
+void deleteTickedRows(VeskGrid& grid);
+void deleteTickedColumns(VeskGrid& grid);
+
+} // namespace ImportGrid
+} // namespace vesk

@@ -1,0 +1,229 @@
+#include "BiffFixture.h"
+#include "EstimatePdf.h"
+#include "TestProgramFolder.h"
+#include "estimateimport/ImportErrors.h"
+#include "estimateimport/PdfDocument.h"
+#include "estimateimport/SheetSource.h"
+#include "estimateimport/TextSource.h"
+#include "estimateimport/WorkFiles.h"
+#include "platform/core/VeskError.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vesk;
+
+namespace {
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A PDF of two pages with estimate lines whose columns stand far apart.
+void writeEstimatePdf(const QString& path)
+{
+    test::writeEstimatePdf(path, {{{"FRONT BUMPER", "1", "2,500.00"}, {"HEAD LAMP", "2", "1,200.00"}},
+                                  {{"BONNET", "1", "3,200.00"}}});
+}
+
+int errorNumberOf(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const VeskError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+} // namespace
+
+class TestEstimateSources : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void textIsDecoded_data();
+    void textIsDecoded();
+    void badTextFilesAreRefused();
+    void writtenTextEndsLinesWithCrLf();
+    void pdfReadsBackAsLines();
+    void pdfSelectionGivesItsLines();
+    void badPdfFilesAreRefused();
+    void xlsReadsBackAsRows();
+    void badSheetsAreRefused();
+    void csvCellsAreParsed();
+    void workFileNamesKeepTheSanitisedBaseName_data();
+    void workFileNamesKeepTheSanitisedBaseName();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestEstimateSources::textIsDecoded_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("utf-8") << QByteArray("BUMPER  \xE2\x82\xB9 500") << QStringLiteral("BUMPER  \u20b9 500");
+    QTest::newRow("utf-8 with its mark") << QByteArray("\xEF\xBB\xBF" "DOOR") << QStringLiteral("DOOR");
+    QTest::newRow("windows-1252") << QByteArray("CAF\xC9  \x80 5") << QStringLiteral("CAF\u00c9  \u20ac 5");
+    QTest::newRow("utf-16") << QByteArray("\xFF\xFE" "A\0B\0", 6) << QStringLiteral("AB");
+}
+
+void TestEstimateSources::textIsDecoded()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    const QString path = m_dir.filePath(QStringLiteral("estimate.txt"));
+    writeBytes(path, bytes);
+    QCOMPARE(TextSource::readFile(path), text);
+}
+
+void TestEstimateSources::badTextFilesAreRefused()
+{
+    const QString binary = m_dir.filePath(QStringLiteral("binary.txt"));
+    writeBytes(binary, QByteArray("PK\x03\x04\0\0\x01", 7));
+    QCOMPARE(errorNumberOf([&] { TextSource::readFile(binary); }), ImportErrNo::BadFileFormat);
+    QCOMPARE(errorNumberOf([&] { TextSource::readFile(m_dir.filePath(QStringLiteral("gone.txt"))); }),
+             ImportErrNo::FileNotFound);
+}
+
+void TestEstimateSources::writtenTextEndsLinesWithCrLf()
+{
+    const QString path = m_dir.filePath(QStringLiteral("part_ x"));
+    TextSource::writeFile(path, QStringLiteral("DOOR  2\nWITH \u20b9"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("DOOR  2\r\nWITH \xE2\x82\xB9\r\n"));
+}
+
+void TestEstimateSources::pdfReadsBackAsLines()
+{
+    const QString path = m_dir.filePath(QStringLiteral("estimate.pdf"));
+    writeEstimatePdf(path);
+    PdfDocument pdf;
+    pdf.open(path);
+    QCOMPARE(pdf.pageCount(), 2);
+    QCOMPARE(pdf.lines(0), (QStringList{"FRONT BUMPER  1  2,500.00", "HEAD LAMP  2  1,200.00"}));
+    QCOMPARE(pdf.lines(1), QStringList{"BONNET  1  3,200.00"});
+    QVERIFY(!pdf.render(0, 1.0).isNull());
+}
+
+void TestEstimateSources::pdfSelectionGivesItsLines()
+{
+    const QString path = m_dir.filePath(QStringLiteral("estimate.pdf"));
+    writeEstimatePdf(path);
+    PdfDocument pdf;
+    pdf.open(path);
+    // The first line only, and of it the quantity and amount columns.
+    QCOMPARE(pdf.textIn(0, QRectF(280, 65, 300, 20)), QStringLiteral("1  2,500.00"));
+    QCOMPARE(pdf.textIn(0, QRectF(30, 60, 500, 60)),
+             QStringLiteral("FRONT BUMPER  1  2,500.00\r\nHEAD LAMP  2  1,200.00"));
+    QCOMPARE(pdf.textIn(0, QRectF(30, 500, 50, 50)), QString());
+}
+
+void TestEstimateSources::badPdfFilesAreRefused()
+{
+    PdfDocument pdf;
+    const QString damaged = m_dir.filePath(QStringLiteral("damaged.pdf"));
+    writeBytes(damaged, QByteArray("%PDF-1.4\nthis is no PDF at all"));
+    QCOMPARE(errorNumberOf([&] { pdf.open(damaged); }), ImportErrNo::BadFileFormat);
+    QVERIFY(!pdf.isOpen());
+
+    // A standard security handler whose user password is not the empty one.
+    const QString locked = m_dir.filePath(QStringLiteral("locked.pdf"));
+    const QByteArray o(32, 'O');
+    const QByteArray u(32, 'U');
+    QByteArray body = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    const auto object = [&](const QByteArray& text) {
+        offsets << body.size();
+        body += QByteArray::number(offsets.size()) + " 0 obj\n" + text + "\nendobj\n";
+    };
+    object("<< /Type /Catalog /Pages 2 0 R >>");
+    object("<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
+    object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>");
+    object("<< /Filter /Standard /V 1 /R 2 /O <" + o.toHex() + "> /U <" + u.toHex() + "> /P -4 >>");
+    const qsizetype xref = body.size();
+    body += "xref\n0 5\n0000000000 65535 f \n";
+    for (qsizetype at : offsets)
+        body += QByteArray::number(at).rightJustified(10, '0') + " 00000 n \n";
+    body += "trailer\n<< /Size 5 /Root 1 0 R /Encrypt 4 0 R /ID [<0123456789abcdef0123456789abcdef> "
+            "<0123456789abcdef0123456789abcdef>] >>\nstartxref\n"
+          + QByteArray::number(xref) + "\n%%EOF\n";
+    writeBytes(locked, body);
+    QCOMPARE(errorNumberOf([&] { pdf.open(locked); }), ImportErrNo::PermissionDenied);
+    QCOMPARE(errorNumberOf([&] { pdf.open(m_dir.filePath(QStringLiteral("gone.pdf"))); }), ImportErrNo::FileNotFound);
+}
+
+void TestEstimateSources::xlsReadsBackAsRows()
+{
+    const QString path = m_dir.filePath(QStringLiteral("estimate.xls"));
+    test::BiffSheet sheet;
+    sheet.rows = {{QStringLiteral("Part"), QStringLiteral("Qty"), QStringLiteral("Amount")},
+                  {QStringLiteral("FRONT BUMPER"), 1.0, 2500.5},
+                  {QStringLiteral("HEAD LAMP \u20b9"), QVariant(), 1200.0}};
+    test::writeBiffWorkbook(path, sheet);
+    const QList<QStringList> rows = SheetSource::readFile(path);
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows.at(0), (QStringList{"Part", "Qty", "Amount"}));
+    QCOMPARE(rows.at(1), (QStringList{"FRONT BUMPER", "1", "2500.5"}));
+    QCOMPARE(rows.at(2), (QStringList{"HEAD LAMP \u20b9", "", "1200"}));
+}
+
+void TestEstimateSources::badSheetsAreRefused()
+{
+    const QString damaged = m_dir.filePath(QStringLiteral("damaged.xls"));
+    writeBytes(damaged, QByteArray(3000, 'x'));
+    QCOMPARE(errorNumberOf([&] { SheetSource::readFile(damaged); }), ImportErrNo::BadFileFormat);
+
+    const QString locked = m_dir.filePath(QStringLiteral("locked.xls"));
+    test::BiffSheet sheet;
+    sheet.rows = {{QStringLiteral("A"), 1.0}};
+    sheet.passwordProtected = true;
+    test::writeBiffWorkbook(locked, sheet);
+    QCOMPARE(errorNumberOf([&] { SheetSource::readFile(locked); }), ImportErrNo::PermissionDenied);
+    QCOMPARE(errorNumberOf([&] { SheetSource::readFile(m_dir.filePath(QStringLiteral("gone.xls"))); }),
+             ImportErrNo::FileNotFound);
+}
+
+void TestEstimateSources::csvCellsAreParsed()
+{
+    QCOMPARE(SheetSource::parseCsv(QStringLiteral("a,\"b, c\",\"say \"\"hi\"\"\"\r\n1,,\"x\ny\"\n")),
+             (QList<QStringList>{{"a", "b, c", "say \"hi\""}, {"1", "", "x\ny"}}));
+    QCOMPARE(SheetSource::parseCsv(QStringLiteral("last,line")), (QList<QStringList>{{"last", "line"}}));
+}
+
+void TestEstimateSources::workFileNamesKeepTheSanitisedBaseName_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("partText");
+    QTest::addColumn<QString>("labourSheet");
+    QTest::newRow("plain") << QStringLiteral("estimate.pdf") << QStringLiteral("txtfiles/part_ estimate.pdf")
+                           << QStringLiteral("xlsfiles/labour_estimate.pdf.xls");
+    QTest::newRow("no source yet") << QStringLiteral("Text1") << QStringLiteral("txtfiles/part_ Text1")
+                                   << QStringLiteral("xlsfiles/labour_Text1.xls");
+    QTest::newRow("folders dropped") << QStringLiteral("../../etc/x.txt") << QStringLiteral("txtfiles/part_ x.txt")
+                                     << QStringLiteral("xlsfiles/labour_x.txt.xls");
+    QTest::newRow("windows path") << QStringLiteral("C:\\Est\\a:b?.txt") << QStringLiteral("txtfiles/part_ a_b_.txt")
+                                  << QStringLiteral("xlsfiles/labour_a_b_.txt.xls");
+    QTest::newRow("nothing left") << QStringLiteral("dir/..") << QStringLiteral("txtfiles/part_ Text1")
+                                  << QStringLiteral("xlsfiles/labour_Text1.xls");
+}
+
+void TestEstimateSources::workFileNamesKeepTheSanitisedBaseName()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, partText);
+    QFETCH(QString, labourSheet);
+    test::TestProgramFolder folder(test::TestProgramFolder::Database::None);
+    QCOMPARE(WorkFiles::textPath(WorkFiles::Kind::Part, source), folder.file(partText));
+    QCOMPARE(WorkFiles::sheetPath(WorkFiles::Kind::Labour, source), folder.file(labourSheet));
+}
+
+QTEST_MAIN(TestEstimateSources)
+#include "tst_estimatesources.moc"
