@@ -3,8 +3,8 @@
 #include "platform/commandbars/CommandBar.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/commandbars/ControlTips.h"
+#include "platform/commandbars/DeferredMenu.h"
 #include "platform/commandbars/GalleryComboBox.h"
-#include "platform/commandbars/MenuBuilder.h"
 
 #include <QMenu>
 #include <QPainter>
@@ -74,7 +74,7 @@ public:
             break;
         }
         if (control->commandBar())
-            setMenu(buildMenu(control->commandBar(), this));
+            setMenu(new DeferredMenu(control->commandBar(), this));
         if (control->kind() != ControlKind::Popup && control->kind() != ControlKind::ColorPopup)
             connect(this, &QToolButton::clicked, this, [this] {
                 if (m_control)

@@ -1,6 +1,7 @@
 #include "platform/commandbars/ImageManager.h"
 
 #include "platform/commandbars/DeferredIconEngine.h"
+#include "platform/commandbars/ImageHeader.h"
 #include "platform/core/Log.h"
 #include "platform/core/VeskError.h"
 
@@ -36,9 +37,13 @@ QImage readImage(const QString& file)
 }
 
 // The pixel size a file's header gives, without decoding it; invalid when its format keeps
-// the size from the header.
+// the size from the header. PNG and BMP headers are read directly, as asking the image
+// plug-ins for each of a few hundred files costs more than the rest of registering them.
 QSize headerSize(const QString& file)
 {
+    const QSize direct = pngOrBmpHeaderSize(file);
+    if (direct.isValid())
+        return direct;
     QImageReader reader(file);
     if (!QFileInfo(file).isFile() || !reader.canRead())
         throw unreadable(file);

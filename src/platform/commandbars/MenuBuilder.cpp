@@ -25,8 +25,9 @@ void syncAction(QAction* action, const CommandControl* c)
         action->setChecked(c->isChecked());
 }
 
-// depth: the sub-menu levels above this menu.
-void fill(QMenu* menu, CommandBar* bar, int& depth)
+// depth: the sub-menu levels above this menu; with RefreshNow its entries ask their controls'
+// states at once, as they do each time before the menu shows.
+void fill(QMenu* menu, CommandBar* bar, int& depth, MenuFill when)
 {
     CommandBars* owner = bar->owner();
     for (CommandControl* c : bar->controls()) {
@@ -38,7 +39,7 @@ void fill(QMenu* menu, CommandBar* bar, int& depth)
             QMenu* sub = menu->addMenu(c->caption());
             if (c->commandBar()) {
                 const NestingGuard level(depth, CommandBar::MaxNesting, "sub-menus");
-                fill(sub, c->commandBar(), depth);
+                fill(sub, c->commandBar(), depth, MenuFill::OnShow);
             }
             if (owner)
                 sub->menuAction()->setIcon(owner->images().icon(c->id()));
@@ -69,14 +70,17 @@ void fill(QMenu* menu, CommandBar* bar, int& depth)
                 if (control)
                     control->execute();
             });
-            QObject::connect(menu, &QMenu::aboutToShow, action, [action, control] {
+            const auto refresh = [action, control] {
                 if (!control)
                     return;
                 if (control->owner())
                     control->owner()->update(control);
                 action->setCheckable(control->kind() == ControlKind::RadioItem || control->isChecked());
                 syncAction(action, control);
-            });
+            };
+            QObject::connect(menu, &QMenu::aboutToShow, action, refresh);
+            if (when == MenuFill::RefreshNow)
+                refresh();
             break;
         }
         }
@@ -86,12 +90,17 @@ void fill(QMenu* menu, CommandBar* bar, int& depth)
 
 } // namespace
 
+void fillMenu(QMenu* menu, CommandBar* bar, MenuFill when)
+{
+    int depth = 0;
+    fill(menu, bar, depth, when);
+}
+
 QMenu* buildMenu(CommandBar* bar, QWidget* parent)
 {
     auto menu = std::make_unique<QMenu>(parent);
     menu->setObjectName(bar->title());
-    int depth = 0;
-    fill(menu.get(), bar, depth);
+    fillMenu(menu.get(), bar, MenuFill::OnShow);
     return menu.release();
 }
 

@@ -14,6 +14,11 @@ class CommandBar;
 // asked for its state. Pop-ups nested deeper than CommandBar::MaxNesting raise error 28.
 QMenu* buildMenu(CommandBar* bar, QWidget* parent);
 
+// Adds the bar's entries to a menu, as buildMenu does. RefreshNow also asks their controls'
+// states at once, for a menu filled while it is about to show.
+enum class MenuFill { OnShow, RefreshNow };
+void fillMenu(QMenu* menu, CommandBar* bar, MenuFill when);
+
 // Shows a context menu built from the bar at a global position.
 void showContextMenu(CommandBar* bar, const QPoint& globalPos, QWidget* parent);
 

@@ -3,8 +3,8 @@
 #include "platform/commandbars/CommandBars.h"
 #include "platform/commandbars/ControlWidgets.h"
 #include "platform/commandbars/CustomizeDialog.h"
+#include "platform/commandbars/DeferredMenu.h"
 #include "platform/commandbars/KeyTipOverlay.h"
-#include "platform/commandbars/MenuBuilder.h"
 #include "platform/commandbars/RibbonLook.h"
 #include "platform/commandbars/RibbonPage.h"
 
@@ -184,7 +184,7 @@ void RibbonWidget::rebuild()
         m_systemButton->setToolTip(CommandControl::plainCaption(ribbon->systemButtonCaption()));
         m_systemButton->setProperty("keyTip", CommandControl::accessLetter(ribbon->systemButtonCaption()));
     }
-    QMenu* system = buildMenu(ribbon->systemMenu(), m_systemButton);
+    QMenu* system = new DeferredMenu(ribbon->systemMenu(), m_systemButton);
     system->setStyleSheet(QStringLiteral("QMenu::icon { padding-left: 4px; } QMenu::item { padding: 6px 24px 6px 34px; }"));
     m_systemButton->setMenu(system);
     top->addWidget(m_systemButton);

@@ -1,10 +1,14 @@
 #include "VeskAsserts.h"
+#include "platform/commandbars/ImageHeader.h"
 #include "platform/commandbars/ImageManager.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QTest>
 
 using namespace vesk;
@@ -29,6 +33,28 @@ bool cutEnd(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadWrite) && file.resize(file.size() - 20);
+}
+
+// The file header and info header of a BMP file, without pixels: the old 12-byte core header
+// holds 16-bit sizes, the later ones 32-bit sizes.
+QByteArray bmpHeader(quint32 infoSize, qint32 width, qint32 height)
+{
+    QByteArray out("BM");
+    out.append(QByteArray(12, '\0'));
+    const auto put = [&out](auto value) {
+        const auto little = qToLittleEndian(value);
+        out.append(reinterpret_cast<const char*>(&little), sizeof(little));
+    };
+    put(infoSize);
+    if (infoSize == 12) {
+        put(quint16(width));
+        put(quint16(height));
+    } else {
+        put(width);
+        put(height);
+    }
+    out.append(QByteArray(30, '\0'));
+    return out;
 }
 
 int red(const QPixmap& p)
@@ -65,6 +91,57 @@ private Q_SLOTS:
         QCOMPARE(red(icon.pixmap(QSize(16, 16), 2.0)), 102);
         QCOMPARE(icon.pixmap(QSize(16, 16), 2.0).size(), QSize(32, 32));
         QCOMPARE(red(images.icon(6).pixmap(QSize(16, 16), 2.0)), 102);
+    }
+
+    // The size of a PNG or BMP file comes from its first bytes, whatever the file's suffix;
+    // anything else, a short file or a size that is not positive gives none, so that the image
+    // plug-ins judge the file.
+    void headerSizeOfPngAndBmpFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("size");
+        const auto encoded = [](const char* format, QImage::Format pixels) {
+            QByteArray out;
+            QBuffer buffer(&out);
+            buffer.open(QIODevice::WriteOnly);
+            QImage(7, 5, pixels).save(&buffer, format);
+            return out;
+        };
+        const QByteArray png = encoded("PNG", QImage::Format_ARGB32);
+        QTest::newRow("png") << png << QSize(7, 5);
+        QTest::newRow("bmp") << encoded("BMP", QImage::Format_RGB888) << QSize(7, 5);
+        QTest::newRow("bmp stored top down") << bmpHeader(40, 2, -3) << QSize(2, 3);
+        QTest::newRow("bmp core header") << bmpHeader(12, 9, 8) << QSize(9, 8);
+        QTest::newRow("bmp of no width") << bmpHeader(40, 0, 8) << QSize();
+        QTest::newRow("bmp of an unknown header") << bmpHeader(20, 9, 8) << QSize();
+        QByteArray noWidth = png;
+        noWidth.replace(16, 4, QByteArray(4, '\0'));
+        QTest::newRow("png of no width") << noWidth << QSize();
+        QTest::newRow("png cut in its header") << png.left(20) << QSize();
+        QTest::newRow("text") << QByteArray("not a picture, not at all") << QSize();
+        QTest::newRow("empty") << QByteArray() << QSize();
+    }
+
+    void headerSizeOfPngAndBmpFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, size);
+        QTemporaryDir dir;
+        QFile file(dir.filePath("image.ico")); // the suffix says nothing
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QCOMPARE(pngOrBmpHeaderSize(file.fileName()), size);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        if (tag == QLatin1String("png") || tag == QLatin1String("bmp"))
+            QCOMPARE(QImageReader(file.fileName()).size(), size); // as the image plug-ins read it
+    }
+
+    void headerSizeOfAMissingFileIsNone()
+    {
+        QTemporaryDir dir;
+        QVERIFY(!pngOrBmpHeaderSize(dir.filePath("gone.png")).isValid());
+        QVERIFY(!pngOrBmpHeaderSize(dir.path()).isValid());
     }
 
     void unreadableDoubleDensityFileIsAnError()

@@ -7,6 +7,7 @@
 #include "platform/commandbars/RibbonWidget.h"
 
 #include <QMainWindow>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -299,6 +300,70 @@ private Q_SLOTS:
         QSignalSpy executed(&w.bars, &CommandBars::executed);
         button->menu()->actions().at(1)->trigger();
         QCOMPARE(executed.size(), 1);
+    }
+
+    // A split button's menu and the system menu get their entries when first measured or
+    // opened: the same entries, in the states their controls have then, each raising its
+    // command; the entries ask for their controls' states as they open.
+    void dropDownMenusFillWhenFirstNeeded_data()
+    {
+        QTest::addColumn<bool>("measuredFirst");
+        QTest::newRow("placed by its size, then shown") << true;
+        QTest::newRow("shown at once") << false;
+    }
+
+    void dropDownMenusFillWhenFirstNeeded()
+    {
+        QFETCH(bool, measuredFirst);
+        QMainWindow window;
+        CommandBars bars(&window);
+        RibbonBar* r = bars.addRibbonBar("The Ribbon");
+        r->systemMenu()->addControl(ControlKind::Button, 57601, "&Open...");
+        r->systemMenu()->addControl(ControlKind::Button, 57602, "&Close");
+        RibbonGroup* file = r->insertTab(0, "&Home")->addGroup("File", 1027);
+        CommandControl* save = file->addControl(ControlKind::SplitButton, 57603, "Save");
+        auto* drop = new CommandBar(CommandBar::Kind::Popup, QString(), &bars, save);
+        drop->addControl(ControlKind::Button, 1028, "Save As");
+        CommandControl* copy = drop->addControl(ControlKind::Button, 1029, "Save a Copy");
+        save->setCommandBar(drop);
+        auto* ribbon = new RibbonWidget(&bars, &window);
+        window.setMenuWidget(ribbon);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        auto* saveButton = qobject_cast<QToolButton*>(ribbon->controlWidget(57603));
+        auto* systemButton = ribbon->topRow()->findChild<QToolButton*>("SystemButton");
+        QVERIFY(saveButton && saveButton->menu() && systemButton && systemButton->menu());
+        copy->setEnabled(false); // a change after the button was made
+        const struct
+        {
+            QMenu* menu;
+            QStringList entries;
+            int chosen;
+            int command;
+        } menus[] = {{saveButton->menu(), {"Save As", "Save a Copy"}, 0, 1028},
+                     {systemButton->menu(), {"&Open...", "&Close"}, 1, 57602}};
+        for (const auto& m : menus) {
+            QVERIFY(m.menu->actions().isEmpty()); // nothing is made before it is needed
+            QSignalSpy asked(&bars, &CommandBars::updateRequested);
+            if (measuredFirst)
+                QVERIFY(m.menu->sizeHint().height() > 20);
+            m.menu->popup(window.mapToGlobal(QPoint(10, 10)));
+            QVERIFY(QTest::qWaitForWindowExposed(m.menu));
+            QStringList entries;
+            for (QAction* a : m.menu->actions())
+                entries << a->text();
+            QCOMPARE(entries, m.entries);
+            QVERIFY(asked.size() >= entries.size());
+            if (m.menu == saveButton->menu())
+                QVERIFY(!m.menu->actions().at(1)->isEnabled());
+            QSignalSpy executed(&bars, &CommandBars::executed);
+            m.menu->actions().at(m.chosen)->trigger();
+            QCOMPARE(executed.size(), 1);
+            QCOMPARE(qvariant_cast<CommandControl*>(executed.at(0).at(0))->id(), m.command);
+            m.menu->close();
+            QCOMPARE(m.menu->actions().size(), entries.size()); // filled once
+        }
     }
 
     void everyStyleIsReadable_data()
