@@ -56,14 +56,20 @@ void AddLessGrid::load()
         m_grid->setTextMatrix(row, AmountCol, texts[std::size_t(row - 1)]);
 }
 
-void AddLessGrid::Commit_AddLess(int row)
+AddLessStore::Values AddLessGrid::Save_AddLessSet()
 {
-    if (m_host.isNewReport() || row < 1 || row > AddLessRows::Count)
-        return;
     AddLessStore::Values values{};
     for (int r = 1; r <= AddLessRows::Count; ++r)
         values[std::size_t(r - 1)] = leadingNumber(m_grid->textMatrix(r, AmountCol));
     AddLessStore::save(m_host.policyRecord(), m_host.finalPage2Record(), values);
+    return values;
+}
+
+void AddLessGrid::Commit_AddLess(int row)
+{
+    if (m_host.isNewReport() || row < 1 || row > AddLessRows::Count)
+        return;
+    const AddLessStore::Values values = Save_AddLessSet();
     m_host.addLessStored(m_grid->textMatrix(row, FieldCol), values[std::size_t(row - 1)]);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "assessment/AddLessStore.h"
+
 #include <QWidget>
 
 namespace vesk {
@@ -8,7 +10,8 @@ class AssessmentHost;
 class VeskGrid;
 
 // The add/less values grid Fgaddless: six amounts typed by the user, each commit stores
-// all six at once in the report's records (nothing while the report was never saved).
+// all six at once in the report's records; values typed before the first save are stored
+// by it.
 class AddLessGrid : public QWidget
 {
     Q_OBJECT
@@ -20,6 +23,9 @@ public:
     void load();
     // The add/less commit of a row.
     void Commit_AddLess(int row);
+    // Stores all six values as typed, also on a report never saved (its first save runs
+    // it inside its transaction); returns the values stored.
+    AddLessStore::Values Save_AddLessSet();
 
     VeskGrid* Fgaddless() const { return m_grid; }
 

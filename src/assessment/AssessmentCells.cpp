@@ -20,9 +20,11 @@ QString amountText(double value)
     return singleText(float(value));
 }
 
+// A zero class amount shows as an empty cell; a negative one is shown, so that the row's
+// next save keeps it.
 QString classText(double value)
 {
-    return value > 0 ? amountText(value) : QString();
+    return value != 0 ? amountText(value) : QString();
 }
 
 QString boxText(bool on)

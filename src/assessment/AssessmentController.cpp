@@ -6,6 +6,8 @@
 #include "assessment/AssessmentMarks.h"
 #include "assessment/AssessmentRules.h"
 #include "assessment/AssessmentSettings.h"
+#include "assessment/RowTax.h"
+#include "common/KeyHandling.h"
 #include "common/AppState.h"
 #include "common/GridProcedures.h"
 #include "common/GuardedStep.h"
@@ -573,7 +575,7 @@ void AssessmentController::Commit_AssessmentCell(int row)
         Advance_OnAmount();
         break;
     case TaxType:
-        // The row's rates for a picked tax type come with the report's tax set.
+        RowTax::Set_AssRowTax(g, row, m_host.transactionno());
         Save_AssessmentRow(row);
         Advance_OnAmount();
         break;
@@ -709,8 +711,14 @@ void AssessmentController::beforeEdit(int, int, bool* cancel)
     *cancel = true;
 }
 
-void AssessmentController::keyPressEdit(int, int, int* keyAscii)
+void AssessmentController::keyPressEdit(int, int col, int* keyAscii)
 {
+    // Amount cells take digits, a sign, the point and control keys.
+    if (col >= 0 && col < Count && assessmentColumn(col).type == GridDataType::Number) {
+        NumericKeyAscii(*keyAscii);
+        if (*keyAscii == 0)
+            return;
+    }
     if (*keyAscii == KeyCode::Tab) {
         // Tab ends the edit as Enter does; the sheet makes its own move.
         LastEditKey = KeyCode::Return;

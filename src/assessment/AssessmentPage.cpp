@@ -4,6 +4,7 @@
 #include "assessment/AssessmentController.h"
 #include "assessment/AssessmentHost.h"
 #include "assessment/AssessmentSettings.h"
+#include "assessment/AssessmentTaxes.h"
 #include "common/GuardedStep.h"
 #include "masters/AssMntgrp.h"
 #include "platform/commandbars/ControlTips.h"
@@ -56,6 +57,7 @@ AssessmentPage::AssessmentPage(AssessmentHost& host, QWidget* parent)
     , m_settings(new AssessmentSettings(this))
     , m_addLess(new AddLessGrid(host, this))
     , m_sheet(nullptr)
+    , m_taxes(nullptr)
 {
     setObjectName(QStringLiteral("AssessmentPage"));
     m_grid->setObjectName(QStringLiteral("AssessmentGrid"));
@@ -83,7 +85,9 @@ AssessmentPage::AssessmentPage(AssessmentHost& host, QWidget* parent)
     m_addedumNote->hide();
     RtfFieldConvention::attach(m_addedumNote);
     m_subTabs->setObjectName(QStringLiteral("C1Tab2"));
-    m_subTabs->addTab(m_addLess, QStringLiteral("Add/Less /Tax"));
+    auto* addLessTax = new QWidget(m_subTabs);
+    addLessTax->setObjectName(QStringLiteral("AddLessTaxPage"));
+    m_subTabs->addTab(addLessTax, QStringLiteral("Add/Less /Tax"));
     m_subTabs->addTab(m_settings, QStringLiteral("Settings"));
     m_subTabs->addTab(emptyPage(m_subTabs, QStringLiteral("SummaryPage")), QStringLiteral("Summary"));
     m_subTabs->addTab(emptyPage(m_subTabs, QStringLiteral("PaintingPage")), QStringLiteral("Painting Calc."));
@@ -97,6 +101,11 @@ AssessmentPage::AssessmentPage(AssessmentHost& host, QWidget* parent)
     controls.progress = m_progress;
     controls.deleteRow = m_rowDel;
     m_sheet = new AssessmentController(controls, host, *m_settings, this);
+    m_taxes = new AssessmentTaxes(host, *m_sheet, addLessTax);
+    auto* addLessTaxLayout = new QHBoxLayout(addLessTax);
+    addLessTaxLayout->setContentsMargins(4, 4, 4, 4);
+    addLessTaxLayout->addWidget(m_addLess, 1);
+    addLessTaxLayout->addWidget(m_taxes, 1);
 
     auto* top = new QHBoxLayout;
     top->setSpacing(8);
@@ -154,6 +163,16 @@ AssessmentPage::AssessmentPage(AssessmentHost& host, QWidget* parent)
     connect(m_subTabs, &QTabWidget::tabBarClicked, this, [this](int index) {
         runGuarded(QStringLiteral("VESK ERROR"), this, [&] { C1Tab2_Click(index); });
     });
+}
+
+VeskGrid* AssessmentPage::Fgtax() const
+{
+    return m_taxes->Fgtax();
+}
+
+QCheckBox* AssessmentPage::Addtax() const
+{
+    return m_taxes->Addtax();
 }
 
 void AssessmentPage::setHeadingBox(QWidget* box)

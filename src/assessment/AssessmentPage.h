@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -15,6 +16,7 @@ namespace vesk {
 
 class AddLessGrid;
 class AssessmentController;
+class AssessmentTaxes;
 class AssessmentHost;
 class AssessmentSettings;
 class RichTextBox;
@@ -38,6 +40,9 @@ public:
 
     AssessmentController& sheet() const { return *m_sheet; }
     AddLessGrid& addLess() const { return *m_addLess; }
+    AssessmentTaxes& taxes() const { return *m_taxes; }
+    VeskGrid* Fgtax() const;
+    QCheckBox* Addtax() const;
     AssessmentSettings& settings() const { return *m_settings; }
     VeskGrid* AssessmentGrid() const { return m_grid; }
     RichTextBox* AddedumNote() const { return m_addedumNote; }
@@ -70,6 +75,7 @@ private:
     AssessmentSettings* m_settings;
     AddLessGrid* m_addLess;
     AssessmentController* m_sheet;
+    AssessmentTaxes* m_taxes;
 };
 
 } // namespace vesk

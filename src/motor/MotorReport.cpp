@@ -3,6 +3,8 @@
 #include "assessment/AssessmentController.h"
 #include "assessment/AddLessGrid.h"
 #include "assessment/AssessmentPage.h"
+#include "assessment/AssessmentTaxes.h"
+#include "assessment/BillCheckTaxes.h"
 #include "common/AppState.h"
 #include "common/GuardedStep.h"
 #include "estimateimport/EstimateImportPage.h"
@@ -97,6 +99,9 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
                                         QStringLiteral("FinalSpotHed"), headingOptions, m_assessment);
     m_assessment->setHeadingBox(m_finalSpotHed);
     m_assessmentHost.saveHeadingStep = [this] { Save_FinalSpotHed(); };
+    m_billCheckTaxes = new BillCheckTaxes(m_assessmentHost, this);
+    m_billCheckTaxes->hide();
+    m_assessmentHost.taxSetStep = [this] { m_assessment->taxes().Save_AssTax(); };
     const ReportLink report{[this] { return m_transactionno; }, [this] { return IsNewReport && !m_rowsWritten; }};
     m_spotDamages->setReport(report);
     m_finalSpotHed->setReport(report);
@@ -184,6 +189,7 @@ void MotorReport::Form_Load()
         if (open_id <= 0)
             m_assessment->sheet().Open_Assessment();
     }
+    Init_Taxes();
     Set_ReportCaption();
     if (open_id > 0)
         Load_SavedReport();
@@ -334,8 +340,13 @@ void MotorReport::After_DateEdit(int row)
 void MotorReport::Load_FinalAssessment()
 {
     m_assessment->addLess().load();
+    m_assessment->taxes().Load_AssTax();
+    m_assessment->taxes().loadApplyTax();
     m_assessment->sheet().Open_Assessment();
     m_assessment->sheet().Load_AssessmentGrid();
+    m_billCheckTaxes->Load_FbcTax();
+    m_billCheckTaxes->Set_FbcTaxList();
+    m_billCheckTaxes->loadApplyTax();
 }
 
 void MotorReport::Set_ReportCaption()

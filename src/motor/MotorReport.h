@@ -13,6 +13,7 @@ namespace vesk {
 
 class AssessmentPage;
 class AttachLetterPage;
+class BillCheckTaxes;
 class EndRemarkPage;
 class EstimateImportPage;
 class HeadingTextBox;
@@ -47,6 +48,8 @@ public:
     QTabWidget* C1Tab1() const { return m_tabs; }
     ParticularsGrid* fg() const { return m_fg; }
     AssessmentPage* assessment() const { return m_assessment; }
+    // The bill-check tax set (Fbctax, AddtaxFbc), for the bill-check tab to place.
+    BillCheckTaxes* billCheckTaxes() const { return m_billCheckTaxes; }
     EndRemarkPage* endRemark() const { return m_endRemark; }
     AttachLetterPage* attachLetter() const { return m_attachLetter; }
     SpotDamagePage* spotDamages() const { return m_spotDamages; }
@@ -107,12 +110,18 @@ private:
     void Save_Letter();       // the open covering letter
     void Save_SpotLines();    // the spot-damage lines of a spot report
     void Save_FinalSpotHed(); // SpotFinalRegister.FinalSpotHed from the mode's heading box
+    // A final report's two "Apply tax" boxes; at its first save also its add/less values
+    // and both tax sets (MotorTaxSave.cpp).
+    void Save_FinalTaxes(bool firstSave);
+    // The tax kinds into both tax grids and the sheet's first row, at every load.
+    void Init_Taxes();
 
     ReportHeadingLine* m_heading;
     QTabWidget* m_tabs;
     ParticularsGrid* m_fg;
     MotorAssessmentHost m_assessmentHost{*this};
     AssessmentPage* m_assessment;
+    BillCheckTaxes* m_billCheckTaxes;
     EndRemarkPage* m_endRemark;
     AttachLetterPage* m_attachLetter;
     SpotDamagePage* m_spotDamages;

@@ -103,6 +103,7 @@ void MotorReport::Save_ReportRecords()
         // The spot lines at every save of a spot report, whichever tab is shown.
         Save_SpotLines();
         Save_FinalSpotHed();
+        Save_FinalTaxes(firstSave);
         // Made once the rows are written; a failure up to the commit leaves no row behind.
         folder = MakePhotoFolder(MotorMode::isFinal(m_policycode) ? QStringLiteral("Final") : QStringLiteral("Spot"),
                                  m_transactionno);
