@@ -386,6 +386,14 @@ void AssessmentController::Set_RowTax(int row)
         writeTax(g, row, *tax);
 }
 
+void AssessmentController::Set_RowTaxRates(int row)
+{
+    VeskGrid& g = *m_c.grid;
+    const qint32 type = qint32(AssessmentCells::amountAt(g, row, TaxType));
+    if (const auto tax = AssessmentStore::reportTax(m_host.transactionno(), type))
+        writeTax(g, row, *tax);
+}
+
 void AssessmentController::Set_DefaultRowTax(int row)
 {
     VeskGrid& g = *m_c.grid;
@@ -488,7 +496,7 @@ void AssessmentController::Commit_AssessmentCell(int row)
 {
     VeskGrid& g = *m_c.grid;
     IsUpdating = true;
-    const int col = Check_GroupMissing(row) ? int(Under) : m_commitCol;
+    const int col = m_variant.groupCheckedFirst && Check_GroupMissing(row) ? int(Under) : m_commitCol;
     switch (col) {
     case Under:
         Set_RowTax(row);
@@ -511,12 +519,14 @@ void AssessmentController::Commit_AssessmentCell(int row)
             IsUpdating = false;
             return;
         }
-        if (AssessmentCells::amountAt(g, row, Subgroupcode) == 1) {
+        if (m_variant.remarkLeadsToQty && AssessmentCells::amountAt(g, row, Subgroupcode) == 1) {
             moveTo(row, Qty, false);
             return;
         }
         break;
     case Qty:
+        if (m_variant.qtyCopiedToAssessed)
+            g.setTextMatrix(row, QtyAss, g.textMatrix(row, Qty));
         Save_AssessmentRow(row);
         break;
     case Estimate:
@@ -574,6 +584,8 @@ void AssessmentController::Commit_AssessmentCell(int row)
         break;
     case TaxType:
         // The row's rates for a picked tax type come with the report's tax set.
+        if (m_variant.pickedTaxTypeTakesRates)
+            Set_RowTaxRates(row);
         Save_AssessmentRow(row);
         Advance_OnAmount();
         break;
@@ -825,7 +837,7 @@ void AssessmentController::keyUp(int keyCode)
 
 void AssessmentController::mouseMoved(int col)
 {
-    if (col < 0 || col >= Count)
+    if (!m_variant.columnTips || col < 0 || col >= Count)
         return;
     const QString& tip = assessmentColumn(col).toolTip;
     if (!tip.isEmpty())
