@@ -10,6 +10,7 @@
 #include "platform/richtext/RichTextBox.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vesk {
 
@@ -32,6 +35,15 @@ struct ColumnLayout
     int width; // twips
     const char* heading; // nullptr: the tab's heading
 };
+
+// The columns that share the width the window has beyond its columns' widths, by parts.
+struct SpareShare
+{
+    int col;
+    int parts;
+};
+
+const SpareShare Spare[] = {{Under, 1}, {Particular, 2}, {Remark, 1}};
 
 const ColumnLayout Columns[] = {
     {SrNo, 390, nullptr},   {Estimate, 810, nullptr}, {Glass, 720, nullptr},
@@ -136,6 +148,7 @@ FrmAssesessment::FrmAssesessment(QWidget* parent)
         resize(s->availableGeometry().size());
     setWindowState(windowState() | Qt::WindowMaximized);
 
+    m_grid->installEventFilter(this);
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_grid, &VeskGrid::changeEdit, this, [this] { Save_changesdata = true; });
     connect(m_grid, &VeskGrid::keyDown, this, [this](int* keyCode, Qt::KeyboardModifiers) {
@@ -159,6 +172,29 @@ void FrmAssesessment::layOutColumns()
     }
 }
 
+void FrmAssesessment::spreadSpareWidth()
+{
+    int used = 0;
+    for (int col = 0; col < Count; ++col)
+        if (!m_grid->colHidden(col))
+            used += m_grid->colWidth(col);
+    int parts = 0;
+    for (const SpareShare& s : Spare) {
+        used -= m_grid->colWidth(s.col) - assessmentColumn(s.col).width;
+        parts += s.parts;
+    }
+    const int spare = std::max(0, pixelsToTwips(m_grid->view()->viewport()->width()) - used - pixelsToTwips(2));
+    for (const SpareShare& s : Spare)
+        m_grid->setColWidth(s.col, assessmentColumn(s.col).width + spare * s.parts / parts);
+}
+
+bool FrmAssesessment::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid && event->type() == QEvent::Resize)
+        spreadSpareWidth();
+    return QDialog::eventFilter(watched, event);
+}
+
 void FrmAssesessment::Form_Load()
 {
     Save_changesdata = false;
@@ -170,6 +206,7 @@ void FrmAssesessment::Form_Load()
     m_sheet->Init_AssessmentTab();
     Build_TaxTypeList();
     m_sheet->Load_AssessmentGrid();
+    spreadSpareWidth();
     m_pages->setCurrentIndex(0);
 }
 

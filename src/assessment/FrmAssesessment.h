@@ -55,9 +55,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layOutColumns();
+    // Under, Particular and Remark widen to fill a grid wider than its columns.
+    void spreadSpareWidth();
     void Build_TaxTypeList();
     // When the window is shown: the grid has the focus, on its last row.
     void Form_Activate();

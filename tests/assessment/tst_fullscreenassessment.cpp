@@ -238,6 +238,45 @@ private Q_SLOTS:
         QCOMPARE(m_window->result(), int(QDialog::Accepted));
     }
 
+    // A dozen rows of parts and labour, as the window shows them on two screen sizes.
+    void grabs_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void grabs()
+    {
+        QFETCH(QSize, size);
+        setIntDep(25);
+        const struct
+        {
+            int subgroup;
+            int group;
+            const char* part;
+            double estimate;
+        } lines[] = {
+            {1, 1, "Front bumper", 4200}, {1, 1, "Bonnet", 6500}, {1, 1, "Head lamp assembly LH", 3100},
+            {1, 1, "Radiator grille", 1450}, {3, 1, "Fog lamp RH", 980}, {3, 1, "Horn assembly", 640},
+            {5, 1, "Front windshield glass", 5200}, {4, 1, "Radiator", 7300}, {2, 2, "Bumper removing and refitting", 450},
+            {2, 2, "Bonnet denting", 900}, {7, 2, "Painting of bonnet", 2800}, {9, 2, "Wheel alignment", 350},
+        };
+        int srno = 0;
+        for (const auto& l : lines) {
+            ++srno;
+            const qint64 key = f.addLine(l.subgroup, l.group, srno, QString::fromLatin1(l.part), false, l.estimate,
+                                         srno == 6);
+            DbCon().execute(QStringLiteral("UPDATE Assessment SET remark = 'Damaged', EQty = '1', AQty = '1', "
+                                           "AssessedXdep = ?, labour = ? WHERE Auttran = ?"),
+                            {l.group == 1 ? l.estimate * 0.9 : 0.0, l.group == 1 ? 0.0 : l.estimate * 0.9, key});
+        }
+        openWindow(false);
+        QCOMPARE(g().rows(), 14);
+        m_window->setWindowState(Qt::WindowNoState);
+        m_window->resize(size);
+        test::grabWindow(*m_window, QStringLiteral("FrmAssesessment-%1x%2").arg(size.width()).arg(size.height()));
+    }
+
     // ---- the command of the Assessment tab ------------------------------------------------
 
     void commandRefusesANewReport()

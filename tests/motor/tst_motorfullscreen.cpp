@@ -1,7 +1,6 @@
 #include "MotorFixture.h"
 #include "ModalSteps.h"
 #include "SheetEditing.h"
-#include "WindowGrab.h"
 #include "assessment/AssessmentColumns.h"
 #include "assessment/AssessmentPage.h"
 #include "assessment/AssessmentRules.h"
@@ -164,28 +163,6 @@ private Q_SLOTS:
         w->assessment()->CmdFullScreen()->click();
         QVERIFY(seen);
         QCOMPARE(hidden, !applyTax);
-    }
-
-    void grabs_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("1366x768") << QSize(1366, 768);
-        QTest::newRow("1920x1080") << QSize(1920, 1080);
-    }
-    void grabs()
-    {
-        QFETCH(QSize, size);
-        MotorReport* w = openReport();
-        QVERIFY(w);
-        bool seen = false;
-        test::whenModalShown<FrmAssesessment>(this, seen, [&](FrmAssesessment& fs) {
-            fs.setWindowState(Qt::WindowNoState);
-            fs.resize(size);
-            test::grabWindow(fs, QStringLiteral("FrmAssesessment-%1x%2").arg(size.width()).arg(size.height()));
-            fs.CmdClose()->click();
-        });
-        w->assessment()->CmdFullScreen()->click();
-        QVERIFY(seen);
     }
 };
 
