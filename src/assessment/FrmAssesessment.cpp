@@ -157,10 +157,16 @@ FrmAssesessment::FrmAssesessment(QWidget* parent)
             accept();
         }
     });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         m_cellValue->setVisible(now && (now == m_grid || m_grid->isAncestorOf(now)) && now != m_descrip
                                 && !m_descrip->isAncestorOf(now));
     });
+}
+
+FrmAssesessment::~FrmAssesessment()
+{
+    // Focus moves while the controls go; the echo is no longer there to follow it.
+    disconnect(m_focusWatch);
 }
 
 void FrmAssesessment::layOutColumns()

@@ -28,6 +28,7 @@ class FrmAssesessment : public QDialog
 
 public:
     explicit FrmAssesessment(QWidget* parent = nullptr);
+    ~FrmAssesessment() override;
 
     qint32 M_TranNo = 0;          // the report; every statement of the window is limited to it
     qint32 M_Modlno = 0;          // the report's vehicle model, stored in every row
@@ -75,6 +76,7 @@ private:
     QPushButton* m_close;
     AssessmentSettings* m_settings;
     AssessmentController* m_sheet;
+    QMetaObject::Connection m_focusWatch;
 };
 
 } // namespace vesk
