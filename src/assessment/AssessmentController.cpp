@@ -388,6 +388,14 @@ void AssessmentController::Set_RowTax(int row)
         writeTax(g, row, *tax);
 }
 
+void AssessmentController::Set_RowTaxRates(int row)
+{
+    VeskGrid& g = *m_c.grid;
+    const qint32 type = qint32(AssessmentCells::amountAt(g, row, TaxType));
+    if (const auto tax = AssessmentStore::reportTax(m_host.transactionno(), type))
+        writeTax(g, row, *tax);
+}
+
 void AssessmentController::Set_DefaultRowTax(int row)
 {
     VeskGrid& g = *m_c.grid;
@@ -490,7 +498,7 @@ void AssessmentController::Commit_AssessmentCell(int row)
 {
     VeskGrid& g = *m_c.grid;
     IsUpdating = true;
-    const int col = Check_GroupMissing(row) ? int(Under) : m_commitCol;
+    const int col = m_variant.groupCheckedFirst && Check_GroupMissing(row) ? int(Under) : m_commitCol;
     switch (col) {
     case Under:
         Set_RowTax(row);
@@ -513,12 +521,14 @@ void AssessmentController::Commit_AssessmentCell(int row)
             IsUpdating = false;
             return;
         }
-        if (AssessmentCells::amountAt(g, row, Subgroupcode) == 1) {
+        if (m_variant.remarkLeadsToQty && AssessmentCells::amountAt(g, row, Subgroupcode) == 1) {
             moveTo(row, Qty, false);
             return;
         }
         break;
     case Qty:
+        if (m_variant.qtyCopiedToAssessed)
+            g.setTextMatrix(row, QtyAss, g.textMatrix(row, Qty));
         Save_AssessmentRow(row);
         break;
     case Estimate:
@@ -575,7 +585,12 @@ void AssessmentController::Commit_AssessmentCell(int row)
         Advance_OnAmount();
         break;
     case TaxType:
-        RowTax::Set_AssRowTax(g, row, m_host.transactionno());
+        // The tab gives a row without a type its default first; the full-screen window takes
+        // the rates of the type picked.
+        if (m_variant.pickedTaxTypeTakesRates)
+            Set_RowTaxRates(row);
+        else
+            RowTax::Set_AssRowTax(g, row, m_host.transactionno());
         Save_AssessmentRow(row);
         Advance_OnAmount();
         break;
@@ -833,7 +848,7 @@ void AssessmentController::keyUp(int keyCode)
 
 void AssessmentController::mouseMoved(int col)
 {
-    if (col < 0 || col >= Count)
+    if (!m_variant.columnTips || col < 0 || col >= Count)
         return;
     const QString& tip = assessmentColumn(col).toolTip;
     if (!tip.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assessment/AssessmentSheetVariant.h"
 #include "assessment/AssessmentStore.h"
 #include "platform/db/Recordset.h"
 
@@ -83,6 +84,12 @@ public:
     void Show_DescriptionBox();
     void Descrip_LostFocus();
 
+    // The rows of a committed tax type take its rates and description.
+    void Set_RowTaxRates(int row);
+
+    // How this window's sheet differs from the Assessment tab's.
+    void setVariant(const AssessmentSheetVariant& variant) { m_variant = variant; }
+
     bool isUpdating() const { return IsUpdating; }
     int lastEditKey() const { return LastEditKey; }
     void setLastEditKey(int key) { LastEditKey = key; }
@@ -129,6 +136,7 @@ private:
     AssessmentControls m_c;
     AssessmentHost& m_host;
     AssessmentSettings& m_settings;
+    AssessmentSheetVariant m_variant;
     Recordset m_rsAssessment;
     QList<AssessmentStore::SubGroup> m_subGroups;
     QList<AssessmentStore::RemarkFlag> m_remarks;

@@ -5,14 +5,15 @@
 #include "assessment/AssessmentHost.h"
 #include "assessment/AssessmentSettings.h"
 #include "assessment/AssessmentTaxes.h"
+#include "assessment/FullScreenCommand.h"
 #include "common/GuardedStep.h"
 #include "masters/AssMntgrp.h"
-#include "platform/commandbars/ControlTips.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 #include "textservices/RtfFieldConvention.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,8 +74,6 @@ AssessmentPage::AssessmentPage(AssessmentHost& host, QWidget* parent)
     m_rowDel->setObjectName(QStringLiteral("CmdRowDel"));
     m_groups->setObjectName(QStringLiteral("Command1"));
     m_fullScreen->setObjectName(QStringLiteral("CmdFullScreen"));
-    m_fullScreen->setEnabled(false);
-    m_fullScreen->setToolTip(unavailableText());
     m_option2->setObjectName(QStringLiteral("Option2"));
     m_addandumrs->setObjectName(QStringLiteral("Addandumrs"));
     m_option2->setChecked(true);
@@ -160,6 +159,9 @@ AssessmentPage::AssessmentPage(AssessmentHost& host, QWidget* parent)
         AssMntgrp groups(this);
         groups.exec();
     });
+    connect(m_fullScreen, &QPushButton::clicked, this, [this] {
+        runGuarded(QStringLiteral("VESK ERROR"), this, [this] { CmdFullScreen_Click(m_host, *m_sheet, taxApplied(), this); });
+    });
     connect(m_subTabs, &QTabWidget::tabBarClicked, this, [this](int index) {
         runGuarded(QStringLiteral("VESK ERROR"), this, [&] { C1Tab2_Click(index); });
     });
@@ -187,6 +189,11 @@ void AssessmentPage::showSheetTexts(bool addendum)
     if (m_headingBox)
         m_headingBox->setVisible(!addendum);
     m_addedumNote->setVisible(addendum);
+}
+
+bool AssessmentPage::taxApplied() const
+{
+    return Addtax()->isChecked();
 }
 
 void AssessmentPage::C1Tab2_Click(int index)

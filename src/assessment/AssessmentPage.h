@@ -51,10 +51,13 @@ public:
     QComboBox* AssFind() const { return m_find; }
     QTabWidget* C1Tab2() const { return m_subTabs; }
     QPushButton* CmdRowDel() const { return m_rowDel; }
+    QPushButton* CmdFullScreen() const { return m_fullScreen; }
 
 private:
     void C1Tab2_Click(int index);
     void showSheetTexts(bool addendum);
+    // Whether the "Apply tax" box is ticked.
+    bool taxApplied() const;
 
     AssessmentHost& m_host;
     VeskGrid* m_grid;

@@ -1,4 +1,5 @@
 #include "AssessmentFixture.h"
+#include "SheetEditing.h"
 #include "assessment/AddLessGrid.h"
 #include "assessment/AssessmentColumns.h"
 #include "assessment/AssessmentRules.h"
@@ -24,21 +25,7 @@ class TestAssessmentSheet : public QObject
     // Edits a cell through its editor; "enter" ends it as Enter does.
     void commit(int row, int col, const QString& text, bool enter = true)
     {
-        g().setCurrentCell(row, col);
-        g().editCell();
-        QVERIFY(g().isEditing());
-        QComboBox* list = nullptr;
-        for (auto* combo : g().view()->viewport()->findChildren<QComboBox*>())
-            if (combo->isVisible() && !combo->isEditable())
-                list = combo;
-        if (list)
-            list->setCurrentIndex(list->findText(text, Qt::MatchStartsWith));
-        else
-            g().setEditText(text);
-        if (enter)
-            f.m_sheet->setLastEditKey(KeyCode::Return);
-        g().finishEditing();
-        QCoreApplication::processEvents();
+        test::commitCell(g(), *f.m_sheet, row, col, text, enter);
     }
 
     // Picks a sub-group in the Under column by its heading.
