@@ -6,12 +6,11 @@
 // Goals: the sheet's load at most 3 times its plain SQL; a commit under one frame (16.7 ms).
 #include "BenchGoals.h"
 #include "OfficeData.h"
+#include "SavedMotorReport.h"
 #include "TestProgramFolder.h"
 #include "assessment/AssessmentColumns.h"
 #include "assessment/AssessmentController.h"
 #include "assessment/AssessmentPage.h"
-#include "common/AppState.h"
-#include "common/Dialog.h"
 #include "motor/MotorReport.h"
 #include "motor/MotorTabs.h"
 #include "platform/db/Connection.h"
@@ -21,9 +20,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <cstdio>
 #include <cstring>
 #include <sqlite3.h>
@@ -104,24 +101,8 @@ int main(int argc, char** argv)
     folder.connect();
     office.fillAssessment(DbCon(), Report, Lines);
 
-    // A warning would wait for an answer: it is answered at once.
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [] {
-        if (Dialog::instance().isVisible())
-            Dialog::instance().Command1->click();
-    });
-    answer.start(5);
-
-    CurPolicyCode = 1;
-    MotorReport window;
-    window.open_id = Report;
-    window.resize(1200, 760);
-    window.show();
-    QCoreApplication::processEvents();
-    if (std::optional<VeskError> error = window.takeLoadError()) {
-        std::fprintf(stderr, "the report did not open: %s\n", qPrintable(error->description()));
-        return 2;
-    }
+    SavedMotorReport report(Report, QSize(1200, 760));
+    MotorReport& window = report.window();
     window.C1Tab1()->setCurrentIndex(MotorTabs::Assessment);
     settle();
     AssessmentController& sheet = window.assessment()->sheet();
@@ -171,6 +152,5 @@ int main(int argc, char** argv)
                    .arg(runs));
     goals.below(QStringLiteral("committing a cell (median)"), median(commits), FrameMs, QStringLiteral("ms"));
     goals.below(QStringLiteral("committing a cell (worst)"), worst, FrameMs, QStringLiteral("ms"));
-    window.close();
     return goals.finish();
 }
