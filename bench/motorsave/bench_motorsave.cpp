@@ -5,9 +5,8 @@
 // Goals: the window's open and its save each at most 3 times their plain SQL.
 #include "BenchGoals.h"
 #include "OfficeData.h"
+#include "SavedMotorReport.h"
 #include "TestProgramFolder.h"
-#include "common/AppState.h"
-#include "common/Dialog.h"
 #include "motor/MotorReport.h"
 #include "particulars/ParticularsGrid.h"
 #include "particulars/ParticularsModel.h"
@@ -17,8 +16,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMap>
-#include <QPushButton>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <sqlite3.h>
@@ -173,23 +170,8 @@ int main(int argc, char** argv)
     folder.connect();
     goals.note(QStringLiteral("%1 reports; report %2, a final report").arg(office.reports).arg(Report));
 
-    // A warning would wait for an answer: it is answered at once.
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [] {
-        if (Dialog::instance().isVisible())
-            Dialog::instance().Command1->click();
-    });
-    answer.start(5);
-
-    CurPolicyCode = 1;
-    MotorReport window;
-    window.open_id = Report;
-    window.show();
-    QCoreApplication::processEvents();
-    if (std::optional<VeskError> error = window.takeLoadError()) {
-        std::fprintf(stderr, "the report did not open: %s\n", qPrintable(error->description()));
-        return 2;
-    }
+    SavedMotorReport report(Report);
+    MotorReport& window = report.window();
     window.Save_data(); // adds the second page the office's data lacks
     const Fields fields = writtenFields(window);
     int written = 0;
@@ -221,6 +203,5 @@ int main(int argc, char** argv)
                    .arg(runs));
     goals.atMost(QStringLiteral("opening the saved report, window / plain SQL"), 1.0 / open.ratio(), 3);
     goals.atMost(QStringLiteral("saving it again, window / plain SQL"), 1.0 / save.ratio(), 3);
-    window.close();
     return goals.finish();
 }

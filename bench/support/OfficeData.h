@@ -21,6 +21,13 @@ struct OfficeData
     // Fills the database in one transaction and checkpoints the log into the file.
     void fill(Connection& db) const;
     void fill(const QString& databasePath) const;
+
+    // An estimate's worth of assessment lines for a final report, in one transaction: spare
+    // parts, labour, painting and denting over the schema's sub-groups with serial numbers
+    // counted per sub-group, names as a repairer writes them ("FRONT BUMPER", "HEAD LAMP
+    // ASSY RH"), every seventh with a long rich-text description, some not allowed, and the
+    // report's tax set.
+    void fillAssessment(Connection& db, qint32 transactionno, int lines) const;
 };
 
 // A remark as a word processor saves it: font and colour tables, paragraphs, bold parts.

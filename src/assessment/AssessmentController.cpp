@@ -2,6 +2,7 @@
 
 #include "assessment/AssessmentCells.h"
 #include "assessment/AssessmentColumns.h"
+#include "assessment/AssessmentFindList.h"
 #include "assessment/AssessmentHost.h"
 #include "assessment/AssessmentMarks.h"
 #include "assessment/AssessmentRules.h"
@@ -13,6 +14,7 @@
 #include "common/GuardedStep.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
+#include "platform/grid/GridRedrawPause.h"
 #include "platform/grid/KeyCodes.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
@@ -45,6 +47,7 @@ constexpr int LoadedHeadingHeight = 400;
 constexpr int DescripWidth = 4500;
 constexpr int DescripHeight = 1200;
 constexpr int DescripTallHeight = 4200;
+constexpr int ProgressStep = 25; // rows loaded between two steps of the progress bar
 
 } // namespace
 
@@ -183,24 +186,30 @@ void AssessmentController::Load_AssessmentGrid()
         return;
     }
     const int count = int(lines.size());
-    g.setRows(1);
-    g.setRows(count + 1);
-    g.setRowHeight(0, LoadedHeadingHeight);
-    if (m_c.progress) {
-        m_c.progress->setMaximum(count);
-        m_c.progress->show();
-    }
-    for (int i = 1; i <= count; ++i) {
-        if (m_c.progress)
-            m_c.progress->setValue(i);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        const AssessmentLine& line = lines[std::size_t(i - 1)];
-        g.setRowHeight(i, LoadedRowHeight);
-        AssessmentCells::writeRow(g, i, line);
-        AssessmentMarks::Mark_NotAllowedRow(g, i, line.delitm);
-        Set_GroupMark(line.groupcode, i);
-        if (g.textMatrix(i, Description).size() > 4)
-            AssessmentMarks::ImageNote(g, i, Particular);
+    {
+        // The grid shows the rows once they are all written.
+        const GridRedrawPause showRowsTogether(g);
+        g.setRows(1);
+        g.setRows(count + 1);
+        g.setRowHeight(0, LoadedHeadingHeight);
+        if (m_c.progress) {
+            m_c.progress->setMaximum(count);
+            m_c.progress->show();
+        }
+        for (int i = 1; i <= count; ++i) {
+            if (i % ProgressStep == 0 || i == count) {
+                if (m_c.progress)
+                    m_c.progress->setValue(i);
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            }
+            const AssessmentLine& line = lines[std::size_t(i - 1)];
+            g.setRowHeight(i, LoadedRowHeight);
+            AssessmentCells::writeRow(g, i, line);
+            AssessmentMarks::Mark_NotAllowedRow(g, i, line.delitm);
+            Set_GroupMark(line.groupcode, i);
+            if (g.textMatrix(i, Description).size() > 4)
+                AssessmentMarks::ImageNote(g, i, Particular);
+        }
     }
     g.setRow(count);
     GridAddRow(g);
@@ -232,10 +241,13 @@ void AssessmentController::Set_AssFindList()
         if (m_rsAssessment.recordCount() == 0)
             return;
         m_findFilling = true;
-        m_c.find->clear();
-        for (m_rsAssessment.moveFirst(); !m_rsAssessment.eof(); m_rsAssessment.moveNext())
-            m_c.find->addItem(m_rsAssessment.text(QStringLiteral("PartLabour")),
-                              m_rsAssessment.value(QStringLiteral("Auttran")).toLongLong());
+        QStringList texts;
+        QList<qint64> keys;
+        for (m_rsAssessment.moveFirst(); !m_rsAssessment.eof(); m_rsAssessment.moveNext()) {
+            texts << m_rsAssessment.text(QStringLiteral("PartLabour"));
+            keys << m_rsAssessment.value(QStringLiteral("Auttran")).toLongLong();
+        }
+        AssessmentFindList::fill(*m_c.find, texts, keys);
         m_c.find->setCurrentIndex(-1);
         m_findFilling = false;
     });

@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace vesk::AssessmentStore {
 
@@ -12,34 +13,60 @@ namespace {
 
 const QString SheetSql = QStringLiteral("SELECT * FROM Assessment WHERE Transactionno = ? AND AddedDum = ?");
 
-AssessmentLine lineOf(const QSqlQuery& q)
+int columnOf(const QSqlRecord& record, const char* field)
+{
+    return record.indexOf(QString::fromLatin1(field));
+}
+
+// The columns of a line's fields, found once for all rows of a query.
+struct LineFields
+{
+    explicit LineFields(const QSqlRecord& r)
+        : auttran(columnOf(r, "Auttran")), subgroupcode(columnOf(r, "Subgroupcode")),
+          groupcode(columnOf(r, "groupcode")), srno(columnOf(r, "srno")), partLabour(columnOf(r, "PartLabour")),
+          remark(columnOf(r, "remark")), eqty(columnOf(r, "EQty")), estimated(columnOf(r, "Estimated")),
+          aqty(columnOf(r, "AQty")), nilDep(columnOf(r, "NilDep")), assessedXdep(columnOf(r, "AssessedXdep")),
+          assessed50dep(columnOf(r, "Assessed50dep")), assessed30dep(columnOf(r, "Assessed30dep")),
+          labour(columnOf(r, "labour")), endorsment(columnOf(r, "Endorsment")), delitm(columnOf(r, "DELITM")),
+          ko(columnOf(r, "KO")), tax1(columnOf(r, "Tax1")), tax2(columnOf(r, "Tax2")), taxType(columnOf(r, "TaxType")),
+          descriptionRtf(columnOf(r, "DescriptionRtf")), taxDescription(columnOf(r, "TaxDescription")),
+          addedDum(columnOf(r, "AddedDum")), modlno(columnOf(r, "Modlno"))
+    {
+    }
+
+    int auttran, subgroupcode, groupcode, srno, partLabour, remark, eqty, estimated, aqty, nilDep, assessedXdep,
+        assessed50dep, assessed30dep, labour, endorsment, delitm, ko, tax1, tax2, taxType, descriptionRtf,
+        taxDescription, addedDum, modlno;
+};
+
+AssessmentLine lineOf(const QSqlQuery& q, const LineFields& f)
 {
     AssessmentLine line;
-    auto v = [&q](const char* field) { return q.value(QString::fromLatin1(field)); };
-    line.auttran = v("Auttran").toLongLong();
-    line.subgroupcode = v("Subgroupcode").toInt();
-    line.groupcode = v("groupcode").toInt();
-    line.srno = v("srno").toInt();
-    line.partLabour = v("PartLabour").toString();
-    line.remark = v("remark").toString();
-    line.eqty = v("EQty").toString();
-    line.estimated = v("Estimated").toDouble();
-    line.aqty = v("AQty").toString();
-    line.nilDep = v("NilDep").toDouble();
-    line.assessedXdep = v("AssessedXdep").toDouble();
-    line.assessed50dep = v("Assessed50dep").toDouble();
-    line.assessed30dep = v("Assessed30dep").toDouble();
-    line.labour = v("labour").toDouble();
-    line.endorsment = boolFromStored(v("Endorsment"));
-    line.delitm = boolFromStored(v("DELITM"));
-    line.ko = boolFromStored(v("KO"));
-    line.tax1 = v("Tax1").toDouble();
-    line.tax2 = v("Tax2").toDouble();
-    line.taxType = v("TaxType").toInt();
-    line.descriptionRtf = v("DescriptionRtf").toString();
-    line.taxDescription = v("TaxDescription").toString();
-    line.addedDum = boolFromStored(v("AddedDum"));
-    line.modlno = v("Modlno").toInt();
+    auto v = [&q](int index) { return q.value(index); };
+    line.auttran = v(f.auttran).toLongLong();
+    line.subgroupcode = v(f.subgroupcode).toInt();
+    line.groupcode = v(f.groupcode).toInt();
+    line.srno = v(f.srno).toInt();
+    line.partLabour = v(f.partLabour).toString();
+    line.remark = v(f.remark).toString();
+    line.eqty = v(f.eqty).toString();
+    line.estimated = v(f.estimated).toDouble();
+    line.aqty = v(f.aqty).toString();
+    line.nilDep = v(f.nilDep).toDouble();
+    line.assessedXdep = v(f.assessedXdep).toDouble();
+    line.assessed50dep = v(f.assessed50dep).toDouble();
+    line.assessed30dep = v(f.assessed30dep).toDouble();
+    line.labour = v(f.labour).toDouble();
+    line.endorsment = boolFromStored(v(f.endorsment));
+    line.delitm = boolFromStored(v(f.delitm));
+    line.ko = boolFromStored(v(f.ko));
+    line.tax1 = v(f.tax1).toDouble();
+    line.tax2 = v(f.tax2).toDouble();
+    line.taxType = v(f.taxType).toInt();
+    line.descriptionRtf = v(f.descriptionRtf).toString();
+    line.taxDescription = v(f.taxDescription).toString();
+    line.addedDum = boolFromStored(v(f.addedDum));
+    line.modlno = v(f.modlno).toInt();
     return line;
 }
 
@@ -130,9 +157,10 @@ std::vector<AssessmentLine> loadSheet(qint32 transactionno, bool addendum)
                        "AND Assessment.AddedDum = ? ORDER BY Assessment.groupcode, Assessment.Subgroupcode, "
                        "Assessment.srno"),
         {transactionno, addendum});
+    const LineFields fields(q.record());
     std::vector<AssessmentLine> lines;
     while (q.next())
-        lines.push_back(lineOf(q));
+        lines.push_back(lineOf(q, fields));
     return lines;
 }
 

@@ -4,12 +4,15 @@
 #include "motor/ReportRecords.h"
 #include "particulars/ParticularsGrid.h"
 #include "particulars/ParticularsModel.h"
+#include "platform/grid/GridRedrawPause.h"
 #include "platform/grid/VeskGrid.h"
 
 namespace vesk::ParticularsLoad {
 
 void Load_ParticularsGrid(ParticularsGrid& fg, const ReportRecords& records)
 {
+    // The grid shows the stored values once they are all written.
+    const GridRedrawPause showValuesTogether(*fg.grid());
     ParticularsModel& rows = fg.model();
     for (int i = 0; i < rows.count(); ++i) {
         const ParticularsRow& row = rows.at(i);

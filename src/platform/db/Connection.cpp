@@ -30,6 +30,16 @@ void dropSharedConnection()
     sharedConnection().reset();
 }
 
+// CREATE, DROP and ALTER: the table metadata read before may no longer hold.
+bool changesSchema(const QString& sql)
+{
+    const QStringView text = QStringView(sql).trimmed();
+    for (const char* word : {"CREATE", "DROP", "ALTER"})
+        if (text.startsWith(QLatin1String(word), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 constexpr int SqliteBusy = 5;
 constexpr int SqliteLocked = 6;
 
@@ -184,6 +194,8 @@ void Connection::waitForCheck()
 int Connection::execute(const QString& sql, const QVariantList& params)
 {
     waitForCheck();
+    if (changesSchema(sql))
+        forgetTableInfo();
     QSqlQuery q = run(sql, params, true);
     const int rows = q.numRowsAffected();
     q.finish();
@@ -207,6 +219,10 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params)
 
 bool Connection::tableExists(const QString& name)
 {
+    // A table whose columns were read exists until a statement changes the schema.
+    const auto known = m_tables.constFind(name.toLower());
+    if (known != m_tables.cend() && !known->isView())
+        return true;
     return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE VESK_NOCASE"),
                   {name})
                .toInt() > 0;

@@ -64,10 +64,12 @@ void Recordset::requery()
 {
     Connection& conn = connection();
     m_fields.clear();
+    m_fieldIndex.clear();
     m_rows.clear();
     m_deleted.clear();
     m_keyColumns.clear();
     m_baseTable.clear();
+    m_tableColumns.clear();
     m_live = 0;
 
     // A query that plainly reads one table also reads the key of each row, for writing back.
@@ -96,6 +98,11 @@ void Recordset::requery()
     const int columns = rec.count();
     for (int i = 0; i < columns - int(m_keyColumns.size()); ++i)
         m_fields.append(rec.fieldName(i));
+    if (!m_baseTable.isEmpty()) {
+        const TableInfo& t = conn.tableInfo(m_baseTable);
+        for (const QString& field : std::as_const(m_fields))
+            m_tableColumns.append(t.indexOf(field));
+    }
     while (q.next()) {
         Row row(columns);
         for (int i = 0; i < columns; ++i)
@@ -114,6 +121,7 @@ void Recordset::close()
 {
     m_open = false;
     m_fields.clear();
+    m_fieldIndex.clear();
     m_rows.clear();
     m_deleted.clear();
     m_keyColumns.clear();
@@ -219,10 +227,18 @@ bool Recordset::find(const QString& field, const QVariant& value)
 
 int Recordset::fieldIndex(const QString& name) const
 {
-    for (int i = 0; i < m_fields.size(); ++i)
-        if (Collation::equal(m_fields.at(i), name))
-            return i;
-    return -1;
+    const auto known = m_fieldIndex.constFind(name);
+    if (known != m_fieldIndex.cend())
+        return *known;
+    int index = -1;
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (Collation::equal(m_fields.at(i), name)) {
+            index = i;
+            break;
+        }
+    }
+    m_fieldIndex.insert(name, index);
+    return index;
 }
 
 int Recordset::requireField(const QString& name) const
@@ -301,7 +317,7 @@ void Recordset::setValue(const QString& field, const QVariant& value)
         m_mode = Mode::Edit;
     }
     const TableInfo& t = table();
-    const int tcol = t.indexOf(m_fields.at(col));
+    const int tcol = m_tableColumns.value(col, -1);
     if (tcol < 0)
         throw VeskError(ErrNo::NotUpdatable,
                         QStringLiteral("Field '%1' is not a field of '%2' and cannot be set.").arg(field, t.name()));
@@ -352,7 +368,7 @@ Recordset::Row Recordset::readBack(const QString& condition, const QVariantList&
     QStringList cols;
     QList<int> at;
     for (int i = 0; i < m_fields.size(); ++i) {
-        const int tcol = t.indexOf(m_fields.at(i));
+        const int tcol = m_tableColumns.value(i, -1);
         if (tcol < 0)
             continue;
         cols << quoted(t.column(tcol).name);
@@ -383,7 +399,7 @@ void Recordset::update()
     for (int i = 0; i < m_fields.size(); ++i) {
         if (!m_changed[i])
             continue;
-        cols << quoted(t.column(t.indexOf(m_fields.at(i))).name);
+        cols << quoted(t.column(m_tableColumns.at(i)).name);
         params << m_buffer[i];
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -85,6 +86,7 @@ private:
     Lock m_lock = Lock::Optimistic;
     bool m_open = false;
     QStringList m_fields;
+    mutable QHash<QString, int> m_fieldIndex; // names asked for, as asked, and their index
     std::vector<Row> m_rows; // the fields, then the key columns
     std::vector<bool> m_deleted;
     int m_live = 0; // rows not deleted
@@ -93,6 +95,7 @@ private:
     Row m_buffer;
     std::vector<bool> m_changed;
     QString m_baseTable;
+    QList<int> m_tableColumns; // per field, its column in the base table's info; -1 for none
     QStringList m_keyColumns; // quoted; "rowid" for a table without a primary key
 };
 

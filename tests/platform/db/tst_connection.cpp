@@ -89,6 +89,29 @@ private Q_SLOTS:
         QCOMPARE(c.scalar("SELECT vesk_fold(?) LIKE vesk_fold(?)", {a, b}).toInt() == 1, same);
         QVERIFY(c.scalar("SELECT vesk_fold(NULL)").isNull());
     }
+
+    // The table metadata a connection keeps answers for a table until a statement changes
+    // the schema: a dropped table is gone, a table made again shows its new columns, and a
+    // view is no table even once its columns were read.
+    void tableMetadataFollowsTheSchema()
+    {
+        test::TestProgramFolder folder;
+        Connection c;
+        c.open(folder.databasePath());
+        c.execute("CREATE TABLE Scratch (id INTEGER PRIMARY KEY, a TEXT)");
+        QCOMPARE(c.tableInfo("Scratch").columnCount(), 2);
+        QVERIFY(c.tableExists("scratch"));
+        QVERIFY(c.tableExists("SCRATCH"));
+        c.execute("DROP TABLE Scratch");
+        QVERIFY(!c.tableExists("Scratch"));
+        c.execute("  create table Scratch (id INTEGER PRIMARY KEY, a TEXT, b TEXT)");
+        QCOMPARE(c.tableInfo("Scratch").columnCount(), 3);
+        c.execute("ALTER TABLE Scratch ADD COLUMN d TEXT");
+        QCOMPARE(c.tableInfo("scratch").columnCount(), 4);
+        c.execute("CREATE VIEW ScratchView AS SELECT a FROM Scratch");
+        QVERIFY(c.tableInfo("ScratchView").isView());
+        QVERIFY(!c.tableExists("ScratchView"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestConnection)

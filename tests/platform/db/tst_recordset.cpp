@@ -38,6 +38,31 @@ private Q_SLOTS:
         QVERIFY_VESK_ERROR(rs.value("Shiftto"), ErrNo::FieldNotFound);
     }
 
+    // Fields are found by name in the columns of the query open now: the same name asked
+    // again after a reopen in another order reads, and writes, its own column.
+    void fieldsFollowEachOpen()
+    {
+        DbCon().execute("CREATE TABLE Scratch (id INTEGER PRIMARY KEY, a TEXT, b TEXT)");
+        DbCon().execute("INSERT INTO Scratch (id, a, b) VALUES (1, 'first a', 'first b')");
+        Recordset rs;
+        Rssetopen(rs, "SELECT id, a FROM Scratch WHERE id = 1");
+        QCOMPARE(rs.fieldIndex("a"), 1);
+        QCOMPARE(rs.fieldIndex("b"), -1);
+        QCOMPARE(rs.text("A"), QString("first a"));
+        Rssetopen(rs, "SELECT b, a, id FROM Scratch WHERE id = 1");
+        QCOMPARE(rs.fieldIndex("a"), 1);
+        QCOMPARE(rs.fieldIndex("b"), 0);
+        QCOMPARE(rs.text("b"), QString("first b"));
+        rs.setValue("a", "second a");
+        rs.setValue("b", "second b");
+        rs.update();
+        QCOMPARE(DbCon().scalar("SELECT a || '/' || b FROM Scratch WHERE id = 1").toString(),
+                 QString("second a/second b"));
+        QCOMPARE(rs.text("a"), QString("second a"));
+        rs.close();
+        QCOMPARE(rs.fieldIndex("a"), -1);
+    }
+
     void movesAndNoCurrentRecord()
     {
         Recordset rs;

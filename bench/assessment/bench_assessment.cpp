@@ -1,0 +1,156 @@
+// Loads the 500-line assessment of a saved final report into the sheet of the shown motor
+// report window, against the plain SQL a minimal program needs to read those lines (the
+// lines with their sub-group, in sheet order, every column read as text), in alternating
+// runs on one database of an office's 30,000 reports. Then commits an estimate typed into
+// a cell of that sheet, row after row, each until every event it leaves is handled.
+// Goals: the sheet's load at most 3 times its plain SQL; a commit under one frame (16.7 ms).
+#include "BenchGoals.h"
+#include "OfficeData.h"
+#include "SavedMotorReport.h"
+#include "TestProgramFolder.h"
+#include "assessment/AssessmentColumns.h"
+#include "assessment/AssessmentController.h"
+#include "assessment/AssessmentPage.h"
+#include "motor/MotorReport.h"
+#include "motor/MotorTabs.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqliteHandle.h"
+#include "platform/grid/KeyCodes.h"
+#include "platform/grid/VeskGrid.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTabWidget>
+#include <cstdio>
+#include <cstring>
+#include <sqlite3.h>
+
+using namespace vesk;
+using namespace vesk::bench;
+
+namespace {
+
+constexpr qint32 Report = 15001; // a final report in the middle of the office's numbers
+constexpr int Lines = 500;
+constexpr double FrameMs = 1000.0 / 60.0;
+
+// The lines of the report's main sheet with their sub-group, in sheet order.
+double plainRead(sqlite3* db, int* rows)
+{
+    QElapsedTimer timer;
+    timer.start();
+    static const char sql[] =
+        "SELECT AssesmentGroup2.SubgroupName, Assessment.* FROM Assessment INNER JOIN AssesmentGroup2 "
+        "ON Assessment.Subgroupcode = AssesmentGroup2.Subgroupcode WHERE Assessment.Transactionno = ? "
+        "AND Assessment.AddedDum = 0 ORDER BY Assessment.groupcode, Assessment.Subgroupcode, Assessment.srno";
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, int(sizeof sql - 1), &st, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "SQLite: %s\n", sqlite3_errmsg(db));
+        std::exit(2);
+    }
+    sqlite3_bind_int(st, 1, Report);
+    int n = 0;
+    QStringList texts;
+    const int cols = sqlite3_column_count(st);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        ++n;
+        for (int c = 0; c < cols; ++c)
+            texts << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
+    }
+    sqlite3_finalize(st);
+    *rows = n;
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// Every event the work left behind, painting included.
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// A new estimate typed into a row's Estimate cell and ended with Enter, as the grid's
+// editor commits it; the time until its events are handled.
+double commitMs(AssessmentController& sheet, VeskGrid& grid, int row, int value)
+{
+    grid.setCurrentCell(row, AssessmentCol::Estimate);
+    settle();
+    QElapsedTimer timer;
+    timer.start();
+    grid.editCell();
+    grid.setEditText(QString::number(value));
+    sheet.setLastEditKey(KeyCode::Return);
+    grid.finishEditing();
+    settle();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const int runs = runsFromArgs(argc, argv, 15);
+    BenchGoals goals(QStringLiteral("Assessment: loading a 500-line sheet and committing its cells"));
+
+    test::TestProgramFolder folder;
+    OfficeData office;
+    office.fill(folder.databasePath());
+    folder.connect();
+    office.fillAssessment(DbCon(), Report, Lines);
+
+    SavedMotorReport report(Report, QSize(1200, 760));
+    MotorReport& window = report.window();
+    window.C1Tab1()->setCurrentIndex(MotorTabs::Assessment);
+    settle();
+    AssessmentController& sheet = window.assessment()->sheet();
+    VeskGrid& grid = *window.assessment()->AssessmentGrid();
+    goals.note(QStringLiteral("%1 reports; report %2 with %3 lines on its sheet (%4 grid rows)")
+                   .arg(office.reports)
+                   .arg(Report)
+                   .arg(Lines)
+                   .arg(grid.rows()));
+
+    Connection own;
+    own.open(folder.databasePath());
+    sqlite3* raw = sqliteHandleOf(own.database());
+    int rows = 0;
+    plainRead(raw, &rows);
+    if (rows != Lines) {
+        std::fprintf(stderr, "the report holds %d lines, not %d\n", rows, Lines);
+        return 2;
+    }
+
+    const PairedTimes load = alternate(
+        runs,
+        [&] {
+            return timeMs([&] {
+                sheet.Open_Assessment();
+                sheet.Load_AssessmentGrid();
+                settle();
+            });
+        },
+        [&] { return plainRead(raw, &rows); });
+    goals.note(
+        QStringLiteral("load: sheet %1 ms, plain SQL %2 ms (medians of %3, the sheet's events included)")
+            .arg(load.firstMedian(), 0, 'f', 2)
+            .arg(load.secondMedian(), 0, 'f', 2)
+            .arg(runs));
+    goals.atMost(QStringLiteral("loading the sheet, window / plain SQL"), 1.0 / load.ratio(), 3);
+
+    QList<double> commits;
+    for (int i = 0; i < runs; ++i)
+        commits << commitMs(sheet, grid, 1 + (i * 37) % Lines, 1000 + i);
+    double worst = 0;
+    for (double ms : commits)
+        worst = std::max(worst, ms);
+    goals.note(QStringLiteral("commit of an estimate: median %1 ms, worst %2 ms over %3 rows")
+                   .arg(median(commits), 0, 'f', 2)
+                   .arg(worst, 0, 'f', 2)
+                   .arg(runs));
+    goals.below(QStringLiteral("committing a cell (median)"), median(commits), FrameMs, QStringLiteral("ms"));
+    goals.below(QStringLiteral("committing a cell (worst)"), worst, FrameMs, QStringLiteral("ms"));
+    return goals.finish();
+}
