@@ -30,6 +30,9 @@
 #include "platform/richtext/RichTextBox.h"
 #include "printing/ReportFonts.h"
 #include "textservices/RtfFieldConvention.h"
+#include "totals/PaintingPage.h"
+#include "totals/SummaryPage.h"
+#include "totals/TotalsEngine.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -96,6 +99,15 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
                                         QStringLiteral("FinalSpotHed"), headingOptions, m_assessment);
     m_assessment->setHeadingBox(m_finalSpotHed);
     m_assessmentHost.saveHeadingStep = [this] { Save_FinalSpotHed(); };
+    m_summaryPage = new SummaryPage(m_assessment);
+    m_paintingPage = new PaintingPage(PaintSheet::Assessment, m_assessment);
+    m_assessment->setSubTabPage(AssessmentPage::Summary, m_summaryPage);
+    m_assessment->setSubTabPage(AssessmentPage::PaintingCalc, m_paintingPage);
+    m_totals = new TotalsEngine(m_assessmentHost, *m_summaryPage, *m_paintingPage, this);
+    m_totals->setFirstPageField = [this](const QString& field, const QString& text) { m_fg->setValue(field, text); };
+    m_assessmentHost.totalsStep = [this] { m_totals->afterSheetChange(); };
+    m_assessmentHost.estimateTotalsStep = [this] { m_totals->saveEstimateTotals(); };
+    m_assessmentHost.addLessStep = [this](const QString& field, double value) { m_totals->addLessStored(field, value); };
     const ReportLink report{[this] { return m_transactionno; }, [this] { return IsNewReport && !m_rowsWritten; }};
     m_spotDamages->setReport(report);
     m_finalSpotHed->setReport(report);
@@ -285,6 +297,7 @@ void MotorReport::Set_IntDep(const QDate& accident, const QDate& registration)
 void MotorReport::Set_MetalDepHeadings()
 {
     m_assessment->sheet().writeMetalHeading();
+    m_summaryPage->setMetalRate(IntDep);
 }
 
 void MotorReport::fgLookupRequested(int row)
@@ -331,6 +344,8 @@ void MotorReport::Load_FinalAssessment()
     m_assessment->addLess().load();
     m_assessment->sheet().Open_Assessment();
     m_assessment->sheet().Load_AssessmentGrid();
+    m_totals->loadPainting();
+    m_totals->fill(false);
 }
 
 void MotorReport::Set_ReportCaption()
@@ -386,6 +401,8 @@ void MotorReport::C1Tab1_Click(int tab)
         break;
     case MotorTabs::SurveyBill:
         m_photoTabShown = true;
+        if (MotorMode::isFinal(m_policycode))
+            m_totals->fill(true);
         break;
     default:
         break;

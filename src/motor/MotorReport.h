@@ -15,9 +15,12 @@ class AssessmentPage;
 class AttachLetterPage;
 class EndRemarkPage;
 class HeadingTextBox;
+class PaintingPage;
 class ParticularsGrid;
 class ReportHeadingLine;
 class SpotDamagePage;
+class SummaryPage;
+class TotalsEngine;
 
 // The window of one motor survey report, final (PolicyCode 1) or spot (2): the heading line
 // with the report text and date above the tab strip, the particulars grid on the first tab.
@@ -54,6 +57,10 @@ public:
     QPushButton* PushButton5() const { return m_exportToReinspection; }
     QPushButton* cmdExporttoFinal() const { return m_exportToFinal; }
     ReportRecords& records() { return m_records; }
+    // The assessment's totals and their "Summary" and "Painting Calc." pages.
+    TotalsEngine* totals() const { return m_totals; }
+    SummaryPage* summaryPage() const { return m_summaryPage; }
+    PaintingPage* paintingPage() const { return m_paintingPage; }
 
     // Runs each time the window becomes the active child of the main window.
     void Form_Activate();
@@ -111,6 +118,9 @@ private:
     ParticularsGrid* m_fg;
     MotorAssessmentHost m_assessmentHost{*this};
     AssessmentPage* m_assessment;
+    SummaryPage* m_summaryPage;
+    PaintingPage* m_paintingPage;
+    TotalsEngine* m_totals;
     EndRemarkPage* m_endRemark;
     AttachLetterPage* m_attachLetter;
     SpotDamagePage* m_spotDamages;
