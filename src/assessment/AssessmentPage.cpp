@@ -184,6 +184,19 @@ void AssessmentPage::setHeadingBox(QWidget* box)
     showSheetTexts(m_sheet->isAddendum());
 }
 
+void AssessmentPage::setSubTabPage(SubTab tab, QWidget* page)
+{
+    QWidget* old = m_subTabs->widget(tab);
+    if (old == page)
+        return;
+    const int current = m_subTabs->currentIndex();
+    const QString caption = m_subTabs->tabText(tab);
+    m_subTabs->removeTab(tab);
+    m_subTabs->insertTab(tab, page, caption);
+    m_subTabs->setCurrentIndex(current);
+    delete old;
+}
+
 void AssessmentPage::showSheetTexts(bool addendum)
 {
     if (m_headingBox)

@@ -37,6 +37,8 @@ public:
 
     // The heading box of the sheet, shown while the main rows are; the page lays it out.
     void setHeadingBox(QWidget* box);
+    // Replaces the page of a sub-tab; the page takes its place and caption.
+    void setSubTabPage(SubTab tab, QWidget* page);
 
     AssessmentController& sheet() const { return *m_sheet; }
     AddLessGrid& addLess() const { return *m_addLess; }

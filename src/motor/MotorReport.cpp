@@ -33,7 +33,11 @@
 #include "platform/richtext/RichTextBox.h"
 #include "printing/ReportFonts.h"
 #include "textservices/RtfFieldConvention.h"
+#include "totals/PaintingPage.h"
+#include "totals/SummaryPage.h"
+#include "totals/TotalsEngine.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -102,6 +106,17 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
     m_billCheckTaxes = new BillCheckTaxes(m_assessmentHost, this);
     m_billCheckTaxes->hide();
     m_assessmentHost.taxSetStep = [this] { m_assessment->taxes().Save_AssTax(); };
+    m_summaryPage = new SummaryPage(m_assessment);
+    m_paintingPage = new PaintingPage(PaintSheet::Assessment, m_assessment);
+    m_assessment->setSubTabPage(AssessmentPage::Summary, m_summaryPage);
+    m_assessment->setSubTabPage(AssessmentPage::PaintingCalc, m_paintingPage);
+    m_totals = new TotalsEngine(m_assessmentHost, *m_summaryPage, *m_paintingPage, this);
+    m_totals->taxGrid = [this]() -> const VeskGrid* { return m_assessment->Fgtax(); };
+    m_totals->applyTax = [this] { return m_assessment->Addtax()->isChecked(); };
+    m_totals->setFirstPageField = [this](const QString& field, const QString& text) { m_fg->setValue(field, text); };
+    m_assessmentHost.totalsStep = [this] { m_totals->afterSheetChange(); };
+    m_assessmentHost.estimateTotalsStep = [this] { m_totals->saveEstimateTotals(); };
+    m_assessmentHost.addLessStep = [this](const QString& field, double value) { m_totals->addLessStored(field, value); };
     const ReportLink report{[this] { return m_transactionno; }, [this] { return IsNewReport && !m_rowsWritten; }};
     m_spotDamages->setReport(report);
     m_finalSpotHed->setReport(report);
@@ -296,6 +311,7 @@ void MotorReport::Set_IntDep(const QDate& accident, const QDate& registration)
 void MotorReport::Set_MetalDepHeadings()
 {
     m_assessment->sheet().writeMetalHeading();
+    m_summaryPage->setMetalRate(IntDep);
 }
 
 void MotorReport::fgLookupRequested(int row)
@@ -347,6 +363,8 @@ void MotorReport::Load_FinalAssessment()
     m_billCheckTaxes->Load_FbcTax();
     m_billCheckTaxes->Set_FbcTaxList();
     m_billCheckTaxes->loadApplyTax();
+    m_totals->loadPainting();
+    m_totals->fill(false);
 }
 
 void MotorReport::Set_ReportCaption()
@@ -402,6 +420,8 @@ void MotorReport::C1Tab1_Click(int tab)
         break;
     case MotorTabs::SurveyBill:
         m_photoTabShown = true;
+        if (MotorMode::isFinal(m_policycode))
+            m_totals->fill(true);
         break;
     default:
         break;

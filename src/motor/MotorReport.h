@@ -17,9 +17,12 @@ class BillCheckTaxes;
 class EndRemarkPage;
 class EstimateImportPage;
 class HeadingTextBox;
+class PaintingPage;
 class ParticularsGrid;
 class ReportHeadingLine;
 class SpotDamagePage;
+class SummaryPage;
+class TotalsEngine;
 
 // The window of one motor survey report, final (PolicyCode 1) or spot (2): the heading line
 // with the report text and date above the tab strip, the particulars grid on the first tab.
@@ -59,6 +62,10 @@ public:
     QPushButton* PushButton5() const { return m_exportToReinspection; }
     QPushButton* cmdExporttoFinal() const { return m_exportToFinal; }
     ReportRecords& records() { return m_records; }
+    // The assessment's totals and their "Summary" and "Painting Calc." pages.
+    TotalsEngine* totals() const { return m_totals; }
+    SummaryPage* summaryPage() const { return m_summaryPage; }
+    PaintingPage* paintingPage() const { return m_paintingPage; }
 
     // Runs each time the window becomes the active child of the main window.
     void Form_Activate();
@@ -122,6 +129,9 @@ private:
     MotorAssessmentHost m_assessmentHost{*this};
     AssessmentPage* m_assessment;
     BillCheckTaxes* m_billCheckTaxes;
+    SummaryPage* m_summaryPage;
+    PaintingPage* m_paintingPage;
+    TotalsEngine* m_totals;
     EndRemarkPage* m_endRemark;
     AttachLetterPage* m_attachLetter;
     SpotDamagePage* m_spotDamages;

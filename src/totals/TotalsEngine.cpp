@@ -1,0 +1,145 @@
+#include "totals/TotalsEngine.h"
+
+#include "assessment/AddLessStore.h"
+#include "assessment/AssessmentHost.h"
+#include "common/GuardedStep.h"
+#include "platform/core/NumberText.h"
+#include "platform/db/Recordset.h"
+#include "totals/GroupSums.h"
+#include "totals/NetTotals.h"
+#include "totals/PaintStore.h"
+#include "totals/PaintingPage.h"
+#include "totals/SummaryPage.h"
+#include "totals/TotalsRates.h"
+#include "totals/TotalsStore.h"
+
+#include <QCheckBox>
+#include <algorithm>
+
+namespace vesk {
+
+TotalsEngine::TotalsEngine(AssessmentHost& host, SummaryPage& summary, PaintingPage& painting, QObject* parent)
+    : QObject(parent), m_host(host), m_summary(summary), m_painting(painting)
+{
+    connect(&m_painting, &PaintingPage::percentagesEdited, this, [this] {
+        runGuarded(QStringLiteral("File not found in cuurent report"), m_painting.window(), [this] { fill(true); });
+    });
+}
+
+bool TotalsEngine::applyTaxChoice() const
+{
+    if (applyTax)
+        return applyTax();
+    return recordNumber(m_host.finalPage2Record(), QStringLiteral("Addtax")) != 0;
+}
+
+void TotalsEngine::fill(bool store)
+{
+    if (m_host.isNewReport())
+        return;
+    const qint32 trn = m_host.transactionno();
+    const int intDep = m_host.intDep();
+    const std::vector<AmountBucket> buckets = TotalsStore::buckets(trn);
+    const TotalsRates rates = TotalsRates::fromFinalSheet2(m_host.finalPage2Record(), applyTaxChoice());
+    const VeskGrid* taxes = taxGrid ? taxGrid() : nullptr;
+    const PaintRates paintRates = taxes ? PaintRates::fromTaxGrid(*taxes) : PaintRates::fromRates(rates);
+    const PaintPercentages percent = m_painting.percentages();
+    const PaintingSummary::Lines lines = PaintingSummary::compute(buckets, percent, paintRates, intDep);
+
+    TotalsInput input;
+    input.sums = GroupSums::byGroup(buckets, rates);
+    input.endorsement = GroupSums::byGroup(buckets, rates, true);
+    input.intDep = intDep;
+    input.applyTax = rates.applyTax;
+    if (percent.paintingSplit()) {
+        const PaintSummaryLine& net = lines[PaintingSummary::NetLabourLine - 1];
+        input.paintingNet = std::make_pair(net.assessed, net.estimated);
+    }
+    const std::array<QString, 6> addLess = AddLessStore::load(m_host.policyRecord(), m_host.finalPage2Record());
+    for (std::size_t i = 0; i < addLess.size(); ++i)
+        input.addLess[i] = leadingNumber(addLess[i]);
+
+    m_totals = AssessmentTotals::compute(input);
+    m_summary.setMetalRate(intDep);
+    m_summary.showTotals(*m_totals);
+    m_painting.showSummary(lines);
+    if (store)
+        storePainting(lines);
+    setNetTotals();
+}
+
+void TotalsEngine::afterSheetChange()
+{
+    fill(true);
+    saveEstimateTotals();
+}
+
+void TotalsEngine::storePainting(const PaintingSummary::Lines& lines)
+{
+    const qint32 trn = m_host.transactionno();
+    const PaintPercentages percent = m_painting.percentages();
+    if (m_storedPercent != percent) {
+        PaintStore::savePercentages(PaintSheet::Assessment, trn, percent);
+        m_storedPercent = percent;
+    }
+    if (m_storedLines != lines) {
+        PaintStore::saveSummary(PaintSheet::Assessment, trn, lines);
+        m_storedLines = lines;
+    }
+}
+
+void TotalsEngine::saveEstimateTotals()
+{
+    if (m_host.isNewReport())
+        return;
+    if (const std::optional<EstimateTotals> t = EstimateTotals::fromGroupSums(TotalsStore::estimateByGroup(m_host.transactionno())))
+        TotalsStore::saveEstimateTotals(m_host.finalPage2Record(), *t);
+}
+
+void TotalsEngine::addLessStored(const QString& fieldName, double value)
+{
+    if (m_host.isNewReport() || !m_totals)
+        return;
+    const int line = TotalLines::lineOfField(fieldName);
+    if (line == 0)
+        return;
+    m_totals->setAddLess(line, value);
+    m_summary.showTotals(*m_totals);
+    setNetTotals();
+}
+
+void TotalsEngine::loadPainting()
+{
+    const qint32 trn = m_host.transactionno();
+    m_storedPercent = PaintStore::loadPercentages(PaintSheet::Assessment, trn);
+    if (m_storedPercent) {
+        m_painting.setPercentages(*m_storedPercent);
+        m_painting.Chkbifurpaint()->setChecked(m_storedPercent->splitOn());
+    }
+    const std::vector<PaintSummaryLine> stored = PaintStore::loadSummary(PaintSheet::Assessment, trn);
+    m_painting.showStoredSummary(stored);
+    m_storedLines.reset();
+    if (stored.size() == PaintingSummary::LineCount) {
+        PaintingSummary::Lines lines;
+        std::copy(stored.begin(), stored.end(), lines.begin());
+        m_storedLines = lines;
+    }
+}
+
+void TotalsEngine::setNetTotals()
+{
+    if (m_host.isNewReport() || !m_totals)
+        return;
+    StoredExcess excess;
+    excess.lessExcess = recordNumber(m_host.policyRecord(), QStringLiteral("LessExcess"));
+    excess.valontryExcess = recordNumber(m_host.finalPage2Record(), QStringLiteral("ValontryExcess"));
+    excess.imposedExcess = recordNumber(m_host.finalPage2Record(), QStringLiteral("ImposedExcess"));
+    const NetTotals net = NetTotals::compute(*m_totals, excess);
+    if (setFirstPageField)
+        for (const auto& [field, text] : net.fields)
+            setFirstPageField(field, text);
+    if (feeBillBoxes)
+        feeBillBoxes(net.estimateBox, net.assessedBox);
+}
+
+} // namespace vesk

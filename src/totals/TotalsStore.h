@@ -1,0 +1,31 @@
+#pragma once
+
+#include "totals/AmountBucket.h"
+#include "totals/EstimateTotals.h"
+
+#include <QtGlobal>
+#include <map>
+#include <vector>
+
+namespace vesk {
+
+class Recordset;
+
+// The SQL of the assessment totals: the report's lines summed into buckets, the estimate
+// sums per group, and the stored estimate totals.
+namespace TotalsStore {
+
+// Every Assessment line of the report (main sheet and addendum, lines not allowed
+// included) summed per group, sub-group, endorsement mark and pair of row taxes. A line
+// whose sub-group no longer exists counts as not painting.
+std::vector<AmountBucket> buckets(qint32 transactionno);
+
+// Sum of Estimated per groupcode of the report's lines; empty when it has none.
+std::map<int, double> estimateByGroup(qint32 transactionno);
+
+// Writes EstimateParts and EstimateLabour into the report's open FinalSheet2 record when
+// they differ from what it holds; true when it wrote.
+bool saveEstimateTotals(Recordset& finalSheet2, const EstimateTotals& totals);
+
+} // namespace TotalsStore
+} // namespace vesk

@@ -1,0 +1,213 @@
+#include "MotorFixture.h"
+#include "WindowGrab.h"
+#include "assessment/AssessmentColumns.h"
+#include "assessment/AssessmentController.h"
+#include "assessment/AssessmentPage.h"
+#include "motor/MotorTabs.h"
+#include "particulars/ParticularsGrid.h"
+#include "platform/grid/VeskGrid.h"
+#include "totals/PaintStore.h"
+#include "totals/PaintingPage.h"
+#include "totals/SummaryPage.h"
+#include "totals/TotalsEngine.h"
+
+#include <QCheckBox>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QtTest>
+
+using namespace vesk;
+
+// The totals of the motor report window: its "Summary" and "Painting Calc." sub-tabs and
+// the figures they hand on.
+class TestMotorTotals : public QObject
+{
+    Q_OBJECT
+
+    test::MotorFixture f;
+    static constexpr qint32 Report = 600;
+
+    // A saved final report with taxes applied: metal rate 15, VAT 12.5 on parts, 12.36 on
+    // labour and 4 on painting, an endorsed windshield, a compulsory excess and towing.
+    static void insertFinalReport()
+    {
+        test::MotorFixture::insertReport(Report, 14, QStringLiteral("FIN"), 1, QStringLiteral("F-14/2026"),
+                                         QStringLiteral("2026-04-10"));
+        DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET LessExcess = 1000 WHERE Transactionno = ?"), {Report});
+        DbCon().execute(QStringLiteral("INSERT INTO FinalSheet2 (Transactionno, intdep, AddTwingchrg, AddStonlabor, "
+                                       "VATonpainting, Vat, Addtax) VALUES (?, 15, 800, 12.36, 4, 12.5, 1)"),
+                        {Report});
+        struct Line
+        {
+            int group, sub;
+            const char* name;
+            double estimate, glass, metal, rubber, fibre, labour;
+            bool endorsement;
+        };
+        const Line lines[] = {
+            {1, 1, "Front bumper", 4500, 0, 4000, 0, 0, 0, false},
+            {1, 1, "Head lamp assembly LH", 3200, 0, 0, 2800, 0, 0, false},
+            {1, 1, "Front windshield glass", 6500, 6000, 0, 0, 0, 0, true},
+            {1, 1, "Fog lamp RH", 1500, 0, 0, 0, 1200, 0, false},
+            {2, 6, "Bumper removing and refitting", 700, 0, 0, 0, 0, 600, false},
+            {2, 7, "Painting of bonnet", 3500, 0, 0, 0, 0, 3000, false},
+            {2, 13, "Bonnet denting", 1800, 0, 0, 0, 0, 1500, false},
+        };
+        int srno = 0;
+        for (const Line& l : lines)
+            DbCon().execute(QStringLiteral("INSERT INTO Assessment (Transactionno, groupcode, Subgroupcode, srno, PartLabour, "
+                                           "EQty, AQty, Estimated, NilDep, AssessedXdep, Assessed50dep, Assessed30dep, labour, "
+                                           "Endorsment, TaxType, Tax1) VALUES (?, ?, ?, ?, ?, '1', '1', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                            {Report, l.group, l.sub, ++srno, QString::fromLatin1(l.name), l.estimate, l.glass, l.metal,
+                             l.rubber, l.fibre, l.labour, l.endorsement, l.group == 1 ? 1 : 3, l.group == 1 ? 12.5 : 0});
+    }
+
+    static double stored(const QString& sql)
+    {
+        return DbCon().scalar(sql, {Report}).toDouble();
+    }
+
+    MotorReport* openReport()
+    {
+        MotorReport* w = f.open(QStringLiteral("MOT"), Report);
+        if (w)
+            w->C1Tab1()->setCurrentIndex(MotorTabs::Assessment);
+        return w;
+    }
+
+    static void showSubTab(MotorReport* w, AssessmentPage::SubTab tab)
+    {
+        QTabWidget* tabs = w->assessment()->C1Tab2();
+        Q_EMIT tabs->tabBarClicked(tab);
+        tabs->setCurrentIndex(tab);
+    }
+
+    static void typePercent(MotorReport* w, int row, const QString& text)
+    {
+        VeskGrid* g = w->paintingPage()->Fgpaintcalc();
+        g->setTextMatrix(row, 3, text);
+        Q_EMIT g->afterEdit(row, 3, GridEditEnd::Enter);
+    }
+
+private Q_SLOTS:
+    void init() { f.setUp(); }
+    void cleanup() { f.tearDown(); }
+
+    // The Summary sub-tab of a saved report shows its taxed sums by class, its lines and
+    // the grand total; the first page gets the net figures.
+    void summaryOfASavedReport()
+    {
+        insertFinalReport();
+        MotorReport* w = openReport();
+        QVERIFY(w);
+        // Opening stores nothing; the first recomputation stores the painting summary.
+        QCOMPARE(stored(QStringLiteral("SELECT COUNT(*) FROM PaintCalcSummary WHERE Transactionno = ?")), 0.0);
+        showSubTab(w, AssessmentPage::Summary);
+        QCOMPARE(stored(QStringLiteral("SELECT COUNT(*) FROM PaintCalcSummary WHERE Transactionno = ?")), 18.0);
+        SummaryPage* s = w->summaryPage();
+        QCOMPARE(w->assessment()->C1Tab2()->currentWidget(), s);
+        QCOMPARE(w->assessment()->C1Tab2()->tabText(AssessmentPage::Summary), QStringLiteral("Summary"));
+
+        VeskGrid* sum = s->fgsum();
+        QCOMPARE(sum->textMatrix(0, 4), QStringLiteral("Metal 15%"));
+        QCOMPARE(sum->textMatrix(1, 1), QStringLiteral("Total Parts with tax"));
+        QCOMPARE(sum->textMatrix(1, 2), QStringLiteral("17662.5"));
+        QCOMPARE(sum->textMatrix(1, 3), QStringLiteral("6750"));
+        QCOMPARE(sum->textMatrix(1, 4), QStringLiteral("4500"));
+        QCOMPARE(sum->textMatrix(2, 7), QStringLiteral("5850.36"));
+        QCOMPARE(sum->textMatrix(4, 5), QStringLiteral("1575"));
+        QCOMPARE(sum->textMatrix(5, 3), QStringLiteral("3375"));
+        QCOMPARE(sum->displayText(1, 2), QStringLiteral("17,662.50"));
+
+        VeskGrid* total = s->fgtotal();
+        QCOMPARE(total->textMatrix(1, 1), QStringLiteral("15750"));
+        QCOMPARE(total->textMatrix(2, 1), QStringLiteral("5850.36"));
+        QCOMPARE(total->textMatrix(4, 1), QStringLiteral("2655"));
+        QCOMPARE(total->textMatrix(5, 1), QStringLiteral("3375"));
+        QCOMPARE(total->textMatrix(6, 1), QStringLiteral("1000"));
+        QCOMPARE(total->textMatrix(10, 1), QStringLiteral("800"));
+        QCOMPARE(s->FgGt()->textMatrix(0, 1), QStringLiteral("15370.36"));
+        QCOMPARE(s->FgGt()->textMatrix(0, 2), QStringLiteral("24544.1"));
+
+        QCOMPARE(w->fg()->valueOf(QStringLiteral("astot")), QStringLiteral("21600.36"));
+        QCOMPARE(w->fg()->valueOf(QStringLiteral("netto")), QStringLiteral("17945.36"));
+        QCOMPARE(w->fg()->valueOf(QStringLiteral("EstimateNet")), QStringLiteral("24544.1"));
+        QCOMPARE(w->fg()->valueOf(QStringLiteral("Xdeptot")), QStringLiteral("675"));
+
+        f.m_area->resize(1366, 768);
+        f.m_area->activeSubWindow()->showMaximized();
+        test::grabWindow(*f.m_area, QStringLiteral("MotorReport-summary-1366x768"));
+    }
+
+    // A painting percentage recomputes the totals with the split labour and stores the
+    // percentages and the summary; the report opens with them again.
+    void paintingSplitIsStoredAndLoaded()
+    {
+        insertFinalReport();
+        MotorReport* w = openReport();
+        QVERIFY(w);
+        typePercent(w, 1, QStringLiteral("40"));
+        typePercent(w, 2, QStringLiteral("60"));
+        VeskGrid* summary = w->paintingPage()->fgpaintdentsummary();
+        QCOMPARE(summary->textMatrix(5, 3), QStringLiteral("1147.5"));
+        QCOMPARE(summary->textMatrix(18, 3), QStringLiteral("5601.54"));
+        QCOMPARE(summary->textMatrix(3, 2), QStringLiteral("V.A.T. On Painting Material 12.5 %"));
+        QCOMPARE(w->summaryPage()->fgsum()->textMatrix(2, 7), QStringLiteral("5601.54"));
+        QCOMPARE(stored(QStringLiteral("SELECT PaintLabourRate FROM PaintCalc WHERE Transactionno = ?")), 60.0);
+        QCOMPARE(stored(QStringLiteral("SELECT SummaryValue FROM PaintCalcSummary WHERE Transactionno = ? "
+                                       "AND FieldType = 'netlabcharges'")),
+                 5601.54);
+
+        showSubTab(w, AssessmentPage::PaintingCalc);
+        f.m_area->resize(1366, 768);
+        f.m_area->activeSubWindow()->showMaximized();
+        test::grabWindow(*f.m_area, QStringLiteral("MotorReport-painting-1366x768"));
+        w->close();
+        f.m_area->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        MotorReport* again = openReport();
+        QVERIFY(again);
+        QCOMPARE(again->paintingPage()->percentages(), (PaintPercentages{40, 60, 0, 0}));
+        QVERIFY(again->paintingPage()->Chkbifurpaint()->isChecked());
+        QCOMPARE(again->summaryPage()->fgsum()->textMatrix(2, 7), QStringLiteral("5601.54"));
+
+        // Unticking the switch sets the four back to 0 and the labour to its sums.
+        again->paintingPage()->Chkbifurpaint()->click();
+        QCOMPARE(again->paintingPage()->percentages(), PaintPercentages{});
+        QCOMPARE(again->summaryPage()->fgsum()->textMatrix(2, 7), QStringLiteral("5850.36"));
+        QCOMPARE(stored(QStringLiteral("SELECT PaintMaterialRate + PaintLabourRate FROM PaintCalc WHERE Transactionno = ?")), 0.0);
+        QCOMPARE(stored(QStringLiteral("SELECT COUNT(*) FROM PaintCalc WHERE Transactionno = ?")), 1.0);
+    }
+
+    // An estimate edit on the sheet recomputes the totals and stores the estimate totals.
+    void estimateEditStoresTheTotals()
+    {
+        insertFinalReport();
+        MotorReport* w = openReport();
+        QVERIFY(w);
+        VeskGrid* g = w->assessment()->AssessmentGrid();
+        const int row = g->findRow(QStringLiteral("Front bumper"), 1, AssessmentCol::Particular);
+        QVERIFY(row > 0);
+        g->setTextMatrix(row, AssessmentCol::Estimate, QStringLiteral("5500"));
+        Q_EMIT g->afterEdit(row, AssessmentCol::Estimate, GridEditEnd::Enter);
+        QCOMPARE(stored(QStringLiteral("SELECT EstimateParts FROM FinalSheet2 WHERE Transactionno = ?")), 16700.0);
+        QCOMPARE(stored(QStringLiteral("SELECT EstimateLabour FROM FinalSheet2 WHERE Transactionno = ?")), 6000.0);
+        QCOMPARE(w->summaryPage()->fgtotal()->textMatrix(1, 2), QStringLiteral("18787.5"));
+    }
+
+    // A new report's totals stay as designed until it is saved.
+    void newReportComputesNothing()
+    {
+        MotorReport* w = f.open(QStringLiteral("MOT"));
+        QVERIFY(w);
+        showSubTab(w, AssessmentPage::Summary);
+        QCOMPARE(w->summaryPage()->fgsum()->textMatrix(1, 2), QString());
+        QVERIFY(!w->totals()->totals());
+        typePercent(w, 1, QStringLiteral("40"));
+        QCOMPARE(DbCon().scalar(QStringLiteral("SELECT COUNT(*) FROM PaintCalc")).toInt(), 0);
+    }
+};
+
+QTEST_MAIN(TestMotorTotals)
+#include "tst_motortotals.moc"
