@@ -129,12 +129,14 @@ AssessmentPage::AssessmentPage(AssessmentHost& host, QWidget* parent)
     m_textsLayout->addWidget(m_addedumNote);
 
     auto* bottom = new QSplitter(Qt::Horizontal, this);
+    m_bottom = bottom;
     bottom->addWidget(texts);
     bottom->addWidget(m_subTabs);
     bottom->setStretchFactor(0, 1);
     bottom->setStretchFactor(1, 1);
 
     auto* split = new QSplitter(Qt::Vertical, this);
+    m_split = split;
     split->addWidget(m_grid);
     split->addWidget(bottom);
     split->setStretchFactor(0, 3);
@@ -162,6 +164,7 @@ AssessmentPage::AssessmentPage(AssessmentHost& host, QWidget* parent)
     connect(m_fullScreen, &QPushButton::clicked, this, [this] {
         runGuarded(QStringLiteral("VESK ERROR"), this, [this] { CmdFullScreen_Click(m_host, *m_sheet, taxApplied(), this); });
     });
+    connect(m_subTabs, &QTabWidget::currentChanged, this, &AssessmentPage::fitSubTab);
     connect(m_subTabs, &QTabWidget::tabBarClicked, this, [this](int index) {
         runGuarded(QStringLiteral("VESK ERROR"), this, [&] { C1Tab2_Click(index); });
     });
@@ -207,6 +210,26 @@ void AssessmentPage::showSheetTexts(bool addendum)
 bool AssessmentPage::taxApplied() const
 {
     return Addtax()->isChecked();
+}
+
+// The summary and painting grids need room to be read at a glance: their sub-tab takes at least
+// half the height and three quarters of the width; the user's own larger split stays.
+void AssessmentPage::fitSubTab(int index)
+{
+    if (index != Summary && index != PaintingCalc)
+        return;
+    QList<int> heights = m_split->sizes();
+    const int height = heights.value(0) + heights.value(1);
+    if (heights.size() == 2 && heights[1] < height / 2) {
+        heights = {height - height / 2, height / 2};
+        m_split->setSizes(heights);
+    }
+    QList<int> widths = m_bottom->sizes();
+    const int width = widths.value(0) + widths.value(1);
+    if (widths.size() == 2 && widths[1] < width * 3 / 4) {
+        widths = {width - width * 3 / 4, width * 3 / 4};
+        m_bottom->setSizes(widths);
+    }
 }
 
 void AssessmentPage::C1Tab2_Click(int index)

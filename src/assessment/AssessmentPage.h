@@ -9,6 +9,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QSplitter;
 class QTabWidget;
 class QVBoxLayout;
 
@@ -57,6 +58,7 @@ public:
 
 private:
     void C1Tab2_Click(int index);
+    void fitSubTab(int index);
     void showSheetTexts(bool addendum);
     // Whether the "Apply tax" box is ticked.
     bool taxApplied() const;
@@ -77,6 +79,8 @@ private:
     QWidget* m_headingBox = nullptr;
     RichTextBox* m_addedumNote;
     QTabWidget* m_subTabs;
+    QSplitter* m_split = nullptr;
+    QSplitter* m_bottom = nullptr;
     AssessmentSettings* m_settings;
     AddLessGrid* m_addLess;
     AssessmentController* m_sheet;

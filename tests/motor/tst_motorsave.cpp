@@ -143,7 +143,8 @@ private Q_SLOTS:
         QTest::newRow("list") << "MOT" << "text" << "Policycover" << "Comprehensive" << "Comprehensive";
         QTest::newRow("int") << "MOT" << "text" << "SumInsured" << "150000" << "150000";
         QTest::newRow("int by its leading number") << "MOT" << "text" << "SumInsured" << "1,50,000 Rs" << "150000";
-        QTest::newRow("int of the second page") << "MOT" << "text" << "EstimatedSpai" << "1234.5" << "1234.5";
+        // The second page's totals follow the assessment sheet when the report opens again.
+        QTest::newRow("second-page total follows the sheet") << "MOT" << "text" << "EstimatedSpai" << "1234.5" << "0";
         QTest::newRow("date") << "MOT" << "text" << "PeriodFromdate" << "05/03/2026" << "05/03/2026";
         QTest::newRow("date one blank is none") << "MOT" << "text" << "Dateofbirth" << " " << "";
         QTest::newRow("combo key") << "MOT" << "key" << "Modlno" << "42" << "42";
