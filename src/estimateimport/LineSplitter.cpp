@@ -29,31 +29,42 @@ qsizetype pairFrom(QStringView line, qsizetype from)
     return -1;
 }
 
+// Calls the step with each line of the text as a view, without copying it.
+template<typename Step>
+void forEachLine(const QString& text, Step step)
+{
+    const QStringView all(text);
+    qsizetype start = 0;
+    const qsizetype n = all.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = all[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        step(all.mid(start, i - start));
+        if (c == u'\r' && i + 1 < n && all[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        step(all.mid(start));
+}
+
 } // namespace
 
 QStringList linesOf(const QString& text)
 {
     QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        lines.append(text.mid(start));
+    forEachLine(text, [&lines](QStringView line) { lines.append(line.toString()); });
     return lines;
 }
 
-QStringList cellsOf(QStringView line, Pass pass)
+namespace {
+
+// Appends the cells of one line to the list; returns how many.
+qsizetype appendCells(QStringView line, Pass pass, QStringList& cells)
 {
     // Positions are 0-based here: s the start of the next cell, p where the search goes on.
-    QStringList cells;
+    const qsizetype before = cells.size();
     const qsizetype n = line.size();
     qsizetype s = 0;
     qsizetype p = 0;
@@ -74,6 +85,15 @@ QStringList cellsOf(QStringView line, Pass pass)
             e = n;
         p = e;
     }
+    return cells.size() - before;
+}
+
+} // namespace
+
+QStringList cellsOf(QStringView line, Pass pass)
+{
+    QStringList cells;
+    appendCells(line, pass, cells);
     return cells;
 }
 
@@ -83,18 +103,19 @@ SplitTable split(const QString& text, Pass pass)
     if (trimSpaces(text).isEmpty())
         return table;
     int widest = 0;
-    for (const QString& line : linesOf(text)) {
-        QStringList cells = cellsOf(line, pass);
-        widest = std::max(widest, int(cells.size()));
-        if (table.rowCount() > 1 && cells.size() <= 1) {
+    forEachLine(text, [&](QStringView line) {
+        QStringList row;
+        row.reserve(2 + widest);
+        row << Unticked << QString();
+        const qsizetype count = appendCells(line, pass, row);
+        widest = std::max(widest, int(count));
+        if (table.rowCount() > 1 && count <= 1) {
             QStringList& above = table.rows.last();
-            above[1] += cells.value(0) + LineEnd;
-            continue;
+            above[1] += row.value(2) + LineEnd;
+            return;
         }
-        QStringList row{Unticked, QString()};
-        row.append(std::move(cells));
         table.rows.append(std::move(row));
-    }
+    });
     const int cols = 2 + widest;
     table.widen(cols);
     for (int col = 2; col < cols; ++col)

@@ -19,8 +19,8 @@ QString SplitTable::cell(int row, int col) const
 void SplitTable::widen(int cols)
 {
     for (QStringList& row : rows)
-        while (row.size() < cols)
-            row.append(QString());
+        if (row.size() < cols)
+            row.resize(cols);
 }
 
 void SplitTable::deleteTickedRows()
