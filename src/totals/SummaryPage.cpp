@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QHBoxLayout>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace vesk {
@@ -131,7 +132,8 @@ void SummaryPage::setupGrandTotal()
     g.setColHidden(4, true);
     g.setTextMatrix(0, 0, QStringLiteral("Grand Total"));
     g.setCell(GridCellProp::FontBold, 0, 0, 0, 2, true);
-    g.setFixedHeight(twipsToPixels(g.rowHeight(0)) + 6);
+    // Room for the line under a sideways scroll bar, which a narrow pane shows.
+    g.setFixedHeight(twipsToPixels(g.rowHeight(0)) + 6 + g.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 void SummaryPage::setMetalRate(int intDep)
