@@ -366,12 +366,10 @@ void AssessmentController::Set_NextSrno(int row)
 
 namespace {
 
-void writeTax(VeskGrid& g, int row, const AssessmentStore::TaxKind& tax)
+void writeTax(VeskGrid& g, int row, const TaxRow& tax)
 {
     g.setTextMatrix(row, TaxType, QString::number(tax.taxType));
-    g.setTextMatrix(row, Tax1, singleText(float(tax.tax1)));
-    g.setTextMatrix(row, Tax2, singleText(float(tax.tax2)));
-    g.setTextMatrix(row, TaxDescription, tax.description);
+    RowTax::writeRates(g, row, RowTax::assessmentColumns(), tax);
 }
 
 } // namespace

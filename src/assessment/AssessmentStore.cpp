@@ -1,5 +1,7 @@
 #include "assessment/AssessmentStore.h"
 
+#include "assessment/TaxStore.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/Recordset.h"
@@ -166,18 +168,12 @@ std::vector<AssessmentLine> loadSheet(qint32 transactionno, bool addendum)
 
 bool hasTaxSet(qint32 transactionno)
 {
-    return DbCon().scalar(QStringLiteral("SELECT COUNT(*) FROM AssTaxTran WHERE Transactionno = ?"), {transactionno}).toInt()
-           > 0;
+    return !TaxStore::assessmentSet(transactionno).isEmpty();
 }
 
 std::optional<TaxKind> reportTax(qint32 transactionno, qint32 taxType)
 {
-    QSqlQuery q = DbCon().query(QStringLiteral("SELECT TaxType, TaxDescription, tax1, tax2 FROM AssTaxTran "
-                                               "WHERE Transactionno = ? AND TaxType = ?"),
-                                {transactionno, taxType});
-    if (!q.next())
-        return std::nullopt;
-    return TaxKind{q.value(0).toInt(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toDouble()};
+    return TaxStore::assessmentTax(transactionno, taxType);
 }
 
 QList<SubGroup> subGroups()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assessment/AssessmentLine.h"
+#include "assessment/TaxRow.h"
 
 #include <QList>
 #include <QString>
@@ -36,14 +37,8 @@ int highestSerial(qint32 transactionno, qint32 subgroupcode);
 // whose sub-group no longer exists is left out.
 std::vector<AssessmentLine> loadSheet(qint32 transactionno, bool addendum);
 
-// The report's tax kind of a type.
-struct TaxKind
-{
-    qint32 taxType = 0;
-    QString description;
-    double tax1 = 0;
-    double tax2 = 0;
-};
+// The report's tax kind of a type, from its stored tax set (TaxStore).
+using TaxKind = TaxRow;
 bool hasTaxSet(qint32 transactionno);
 std::optional<TaxKind> reportTax(qint32 transactionno, qint32 taxType);
 
