@@ -5,6 +5,7 @@
 #include "assessment/AssessmentPage.h"
 #include "assessment/AssessmentTaxes.h"
 #include "assessment/BillCheckTaxes.h"
+#include "billcheck/BillCheckPage.h"
 #include "common/AppState.h"
 #include "common/GuardedStep.h"
 #include "estimateimport/EstimateImportPage.h"
@@ -105,6 +106,12 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
     m_assessmentHost.saveHeadingStep = [this] { Save_FinalSpotHed(); };
     m_billCheckTaxes = new BillCheckTaxes(m_assessmentHost, this);
     m_billCheckTaxes->hide();
+    BillCheckSource source;
+    source.taxGrid = [this]() -> const VeskGrid* { return m_assessment->Fgtax(); };
+    source.applyTax = [this] { return m_assessment->Addtax()->isChecked(); };
+    source.addLessGrid = [this]() -> const VeskGrid* { return m_assessment->addLess().Fgaddless(); };
+    source.addendumShown = [this] { return m_assessment->sheet().isAddendum(); };
+    m_billCheck = new BillCheckPage(m_assessmentHost, *m_billCheckTaxes, source, m_tabs);
     m_assessmentHost.taxSetStep = [this] { m_assessment->taxes().Save_AssTax(); };
     m_summaryPage = new SummaryPage(m_assessment);
     m_paintingPage = new PaintingPage(PaintSheet::Assessment, m_assessment);
@@ -132,6 +139,9 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
             break;
         case MotorTabs::SpotDamages:
             content = m_spotDamages;
+            break;
+        case MotorTabs::BillCheck:
+            content = m_billCheck;
             break;
         case MotorTabs::EndRemark:
             content = m_endRemark;
@@ -203,6 +213,7 @@ void MotorReport::Form_Load()
         m_assessment->sheet().Init_NewSheet();
         if (open_id <= 0)
             m_assessment->sheet().Open_Assessment();
+        m_billCheck->Init_BillCheck();
     }
     Init_Taxes();
     Set_ReportCaption();
@@ -312,6 +323,7 @@ void MotorReport::Set_MetalDepHeadings()
 {
     m_assessment->sheet().writeMetalHeading();
     m_summaryPage->setMetalRate(IntDep);
+    m_billCheck->setMetalRate(IntDep);
 }
 
 void MotorReport::fgLookupRequested(int row)
@@ -365,6 +377,8 @@ void MotorReport::Load_FinalAssessment()
     m_billCheckTaxes->loadApplyTax();
     m_totals->loadPainting();
     m_totals->fill(false);
+    m_billCheckTaxes->AddtaxFbc_Click();
+    m_billCheck->Load_SavedBillCheck(m_records.RsFinalPage2);
 }
 
 void MotorReport::Set_ReportCaption()
@@ -408,6 +422,10 @@ void MotorReport::C1Tab1_Click(int tab)
             m_assessment->sheet().Set_NextSrno(m_assessment->AssessmentGrid()->rows() - 1);
         }
         m_finalSpotHed->fill(*m_fg);
+        break;
+    case MotorTabs::BillCheck:
+        if (MotorMode::isFinal(m_policycode))
+            m_billCheck->tabShown();
         break;
     case MotorTabs::SpotDamages:
         m_spotDamages->FinalSpotHed2()->fill(*m_fg);

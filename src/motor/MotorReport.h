@@ -13,6 +13,7 @@ namespace vesk {
 
 class AssessmentPage;
 class AttachLetterPage;
+class BillCheckPage;
 class BillCheckTaxes;
 class EndRemarkPage;
 class EstimateImportPage;
@@ -53,6 +54,7 @@ public:
     AssessmentPage* assessment() const { return m_assessment; }
     // The bill-check tax set (Fbctax, AddtaxFbc), for the bill-check tab to place.
     BillCheckTaxes* billCheckTaxes() const { return m_billCheckTaxes; }
+    BillCheckPage* billCheck() const { return m_billCheck; }
     EndRemarkPage* endRemark() const { return m_endRemark; }
     AttachLetterPage* attachLetter() const { return m_attachLetter; }
     SpotDamagePage* spotDamages() const { return m_spotDamages; }
@@ -117,6 +119,7 @@ private:
     void Save_Letter();       // the open covering letter
     void Save_SpotLines();    // the spot-damage lines of a spot report
     void Save_FinalSpotHed(); // SpotFinalRegister.FinalSpotHed from the mode's heading box
+    void Save_BillCheckTexts(); // a final report's bill-check texts and date
     // A final report's two "Apply tax" boxes; at its first save also its add/less values
     // and both tax sets (MotorTaxSave.cpp).
     void Save_FinalTaxes(bool firstSave);
@@ -129,6 +132,7 @@ private:
     MotorAssessmentHost m_assessmentHost{*this};
     AssessmentPage* m_assessment;
     BillCheckTaxes* m_billCheckTaxes;
+    BillCheckPage* m_billCheck;
     SummaryPage* m_summaryPage;
     PaintingPage* m_paintingPage;
     TotalsEngine* m_totals;
