@@ -23,11 +23,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace vesk {
@@ -155,10 +157,15 @@ BillCheckPage::BillCheckPage(AssessmentHost& host, BillCheckTaxes& taxes, BillCh
     connect(m_addLess, &BillCheckAddLess::valueEdited, this, [this](int row) {
         runGuarded(QStringLiteral("Save Record Error"), window(), [&] { excessEdited(row); });
     });
-    connect(m_addNew, &VeskGrid::cellEntered, this, [this](int, int) {
-        if (!m_host.isNewReport())
-            runLogged(lcUi(), QStringLiteral("Next_FbcItemSrno"), [this] { m_sheet->Next_FbcItemSrno(); });
-    });
+    m_addNew->view()->installEventFilter(this);
+}
+
+bool BillCheckPage::eventFilter(QObject* watched, QEvent* event)
+{
+    // The entry row proposes its serial number each time it gets the focus.
+    if (event->type() == QEvent::FocusIn && watched == m_addNew->view() && !m_host.isNewReport())
+        runLogged(lcUi(), QStringLiteral("Next_FbcItemSrno"), [this] { m_sheet->Next_FbcItemSrno(); });
+    return QWidget::eventFilter(watched, event);
 }
 
 void BillCheckPage::Init_BillCheck()

@@ -75,6 +75,9 @@ public:
     RichTextBox* fbcremark() const { return m_remark; }
     QTabWidget* C1Tab3() const { return m_inner; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void importLines(const std::vector<BillCheckLine>& lines);
     void excessEdited(int row);

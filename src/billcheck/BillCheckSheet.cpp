@@ -18,6 +18,7 @@
 #include "platform/richtext/Rtf.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -268,15 +269,16 @@ void BillCheckSheet::Cmdadd_Click()
     line.idNo = 0;
     line.description.clear();
     const qint32 trn = m_host.transactionno();
-    // The type shown in the entry row is kept when the bill check's set has it, else the
-    // group's; the rates are the bill check's own.
-    std::optional<TaxRow> tax = TaxStore::billcheckTax(trn, line.taxType);
-    if (!tax || line.taxType == UnlistedTaxType) {
+    // A type picked while "Apply tax" shows the column is kept when the bill check's set has
+    // it, else the group's type; the rates are the bill check's own (the assessment's when
+    // its set lacks the type).
+    const bool picked = m_taxes.AddtaxFbc()->isChecked() && line.taxType != UnlistedTaxType &&
+                        TaxStore::billcheckTax(trn, line.taxType).has_value();
+    if (!picked)
         line.taxType = BillCheckRules::defaultTaxType(line.groupcode);
-        tax = TaxStore::billcheckTax(trn, line.taxType);
-        if (!tax)
-            tax = TaxStore::assessmentTax(trn, line.taxType);
-    }
+    std::optional<TaxRow> tax = TaxStore::billcheckTax(trn, line.taxType);
+    if (!tax)
+        tax = TaxStore::assessmentTax(trn, line.taxType);
     if (tax) {
         line.tax1 = tax->tax1;
         line.tax2 = tax->tax2;

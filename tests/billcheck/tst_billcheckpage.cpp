@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QSqlQuery>
 #include <QtTest>
 
 using namespace vesk;
@@ -253,6 +254,12 @@ private Q_SLOTS:
         QVERIFY(row > 0);
         QCOMPARE(m_page->BillCheckGrid()->textMatrix(row, Srno), QStringLiteral("5"));
         QVERIFY(!m_page->BillCheckGrid()->isHeadingRow(row - 1)); // in the run of its sub-group
+        // "Apply tax" is off: the labour group's type with the bill check's rate of it.
+        QSqlQuery q = DbCon().query(
+            QStringLiteral("SELECT TaxType, Tax1 FROM FinalBillcheck WHERE PartLabour = 'Polish'"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 3);
+        QCOMPARE(q.value(1).toDouble(), 10.0);
         QCOMPARE(entry.textMatrix(1, Particular), QString());
         // Nothing typed: the message, nothing stored.
         m_page->sheet().Cmdadd_Click();
