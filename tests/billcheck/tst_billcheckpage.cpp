@@ -7,6 +7,7 @@
 #include "billcheck/BillCheckPage.h"
 #include "billcheck/BillCheckSheet.h"
 #include "billcheck/BillCheckSummaryPage.h"
+#include "platform/core/VeskError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/VeskGrid.h"
@@ -199,6 +200,32 @@ private Q_SLOTS:
         QCOMPARE(storedLines(), 1);
         QCOMPARE(DbCon().scalar(QStringLiteral("SELECT Billno FROM FinalBillcheck")).toString(), billNo);
         QCOMPARE(m_page->FbcDate()->date(), QDate(2026, 1, 5));
+        QVERIFY(!m_page->sheet().isBusy());
+    }
+
+    // An import that fails halfway leaves the stored lines, the taxes and the grids as they were.
+    void failedImportKeepsTheBillCheck()
+    {
+        addAssessment(1, 1, 1, QStringLiteral("Bumper"), 1000, 0);
+        m_page->PushButton2_Click();
+        addAssessment(1, 1, 2, QStringLiteral("Grille"), 400, 0);
+        DbCon().execute(QStringLiteral(
+            "CREATE TRIGGER refuse BEFORE INSERT ON FinalBillcheck WHEN NEW.PartLabour = 'Grille' "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        m_fgtax->setTextMatrix(3, 2, QStringLiteral("20"));
+        m_script->answer(MsgResult::Yes);
+        bool failed = false;
+        try {
+            m_page->PushButton2_Click();
+        } catch (const VeskError&) {
+            failed = true;
+        }
+        QVERIFY(failed);
+        QCOMPARE(storedLines(), 1);
+        QCOMPARE(m_taxes->Fbctax()->textMatrix(3, 2), QStringLiteral("10"));
+        QCOMPARE(TaxStore::billcheckTax(Report, 3)->tax1, 10.0);
+        QVERIFY(rowOf(QStringLiteral("Bumper")) > 0);
+        QCOMPARE(rowOf(QStringLiteral("Grille")), -1);
         QVERIFY(!m_page->sheet().isBusy());
     }
 
