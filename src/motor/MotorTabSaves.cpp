@@ -1,3 +1,4 @@
+#include "feebill/FeeBillPage.h"
 #include "motor/AttachLetterPage.h"
 #include "motor/HeadingTextBox.h"
 #include "motor/MotorMode.h"
@@ -24,6 +25,11 @@ void MotorReport::Save_FinalSpotHed()
 {
     HeadingTextBox* heading = MotorMode::isFinal(m_policycode) ? m_finalSpotHed : m_spotDamages->FinalSpotHed2();
     heading->store();
+}
+
+void MotorReport::Save_Bill()
+{
+    m_feeBill->Save_Bill(m_records.Rspolicymaster);
 }
 
 } // namespace vesk
