@@ -11,6 +11,8 @@
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QLineEdit>
+
 // The editing of the fee bill's grids: what a new report refuses, the travel date, the
 // row amounts and sub-totals, the Enter-key advance and the Delete key.
 namespace vesk {
@@ -93,11 +95,14 @@ void FeeBillPage::connectGrids()
         });
     const std::pair<VeskGrid*, const BillTable*> expenses[] = {
         {m_fg1, &BillTable::travelling()}, {m_fg2, &BillTable::halting()}, {m_fg3, &BillTable::other()}};
-    for (const auto& [grid, table] : expenses)
+    for (const auto& expense : expenses) {
+        VeskGrid* grid = expense.first;
+        const BillTable* table = expense.second;
         connect(grid, &VeskGrid::keyDown, this, [this, grid, table, guarded](int* keyCode, Qt::KeyboardModifiers) {
             if (*keyCode == KeyCode::Delete && !m_date->isVisible())
                 guarded([&] { deleteRow(*grid, *table); });
         });
+    }
     connect(m_date, &ParticularsDateEditor::entered, this, [this] {
         commitDate();
         m_fg1->setCol(TravelDateCol + 1);

@@ -254,22 +254,24 @@ QStringList FeeBillPage::lineAmounts() const
 
 void FeeBillPage::Init_BillGrids()
 {
-    const BillTable& travel = BillTable::travelling();
-    const BillTable& halting = BillTable::halting();
-    const std::pair<VeskGrid*, std::pair<const BillTable*, QString>> lists[] = {
-        {m_fg1, {&travel, QStringLiteral("travel_from")}},
-        {m_fg1, {&travel, QStringLiteral("travel_to")}},
-        {m_fg1, {&travel, QStringLiteral("mode_of_travel")}},
-        {m_fg2, {&halting, QStringLiteral("class")}},
+    struct EarlierList
+    {
+        VeskGrid* grid;
+        const BillTable* table;
+        QString field;
     };
-    for (const auto& [grid, source] : lists) {
-        const auto& [table, field] = source;
-        runLogged(lcUi(), QStringLiteral("The list of earlier %1").arg(field), [&] {
-            const QStringList values = FeeBillStore::earlierValues(*table, field);
-            QStringList escaped;
-            for (const QString& v : values)
-                escaped << QString(v).replace(QLatin1Char('|'), QLatin1Char('/'));
-            grid->setColComboList(table->colOf(field), QStringLiteral("|") + escaped.join(QLatin1Char('|')));
+    const EarlierList lists[] = {
+        {m_fg1, &BillTable::travelling(), QStringLiteral("travel_from")},
+        {m_fg1, &BillTable::travelling(), QStringLiteral("travel_to")},
+        {m_fg1, &BillTable::travelling(), QStringLiteral("mode_of_travel")},
+        {m_fg2, &BillTable::halting(), QStringLiteral("class")},
+    };
+    for (const EarlierList& list : lists) {
+        runLogged(lcUi(), QStringLiteral("The list of earlier %1").arg(list.field), [&] {
+            QStringList entries;
+            for (const QString& v : FeeBillStore::earlierValues(*list.table, list.field))
+                entries << QString(v).replace(QLatin1Char('|'), QLatin1Char('/'));
+            list.grid->setColComboList(list.table->colOf(list.field), QStringLiteral("|") + entries.join(QLatin1Char('|')));
         });
     }
     for (VeskGrid* grid : {m_fg1, m_fg2, m_fg3})
