@@ -165,7 +165,7 @@ private Q_SLOTS:
     {
         const BillLineRules::Totals t = BillLineRules::totals({"1500", "1000"}, QStringLiteral("185.4"));
         QCOMPARE(t.grandTotal, QStringLiteral("2685.4"));
-        QCOMPARE(t.inWords, QStringLiteral("RUPEES  TWO THOUSAND  SIX HUNDRED EIGHTY FIVE ONLY"));
+        QCOMPARE(t.inWords, QStringLiteral("RUPEES  TWO THOUSAND SIX HUNDRED EIGHTY FIVE ONLY"));
         QCOMPARE(BillLineRules::totals({}, QString()).inWords, QString());
     }
 
