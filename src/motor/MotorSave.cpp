@@ -9,6 +9,7 @@
 #include "common/Numbering.h"
 #include "common/PhotoFolder.h"
 #include "common/RowWrite.h"
+#include "feebill/FeeBillPage.h"
 #include "motor/EndRemarkPage.h"
 #include "motor/MotorFields.h"
 #include "motor/MotorMode.h"
