@@ -9,6 +9,8 @@
 #include "common/AppState.h"
 #include "common/GuardedStep.h"
 #include "estimateimport/EstimateImportPage.h"
+#include "feebill/FeeBillPage.h"
+#include "feebill/FeeBillProfile.h"
 #include "motor/AttachLetterPage.h"
 #include "motor/DependentList.h"
 #include "motor/DerivedFields.h"
@@ -31,6 +33,7 @@
 #include "platform/grid/VeskGrid.h"
 #include "platform/commandbars/ControlTips.h"
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 #include "platform/richtext/RichTextBox.h"
 #include "printing/ReportFonts.h"
 #include "textservices/RtfFieldConvention.h"
@@ -121,6 +124,9 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
     m_totals->taxGrid = [this]() -> const VeskGrid* { return m_assessment->Fgtax(); };
     m_totals->applyTax = [this] { return m_assessment->Addtax()->isChecked(); };
     m_totals->setFirstPageField = [this](const QString& field, const QString& text) { m_fg->setValue(field, text); };
+    m_totals->feeBillBoxes = [this](const QString& estimate, const QString& assessed) {
+        m_feeBill->setTotalsBoxes(estimate, assessed);
+    };
     m_assessmentHost.totalsStep = [this] { m_totals->afterSheetChange(); };
     m_assessmentHost.estimateTotalsStep = [this] { m_totals->saveEstimateTotals(); };
     m_assessmentHost.addLessStep = [this](const QString& field, double value) { m_totals->addLessStored(field, value); };
@@ -149,6 +155,10 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
         case MotorTabs::AttachLetter:
             content = m_attachLetter;
             break;
+        case MotorTabs::SurveyBill:
+            m_feeBill = new FeeBillPage(FeeBillProfile::motor(), m_tabs);
+            content = m_feeBill;
+            break;
         case MotorTabs::ImportEstimate:
             m_importEstimate = new EstimateImportPage(m_assessmentHost, m_assessment->sheet(), m_tabs);
             content = m_importEstimate;
@@ -161,6 +171,13 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
         }
         m_tabs->addTab(content, MotorTabs::caption(tab));
     }
+
+    m_feeBill->setHost({[this] { return m_transactionno; }, [this] { return IsNewReport && !m_rowsWritten; },
+                        [this] {
+                            return std::pair{qint32(leadingNumber(m_fg->keyOf(MotorField::Companycode))),
+                                             qint32(leadingNumber(m_fg->keyOf(MotorField::Branchautocode)))};
+                        },
+                        [this] { return MotorMode::isFinal(m_policycode); }});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -208,6 +225,7 @@ void MotorReport::Form_Load()
     Init_ReportHeading();
     m_endRemark->loadStockRemarks();
     Build_ParticularsGrid();
+    m_feeBill->Init_BillGrids();
     showModeControls();
     if (MotorMode::isFinal(m_policycode)) {
         m_assessment->sheet().Init_NewSheet();
@@ -301,6 +319,7 @@ void MotorReport::Load_SavedReport()
         m_spotDamages->Set_SpotHeadingList();
     }
     m_attachLetter->loadSavedLetters();
+    m_feeBill->Init_Bill(m_records.Rspolicymaster);
     if (MotorMode::isFinal(m_policycode))
         Load_FinalAssessment();
     Load_DisplayLookups(officeKey, header.model.value_or(0));
@@ -440,6 +459,7 @@ void MotorReport::C1Tab1_Click(int tab)
         m_photoTabShown = true;
         if (MotorMode::isFinal(m_policycode))
             m_totals->fill(true);
+        m_feeBill->tabShown();
         break;
     default:
         break;

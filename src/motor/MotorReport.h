@@ -17,6 +17,7 @@ class BillCheckPage;
 class BillCheckTaxes;
 class EndRemarkPage;
 class EstimateImportPage;
+class FeeBillPage;
 class HeadingTextBox;
 class PaintingPage;
 class ParticularsGrid;
@@ -59,6 +60,8 @@ public:
     AttachLetterPage* attachLetter() const { return m_attachLetter; }
     SpotDamagePage* spotDamages() const { return m_spotDamages; }
     EstimateImportPage* importEstimate() const { return m_importEstimate; }
+    // The Survey Bill tab.
+    FeeBillPage* feeBill() const { return m_feeBill; }
     // The heading text of a final report's assessment (FinalSpotHed).
     HeadingTextBox* finalSpotHed() const { return m_finalSpotHed; }
     QPushButton* PushButton5() const { return m_exportToReinspection; }
@@ -120,6 +123,7 @@ private:
     void Save_SpotLines();    // the spot-damage lines of a spot report
     void Save_FinalSpotHed(); // SpotFinalRegister.FinalSpotHed from the mode's heading box
     void Save_BillCheckTexts(); // a final report's bill-check texts and date
+    void Save_Bill();         // the fee bill: its header fields, expense rows and lines
     // A final report's two "Apply tax" boxes; at its first save also its add/less values
     // and both tax sets (MotorTaxSave.cpp).
     void Save_FinalTaxes(bool firstSave);
@@ -140,6 +144,7 @@ private:
     AttachLetterPage* m_attachLetter;
     SpotDamagePage* m_spotDamages;
     EstimateImportPage* m_importEstimate = nullptr;
+    FeeBillPage* m_feeBill = nullptr;
     HeadingTextBox* m_finalSpotHed;
     QPushButton* m_exportToReinspection;
     QPushButton* m_exportToFinal;

@@ -1,5 +1,6 @@
 #include "billcheck/BillCheckPage.h"
 #include "common/RowWrite.h"
+#include "feebill/FeeBillPage.h"
 #include "motor/AttachLetterPage.h"
 #include "motor/HeadingTextBox.h"
 #include "motor/MotorMode.h"
@@ -34,6 +35,11 @@ void MotorReport::Save_BillCheckTexts()
         return;
     Recordset& page2 = m_records.RsFinalPage2;
     updateRow(page2, [&] { m_billCheck->Save_BillCheckTexts(page2); });
+}
+
+void MotorReport::Save_Bill()
+{
+    m_feeBill->Save_Bill(m_records.Rspolicymaster);
 }
 
 } // namespace vesk
