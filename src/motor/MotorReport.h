@@ -17,6 +17,7 @@ class BillCheckTaxes;
 class EndRemarkPage;
 class EstimateImportPage;
 class HeadingTextBox;
+class LossBasisPage;
 class PaintingPage;
 class ParticularsGrid;
 class ReportHeadingLine;
@@ -66,6 +67,8 @@ public:
     TotalsEngine* totals() const { return m_totals; }
     SummaryPage* summaryPage() const { return m_summaryPage; }
     PaintingPage* paintingPage() const { return m_paintingPage; }
+    // The "R/T/N/C Basis" tab.
+    LossBasisPage* lossBasis() const { return m_lossBasis; }
 
     // Runs each time the window becomes the active child of the main window.
     void Form_Activate();
@@ -117,6 +120,7 @@ private:
     void Save_Letter();       // the open covering letter
     void Save_SpotLines();    // the spot-damage lines of a spot report
     void Save_FinalSpotHed(); // SpotFinalRegister.FinalSpotHed from the mode's heading box
+    void Save_LossBasis();    // a final report's loss-basis texts and lines
     // A final report's two "Apply tax" boxes; at its first save also its add/less values
     // and both tax sets (MotorTaxSave.cpp).
     void Save_FinalTaxes(bool firstSave);
@@ -132,6 +136,7 @@ private:
     SummaryPage* m_summaryPage;
     PaintingPage* m_paintingPage;
     TotalsEngine* m_totals;
+    LossBasisPage* m_lossBasis;
     EndRemarkPage* m_endRemark;
     AttachLetterPage* m_attachLetter;
     SpotDamagePage* m_spotDamages;

@@ -104,6 +104,7 @@ void MotorReport::Save_ReportRecords()
         Save_SpotLines();
         Save_FinalSpotHed();
         Save_FinalTaxes(firstSave);
+        Save_LossBasis();
         // Made once the rows are written; a failure up to the commit leaves no row behind.
         folder = MakePhotoFolder(MotorMode::isFinal(m_policycode) ? QStringLiteral("Final") : QStringLiteral("Spot"),
                                  m_transactionno);

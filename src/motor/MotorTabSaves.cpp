@@ -1,4 +1,5 @@
 #include "motor/AttachLetterPage.h"
+#include "lossbasis/LossBasisPage.h"
 #include "motor/HeadingTextBox.h"
 #include "motor/MotorMode.h"
 #include "motor/MotorReport.h"
@@ -24,6 +25,12 @@ void MotorReport::Save_FinalSpotHed()
 {
     HeadingTextBox* heading = MotorMode::isFinal(m_policycode) ? m_finalSpotHed : m_spotDamages->FinalSpotHed2();
     heading->store();
+}
+
+void MotorReport::Save_LossBasis()
+{
+    if (MotorMode::isFinal(m_policycode))
+        m_lossBasis->saveWithReport();
 }
 
 } // namespace vesk
