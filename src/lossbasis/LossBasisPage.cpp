@@ -8,6 +8,7 @@
 #include "lossbasis/LossStore.h"
 #include "lossbasis/Totalloss.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/VeskError.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/KeyCodes.h"
@@ -268,6 +269,7 @@ void LossBasisPage::Delete_LossRow(int row)
     if (messageBox(QStringLiteral("Are You sure do you want to delete this record ? "), QStringLiteral("Confirm"),
                    MsgIcon::None, MsgButtons::YesNo, this) == MsgResult::No) {
         AssessmentMarks::Mark_DeletedRow(*m_grid, row, false);
+        m_sheet->write(m_sheet->lines()); // the total lines' own looks
         return;
     }
     try {

@@ -6,6 +6,8 @@
 
 #include <QPalette>
 
+#include <algorithm>
+
 namespace vesk {
 
 namespace {
