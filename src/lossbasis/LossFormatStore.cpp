@@ -2,6 +2,7 @@
 
 #include "common/Numbering.h"
 #include "common/RowWrite.h"
+#include "lossbasis/KeyedRows.h"
 #include "platform/core/NumberText.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/Recordset.h"
@@ -80,31 +81,25 @@ int nextFormatNumber()
 
 void saveLines(int lossId, const QString& name, std::vector<FormatLine>& lines)
 {
-    std::vector<qint64> ids;
+    std::vector<qint64> keys;
+    for (const FormatLine& line : lines)
+        keys.push_back(line.id);
     Transaction tx;
     Recordset rs;
     Rssetopen(rs, QStringLiteral("SELECT * FROM LossAssessMaster WHERE LossId = ?"), {lossId});
-    for (const FormatLine& line : lines) {
-        if (line.id > 0 && rs.recordCount() > 0) {
-            rs.moveFirst();
-            rs.find(QStringLiteral("id"), line.id);
-        }
-        if (line.id <= 0 || rs.recordCount() == 0 || rs.eof())
-            rs.addNew();
+    const std::vector<qint64> ids = writeKeyedRows(rs, QStringLiteral("id"), keys, [&](std::size_t i, bool) {
+        const FormatLine& line = lines[i];
         const double percentage = leadingNumber(line.percentage);
-        updateRow(rs, [&] {
-            rs.setValue(QStringLiteral("srno"), qint64(roundHalfEven(leadingNumber(line.srno))));
-            rs.setValue(QStringLiteral("leftdesc"), line.leftdesc);
-            rs.setValue(QStringLiteral("symbol"), line.symbol);
-            rs.setValue(QStringLiteral("fieldnm"), line.fieldnm);
-            rs.setValue(QStringLiteral("percentage"), percentage);
-            rs.setValue(QStringLiteral("isper"), percentage > 0);
-            rs.setValue(QStringLiteral("LossId"), lossId);
-            rs.setValue(QStringLiteral("groupid"), lossId);
-            rs.setValue(QStringLiteral("groupnm"), name);
-        });
-        ids.push_back(rs.value(QStringLiteral("id")).toLongLong());
-    }
+        rs.setValue(QStringLiteral("srno"), qint64(roundHalfEven(leadingNumber(line.srno))));
+        rs.setValue(QStringLiteral("leftdesc"), line.leftdesc);
+        rs.setValue(QStringLiteral("symbol"), line.symbol);
+        rs.setValue(QStringLiteral("fieldnm"), line.fieldnm);
+        rs.setValue(QStringLiteral("percentage"), percentage);
+        rs.setValue(QStringLiteral("isper"), percentage > 0);
+        rs.setValue(QStringLiteral("LossId"), lossId);
+        rs.setValue(QStringLiteral("groupid"), lossId);
+        rs.setValue(QStringLiteral("groupnm"), name);
+    });
     tx.commit();
     for (std::size_t i = 0; i < lines.size(); ++i)
         lines[i].id = ids[i];

@@ -1,6 +1,7 @@
 #include "lossbasis/LossStore.h"
 
 #include "common/RowWrite.h"
+#include "lossbasis/KeyedRows.h"
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/VeskError.h"
@@ -65,24 +66,17 @@ std::vector<LossLine> lines(qint32 transactionno)
 
 void save(qint32 transactionno, std::vector<LossLine>& lines)
 {
-    std::vector<qint64> ids;
-    ids.reserve(lines.size());
+    std::vector<qint64> keys;
+    for (const LossLine& line : lines)
+        keys.push_back(line.idNo);
     Transaction tx;
     Recordset rs;
     Rssetopen(rs, QStringLiteral("SELECT * FROM LossAssess WHERE TransactionNo = ?"), {transactionno});
-    for (const LossLine& line : lines) {
-        // A line whose row has gone is stored again as a new row.
-        if (line.idNo > 0 && rs.recordCount() > 0) {
-            rs.moveFirst();
-            rs.find(QStringLiteral("IdNo"), line.idNo);
-        }
-        if (line.idNo <= 0 || rs.recordCount() == 0 || rs.eof()) {
-            rs.addNew();
+    const std::vector<qint64> ids = writeKeyedRows(rs, QStringLiteral("IdNo"), keys, [&](std::size_t i, bool added) {
+        if (added)
             rs.setValue(QStringLiteral("TransactionNo"), transactionno);
-        }
-        updateRow(rs, [&] { setFields(rs, line); });
-        ids.push_back(rs.value(QStringLiteral("IdNo")).toLongLong());
-    }
+        setFields(rs, lines[i]);
+    });
     tx.commit();
     for (std::size_t i = 0; i < lines.size(); ++i)
         lines[i].idNo = ids[i];

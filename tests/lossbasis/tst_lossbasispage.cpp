@@ -1,9 +1,11 @@
 #include "ModalSteps.h"
+#include "WindowGrab.h"
 #include "TestProgramFolder.h"
 #include "lossbasis/LossBasisPage.h"
 #include "lossbasis/LossStore.h"
 #include "lossbasis/Totalloss.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBoxScript.h"
 #include "totals/AssessmentTotals.h"
@@ -36,6 +38,8 @@ class TestLossBasisPage : public QObject
     std::unique_ptr<LossBasisPage> m_page;
     bool m_new = false;
     AssessmentTotals m_totals;
+    Recordset m_policy;
+    Recordset m_spotFinal;
 
     VeskGrid& grid() { return *m_page->LossAssessGrid(); }
     VeskGrid& summary() { return *m_page->summaryGrid(); }
@@ -79,11 +83,19 @@ private Q_SLOTS:
         m_totals.line[TotalLines::Labour] = {10000, 11000};
         m_totals.line[TotalLines::Depreciation] = {8000, 0};
         m_totals.line[TotalLines::LessExcess] = {1000, 0};
+        // The sum insured with two of its accessories; the CNG kit is left empty.
+        DbCon().execute("INSERT INTO PolicyMaster (Transactionno, SumInsured) VALUES (?, 450000)", {Report});
+        DbCon().execute("INSERT INTO SpotFinalRegister (Transactionno, ConstNonEleIDV, CostofEleIdv) VALUES (?, 15000, 20000)",
+                        {Report});
+        Rssetopen(m_policy, "SELECT * FROM PolicyMaster WHERE Transactionno = ?", {Report});
+        Rssetopen(m_spotFinal, "SELECT * FROM SpotFinalRegister WHERE Transactionno = ?", {Report});
         m_page = std::make_unique<LossBasisPage>();
         LossBasisReport report;
         report.transactionno = [] { return Report; };
         report.isNewReport = [this] { return m_new; };
         report.totals = [this]() -> const AssessmentTotals* { return &m_totals; };
+        report.policy = [this] { return &m_policy; };
+        report.spotFinal = [this] { return &m_spotFinal; };
         m_page->setReport(report);
         m_page->resize(1200, 700);
         m_page->show();
@@ -92,6 +104,8 @@ private Q_SLOTS:
     void cleanup()
     {
         m_page.reset();
+        m_policy.close();
+        m_spotFinal.close();
         m_folder.reset();
     }
 
@@ -159,6 +173,7 @@ private Q_SLOTS:
         QCOMPARE(amount(rowOf("Less Depreciation")), QStringLiteral("8000"));
         QCOMPARE(amount(excess), QString());
         QCOMPARE(amount(grand), QString());
+        QCOMPARE(amount(rowOf("Insured's Declared")), QStringLiteral("485000"));
 
         m_page->isautocalculate()->setChecked(true);
         m_page->tabShown();
@@ -171,6 +186,8 @@ private Q_SLOTS:
         // Cash loss: 42000 net, 18 % of it contained as tax, less the excess.
         QCOMPARE(amount(rowOf("Less Tax contained")), QStringLiteral("6406.78"));
         QCOMPARE(summary().textMatrix(4, 2), QStringLiteral("34593.22"));
+        QCOMPARE(summary().textMatrix(2, 2), QStringLiteral("484000"));
+        test::grabWindow(*m_page, QStringLiteral("lossbasis-four-bases"));
     }
 
     // A typed amount reaches the other lines of its link name and everything is computed
@@ -273,6 +290,7 @@ private Q_SLOTS:
     void designer()
     {
         Totalloss d;
+        test::grabWindow(d, QStringLiteral("lossbasis-designer"));
         QCOMPARE(d.lossIdBox()->text(), QStringLiteral("1"));
         QCOMPARE(d.FgLossMasterDeta()->rows(), 11);
         d.pages()->setCurrentIndex(Totalloss::LinesPage);
