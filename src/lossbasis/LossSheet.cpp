@@ -56,7 +56,6 @@ LossSheet::LossSheet(VeskGrid& grid) : m_grid(grid)
 void LossSheet::show(const std::vector<LossLine>& lines)
 {
     GridRedrawPause pause(m_grid);
-    m_grid.clear();
     m_grid.setRows(1);
     m_grid.setRows(int(lines.size()) + 1);
     for (int i = 0; i < int(lines.size()); ++i) {
