@@ -11,6 +11,7 @@
 #include "estimateimport/EstimateImportPage.h"
 #include "feebill/FeeBillPage.h"
 #include "feebill/FeeBillProfile.h"
+#include "lossbasis/LossBasisPage.h"
 #include "motor/AttachLetterPage.h"
 #include "motor/DependentList.h"
 #include "motor/DerivedFields.h"
@@ -129,11 +130,23 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
     };
     m_assessmentHost.totalsStep = [this] { m_totals->afterSheetChange(); };
     m_assessmentHost.estimateTotalsStep = [this] { m_totals->saveEstimateTotals(); };
-    m_assessmentHost.addLessStep = [this](const QString& field, double value) { m_totals->addLessStored(field, value); };
+    m_lossBasis = new LossBasisPage(m_tabs);
+    m_assessmentHost.addLessStep = [this](const QString& field, double value) {
+        m_totals->addLessStored(field, value);
+        m_lossBasis->addLessStored(field, value);
+    };
     const ReportLink report{[this] { return m_transactionno; }, [this] { return IsNewReport && !m_rowsWritten; }};
     m_spotDamages->setReport(report);
     m_finalSpotHed->setReport(report);
     m_attachLetter->setReport(report);
+    LossBasisReport loss;
+    loss.transactionno = report.transactionno;
+    loss.isNewReport = report.isNewReport;
+    loss.finalPage2 = [this] { return &m_records.RsFinalPage2; };
+    loss.policy = [this] { return &m_records.Rspolicymaster; };
+    loss.spotFinal = [this] { return &m_records.RsSpotFinal; };
+    loss.totals = [this]() -> const AssessmentTotals* { return m_totals->totals() ? &*m_totals->totals() : nullptr; };
+    m_lossBasis->setReport(loss);
     for (int tab = 0; tab < MotorTabs::Count; ++tab) {
         QWidget* content = nullptr;
         switch (tab) {
@@ -142,6 +155,9 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
             break;
         case MotorTabs::Assessment:
             content = m_assessment;
+            break;
+        case MotorTabs::LossBasis:
+            content = m_lossBasis;
             break;
         case MotorTabs::SpotDamages:
             content = m_spotDamages;
@@ -229,6 +245,7 @@ void MotorReport::Form_Load()
     showModeControls();
     if (MotorMode::isFinal(m_policycode)) {
         m_assessment->sheet().Init_NewSheet();
+        m_lossBasis->Build_LossGrid();
         if (open_id <= 0)
             m_assessment->sheet().Open_Assessment();
         m_billCheck->Init_BillCheck();
@@ -398,6 +415,7 @@ void MotorReport::Load_FinalAssessment()
     m_totals->fill(false);
     m_billCheckTaxes->AddtaxFbc_Click();
     m_billCheck->Load_SavedBillCheck(m_records.RsFinalPage2);
+    m_lossBasis->Load_LossAssess();
 }
 
 void MotorReport::Set_ReportCaption()
@@ -445,6 +463,10 @@ void MotorReport::C1Tab1_Click(int tab)
     case MotorTabs::BillCheck:
         if (MotorMode::isFinal(m_policycode))
             m_billCheck->tabShown();
+        break;
+    case MotorTabs::LossBasis:
+        if (MotorMode::isFinal(m_policycode))
+            m_lossBasis->tabShown();
         break;
     case MotorTabs::SpotDamages:
         m_spotDamages->FinalSpotHed2()->fill(*m_fg);

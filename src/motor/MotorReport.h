@@ -19,6 +19,7 @@ class EndRemarkPage;
 class EstimateImportPage;
 class FeeBillPage;
 class HeadingTextBox;
+class LossBasisPage;
 class PaintingPage;
 class ParticularsGrid;
 class ReportHeadingLine;
@@ -71,6 +72,8 @@ public:
     TotalsEngine* totals() const { return m_totals; }
     SummaryPage* summaryPage() const { return m_summaryPage; }
     PaintingPage* paintingPage() const { return m_paintingPage; }
+    // The "R/T/N/C Basis" tab.
+    LossBasisPage* lossBasis() const { return m_lossBasis; }
 
     // Runs each time the window becomes the active child of the main window.
     void Form_Activate();
@@ -124,6 +127,7 @@ private:
     void Save_FinalSpotHed(); // SpotFinalRegister.FinalSpotHed from the mode's heading box
     void Save_BillCheckTexts(); // a final report's bill-check texts and date
     void Save_Bill();         // the fee bill: its header fields, expense rows and lines
+    void Save_LossBasis();    // a final report's loss-basis texts and lines
     // A final report's two "Apply tax" boxes; at its first save also its add/less values
     // and both tax sets (MotorTaxSave.cpp).
     void Save_FinalTaxes(bool firstSave);
@@ -140,6 +144,7 @@ private:
     SummaryPage* m_summaryPage;
     PaintingPage* m_paintingPage;
     TotalsEngine* m_totals;
+    LossBasisPage* m_lossBasis;
     EndRemarkPage* m_endRemark;
     AttachLetterPage* m_attachLetter;
     SpotDamagePage* m_spotDamages;

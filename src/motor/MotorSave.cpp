@@ -107,6 +107,7 @@ void MotorReport::Save_ReportRecords()
         Save_FinalTaxes(firstSave);
         Save_BillCheckTexts();
         Save_Bill();
+        Save_LossBasis();
         // Made once the rows are written; a failure up to the commit leaves no row behind.
         folder = MakePhotoFolder(MotorMode::isFinal(m_policycode) ? QStringLiteral("Final") : QStringLiteral("Spot"),
                                  m_transactionno);

@@ -1,6 +1,7 @@
 #include "billcheck/BillCheckPage.h"
 #include "common/RowWrite.h"
 #include "feebill/FeeBillPage.h"
+#include "lossbasis/LossBasisPage.h"
 #include "motor/AttachLetterPage.h"
 #include "motor/HeadingTextBox.h"
 #include "motor/MotorMode.h"
@@ -40,6 +41,12 @@ void MotorReport::Save_BillCheckTexts()
 void MotorReport::Save_Bill()
 {
     m_feeBill->Save_Bill(m_records.Rspolicymaster);
+}
+
+void MotorReport::Save_LossBasis()
+{
+    if (MotorMode::isFinal(m_policycode))
+        m_lossBasis->saveWithReport();
 }
 
 } // namespace vesk
