@@ -7,6 +7,7 @@
 #include "platform/richtext/RichTextBox.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -29,10 +30,10 @@ void commit(VeskGrid& grid, int row, int col, const QString& text, bool enter = 
     grid.setCurrentCell(row, col);
     grid.editCell();
     QVERIFY(grid.isEditing());
-    QLineEdit* editor = nullptr;
-    for (auto* line : grid.view()->viewport()->findChildren<QLineEdit*>())
-        if (line->isVisible())
-            editor = line;
+    QWidget* cell = grid.view()->indexWidget(grid.view()->currentIndex());
+    if (auto* combo = qobject_cast<QComboBox*>(cell))
+        cell = combo->lineEdit();
+    auto* editor = qobject_cast<QLineEdit*>(cell);
     QVERIFY(editor);
     editor->setText(text);
     if (enter)
@@ -57,6 +58,7 @@ class TestMotorFeeBill : public QObject
     Q_OBJECT
 
     test::MotorFixture f;
+    test::ConfirmAnswer m_confirm;
 
     MotorReport* newReport(const QString& kind = QStringLiteral("MOT"))
     {
@@ -181,7 +183,8 @@ private Q_SLOTS:
         MotorReport* w = newReport(kind);
         w->Save_data();
         FeeBillPage* bill = w->feeBill();
-        bill->fg4()->setTextMatrix(1, 2, typed);
+        if (!typed.isEmpty())
+            commit(*bill->fg4(), 1, 2, typed);
         showBill(w);
         if (!estimate.isEmpty())
             leave(bill->Estimate(), estimate);

@@ -12,6 +12,7 @@
 #include "totals/TotalLines.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QtTest>
@@ -207,8 +208,13 @@ private Q_SLOTS:
         const int last = rowOf("Net Liability on Repair") - 1; // Add Spot Repair Charges
         grid().setCurrentCell(last, LossSheet::Amount);
         grid().editCell();
-        QTest::keyClicks(QApplication::focusWidget(), "5");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QWidget* editor = grid().view()->indexWidget(grid().view()->currentIndex());
+        if (auto* combo = qobject_cast<QComboBox*>(editor))
+            editor = combo->lineEdit();
+        QVERIFY(qobject_cast<QLineEdit*>(editor));
+        QTest::keyClicks(editor, "5");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!grid().isEditing());
         QCOMPARE(amount(last), QStringLiteral("5"));
         QCOMPARE(grid().row(), last + 1);
     }

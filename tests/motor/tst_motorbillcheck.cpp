@@ -5,6 +5,7 @@
 #include "billcheck/BillCheckPage.h"
 #include "billcheck/BillCheckSummaryPage.h"
 #include "motor/MotorTabs.h"
+#include "particulars/ParticularsGrid.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 
@@ -24,6 +25,7 @@ class TestMotorBillCheck : public QObject
     Q_OBJECT
 
     test::MotorFixture f;
+    test::ConfirmAnswer m_confirm;
     static constexpr qint32 Report = 700;
 
     // A saved final report at a metal rate of 15 with taxes applied: VAT 12.5 on parts,
@@ -130,7 +132,10 @@ private Q_SLOTS:
             QStringLiteral("INV-3391"));
         QCOMPARE(storedLines(), 4);
         page->fbcremark()->setPlainText(QStringLiteral("Bill checked against the assessment."));
+        w->fg()->setKey(QStringLiteral("Companycode"), QStringLiteral("3"));
+        w->fg()->setKey(QStringLiteral("Branchautocode"), QStringLiteral("7"));
         w->Save_data();
+        QVERIFY(f.m_script->shown().isEmpty());
         QCOMPARE(
             DbCon()
                 .scalar(QStringLiteral("SELECT FbcDate FROM FinalSheet2 WHERE Transactionno = ?"), {Report})

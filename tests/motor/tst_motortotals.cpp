@@ -27,6 +27,7 @@ class TestMotorTotals : public QObject
     Q_OBJECT
 
     test::MotorFixture f;
+    test::ConfirmAnswer m_confirm;
     static constexpr qint32 Report = 600;
 
     // A saved final report with taxes applied: metal rate 15, VAT 12.5 on parts, 12.36 on
