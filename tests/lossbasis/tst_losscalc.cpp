@@ -11,9 +11,9 @@ namespace {
 
 // A line as "symbol amount [%p] [@link]", e.g. "- 0 %18" or "+ 50000 @TotalAssess"; "." is
 // an empty symbol.
-LossLine line(const QString& spec, int lossId = 1)
+LossLine line(const QString& text, int lossId = 1)
 {
-    const QStringList parts = spec.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     LossLine l;
     l.symbol = parts.value(0) == QLatin1String(".") ? QString() : parts.value(0);
     l.amount = parts.value(1);
