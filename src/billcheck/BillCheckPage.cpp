@@ -16,7 +16,7 @@
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/MessageBox.h"
-#include "textservices/RtfFieldConvention.h"
+#include "textservices/RichField.h"
 #include "textservices/RtfTextProcedures.h"
 #include "totals/PaintingPage.h"
 
@@ -41,13 +41,10 @@ const QString RemarkDefaultId = QStringLiteral("fbcremark");
 
 RichTextBox* textBox(QWidget* parent, const QString& name, const QString& defaId)
 {
-    auto* box = new RichTextBox(parent);
-    box->setObjectName(name);
     RtfFieldOptions options;
     options.setsCurrent = false;
     options.defaId = defaId;
-    RtfFieldConvention::attach(box, options);
-    return box;
+    return makeRichField(parent, name, options);
 }
 
 QString designDescription()

@@ -15,7 +15,7 @@
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/MessageBox.h"
-#include "textservices/RtfFieldConvention.h"
+#include "textservices/RichField.h"
 #include "textservices/RtfTextProcedures.h"
 
 #include <QCheckBox>
@@ -35,13 +35,10 @@ const QString ErrorTitle = QStringLiteral("VESK ERROR");
 
 RichTextBox* textBox(QWidget* parent, const QString& name)
 {
-    auto* box = new RichTextBox(parent);
-    box->setObjectName(name);
     RtfFieldOptions options;
     options.spelling = false;
     options.defaId = name;
-    RtfFieldConvention::attach(box, options);
-    return box;
+    return makeRichField(parent, name, options);
 }
 
 double storedNumber(const Recordset* rs, const QString& field)
