@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
@@ -47,7 +48,9 @@ constexpr int LoadedHeadingHeight = 400;
 constexpr int DescripWidth = 4500;
 constexpr int DescripHeight = 1200;
 constexpr int DescripTallHeight = 4200;
-constexpr int ProgressStep = 25; // rows loaded between two steps of the progress bar
+// A load shows its progress once it has run this long, and steps it no more often: a bar
+// drawn for every few rows costs more than the rows.
+constexpr qint64 ProgressIntervalMs = 100;
 
 } // namespace
 
@@ -199,20 +202,25 @@ void AssessmentController::Load_AssessmentGrid()
         g.setRows(1);
         g.setRows(count + 1);
         g.setRowHeight(0, LoadedHeadingHeight);
-        if (m_c.progress) {
+        if (m_c.progress)
             m_c.progress->setMaximum(count);
-            m_c.progress->show();
-        }
+        QElapsedTimer sinceStep;
+        sinceStep.start();
         for (int i = 1; i <= count; ++i) {
-            if (i % ProgressStep == 0 || i == count) {
-                if (m_c.progress)
+            if (sinceStep.elapsed() >= ProgressIntervalMs) {
+                if (m_c.progress) {
                     m_c.progress->setValue(i);
+                    m_c.progress->show();
+                }
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                sinceStep.restart();
             }
             const AssessmentLine& line = lines[std::size_t(i - 1)];
             g.setRowHeight(i, LoadedRowHeight);
             AssessmentCells::writeRow(g, i, line);
-            AssessmentMarks::Mark_NotAllowedRow(g, i, line.delitm);
+            // A fresh row already shows as allowed.
+            if (line.delitm)
+                AssessmentMarks::Mark_NotAllowedRow(g, i, true);
             Set_GroupMark(line.groupcode, i);
             if (g.textMatrix(i, Description).size() > 4)
                 AssessmentMarks::ImageNote(g, i, Particular);

@@ -1,5 +1,7 @@
 #include "totals/EstimateTotals.h"
 
+#include "totals/AmountBucket.h"
+
 #include "platform/core/NumberText.h"
 
 namespace vesk {
@@ -13,6 +15,14 @@ std::optional<EstimateTotals> EstimateTotals::fromGroupSums(const std::map<int, 
         return it == estimateByGroup.end() ? 0.0 : roundHalfEven(it->second, 2);
     };
     return EstimateTotals{sum(1), sum(2)};
+}
+
+std::optional<EstimateTotals> EstimateTotals::fromBuckets(const std::vector<AmountBucket>& buckets)
+{
+    std::map<int, double> byGroup;
+    for (const AmountBucket& bucket : buckets)
+        byGroup[bucket.groupcode] += bucket.amounts.estimate;
+    return fromGroupSums(byGroup);
 }
 
 } // namespace vesk

@@ -59,6 +59,7 @@ void TotalsEngine::fill(bool store)
         input.addLess[i] = leadingNumber(addLess[i]);
 
     m_totals = AssessmentTotals::compute(input);
+    m_estimates = EstimateTotals::fromBuckets(buckets);
     m_summary.setMetalRate(intDep);
     m_summary.showTotals(*m_totals);
     m_painting.showSummary(lines);
@@ -69,8 +70,13 @@ void TotalsEngine::fill(bool store)
 
 void TotalsEngine::afterSheetChange()
 {
+    if (m_host.isNewReport())
+        return;
+    m_estimates.reset();
     fill(true);
-    saveEstimateTotals();
+    // The estimate totals come from the sums the totals just read.
+    if (m_estimates)
+        TotalsStore::saveEstimateTotals(m_host.finalPage2Record(), *m_estimates);
 }
 
 void TotalsEngine::storePainting(const PaintingSummary::Lines& lines)

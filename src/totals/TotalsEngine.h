@@ -1,6 +1,7 @@
 #pragma once
 
 #include "totals/AssessmentTotals.h"
+#include "totals/EstimateTotals.h"
 #include "totals/PaintingSummary.h"
 #include "totals/StoredPainting.h"
 
@@ -59,6 +60,7 @@ private:
     SummaryPage& m_summary;
     PaintingPage& m_painting;
     std::optional<AssessmentTotals> m_totals;
+    std::optional<EstimateTotals> m_estimates; // of the last fill
     StoredPainting m_stored{PaintSheet::Assessment};
 };
 

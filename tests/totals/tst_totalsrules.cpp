@@ -1,5 +1,6 @@
 #include "totals/TotalsCells.h"
 #include "totals/AssessmentTotals.h"
+#include "totals/AmountBucket.h"
 #include "totals/EstimateTotals.h"
 #include "totals/GroupSums.h"
 #include "totals/NetTotals.h"
@@ -409,6 +410,18 @@ private Q_SLOTS:
         QCOMPARE(t.has_value(), stored);
         if (t)
             QCOMPARE(*t, (EstimateTotals{parts, labour}));
+
+        // The same from line sums that split each group over two sub-groups.
+        std::vector<AmountBucket> buckets;
+        for (const auto& [group, sum] : sums)
+            for (int subgroup : {1, 2}) {
+                AmountBucket bucket;
+                bucket.groupcode = group;
+                bucket.subgroupcode = subgroup;
+                bucket.amounts.estimate = sum / 2;
+                buckets.push_back(bucket);
+            }
+        QCOMPARE(EstimateTotals::fromBuckets(buckets), t);
     }
 
     // The excess and salvage of an add/less list, and the grand total it leads to.
