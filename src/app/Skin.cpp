@@ -34,10 +34,15 @@ void applySkin(QWidget& mainWindow)
 void applyFrameLook(QMainWindow& mainWindow, const QString& styleName)
 {
     const QString sheet = RibbonLook::forStyle(styleName).frameStyleSheet();
+    // A sheet set again re-polishes the widget and its children: only a new one is set.
+    const auto apply = [&sheet](QWidget* widget) {
+        if (widget->styleSheet() != sheet)
+            widget->setStyleSheet(sheet);
+    };
     if (QStatusBar* bar = mainWindow.findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
-        bar->setStyleSheet(sheet);
+        apply(bar);
     for (QDockWidget* dock : mainWindow.findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        dock->setStyleSheet(sheet);
+        apply(dock);
 }
 
 } // namespace vesk

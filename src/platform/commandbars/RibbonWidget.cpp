@@ -120,7 +120,10 @@ void RibbonWidget::setStyleName(const QString& name)
 
 void RibbonWidget::applyLook()
 {
-    setStyleSheet(RibbonLook::forStyle(m_style).ribbonStyleSheet());
+    // Setting a sheet re-polishes every widget of the ribbon, even when it is the same sheet.
+    const QString sheet = RibbonLook::forStyle(m_style).ribbonStyleSheet();
+    if (styleSheet() != sheet)
+        setStyleSheet(sheet);
 }
 
 void RibbonWidget::applyFont()
