@@ -110,12 +110,22 @@ private Q_SLOTS:
     void everyLayoutIsBuiltAndFormatsCleanly_data()
     {
         QTest::addColumn<QString>("name");
-        for (const QString& name : billCheckLayouts + feeBillLayouts + QStringList{"AttachLetter"})
-            QTest::newRow(qPrintable(name)) << name;
+        QTest::addColumn<bool>("empty");
+        for (const QString& name : billCheckLayouts + feeBillLayouts + QStringList{"AttachLetter"}) {
+            QTest::addRow("%s", qPrintable(name)) << name << false;
+            QTest::addRow("%s without lines", qPrintable(name)) << name << true;
+        }
     }
     void everyLayoutIsBuiltAndFormatsCleanly()
     {
         QFETCH(QString, name);
+        QFETCH(bool, empty);
+        if (empty) {
+            for (const char* table : {"travelling_details", "halting_details", "other_details"})
+                test::removeExpenses(table);
+            DbCon().execute(QStringLiteral("DELETE FROM FinalBillcheck"));
+            DbCon().execute(QStringLiteral("DELETE FROM SurveyfeeBill"));
+        }
         Report* kept = LayoutCatalog::layout(name);
         QVERIFY(kept);
         QCOMPARE(LayoutCatalog::layout(name), kept);
