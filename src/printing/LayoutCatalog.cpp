@@ -1,6 +1,15 @@
 #include "LayoutCatalog.h"
 
 #include "platform/reportengine/Report.h"
+#include "printing/layouts/AttachLetter.h"
+#include "printing/layouts/BillCheckShapeA.h"
+#include "printing/layouts/BillCheckShapeB.h"
+#include "printing/layouts/BillCheckShapeC.h"
+#include "printing/layouts/BillCheckShapeD.h"
+#include "printing/layouts/BillReport2.h"
+#include "printing/layouts/Billreport.h"
+#include "printing/layouts/Billreport3.h"
+#include "printing/layouts/FeeBillSingleSubreport.h"
 
 #include <map>
 #include <vector>
@@ -15,10 +24,38 @@ struct Entry
     LayoutCatalog::Maker make;
 };
 
+template <class T> LayoutCatalog::Maker plain()
+{
+    return [] { return std::make_unique<T>(); };
+}
+
+// A family's variant by its layout name.
+template <class T> LayoutCatalog::Maker variant(const char* name)
+{
+    return [name] { return std::make_unique<T>(QString::fromLatin1(name)); };
+}
+
 // One row per built layout; a family adds one row per variant.
 const std::vector<Entry>& entries()
 {
     static const std::vector<Entry> table = {
+        {"BillCheckFormat1", variant<BillCheckShapeA>("BillCheckFormat1")},
+        {"BillCheckFormat2", variant<BillCheckShapeB>("BillCheckFormat2")},
+        {"BillcheckNewMaruti", plain<BillCheckShapeC>()},
+        {"BillCheckForma3", variant<BillCheckShapeA>("BillCheckForma3")},
+        {"BillCheckFormat4", variant<BillCheckShapeA>("BillCheckFormat4")},
+        {"BillCheckFormat5", variant<BillCheckShapeA>("BillCheckFormat5")},
+        {"BillCheckFormat6", variant<BillCheckShapeA>("BillCheckFormat6")},
+        {"BillCheckFormat7", plain<BillCheckShapeD>()},
+        {"BillCheckFormat8", variant<BillCheckShapeB>("BillCheckFormat8")},
+        {"PaintBillCheckFormat1", variant<BillCheckShapeA>("PaintBillCheckFormat1")},
+        {"PaintBillCheckFormat2", variant<BillCheckShapeA>("PaintBillCheckFormat2")},
+        {"Billreport", plain<Billreport>()},
+        {"BillReport2", plain<BillReport2>()},
+        {"Billreport3", plain<Billreport3>()},
+        {"BillReport4", variant<FeeBillSingleSubreport>("BillReport4")},
+        {"BillReport5", variant<FeeBillSingleSubreport>("BillReport5")},
+        {"AttachLetter", plain<AttachLetter>()},
     };
     return table;
 }

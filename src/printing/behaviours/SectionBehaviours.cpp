@@ -1,5 +1,6 @@
 #include "printing/behaviours/SectionBehaviours.h"
 
+#include "platform/reportengine/ReportObject.h"
 #include "platform/reportengine/ReportSection.h"
 #include "common/AppState.h"
 
@@ -18,6 +19,11 @@ void formatPhotoAttachSection(report::ReportSection& section)
 void formatSectionToPrint(report::ReportSection& section)
 {
     section.setSuppress(false);
+}
+
+void formatSectionWithRows(report::ReportSection& section, const report::ReportObject& rowCount)
+{
+    section.setSuppress(rowCount.value().toDouble() <= 0);
 }
 
 } // namespace vesk

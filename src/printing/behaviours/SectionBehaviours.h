@@ -1,6 +1,7 @@
 #pragma once
 
 namespace vesk::report {
+class ReportObject;
 class ReportSection;
 }
 
@@ -14,5 +15,7 @@ void formatPhotoAttachSection(report::ReportSection& section);
 
 // A section that always prints, whatever was set on it before.
 void formatSectionToPrint(report::ReportSection& section);
+// A heading or total of a subreport's rows prints only when the count field counts some.
+void formatSectionWithRows(report::ReportSection& section, const report::ReportObject& rowCount);
 
 } // namespace vesk

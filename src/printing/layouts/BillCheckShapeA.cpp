@@ -1,0 +1,48 @@
+#include "printing/layouts/BillCheckShapeA.h"
+
+#include "printing/layouts/LayoutVariants.h"
+
+namespace vesk {
+
+namespace {
+
+struct Variant
+{
+    const char* name;
+    const char* title;
+    bool painting;
+};
+
+const Variant variants[] = {
+    {"BillCheckFormat1", "FINAL BILL CHECK REPORT", false},
+    {"BillCheckForma3", "BILL CHECK REPORT", false},
+    {"BillCheckFormat4", "VERIFICATION OF THE REPAIRER'S FINAL BILL", false},
+    {"BillCheckFormat5", "FINAL BILL CHECKING STATEMENT", false},
+    {"BillCheckFormat6", "BILL CHECK AND RE-ASSESSMENT", false},
+    {"PaintBillCheckFormat1", "FINAL BILL CHECK REPORT", true},
+    {"PaintBillCheckFormat2", "BILL CHECK STATEMENT WITH PAINTING", true},
+};
+
+const Variant& variantOf(const QString& name)
+{
+    return findVariant(variants, name);
+}
+
+} // namespace
+
+BillCheckShapeA::BillCheckShapeA(const QString& layoutName)
+    : BillLayout(readLayoutDocument(QStringLiteral("BillCheckShapeA.vlay"),
+                                    {{QStringLiteral("NAME"), layoutName},
+                                     {QStringLiteral("TITLE"), QString::fromLatin1(variantOf(layoutName).title)},
+                                     {QStringLiteral("PAINTING"), variantOf(layoutName).painting ? QString() : QStringLiteral("suppress")}}))
+{
+    addSideBySide(QStringLiteral("Section3"), {}, QStringLiteral("HeaderLeft"), QStringLiteral("HeaderRight"),
+                  QStringLiteral("LodGraphic"));
+}
+
+QStringList BillCheckShapeA::layoutNames()
+{
+    return variantNames(variants);
+}
+
+} // namespace vesk

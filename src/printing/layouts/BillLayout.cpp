@@ -1,0 +1,55 @@
+#include "printing/layouts/BillLayout.h"
+
+#include "platform/reportengine/ReportObject.h"
+#include "platform/reportengine/ReportSection.h"
+#include "printing/behaviours/AmountInWordsText.h"
+#include "printing/behaviours/SectionBehaviours.h"
+#include "printing/behaviours/SideBySidePair.h"
+
+namespace vesk {
+
+namespace {
+
+QString qualified(const QString& subreport, const QString& section)
+{
+    return subreport.isEmpty() ? section : subreport + u'_' + section;
+}
+
+} // namespace
+
+void BillLayout::addFormat(const QString& section, std::function<void()> handler)
+{
+    auto& handlers = m_handlers[section];
+    if (handlers.empty())
+        onFormat(section, [&handlers] {
+            for (const auto& run : handlers)
+                run();
+        });
+    handlers.push_back(std::move(handler));
+}
+
+void BillLayout::addSideBySide(const QString& section, const QString& subreport, const QString& first,
+                               const QString& second, const QString& flag)
+{
+    report::ReportObject& a = object(subreport, first);
+    report::ReportObject& b = object(subreport, second);
+    const report::ReportObject& f = object(subreport, flag);
+    addFormat(qualified(subreport, section), [&a, &b, &f] { formatSideBySide(a, b, f); });
+}
+
+void BillLayout::addAmountInWords(const QString& section, const QString& subreport, const QString& amount,
+                                  const QString& text)
+{
+    const report::ReportObject& field = object(subreport, amount);
+    report::ReportObject& words = object(subreport, text);
+    addFormat(qualified(subreport, section), [&field, &words] { formatAmountInWords(field, words); });
+}
+
+void BillLayout::addShownWithRows(const QString& section, const QString& subreport, const QString& rowCount)
+{
+    const report::ReportObject& count = object(subreport, rowCount);
+    report::ReportSection& shown = this->section(qualified(subreport, section));
+    addFormat(qualified(subreport, section), [&shown, &count] { formatSectionWithRows(shown, count); });
+}
+
+} // namespace vesk

@@ -1,0 +1,20 @@
+#include "printing/layouts/Billreport.h"
+
+#include "printing/layouts/LayoutDocument.h"
+
+namespace vesk {
+
+Billreport::Billreport()
+    : BillLayout(readLayoutDocument(QStringLiteral("Billreport.vlay")))
+{
+    addSideBySide(QStringLiteral("Section13"), {}, QStringLiteral("HeaderLeft"), QStringLiteral("HeaderRight"),
+                  QStringLiteral("LodGraphic"));
+    addAmountInWords(QStringLiteral("Section1"), QStringLiteral("Subreport4"), QStringLiteral("GrandTotal"),
+                     QStringLiteral("AmountWords"));
+    for (const char* expenses : {"Subreport1", "Subreport2", "Subreport3"}) {
+        addShownWithRows(QStringLiteral("Section3"), QString::fromLatin1(expenses), QStringLiteral("RowsHead"));
+        addShownWithRows(QStringLiteral("Section6"), QString::fromLatin1(expenses), QStringLiteral("RowsFoot"));
+    }
+}
+
+} // namespace vesk

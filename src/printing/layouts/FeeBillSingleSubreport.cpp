@@ -1,0 +1,40 @@
+#include "printing/layouts/FeeBillSingleSubreport.h"
+
+#include "printing/layouts/LayoutVariants.h"
+
+namespace vesk {
+
+namespace {
+
+struct Variant
+{
+    const char* name;
+    const char* title;
+    const char* wordsSection;
+};
+
+const Variant variants[] = {
+    {"BillReport4", "INVOICE", "Section21"},
+    {"BillReport5", "BILL OF SURVEY FEES", "Section14"},
+};
+
+} // namespace
+
+FeeBillSingleSubreport::FeeBillSingleSubreport(const QString& layoutName)
+    : BillLayout(readLayoutDocument(QStringLiteral("FeeBillSingleSubreport.vlay"),
+                                    {{QStringLiteral("NAME"), layoutName},
+                                     {QStringLiteral("TITLE"), QString::fromLatin1(findVariant(variants, layoutName).title)},
+                                     {QStringLiteral("WORDS"), QString::fromLatin1(findVariant(variants, layoutName).wordsSection)}}))
+{
+    addSideBySide(QStringLiteral("Section4"), {}, QStringLiteral("HeaderLeft"), QStringLiteral("HeaderRight"),
+                  QStringLiteral("LodGraphic"));
+    addAmountInWords(QString::fromLatin1(findVariant(variants, layoutName).wordsSection), QStringLiteral("Subreport1"),
+                     QStringLiteral("GrandTotal"), QStringLiteral("AmountWords"));
+}
+
+QStringList FeeBillSingleSubreport::layoutNames()
+{
+    return variantNames(variants);
+}
+
+} // namespace vesk

@@ -1,0 +1,337 @@
+#include "BillFixture.h"
+#include "PdfText.h"
+#include "TestProgramFolder.h"
+
+#include "common/AmountInWords.h"
+#include "platform/db/Connection.h"
+#include "platform/reportengine/Report.h"
+#include "platform/reportengine/ReportFormatter.h"
+#include "platform/reportengine/ReportOutput.h"
+#include "platform/reportengine/ReportSection.h"
+#include "printing/LayoutCatalog.h"
+#include "printing/ReportLocation.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace vesk;
+using namespace vesk::report;
+
+namespace {
+
+const QStringList billCheckLayouts{"BillCheckFormat1", "BillCheckFormat2", "BillcheckNewMaruti", "BillCheckForma3",
+                                   "BillCheckFormat4", "BillCheckFormat5", "BillCheckFormat6", "BillCheckFormat7",
+                                   "BillCheckFormat8", "PaintBillCheckFormat1", "PaintBillCheckFormat2"};
+const QStringList feeBillLayouts{"Billreport", "BillReport2", "Billreport3", "BillReport4", "BillReport5"};
+
+// Where each layout lays out its letterhead pair.
+struct Pair
+{
+    const char* layout;
+    const char* section;
+    const char* first;
+    const char* second;
+};
+const Pair letterheadPairs[] = {
+    {"BillCheckFormat1", "Section3", "HeaderLeft", "HeaderRight"},
+    {"BillCheckFormat2", "Section1", "HeaderLeft", "HeaderRight"},
+    {"BillcheckNewMaruti", "Subreport1_Section11", "HeaderLeft", "HeaderRight"},
+    {"BillCheckFormat8", "Section1", "HeaderLeft", "HeaderRight"},
+    {"PaintBillCheckFormat2", "Section3", "HeaderLeft", "HeaderRight"},
+    {"Billreport", "Section13", "HeaderLeft", "HeaderRight"},
+    {"BillReport2", "Section4", "HeaderLeft", "HeaderRight"},
+    {"BillReport2", "Section13", "FooterBill", "FooterBillRight"},
+    {"BillReport4", "Section4", "HeaderLeft", "HeaderRight"},
+    {"BillReport5", "Section4", "HeaderLeft", "HeaderRight"},
+    {"AttachLetter", "Section3", "HeaderLeft", "HeaderRight"},
+};
+
+const PlacedObject* placed(const RenderedReport& r, const QString& section, const QString& name)
+{
+    for (const PlacedObject* o : r.objectsOf(section))
+        if (o->name == name)
+            return o;
+    return nullptr;
+}
+
+// Every text laid out on every page.
+QStringList allTexts(const RenderedReport& r)
+{
+    QStringList texts;
+    for (const RenderedPage& page : r.pages)
+        for (const PlacedObject& o : page.objects)
+            texts << o.text;
+    return texts;
+}
+
+QVariant isoOrNull(const QString& date)
+{
+    return date.isEmpty() ? QVariant() : QVariant(date);
+}
+
+} // namespace
+
+class TestBillLayouts : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Report> prepared(const QString& name)
+    {
+        std::unique_ptr<Report> layout = LayoutCatalog::makeFresh(name);
+        SetReportLocation(*layout);
+        layout->setRecordSelectionFormula(name == QLatin1String("AttachLetter")
+                                              ? QStringLiteral(" {LetterAtch.LeterId} =%1").arg(test::billReportLetterId())
+                                              : QStringLiteral(" {PolicyMaster.Transactionno} =%1").arg(test::BillReportNo));
+        return layout;
+    }
+
+    // The text poppler reads from the layout's PDF, pages joined.
+    QString pdfText(Report& layout, const QString& keepAs = {})
+    {
+        const QString pdf = m_folder->file(QStringLiteral("bill.pdf"));
+        writePdf(ReportFormatter(layout).run(), pdf);
+        const QString dir = qEnvironmentVariable("VESK_REPORT_OUT");
+        if (!dir.isEmpty() && !keepAs.isEmpty()) {
+            QFile::remove(dir + u'/' + keepAs + QStringLiteral(".pdf"));
+            QFile::copy(pdf, dir + u'/' + keepAs + QStringLiteral(".pdf"));
+        }
+        return test::pdfPageTexts(pdf).join(QStringLiteral("\n--- page ---\n")) + u'\n';
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = std::make_unique<test::TestProgramFolder>();
+        m_folder->connect();
+        test::addBillReport();
+    }
+    void cleanup() { m_folder.reset(); }
+
+    void everyLayoutIsBuiltAndFormatsCleanly_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("empty");
+        for (const QString& name : billCheckLayouts + feeBillLayouts + QStringList{"AttachLetter"}) {
+            QTest::addRow("%s", qPrintable(name)) << name << false;
+            QTest::addRow("%s without lines", qPrintable(name)) << name << true;
+        }
+    }
+    void everyLayoutIsBuiltAndFormatsCleanly()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, empty);
+        if (empty) {
+            for (const char* table : {"travelling_details", "halting_details", "other_details"})
+                test::removeExpenses(table);
+            DbCon().execute(QStringLiteral("DELETE FROM FinalBillcheck"));
+            DbCon().execute(QStringLiteral("DELETE FROM SurveyfeeBill"));
+        }
+        Report* kept = LayoutCatalog::layout(name);
+        QVERIFY(kept);
+        QCOMPARE(LayoutCatalog::layout(name), kept);
+        QCOMPARE(kept->name(), name);
+        auto layout = prepared(name);
+        const RenderedReport r = ReportFormatter(*layout).run();
+        for (const HandlerError& e : r.errors)
+            qWarning() << e.section << e.number << e.description;
+        QVERIFY(r.errors.empty());
+        const QString text = pdfText(*layout);
+        QVERIFY(text.contains(QLatin1String("SAMPLE SURVEYORS")));
+        QVERIFY(text.contains(QLatin1String("Page 1 of ")));
+    }
+
+    void layoutsMatchGolden_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"BillCheckFormat1", "PaintBillCheckFormat1", "BillCheckFormat2", "BillcheckNewMaruti",
+                                 "BillCheckFormat7", "Billreport", "BillReport2", "Billreport3", "BillReport4",
+                                 "BillReport5", "AttachLetter"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void layoutsMatchGolden()
+    {
+        QFETCH(QString, name);
+        auto layout = prepared(name);
+        const QString textDiff = test::compareWithGolden(name + QStringLiteral(".txt"), pdfText(*layout, name));
+        QVERIFY2(textDiff.isEmpty(), qPrintable(textDiff));
+        const RenderedReport r = ReportFormatter(*layout).run();
+        QStringList pages;
+        for (int p = 0; p < r.pageCount(); ++p)
+            pages << r.describePage(p).join(u'\n');
+        const QString objectDiff =
+            test::compareWithGolden(name + QStringLiteral("Objects.txt"), pages.join(QStringLiteral("\n--- page ---\n")) + u'\n');
+        QVERIFY2(objectDiff.isEmpty(), qPrintable(objectDiff));
+    }
+
+    void referenceAndPeriodTexts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("accident");
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<QString>("claim");
+        for (const char* name : {"BillCheckFormat2", "BillCheckFormat8"}) {
+            const QString n = QString::fromLatin1(name);
+            QTest::addRow("%s all dates", name) << n << "1234" << "2014-01-05" << "2014-01-09" << "2014-01-07"
+                                                << "1234 / 05-Jan-2014 To 09-Jan-2014" << "CL-5521 / 07-Jan-2014";
+            QTest::addRow("%s first date empty", name) << n << "1234" << "" << "2014-01-09" << "2014-01-07" << "" << "";
+            QTest::addRow("%s second date empty", name) << n << "1234" << "2014-01-05" << "" << "2014-01-07" << "" << "";
+            QTest::addRow("%s third date empty", name) << n << "1234" << "2014-01-05" << "2014-01-09" << ""
+                                                       << "1234 / 05-Jan-2014 To 09-Jan-2014" << "";
+            QTest::addRow("%s no reference", name) << n << "" << "2014-12-05" << "2014-12-09" << "2014-12-31"
+                                                   << " / 05-Dec-2014 To 09-Dec-2014" << "CL-5521 / 31-Dec-2014";
+        }
+    }
+    void referenceAndPeriodTexts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reference);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, accident);
+        QFETCH(QString, period);
+        QFETCH(QString, claim);
+        DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET PolicyNo = ?, PeriodFromdate = ?, Periodtodate = ?,"
+                                       " Dateandtimeofaccident = ? WHERE Transactionno = ?"),
+                        {reference.isEmpty() ? QVariant() : QVariant(reference), isoOrNull(from), isoOrNull(to),
+                         isoOrNull(accident), test::BillReportNo});
+        auto layout = prepared(name);
+        const RenderedReport r = ReportFormatter(*layout).run();
+        QVERIFY(r.errors.empty());
+        const PlacedObject* periodText = placed(r, QStringLiteral("Subreport2_Section1"), QStringLiteral("TextPolicyPeriod"));
+        const PlacedObject* claimText = placed(r, QStringLiteral("Subreport2_Section1"), QStringLiteral("TextClaimDate"));
+        QVERIFY(periodText && claimText);
+        QCOMPARE(periodText->text, period);
+        QCOMPARE(claimText->text, claim);
+    }
+
+    void expenseSectionsShowOnlyWithRows_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("heading");
+        const std::pair<const char*, const char*> expenses[] = {{"travelling_details", "TRAVELLING EXPENSES"},
+                                                               {"halting_details", "HALTING CHARGES"},
+                                                               {"other_details", "OTHER EXPENSES"}};
+        for (const char* name : {"Billreport", "Billreport3"})
+            for (const auto& [table, heading] : expenses)
+                QTest::addRow("%s without %s", name, table) << QString::fromLatin1(name) << table << heading;
+    }
+    void expenseSectionsShowOnlyWithRows()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, table);
+        QFETCH(QString, heading);
+        const QStringList headings{"TRAVELLING EXPENSES", "HALTING CHARGES", "OTHER EXPENSES"};
+        auto layout = prepared(name);
+        for (const QString& h : headings)
+            QVERIFY2(allTexts(ReportFormatter(*layout).run()).contains(h), qPrintable(h));
+        test::removeExpenses(qPrintable(table));
+        const RenderedReport r = ReportFormatter(*layout).run();
+        QVERIFY(r.errors.empty());
+        const QStringList texts = allTexts(r);
+        for (const QString& h : headings)
+            QCOMPARE(texts.contains(h), h != heading);
+        QVERIFY(!texts.contains(QStringLiteral("Total ") + heading.toLower()));
+    }
+
+    void billreportExpenseSectionsFollowThePreparation_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("other") << "Section27" << "OTHER EXPENSES";
+        QTest::newRow("halting") << "Section28" << "HALTING CHARGES";
+        QTest::newRow("travelling") << "Section29" << "TRAVELLING EXPENSES";
+    }
+    void billreportExpenseSectionsFollowThePreparation()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, heading);
+        auto layout = prepared(QStringLiteral("Billreport"));
+        layout->section(section).setSuppress(true);
+        QVERIFY(!allTexts(ReportFormatter(*layout).run()).contains(heading));
+        QVERIFY(!allTexts(ReportFormatter(*layout).run()).contains(heading)); // held for the next pass
+        layout->section(section).setSuppress(false);
+        QVERIFY(allTexts(ReportFormatter(*layout).run()).contains(heading));
+    }
+
+    void amountInWordsOnEveryFeeBill_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("zeroBill");
+        for (const QString& name : feeBillLayouts + QStringList{"BillcheckNewMaruti"}) {
+            const int copies = name == QLatin1String("BillReport2") ? 2 : 1;
+            QTest::addRow("%s", qPrintable(name)) << name << copies << false;
+            QTest::addRow("%s nothing to pay", qPrintable(name)) << name << copies << true;
+        }
+    }
+    void amountInWordsOnEveryFeeBill()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, copies);
+        QFETCH(bool, zeroBill);
+        if (zeroBill) {
+            DbCon().execute(QStringLiteral("UPDATE SurveyfeeBill SET Rs = 0"));
+            DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET Servicetax = NULL"));
+        }
+        // The lines, 2950, and the service tax, 364.62, in whole rupees.
+        const QString words = zeroBill ? QString() : AmountInWords(3315);
+        auto layout = prepared(name);
+        const RenderedReport r = ReportFormatter(*layout).run();
+        QVERIFY(r.errors.empty());
+        int found = 0;
+        for (const RenderedPage& page : r.pages)
+            for (const PlacedObject& o : page.objects)
+                if (o.name == QLatin1String("AmountWords")) {
+                    QCOMPARE(o.text, words);
+                    ++found;
+                }
+        QCOMPARE(found, copies);
+    }
+
+    void letterheadPairFollowsTheMergeSetting_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("merged");
+        for (const Pair& p : letterheadPairs)
+            for (bool merged : {false, true})
+                QTest::addRow("%s %s %s", p.layout, p.section, merged ? "merged" : "side by side")
+                    << QString::fromLatin1(p.layout) << QString::fromLatin1(p.section) << QString::fromLatin1(p.first)
+                    << QString::fromLatin1(p.second) << merged;
+    }
+    void letterheadPairFollowsTheMergeSetting()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, section);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, merged);
+        DbCon().execute(QStringLiteral("UPDATE TitelMaster SET LodGraphic = ?, FooterBill = 'Bank: State Bank of India',"
+                                       " FooterBillRight = 'A/c 3011 2244 55'"),
+                        {merged});
+        auto layout = prepared(name);
+        const RenderedReport r = ReportFormatter(*layout).run();
+        QVERIFY(r.errors.empty());
+        const PlacedObject* a = placed(r, section, first);
+        const PlacedObject* b = placed(r, section, second);
+        QVERIFY(a && b);
+        if (merged) {
+            QCOMPARE(b->rect.left(), a->rect.left());
+            QCOMPARE(a->rect.width(), b->rect.width());
+        } else {
+            QCOMPARE(b->rect.left(), a->rect.left() + a->rect.width() + 100);
+        }
+    }
+
+private:
+    std::unique_ptr<test::TestProgramFolder> m_folder;
+};
+
+QTEST_MAIN(TestBillLayouts)
+#include "tst_billlayouts.moc"
