@@ -68,10 +68,7 @@ LossBasisPage::LossBasisPage(QWidget* parent) : QWidget(parent)
     m_designer = new QPushButton(QStringLiteral("Total Loss Master"), this);
     m_designer->setObjectName(QStringLiteral("cmdtotloss"));
     m_designer->setToolTip(QStringLiteral("Add or Modify Totalloss"));
-    m_desctot = new RichTextBox(m_grid);
-    m_desctot->setObjectName(QStringLiteral("Desctot"));
-    m_desctot->setToolTip(QStringLiteral("Press F2 key to Zoom"));
-    m_desctot->hide();
+    m_desctot = new CellCaptionBox(*m_grid, LossSheet::Heading, CellCaptionBox::Fit::BoxOverCell, QStringLiteral("Desctot"));
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Repair /Total/ Net/ Cash loss Heading"), this), 0, 0);
@@ -120,11 +117,7 @@ LossBasisPage::LossBasisPage(QWidget* parent) : QWidget(parent)
         if (col == SumPrint && !m_report.isNewReport())
             runGuarded(ErrorTitle, this, [this] { Save_LossPrintChoice(); });
     });
-    connect(m_desctot, &QTextEdit::textChanged, this, [this] {
-        if (m_desctot->isVisible() && m_sheet->isLine(m_grid->row()))
-            m_grid->setTextMatrix(m_grid->row(), LossSheet::Heading, m_desctot->text());
-    });
-    for (QWidget* w : {static_cast<QWidget*>(m_header), static_cast<QWidget*>(m_footer), static_cast<QWidget*>(m_desctot)})
+    for (QWidget* w : {static_cast<QWidget*>(m_header), static_cast<QWidget*>(m_footer)})
         w->installEventFilter(this);
 }
 
@@ -388,24 +381,13 @@ void LossBasisPage::gridKeyDown(int* keyCode)
 
 void LossBasisPage::showHeadingEditor(const QString& text)
 {
-    const int row = m_grid->row();
-    m_desctot->setPlainText(text);
-    m_grid->setRowHeight(row, std::max(m_grid->rowHeight(row), 1200));
-    const QRect cell = m_grid->cellRect(row, LossSheet::Heading);
-    m_desctot->setGeometry(cell.left(), cell.top(), std::max(cell.width(), 240), std::max(cell.height(), 80));
-    m_desctot->show();
-    m_desctot->raise();
-    m_desctot->setFocus();
+    m_desctot->open(m_grid->row(), text);
 }
 
 bool LossBasisPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut) {
-        if (watched == m_desctot)
-            m_desctot->hide();
-        else if (watched == m_header || watched == m_footer)
-            runGuarded(ErrorTitle, this, [this] { Save_TotalLossText(); });
-    }
+    if (event->type() == QEvent::FocusOut && (watched == m_header || watched == m_footer))
+        runGuarded(ErrorTitle, this, [this] { Save_TotalLossText(); });
     return QWidget::eventFilter(watched, event);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lossbasis/CellCaptionBox.h"
 #include "lossbasis/LossSheet.h"
 
 #include <QWidget>
@@ -94,7 +95,7 @@ private:
     VeskGrid* m_summary;
     QCheckBox* m_auto;
     RichTextBox* m_footer;
-    RichTextBox* m_desctot;
+    CellCaptionBox* m_desctot;
     QPushButton* m_deleteRow;
     QPushButton* m_designer;
     bool m_copyingHeading = false;

@@ -1,8 +1,10 @@
 #include "lossbasis/Totalloss.h"
 
 #include "common/GuardedStep.h"
+#include "lossbasis/CellCaptionBox.h"
 #include "lossbasis/LossFormatStore.h"
 #include "platform/core/NumberText.h"
+#include "platform/grid/KeyCodes.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBox.h"
 
@@ -119,6 +121,20 @@ Totalloss::Totalloss(QWidget* parent) : QDialog(parent)
     connect(m_lines, &VeskGrid::beforeEdit, this, [](int, int col, bool* cancel) {
         if (col == LineIsPer || col == LineId)
             *cancel = true;
+    });
+    // F3 in the caption column edits a long caption in a box of its own.
+    m_descrip = new CellCaptionBox(*m_lines, LineCaption, CellCaptionBox::Fit::CellToBox, QStringLiteral("Descrip"));
+    connect(m_lines, &VeskGrid::keyDown, this, [this](int* key, Qt::KeyboardModifiers) {
+        if (*key == KeyCode::F3 && m_lines->col() == LineCaption && m_lines->row() >= m_lines->fixedRows())
+            m_descrip->open(m_lines->row(), m_lines->textMatrix(m_lines->row(), LineCaption));
+    });
+    connect(m_lines, &VeskGrid::keyDownEdit, this, [this](int row, int col, int* key, Qt::KeyboardModifiers) {
+        if (*key != KeyCode::F3 || col != LineCaption)
+            return;
+        const QString text = m_lines->editText();
+        m_lines->cancelEditing();
+        m_lines->setTextMatrix(row, LineCaption, text);
+        m_descrip->open(row, text);
     });
     connect(m_formats, &VeskGrid::beforeEdit, this, [](int, int col, bool* cancel) {
         if (col == FormatNo)

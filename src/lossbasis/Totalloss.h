@@ -9,6 +9,7 @@ class QTabWidget;
 
 namespace vesk {
 
+class CellCaptionBox;
 class VeskGrid;
 
 // The loss-format designer "Total loss format design": the lines of one format on the page
@@ -33,6 +34,7 @@ public:
     VeskGrid* FgLossMasterDeta() const { return m_lines; }
     VeskGrid* FgTotlossHed() const { return m_formats; }
     QLineEdit* lossIdBox() const { return m_lossId; }
+    CellCaptionBox* Descrip() const { return m_descrip; }
 
     // Shows the format's number, captions and lines on the page "Loss Master".
     void showFormat(int lossId);
@@ -58,6 +60,7 @@ private:
     QLineEdit* m_groupName;
     VeskGrid* m_lines;
     VeskGrid* m_formats;
+    CellCaptionBox* m_descrip;
     bool m_changed = false;
 };
 

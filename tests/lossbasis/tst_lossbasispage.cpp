@@ -1,6 +1,7 @@
 #include "ModalSteps.h"
 #include "WindowGrab.h"
 #include "TestProgramFolder.h"
+#include "lossbasis/CellCaptionBox.h"
 #include "lossbasis/LossBasisPage.h"
 #include "lossbasis/LossStore.h"
 #include "lossbasis/Totalloss.h"
@@ -327,6 +328,30 @@ private Q_SLOTS:
         d.deleteClicked(); // no lines: gone without a question
         QCOMPARE(formats.rows(), 6);
         QCOMPARE(d.fglossmaster()->count(), 5);
+    }
+
+    // F3 in a line's caption edits it in a box of the designed size; each change reaches the
+    // cell at once, and the box goes when it loses the focus.
+    void designerLongCaption()
+    {
+        Totalloss d;
+        d.show();
+        QApplication::setActiveWindow(&d);
+        d.pages()->setCurrentIndex(Totalloss::LinesPage);
+        VeskGrid& lines = *d.FgLossMasterDeta();
+        lines.setCurrentCell(2, Totalloss::LineCaption);
+        lines.view()->setFocus();
+        QTest::keyClick(lines.view(), Qt::Key_F3);
+        CellCaptionBox& box = *d.Descrip();
+        QVERIFY(box.isVisible());
+        QCOMPARE(box.text(), lines.textMatrix(2, Totalloss::LineCaption));
+        QCOMPARE(lines.rowHeight(2), 1200);
+        QCOMPARE(lines.colWidth(Totalloss::LineCaption), 5200);
+        box.setPlainText(QStringLiteral("Less: salvage value of the damaged parts, as agreed with the insured"));
+        QCOMPARE(lines.textMatrix(2, Totalloss::LineCaption),
+                 QStringLiteral("Less: salvage value of the damaged parts, as agreed with the insured"));
+        lines.view()->setFocus();
+        QTRY_VERIFY(!box.isVisible());
     }
 };
 
