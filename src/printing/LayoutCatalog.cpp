@@ -1,6 +1,7 @@
 #include "LayoutCatalog.h"
 
 #include "platform/reportengine/Report.h"
+#include "printing/layouts/IrdaFinalFamily.h"
 
 #include <map>
 #include <vector>
@@ -15,10 +16,21 @@ struct Entry
     LayoutCatalog::Maker make;
 };
 
+Entry irdaFinal(const char* name)
+{
+    return {name, [name] { return std::make_unique<IrdaFinalFamily>(QString::fromLatin1(name)); }};
+}
+
 // One row per built layout; a family adds one row per variant.
 const std::vector<Entry>& entries()
 {
     static const std::vector<Entry> table = {
+        irdaFinal("MotorFinalReportIRDA1"),
+        irdaFinal("MotorFinalReportIRDA2"),
+        irdaFinal("MotorFinalReportIRDA3"),
+        irdaFinal("TATAAIG"),
+        irdaFinal("PaintingFinalReportIRDA1"),
+        irdaFinal("PaintingFinalReportIRDA2"),
     };
     return table;
 }
