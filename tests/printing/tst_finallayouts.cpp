@@ -82,15 +82,6 @@ class TestFinalLayouts : public QObject
         return r;
     }
 
-    static void keep(const QString& pdf, const QString& name)
-    {
-        const QString dir = qEnvironmentVariable("VESK_REPORT_OUT");
-        if (!dir.isEmpty()) {
-            QFile::remove(dir + u'/' + name);
-            QFile::copy(pdf, dir + u'/' + name);
-        }
-    }
-
 private Q_SLOTS:
     void init()
     {
@@ -129,7 +120,7 @@ private Q_SLOTS:
         QVERIFY(r.errors.empty());
         const QString pdf = m_folder->file(layout + QStringLiteral(".pdf"));
         writePdf(r, pdf);
-        keep(pdf, layout + QStringLiteral(".pdf"));
+        test::keepForViewing(pdf, layout + QStringLiteral(".pdf"));
         const QStringList pages = test::pdfPageTexts(pdf);
         QVERIFY(!pages.isEmpty());
         const QString all = pages.join(QStringLiteral("\n--- page ---\n")) + u'\n';
