@@ -10,6 +10,7 @@
 #include "platform/reportengine/ReportOutput.h"
 #include "platform/reportengine/ReportSection.h"
 #include "printing/LayoutCatalog.h"
+#include "printing/ReportFonts.h"
 #include "printing/ReportLocation.h"
 #include "printing/layouts/IrdaFinalFamily.h"
 
@@ -127,6 +128,48 @@ private Q_SLOTS:
         QVERIFY2(all.contains(QStringLiteral("Estimated ₹")), "the rupee sign prints");
         const QString diff = test::compareWithGolden(layout + QStringLiteral(".txt"), all);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    // No two texts of a page cover each other, with the layout's own fonts and with the
+    // report kind's font that the preview gives every text.
+    void noTextCoversAnother_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("reportFonts");
+        for (const QString& name : finalLayouts()) {
+            QTest::newRow(qPrintable(name + QStringLiteral(" own fonts"))) << name << false;
+            QTest::newRow(qPrintable(name + QStringLiteral(" report fonts"))) << name << true;
+        }
+    }
+    void noTextCoversAnother()
+    {
+        QFETCH(QString, layout);
+        QFETCH(bool, reportFonts);
+        PhotoAttachOn = true;
+        auto report = prepared(layout);
+        if (reportFonts) {
+            DbCon().execute(QStringLiteral("UPDATE Fontsettings SET Fontnm = 'Tahoma', Fontsize = 10 WHERE PolicyCode = 1"));
+            ApplyReportFonts(*report, 1);
+        }
+        const RenderedReport r = run(*report);
+        QVERIFY(r.errors.empty());
+        for (int p = 0; p < r.pageCount(); ++p) {
+            std::vector<const PlacedObject*> texts;
+            for (const PlacedObject& o : r.pages[size_t(p)].objects)
+                if (!o.text.trimmed().isEmpty())
+                    texts.push_back(&o);
+            for (size_t i = 0; i < texts.size(); ++i)
+                for (size_t j = i + 1; j < texts.size(); ++j)
+                    QVERIFY2(!texts[i]->rect.intersects(texts[j]->rect),
+                             qPrintable(QStringLiteral("page %1: %2 \"%3\" and %4 \"%5\"")
+                                            .arg(p + 1)
+                                            .arg(texts[i]->name, texts[i]->text.left(30), texts[j]->name, texts[j]->text.left(30))));
+        }
+        if (reportFonts) {
+            const QString pdf = m_folder->file(layout + QStringLiteral("Fonts.pdf"));
+            writePdf(r, pdf);
+            test::keepForViewing(pdf, layout + QStringLiteral("Fonts.pdf"));
+        }
     }
 
     void laidOutObjectsMatchGolden_data() { addLayoutRows(); }
