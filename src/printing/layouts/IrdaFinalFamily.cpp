@@ -9,8 +9,6 @@
 
 namespace vesk {
 
-using Handlers = std::map<QString, std::vector<std::function<void()>>>;
-
 IrdaFinalFamily::IrdaFinalFamily(const QString& name)
     : MotorFinalLayout(readComposedLayout(QStringLiteral(":/layouts/%1.vlay").arg(name)))
     , m_design(irdaFinalDesign(name))
@@ -40,7 +38,7 @@ void IrdaFinalFamily::addPair(Handlers& handlers)
     if (!m_design.pair)
         return;
     const SideBySideRule& rule = *m_design.pair;
-    section(rule.section); // the pair's section must be there
+    section(rule.section); // raises at load when the document lacks it
     report::ReportObject& first = object(QString(), rule.first);
     report::ReportObject& second = object(QString(), rule.second);
     report::ReportObject& deciding = object(QString(), rule.deciding);

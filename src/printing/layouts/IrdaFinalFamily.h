@@ -20,12 +20,15 @@ public:
     const IrdaFinalDesign& design() const { return m_design; }
 
 private:
+    // The steps of each section's handler, by section.
+    using Handlers = std::map<QString, std::vector<std::function<void()>>>;
+
     const IrdaFinalDesign& m_design;
 
-    void addPrintedSections(std::map<QString, std::vector<std::function<void()>>>& handlers);
-    void addPair(std::map<QString, std::vector<std::function<void()>>>& handlers);
-    void addLossAndPhotos(std::map<QString, std::vector<std::function<void()>>>& handlers);
-    void addAmountInWords(std::map<QString, std::vector<std::function<void()>>>& handlers);
+    void addPrintedSections(Handlers& handlers);
+    void addPair(Handlers& handlers);
+    void addLossAndPhotos(Handlers& handlers);
+    void addAmountInWords(Handlers& handlers);
 };
 
 } // namespace vesk
