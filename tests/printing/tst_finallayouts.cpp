@@ -270,6 +270,23 @@ private Q_SLOTS:
             QVERIFY(!(o->kind == ObjectKind::Picture && o->picture));
     }
 
+    // A table, the loss bases or the photographs without rows leave no heading behind.
+    void partsWithoutRowsPrintNothing_data() { addLayoutRows(); }
+    void partsWithoutRowsPrintNothing()
+    {
+        QFETCH(QString, layout);
+        DbCon().execute(QStringLiteral("DELETE FROM Assessment WHERE groupcode = 2"));
+        DbCon().execute(QStringLiteral("DELETE FROM phototransaction"));
+        DbCon().execute(QStringLiteral("DELETE FROM PaintCalc"));
+        DbCon().execute(QStringLiteral("UPDATE LossAssess SET printyesno = 0"));
+        PhotoAttachOn = true;
+        auto report = prepared(layout);
+        const QString text = allText(run(*report));
+        QVERIFY(text.contains(QStringLiteral("SPARE PARTS")));
+        for (const char* heading : {"LABOUR CHARGES", "PAINTING", "DENTING", "PHOTOGRAPHS", "BASES CONSIDERED"})
+            QVERIFY2(!text.contains(QLatin1String(heading)), heading);
+    }
+
     // Name and address side by side; without an address the name takes the pair's place.
     void pairSharesItsPlaceByTheDecidingValue_data()
     {
