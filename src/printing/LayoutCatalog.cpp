@@ -10,6 +10,7 @@
 #include "printing/layouts/Billreport.h"
 #include "printing/layouts/Billreport3.h"
 #include "printing/layouts/FeeBillSingleSubreport.h"
+#include "printing/layouts/IrdaFinalFamily.h"
 
 #include <map>
 #include <vector>
@@ -56,6 +57,12 @@ const std::vector<Entry>& entries()
         {"BillReport4", variant<FeeBillSingleSubreport>("BillReport4")},
         {"BillReport5", variant<FeeBillSingleSubreport>("BillReport5")},
         {"AttachLetter", plain<AttachLetter>()},
+        {"MotorFinalReportIRDA1", variant<IrdaFinalFamily>("MotorFinalReportIRDA1")},
+        {"MotorFinalReportIRDA2", variant<IrdaFinalFamily>("MotorFinalReportIRDA2")},
+        {"MotorFinalReportIRDA3", variant<IrdaFinalFamily>("MotorFinalReportIRDA3")},
+        {"TATAAIG", variant<IrdaFinalFamily>("TATAAIG")},
+        {"PaintingFinalReportIRDA1", variant<IrdaFinalFamily>("PaintingFinalReportIRDA1")},
+        {"PaintingFinalReportIRDA2", variant<IrdaFinalFamily>("PaintingFinalReportIRDA2")},
     };
     return table;
 }

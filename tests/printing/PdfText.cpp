@@ -46,6 +46,15 @@ QList<PdfImage> pdfImages(const QString& path)
     return images;
 }
 
+void keepForViewing(const QString& pdf, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("VESK_REPORT_OUT");
+    if (dir.isEmpty())
+        return;
+    QFile::remove(dir + u'/' + name);
+    QFile::copy(pdf, dir + u'/' + name);
+}
+
 QString compareWithGolden(const QString& name, const QString& actual)
 {
     const QString path = QStringLiteral(VESK_GOLDEN_DIR "/") + name;

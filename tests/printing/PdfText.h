@@ -21,6 +21,9 @@ struct PdfImage
 // Every image object of a PDF file (one written without object streams), in file order.
 QList<PdfImage> pdfImages(const QString& path);
 
+// Copies a PDF into the folder VESK_REPORT_OUT names, when it is set, for a person to look at.
+void keepForViewing(const QString& pdf, const QString& name);
+
 // Compares a text with the checked-in golden file of that name; VESK_UPDATE_GOLDEN=1
 // writes the file instead. Returns an empty text when they match, else the difference.
 QString compareWithGolden(const QString& name, const QString& actual);

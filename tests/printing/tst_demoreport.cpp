@@ -32,16 +32,6 @@ class TestDemoReport : public QObject
         return layout;
     }
 
-    // Keeps a copy of a PDF for a person to look at, when asked to.
-    static void keep(const QString& pdf, const QString& name)
-    {
-        const QString dir = qEnvironmentVariable("VESK_REPORT_OUT");
-        if (!dir.isEmpty()) {
-            QFile::remove(dir + u'/' + name);
-            QFile::copy(pdf, dir + u'/' + name);
-        }
-    }
-
 private Q_SLOTS:
     void init()
     {
@@ -72,7 +62,7 @@ private Q_SLOTS:
         auto layout = prepared();
         const QString pdf = m_folder->file(QStringLiteral("demo.pdf"));
         writePdf(ReportFormatter(*layout).run(), pdf);
-        keep(pdf, golden.chopped(4) + QStringLiteral(".pdf"));
+        test::keepForViewing(pdf, golden.chopped(4) + QStringLiteral(".pdf"));
         const QStringList pages = test::pdfPageTexts(pdf);
         QVERIFY(!pages.isEmpty());
         const QString diff = test::compareWithGolden(golden, pages.join(QStringLiteral("\n--- page ---\n")) + u'\n');
@@ -131,7 +121,7 @@ private Q_SLOTS:
         auto layout = prepared();
         const QString pdf = m_folder->file("long.pdf");
         writePdf(ReportFormatter(*layout).run(), pdf);
-        keep(pdf, "DemoReportLong.pdf");
+        test::keepForViewing(pdf, "DemoReportLong.pdf");
         const QStringList pages = test::pdfPageTexts(pdf);
         QVERIFY2(pages.size() >= 3, qPrintable(QString("%1 pages").arg(pages.size())));
         const QString all = pages.join('\n');
@@ -191,7 +181,7 @@ private Q_SLOTS:
         const QString printed = m_folder->file(QStringLiteral("printed.pdf"));
         printer.setOutputFileName(printed);
         viewer.printReport(printer);
-        keep(printed, QStringLiteral("DemoReportPrinted.pdf"));
+        test::keepForViewing(printed, QStringLiteral("DemoReportPrinted.pdf"));
         QCOMPARE(test::pdfPageTexts(printed), test::pdfPageTexts(exported));
         QCOMPARE(test::pdfPageTexts(exported).size(), viewer.pageCount());
 

@@ -1,0 +1,72 @@
+#include "IrdaFinalDesigns.h"
+
+#include "platform/core/VeskError.h"
+#include "platform/reportengine/ReportErrors.h"
+
+namespace vesk {
+
+namespace {
+
+IrdaFinalDesign irda(const char* name, PhotoLoadVariant photos, const char* deciding)
+{
+    IrdaFinalDesign d;
+    d.name = QString::fromLatin1(name);
+    d.alwaysPrinted = {QStringLiteral("Section1"), QStringLiteral("Section14")};
+    d.pair = SideBySideRule{QStringLiteral("Section11"), QStringLiteral("INSURED"), QStringLiteral("INSUREDADDRESS"),
+                            QString::fromLatin1(deciding)};
+    d.photoRows = photos;
+    return d;
+}
+
+IrdaFinalDesign painting(const char* name)
+{
+    IrdaFinalDesign d;
+    d.name = QString::fromLatin1(name);
+    return d;
+}
+
+IrdaFinalDesign tataAig()
+{
+    IrdaFinalDesign d;
+    d.name = QStringLiteral("TATAAIG");
+    d.pair = SideBySideRule{QStringLiteral("Section22"), QStringLiteral("Hpawith"), QStringLiteral("Hpaddress"),
+                            QStringLiteral("HpaOneLine")};
+    d.lossAndPhotos = false;
+    return d;
+}
+
+} // namespace
+
+const std::vector<IrdaFinalDesign>& irdaFinalDesigns()
+{
+    static const std::vector<IrdaFinalDesign> designs = [] {
+        std::vector<IrdaFinalDesign> all{
+            irda("MotorFinalReportIRDA1", PhotoLoadVariant::NameTestOnly, "InsuredOneLine1"),
+            irda("MotorFinalReportIRDA2", PhotoLoadVariant::NameAndFile, "InsuredOneLine2"),
+            irda("MotorFinalReportIRDA3", PhotoLoadVariant::NameAndFile, "InsuredOneLine3"),
+            tataAig(),
+            painting("PaintingFinalReportIRDA1"),
+            painting("PaintingFinalReportIRDA2"),
+        };
+        // The net liability in words under the assessment summary: its subreport's footer, or
+        // the report footer of TATAAIG, whose main report walks the assessment lines.
+        for (IrdaFinalDesign& d : all)
+            d.words = d.name == QLatin1String("TATAAIG")
+                          ? AmountWordsRule{QString(), QStringLiteral("Section30"), QStringLiteral("NetLiability"),
+                                            QStringLiteral("NetInWords")}
+                          : AmountWordsRule{QStringLiteral("Subreport3"), QStringLiteral("Subreport3_Section5"),
+                                            QStringLiteral("NetLiability"), QStringLiteral("NetInWords")};
+        return all;
+    }();
+    return designs;
+}
+
+const IrdaFinalDesign& irdaFinalDesign(const QString& name)
+{
+    for (const IrdaFinalDesign& d : irdaFinalDesigns())
+        if (d.name == name)
+            return d;
+    throw VeskError(report::ReportErrNo::NoSuchItem, QStringLiteral("No final layout %1").arg(name));
+}
+
+} // namespace vesk

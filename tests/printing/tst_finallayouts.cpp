@@ -1,0 +1,372 @@
+#include "FinalReportFixture.h"
+#include "PdfText.h"
+#include "TestProgramFolder.h"
+
+#include "common/AppState.h"
+#include "platform/db/Connection.h"
+#include "platform/reportengine/RenderedReport.h"
+#include "platform/reportengine/ReportFormatter.h"
+#include "platform/reportengine/ReportObject.h"
+#include "platform/reportengine/ReportOutput.h"
+#include "platform/reportengine/ReportSection.h"
+#include "printing/LayoutCatalog.h"
+#include "printing/ReportFonts.h"
+#include "printing/ReportLocation.h"
+#include "printing/layouts/IrdaFinalFamily.h"
+
+#include <QFile>
+#include <map>
+#include <QTest>
+
+using namespace vesk;
+using namespace vesk::report;
+
+namespace {
+
+const QStringList& finalLayouts()
+{
+    static const QStringList names{"MotorFinalReportIRDA1", "MotorFinalReportIRDA2",    "MotorFinalReportIRDA3",
+                                   "TATAAIG",               "PaintingFinalReportIRDA1", "PaintingFinalReportIRDA2"};
+    return names;
+}
+
+void addLayoutRows()
+{
+    QTest::addColumn<QString>("layout");
+    for (const QString& name : finalLayouts())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+QString sectionText(const RenderedReport& r, const QString& section)
+{
+    QStringList texts;
+    for (const PlacedObject* o : r.objectsOf(section))
+        if (!o->text.isEmpty())
+            texts << o->text;
+    return texts.join(u'|');
+}
+
+QString allText(const RenderedReport& r)
+{
+    QStringList texts;
+    for (const RenderedPage& page : r.pages)
+        for (const PlacedObject& o : page.objects)
+            if (!o.text.isEmpty())
+                texts << o.text;
+    return texts.join(u'|');
+}
+
+} // namespace
+
+class TestFinalLayouts : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MotorFinalLayout> prepared(const QString& name)
+    {
+        std::unique_ptr<Report> made = LayoutCatalog::makeFresh(name);
+        auto* layout = dynamic_cast<MotorFinalLayout*>(made.get());
+        if (!layout)
+            return nullptr;
+        made.release();
+        std::unique_ptr<MotorFinalLayout> kept(layout);
+        SetReportLocation(*kept);
+        kept->setRecordSelectionFormula(QStringLiteral(" {PolicyMaster.Transactionno} =301"));
+        return kept;
+    }
+
+    static RenderedReport run(Report& layout)
+    {
+        RenderedReport r = ReportFormatter(layout).run();
+        for (const HandlerError& e : r.errors)
+            qWarning("%s: %d %s", qPrintable(e.section), e.number, qPrintable(e.description));
+        return r;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = std::make_unique<test::TestProgramFolder>();
+        m_folder->connect();
+        test::FinalReportFixture::add(2);
+        PhotoAttachOn = false;
+    }
+    void cleanup()
+    {
+        PhotoAttachOn = false;
+        m_folder.reset();
+    }
+
+    void everyLayoutIsInTheCatalog_data() { addLayoutRows(); }
+    void everyLayoutIsInTheCatalog()
+    {
+        QFETCH(QString, layout);
+        QVERIFY(LayoutCatalog::has(layout));
+        Report* kept = LayoutCatalog::layout(layout);
+        QVERIFY(kept && kept->isInitialized());
+        QCOMPARE(kept->name(), layout);
+        QCOMPARE(LayoutCatalog::layout(layout), kept);
+        auto* final = dynamic_cast<MotorFinalLayout*>(kept);
+        QVERIFY(final);
+        QVERIFY(!final->IsLossHide);
+    }
+
+    void pdfTextMatchesGolden_data() { addLayoutRows(); }
+    void pdfTextMatchesGolden()
+    {
+        QFETCH(QString, layout);
+        PhotoAttachOn = true;
+        auto report = prepared(layout);
+        const RenderedReport r = run(*report);
+        QVERIFY(r.errors.empty());
+        const QString pdf = m_folder->file(layout + QStringLiteral(".pdf"));
+        writePdf(r, pdf);
+        test::keepForViewing(pdf, layout + QStringLiteral(".pdf"));
+        const QStringList pages = test::pdfPageTexts(pdf);
+        QVERIFY(!pages.isEmpty());
+        const QString all = pages.join(QStringLiteral("\n--- page ---\n")) + u'\n';
+        QVERIFY2(all.contains(QStringLiteral("Estimated ₹")), "the rupee sign prints");
+        const QString diff = test::compareWithGolden(layout + QStringLiteral(".txt"), all);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    // No two texts of a page cover each other, with the layout's own fonts and with the
+    // report kind's font that the preview gives every text.
+    void noTextCoversAnother_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("reportFonts");
+        for (const QString& name : finalLayouts()) {
+            QTest::newRow(qPrintable(name + QStringLiteral(" own fonts"))) << name << false;
+            QTest::newRow(qPrintable(name + QStringLiteral(" report fonts"))) << name << true;
+        }
+    }
+    void noTextCoversAnother()
+    {
+        QFETCH(QString, layout);
+        QFETCH(bool, reportFonts);
+        PhotoAttachOn = true;
+        auto report = prepared(layout);
+        if (reportFonts) {
+            DbCon().execute(QStringLiteral("UPDATE Fontsettings SET Fontnm = 'Tahoma', Fontsize = 10 WHERE PolicyCode = 1"));
+            ApplyReportFonts(*report, 1);
+        }
+        const RenderedReport r = run(*report);
+        QVERIFY(r.errors.empty());
+        for (int p = 0; p < r.pageCount(); ++p) {
+            std::vector<const PlacedObject*> texts;
+            for (const PlacedObject& o : r.pages[size_t(p)].objects)
+                if (!o.text.trimmed().isEmpty())
+                    texts.push_back(&o);
+            for (size_t i = 0; i < texts.size(); ++i)
+                for (size_t j = i + 1; j < texts.size(); ++j)
+                    QVERIFY2(!texts[i]->rect.intersects(texts[j]->rect),
+                             qPrintable(QStringLiteral("page %1: %2 \"%3\" and %4 \"%5\"")
+                                            .arg(p + 1)
+                                            .arg(texts[i]->name, texts[i]->text.left(30), texts[j]->name, texts[j]->text.left(30))));
+        }
+        if (reportFonts) {
+            const QString pdf = m_folder->file(layout + QStringLiteral("Fonts.pdf"));
+            writePdf(r, pdf);
+            test::keepForViewing(pdf, layout + QStringLiteral("Fonts.pdf"));
+        }
+    }
+
+    void laidOutObjectsMatchGolden_data() { addLayoutRows(); }
+    void laidOutObjectsMatchGolden()
+    {
+        QFETCH(QString, layout);
+        PhotoAttachOn = true;
+        auto report = prepared(layout);
+        const RenderedReport r = run(*report);
+        QStringList pages;
+        for (int p = 0; p < r.pageCount(); ++p)
+            pages << r.describePage(p).join(u'\n');
+        const QString diff = test::compareWithGolden(layout + QStringLiteral("Objects.txt"),
+                                                     pages.join(QStringLiteral("\n--- page ---\n")) + u'\n');
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+
+    void lossSectionFollowsIsLossHide_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("hasLossSection");
+        for (const QString& name : finalLayouts())
+            QTest::newRow(qPrintable(name)) << name << (name != QLatin1String("TATAAIG"));
+    }
+    void lossSectionFollowsIsLossHide()
+    {
+        QFETCH(QString, layout);
+        QFETCH(bool, hasLossSection);
+        auto report = prepared(layout);
+        const auto printed = [&] { return allText(run(*report)); };
+        const QString shown = printed();
+        QCOMPARE(shown.contains(QStringLiteral("|Repair basis|")), hasLossSection);
+        QVERIFY(!shown.contains(QStringLiteral("Total loss basis"))); // not ticked for printing
+        report->IsLossHide = true;
+        const QString hidden = printed();
+        QVERIFY(!hidden.contains(QStringLiteral("|Repair basis|")));
+        QVERIFY(!hidden.contains(QStringLiteral("ASSESSMENT OF LOSS ON THE BASES CONSIDERED")));
+        if (!hasLossSection)
+            QCOMPARE(hidden, shown);
+        report->IsLossHide = false;
+        QCOMPARE(printed(), shown);
+    }
+
+    void photographsPrintOnlyWhileAttached_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("rows");
+        for (const QString& name : finalLayouts())
+            QTest::newRow(qPrintable(name)) << name << (name == QLatin1String("TATAAIG") ? 0 : 2);
+    }
+    void photographsPrintOnlyWhileAttached()
+    {
+        QFETCH(QString, layout);
+        QFETCH(int, rows);
+        auto report = prepared(layout);
+        const auto pictures = [&] {
+            int n = 0;
+            const RenderedReport r = run(*report);
+            for (const PlacedObject* o : r.objectsOf(QStringLiteral("Subreport4_Section10")))
+                n += o->kind == ObjectKind::Picture && o->picture ? 1 : 0;
+            return n;
+        };
+        QCOMPARE(pictures(), 0);
+        PhotoAttachOn = true;
+        QCOMPARE(pictures(), rows);
+        PhotoAttachOn = false;
+        QCOMPARE(pictures(), 0);
+    }
+
+    // A row without a name is hidden everywhere; a row whose file is gone is hidden by the
+    // layouts that test for the file and prints without a picture in the others.
+    void photoRowsFollowTheLayoutsVariant_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("missingFileRowPrints");
+        for (const QString& name : finalLayouts())
+            if (name != QLatin1String("TATAAIG"))
+                QTest::newRow(qPrintable(name))
+                    << name << (name != QLatin1String("MotorFinalReportIRDA2") && name != QLatin1String("MotorFinalReportIRDA3"));
+    }
+    void photoRowsFollowTheLayoutsVariant()
+    {
+        QFETCH(QString, layout);
+        QFETCH(bool, missingFileRowPrints);
+        DbCon().execute(QStringLiteral("UPDATE phototransaction SET Filename1 = '' WHERE Filename1 = 'DSC_0001.jpg'"));
+        QVERIFY(QFile::remove(m_folder->file(QStringLiteral("Photo/FINAL_301/DSC_0002.jpg"))));
+        PhotoAttachOn = true;
+        auto report = prepared(layout);
+        const RenderedReport r = run(*report);
+        QVERIFY(r.errors.empty());
+        QStringList rows;
+        for (const PlacedObject* o : r.objectsOf(QStringLiteral("Subreport4_Section10")))
+            if (o->kind == ObjectKind::Field)
+                rows << o->text;
+        QCOMPARE(rows, missingFileRowPrints ? QStringList{"DSC_0002.jpg"} : QStringList{});
+        for (const PlacedObject* o : r.objectsOf(QStringLiteral("Subreport4_Section10")))
+            QVERIFY(!(o->kind == ObjectKind::Picture && o->picture));
+    }
+
+    // A table, the loss bases or the photographs without rows leave no heading behind.
+    void partsWithoutRowsPrintNothing_data() { addLayoutRows(); }
+    void partsWithoutRowsPrintNothing()
+    {
+        QFETCH(QString, layout);
+        DbCon().execute(QStringLiteral("DELETE FROM Assessment WHERE groupcode = 2"));
+        DbCon().execute(QStringLiteral("DELETE FROM phototransaction"));
+        DbCon().execute(QStringLiteral("DELETE FROM PaintCalc"));
+        DbCon().execute(QStringLiteral("UPDATE LossAssess SET printyesno = 0"));
+        PhotoAttachOn = true;
+        auto report = prepared(layout);
+        const QString text = allText(run(*report));
+        QVERIFY(text.contains(QStringLiteral("SPARE PARTS")));
+        for (const char* heading : {"LABOUR CHARGES", "PAINTING", "DENTING", "PHOTOGRAPHS", "BASES CONSIDERED"})
+            QVERIFY2(!text.contains(QLatin1String(heading)), heading);
+    }
+
+    // Name and address side by side; without an address the name takes the pair's place.
+    void pairSharesItsPlaceByTheDecidingValue_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("column");
+        QTest::newRow("IRDA1") << "MotorFinalReportIRDA1" << "Section11" << "INSURED" << "INSUREDADDRESS" << "INSUREDADDRESS";
+        QTest::newRow("IRDA2") << "MotorFinalReportIRDA2" << "Section11" << "INSURED" << "INSUREDADDRESS" << "INSUREDADDRESS";
+        QTest::newRow("IRDA3") << "MotorFinalReportIRDA3" << "Section11" << "INSURED" << "INSUREDADDRESS" << "INSUREDADDRESS";
+        QTest::newRow("TATAAIG") << "TATAAIG" << "Section22" << "Hpawith" << "Hpaddress" << "Hpaddress";
+    }
+    void pairSharesItsPlaceByTheDecidingValue()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, section);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, column);
+        const auto rects = [&](Report& report) {
+            std::map<QString, QRect> placed;
+            const RenderedReport r = run(report);
+            for (const PlacedObject* o : r.objectsOf(section))
+                placed[o->name] = o->rect;
+            return std::make_pair(placed[first], placed[second]);
+        };
+        auto report = prepared(layout);
+        const int width = report->object(QString(), first).width();
+        DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET %1 = 'Block C, Salt Lake'").arg(column));
+        for (int pass = 0; pass < 2; ++pass) { // the split starts from the design at every pass
+            const auto [a, b] = rects(*report);
+            QCOMPARE(a.width(), width / 2 - 100);
+            QCOMPARE(b.left(), a.left() + a.width() + 100);
+            QCOMPARE(b.left() + b.width(), a.left() + width);
+        }
+        DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET %1 = ''").arg(column));
+        const auto [a, b] = rects(*report);
+        QCOMPARE(b.left(), a.left());
+        QCOMPARE(a.width(), b.width());
+    }
+
+    // The IRDA layouts print their letterhead and remarks whatever a caller set; the
+    // painting layouts keep what the caller set.
+    void sectionsSetToPrint_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("printsAnyway");
+        for (const QString& name : finalLayouts())
+            if (name != QLatin1String("TATAAIG"))
+                QTest::newRow(qPrintable(name)) << name << name.startsWith(QLatin1String("MotorFinalReportIRDA"));
+    }
+    void sectionsSetToPrint()
+    {
+        QFETCH(QString, layout);
+        QFETCH(bool, printsAnyway);
+        auto report = prepared(layout);
+        report->section(QStringLiteral("Section1")).setSuppress(true);
+        report->section(QStringLiteral("Section14")).setSuppress(true);
+        const RenderedReport r = run(*report);
+        QCOMPARE(sectionText(r, QStringLiteral("Section1")).contains(QStringLiteral("R. K. SURVEYORS")), printsAnyway);
+        QCOMPARE(sectionText(r, QStringLiteral("Section14")).contains(QStringLiteral("REMARKS")), printsAnyway);
+    }
+
+    // The net liability: parts less depreciation, labour, taxes on both, less excess and salvage.
+    void netLiabilityInFiguresAndWords_data() { addLayoutRows(); }
+    void netLiabilityInFiguresAndWords()
+    {
+        QFETCH(QString, layout);
+        auto report = prepared(layout);
+        const RenderedReport r = run(*report);
+        const QString section = layout == QLatin1String("TATAAIG") ? QStringLiteral("Section30") : QStringLiteral("Subreport3_Section5");
+        const QString text = sectionText(r, section);
+        QVERIFY2(text.contains(QStringLiteral("|28932.26|")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("RUPEES TWENTY EIGHT THOUSAND NINE HUNDRED THIRTY TWO ONLY")), qPrintable(text));
+    }
+
+private:
+    std::unique_ptr<test::TestProgramFolder> m_folder;
+};
+
+QTEST_MAIN(TestFinalLayouts)
+#include "tst_finallayouts.moc"
