@@ -1,4 +1,5 @@
 #include "LayoutCatalog.h"
+#include "LayoutOverrides.h"
 
 #include "platform/reportengine/Report.h"
 
@@ -35,6 +36,8 @@ const Entry* find(const QString& name)
 
 report::Report* LayoutCatalog::layout(const QString& name)
 {
+    if (report::Report* standIn = testLayout(name))
+        return standIn;
     static std::map<QString, std::unique_ptr<report::Report>> instances;
     auto kept = instances.find(name);
     if (kept != instances.end())
@@ -47,7 +50,7 @@ report::Report* LayoutCatalog::layout(const QString& name)
 
 bool LayoutCatalog::has(const QString& name)
 {
-    return find(name) != nullptr;
+    return testLayout(name) != nullptr || find(name) != nullptr;
 }
 
 QStringList LayoutCatalog::names()
