@@ -5,11 +5,7 @@
 #include "common/PrintState.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/commandbars/CommandControl.h"
-#include "platform/commandbars/RibbonBar.h"
-#include "platform/commandbars/RibbonWidget.h"
-#include "platform/commandbars/StatusBar.h"
 #include "platform/core/ErrorNumbers.h"
-#include "platform/core/Log.h"
 #include "platform/core/VeskError.h"
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportViewer.h"
@@ -18,18 +14,14 @@
 #include "printing/ReportLocation.h"
 #include "printing/UnavailableLayout.h"
 #include "printpreview/LayoutChoice.h"
-#include "printpreview/PreviewActions.h"
-#include "printpreview/PreviewBars.h"
+#include "printpreview/PreviewChrome.h"
 #include "printpreview/PreviewCommands.h"
-#include "printpreview/PreviewZoom.h"
-#include "printpreview/ZoomRules.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace vesk {
 
@@ -37,20 +29,14 @@ using namespace PreviewCmd;
 
 PrintPreview::PrintPreview(QWidget* parent)
     : QDialog(parent)
-    , m_bars(new CommandBars(this))
-    , m_statusBar(new StatusBar(this))
-    , m_viewer(new report::ReportViewer(this))
-    , m_list(new QComboBox(this))
-    , m_listLabel(new QLabel(QStringLiteral("Select Report Format :"), this))
-    , m_default(new QPushButton(QStringLiteral("Set &Default Print Format"), this))
+    , m_chrome(std::make_unique<PreviewChrome>(*this, PreviewRibbonKind::Shared, [this] { return m_viewer; }))
+    , m_viewer(new report::ReportViewer(m_chrome->client()))
+    , m_list(new QComboBox(m_chrome->client()))
+    , m_listLabel(new QLabel(QStringLiteral("Select Report Format :"), m_chrome->client()))
+    , m_default(new QPushButton(QStringLiteral("Set &Default Print Format"), m_chrome->client()))
 {
     setWindowTitle(QStringLiteral("Print Preview"));
-    connect(m_bars, &CommandBars::executed, this, [this](CommandControl* c) { execute(c->id(), c); });
-    Create_PreviewRibbon(*m_bars, PreviewRibbonKind::Shared);
-    Load_PreviewIcons(*m_bars, PreviewRibbonKind::Shared);
-    m_ribbon = new RibbonWidget(m_bars, this);
-    m_bars->setStatusBar(m_statusBar);
-    m_zoom = new PreviewZoom(*m_statusBar, [this] { return m_viewer; }, this);
+    connect(m_chrome->bars(), &CommandBars::executed, this, [this](CommandControl* c) { execute(c->id(), c); });
     m_list->setObjectName(QStringLiteral("CmbRptFormat"));
     m_list->setMinimumWidth(200);
     connect(m_list, &QComboBox::currentIndexChanged, this, [this] {
@@ -58,27 +44,25 @@ PrintPreview::PrintPreview(QWidget* parent)
             formatChosen();
     });
     connect(m_default, &QPushButton::clicked, this, [this] { setDefault(); });
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_ribbon);
-    auto* picClient = new QWidget(this);
-    picClient->setObjectName(QStringLiteral("picClient"));
-    auto* client = new QVBoxLayout(picClient);
-    auto* controls = new QHBoxLayout;
+    QHBoxLayout* controls = m_chrome->controls();
     controls->addWidget(m_listLabel);
     controls->addWidget(m_list);
     controls->addWidget(m_default);
     controls->addStretch(1);
-    client->addLayout(controls);
-    client->addWidget(m_viewer, 1);
-    layout->addWidget(picClient, 1);
-    layout->addWidget(m_statusBar);
-    resize(1000, 760);
+    m_chrome->pages()->addWidget(m_viewer, 1);
 }
 
 PrintPreview::~PrintPreview() = default;
+
+CommandBars* PrintPreview::commandBars() const
+{
+    return m_chrome->bars();
+}
+
+PreviewZoom* PrintPreview::zoom() const
+{
+    return m_chrome->zoom();
+}
 
 PrintPreview& PrintPreview::instance()
 {
@@ -86,15 +70,12 @@ PrintPreview& PrintPreview::instance()
     return *window;
 }
 
-void PrintPreview::showFor(report::Report* prepared, qint32 transactionno, const QString& family, int formateNo,
-                           QWidget* parent)
+void PrintPreview::showFor(report::Report* prepared, qint32 transactionno, const QString& family, int formateNo)
 {
     PrintPreview& window = instance();
     PreviewReport = prepared;
     window.Cur_TrnNo = transactionno;
     window.IsMultiReport = !family.isEmpty();
-    if (parent)
-        window.setParent(parent, window.windowFlags());
     if (!family.isEmpty())
         FillFormatList(*window.CmbRptFormat(), family);
     window.FormateNo = formateNo;
@@ -134,9 +115,9 @@ void PrintPreview::Form_Load()
     m_viewer->setReportSource(PreviewReport);
     m_viewer->viewReport();
     m_viewer->zoom(100);
-    if (CommandControl* box = m_bars->ribbonBar()->find(ZoomBox))
+    if (CommandControl* box = m_chrome->control(ZoomBox))
         box->setText(QStringLiteral("100%"));
-    if (CommandControl* box = m_bars->ribbonBar()->find(PhotoAttach))
+    if (CommandControl* box = m_chrome->control(PhotoAttach))
         box->setChecked(false);
     PhotoAttachOn = false;
     m_loading = false;
@@ -176,50 +157,8 @@ void PrintPreview::setDefault()
 
 void PrintPreview::execute(int id, CommandControl* control)
 {
-    const auto step = [](auto&& run) { runLogged(lcReport(), QStringLiteral("PrintPreview command"), run); };
-    switch (id) {
-    case Print:
-        step([&] { PreviewActions::printReport(*m_viewer, m_printer, this); });
-        break;
-    case PrintSetup:
-        step([&] { PreviewActions::pageSetup(*m_viewer, m_printer, this); });
-        break;
-    case ExportPdf:
-        step([&] { PreviewActions::exportToPdf(*m_viewer, this); });
-        break;
-    case ExportTo:
-        step([&] { m_viewer->exportReport(); });
-        break;
-    case PhotoAttach:
-        step([&] {
-            CommandControl* box = control ? control : m_bars->ribbonBar()->find(PhotoAttach);
-            PreviewActions::togglePhotoAttach(*box, *m_viewer);
-        });
-        break;
-    case ZoomBox:
-        step([&] {
-            CommandControl* box = control ? control : m_bars->ribbonBar()->find(ZoomBox);
-            m_zoom->zoomViewer(ZoomRules::leadingZoom(box->text()));
-        });
-        break;
-    case FirstPage:
-        step([&] { m_viewer->showFirstPage(); });
-        break;
-    case PreviousPage:
-        step([&] { m_viewer->showPreviousPage(); });
-        break;
-    case NextPage:
-        step([&] { m_viewer->showNextPage(); });
-        break;
-    case LastPage:
-        step([&] { m_viewer->showLastPage(); });
-        break;
-    case Close:
+    if (!m_chrome->execute(id, control) && id == Close)
         reject();
-        break;
-    default:
-        break;
-    }
 }
 
 void PrintPreview::done(int result)

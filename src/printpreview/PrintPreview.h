@@ -3,7 +3,7 @@
 #include "printpreview/PreviewHeadingStore.h"
 
 #include <QDialog>
-#include <QPrinter>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -17,9 +17,8 @@ class ReportViewer;
 }
 class CommandBars;
 class CommandControl;
+class PreviewChrome;
 class PreviewZoom;
-class RibbonWidget;
-class StatusBar;
 
 // The preview every printout but the motor report's own uses: it shows PreviewReport as
 // its caller prepared it, and for the re-inspection report and the fee bills offers a list
@@ -42,16 +41,15 @@ public:
 
     // Shows the prepared layout in the one window: the settings, then the list of the
     // family ("Rin", "Bill" or none), whose first entry replaces PreviewReport, then modal.
-    static void showFor(report::Report* prepared, qint32 transactionno, const QString& family, int formateNo,
-                        QWidget* parent = nullptr);
+    static void showFor(report::Report* prepared, qint32 transactionno, const QString& family, int formateNo);
 
     // The layout list; asking for it loads the window when it is not loaded.
     QComboBox* CmbRptFormat();
     QLabel* LblRptFormat() const { return m_listLabel; }
     QPushButton* cmdDefFormat() const { return m_default; }
     report::ReportViewer* CRViewer1() const { return m_viewer; }
-    CommandBars* commandBars() const { return m_bars; }
-    PreviewZoom* zoom() const { return m_zoom; }
+    CommandBars* commandBars() const;
+    PreviewZoom* zoom() const;
     bool isLoaded() const { return m_loaded; }
 
     // Loads when not loaded, then shows modally; closing unloads.
@@ -69,15 +67,11 @@ private:
     void formatChosen();
     void setDefault();
 
-    CommandBars* m_bars;
-    RibbonWidget* m_ribbon = nullptr;
-    StatusBar* m_statusBar;
-    PreviewZoom* m_zoom = nullptr;
+    std::unique_ptr<PreviewChrome> m_chrome;
     report::ReportViewer* m_viewer;
     QComboBox* m_list;
     QLabel* m_listLabel;
     QPushButton* m_default;
-    QPrinter m_printer;
     PreviewHeading m_heading;
     bool m_loaded = false;
     bool m_loading = false;

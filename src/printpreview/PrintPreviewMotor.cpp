@@ -6,9 +6,6 @@
 #include "common/PrintState.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/commandbars/CommandControl.h"
-#include "platform/commandbars/RibbonBar.h"
-#include "platform/commandbars/RibbonWidget.h"
-#include "platform/commandbars/StatusBar.h"
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/Log.h"
 #include "platform/core/VeskError.h"
@@ -18,12 +15,9 @@
 #include "printing/ReportLocation.h"
 #include "printing/UnavailableLayout.h"
 #include "printpreview/LayoutChoice.h"
-#include "printpreview/PreviewActions.h"
-#include "printpreview/PreviewBars.h"
+#include "printpreview/PreviewChrome.h"
 #include "printpreview/PreviewCommands.h"
 #include "printpreview/PreviewWiring.h"
-#include "printpreview/PreviewZoom.h"
-#include "printpreview/ZoomRules.h"
 #include "settings/PolicyHeading.h"
 #include "settings/ReportHed.h"
 #include "settings/Settings.h"
@@ -36,7 +30,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace vesk {
 
@@ -49,49 +42,44 @@ const QString OpenReportError = QStringLiteral("Error open report");
 } // namespace
 
 PrintPreviewMotor::PrintPreviewMotor(QWidget* parent)
-    : QDialog(parent), m_bars(new CommandBars(this)), m_statusBar(new StatusBar(this))
+    : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Print Preview"));
-    connect(m_bars, &CommandBars::executed, this, [this](CommandControl* c) { execute(c->id(), c); });
-    Create_PreviewRibbon(*m_bars, PreviewRibbonKind::Motor);
-    Load_PreviewIcons(*m_bars, PreviewRibbonKind::Motor);
-    m_ribbon = new RibbonWidget(m_bars, this);
-    m_bars->setStatusBar(m_statusBar);
-    m_zoom = new PreviewZoom(*m_statusBar, [this] { return m_current; }, this);
+    m_chrome = std::make_unique<PreviewChrome>(*this, PreviewRibbonKind::Motor, [this] { return m_current; });
+    connect(m_chrome->bars(), &CommandBars::executed, this, [this](CommandControl* c) { execute(c->id(), c); });
     buildClient();
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_ribbon);
-    auto* picClient = new QWidget(this);
-    picClient->setObjectName(QStringLiteral("picClient"));
-    auto* client = new QVBoxLayout(picClient);
-    auto* controls = new QHBoxLayout;
+    QHBoxLayout* controls = m_chrome->controls();
     controls->addWidget(m_formatLabel);
     for (QComboBox* combo : m_combos)
         controls->addWidget(combo);
     controls->addWidget(m_default);
     const char* navigation[] = {"&F", "&P", "&N", "&Last"};
+    const int commands[] = {FirstPage, PreviousPage, NextPage, LastPage};
     for (int i = 0; i < 4; ++i) {
-        auto* button = new QPushButton(QString::fromLatin1(navigation[i]), picClient);
+        auto* button = new QPushButton(QString::fromLatin1(navigation[i]), m_chrome->client());
         button->setObjectName(QStringLiteral("Navigation%1").arg(i));
-        const int commands[] = {FirstPage, PreviousPage, NextPage, LastPage};
+        button->setMaximumWidth(60);
         connect(button, &QPushButton::clicked, this, [this, id = commands[i]] { execute(id); });
         controls->addWidget(button);
     }
-    auto* ofpages = new QLabel(QStringLiteral("Page no."), picClient);
-    controls->addWidget(ofpages);
+    controls->addWidget(new QLabel(QStringLiteral("Page no."), m_chrome->client()));
     controls->addWidget(m_pageBox);
     controls->addStretch(1);
-    client->addLayout(controls);
-    client->addWidget(m_tabs, 1);
-    layout->addWidget(picClient, 1);
-    layout->addWidget(m_statusBar);
-    resize(1000, 760);
+    m_chrome->pages()->addWidget(m_tabs, 1);
 }
 
 PrintPreviewMotor::~PrintPreviewMotor() = default;
+
+CommandBars* PrintPreviewMotor::commandBars() const
+{
+    return m_chrome->bars();
+}
+
+PreviewZoom* PrintPreviewMotor::zoom() const
+{
+    return m_chrome->zoom();
+}
 
 void PrintPreviewMotor::buildClient()
 {
@@ -138,13 +126,6 @@ QComboBox* PrintPreviewMotor::combo(int page) const
 bool PrintPreviewMotor::isFinalKind() const
 {
     return m_heading.shiftto == QLatin1String("MOT");
-}
-
-report::ReportViewer& PrintPreviewMotor::current() const
-{
-    if (!m_current)
-        throw VeskError(ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
-    return *m_current;
 }
 
 void PrintPreviewMotor::Form_Load()
@@ -323,49 +304,19 @@ void PrintPreviewMotor::setDefault()
 
 void PrintPreviewMotor::execute(int id, CommandControl* control)
 {
-    const auto step = [this](auto&& run) { runLogged(lcReport(), QStringLiteral("PrintPreviewMotor command"), run); };
-    const auto redraw = [&] { step([&] { current().refreshReport(); }); };
+    if (m_chrome->execute(id, control)) {
+        updatePageBox();
+        return;
+    }
+    const auto step = [](auto&& run) { runLogged(lcReport(), QStringLiteral("PrintPreviewMotor command"), run); };
+    const auto redraw = [&] {
+        step([&] {
+            if (!m_current)
+                throw VeskError(ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+            m_current->refreshReport();
+        });
+    };
     switch (id) {
-    case Print:
-        step([&] { PreviewActions::printReport(current(), m_printer, this); });
-        break;
-    case PrintSetup:
-        step([&] { PreviewActions::pageSetup(current(), m_printer, this); });
-        break;
-    case ExportPdf:
-        step([&] { PreviewActions::exportToPdf(current(), this); });
-        break;
-    case ExportTo:
-        step([&] { current().exportReport(); });
-        break;
-    case PhotoAttach:
-        step([&] {
-            CommandControl* box = control ? control : m_bars->ribbonBar()->find(PhotoAttach);
-            PreviewActions::togglePhotoAttach(*box, current());
-        });
-        break;
-    case ZoomBox:
-        step([&] {
-            CommandControl* box = control ? control : m_bars->ribbonBar()->find(ZoomBox);
-            m_zoom->zoomViewer(ZoomRules::leadingZoom(box->text()));
-        });
-        break;
-    case FirstPage:
-        step([&] { current().showFirstPage(); });
-        updatePageBox();
-        break;
-    case PreviousPage:
-        step([&] { current().showPreviousPage(); });
-        updatePageBox();
-        break;
-    case NextPage:
-        step([&] { current().showNextPage(); });
-        updatePageBox();
-        break;
-    case LastPage:
-        step([&] { current().showLastPage(); });
-        updatePageBox();
-        break;
     case Close:
         reject();
         break;

@@ -3,8 +3,8 @@
 #include "printpreview/PreviewHeadingStore.h"
 
 #include <QDialog>
-#include <QPrinter>
 #include <array>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -20,9 +20,8 @@ class ReportViewer;
 }
 class CommandBars;
 class CommandControl;
+class PreviewChrome;
 class PreviewZoom;
-class RibbonWidget;
-class StatusBar;
 
 // The preview of one motor report: the report, bill check, fee bill and covering letter,
 // each on its own page with its own viewer, all loaded at once for PrintTransactionno.
@@ -58,8 +57,8 @@ public:
     report::ReportViewer* viewer(int page) const { return m_viewers[size_t(page)]; }
     report::ReportViewer* currentViewer() const { return m_current; }
     report::Report* pageLayout(int page) const { return m_layouts[size_t(page)]; }
-    CommandBars* commandBars() const { return m_bars; }
-    PreviewZoom* zoom() const { return m_zoom; }
+    CommandBars* commandBars() const;
+    PreviewZoom* zoom() const;
     const PreviewHeading& heading() const { return m_heading; }
     qint32 transactionno() const { return m_transactionno; }
 
@@ -81,12 +80,8 @@ private:
     void comboPicked(int page);
     void setDefault();
     bool isFinalKind() const;
-    report::ReportViewer& current() const;
 
-    CommandBars* m_bars;
-    RibbonWidget* m_ribbon = nullptr;
-    StatusBar* m_statusBar;
-    PreviewZoom* m_zoom = nullptr;
+    std::unique_ptr<PreviewChrome> m_chrome;
     QTabWidget* m_tabs = nullptr;
     QLabel* m_formatLabel = nullptr;
     std::array<QComboBox*, 3> m_combos{};
@@ -95,7 +90,6 @@ private:
     std::array<report::ReportViewer*, 4> m_viewers{};
     std::array<report::Report*, 4> m_layouts{};
     report::ReportViewer* m_current = nullptr;
-    QPrinter m_printer;
     PreviewHeading m_heading;
     qint32 m_transactionno = 0;
     bool m_loading = false;

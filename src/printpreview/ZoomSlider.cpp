@@ -32,6 +32,7 @@ ZoomSlider::ZoomSlider(QWidget* parent)
     layout->addWidget(m_out);
     layout->addWidget(m_slider);
     layout->addWidget(m_in);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 
     connect(m_out, &QToolButton::clicked, this, [this] { Q_EMIT command(LineLeft, value()); });
     connect(m_in, &QToolButton::clicked, this, [this] { Q_EMIT command(LineRight, value()); });

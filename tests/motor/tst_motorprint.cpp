@@ -2,9 +2,12 @@
 #include "ModalSteps.h"
 #include "TestLayouts.h"
 #include "common/PrintState.h"
+#include "lossbasis/LossBasisPage.h"
+#include "platform/grid/VeskGrid.h"
 #include "motor/PrintPreparation.h"
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportSection.h"
+#include "printing/LayoutCatalog.h"
 #include "printing/layouts/MotorFinalLayout.h"
 #include "printpreview/PrintPreviewMotor.h"
 
@@ -52,6 +55,11 @@ QVariant none()
     return QVariant(QMetaType::fromType<QString>());
 }
 
+bool lossHidden(const QString& layout)
+{
+    return dynamic_cast<MotorFinalLayout*>(LayoutCatalog::layout(layout))->IsLossHide;
+}
+
 bool suppressed(const QString& layout, const QString& section)
 {
     return LayoutCatalog::layout(layout)->section(section).suppress();
@@ -90,11 +98,13 @@ class TestMotorPrint : public QObject
     // Runs the print, closing the preview once it shows; answers whether it showed.
     bool print(MotorReport* window, std::function<void(PrintPreviewMotor&)> steps = {})
     {
-        test::whenModalShown<PrintPreviewMotor>(this, m_seen, [&](PrintPreviewMotor& preview) {
+        test::whenModalShown<PrintPreviewMotor>(this, m_seen, [steps](PrintPreviewMotor& preview) {
             if (steps)
                 steps(preview);
         });
         window->Print_report();
+        if (!m_seen) // nothing came: the waiting stops here
+            qDeleteAll(findChildren<QTimer*>(Qt::FindDirectChildrenOnly));
         return m_seen;
     }
 
@@ -139,13 +149,28 @@ private Q_SLOTS:
         QCOMPARE(PrintTransactionno, 20);
         QCOMPARE(PrintLetterId, 0);
         QVERIFY(!PhotoAttachOn);
-        // no basis ticked: every final layout hides the loss basis
-        QVERIFY(dynamic_cast<MotorFinalLayout*>(LayoutCatalog::layout(QStringLiteral("MotorFinalReportIRDA1")))->IsLossHide);
-        QVERIFY(dynamic_cast<MotorFinalLayout*>(LayoutCatalog::layout(QStringLiteral("PaintingFinalReportIRDA2")))->IsLossHide);
+        // the repair basis is ticked on a new sheet: the loss basis prints
+        QVERIFY(!lossHidden(QStringLiteral("MotorFinalReportIRDA1")));
+        QVERIFY(!lossHidden(QStringLiteral("PaintingFinalReportIRDA2")));
         // no fee-bill rows: all three expense sections suppressed
         for (const char* section : {"Section27", "Section28", "Section29"})
             QVERIFY(suppressed(QStringLiteral("Billreport"), QString::fromLatin1(section)));
         QVERIFY(f.m_script->shown().isEmpty());
+    }
+
+    void noBasisTickedHidesTheLossBasis()
+    {
+        MotorReport* window = savedReport(25, 1);
+        VeskGrid* summary = window->lossBasis()->summaryGrid();
+        QVERIFY(summary->rows() > 1);
+        for (int row = 1; row < summary->rows(); ++row)
+            summary->setChecked(row, 3, false);
+        QVERIFY(print(window));
+        QVERIFY(lossHidden(QStringLiteral("MotorFinalReportIRDA1")));
+        QVERIFY(lossHidden(QStringLiteral("PaintingFinalReportIRDA2")));
+        summary->setChecked(summary->rows() - 1, 3, true);
+        QVERIFY(print(window));
+        QVERIFY(!lossHidden(QStringLiteral("MotorFinalReportIRDA1")));
     }
 
     void spotReportSectionsFollowItsLines()

@@ -1,3 +1,4 @@
+#include "ModalSteps.h"
 #include "TestLayouts.h"
 #include "TestProgramFolder.h"
 #include "WindowGrab.h"
@@ -269,9 +270,12 @@ private Q_SLOTS:
         TestLayoutSet layouts;
         layouts.add(QStringLiteral("MotorFinalReportGujrat1"));
         PrintTransactionno = 7;
+        m_folder->installResources();
         PrintPreviewMotor window;
         window.Form_Load();
         grabWindow(window, QStringLiteral("printpreviewmotor"));
+        window.C1Tab1()->setCurrentIndex(1);
+        grabWindow(window, QStringLiteral("printpreviewmotor-notbuilt"));
     }
 
     void sharedPreviewWithoutReport()
@@ -285,6 +289,27 @@ private Q_SLOTS:
         QVERIFY(!window.cmdDefFormat()->isEnabled());
         QVERIFY(!window.CmbRptFormat()->isVisibleTo(&window));
         QCOMPARE(window.CRViewer1()->reportSource(), &prepared);
+    }
+
+    void sharedPreviewShowFor()
+    {
+        TestLayoutSet layouts;
+        report::Report& prepared = layouts.add(QStringLiteral("reinspection"));
+        bool seen = false;
+        int entries = 0, formateNo = -1;
+        report::Report* shown = nullptr;
+        whenModalShown<PrintPreview>(this, seen, [&](PrintPreview& window) {
+            entries = window.CmbRptFormat()->count();
+            formateNo = window.FormateNo;
+            shown = window.CRViewer1()->reportSource();
+        });
+        PrintPreview::showFor(&prepared, 7, QStringLiteral("Rin"), 1);
+        QVERIFY(seen);
+        QCOMPARE(entries, 4);
+        QCOMPARE(formateNo, 1);
+        QCOMPARE(shown, &prepared); // the list's first entry, prepared for this report
+        QCOMPARE(prepared.recordSelectionFormula(), QStringLiteral(" {PolicyMaster.Transactionno} =7"));
+        QVERIFY(!PrintPreview::instance().IsMultiReport);
     }
 
     void sharedPreviewBillList()
