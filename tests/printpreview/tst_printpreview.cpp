@@ -253,6 +253,13 @@ private Q_SLOTS:
         QFile pdf(path);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
+        // "Export to" (Ctrl+E) offers PDF and RTF
+        const QString rtfPath = m_folder->file(QStringLiteral("report.rtf"));
+        dialogs.answer(rtfPath);
+        window.execute(PreviewCmd::ExportTo);
+        QFile rtf(rtfPath);
+        QVERIFY(rtf.open(QIODevice::ReadOnly));
+        QVERIFY(rtf.readAll().startsWith("{\\rtf"));
         QVERIFY(m_script->shown().isEmpty());
     }
 
