@@ -447,6 +447,13 @@ double density; a 32-pixel single image also has a 16-pixel companion `name_16.e
 for. The `.bmp` strips are 32-bit with an alpha channel. `Letter.ico` and `Warning.ico` are
 kept as they were.
 
+The print-preview images `pri.png`, `pri1.png`, `pri3.png`, `first.png`, `prev.png`, `next.png`,
+`last.png` and `Copy (2) of Symbol-Refresh_32x32-32.gif` (PNG data under the name the preview
+registers) are copied from the Adwaita icon theme of Debian's `adwaita-icon-theme` (its symbolic
+document-print, printer, x-office-document, go-first, go-previous, go-next, go-last and
+view-refresh at 16, 32 and 64 pixels; licensed CC BY-SA 3.0 or LGPL 3 by the GNOME Project);
+the script does not make them.
+
 | file | pixels | picture (Tango names, in strip order) |
 |---|---|---|
 """

@@ -1,4 +1,5 @@
 #include "common/AppState.h"
+#include "common/PrintState.h"
 
 namespace vesk {
 
@@ -23,6 +24,8 @@ void resetAppState()
     SaveTooltipText.clear();
     PrintStartTab = 0;
     PrintLetterId = 0;
+    PrintTransactionno = 0;
+    PreviewReport = nullptr;
     CurRichText.clear();
 }
 

@@ -86,6 +86,10 @@ public:
     // they were and rises to the caller.
     void Save_data() override;
 
+    // Prepares the layouts for the saved report, asks about the policy period and opens
+    // the motor print preview (MotorPrint.cpp).
+    void Print_report() override;
+
     // Fills the window from the stored report of open_id (its load, also run again to
     // show the stored state).
     void Load_SavedReport();

@@ -1,4 +1,5 @@
 #include "LayoutCatalog.h"
+#include "LayoutOverrides.h"
 
 #include "platform/reportengine/Report.h"
 #include "printing/layouts/AttachLetter.h"
@@ -79,6 +80,8 @@ const Entry* find(const QString& name)
 
 report::Report* LayoutCatalog::layout(const QString& name)
 {
+    if (report::Report* standIn = testLayout(name))
+        return standIn;
     static std::map<QString, std::unique_ptr<report::Report>> instances;
     auto kept = instances.find(name);
     if (kept != instances.end())
@@ -91,7 +94,7 @@ report::Report* LayoutCatalog::layout(const QString& name)
 
 bool LayoutCatalog::has(const QString& name)
 {
-    return find(name) != nullptr;
+    return testLayout(name) != nullptr || find(name) != nullptr;
 }
 
 QStringList LayoutCatalog::names()

@@ -26,6 +26,10 @@ public:
 
     // A fresh, initialised instance that shares nothing (tests).
     static std::unique_ptr<report::Report> makeFresh(const QString& name);
+
+    // Tests: the layout (kept by the caller) stands for the name until cleared.
+    static void registerForTest(const QString& name, report::Report* layout);
+    static void clearTestLayouts();
 };
 
 } // namespace vesk

@@ -1,0 +1,54 @@
+#include "printpreview/PreviewActions.h"
+
+#include "common/AppState.h"
+#include "platform/commandbars/CommandControl.h"
+#include "platform/reportengine/ReportOutput.h"
+#include "platform/reportengine/ReportViewer.h"
+#include "platform/ui/CommonDialog.h"
+
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace vesk::PreviewActions {
+
+void printReport(report::ReportViewer& viewer, QPrinter& printer, QWidget* parent)
+{
+    if (!viewer.reportSource())
+        return;
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    viewer.refreshReport();
+    const bool range = printer.printRange() == QPrinter::PageRange;
+    report::printPages(viewer.renderedReport(), printer, range ? printer.fromPage() : 0, range ? printer.toPage() : 0);
+}
+
+void pageSetup(report::ReportViewer& viewer, QPrinter& printer, QWidget* parent)
+{
+    QPageSetupDialog dialog(&printer, parent);
+    dialog.exec();
+    viewer.refreshReport();
+}
+
+void exportToPdf(report::ReportViewer& viewer, QWidget* parent)
+{
+    CommonDialog dialog;
+    dialog.DialogTitle = QStringLiteral("Save As");
+    dialog.FileName = QStringLiteral("Untitled.pdf");
+    dialog.DefaultExt = QStringLiteral("pdf");
+    dialog.Filter = QStringLiteral("PDF files (*.pdf)|*.pdf");
+    if (!dialog.ShowSave(parent))
+        return;
+    viewer.exportToPdf(dialog.FileName);
+}
+
+void togglePhotoAttach(CommandControl& box, report::ReportViewer& viewer)
+{
+    box.setChecked(!box.isChecked());
+    PhotoAttachOn = box.isChecked();
+    viewer.refreshReport();
+}
+
+} // namespace vesk::PreviewActions

@@ -1,0 +1,354 @@
+#include "ModalSteps.h"
+#include "TestLayouts.h"
+#include "TestProgramFolder.h"
+#include "WindowGrab.h"
+#include "common/AppState.h"
+#include "common/PrintState.h"
+#include "platform/commandbars/CommandBars.h"
+#include "platform/commandbars/CommandControl.h"
+#include "platform/commandbars/RibbonBar.h"
+#include "platform/commandbars/StatusBar.h"
+#include "platform/db/Connection.h"
+#include "platform/reportengine/Report.h"
+#include "platform/reportengine/ReportViewer.h"
+#include "platform/ui/CommonDialog.h"
+#include "platform/ui/MessageBoxScript.h"
+#include "printing/FormatList.h"
+#include "printing/LayoutCatalog.h"
+#include "printpreview/PreviewCommands.h"
+#include "printpreview/PreviewZoom.h"
+#include "printpreview/PrintPreview.h"
+#include "printpreview/PrintPreviewMotor.h"
+#include "printpreview/ZoomRules.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace vesk;
+using namespace vesk::test;
+
+namespace {
+
+QString pageText(const report::ReportViewer& viewer)
+{
+    QStringList texts;
+    const report::RenderedReport& rendered = viewer.renderedReport();
+    for (const report::RenderedPage& page : rendered.pages)
+        for (const report::PlacedObject& object : page.objects)
+            texts << object.text;
+    return texts.join(u' ');
+}
+
+void insertReport(qint32 transactionno, int policyCode, const QString& reporttext)
+{
+    DbCon().execute(QStringLiteral("INSERT INTO PolicyMaster (Transactionno, Reportno, PolicyCode, Reporttext) VALUES (?, ?, ?, ?)"),
+                    {transactionno, transactionno, policyCode, reporttext});
+}
+
+QVariant storedDefault(int policyCode, const QString& field)
+{
+    // field from the fixed names of the tests
+    return DbCon().scalar(QStringLiteral("SELECT %1 FROM PolicyHeading WHERE PolicyCode = ?").arg(field), {policyCode});
+}
+
+} // namespace
+
+class TestPrintPreview : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestProgramFolder> m_folder;
+    std::unique_ptr<MessageBoxScript> m_script;
+
+private Q_SLOTS:
+    void init()
+    {
+        resetAppState();
+        m_folder = std::make_unique<TestProgramFolder>();
+        m_folder->connect();
+        m_script = std::make_unique<MessageBoxScript>();
+        insertReport(7, 1, QStringLiteral("MF-7"));
+        insertReport(8, 2, QStringLiteral("MS-8"));
+    }
+    void cleanup()
+    {
+        m_script.reset();
+        m_folder.reset();
+        PreviewReport = nullptr;
+    }
+
+    void finalPreviewListsAndDefaults()
+    {
+        DbCon().execute(QStringLiteral("UPDATE PolicyHeading SET ReportFormat1 = '9', ReportFormat2 = NULL, BillFormat = '4' WHERE PolicyCode = 1"));
+        TestLayoutSet layouts;
+        layouts.add(QStringLiteral("PaintingFinalReportIRDA1"));
+        PrintTransactionno = 7;
+        PrintPreviewMotor window;
+        window.Form_Load();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Print Preview MF-7"));
+        QCOMPARE(window.C1Tab1()->tabText(0), QStringLiteral("FINAL"));
+        QCOMPARE(window.combo(0)->count(), 11);
+        QCOMPARE(window.combo(0)->currentText(), QStringLiteral("Standard Report1"));
+        QCOMPARE(window.combo(1)->currentIndex(), 0);
+        QCOMPARE(window.combo(2)->currentText(), QStringLiteral("Classic 5"));
+        QVERIFY(window.C1Tab1()->isTabEnabled(1));
+        // the built layout shows this report only; the others say they are not built yet
+        QCOMPARE(window.pageLayout(0), LayoutCatalog::layout(QStringLiteral("PaintingFinalReportIRDA1")));
+        QVERIFY(pageText(*window.viewer(0)).contains(QStringLiteral("MF-7")));
+        QVERIFY(!pageText(*window.viewer(0)).contains(QStringLiteral("MS-8")));
+        for (int page : {1, 2, 3}) {
+            QVERIFY2(window.viewer(page)->pageCount() == 1, qPrintable(QString::number(page)));
+            QVERIFY(pageText(*window.viewer(page)).contains(QStringLiteral("is not yet available")));
+        }
+        QVERIFY(pageText(*window.viewer(2)).contains(QStringLiteral("BillReport5")));
+        QVERIFY(pageText(*window.viewer(3)).contains(QStringLiteral("AttachLetter")));
+        QCOMPARE(window.currentViewer(), window.viewer(0));
+        QCOMPARE(PreviewReport, window.pageLayout(0));
+        QCOMPARE(window.pagenos()->text(), QStringLiteral("1"));
+        QVERIFY(m_script->shown().isEmpty());
+    }
+
+    void spotPreview()
+    {
+        DbCon().execute(QStringLiteral("UPDATE PolicyHeading SET ReportFormat1 = '9' WHERE PolicyCode = 2"));
+        PrintTransactionno = 8;
+        PrintStartTab = 2;
+        PrintPreviewMotor window;
+        window.Form_Load();
+        QCOMPARE(window.C1Tab1()->tabText(0), QStringLiteral("SPOT"));
+        QCOMPARE(window.combo(0)->count(), 8);
+        QCOMPARE(window.combo(0)->currentIndex(), -1); // 9 is beyond the spot list
+        QCOMPARE(window.pageLayout(0), nullptr);
+        QCOMPARE(window.viewer(0)->pageCount(), 0);
+        QVERIFY(!window.C1Tab1()->isTabEnabled(1));
+        QCOMPARE(window.C1Tab1()->currentIndex(), 2);
+        QCOMPARE(window.currentViewer(), window.viewer(2));
+        QVERIFY(window.combo(2)->isVisibleTo(&window));
+        QVERIFY(!window.combo(0)->isVisibleTo(&window));
+    }
+
+    void missingHeadingRowFailsTheLoad()
+    {
+        PrintTransactionno = 999;
+        PrintPreviewMotor window;
+        bool failed = false;
+        try {
+            window.Form_Load();
+        } catch (const VeskError&) {
+            failed = true;
+        }
+        QVERIFY(failed);
+    }
+
+    void letterPage()
+    {
+        PrintTransactionno = 7;
+        PrintStartTab = 3;
+        PrintPreviewMotor window;
+        window.Form_Load();
+        QVERIFY(!window.CmdDefault()->isVisibleTo(&window));
+        QCOMPARE(PreviewReport, window.pageLayout(3));
+        window.C1Tab1()->setCurrentIndex(0);
+        QVERIFY(window.CmdDefault()->isVisibleTo(&window));
+    }
+
+    void setDefault_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("bill check Maruti") << 1 << 2 << "ReportFormat2" << QVariant(QStringLiteral("2"));
+        QTest::newRow("report") << 0 << 4 << "ReportFormat1" << QVariant(QStringLiteral("4"));
+        QTest::newRow("fee bill") << 2 << 3 << "BillFormat" << QVariant(QStringLiteral("3"));
+        QTest::newRow("no entry selected") << 1 << -1 << "ReportFormat2" << QVariant(QStringLiteral("0"));
+    }
+    void setDefault()
+    {
+        QFETCH(int, page);
+        QFETCH(int, index);
+        QFETCH(QString, field);
+        QFETCH(QVariant, stored);
+        PrintTransactionno = 7;
+        PrintPreviewMotor window;
+        window.Form_Load();
+        window.C1Tab1()->setCurrentIndex(page);
+        window.combo(page)->setCurrentIndex(index);
+        window.CmdDefault()->click();
+        QCOMPARE(storedDefault(1, field).toString(), stored.toString());
+        QCOMPARE(storedDefault(2, field).toString(), QStringLiteral("0")); // the spot heading keeps its own
+        if (index >= 0) {
+            PrintPreviewMotor again;
+            again.Form_Load();
+            QCOMPARE(again.combo(page)->currentIndex(), index);
+        }
+    }
+
+    void zoomControls()
+    {
+        PrintTransactionno = 7;
+        PrintPreviewMotor window;
+        window.Form_Load();
+        PreviewZoom& zoom = *window.zoom();
+        zoom.StatusBar_SliderPaneClick(ZoomRules::ToLeft, 0);
+        QCOMPARE(zoom.sliderZoom(), 0);
+        QCOMPARE(zoom.zoomPane()->text(), QStringLiteral("0%"));
+        QCOMPARE(window.currentViewer()->zoomPercent(), 10); // held to the viewer's range
+        zoom.StatusBar_SliderPaneClick(ZoomRules::PageRight, 0);
+        QCOMPARE(window.currentViewer()->zoomPercent(), 20);
+        CommandControl* box = window.commandBars()->ribbonBar()->find(PreviewCmd::ZoomBox);
+        box->setText(QStringLiteral("400%"));
+        window.execute(PreviewCmd::ZoomBox, box);
+        QCOMPARE(window.currentViewer()->zoomPercent(), 400);
+        QCOMPARE(zoom.zoomPane()->text(), QStringLiteral("20%")); // the box moves nothing else
+        box->setText(QStringLiteral("big"));
+        window.execute(PreviewCmd::ZoomBox, box);
+        QCOMPARE(window.currentViewer()->zoomPercent(), 10);
+        zoom.StatusBar_PaneClick(PreviewCmd::ZoomPane);
+        QCOMPARE(window.currentViewer()->zoomPercent(), 20);
+    }
+
+    void photoAttach()
+    {
+        PrintTransactionno = 7;
+        {
+            PrintPreviewMotor window;
+            window.Form_Load();
+            CommandControl* box = window.commandBars()->ribbonBar()->find(PreviewCmd::PhotoAttach);
+            QVERIFY(!box->isChecked());
+            window.execute(PreviewCmd::PhotoAttach, box);
+            QVERIFY(box->isChecked());
+            QVERIFY(PhotoAttachOn);
+            window.execute(PreviewCmd::PhotoAttach, box);
+            QVERIFY(!PhotoAttachOn);
+            window.execute(PreviewCmd::PhotoAttach, box);
+            QVERIFY(PhotoAttachOn);
+            window.execute(PreviewCmd::Close);
+        }
+        QVERIFY(!PhotoAttachOn);
+    }
+
+    void exportToPdf()
+    {
+        TestLayoutSet layouts;
+        layouts.add(QStringLiteral("MotorFinalReportGujrat1"));
+        PrintTransactionno = 7;
+        PrintPreviewMotor window;
+        window.Form_Load();
+        const QString path = m_folder->file(QStringLiteral("report.pdf"));
+        {
+            CommonDialogScript dialogs; // nothing queued: cancelled
+            window.execute(PreviewCmd::ExportPdf);
+            QCOMPARE(dialogs.shownTitles(), QStringList{QStringLiteral("Save As")});
+            QVERIFY(!QFile::exists(path));
+        }
+        CommonDialogScript dialogs;
+        dialogs.answer(path);
+        window.execute(PreviewCmd::ExportPdf);
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        // "Export to" (Ctrl+E) offers PDF and RTF
+        const QString rtfPath = m_folder->file(QStringLiteral("report.rtf"));
+        dialogs.answer(rtfPath);
+        window.execute(PreviewCmd::ExportTo);
+        QFile rtf(rtfPath);
+        QVERIFY(rtf.open(QIODevice::ReadOnly));
+        QVERIFY(rtf.readAll().startsWith("{\\rtf"));
+        QVERIFY(m_script->shown().isEmpty());
+    }
+
+    void reportSubmissionWithoutWindowIsLogged()
+    {
+        PrintTransactionno = 7;
+        PrintPreviewMotor window;
+        window.Form_Load();
+        window.execute(PreviewCmd::ReportSubmission);
+        QVERIFY(m_script->shown().isEmpty());
+    }
+
+    void grab()
+    {
+        TestLayoutSet layouts;
+        layouts.add(QStringLiteral("MotorFinalReportGujrat1"));
+        PrintTransactionno = 7;
+        m_folder->installResources();
+        PrintPreviewMotor window;
+        window.Form_Load();
+        grabWindow(window, QStringLiteral("printpreviewmotor"));
+        window.C1Tab1()->setCurrentIndex(1);
+        grabWindow(window, QStringLiteral("printpreviewmotor-notbuilt"));
+    }
+
+    void sharedPreviewWithoutReport()
+    {
+        TestLayoutSet layouts;
+        report::Report& prepared = layouts.add(QStringLiteral("Leterpage"));
+        PrintPreview window;
+        PreviewReport = &prepared;
+        window.Form_Load();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Print Preview"));
+        QVERIFY(!window.cmdDefFormat()->isEnabled());
+        QVERIFY(!window.CmbRptFormat()->isVisibleTo(&window));
+        QCOMPARE(window.CRViewer1()->reportSource(), &prepared);
+    }
+
+    void sharedPreviewShowFor()
+    {
+        TestLayoutSet layouts;
+        report::Report& prepared = layouts.add(QStringLiteral("reinspection"));
+        bool seen = false;
+        int entries = 0, formateNo = -1;
+        report::Report* shown = nullptr;
+        whenModalShown<PrintPreview>(this, seen, [&](PrintPreview& window) {
+            entries = window.CmbRptFormat()->count();
+            formateNo = window.FormateNo;
+            shown = window.CRViewer1()->reportSource();
+        });
+        PrintPreview::showFor(&prepared, 7, QStringLiteral("Rin"), 1);
+        QVERIFY(seen);
+        QCOMPARE(entries, 4);
+        QCOMPARE(formateNo, 1);
+        QCOMPARE(shown, &prepared); // the list's first entry, prepared for this report
+        QCOMPARE(prepared.recordSelectionFormula(), QStringLiteral(" {PolicyMaster.Transactionno} =7"));
+        QVERIFY(!PrintPreview::instance().IsMultiReport);
+    }
+
+    void sharedPreviewBillList()
+    {
+        TestLayoutSet layouts;
+        report::Report& prepared = layouts.add(QStringLiteral("Billreport"));
+        report::Report& third = layouts.add(QStringLiteral("Billreport3"));
+        PrintPreview window;
+        PreviewReport = &prepared;
+        window.Cur_TrnNo = 7;
+        window.IsMultiReport = true;
+        FillFormatList(*window.CmbRptFormat(), QStringLiteral("Bill"));
+        window.FormateNo = 3;
+        QCOMPARE(window.windowTitle(), QStringLiteral("Print Preview MF-7"));
+        QCOMPARE(PreviewReport, &prepared);
+        window.CmbRptFormat()->setCurrentIndex(2);
+        QCOMPARE(PreviewReport, &third);
+        QCOMPARE(third.recordSelectionFormula(), QStringLiteral(" {PolicyMaster.Transactionno} =7"));
+        QVERIFY(pageText(*window.CRViewer1()).contains(QStringLiteral("MF-7")));
+        window.CmbRptFormat()->setCurrentIndex(3); // not built: its page says so
+        QVERIFY(pageText(*window.CRViewer1()).contains(QStringLiteral("BillReport4 is not yet available")));
+        window.cmdDefFormat()->click();
+        QCOMPARE(storedDefault(1, QStringLiteral("BillFormat")).toString(), QStringLiteral("3"));
+        window.FormateNo = 0;
+        window.CmbRptFormat()->setCurrentIndex(1);
+        window.cmdDefFormat()->click();
+        QCOMPARE(storedDefault(1, QStringLiteral("BillFormat")).toString(), QStringLiteral("3"));
+        window.done(0);
+        QVERIFY(!window.IsMultiReport);
+        QVERIFY(!window.isLoaded());
+    }
+};
+
+QTEST_MAIN(TestPrintPreview)
+#include "tst_printpreview.moc"
