@@ -1,6 +1,7 @@
 #include "LayoutCatalog.h"
 
 #include "platform/reportengine/Report.h"
+#include "printing/layouts/PhotoPrint.h"
 
 #include <map>
 #include <vector>
@@ -19,6 +20,7 @@ struct Entry
 const std::vector<Entry>& entries()
 {
     static const std::vector<Entry> table = {
+        {"PhotoPrint", [] { return std::make_unique<PhotoPrint>(); }},
     };
     return table;
 }
