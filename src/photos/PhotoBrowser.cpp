@@ -126,8 +126,16 @@ PhotoBrowser::PhotoBrowser(QWidget* parent)
     layout->addLayout(right, 2);
     setWindowState(Qt::WindowMaximized);
 
+    // A folder that cannot be listed: "Error Occurred" and the description, no title; the
+    // lists keep what they show.
     const auto step = [this](auto&& work) {
-        return [this, work] { runGuarded(QStringLiteral("Error Occurred"), this, work); };
+        return [this, work] {
+            runGuarded(ErrorSink([this](const VeskError& e) {
+                           messageBox(QStringLiteral("Error Occurred ") + e.description(), QString(), MsgIcon::None,
+                                      MsgButtons::OkOnly, this);
+                       }),
+                       work);
+        };
     };
     connect(m_browse, &QPushButton::clicked, this, step([this] { chooseFolder(); }));
     connect(m_combo, &QComboBox::activated, this, step([this] { Combo1_Click(); }));
@@ -264,11 +272,7 @@ void PhotoBrowser::listFolder(const QString& folder)
 
 void PhotoBrowser::thumbnailReady(int row, const QImage& image)
 {
-    if (row >= m_fg->rows() || image.isNull())
-        return;
-    QPixmap picture = QPixmap::fromImage(image);
-    m_fg->setCell(GridCellProp::Picture, row, Thumbnail, picture);
-    m_fg->setCell(GridCellProp::PictureAlignment, row, Thumbnail, int(GridPictureAlignment::Stretch));
+    setThumbnail(*m_fg, row, Thumbnail, image);
 }
 
 void PhotoBrowser::showPhoto(const QString& path)

@@ -214,11 +214,7 @@ void PhotoTab::LoadPhotoGrid()
 
 void PhotoTab::thumbnailReady(int index, const QImage& image)
 {
-    const int row = m_thumbnailRows.value(index, -1);
-    if (row < 0 || row >= m_fg->rows() || image.isNull())
-        return;
-    m_fg->setCell(GridCellProp::Picture, row, Thumbnail, QPixmap::fromImage(image));
-    m_fg->setCell(GridCellProp::PictureAlignment, row, Thumbnail, int(GridPictureAlignment::Stretch));
+    setThumbnail(*m_fg, m_thumbnailRows.value(index, -1), Thumbnail, image);
 }
 
 void PhotoTab::LoadPhotos()
@@ -340,10 +336,8 @@ void PhotoTab::cmdrotate_Click()
     showInViewer(path);
     const QImage thumbnail = readThumbnail(path, thumbnailPixels());
     for (int row = 0; row < m_fg->rows(); ++row) {
-        if (findPhotoFile(m_fg->textMatrix(row, Folder), m_fg->textMatrix(row, File)) != path)
-            continue;
-        m_fg->setCell(GridCellProp::Picture, row, Thumbnail, QPixmap::fromImage(thumbnail));
-        m_fg->setCell(GridCellProp::PictureAlignment, row, Thumbnail, int(GridPictureAlignment::Stretch));
+        if (findPhotoFile(m_fg->textMatrix(row, Folder), m_fg->textMatrix(row, File)) == path)
+            setThumbnail(*m_fg, row, Thumbnail, thumbnail);
     }
 }
 

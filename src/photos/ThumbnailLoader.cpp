@@ -2,10 +2,19 @@
 
 #include "photos/PhotoImage.h"
 #include "platform/core/Log.h"
+#include "platform/grid/VeskGrid.h"
 
 #include <QThread>
 
 namespace vesk {
+
+void setThumbnail(VeskGrid& grid, int row, int col, const QImage& image)
+{
+    if (image.isNull() || row < 0 || row >= grid.rows())
+        return;
+    grid.setCell(GridCellProp::Picture, row, col, QPixmap::fromImage(image));
+    grid.setCell(GridCellProp::PictureAlignment, row, col, int(GridPictureAlignment::Stretch));
+}
 
 ThumbnailLoader::ThumbnailLoader(QObject* parent) : QObject(parent)
 {

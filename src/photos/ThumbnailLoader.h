@@ -11,6 +11,11 @@
 
 namespace vesk {
 
+class VeskGrid;
+
+// Puts a thumbnail into a list cell, stretched over it; a null image changes nothing.
+void setThumbnail(VeskGrid& grid, int row, int col, const QImage& image);
+
 // Decodes the thumbnails of a list of files on worker threads, at thumbnail size, and hands
 // each to the interface thread as it is ready, so a folder of large photographs never
 // holds the window. A new start or cancel() drops what an earlier start has not delivered.

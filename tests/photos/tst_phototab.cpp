@@ -5,6 +5,8 @@
 #include "WindowGrab.h"
 
 #include "photos/PhotoBrowser.h"
+#include "photos/PhotoRotate.h"
+#include "photos/PhotoRotation.h"
 #include "photos/PhotoStore.h"
 #include "photos/PhotoTab.h"
 #include "photos/PhotoView.h"
@@ -45,6 +47,19 @@ PhotoTabHost hostOf(qint32 transactionno, bool isNew = false, const QString& pre
     return {[transactionno] { return transactionno; }, [isNew] { return isNew; }, [prefix] { return prefix; }, {}};
 }
 
+// A report 12 with photographs IMG_001.jpg ... in FINAL_12 and a photo tab over it.
+struct TabFixture
+{
+    TestProgramFolder program;
+    PhotoTab tab;
+    TabFixture(const PhotoTabVariant& variant, int photos) : tab(variant)
+    {
+        program.connect();
+        attachPhotos(program, "FINAL_12", 12, photos);
+        tab.setHost(hostOf(12));
+    }
+};
+
 void waitForThumbnails(const PhotoTab& tab)
 {
     QTRY_VERIFY_WITH_TIMEOUT(!tab.isFilling(), 10000);
@@ -73,12 +88,9 @@ private Q_SLOTS:
     void fillWithAMissingFile()
     {
         QFETCH(PhotoTabVariant, variant);
-        TestProgramFolder program;
-        program.connect();
-        attachPhotos(program, "FINAL_12", 12, 3);
+        TabFixture f(variant, 3);
+        auto& [program, tab] = f;
         QFile::remove(program.file("Photo/FINAL_12/IMG_002.jpg"));
-        PhotoTab tab(variant);
-        tab.setHost(hostOf(12));
         tab.LoadPhotoGrid();
         waitForThumbnails(tab);
         VeskGrid& fg = *tab.fgPhtoosh();
@@ -99,11 +111,8 @@ private Q_SLOTS:
     void refillStartsEmpty()
     {
         QFETCH(PhotoTabVariant, variant);
-        TestProgramFolder program;
-        program.connect();
-        attachPhotos(program, "FINAL_12", 12, 3);
-        PhotoTab tab(variant);
-        tab.setHost(hostOf(12));
+        TabFixture f(variant, 3);
+        auto& [program, tab] = f;
         tab.LoadPhotoGrid();
         tab.fgPhtoosh()->setChecked(2, PhotoTab::Tick, true);
         DbCon().execute("DELETE FROM phototransaction WHERE Filename1 <> 'IMG_003.jpg'");
@@ -143,11 +152,8 @@ private Q_SLOTS:
     // A motor list once filled is not read again until photographs are added.
     void motorListKeptOnceLoaded()
     {
-        TestProgramFolder program;
-        program.connect();
-        attachPhotos(program, "FINAL_12", 12, 2);
-        PhotoTab tab(PhotoTabVariant::motor());
-        tab.setHost(hostOf(12));
+        TabFixture f(PhotoTabVariant::motor(), 2);
+        auto& [program, tab] = f;
         tab.LoadPhotoGrid();
         tab.fgPhtoosh()->setChecked(0, PhotoTab::Tick, true);
         PhotoStore::addPhoto(12, "FINAL_12", "IMG_001.jpg");
@@ -307,6 +313,40 @@ private Q_SLOTS:
         QVERIFY(loneLeft > 2000);
     }
 
+    // Rotate Photo turns the clicked photograph in its file and shows it turned; without a
+    // clicked photo it does nothing, and a GIF is refused with a message.
+    void rotatePhoto()
+    {
+        TabFixture f(PhotoTabVariant::motor(), 1);
+        auto& [program, tab] = f;
+        tab.LoadPhotoGrid();
+        MessageBoxScript script;
+        bool seen = false;
+        tab.cmdrotate_Click();
+        QVERIFY(script.shown().isEmpty());
+
+        tab.fgPhtoosh()->setRow(0);
+        Q_EMIT tab.fgPhtoosh()->clicked(0, PhotoTab::Thumbnail);
+        whenModalShown<PhotoRotate>(this, seen, [](PhotoRotate& rotate) {
+            rotate.rotateRight();
+            rotate.save();
+        });
+        tab.cmdrotate_Click();
+        QVERIFY(seen);
+        QCOMPARE(QImage(program.file("Photo/FINAL_12/IMG_001.jpg")).size(), QSize(48, 64));
+        QCOMPARE(tab.viewer()->pixmap().size(), QSize(48, 64));
+
+        const QString gif = program.file("Photo/FINAL_12/a.gif");
+        QFile file(gif);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromBase64("R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7"));
+        file.close();
+        tab.lblpath()->setText(gif);
+        tab.cmdrotate_Click(); // returns: no rotate window was shown
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown().first().text, PhotoRotation::gifRefusal());
+    }
+
     void photoPrintOffWithoutAPreview()
     {
         PhotoTab tab(PhotoTabVariant::investigation());
@@ -317,11 +357,8 @@ private Q_SLOTS:
     // The motor "Select Photo" box sets every box, hidden rows too, and clears them again.
     void selectPhotoBox()
     {
-        TestProgramFolder program;
-        program.connect();
-        attachPhotos(program, "FINAL_12", 12, 3);
-        PhotoTab tab(PhotoTabVariant::motor());
-        tab.setHost(hostOf(12));
+        TabFixture f(PhotoTabVariant::motor(), 3);
+        auto& [program, tab] = f;
         tab.LoadPhotoGrid();
         tab.Check2()->setChecked(true);
         tab.Check2_Click();
@@ -440,11 +477,8 @@ private Q_SLOTS:
     // A look at the motor photo tab with a dozen photographs.
     void grabPhotoTab()
     {
-        TestProgramFolder program;
-        program.connect();
-        attachPhotos(program, "FINAL_12", 12, 12);
-        PhotoTab tab(PhotoTabVariant::motor());
-        tab.setHost(hostOf(12));
+        TabFixture f(PhotoTabVariant::motor(), 12);
+        auto& [program, tab] = f;
         tab.resize(900, 560);
         tab.show();
         tab.LoadPhotos();
