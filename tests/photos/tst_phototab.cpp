@@ -10,6 +10,7 @@
 #include "photos/PhotoStore.h"
 #include "photos/PhotoTab.h"
 #include "photos/PhotoView.h"
+#include "platform/grid/KeyCodes.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportFormatter.h"
@@ -261,6 +262,21 @@ private Q_SLOTS:
         MessageBoxScript script;
         tab.CmdDel_Click();
         QVERIFY(script.shown().isEmpty());
+    }
+
+    // The Delete key on the motor list runs Delete Photo for the current row.
+    void deleteKeyOnTheMotorList()
+    {
+        TabFixture f(PhotoTabVariant::motor(), 2);
+        auto& [program, tab] = f;
+        tab.LoadPhotoGrid();
+        tab.fgPhtoosh()->setRow(1);
+        MessageBoxScript script;
+        script.answer(MsgResult::Yes);
+        Q_EMIT tab.fgPhtoosh()->keyUp(KeyCode::Delete, Qt::NoModifier);
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(tab.fgPhtoosh()->rows(), 1);
+        QCOMPARE(tab.fgPhtoosh()->textMatrix(0, PhotoTab::File), "IMG_001.jpg");
     }
 
     // Rows 1, 2, 4, 6 and 7 of eight ticked print as (1, 2), (4, 6), (7 alone).
