@@ -14,6 +14,7 @@
 #include "platform/grid/VeskGrid.h"
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportFormatter.h"
+#include "platform/reportengine/ReportOutput.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/MessageBoxScript.h"
 
@@ -315,6 +316,8 @@ private Q_SLOTS:
         QFile::remove(program.file("Photo/FINAL_12/IMG_004.jpg"));
         const report::RenderedReport pages = report::ReportFormatter(*shown).run();
         QVERIFY(pages.errors.empty());
+        if (const QString look = qEnvironmentVariable("VESK_GRAB_DIR"); !look.isEmpty())
+            report::writePdf(pages, QDir(look).filePath("photosheet.pdf"));
         const auto details = pages.objectsOf("Section10");
         QList<QString> pictures;
         int loneLeft = -1;
