@@ -25,15 +25,26 @@ QString findOrMakeFolder(const QString& parent, const QString& name, const QStri
     return dir.filePath(newName);
 }
 
+void checkPlainName(const QString& name)
+{
+    if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name.contains(QLatin1String("..")))
+        throw VeskError(BadFileName, QStringLiteral("Bad file name or number: ") + name);
+}
+
 } // namespace
+
+QString MakePhotoFolderNamed(const QString& name)
+{
+    checkPlainName(name);
+    const QString photo = findOrMakeFolder(programFolder(), QStringLiteral("Photo"), QStringLiteral("Photo"));
+    return findOrMakeFolder(photo, name, name.toUpper());
+}
 
 QString MakePhotoFolder(const QString& kind, qint32 transactionno)
 {
-    if (kind.isEmpty() || kind.contains(u'/') || kind.contains(u'\\') || kind.contains(QLatin1String("..")))
-        throw VeskError(BadFileName, QStringLiteral("Bad file name or number: ") + kind);
+    checkPlainName(kind);
     const QString name = kind + u'_' + QString::number(transactionno);
-    const QString photo = findOrMakeFolder(programFolder(), QStringLiteral("Photo"), QStringLiteral("Photo"));
-    findOrMakeFolder(photo, name, name.toUpper());
+    MakePhotoFolderNamed(name);
     return u'\\' + name;
 }
 

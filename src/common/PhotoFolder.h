@@ -11,4 +11,9 @@ namespace vesk {
 // cannot be made, raises an error.
 QString MakePhotoFolder(const QString& kind, qint32 transactionno);
 
+// The folder of that name under the Photo folder, found or made as MakePhotoFolder does
+// (the Photo folder too); returns its full path. A name that is not a single plain path
+// component ("FINAL_12"), or a folder that cannot be made, raises an error.
+QString MakePhotoFolderNamed(const QString& name);
+
 } // namespace vesk

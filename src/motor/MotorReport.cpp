@@ -30,6 +30,8 @@
 #include "motor/SavedReportHeader.h"
 #include "motor/SpotDamagePage.h"
 #include "particulars/ParticularsGrid.h"
+#include "photos/PhotoTab.h"
+#include "photos/PhotoTabVariant.h"
 #include "particulars/ParticularsRow.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/commandbars/ControlTips.h"
@@ -175,6 +177,10 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
             m_feeBill = new FeeBillPage(FeeBillProfile::motor(), m_tabs);
             content = m_feeBill;
             break;
+        case MotorTabs::AttachPhotos:
+            m_photoTab = new PhotoTab(PhotoTabVariant::motor(), m_tabs);
+            content = m_photoTab;
+            break;
         case MotorTabs::ImportEstimate:
             m_importEstimate = new EstimateImportPage(m_assessmentHost, m_assessment->sheet(), m_tabs);
             content = m_importEstimate;
@@ -194,6 +200,8 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
                                              qint32(leadingNumber(m_fg->keyOf(MotorField::Branchautocode)))};
                         },
                         [this] { return MotorMode::isFinal(m_policycode); }});
+    m_photoTab->setHost({[this] { return m_transactionno; }, [this] { return IsNewReport; },
+                         [this] { return PhotoFolderPrefixes::motor(MotorMode::isFinal(m_policycode)); }, {}});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -476,6 +484,9 @@ void MotorReport::C1Tab1_Click(int tab)
         break;
     case MotorTabs::AttachLetter:
         m_attachLetter->fillDefaults(m_policycode);
+        break;
+    case MotorTabs::AttachPhotos:
+        runLogged(lcUi(), QStringLiteral("Attach Photos"), [this] { m_photoTab->LoadPhotos(); });
         break;
     case MotorTabs::SurveyBill:
         m_photoTabShown = true;

@@ -21,6 +21,7 @@ class FeeBillPage;
 class HeadingTextBox;
 class LossBasisPage;
 class PaintingPage;
+class PhotoTab;
 class ParticularsGrid;
 class ReportHeadingLine;
 class SpotDamagePage;
@@ -74,6 +75,8 @@ public:
     PaintingPage* paintingPage() const { return m_paintingPage; }
     // The "R/T/N/C Basis" tab.
     LossBasisPage* lossBasis() const { return m_lossBasis; }
+    // The "Attach Photos" tab.
+    PhotoTab* photoTab() const { return m_photoTab; }
 
     // Runs each time the window becomes the active child of the main window.
     void Form_Activate();
@@ -154,6 +157,7 @@ private:
     SpotDamagePage* m_spotDamages;
     EstimateImportPage* m_importEstimate = nullptr;
     FeeBillPage* m_feeBill = nullptr;
+    PhotoTab* m_photoTab = nullptr;
     HeadingTextBox* m_finalSpotHed;
     QPushButton* m_exportToReinspection;
     QPushButton* m_exportToFinal;
@@ -165,7 +169,7 @@ private:
     bool IsGridBusy = false;
     QString m_surveytext;
     QString m_photofolder;
-    bool m_photoTabShown = false; // set by the Survey Bill tab, read by the photo tab
+    bool m_photoTabShown = false; // set by the Survey Bill tab; the photo tab fills whatever it says
     bool m_loaded = false;
     int m_proposedReportNo = 0; // a new report's proposal, taken again at its first save
     QString m_proposedReportText;

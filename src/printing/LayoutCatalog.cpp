@@ -12,6 +12,7 @@
 #include "printing/layouts/Billreport3.h"
 #include "printing/layouts/FeeBillSingleSubreport.h"
 #include "printing/layouts/IrdaFinalFamily.h"
+#include "printing/layouts/PhotoPrint.h"
 
 #include <map>
 #include <vector>
@@ -64,6 +65,7 @@ const std::vector<Entry>& entries()
         {"TATAAIG", variant<IrdaFinalFamily>("TATAAIG")},
         {"PaintingFinalReportIRDA1", variant<IrdaFinalFamily>("PaintingFinalReportIRDA1")},
         {"PaintingFinalReportIRDA2", variant<IrdaFinalFamily>("PaintingFinalReportIRDA2")},
+        {"PhotoPrint", plain<PhotoPrint>()},
     };
     return table;
 }

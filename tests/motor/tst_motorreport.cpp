@@ -4,6 +4,10 @@
 #include "motor/MotorTabs.h"
 #include "motor/ReportHeadingLine.h"
 #include "particulars/ParticularsGrid.h"
+#include "photos/PhotoStore.h"
+#include "photos/PhotoTab.h"
+#include "photos/PhotoView.h"
+#include "platform/grid/VeskGrid.h"
 #include "platform/core/ErrorNumbers.h"
 #include "platform/richtext/RichTextBox.h"
 
@@ -524,6 +528,25 @@ private Q_SLOTS:
         for (RichTextBox* box : {w->endRemark()->Remark(), w->attachLetter()->Subject()})
             QCOMPARE(box->font().pointSize(), 14);
         QCOMPARE(f.open("MOT")->endRemark()->Remark()->font().pointSize(), 10);
+    }
+
+    // The photo tab fills on entry also after the Survey Bill tab has been shown, and a
+    // final report names its folder FINAL_.
+    void photoTabFillsAfterTheSurveyBill()
+    {
+        f.insertReport(4, 2, "MOT", 1, "MF-2/2026");
+        QDir().mkpath(f.m_folder->file("Photo/FINAL_4"));
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(f.m_folder->file("Photo/FINAL_4/front.jpg"), "JPG"));
+        PhotoStore::addPhoto(4, "FINAL_4", "front.jpg");
+        MotorReport* w = f.open("MOT", 4);
+        w->C1Tab1()->setCurrentIndex(MotorTabs::SurveyBill);
+        w->C1Tab1()->setCurrentIndex(MotorTabs::AttachPhotos);
+        QCOMPARE(w->photoTab()->fgPhtoosh()->rows(), 1);
+        QVERIFY(w->photoTab()->viewer()->hasPicture());
+        w->photoTab()->Set_PhotoFolder();
+        QCOMPARE(w->photoTab()->PhotoFolderName, QString("FINAL_4"));
     }
 
     void closingAsksNothingAndStoresNothing()

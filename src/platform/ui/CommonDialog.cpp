@@ -60,6 +60,19 @@ bool CommonDialog::ShowSave(QWidget* parent)
     return show(parent, true);
 }
 
+bool CommonDialog::ShowFolder(QWidget* parent)
+{
+    QString chosen;
+    if (CommonDialogScript* script = CommonDialogScript::active())
+        chosen = script->take(DialogTitle);
+    else
+        chosen = QFileDialog::getExistingDirectory(parent, DialogTitle, FileName);
+    if (chosen.isEmpty())
+        return false;
+    FileName = chosen;
+    return true;
+}
+
 CommonDialogScript::CommonDialogScript() : m_previous(currentScript)
 {
     currentScript = this;

@@ -23,6 +23,8 @@ public:
     bool ShowOpen(QWidget* parent = nullptr);
     // Shows the save-file dialog; false when the user cancelled.
     bool ShowSave(QWidget* parent = nullptr);
+    // Shows the folder chooser, starting at FileName; false when the user cancelled.
+    bool ShowFolder(QWidget* parent = nullptr);
 
     // The filter in Qt's form: "Text (*.txt);;All (*.*)".
     static QString qtFilter(const QString& filter);

@@ -1,0 +1,64 @@
+#include "photos/PhotoRotation.h"
+
+#include "platform/core/ErrorNumbers.h"
+#include "platform/core/VeskError.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QTransform>
+
+namespace vesk::PhotoRotation {
+
+namespace {
+
+constexpr int InvalidProcedureCall = 5;
+constexpr int InvalidPicture = 481;
+constexpr int PathFileAccessError = 75;
+
+QByteArray formatOf(const QString& path)
+{
+    const QByteArray format = QImageReader::imageFormat(path);
+    return format.isEmpty() ? QFileInfo(path).suffix().toLower().toLatin1() : format;
+}
+
+} // namespace
+
+QString gifRefusal()
+{
+    return QStringLiteral("A GIF photograph cannot be rotated.");
+}
+
+bool canRotate(const QString& path)
+{
+    return formatOf(path) != "gif";
+}
+
+void rotateFile(const QString& path, int quarterTurns)
+{
+    if (!QFileInfo(path).isFile())
+        throw VeskError(ErrNo::RuntimeFileNotFound, QStringLiteral("File not found: ") + path);
+    if (!canRotate(path))
+        throw VeskError(InvalidProcedureCall, gifRefusal());
+    const QByteArray format = formatOf(path);
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw VeskError(InvalidPicture, QStringLiteral("Invalid picture: ") + path);
+    const int turns = ((quarterTurns % 4) + 4) % 4;
+    const QImage turned = turns == 0 ? image : image.transformed(QTransform().rotate(90.0 * turns));
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw VeskError(PathFileAccessError, QStringLiteral("Path/File access error: ") + path);
+    QImageWriter writer(&file, format);
+    if (format == "jpeg" || format == "jpg")
+        writer.setQuality(95);
+    if (!writer.write(turned) || !file.commit())
+        throw VeskError(PathFileAccessError, QStringLiteral("Path/File access error: ") + path + QStringLiteral(" (") +
+                                                 writer.errorString() + u')');
+}
+
+} // namespace vesk::PhotoRotation

@@ -1,0 +1,58 @@
+#include "photos/PhotoSheet.h"
+
+#include "platform/core/ErrorNumbers.h"
+#include "platform/core/VeskError.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/reportengine/Report.h"
+#include "common/RowWrite.h"
+#include "printing/LayoutCatalog.h"
+#include "printing/ReportLocation.h"
+
+namespace vesk {
+
+namespace PhotoSheet {
+
+QList<PhotoSheetRow> pairRows(const QList<SheetPhoto>& ticked)
+{
+    QList<PhotoSheetRow> rows;
+    for (qsizetype i = 0; i < ticked.size(); i += 2) {
+        PhotoSheetRow row{u'\\' + ticked.at(i).folderName, ticked.at(i).fileName, QString()};
+        if (i + 1 < ticked.size())
+            row.filename2 = ticked.at(i + 1).fileName;
+        rows.append(row);
+    }
+    return rows;
+}
+
+void writeBuffer(qint32 transactionno, const QList<PhotoSheetRow>& rows)
+{
+    Transaction tx;
+    DbCon().execute(QStringLiteral("DELETE FROM photoreport"));
+    for (const PhotoSheetRow& row : rows) {
+        writeRow(QStringLiteral("photoreport"), QStringLiteral("photoID"), 0, QString(), [&](Recordset& rs) {
+            rs.setValue(QStringLiteral("Transactionno"), transactionno);
+            rs.setValue(QStringLiteral("Pathname"), row.pathname);
+            rs.setValue(QStringLiteral("Filename1"), row.filename1);
+            rs.setValue(QStringLiteral("Filename2"), row.filename2.isEmpty() ? QVariant() : QVariant(row.filename2));
+        });
+    }
+    tx.commit();
+}
+
+report::Report& prepare(qint32 transactionno, const QList<SheetPhoto>& ticked)
+{
+    writeBuffer(transactionno, pairRows(ticked));
+    report::Report* layout = LayoutCatalog::layout(QStringLiteral("PhotoPrint"));
+    if (!layout)
+        throw VeskError(ErrNo::ObjectNotSet, QStringLiteral("The layout PhotoPrint is not built"));
+    SetReportLocation(*layout);
+    layout->discardSavedData();
+    layout->setRecordSelectionFormula(QString());
+    layout->readRecords();
+    return *layout;
+}
+
+} // namespace PhotoSheet
+
+} // namespace vesk

@@ -1,0 +1,76 @@
+#include "photos/ThumbnailLoader.h"
+
+#include "photos/PhotoImage.h"
+#include "platform/core/Log.h"
+#include "platform/grid/VeskGrid.h"
+
+#include <QThread>
+
+namespace vesk {
+
+void setThumbnail(VeskGrid& grid, int row, int col, const QImage& image)
+{
+    if (image.isNull() || row < 0 || row >= grid.rows())
+        return;
+    grid.setCell(GridCellProp::Picture, row, col, QPixmap::fromImage(image));
+    grid.setCell(GridCellProp::PictureAlignment, row, col, int(GridPictureAlignment::Stretch));
+}
+
+ThumbnailLoader::ThumbnailLoader(QObject* parent) : QObject(parent)
+{
+    m_pool.setMaxThreadCount(qBound(1, QThread::idealThreadCount() / 2, 4));
+}
+
+ThumbnailLoader::~ThumbnailLoader()
+{
+    cancel();
+    m_pool.clear();
+    m_pool.waitForDone();
+}
+
+void ThumbnailLoader::start(const QStringList& paths, QSize size)
+{
+    cancel();
+    const int generation = ++m_generation;
+    m_current->store(generation);
+    m_done = 0;
+    m_total = int(paths.size());
+    if (m_total == 0) {
+        Q_EMIT finished();
+        return;
+    }
+    for (int i = 0; i < m_total; ++i) {
+        m_pool.start([this, current = m_current, generation, i, path = paths.at(i), size] {
+            if (current->load() != generation)
+                return;
+            const QImage image = readThumbnail(path, size);
+            if (current->load() != generation)
+                return;
+            // Queued to this object: dropped with it when it has gone.
+            QMetaObject::invokeMethod(this, [this, generation, i, image] { deliver(generation, i, image); },
+                                      Qt::QueuedConnection);
+        });
+    }
+}
+
+void ThumbnailLoader::cancel()
+{
+    m_current->store(-1);
+    m_pool.clear();
+    m_total = m_done = 0;
+}
+
+void ThumbnailLoader::deliver(int generation, int index, const QImage& image)
+{
+    if (generation != m_generation || m_current->load() != generation)
+        return;
+    ++m_done;
+    if (image.isNull())
+        qCInfo(lcUi) << "No thumbnail: the file of row" << index << "is no picture that can be read";
+    Q_EMIT thumbnailReady(index, image);
+    Q_EMIT progress(m_done, m_total);
+    if (m_done == m_total)
+        Q_EMIT finished();
+}
+
+} // namespace vesk
