@@ -87,7 +87,7 @@ void Recordset::requery()
         }
     }
 
-    QSqlQuery q = conn.query(sql, m_params);
+    QSqlQuery& q = conn.keptQuery(sql, m_params);
     const QSqlRecord rec = q.record();
     if (!q.isSelect()) {
         // A statement that changes the database leaves the recordset closed.
@@ -380,11 +380,30 @@ Recordset::Row Recordset::readBack(const QString& condition, const QVariantList&
     }
     const QString sql =
         QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(cols.join(QStringLiteral(", ")), quoted(t.name()), condition);
-    QSqlQuery q = connection().query(sql, params);
+    QSqlQuery& q = connection().keptQuery(sql, params);
     if (q.next())
         for (int j = 0; j < at.size(); ++j)
             row[at[j]] = q.value(j);
     q.finish();
+    return row;
+}
+
+std::optional<Recordset::Row> Recordset::writtenRow() const
+{
+    const TableInfo& t = table();
+    Row row = m_rows[m_pos];
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (!m_changed[i])
+            continue;
+        const int tcol = m_tableColumns.at(i);
+        const std::optional<QVariant> stored = t.readBackOf(tcol, m_buffer[i]);
+        if (!stored)
+            return std::nullopt;
+        // A column read twice holds the new value in both places.
+        for (int j = 0; j < m_fields.size(); ++j)
+            if (m_tableColumns.at(j) == tcol)
+                row[j] = *stored;
+    }
     return row;
 }
 
@@ -430,16 +449,23 @@ void Recordset::update()
             rowGone(sql);
         // A changed key moves the row: it is read back by its new key.
         Row keyed = m_rows[m_pos];
+        bool moved = false;
         for (int k = 0; k < m_keyColumns.size(); ++k) {
             if (m_keyColumns.at(k) == RowidKey)
                 continue;
             const int field = fieldIndex(t.column(t.primaryKey().at(k)).name);
-            if (field >= 0 && m_changed[field])
+            if (field >= 0 && m_changed[field]) {
                 keyed[fieldCount() + k] = m_buffer[field];
+                moved = true;
+            }
         }
-        QVariantList keyParams;
-        const QString condition = keyCondition(keyed, keyParams);
-        m_rows[m_pos] = readBack(condition, keyParams);
+        std::optional<Row> written = moved ? std::nullopt : writtenRow();
+        if (!written) {
+            QVariantList keyParams;
+            const QString condition = keyCondition(keyed, keyParams);
+            written = readBack(condition, keyParams);
+        }
+        m_rows[m_pos] = std::move(*written);
     }
     m_mode = Mode::Browse;
     m_buffer.clear();
