@@ -1,13 +1,16 @@
 // The estimate import's two costly steps against their natural yardsticks, in alternating
 // runs (medians). Splitting a 2,000-line text estimate into the part grid's cells, against
-// reading that estimate's file into its lines: at most 3 times. Opening a 20-page PDF
+// reading that estimate's file into its lines: at most 3 times; the split written into a
+// shown import grid is given beside it as a figure. Opening a 20-page PDF
 // estimate in the editor's view until its first page is shown, against poppler loading the
 // file and rendering that page at the same scale: at most 2 times.
 #include "BenchGoals.h"
 #include "EstimatePdf.h"
+#include "estimateimport/ImportGrid.h"
 #include "estimateimport/LineSplitter.h"
 #include "estimateimport/PdfView.h"
 #include "estimateimport/TextSource.h"
+#include "platform/grid/VeskGrid.h"
 
 #include <QApplication>
 #include <QFile>
@@ -74,22 +77,44 @@ int main(int argc, char** argv)
         file.write(estimateText(2000).toUtf8());
     }
     const QString text = TextSource::readFile(textPath);
+    const auto readLines = [&] { return int(LineSplitter::linesOf(TextSource::readFile(textPath)).size()); };
+    // A split takes about a millisecond: many pairs keep a busy machine from swaying the medians.
+    const int splitRuns = runs * 20;
     int cells = 0;
     const PairedTimes split = alternate(
-        runs,
+        splitRuns,
         [&] {
-            cells += int(LineSplitter::linesOf(TextSource::readFile(textPath)).size());
+            cells += readLines();
             return -1.0;
         },
         [&] {
             cells += LineSplitter::split(text, LineSplitter::Pass::Part).rowCount();
             return -1.0;
         });
-    goals.note(QStringLiteral("2,000 lines: read %1 ms, split %2 ms (%3)")
-                   .arg(split.firstMedian(), 0, 'f', 2)
-                   .arg(split.secondMedian(), 0, 'f', 2)
+    goals.note(QStringLiteral("2,000 lines, %1 pairs: read %2 ms, split %3 ms (%4)")
+                   .arg(splitRuns)
+                   .arg(split.firstMedian(), 0, 'f', 3)
+                   .arg(split.secondMedian(), 0, 'f', 3)
                    .arg(cells));
     goals.atMost(QStringLiteral("splitting against reading the file"), split.ratio(), 3.0);
+
+    VeskGrid grid;
+    grid.resize(1000, 700);
+    grid.show();
+    QApplication::processEvents();
+    const PairedTimes filled = alternate(
+        splitRuns,
+        [&] {
+            cells += readLines();
+            return -1.0;
+        },
+        [&] {
+            ImportGrid::write(grid, LineSplitter::split(text, LineSplitter::Pass::Part));
+            return -1.0;
+        });
+    goals.note(QStringLiteral("split written into the shown part grid: %1 ms, %2 times reading the file")
+                   .arg(filled.secondMedian(), 0, 'f', 3)
+                   .arg(filled.ratio(), 0, 'f', 2));
 
     const QString pdfPath = dir.filePath(QStringLiteral("estimate.pdf"));
     writePdf(pdfPath, 20);

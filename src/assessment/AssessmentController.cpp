@@ -152,6 +152,7 @@ void AssessmentController::Init_AssessmentTab()
 void AssessmentController::Open_Assessment()
 {
     AssessmentStore::openSheet(m_rsAssessment, m_host.transactionno(), m_addendum);
+    m_opened = {m_host.transactionno(), m_addendum, AssessmentStore::writeCount()};
 }
 
 void AssessmentController::writeMetalHeading()
@@ -163,7 +164,13 @@ void AssessmentController::Load_AssessmentGrid()
 {
     VeskGrid& g = *m_c.grid;
     readSubGroups();
-    const std::vector<AssessmentLine> lines = AssessmentStore::loadSheet(m_host.transactionno(), m_addendum);
+    // The lines come from the row set the rows are stored through, read again when
+    // anything was written since it was opened: the sheet, its find list and its saves
+    // see the same rows.
+    const OpenedSheet now{m_host.transactionno(), m_addendum, AssessmentStore::writeCount()};
+    if (!m_rsAssessment.isOpen() || now != m_opened)
+        Open_Assessment();
+    const std::vector<AssessmentLine> lines = AssessmentStore::sheetLines(m_rsAssessment);
     const bool wasUpdating = IsUpdating;
     IsUpdating = true;
     writeMetalHeading();

@@ -144,6 +144,15 @@ private:
     QString m_richTextInit; // the description box's empty text
     bool m_tabReady = false;
     bool m_subGroupsRead = false;
+    // The sheet the row set was opened on, and the write count then.
+    struct OpenedSheet
+    {
+        qint32 transactionno = 0;
+        bool addendum = false;
+        qint64 writes = -1;
+        bool operator==(const OpenedSheet&) const = default;
+    };
+    OpenedSheet m_opened;
     bool m_addendum = false;
     bool IsUpdating = false;
     bool DescripZoomOpen = false;

@@ -5,9 +5,13 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SqliteHandle.h"
 
+#include <QSet>
 #include <QSqlQuery>
-#include <QSqlRecord>
+#include <algorithm>
+#include <array>
+#include <sqlite3.h>
 
 namespace vesk::AssessmentStore {
 
@@ -15,15 +19,15 @@ namespace {
 
 const QString SheetSql = QStringLiteral("SELECT * FROM Assessment WHERE Transactionno = ? AND AddedDum = ?");
 
-int columnOf(const QSqlRecord& record, const char* field)
+int columnOf(const Recordset& rs, const char* field)
 {
-    return record.indexOf(QString::fromLatin1(field));
+    return rs.fieldIndex(QString::fromLatin1(field));
 }
 
 // The columns of a line's fields, found once for all rows of a query.
 struct LineFields
 {
-    explicit LineFields(const QSqlRecord& r)
+    explicit LineFields(const Recordset& r)
         : auttran(columnOf(r, "Auttran")), subgroupcode(columnOf(r, "Subgroupcode")),
           groupcode(columnOf(r, "groupcode")), srno(columnOf(r, "srno")), partLabour(columnOf(r, "PartLabour")),
           remark(columnOf(r, "remark")), eqty(columnOf(r, "EQty")), estimated(columnOf(r, "Estimated")),
@@ -41,7 +45,7 @@ struct LineFields
         taxDescription, addedDum, modlno;
 };
 
-AssessmentLine lineOf(const QSqlQuery& q, const LineFields& f)
+AssessmentLine lineOf(const Recordset& q, const LineFields& f)
 {
     AssessmentLine line;
     auto v = [&q](int index) { return q.value(index); };
@@ -151,19 +155,50 @@ int highestSerial(qint32 transactionno, qint32 subgroupcode)
         .toInt();
 }
 
+std::vector<AssessmentLine> sheetLines(Recordset& rs)
+{
+    QSet<qint32> known;
+    QSqlQuery groups = DbCon().query(QStringLiteral("SELECT Subgroupcode FROM AssesmentGroup2 WHERE Subgroupcode IS NOT NULL"));
+    while (groups.next())
+        known.insert(groups.value(0).toInt());
+    const LineFields fields(rs);
+    const int groupcode = fields.groupcode;
+    const int subgroupcode = fields.subgroupcode;
+    const int srno = fields.srno;
+    struct Keyed
+    {
+        AssessmentLine line;
+        std::array<std::optional<qint64>, 3> key; // Null first, as SQL orders it
+    };
+    std::vector<Keyed> rows;
+    rows.reserve(std::size_t(rs.recordCount()));
+    const auto keyOf = [&rs](int col) -> std::optional<qint64> {
+        const QVariant v = rs.value(col);
+        return v.isNull() ? std::nullopt : std::optional<qint64>(v.toLongLong());
+    };
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        if (rs.value(subgroupcode).isNull() || !known.contains(rs.value(subgroupcode).toInt()))
+            continue;
+        rows.push_back({lineOf(rs, fields), {keyOf(groupcode), keyOf(subgroupcode), keyOf(srno)}});
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    std::vector<AssessmentLine> lines;
+    lines.reserve(rows.size());
+    for (Keyed& r : rows)
+        lines.push_back(std::move(r.line));
+    return lines;
+}
+
 std::vector<AssessmentLine> loadSheet(qint32 transactionno, bool addendum)
 {
-    QSqlQuery q = DbCon().query(
-        QStringLiteral("SELECT AssesmentGroup2.SubgroupName, Assessment.* FROM Assessment INNER JOIN AssesmentGroup2 "
-                       "ON Assessment.Subgroupcode = AssesmentGroup2.Subgroupcode WHERE Assessment.Transactionno = ? "
-                       "AND Assessment.AddedDum = ? ORDER BY Assessment.groupcode, Assessment.Subgroupcode, "
-                       "Assessment.srno"),
-        {transactionno, addendum});
-    const LineFields fields(q.record());
-    std::vector<AssessmentLine> lines;
-    while (q.next())
-        lines.push_back(lineOf(q, fields));
-    return lines;
+    Recordset rs;
+    RssetopenReadOnly(rs, SheetSql, {transactionno, addendum});
+    return sheetLines(rs);
+}
+
+qint64 writeCount()
+{
+    return sqlite3_total_changes64(sqliteHandleOf(DbCon().database()));
 }
 
 bool hasTaxSet(qint32 transactionno)

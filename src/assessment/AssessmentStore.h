@@ -37,6 +37,13 @@ int highestSerial(qint32 transactionno, qint32 subgroupcode);
 // whose sub-group no longer exists is left out.
 std::vector<AssessmentLine> loadSheet(qint32 transactionno, bool addendum);
 
+// The same lines taken from the sheet's row set (openSheet) instead of read again; the
+// row set is left at its end.
+std::vector<AssessmentLine> sheetLines(Recordset& rs);
+
+// A count that moves with every row written on the shared connection.
+qint64 writeCount();
+
 // The report's tax kind of a type, from its stored tax set (TaxStore).
 using TaxKind = TaxRow;
 bool hasTaxSet(qint32 transactionno);

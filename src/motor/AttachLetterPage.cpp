@@ -6,7 +6,7 @@
 #include "motor/InsurerOffice.h"
 #include "motor/LetterStore.h"
 #include "motor/MotorMode.h"
-#include "motor/RichField.h"
+#include "textservices/RichField.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"

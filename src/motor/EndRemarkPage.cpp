@@ -3,7 +3,7 @@
 #include "common/GuardedStep.h"
 #include "masters/MasterGrid.h"
 #include "masters/RemarkMaster.h"
-#include "motor/RichField.h"
+#include "textservices/RichField.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"

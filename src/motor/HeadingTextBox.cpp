@@ -1,7 +1,7 @@
 #include "motor/HeadingTextBox.h"
 
 #include "motor/FinalSpotHeading.h"
-#include "motor/RichField.h"
+#include "textservices/RichField.h"
 #include "platform/richtext/RichTextBox.h"
 #include "textservices/RtfTextProcedures.h"
 

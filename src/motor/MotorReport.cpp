@@ -5,9 +5,13 @@
 #include "assessment/AssessmentPage.h"
 #include "assessment/AssessmentTaxes.h"
 #include "assessment/BillCheckTaxes.h"
+#include "billcheck/BillCheckPage.h"
 #include "common/AppState.h"
 #include "common/GuardedStep.h"
 #include "estimateimport/EstimateImportPage.h"
+#include "feebill/FeeBillPage.h"
+#include "feebill/FeeBillProfile.h"
+#include "lossbasis/LossBasisPage.h"
 #include "motor/AttachLetterPage.h"
 #include "motor/DependentList.h"
 #include "motor/DerivedFields.h"
@@ -30,6 +34,7 @@
 #include "platform/grid/VeskGrid.h"
 #include "platform/commandbars/ControlTips.h"
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 #include "platform/richtext/RichTextBox.h"
 #include "printing/ReportFonts.h"
 #include "textservices/RtfFieldConvention.h"
@@ -105,6 +110,12 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
     m_assessmentHost.saveHeadingStep = [this] { Save_FinalSpotHed(); };
     m_billCheckTaxes = new BillCheckTaxes(m_assessmentHost, this);
     m_billCheckTaxes->hide();
+    BillCheckSource source;
+    source.taxGrid = [this]() -> const VeskGrid* { return m_assessment->Fgtax(); };
+    source.applyTax = [this] { return m_assessment->Addtax()->isChecked(); };
+    source.addLessGrid = [this]() -> const VeskGrid* { return m_assessment->addLess().Fgaddless(); };
+    source.addendumShown = [this] { return m_assessment->sheet().isAddendum(); };
+    m_billCheck = new BillCheckPage(m_assessmentHost, *m_billCheckTaxes, source, m_tabs);
     m_assessmentHost.taxSetStep = [this] { m_assessment->taxes().Save_AssTax(); };
     m_summaryPage = new SummaryPage(m_assessment);
     m_paintingPage = new PaintingPage(PaintSheet::Assessment, m_assessment);
@@ -114,13 +125,28 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
     m_totals->taxGrid = [this]() -> const VeskGrid* { return m_assessment->Fgtax(); };
     m_totals->applyTax = [this] { return m_assessment->Addtax()->isChecked(); };
     m_totals->setFirstPageField = [this](const QString& field, const QString& text) { m_fg->setValue(field, text); };
+    m_totals->feeBillBoxes = [this](const QString& estimate, const QString& assessed) {
+        m_feeBill->setTotalsBoxes(estimate, assessed);
+    };
     m_assessmentHost.totalsStep = [this] { m_totals->afterSheetChange(); };
     m_assessmentHost.estimateTotalsStep = [this] { m_totals->saveEstimateTotals(); };
-    m_assessmentHost.addLessStep = [this](const QString& field, double value) { m_totals->addLessStored(field, value); };
+    m_lossBasis = new LossBasisPage(m_tabs);
+    m_assessmentHost.addLessStep = [this](const QString& field, double value) {
+        m_totals->addLessStored(field, value);
+        m_lossBasis->addLessStored(field, value);
+    };
     const ReportLink report{[this] { return m_transactionno; }, [this] { return IsNewReport && !m_rowsWritten; }};
     m_spotDamages->setReport(report);
     m_finalSpotHed->setReport(report);
     m_attachLetter->setReport(report);
+    LossBasisReport loss;
+    loss.transactionno = report.transactionno;
+    loss.isNewReport = report.isNewReport;
+    loss.finalPage2 = [this] { return &m_records.RsFinalPage2; };
+    loss.policy = [this] { return &m_records.Rspolicymaster; };
+    loss.spotFinal = [this] { return &m_records.RsSpotFinal; };
+    loss.totals = [this]() -> const AssessmentTotals* { return m_totals->totals() ? &*m_totals->totals() : nullptr; };
+    m_lossBasis->setReport(loss);
     for (int tab = 0; tab < MotorTabs::Count; ++tab) {
         QWidget* content = nullptr;
         switch (tab) {
@@ -130,14 +156,24 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
         case MotorTabs::Assessment:
             content = m_assessment;
             break;
+        case MotorTabs::LossBasis:
+            content = m_lossBasis;
+            break;
         case MotorTabs::SpotDamages:
             content = m_spotDamages;
+            break;
+        case MotorTabs::BillCheck:
+            content = m_billCheck;
             break;
         case MotorTabs::EndRemark:
             content = m_endRemark;
             break;
         case MotorTabs::AttachLetter:
             content = m_attachLetter;
+            break;
+        case MotorTabs::SurveyBill:
+            m_feeBill = new FeeBillPage(FeeBillProfile::motor(), m_tabs);
+            content = m_feeBill;
             break;
         case MotorTabs::ImportEstimate:
             m_importEstimate = new EstimateImportPage(m_assessmentHost, m_assessment->sheet(), m_tabs);
@@ -151,6 +187,13 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
         }
         m_tabs->addTab(content, MotorTabs::caption(tab));
     }
+
+    m_feeBill->setHost({[this] { return m_transactionno; }, [this] { return IsNewReport && !m_rowsWritten; },
+                        [this] {
+                            return std::pair{qint32(leadingNumber(m_fg->keyOf(MotorField::Companycode))),
+                                             qint32(leadingNumber(m_fg->keyOf(MotorField::Branchautocode)))};
+                        },
+                        [this] { return MotorMode::isFinal(m_policycode); }});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -198,11 +241,14 @@ void MotorReport::Form_Load()
     Init_ReportHeading();
     m_endRemark->loadStockRemarks();
     Build_ParticularsGrid();
+    m_feeBill->Init_BillGrids();
     showModeControls();
     if (MotorMode::isFinal(m_policycode)) {
         m_assessment->sheet().Init_NewSheet();
+        m_lossBasis->Build_LossGrid();
         if (open_id <= 0)
             m_assessment->sheet().Open_Assessment();
+        m_billCheck->Init_BillCheck();
     }
     Init_Taxes();
     Set_ReportCaption();
@@ -290,6 +336,7 @@ void MotorReport::Load_SavedReport()
         m_spotDamages->Set_SpotHeadingList();
     }
     m_attachLetter->loadSavedLetters();
+    m_feeBill->Init_Bill(m_records.Rspolicymaster);
     if (MotorMode::isFinal(m_policycode))
         Load_FinalAssessment();
     Load_DisplayLookups(officeKey, header.model.value_or(0));
@@ -312,6 +359,7 @@ void MotorReport::Set_MetalDepHeadings()
 {
     m_assessment->sheet().writeMetalHeading();
     m_summaryPage->setMetalRate(IntDep);
+    m_billCheck->setMetalRate(IntDep);
 }
 
 void MotorReport::fgLookupRequested(int row)
@@ -365,6 +413,9 @@ void MotorReport::Load_FinalAssessment()
     m_billCheckTaxes->loadApplyTax();
     m_totals->loadPainting();
     m_totals->fill(false);
+    m_billCheckTaxes->AddtaxFbc_Click();
+    m_billCheck->Load_SavedBillCheck(m_records.RsFinalPage2);
+    m_lossBasis->Load_LossAssess();
 }
 
 void MotorReport::Set_ReportCaption()
@@ -409,6 +460,14 @@ void MotorReport::C1Tab1_Click(int tab)
         }
         m_finalSpotHed->fill(*m_fg);
         break;
+    case MotorTabs::BillCheck:
+        if (MotorMode::isFinal(m_policycode))
+            m_billCheck->tabShown();
+        break;
+    case MotorTabs::LossBasis:
+        if (MotorMode::isFinal(m_policycode))
+            m_lossBasis->tabShown();
+        break;
     case MotorTabs::SpotDamages:
         m_spotDamages->FinalSpotHed2()->fill(*m_fg);
         break;
@@ -422,6 +481,7 @@ void MotorReport::C1Tab1_Click(int tab)
         m_photoTabShown = true;
         if (MotorMode::isFinal(m_policycode))
             m_totals->fill(true);
+        m_feeBill->tabShown();
         break;
     default:
         break;

@@ -13,10 +13,13 @@ namespace vesk {
 
 class AssessmentPage;
 class AttachLetterPage;
+class BillCheckPage;
 class BillCheckTaxes;
 class EndRemarkPage;
 class EstimateImportPage;
+class FeeBillPage;
 class HeadingTextBox;
+class LossBasisPage;
 class PaintingPage;
 class ParticularsGrid;
 class ReportHeadingLine;
@@ -53,10 +56,13 @@ public:
     AssessmentPage* assessment() const { return m_assessment; }
     // The bill-check tax set (Fbctax, AddtaxFbc), for the bill-check tab to place.
     BillCheckTaxes* billCheckTaxes() const { return m_billCheckTaxes; }
+    BillCheckPage* billCheck() const { return m_billCheck; }
     EndRemarkPage* endRemark() const { return m_endRemark; }
     AttachLetterPage* attachLetter() const { return m_attachLetter; }
     SpotDamagePage* spotDamages() const { return m_spotDamages; }
     EstimateImportPage* importEstimate() const { return m_importEstimate; }
+    // The Survey Bill tab.
+    FeeBillPage* feeBill() const { return m_feeBill; }
     // The heading text of a final report's assessment (FinalSpotHed).
     HeadingTextBox* finalSpotHed() const { return m_finalSpotHed; }
     QPushButton* PushButton5() const { return m_exportToReinspection; }
@@ -66,6 +72,8 @@ public:
     TotalsEngine* totals() const { return m_totals; }
     SummaryPage* summaryPage() const { return m_summaryPage; }
     PaintingPage* paintingPage() const { return m_paintingPage; }
+    // The "R/T/N/C Basis" tab.
+    LossBasisPage* lossBasis() const { return m_lossBasis; }
 
     // Runs each time the window becomes the active child of the main window.
     void Form_Activate();
@@ -117,6 +125,9 @@ private:
     void Save_Letter();       // the open covering letter
     void Save_SpotLines();    // the spot-damage lines of a spot report
     void Save_FinalSpotHed(); // SpotFinalRegister.FinalSpotHed from the mode's heading box
+    void Save_BillCheckTexts(); // a final report's bill-check texts and date
+    void Save_Bill();         // the fee bill: its header fields, expense rows and lines
+    void Save_LossBasis();    // a final report's loss-basis texts and lines
     // A final report's two "Apply tax" boxes; at its first save also its add/less values
     // and both tax sets (MotorTaxSave.cpp).
     void Save_FinalTaxes(bool firstSave);
@@ -129,13 +140,16 @@ private:
     MotorAssessmentHost m_assessmentHost{*this};
     AssessmentPage* m_assessment;
     BillCheckTaxes* m_billCheckTaxes;
+    BillCheckPage* m_billCheck;
     SummaryPage* m_summaryPage;
     PaintingPage* m_paintingPage;
     TotalsEngine* m_totals;
+    LossBasisPage* m_lossBasis;
     EndRemarkPage* m_endRemark;
     AttachLetterPage* m_attachLetter;
     SpotDamagePage* m_spotDamages;
     EstimateImportPage* m_importEstimate = nullptr;
+    FeeBillPage* m_feeBill = nullptr;
     HeadingTextBox* m_finalSpotHed;
     QPushButton* m_exportToReinspection;
     QPushButton* m_exportToFinal;

@@ -9,6 +9,7 @@
 #include "common/Numbering.h"
 #include "common/PhotoFolder.h"
 #include "common/RowWrite.h"
+#include "feebill/FeeBillPage.h"
 #include "motor/EndRemarkPage.h"
 #include "motor/MotorFields.h"
 #include "motor/MotorMode.h"
@@ -104,6 +105,9 @@ void MotorReport::Save_ReportRecords()
         Save_SpotLines();
         Save_FinalSpotHed();
         Save_FinalTaxes(firstSave);
+        Save_BillCheckTexts();
+        Save_Bill();
+        Save_LossBasis();
         // Made once the rows are written; a failure up to the commit leaves no row behind.
         folder = MakePhotoFolder(MotorMode::isFinal(m_policycode) ? QStringLiteral("Final") : QStringLiteral("Spot"),
                                  m_transactionno);
@@ -114,6 +118,7 @@ void MotorReport::Save_ReportRecords()
     } catch (const VeskError&) {
         // The rows are back as they were: so are the window's number and records.
         m_transactionno = before;
+        m_feeBill->saveFailed();
         runLogged(lcDb(), QStringLiteral("Reopening a motor report's rows after a failed save"),
                   [this] { m_records.open(m_transactionno, m_policycode); });
         throw;

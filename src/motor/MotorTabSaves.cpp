@@ -1,3 +1,7 @@
+#include "billcheck/BillCheckPage.h"
+#include "common/RowWrite.h"
+#include "feebill/FeeBillPage.h"
+#include "lossbasis/LossBasisPage.h"
 #include "motor/AttachLetterPage.h"
 #include "motor/HeadingTextBox.h"
 #include "motor/MotorMode.h"
@@ -24,6 +28,25 @@ void MotorReport::Save_FinalSpotHed()
 {
     HeadingTextBox* heading = MotorMode::isFinal(m_policycode) ? m_finalSpotHed : m_spotDamages->FinalSpotHed2();
     heading->store();
+}
+
+void MotorReport::Save_BillCheckTexts()
+{
+    if (!MotorMode::isFinal(m_policycode))
+        return;
+    Recordset& page2 = m_records.RsFinalPage2;
+    updateRow(page2, [&] { m_billCheck->Save_BillCheckTexts(page2); });
+}
+
+void MotorReport::Save_Bill()
+{
+    m_feeBill->Save_Bill(m_records.Rspolicymaster);
+}
+
+void MotorReport::Save_LossBasis()
+{
+    if (MotorMode::isFinal(m_policycode))
+        m_lossBasis->saveWithReport();
 }
 
 } // namespace vesk

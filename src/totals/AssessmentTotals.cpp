@@ -1,6 +1,7 @@
 #include "totals/AssessmentTotals.h"
 
 #include "platform/core/NumberText.h"
+#include "totals/ClassRules.h"
 #include "totals/GroupSums.h"
 #include "totals/SignedSums.h"
 
@@ -13,28 +14,6 @@ double r2(double v)
     return roundHalfEven(v, 2);
 }
 
-ClassAmounts rounded(const ClassAmounts& a)
-{
-    return {r2(a.estimate), r2(a.glass), r2(a.metal), r2(a.rubber), r2(a.fibre), r2(a.labour)};
-}
-
-ClassAmounts minus(const ClassAmounts& a, const ClassAmounts& b)
-{
-    return {a.estimate - b.estimate, a.glass - b.glass, a.metal - b.metal,
-            a.rubber - b.rubber, a.fibre - b.fibre, a.labour - b.labour};
-}
-
-// Half of an amount above 0, else 0.
-double half(double v)
-{
-    return v > 0 ? v / 2 : 0;
-}
-
-double rowSum(const ClassAmounts& a)
-{
-    return a.estimate + a.assessed();
-}
-
 } // namespace
 
 AssessmentTotals AssessmentTotals::compute(const TotalsInput& in)
@@ -43,26 +22,18 @@ AssessmentTotals AssessmentTotals::compute(const TotalsInput& in)
     t.partsCaption = in.applyTax ? QStringLiteral("Total Parts with tax") : QStringLiteral("Total Parts ");
     t.labourCaption = in.applyTax ? QStringLiteral("Total Labour with tax") : QStringLiteral("Total Labour");
 
-    t.sum[PartsRow] = rounded(GroupSums::group(in.sums, 1));
-    t.sum[LabourRow] = rounded(GroupSums::group(in.sums, 2));
+    t.sum[PartsRow] = ClassRules::rounded(GroupSums::group(in.sums, 1));
+    t.sum[LabourRow] = ClassRules::rounded(GroupSums::group(in.sums, 2));
     if (in.paintingNet) {
         t.sum[LabourRow].labour = r2(in.paintingNet->first);
         t.sum[LabourRow].estimate = r2(in.paintingNet->second);
     }
 
     // The insured bears half of the endorsement items after their depreciation.
-    const ClassAmounts e = GroupSums::allGroups(in.endorsement);
-    ClassAmounts& share = t.sum[InsuredShareRow];
-    share.glass = r2(half(e.glass));
-    share.metal = r2(half(e.metal - e.metal / 100 * in.intDep));
-    share.rubber = r2(half(e.rubber - e.rubber / 2));
-    share.fibre = r2(half(e.fibre - e.fibre / 100 * 30));
-    share.labour = r2(half(e.labour));
-
-    ClassAmounts& dep = t.sum[DepreciationRow];
-    dep.metal = r2((t.sum[PartsRow].metal + t.sum[LabourRow].metal) / 100 * in.intDep);
-    dep.rubber = r2((t.sum[PartsRow].rubber + t.sum[LabourRow].rubber) / 100 * 50);
-    dep.fibre = r2((t.sum[PartsRow].fibre + t.sum[LabourRow].fibre) / 100 * 30);
+    t.sum[InsuredShareRow] = ClassRules::insuredShare(GroupSums::allGroups(in.endorsement), in.intDep);
+    t.sum[DepreciationRow] = ClassRules::depreciation(t.sum[PartsRow], t.sum[LabourRow], in.intDep);
+    const ClassAmounts& share = t.sum[InsuredShareRow];
+    const ClassAmounts& dep = t.sum[DepreciationRow];
 
     // Class amounts entered on labour lines count with the parts, so that every assessed
     // amount whose depreciation is taken off is also added.
@@ -78,7 +49,7 @@ AssessmentTotals AssessmentTotals::compute(const TotalsInput& in)
     double running = 0;
     t.rowShown.fill(true);
     for (int row = LabourRow; row <= DepreciationRow; ++row) {
-        running += rowSum(t.sum[std::size_t(row)]);
+        running += ClassRules::rowSum(t.sum[std::size_t(row)]);
         t.rowShown[std::size_t(row)] = running != 0;
     }
     t.computeGrandTotal();
@@ -102,7 +73,8 @@ void AssessmentTotals::computeGrandTotal()
     estimateTotal = r2(line[TotalLines::Parts].estimate + line[TotalLines::Labour].estimate);
     ClassAmounts total = sum[PartsRow];
     total += sum[LabourRow];
-    sum[TotalRow] = rounded(minus(minus(total, sum[DepreciationRow]), sum[InsuredShareRow]));
+    sum[TotalRow] = ClassRules::rounded(
+        ClassRules::minus(ClassRules::minus(total, sum[DepreciationRow]), sum[InsuredShareRow]));
 }
 
 double AssessmentTotals::totalAssessed() const

@@ -5,42 +5,16 @@
 #include "totals/AssessmentTotals.h"
 
 #include <QColor>
-#include <QHBoxLayout>
-#include <QStyle>
-#include <QVBoxLayout>
 
 namespace vesk {
 
 namespace {
 
-constexpr int SumCaptionCol = 1, SumFirstAmountCol = 2, SumLastAmountCol = 7, SumTotalCol = 8;
+constexpr int SumCaptionCol = 1, SumLastAmountCol = 7;
 constexpr int TotCaptionCol = 0, TotAssessedCol = 1, TotEstimateCol = 2, TotFieldCol = 3, TotSignCol = 4;
 
 const QColor ComputedLineBack(200, 250, 200);
 const QColor LastLineBack(255, 224, 192);
-
-// Cells that never hold an amount stay empty: the estimate of the depreciation and the
-// insured's share, and the classes that carry no depreciation.
-bool holdsAmount(int row, int col)
-{
-    if (row == AssessmentTotals::DepreciationRow)
-        return col >= 4 && col <= 6;
-    if (row == AssessmentTotals::InsuredShareRow)
-        return col != 2;
-    return true;
-}
-
-double amountOf(const ClassAmounts& a, int col)
-{
-    switch (col) {
-    case 2: return a.estimate;
-    case 3: return a.glass;
-    case 4: return a.metal;
-    case 5: return a.rubber;
-    case 6: return a.fibre;
-    default: return a.labour;
-    }
-}
 
 } // namespace
 
@@ -52,15 +26,7 @@ SummaryPage::SummaryPage(QWidget* parent)
     setupTotal();
     setupGrandTotal();
 
-    auto* right = new QVBoxLayout;
-    right->setSpacing(4);
-    right->addWidget(m_total, 1);
-    right->addWidget(m_grandTotal);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(8);
-    layout->addWidget(m_sum, 3);
-    layout->addLayout(right, 2);
+    layOutSummaryPage(*this, m_sum, m_total, m_grandTotal);
 
     // The two grids keep their current rows in step; fgtotal's lines below fgsum's are ignored.
     connect(m_sum, &VeskGrid::rowColChange, this, [this] {
@@ -76,22 +42,19 @@ SummaryPage::SummaryPage(QWidget* parent)
 void SummaryPage::setupSum()
 {
     VeskGrid& g = *m_sum;
-    setupTotalsGrid(g, QStringLiteral("fgsum"), 9, AssessmentTotals::SumRows + 1, 1, 0);
-    g.setColWidth(0, 150);
-    g.setColWidth(SumCaptionCol, 2800);
-    for (int col = SumFirstAmountCol; col <= SumLastAmountCol; ++col)
-        setAmountColumn(g, col, 1350);
-    g.setColHidden(SumTotalCol, true);
-    const QStringList headings{{}, QStringLiteral("Summary of assessment"), QStringLiteral("Estimate"), QStringLiteral("Glass"),
-                               QStringLiteral("Metal"), QStringLiteral("Rub. 50%"), QStringLiteral("Fiber 30%"),
-                               QStringLiteral("Labour"), QStringLiteral("Total")};
-    for (int col = 0; col < headings.size(); ++col)
-        g.setTextMatrix(0, col, headings[col]);
-    const QStringList captions{QStringLiteral("Total Parts with tax"), QStringLiteral("Total Labour With Tax"),
-                               QStringLiteral("Total Labour From Parts"), QStringLiteral("Less Dep on parts"),
-                               QStringLiteral("Less Insured share"), QStringLiteral("Total")};
-    for (int row = 1; row <= AssessmentTotals::SumRows; ++row)
-        g.setTextMatrix(row, SumCaptionCol, captions[row - 1]);
+    setupClassGrid(g, QStringLiteral("fgsum"),
+                   {{},
+                    QStringLiteral("Summary of assessment"),
+                    QStringLiteral("Estimate"),
+                    QStringLiteral("Glass"),
+                    QStringLiteral("Metal"),
+                    QStringLiteral("Rub. 50%"),
+                    QStringLiteral("Fiber 30%"),
+                    QStringLiteral("Labour"),
+                    QStringLiteral("Total")},
+                   {QStringLiteral("Total Parts with tax"), QStringLiteral("Total Labour With Tax"),
+                    QStringLiteral("Total Labour From Parts"), QStringLiteral("Less Dep on parts"),
+                    QStringLiteral("Less Insured share"), QStringLiteral("Total")});
     g.setCell(GridCellProp::FontBold, AssessmentTotals::InsuredShareRow, SumCaptionCol, AssessmentTotals::TotalRow,
               SumLastAmountCol, true);
 }
@@ -123,17 +86,7 @@ void SummaryPage::setupTotal()
 
 void SummaryPage::setupGrandTotal()
 {
-    VeskGrid& g = *m_grandTotal;
-    setupTotalsGrid(g, QStringLiteral("FgGt"), 5, 1, 0, 0);
-    g.setColWidth(0, 3000);
-    setAmountColumn(g, 1, 1500);
-    setAmountColumn(g, 2, 1500);
-    g.setColHidden(3, true);
-    g.setColHidden(4, true);
-    g.setTextMatrix(0, 0, QStringLiteral("Grand Total"));
-    g.setCell(GridCellProp::FontBold, 0, 0, 0, 2, true);
-    // Room for the line under a sideways scroll bar, which a narrow pane shows.
-    g.setFixedHeight(twipsToPixels(g.rowHeight(0)) + 6 + g.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    setupGrandTotalGrid(*m_grandTotal, QStringLiteral("FgGt"));
 }
 
 void SummaryPage::setMetalRate(int intDep)
@@ -150,9 +103,8 @@ void SummaryPage::showTotals(const AssessmentTotals& t)
         m_sum->setRowHidden(row, !t.rowShown[std::size_t(row)]);
         if (row == AssessmentTotals::LabourFromPartsRow)
             continue; // its labour stands in row 1 and on its own line of fgtotal
-        for (int col = SumFirstAmountCol; col <= SumLastAmountCol; ++col)
-            m_sum->setTextMatrix(row, col,
-                                 holdsAmount(row, col) ? amountText(amountOf(t.sum[std::size_t(row)], col)) : QString());
+        showClassRow(*m_sum, row, t.sum[std::size_t(row)],
+                     classRowKind(row, AssessmentTotals::DepreciationRow, AssessmentTotals::InsuredShareRow));
     }
     m_sum->setRedraw(true);
 

@@ -14,7 +14,6 @@
 #include "totals/TotalsStore.h"
 
 #include <QCheckBox>
-#include <algorithm>
 
 namespace vesk {
 
@@ -76,16 +75,7 @@ void TotalsEngine::afterSheetChange()
 
 void TotalsEngine::storePainting(const PaintingSummary::Lines& lines)
 {
-    const qint32 trn = m_host.transactionno();
-    const PaintPercentages percent = m_painting.percentages();
-    if (m_storedPercent != percent) {
-        PaintStore::savePercentages(PaintSheet::Assessment, trn, percent);
-        m_storedPercent = percent;
-    }
-    if (m_storedLines != lines) {
-        PaintStore::saveSummary(PaintSheet::Assessment, trn, lines);
-        m_storedLines = lines;
-    }
+    m_stored.store(m_host.transactionno(), m_painting.percentages(), lines);
 }
 
 void TotalsEngine::saveEstimateTotals()
@@ -110,20 +100,8 @@ void TotalsEngine::addLessStored(const QString& fieldName, double value)
 
 void TotalsEngine::loadPainting()
 {
-    const qint32 trn = m_host.transactionno();
-    m_storedPercent = PaintStore::loadPercentages(PaintSheet::Assessment, trn);
-    if (m_storedPercent) {
-        m_painting.setPercentages(*m_storedPercent);
-        m_painting.Chkbifurpaint()->setChecked(m_storedPercent->splitOn());
-    }
-    const std::vector<PaintSummaryLine> stored = PaintStore::loadSummary(PaintSheet::Assessment, trn);
-    m_painting.showStoredSummary(stored);
-    m_storedLines.reset();
-    if (stored.size() == PaintingSummary::LineCount) {
-        PaintingSummary::Lines lines;
-        std::copy(stored.begin(), stored.end(), lines.begin());
-        m_storedLines = lines;
-    }
+    if (const std::optional<PaintPercentages> stored = m_stored.load(m_host.transactionno(), m_painting))
+        m_painting.Chkbifurpaint()->setChecked(stored->splitOn());
 }
 
 void TotalsEngine::setNetTotals()

@@ -2,6 +2,7 @@
 
 #include "totals/AssessmentTotals.h"
 #include "totals/PaintingSummary.h"
+#include "totals/StoredPainting.h"
 
 #include <QObject>
 #include <functional>
@@ -58,8 +59,7 @@ private:
     SummaryPage& m_summary;
     PaintingPage& m_painting;
     std::optional<AssessmentTotals> m_totals;
-    std::optional<PaintPercentages> m_storedPercent;
-    std::optional<PaintingSummary::Lines> m_storedLines;
+    StoredPainting m_stored{PaintSheet::Assessment};
 };
 
 } // namespace vesk

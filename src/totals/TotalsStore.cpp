@@ -20,17 +20,8 @@ std::optional<double> optionalNumber(const QVariant& v)
 
 } // namespace
 
-std::vector<AmountBucket> buckets(qint32 transactionno)
+std::vector<AmountBucket> readBuckets(QSqlQuery& q)
 {
-    QSqlQuery q = DbCon().query(
-        QStringLiteral("SELECT a.groupcode, a.Subgroupcode, COALESCE(g.SubGroup = ? COLLATE NOCASE, 0) AS painting, "
-                       "a.Endorsment, a.Tax1, a.Tax2, SUM(a.Estimated), SUM(a.NilDep), SUM(a.AssessedXdep), "
-                       "SUM(a.Assessed50dep), SUM(a.Assessed30dep), SUM(a.labour) "
-                       "FROM Assessment a LEFT JOIN AssesmentGroup2 g ON g.Subgroupcode = a.Subgroupcode "
-                       "WHERE a.Transactionno = ? "
-                       "GROUP BY a.groupcode, a.Subgroupcode, painting, a.Endorsment, a.Tax1, a.Tax2 "
-                       "ORDER BY a.groupcode, a.Subgroupcode"),
-        {QStringLiteral("Painting"), transactionno});
     std::vector<AmountBucket> out;
     while (q.next()) {
         AmountBucket b;
@@ -45,6 +36,20 @@ std::vector<AmountBucket> buckets(qint32 transactionno)
         out.push_back(b);
     }
     return out;
+}
+
+std::vector<AmountBucket> buckets(qint32 transactionno)
+{
+    QSqlQuery q = DbCon().query(
+        QStringLiteral("SELECT a.groupcode, a.Subgroupcode, COALESCE(g.SubGroup = ? COLLATE NOCASE, 0) AS painting, "
+                       "a.Endorsment, a.Tax1, a.Tax2, SUM(a.Estimated), SUM(a.NilDep), SUM(a.AssessedXdep), "
+                       "SUM(a.Assessed50dep), SUM(a.Assessed30dep), SUM(a.labour) "
+                       "FROM Assessment a LEFT JOIN AssesmentGroup2 g ON g.Subgroupcode = a.Subgroupcode "
+                       "WHERE a.Transactionno = ? "
+                       "GROUP BY a.groupcode, a.Subgroupcode, painting, a.Endorsment, a.Tax1, a.Tax2 "
+                       "ORDER BY a.groupcode, a.Subgroupcode"),
+        {QStringLiteral("Painting"), transactionno});
+    return readBuckets(q);
 }
 
 std::map<int, double> estimateByGroup(qint32 transactionno)

@@ -7,6 +7,8 @@
 #include <map>
 #include <vector>
 
+class QSqlQuery;
+
 namespace vesk {
 
 class Recordset;
@@ -19,6 +21,10 @@ namespace TotalsStore {
 // included) summed per group, sub-group, endorsement mark and pair of row taxes. A line
 // whose sub-group no longer exists counts as not painting.
 std::vector<AmountBucket> buckets(qint32 transactionno);
+
+// The buckets of a query whose columns are groupcode, Subgroupcode, painting (0 or 1),
+// Endorsment, Tax1, Tax2 (Null: no rate) and the sums of the estimate and the five classes.
+std::vector<AmountBucket> readBuckets(QSqlQuery& query);
 
 // Sum of Estimated per groupcode of the report's lines; empty when it has none.
 std::map<int, double> estimateByGroup(qint32 transactionno);

@@ -389,6 +389,24 @@ private Q_SLOTS:
         QCOMPARE(g().textMatrix(1, Particular), QStringLiteral("Bumper"));
     }
 
+    // Rows written past the sheet's row set (an import, another window) are loaded and
+    // stored through it: a loaded row's edit rewrites that row, a second load shows it.
+    void loadFollowsRowsWrittenElsewhere()
+    {
+        const qint64 bumper = test::AssessmentFixture::addLine(1, 1, 1, QStringLiteral("Bumper"));
+        f.m_sheet->Load_AssessmentGrid();
+        QCOMPARE(keyOf(1), bumper);
+        QCOMPARE(f.m_find->count(), 1);
+        commit(1, Estimate, QStringLiteral("1200"));
+        QCOMPARE(f.lineCount(), 1);
+        QCOMPARE(f.stored(bumper, "Estimated").toDouble(), 1200.0);
+        test::AssessmentFixture::addLine(1, 1, 2, QStringLiteral("Mirror"));
+        f.m_sheet->Load_AssessmentGrid();
+        QCOMPARE(g().textMatrix(2, Particular), QStringLiteral("Mirror"));
+        QCOMPARE(g().textMatrix(1, Estimate), QStringLiteral("1200"));
+        QCOMPARE(f.m_find->count(), 2);
+    }
+
     void emptySheetShowsOneEntryRow()
     {
         f.m_sheet->setAddendum(true);

@@ -5,6 +5,7 @@
 #include "app/ReportWindowTable.h"
 #include "app/ReportWindows.h"
 #include "common/AppState.h"
+#include "common/Dialog.h"
 #include "motor/MotorReport.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/MessageBoxScript.h"
@@ -12,10 +13,25 @@
 #include <QDate>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 #include <memory>
 
 namespace vesk::test {
+
+// Answers the save's plausibility questions with their first button while it lives.
+struct ConfirmAnswer
+{
+    QTimer m_timer;
+    ConfirmAnswer()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            if (Dialog::instance().isVisible())
+                Dialog::instance().Command1->click();
+        });
+        m_timer.start(5);
+    }
+};
 
 // A program folder with a fresh database, an MDI area standing in for the main window's,
 // the motor windows registered for their kinds, message boxes answered by a script and the

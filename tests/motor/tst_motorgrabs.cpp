@@ -38,6 +38,8 @@ private Q_SLOTS:
                                            << int(MotorTabs::AttachLetter);
         QTest::newRow("spot remark 1366") << Cmd::NewSpot << "spot-remark" << QSize(1366, 768)
                                           << int(MotorTabs::EndRemark);
+        QTest::newRow("final bill 1366") << Cmd::NewFinal << "final-bill" << QSize(1366, 768)
+                                         << int(MotorTabs::SurveyBill);
     }
 
     void eachModeAtEachSize()

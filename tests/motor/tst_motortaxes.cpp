@@ -13,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QTabWidget>
-#include <QTimer>
 #include <QtTest>
 
 using namespace vesk;
@@ -41,7 +40,7 @@ class TestMotorTaxes : public QObject
     Q_OBJECT
 
     test::MotorFixture f;
-    QTimer m_closeConfirm; // a plausibility warning is answered, should one come
+    test::ConfirmAnswer m_confirm;
 
     // A saved final report with its own tax sets, "Apply tax" ticked.
     static void insertFinalReport(qint32 trn)
@@ -60,14 +59,6 @@ class TestMotorTaxes : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        connect(&m_closeConfirm, &QTimer::timeout, this, [] {
-            if (Dialog::instance().isVisible())
-                Dialog::instance().Command1->click();
-        });
-        m_closeConfirm.start(5);
-    }
     void init() { f.setUp(); }
     void cleanup() { f.tearDown(); }
 

@@ -3,9 +3,11 @@
 #include "assessment/AssessmentColumns.h"
 #include "assessment/AssessmentController.h"
 #include "assessment/AssessmentPage.h"
+#include "lossbasis/LossBasisPage.h"
 #include "motor/MotorTabs.h"
 #include "particulars/ParticularsGrid.h"
 #include "platform/grid/VeskGrid.h"
+#include "platform/richtext/RichTextBox.h"
 #include "totals/PaintStore.h"
 #include "totals/PaintingPage.h"
 #include "totals/SummaryPage.h"
@@ -25,6 +27,7 @@ class TestMotorTotals : public QObject
     Q_OBJECT
 
     test::MotorFixture f;
+    test::ConfirmAnswer m_confirm;
     static constexpr qint32 Report = 600;
 
     // A saved final report with taxes applied: metal rate 15, VAT 12.5 on parts, 12.36 on
@@ -194,6 +197,45 @@ private Q_SLOTS:
         QCOMPARE(stored(QStringLiteral("SELECT EstimateParts FROM FinalSheet2 WHERE Transactionno = ?")), 16700.0);
         QCOMPARE(stored(QStringLiteral("SELECT EstimateLabour FROM FinalSheet2 WHERE Transactionno = ?")), 6000.0);
         QCOMPARE(w->summaryPage()->fgtotal()->textMatrix(1, 2), QStringLiteral("18787.5"));
+    }
+
+    // The R/T/N/C Basis tab of a saved report takes the report's totals into its four
+    // bases, stores the lines at once and at the page save, and shows them again on opening.
+    void lossBasisOfASavedReport()
+    {
+        insertFinalReport();
+        DbCon().execute(QStringLiteral("UPDATE FinalSheet2 SET isautocalculate = 1 WHERE Transactionno = ?"), {Report});
+        DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET SumInsured = 300000 WHERE Transactionno = ?"), {Report});
+        const QString lines = QStringLiteral("SELECT COUNT(*) FROM LossAssess WHERE TransactionNo = ?");
+        MotorReport* w = openReport();
+        QVERIFY(w);
+        LossBasisPage* page = w->lossBasis();
+        QCOMPARE(w->C1Tab1()->widget(MotorTabs::LossBasis), page);
+        QCOMPARE(stored(lines), 0.0);
+        w->C1Tab1()->setCurrentIndex(MotorTabs::LossBasis);
+        const int count = int(page->sheet().lines().size());
+        QCOMPARE(stored(lines), double(count));
+        VeskGrid* summary = page->summaryGrid();
+        const QStringList expected{"14570.36", "299000", "299000", "12195.22"};
+        for (int row = 1; row <= 4; ++row)
+            QCOMPARE(summary->textMatrix(row, 2), expected[row - 1]);
+
+        page->TotallossFooter()->setTextRtf(QStringLiteral("Salvage to be retained by the insured."));
+        w->fg()->setKey(QStringLiteral("Companycode"), QStringLiteral("3"));
+        w->fg()->setKey(QStringLiteral("Branchautocode"), QStringLiteral("7"));
+        w->Save_data();
+        QCOMPARE(stored(lines), double(count));
+        f.m_area->resize(1366, 768);
+        f.m_area->activeSubWindow()->showMaximized();
+        test::grabWindow(*f.m_area, QStringLiteral("MotorReport-lossbasis-1366x768"));
+
+        MotorReport* again = f.open(QStringLiteral("MOT"), Report);
+        QVERIFY(again);
+        LossBasisPage* reopened = again->lossBasis();
+        QCOMPARE(reopened->TotallossFooter()->text(), QStringLiteral("Salvage to be retained by the insured."));
+        for (int row = 1; row <= 4; ++row)
+            QCOMPARE(reopened->summaryGrid()->textMatrix(row, 2), expected[row - 1]);
+        QCOMPARE(reopened->sheet().lines().back().grandTotal, QStringLiteral("12195.22"));
     }
 
     // A new report's totals stay as designed until it is saved.

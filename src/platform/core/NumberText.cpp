@@ -170,15 +170,29 @@ QString formatMask(double value, const QString& mask)
     return result;
 }
 
-QString singleText(float value)
+namespace {
+
+QString plainText(double value, int digits)
 {
     if (value == 0)
         return QStringLiteral("0");
-    QString text = QString::number(double(value), 'g', 7);
+    QString text = QString::number(value, 'g', digits);
     const qsizetype e = text.indexOf(u'e');
     if (e >= 0)
         text[e] = u'E';
     return text;
+}
+
+} // namespace
+
+QString singleText(float value)
+{
+    return plainText(double(value), 7);
+}
+
+QString doubleText(double value)
+{
+    return plainText(value, 15);
 }
 
 } // namespace vesk

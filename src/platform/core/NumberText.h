@@ -30,4 +30,7 @@ QString formatMask(double value, const QString& mask);
 // ("33.33333", "379.452", "1.234568E+07").
 QString singleText(float value);
 
+// The plain text of a double-precision value: at most 15 significant digits, no grouping.
+QString doubleText(double value);
+
 } // namespace vesk

@@ -1,4 +1,4 @@
-#include "motor/RichField.h"
+#include "textservices/RichField.h"
 
 #include "platform/richtext/RichTextBox.h"
 

@@ -1,0 +1,492 @@
+#include "feebill/FeeBillPage.h"
+
+#include "common/GuardedStep.h"
+#include "feebill/BillLineRules.h"
+#include "feebill/BillTable.h"
+#include "feebill/ExpenseRules.h"
+#include "feebill/FeeBillStore.h"
+#include "feebill/FeeScales.h"
+#include "particulars/ParticularsDateEditor.h"
+#include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/VeskGrid.h"
+#include "platform/richtext/RichTextBox.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace vesk {
+
+namespace {
+
+constexpr int ExpenseRowHeight = 350;
+constexpr int LineRowHeight = 450;
+constexpr int AmountCol = 2; // of fg4
+constexpr int TravelLine = 2;
+constexpr int PhotoLine = 3;
+constexpr int HaltingLine = 4;
+constexpr int OtherLine = 5;
+
+VeskGrid* billGrid(const BillTable& table, const QString& name, QWidget* parent)
+{
+    auto* grid = new VeskGrid(parent);
+    grid->setObjectName(name);
+    grid->setCols(table.cols());
+    grid->setRows(2);
+    grid->setFixedRows(1);
+    grid->setFixedCols(1);
+    for (int c = 0; c < table.cols(); ++c) {
+        const BillColumn& column = table.columns.at(c);
+        grid->setTextMatrix(0, c, column.heading);
+        grid->setColWidth(c, column.width);
+        if (column.kind == BillColumnKind::Whole || column.kind == BillColumnKind::Single)
+            grid->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    grid->setColHidden(table.keyCol(), true);
+    grid->setDefaultRowHeight(ExpenseRowHeight);
+    return grid;
+}
+
+QLineEdit* box(const QString& name, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    return edit;
+}
+
+QLabel* caption(const QString& text, QWidget* parent, bool bold = false)
+{
+    auto* label = new QLabel(text, parent);
+    if (bold) {
+        QFont f = label->font();
+        f.setBold(true);
+        label->setFont(f);
+    }
+    return label;
+}
+
+QStringList columnCells(const VeskGrid& grid, int col)
+{
+    QStringList cells;
+    for (int r = grid.fixedRows(); r < grid.rows(); ++r)
+        cells << grid.textMatrix(r, col);
+    return cells;
+}
+
+} // namespace
+
+FeeBillPage::FeeBillPage(FeeBillProfile profile, QWidget* parent) : QWidget(parent), m_profile(std::move(profile))
+{
+    setObjectName(QStringLiteral("SurveyBillPage"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(buildGrids(), 3);
+    layout->addWidget(buildBoxes(), 2);
+    m_date = new ParticularsDateEditor(m_fg1);
+    m_date->setObjectName(QStringLiteral("DTPicker13"));
+    connectBoxes();
+    connectGrids();
+}
+
+QWidget* FeeBillPage::buildGrids()
+{
+    auto* side = new QWidget(this);
+    auto* v = new QVBoxLayout(side);
+    v->setContentsMargins(0, 0, 0, 0);
+    m_fg1 = billGrid(BillTable::travelling(), QStringLiteral("fg1"), side);
+    m_fg2 = billGrid(BillTable::halting(), QStringLiteral("fg2"), side);
+    m_fg3 = billGrid(BillTable::other(), QStringLiteral("fg3"), side);
+    for (const int c : {1, 3, 5, 9})
+        m_fg1->setColEditMaxLength(c, 50);
+    m_fg1->setColDataType(2, GridDataType::Date);
+    m_fg2->setColEditMaxLength(1, 15);
+    m_totalKm = box(QStringLiteral("txttotalkm"), side);
+    m_totalVisit = box(QStringLiteral("txttotalvisit"), side);
+    for (QLineEdit* e : {m_totalKm, m_totalVisit}) {
+        e->setReadOnly(true);
+        e->setMaximumWidth(90);
+    }
+    auto* travelTotals = new QHBoxLayout;
+    travelTotals->addWidget(caption(QStringLiteral("Travelling Details"), side, true), 1);
+    travelTotals->addWidget(caption(QStringLiteral("Total Kms"), side));
+    travelTotals->addWidget(m_totalKm);
+    travelTotals->addWidget(caption(QStringLiteral("Total Visit"), side));
+    travelTotals->addWidget(m_totalVisit);
+    v->addLayout(travelTotals);
+    v->addWidget(m_fg1, 3);
+    auto* lower = new QGridLayout;
+    lower->addWidget(caption(QStringLiteral("Halting Details"), side, true), 0, 0);
+    lower->addWidget(caption(QStringLiteral("Other Details"), side, true), 0, 1);
+    lower->addWidget(m_fg2, 1, 0);
+    lower->addWidget(m_fg3, 1, 1);
+    v->addLayout(lower, 2);
+    return side;
+}
+
+QWidget* FeeBillPage::buildBoxes()
+{
+    auto* side = new QWidget(this);
+    auto* v = new QVBoxLayout(side);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(caption(QStringLiteral("Survey Fee Bill"), side, true));
+    auto* form = new QGridLayout;
+    m_billTo = new RichTextBox(side);
+    m_billTo->setObjectName(QStringLiteral("txtbillto"));
+    m_billTo->setToolTip(QStringLiteral("Press f2 key to Refresh "));
+    m_billTo->setMaximumHeight(90);
+    m_billTo->installEventFilter(this);
+    m_estimate = box(QStringLiteral("Estimate"), side);
+    m_assessed = box(QStringLiteral("Assessed"), side);
+    m_photoNo = box(QStringLiteral("txtnophoto"), side);
+    m_photoRate = box(QStringLiteral("txtrateperphoto"), side);
+    m_photoRate->setText(m_profile.photoRate);
+    form->addWidget(caption(QStringLiteral("To Name"), side), 0, 0, Qt::AlignTop);
+    form->addWidget(m_billTo, 0, 1, 1, 3);
+    form->addWidget(caption(QStringLiteral("Estimate Amount"), side), 1, 0);
+    form->addWidget(m_estimate, 1, 1);
+    form->addWidget(caption(QStringLiteral("Assessed Amount"), side), 1, 2);
+    form->addWidget(m_assessed, 1, 3);
+    form->addWidget(caption(QStringLiteral("No. of Photo"), side), 2, 0);
+    form->addWidget(m_photoNo, 2, 1);
+    form->addWidget(caption(QStringLiteral("Rate Per Photograph"), side), 2, 2);
+    form->addWidget(m_photoRate, 2, 3);
+    v->addLayout(form);
+    m_fg4 = billGrid(BillTable::lines(), QStringLiteral("fg4"), side);
+    m_fg4->setColHidden(3, true);
+    m_fg4->setColHidden(4, true);
+    m_fg4->setColEditMaxLength(1, 50);
+    m_fg4->setDefaultRowHeight(LineRowHeight);
+    v->addWidget(m_fg4, 1);
+    m_fgtot = new VeskGrid(side);
+    m_fgtot->setObjectName(QStringLiteral("Fgtot"));
+    m_fgtot->setCols(2);
+    m_fgtot->setRows(1);
+    m_fgtot->setFixedRows(0);
+    m_fgtot->setFixedCols(0);
+    m_fgtot->setColWidth(0, 1995);
+    m_fgtot->setColWidth(1, 1005);
+    m_fgtot->setColAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    m_fgtot->setTextMatrix(0, 0, QStringLiteral("Total Fees"));
+    m_fgtot->setEditable(false);
+    m_fgtot->setFixedHeight(34);
+    v->addWidget(m_fgtot);
+    auto* tax = new QGridLayout;
+    m_onTotal = new QCheckBox(BillLineRules::serviceTaxCaption(true), side);
+    m_onTotal->setObjectName(QStringLiteral("chksertax"));
+    m_onTotal->setChecked(true);
+    m_taxRate = box(QStringLiteral("txtsertax"), side);
+    m_tax = box(QStringLiteral("txttotalsertax"), side);
+    m_grandTotal = box(QStringLiteral("txtgtotal"), side);
+    m_grandTotal->setReadOnly(true);
+    m_taxRate->setMaximumWidth(70);
+    tax->addWidget(m_onTotal, 0, 0);
+    tax->addWidget(m_taxRate, 0, 1);
+    tax->addWidget(m_tax, 0, 2);
+    tax->addWidget(caption(QStringLiteral("Grand Total"), side, true), 1, 0, 1, 2, Qt::AlignRight);
+    tax->addWidget(m_grandTotal, 1, 2);
+    v->addLayout(tax);
+    m_inWords = new QLabel(side);
+    m_inWords->setObjectName(QStringLiteral("AmountInWords"));
+    m_inWords->setWordWrap(true);
+    v->addWidget(m_inWords);
+    m_payer = new QCheckBox(m_profile.payerCaptionFor(false), side);
+    m_payer->setObjectName(QStringLiteral("Check1"));
+    if (m_profile.payerFollowsTick())
+        m_payer->setText(m_profile.payerTicked);
+    v->addWidget(m_payer);
+    return side;
+}
+
+void FeeBillPage::connectBoxes()
+{
+    const auto guarded = [this](auto step) {
+        return [this, step] { runGuarded(QStringLiteral("VESK ERROR"), this, [&] { step(); }); };
+    };
+    for (QLineEdit* photo : {m_photoNo, m_photoRate})
+        connect(photo, &QLineEdit::editingFinished, this, guarded([this] {
+                    Set_PhotoCharges();
+                    recompute();
+                }));
+    for (QLineEdit* e : {m_taxRate, m_tax})
+        connect(e, &QLineEdit::editingFinished, this, guarded([this] { recompute(); }));
+    connect(m_onTotal, &QCheckBox::toggled, this, guarded([this] { serviceTaxBasisChanged(); }));
+    connect(m_payer, &QCheckBox::toggled, this, [this](bool ticked) {
+        if (m_profile.payerFollowsTick())
+            m_payer->setText(m_profile.payerCaptionFor(ticked));
+    });
+    connect(m_estimate, &QLineEdit::editingFinished, this, guarded([this] {
+                if (m_profile.feeScale == FeeScale::MotorEstimate && m_host.feeFromEstimate && m_host.feeFromEstimate())
+                    MotorFeCalculate();
+            }));
+    connect(m_assessed, &QLineEdit::editingFinished, this, guarded([this] {
+                if (m_profile.feeScale == FeeScale::AssessedSlabs)
+                    Assessed_LostFocus();
+            }));
+}
+
+bool FeeBillPage::isNew() const
+{
+    return !m_host.isNewReport || m_host.isNewReport();
+}
+
+QString FeeBillPage::lineAmount(int line) const
+{
+    return line < m_fg4->rows() ? m_fg4->textMatrix(line, AmountCol) : QString();
+}
+
+void FeeBillPage::setLineAmount(int line, const QString& text)
+{
+    // A template shorter than the five lines leaves the missing ones out.
+    if (line < m_fg4->rows())
+        m_fg4->setTextMatrix(line, AmountCol, text);
+}
+
+QStringList FeeBillPage::lineAmounts() const
+{
+    return columnCells(*m_fg4, AmountCol);
+}
+
+void FeeBillPage::Init_BillGrids()
+{
+    struct EarlierList
+    {
+        VeskGrid* grid;
+        const BillTable* table;
+        QString field;
+    };
+    const EarlierList lists[] = {
+        {m_fg1, &BillTable::travelling(), QStringLiteral("travel_from")},
+        {m_fg1, &BillTable::travelling(), QStringLiteral("travel_to")},
+        {m_fg1, &BillTable::travelling(), QStringLiteral("mode_of_travel")},
+        {m_fg2, &BillTable::halting(), QStringLiteral("class")},
+    };
+    for (const EarlierList& list : lists) {
+        runLogged(lcUi(), QStringLiteral("The list of earlier %1").arg(list.field), [&] {
+            QStringList entries;
+            for (const QString& v : FeeBillStore::earlierValues(*list.table, list.field))
+                entries << QString(v).replace(QLatin1Char('|'), QLatin1Char('/'));
+            list.grid->setColComboList(list.table->colOf(list.field), QStringLiteral("|") + entries.join(QLatin1Char('|')));
+        });
+    }
+    for (VeskGrid* grid : {m_fg1, m_fg2, m_fg3})
+        grid->setTextMatrix(1, 0, QStringLiteral("1"));
+    Set_BillLayout();
+}
+
+void FeeBillPage::Set_BillLayout()
+{
+    const QList<QStringList> lines = FeeBillStore::templateLines();
+    m_fg4->setRows(int(lines.size()) + 1);
+    for (int i = 0; i < lines.size(); ++i) {
+        for (const int c : {0, 1, 3, 4})
+            m_fg4->setTextMatrix(i + 1, c, lines.at(i).at(c));
+        m_fg4->setRowHeight(i + 1, LineRowHeight);
+    }
+}
+
+void FeeBillPage::loadGrid(VeskGrid& grid, const BillTable& table)
+{
+    const QList<QStringList> rows = FeeBillStore::rows(table, m_host.transactionno());
+    if (rows.isEmpty()) {
+        grid.setRows(2);
+        grid.clearRange(1, 1, 1, table.cols() - 1);
+        grid.setTextMatrix(1, 0, QStringLiteral("1"));
+        return;
+    }
+    grid.setRows(int(rows.size()) + 1);
+    for (int i = 0; i < rows.size(); ++i) {
+        for (int c = 0; c < table.cols(); ++c)
+            grid.setTextMatrix(i + 1, c, rows.at(i).at(c));
+        grid.setRowHeight(i + 1, ExpenseRowHeight);
+    }
+}
+
+void FeeBillPage::Init_Bill(const Recordset& policy)
+{
+    m_photoRate->clear();
+    m_photoNo->clear();
+    const BillHeader h = FeeBillStore::header(policy);
+    m_tax->setText(h.serviceTax);
+    m_taxRate->setText(h.rate);
+    m_photoNo->setText(h.photoNo);
+    m_photoRate->setText(h.photoRate);
+    m_assessed->setText(h.assessed);
+    m_estimate->setText(h.estimate);
+    m_billTo->setTextRtf(h.billTo);
+    {
+        const QSignalBlocker block(m_onTotal);
+        m_onTotal->setChecked(h.onTotal);
+    }
+    m_onTotal->setText(BillLineRules::serviceTaxCaption(h.onTotal));
+    m_payer->setChecked(h.received);
+    loadGrid(*m_fg1, BillTable::travelling());
+    loadGrid(*m_fg2, BillTable::halting());
+    loadGrid(*m_fg3, BillTable::other());
+    const QList<QStringList> lines = FeeBillStore::rows(BillTable::lines(), m_host.transactionno());
+    if (lines.isEmpty()) {
+        m_fg4->clearRange(1, AmountCol, m_fg4->rows() - 1, AmountCol);
+        m_fg4->clearRange(1, BillTable::lines().keyCol(), m_fg4->rows() - 1, BillTable::lines().keyCol());
+    } else {
+        m_fg4->setRows(int(lines.size()) + 1);
+        for (int i = 0; i < lines.size(); ++i) {
+            for (int c = 0; c < BillTable::lines().cols(); ++c)
+                m_fg4->setTextMatrix(i + 1, c, lines.at(i).at(c));
+            m_fg4->setRowHeight(i + 1, LineRowHeight);
+        }
+    }
+    if (m_host.insurerOffice)
+        m_billToFor = m_host.insurerOffice();
+    recompute();
+    Calc_TravelTotals();
+}
+
+void FeeBillPage::Save_Bill(Recordset& policy)
+{
+    BillHeader h;
+    h.received = m_payer->isChecked();
+    h.photoNo = m_photoNo->text();
+    h.photoRate = m_photoRate->text();
+    h.rate = m_taxRate->text();
+    h.totalFees = m_fgtot->textMatrix(0, 1);
+    h.onTotal = m_onTotal->isChecked();
+    h.serviceTax = m_tax->text();
+    h.assessed = m_assessed->text();
+    h.estimate = m_estimate->text();
+    h.billTo = m_billTo->toPlainText().isEmpty() ? QString() : m_billTo->textRtf();
+    const BillSubTotals subTotals{lineAmount(TravelLine), lineAmount(PhotoLine), lineAmount(HaltingLine),
+                                  lineAmount(OtherLine)};
+    FeeBillStore::writeHeader(policy, h, m_profile.storesSubTotals ? &subTotals : nullptr);
+    const std::pair<VeskGrid*, const BillTable*> grids[] = {
+        {m_fg1, &BillTable::travelling()}, {m_fg2, &BillTable::halting()}, {m_fg3, &BillTable::other()}};
+    for (const auto& [grid, table] : grids)
+        for (int r = 1; r < grid->rows(); ++r)
+            saveGridRow(*grid, *table, r);
+    Save_BillLines();
+}
+
+void FeeBillPage::saveGridRow(VeskGrid& grid, const BillTable& table, int row)
+{
+    QStringList cells;
+    for (int c = 0; c < table.cols(); ++c)
+        cells << grid.textMatrix(row, c);
+    const bool stored = !cells.at(table.keyCol()).isEmpty();
+    const qint64 key = FeeBillStore::saveRow(table, m_host.transactionno(), cells);
+    if (!stored && key > 0) {
+        grid.setTextMatrix(row, table.keyCol(), QString::number(key));
+        m_newKeys.append({&grid, row, table.keyCol()});
+    }
+}
+
+void FeeBillPage::Save_BillLines()
+{
+    for (int r = 1; r < m_fg4->rows(); ++r)
+        Save_BillLine(r);
+}
+
+void FeeBillPage::Save_BillLine(int row)
+{
+    saveGridRow(*m_fg4, BillTable::lines(), row);
+}
+
+void FeeBillPage::saveFailed()
+{
+    for (const NewKey& k : std::as_const(m_newKeys))
+        if (k.row < k.grid->rows())
+            k.grid->setTextMatrix(k.row, k.col, QString());
+    m_newKeys.clear();
+}
+
+bool FeeBillPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_billTo && event->type() == QEvent::KeyRelease &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2)
+        runGuarded(QStringLiteral("VESK ERROR"), this, [this] { Set_BillTo(); });
+    return QWidget::eventFilter(watched, event);
+}
+
+void FeeBillPage::Set_PhotoCharges()
+{
+    const BillLineRules::PhotoLine line = BillLineRules::photoCharges(m_photoNo->text(), m_photoRate->text());
+    if (PhotoLine >= m_fg4->rows())
+        return;
+    m_fg4->setTextMatrix(PhotoLine, AmountCol, line.amount);
+    m_fg4->setTextMatrix(PhotoLine, 1, line.caption);
+}
+
+void FeeBillPage::recompute()
+{
+    const QStringList amounts = lineAmounts();
+    m_tax->setText(BillLineRules::serviceTax(m_onTotal->isChecked(), amounts, m_taxRate->text()));
+    const BillLineRules::Totals t = BillLineRules::totals(amounts, m_tax->text());
+    m_grandTotal->setText(t.grandTotal);
+    m_fgtot->setTextMatrix(0, 1, t.totalFees);
+    m_inWords->setText(t.inWords);
+}
+
+void FeeBillPage::serviceTaxBasisChanged()
+{
+    m_onTotal->setText(BillLineRules::serviceTaxCaption(m_onTotal->isChecked()));
+    recompute();
+}
+
+void FeeBillPage::Set_BillTo()
+{
+    if (isNew() || !m_host.insurerOffice)
+        return;
+    const auto [company, office] = m_host.insurerOffice();
+    m_billTo->setPlainText(FeeBillStore::billTo(company, office));
+    m_billToFor = {company, office};
+}
+
+void FeeBillPage::tabShown()
+{
+    if (m_billTo->toPlainText().isEmpty() || (m_host.insurerOffice && m_host.insurerOffice() != m_billToFor))
+        Set_BillTo();
+    applyFeeScale();
+}
+
+void FeeBillPage::setTotalsBoxes(const QString& estimate, const QString& assessed)
+{
+    m_estimate->setText(estimate);
+    m_assessed->setText(assessed);
+}
+
+void FeeBillPage::applyFeeScale()
+{
+    switch (m_profile.feeScale) {
+    case FeeScale::MotorEstimate:
+        if (m_host.feeFromEstimate && m_host.feeFromEstimate()) {
+            MotorFeCalculate();
+        } else if (const auto fee = FeeScales::spotDefault(lineAmount(1))) {
+            setLineAmount(1, *fee);
+            recompute();
+        }
+        break;
+    case FeeScale::AssessedSlabs:
+    case FeeScale::Typed:
+        break;
+    }
+}
+
+void FeeBillPage::MotorFeCalculate()
+{
+    if (const auto fee = FeeScales::raisedLine(lineAmount(1), float(leadingNumber(m_estimate->text())))) {
+        setLineAmount(1, *fee);
+        recompute();
+    }
+}
+
+void FeeBillPage::Assessed_LostFocus()
+{
+    const qint64 assessed = qint64(roundHalfEven(leadingNumber(m_assessed->text())));
+    setLineAmount(1, singleText(FeeScales::slabFee(assessed)));
+    recompute();
+}
+
+} // namespace vesk

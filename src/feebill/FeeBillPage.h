@@ -1,0 +1,164 @@
+#pragma once
+
+#include "feebill/FeeBillProfile.h"
+
+#include <QWidget>
+#include <functional>
+#include <utility>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+namespace vesk {
+
+class ParticularsDateEditor;
+class Recordset;
+class RichTextBox;
+class VeskGrid;
+struct BillTable;
+
+// What the fee bill needs of the report window that carries it.
+struct FeeBillHost
+{
+    std::function<qint32()> transactionno;
+    std::function<bool()> isNewReport;
+    // The insurer and office keys the report shows (0 for none).
+    std::function<std::pair<qint32, qint32>()> insurerOffice;
+    // Whether the professional fee follows the Estimate box (a motor final report).
+    std::function<bool()> feeFromEstimate;
+};
+
+// The survey fee bill tab: the expense grids fg1 (travelling), fg2 (halting), fg3 (other
+// charges), the bill lines fg4 laid out from the template, the totals grid Fgtot and the
+// boxes. One instance per report window; the window's differences come in its profile.
+class FeeBillPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FeeBillPage(FeeBillProfile profile, QWidget* parent = nullptr);
+
+    void setHost(FeeBillHost host) { m_host = std::move(host); }
+    const FeeBillProfile& profile() const { return m_profile; }
+
+    // At the window's load: the drop-downs of earlier values, the first row numbers and
+    // the bill lines from the template.
+    void Init_BillGrids();
+    // A saved report's stored bill into the tab, then the tax and the totals.
+    void Init_Bill(const Recordset& policy);
+    // Inside the report save's transaction: the header fields on the report's record, then
+    // every expense row and bill line. Keys given to new rows show once saveFailed() has
+    // not been called for this save.
+    void Save_Bill(Recordset& policy);
+    // The save's transaction was rolled back: the rows it added are gone again.
+    void saveFailed();
+    // The tab is shown: the addressee when it is empty or the insurer or office changed,
+    // then the professional fee of the host's scale.
+    void tabShown();
+    // The assessment totals' Estimate and Assessed figures.
+    void setTotalsBoxes(const QString& estimate, const QString& assessed);
+    // The addressee from the report's insurer and office (F2 in the box).
+    void Set_BillTo();
+    // Service tax, then the bill total and grand total.
+    void recompute();
+
+    VeskGrid* fg1() const { return m_fg1; }
+    VeskGrid* fg2() const { return m_fg2; }
+    VeskGrid* fg3() const { return m_fg3; }
+    VeskGrid* fg4() const { return m_fg4; }
+    VeskGrid* Fgtot() const { return m_fgtot; }
+    RichTextBox* txtbillto() const { return m_billTo; }
+    QLineEdit* Estimate() const { return m_estimate; }
+    QLineEdit* Assessed() const { return m_assessed; }
+    QLineEdit* txtnophoto() const { return m_photoNo; }
+    QLineEdit* txtrateperphoto() const { return m_photoRate; }
+    QLineEdit* txtsertax() const { return m_taxRate; }
+    QLineEdit* txttotalsertax() const { return m_tax; }
+    QLineEdit* txtgtotal() const { return m_grandTotal; }
+    QLineEdit* txttotalkm() const { return m_totalKm; }
+    QLineEdit* txttotalvisit() const { return m_totalVisit; }
+    QCheckBox* chksertax() const { return m_onTotal; }
+    QCheckBox* Check1() const { return m_payer; }
+    QLabel* amountInWords() const { return m_inWords; }
+    ParticularsDateEditor* DTPicker13() const { return m_date; }
+
+    // The amount text of bill line n (1 professional fee ... 5 other charges).
+    QString lineAmount(int line) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildGrids();
+    QWidget* buildBoxes();
+    void connectBoxes();
+    void connectGrids();
+    void setLineAmount(int line, const QString& text);
+    QStringList lineAmounts() const;
+    void Set_PhotoCharges();
+    void Set_BillLayout();
+    void loadGrid(VeskGrid& grid, const BillTable& table);
+    void applyFeeScale();
+    void MotorFeCalculate();
+    void Assessed_LostFocus();
+    void serviceTaxBasisChanged();
+    bool isNew() const;
+
+    // Editing (FeeBillEditing.cpp).
+    void fg1BeforeEdit(int row, int col, bool* cancel);
+    void fg1StartEdit(int row, int col, bool* cancel);
+    void fg1AfterEdit(int row, int col, bool enter);
+    void fg2AfterEdit(bool enter);
+    void fg3AfterEdit(bool enter);
+    void fg4AfterEdit(int row, bool enter);
+    void warnNotSaved(const QString& message);
+    void Calc_TravelRow(int row, int col);
+    void Calc_TravelTotals();
+    void Calc_HaltingTotals();
+    void Calc_OtherTotals();
+    void Sum_Line(VeskGrid& grid, int amountCol, int line);
+    void Next_TravelCell();
+    void Next_Cell(VeskGrid& grid, int lastCol, int amountCol);
+    void deleteRow(VeskGrid& grid, const BillTable& table);
+    void afterDelete(VeskGrid& grid);
+    void Save_BillLines();
+    void Save_BillLine(int row);
+    void saveGridRow(VeskGrid& grid, const BillTable& table, int row);
+    void openDate(int row);
+    void commitDate();
+
+    FeeBillProfile m_profile;
+    FeeBillHost m_host;
+    VeskGrid* m_fg1;
+    VeskGrid* m_fg2;
+    VeskGrid* m_fg3;
+    VeskGrid* m_fg4;
+    VeskGrid* m_fgtot;
+    RichTextBox* m_billTo;
+    QLineEdit* m_estimate;
+    QLineEdit* m_assessed;
+    QLineEdit* m_photoNo;
+    QLineEdit* m_photoRate;
+    QLineEdit* m_taxRate;
+    QLineEdit* m_tax;
+    QLineEdit* m_grandTotal;
+    QLineEdit* m_totalKm;
+    QLineEdit* m_totalVisit;
+    QCheckBox* m_onTotal;
+    QCheckBox* m_payer;
+    QLabel* m_inWords;
+    ParticularsDateEditor* m_date;
+    int m_dateRow = -1;
+    std::pair<qint32, qint32> m_billToFor{0, 0}; // insurer and office the addressee was made for
+    // Cells given a key by the running save (grid, row, key column).
+    struct NewKey
+    {
+        VeskGrid* grid;
+        int row;
+        int col;
+    };
+    QList<NewKey> m_newKeys;
+};
+
+} // namespace vesk

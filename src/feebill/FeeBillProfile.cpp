@@ -1,0 +1,75 @@
+#include "feebill/FeeBillProfile.h"
+
+namespace vesk {
+
+namespace {
+
+// The four windows other than the motor window: the payer mark follows its tick, the rate
+// per photograph starts at 15, the grids warn before the first save and refuse nothing.
+FeeBillProfile otherWindow(const QString& host, const QString& tab, const QString& notSaved)
+{
+    FeeBillProfile p;
+    p.host = host;
+    p.tabCaption = tab;
+    p.photoRate = QStringLiteral("15");
+    p.payerTicked = QStringLiteral("Paid By Insurer");
+    p.payerClear = QStringLiteral("Paid By Insured");
+    p.notSavedMessage = notSaved;
+    p.haltingNotSavedMessage = notSaved;
+    p.storesSubTotals = true;
+    return p;
+}
+
+} // namespace
+
+QString FeeBillProfile::payerCaptionFor(bool ticked) const
+{
+    if (!payerFollowsTick())
+        return payerCaption;
+    return ticked ? payerTicked : payerClear;
+}
+
+FeeBillProfile FeeBillProfile::motor()
+{
+    FeeBillProfile p;
+    p.host = QStringLiteral("MotorReport");
+    p.tabCaption = QStringLiteral("Survey Bill");
+    p.photoRate = QStringLiteral("10");
+    p.feeScale = FeeScale::MotorEstimate;
+    p.payerCaption = QStringLiteral("Cash Receipts from customer");
+    p.notSavedMessage = QStringLiteral("Please Save first Current Report");
+    p.travelRefusesUnsaved = true;
+    p.haltingNotSavedMessage = QStringLiteral("Please Save first page ");
+    p.enterStoresBillLine = true;
+    return p;
+}
+
+FeeBillProfile FeeBillProfile::reinspection()
+{
+    return otherWindow(QStringLiteral("reinspectionreport1"), QStringLiteral("Survey Bill"),
+                       QStringLiteral("Please Save first Reinspection Report"));
+}
+
+FeeBillProfile FeeBillProfile::theftOpinion()
+{
+    return otherWindow(QStringLiteral("Theft_Opinion"), QStringLiteral("Survey fee Bill"),
+                       QStringLiteral("Please Save first Theft Opinion Report"));
+}
+
+FeeBillProfile FeeBillProfile::investigation()
+{
+    FeeBillProfile p = otherWindow(QStringLiteral("Investigation"), QStringLiteral("Survey Fee Bill"),
+                                   QStringLiteral("Please Save first Investigation Report"));
+    p.savesAtOpen = true;
+    return p;
+}
+
+FeeBillProfile FeeBillProfile::miscellaneous()
+{
+    FeeBillProfile p = otherWindow(QStringLiteral("Macelepolicy"), QStringLiteral("Survey Fees Bill"),
+                                   QStringLiteral("Please Save first Current Report"));
+    p.feeScale = FeeScale::AssessedSlabs;
+    return p;
+}
+
+} // namespace vesk

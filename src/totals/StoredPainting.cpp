@@ -1,0 +1,38 @@
+#include "totals/StoredPainting.h"
+
+#include "totals/PaintingPage.h"
+
+#include <algorithm>
+
+namespace vesk {
+
+std::optional<PaintPercentages> StoredPainting::load(qint32 transactionno, PaintingPage& page)
+{
+    m_percent = PaintStore::loadPercentages(m_sheet, transactionno);
+    if (m_percent)
+        page.setPercentages(*m_percent);
+    const std::vector<PaintSummaryLine> stored = PaintStore::loadSummary(m_sheet, transactionno);
+    page.showStoredSummary(stored);
+    m_lines.reset();
+    if (stored.size() == PaintingSummary::LineCount) {
+        PaintingSummary::Lines lines;
+        std::copy(stored.begin(), stored.end(), lines.begin());
+        m_lines = lines;
+    }
+    return m_percent;
+}
+
+void StoredPainting::store(qint32 transactionno, const PaintPercentages& percent,
+                           const PaintingSummary::Lines& lines)
+{
+    if (m_percent != percent) {
+        PaintStore::savePercentages(m_sheet, transactionno, percent);
+        m_percent = percent;
+    }
+    if (m_lines != lines) {
+        PaintStore::saveSummary(m_sheet, transactionno, lines);
+        m_lines = lines;
+    }
+}
+
+} // namespace vesk

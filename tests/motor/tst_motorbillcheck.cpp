@@ -1,0 +1,176 @@
+#include "MotorFixture.h"
+#include "WindowGrab.h"
+#include "assessment/BillCheckTaxes.h"
+#include "billcheck/BillCheckColumns.h"
+#include "billcheck/BillCheckPage.h"
+#include "billcheck/BillCheckSummaryPage.h"
+#include "motor/MotorTabs.h"
+#include "particulars/ParticularsGrid.h"
+#include "platform/grid/VeskGrid.h"
+#include "platform/richtext/RichTextBox.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+using namespace vesk;
+using namespace vesk::BillCheckColumns;
+
+// The Bill Check tab of the motor report window: a sample assessment imported, its totals,
+// a line stored at its commit, the texts stored by the save and all of it loaded again.
+class TestMotorBillCheck : public QObject
+{
+    Q_OBJECT
+
+    test::MotorFixture f;
+    test::ConfirmAnswer m_confirm;
+    static constexpr qint32 Report = 700;
+
+    // A saved final report at a metal rate of 15 with taxes applied: VAT 12.5 on parts,
+    // 12.36 on labour, 4 on painting; a compulsory and an imposed excess, salvage and towing.
+    static void insertFinalReport()
+    {
+        test::MotorFixture::insertReport(Report, 21, QStringLiteral("FIN"), 1, QStringLiteral("F-21/2026"),
+                                         QStringLiteral("2026-05-04"));
+        DbCon().execute(
+            QStringLiteral(
+                "UPDATE PolicyMaster SET LessExcess = 1000, LessSalvage = 200 WHERE Transactionno = ?"),
+            {Report});
+        DbCon().execute(
+            QStringLiteral(
+                "INSERT INTO FinalSheet2 (Transactionno, intdep, AddTwingchrg, ImposedExcess, "
+                "AddStonlabor, VATonpainting, Vat, Addtax) VALUES (?, 15, 800, 500, 12.36, 4, 12.5, 1)"),
+            {Report});
+        struct Line
+        {
+            int group, sub;
+            const char* name;
+            double glass, metal, labour;
+            bool endorsement, deleted;
+        };
+        const Line lines[] = {
+            {1, 1, "Front bumper", 0, 4000, 0, false, false},
+            {1, 1, "Windshield glass", 6000, 0, 0, true, false},
+            {1, 1, "Side mirror", 0, 900, 0, false, true},
+            {2, 6, "Bumper removing and refitting", 0, 0, 600, false, false},
+            {2, 7, "Painting of bonnet", 0, 0, 3000, false, false},
+        };
+        int srno = 0;
+        for (const Line& l : lines)
+            DbCon().execute(
+                QStringLiteral(
+                    "INSERT INTO Assessment (Transactionno, groupcode, Subgroupcode, srno, PartLabour, "
+                    "AQty, NilDep, AssessedXdep, labour, Endorsment, DELITM, TaxType, Tax1, Tax2) "
+                    "VALUES (?, ?, ?, ?, ?, '1', ?, ?, ?, ?, ?, ?, ?, 0)"),
+                {Report, l.group, l.sub, ++srno, QString::fromLatin1(l.name), l.glass, l.metal, l.labour,
+                 l.endorsement, l.deleted, l.group == 1 ? 1 : 3, l.group == 1 ? 12.5 : 12.36});
+    }
+
+    static int storedLines()
+    {
+        return DbCon()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM FinalBillcheck WHERE Transactionno = ?"), {Report})
+            .toInt();
+    }
+
+    MotorReport* openOnBillCheck()
+    {
+        MotorReport* w = f.open(QStringLiteral("MOT"), Report);
+        if (w)
+            w->C1Tab1()->setCurrentIndex(MotorTabs::BillCheck);
+        return w;
+    }
+
+private Q_SLOTS:
+    void init() { f.setUp(); }
+    void cleanup() { f.tearDown(); }
+
+    void importShowsTheTotals()
+    {
+        insertFinalReport();
+        MotorReport* w = openOnBillCheck();
+        QVERIFY(w);
+        BillCheckPage* page = w->billCheck();
+        QCOMPARE(w->C1Tab1()->currentWidget(), page);
+        QCOMPARE(page->C1Tab3()->currentIndex(), int(BillCheckPage::TaxAndAddLess));
+        QCOMPARE(page->BillCheckGrid()->textMatrix(0, Metal), QStringLiteral("15% Metal"));
+
+        page->PushButton2()->click();
+        QVERIFY(f.m_script->shown().isEmpty());
+        QCOMPARE(storedLines(), 4);
+        QVERIFY(w->billCheckTaxes()->AddtaxFbc()->isChecked());
+        QVERIFY(!page->BillCheckGrid()->colHidden(TaxType));
+
+        // Parts 4,500 + 6,750 and labour 3,490.8 + 674.16 with their taxes; 675 depreciation,
+        // the insured's half of the windshield; excesses 1,500 and salvage 200, towing 800.
+        const VeskGrid& total = *page->summary()->fgtotal2();
+        QCOMPARE(total.textMatrix(1, 1), QStringLiteral("11250"));
+        QCOMPARE(total.textMatrix(2, 1), QStringLiteral("4164.96"));
+        QCOMPARE(total.textMatrix(3, 1), QStringLiteral("675"));
+        QCOMPARE(total.textMatrix(4, 1), QStringLiteral("3375"));
+        QCOMPARE(total.textMatrix(5, 1), QStringLiteral("1700"));
+        QCOMPARE(total.textMatrix(6, 1), QStringLiteral("800"));
+        QCOMPARE(page->summary()->fgFbcGt()->textMatrix(0, 1), QStringLiteral("10464.96"));
+        QCOMPARE(DbCon()
+                     .scalar(QStringLiteral("SELECT FbcSalvage FROM FinalSheet2 WHERE Transactionno = ?"),
+                             {Report})
+                     .toInt(),
+                 200);
+
+        // A commit stores its line; the save stores the texts and the date.
+        VeskGrid& g = *page->BillCheckGrid();
+        const int bumper = g.findRow(QStringLiteral("Front bumper"), 1, Particular);
+        QVERIFY(bumper > 0);
+        g.setTextMatrix(bumper, BillNo, QStringLiteral("INV-3391"));
+        Q_EMIT g.afterEdit(bumper, BillNo, GridEditEnd::Tab);
+        QCOMPARE(
+            DbCon()
+                .scalar(QStringLiteral("SELECT Billno FROM FinalBillcheck WHERE PartLabour = 'Front bumper'"))
+                .toString(),
+            QStringLiteral("INV-3391"));
+        QCOMPARE(storedLines(), 4);
+        page->fbcremark()->setPlainText(QStringLiteral("Bill checked against the assessment."));
+        w->fg()->setKey(QStringLiteral("Companycode"), QStringLiteral("3"));
+        w->fg()->setKey(QStringLiteral("Branchautocode"), QStringLiteral("7"));
+        w->Save_data();
+        QVERIFY(f.m_script->shown().isEmpty());
+        QCOMPARE(
+            DbCon()
+                .scalar(QStringLiteral("SELECT FbcDate FROM FinalSheet2 WHERE Transactionno = ?"), {Report})
+                .toString(),
+            QDate::currentDate().toString(Qt::ISODate));
+
+        page->C1Tab3()->setCurrentIndex(BillCheckPage::Summary);
+        f.m_area->resize(1366, 768);
+        f.m_area->activeSubWindow()->showMaximized();
+        test::grabWindow(*f.m_area, QStringLiteral("MotorReport-billcheck-1366x768"));
+        w->close();
+        f.m_area->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        MotorReport* again = openOnBillCheck();
+        QVERIFY(again);
+        BillCheckPage* reopened = again->billCheck();
+        QVERIFY(reopened->BillCheckGrid()->findRow(QStringLiteral("INV-3391"), 1, BillNo) > 0);
+        QCOMPARE(reopened->summary()->fgFbcGt()->textMatrix(0, 1), QStringLiteral("10464.96"));
+        QCOMPARE(reopened->fbcremark()->text(), QStringLiteral("Bill checked against the assessment."));
+        QCOMPARE(reopened->FbcDate()->date(), QDate::currentDate());
+    }
+
+    // A new report stores nothing from the tab.
+    void newReportStoresNothing()
+    {
+        MotorReport* w = f.open(QStringLiteral("MOT"));
+        QVERIFY(w);
+        w->C1Tab1()->setCurrentIndex(MotorTabs::BillCheck);
+        w->billCheck()->PushButton2()->click();
+        w->billCheck()->Cmdadd()->click();
+        QCOMPARE(DbCon().scalar(QStringLiteral("SELECT COUNT(*) FROM FinalBillcheck")).toInt(), 0);
+        QVERIFY(f.m_script->shown().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestMotorBillCheck)
+#include "tst_motorbillcheck.moc"
