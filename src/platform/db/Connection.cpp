@@ -199,24 +199,25 @@ QSqlQuery& Connection::keptQuery(const QString& sql, const QVariantList& params)
 {
     checkOpen();
     auto it = m_kept.find(sql);
-    if (it != m_kept.end() && it->boundValues().size() != params.size())
+    if (it != m_kept.end() && (*it)->boundValues().size() != params.size())
         it = m_kept.end(); // prepared anew, so that a wrong count of values is still refused
     if (it == m_kept.end()) {
         if (m_kept.size() >= KeptLimit)
             m_kept.clear();
-        QSqlQuery q(database());
-        q.setForwardOnly(true);
-        if (!q.prepare(sql))
-            throw sqlError(q.lastError(), sql);
-        it = m_kept.insert(sql, q);
+        auto q = std::make_shared<QSqlQuery>(database());
+        q->setForwardOnly(true);
+        if (!q->prepare(sql))
+            throw sqlError(q->lastError(), sql);
+        it = m_kept.insert(sql, std::move(q));
     }
-    QSqlQuery& q = *it;
+    // Each statement lives apart from the table, so keeping another one never moves it.
+    QSqlQuery& q = **it;
     q.finish(); // a read left unfinished by an error
     for (int i = 0; i < params.size(); ++i)
         q.bindValue(i, params.at(i));
     if (!q.exec()) {
         const VeskError error = sqlError(q.lastError(), sql);
-        m_kept.erase(it);
+        m_kept.remove(sql);
         throw error;
     }
     return q;

@@ -77,7 +77,7 @@ private:
     QString m_name;
     QString m_path;
     QHash<QString, TableInfo> m_tables;
-    QHash<QString, QSqlQuery> m_kept; // prepared statements by their text
+    QHash<QString, std::shared_ptr<QSqlQuery>> m_kept; // prepared statements by their text
     int m_txDepth = 0;
     bool m_txFailed = false;
     std::unique_ptr<BackgroundCheck> m_check;

@@ -5,6 +5,7 @@
 #include "platform/db/Collation.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
+#include "platform/db/FastQuery.h"
 #include "platform/db/SingleTableQuery.h"
 #include "platform/db/TableInfo.h"
 
@@ -87,34 +88,52 @@ void Recordset::requery()
         }
     }
 
-    QSqlQuery& q = conn.keptQuery(sql, m_params);
-    const QSqlRecord rec = q.record();
-    if (!q.isSelect()) {
-        // A statement that changes the database leaves the recordset closed.
+    const auto readRows = [this](auto& q, int columns) {
+        while (q.next()) {
+            Row row(columns);
+            for (int i = 0; i < columns; ++i)
+                row[i] = q.value(i);
+            m_rows.push_back(std::move(row));
+        }
+    };
+    if (FastQuery::reads(sql)) {
+        // Rows read straight from SQLite's statement, as the driver would give them.
+        FastQuery q(conn, sql, m_params);
+        const int columns = q.fieldCount();
+        takeFields(conn, q.fields().mid(0, columns - int(m_keyColumns.size())));
+        readRows(q, columns);
+    } else {
+        QSqlQuery& q = conn.keptQuery(sql, m_params);
+        if (!q.isSelect()) {
+            // A statement that changes the database leaves the recordset closed.
+            q.finish();
+            close();
+            return;
+        }
+        const QSqlRecord rec = q.record();
+        const int columns = rec.count();
+        QStringList names;
+        for (int i = 0; i < columns - int(m_keyColumns.size()); ++i)
+            names.append(rec.fieldName(i));
+        takeFields(conn, names);
+        readRows(q, columns);
         q.finish();
-        close();
-        return;
     }
-    const int columns = rec.count();
-    for (int i = 0; i < columns - int(m_keyColumns.size()); ++i)
-        m_fields.append(rec.fieldName(i));
-    if (!m_baseTable.isEmpty()) {
-        const TableInfo& t = conn.tableInfo(m_baseTable);
-        for (const QString& field : std::as_const(m_fields))
-            m_tableColumns.append(t.indexOf(field));
-    }
-    while (q.next()) {
-        Row row(columns);
-        for (int i = 0; i < columns; ++i)
-            row[i] = q.value(i);
-        m_rows.push_back(std::move(row));
-    }
-    q.finish();
     m_deleted.assign(m_rows.size(), false);
     m_live = int(m_rows.size());
     m_mode = Mode::Browse;
     m_open = true;
     m_pos = 0;
+}
+
+void Recordset::takeFields(Connection& conn, const QStringList& names)
+{
+    m_fields = names;
+    if (!m_baseTable.isEmpty()) {
+        const TableInfo& t = conn.tableInfo(m_baseTable);
+        for (const QString& field : std::as_const(m_fields))
+            m_tableColumns.append(t.indexOf(field));
+    }
 }
 
 void Recordset::close()

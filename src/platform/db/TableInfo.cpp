@@ -91,6 +91,9 @@ TableInfo TableInfo::read(const QSqlDatabase& db, const QString& table)
         c.primaryKey = pk > 0;
         if (pk > 0)
             keyOrder.append({pk, int(info.m_columns.size())});
+        const QString folded = Collation::fold(c.name);
+        if (!info.m_byName.contains(folded))
+            info.m_byName.insert(folded, int(info.m_columns.size()));
         info.m_columns.append(c);
     }
     std::sort(keyOrder.begin(), keyOrder.end());
@@ -105,10 +108,7 @@ TableInfo TableInfo::read(const QSqlDatabase& db, const QString& table)
 
 int TableInfo::indexOf(const QString& column) const
 {
-    for (int i = 0; i < m_columns.size(); ++i)
-        if (Collation::equal(m_columns.at(i).name, column))
-            return i;
-    return -1;
+    return m_byName.value(Collation::fold(column), -1);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -53,6 +54,7 @@ private:
     QString m_name;
     bool m_view = false;
     QList<ColumnInfo> m_columns;
+    QHash<QString, int> m_byName; // column by its case-folded name
     QList<int> m_primaryKey;
 };
 
