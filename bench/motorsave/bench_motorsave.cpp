@@ -60,7 +60,8 @@ void readAll(sqlite3* db, const QString& sql, qint64 key)
 }
 
 // What a load reads besides the report's rows: the names of its insurer, office and model,
-// the office list of its insurer, its letters and its assessment lines.
+// the office list of its insurer, its letters, its assessment lines, tax sets and painting
+// figures.
 struct LoadQueries
 {
     QString officeList; // the office row's list query, "?" for the insurer's key
@@ -106,6 +107,9 @@ double plainRead(sqlite3* db, const Fields& fields, QMap<QString, QStringList>* 
         readAll(db, load.officeList, company);
     readAll(db, QStringLiteral("SELECT * FROM LetterAtch WHERE Transactionno = ?"), Report);
     readAll(db, QStringLiteral("SELECT * FROM Assessment WHERE Transactionno = ? ORDER BY groupcode, srno"), Report);
+    // A final report's two tax sets and its painting figures.
+    for (const char* table : {"AssTaxTran", "FBCTaxTrn", "PaintCalc", "PaintCalcSummary"})
+        readAll(db, QStringLiteral("SELECT * FROM %1 WHERE Transactionno = ?").arg(QLatin1String(table)), Report);
     return double(timer.nsecsElapsed()) / 1e6;
 }
 

@@ -40,6 +40,9 @@ bool changesSchema(const QString& sql)
     return false;
 }
 
+// Prepared statements kept per connection; past this many they are all let go.
+constexpr qsizetype KeptLimit = 200;
+
 constexpr int SqliteBusy = 5;
 constexpr int SqliteLocked = 6;
 
@@ -130,6 +133,7 @@ void Connection::close()
     m_check.reset();
     m_damage.reset();
     m_tables.clear();
+    m_kept.clear();
     m_txDepth = 0;
     m_txFailed = false;
     if (QSqlDatabase::contains(m_name)) {
@@ -191,12 +195,46 @@ void Connection::waitForCheck()
         throw *m_damage;
 }
 
+QSqlQuery& Connection::keptQuery(const QString& sql, const QVariantList& params)
+{
+    checkOpen();
+    auto it = m_kept.find(sql);
+    if (it != m_kept.end() && (*it)->boundValues().size() != params.size())
+        it = m_kept.end(); // prepared anew, so that a wrong count of values is still refused
+    if (it == m_kept.end()) {
+        if (m_kept.size() >= KeptLimit)
+            m_kept.clear();
+        auto q = std::make_shared<QSqlQuery>(database());
+        q->setForwardOnly(true);
+        if (!q->prepare(sql))
+            throw sqlError(q->lastError(), sql);
+        it = m_kept.insert(sql, std::move(q));
+    }
+    // Each statement lives apart from the table, so keeping another one never moves it.
+    QSqlQuery& q = **it;
+    q.finish(); // a read left unfinished by an error
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, params.at(i));
+    if (!q.exec()) {
+        const VeskError error = sqlError(q.lastError(), sql);
+        m_kept.remove(sql);
+        throw error;
+    }
+    return q;
+}
+
 int Connection::execute(const QString& sql, const QVariantList& params)
 {
     waitForCheck();
-    if (changesSchema(sql))
+    if (changesSchema(sql)) {
         forgetTableInfo();
-    QSqlQuery q = run(sql, params, true);
+        forgetKeptQueries();
+        QSqlQuery q = run(sql, params, true);
+        const int rows = q.numRowsAffected();
+        q.finish();
+        return rows;
+    }
+    QSqlQuery& q = keptQuery(sql, params);
     const int rows = q.numRowsAffected();
     q.finish();
     return rows;
@@ -209,7 +247,7 @@ QSqlQuery Connection::query(const QString& sql, const QVariantList& params)
 
 QVariant Connection::scalar(const QString& sql, const QVariantList& params)
 {
-    QSqlQuery q = run(sql, params, true);
+    QSqlQuery& q = keptQuery(sql, params);
     QVariant result;
     if (q.next())
         result = q.value(0);

@@ -44,6 +44,9 @@ public:
     QSqlQuery query(const QString& sql, const QVariantList& params = {});
     // The first column of the first row, or a null value.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
+    // A query run through the statement the connection keeps prepared for its text. It stays
+    // the connection's: read it at once and finish it, before the next statement runs.
+    QSqlQuery& keptQuery(const QString& sql, const QVariantList& params = {});
 
     bool tableExists(const QString& name);
     const TableInfo& tableInfo(const QString& table);
@@ -69,10 +72,12 @@ private:
     QSqlDatabase connectDriver(const QString& databaseName, const QString& path);
     void installCollation(QSqlDatabase& db);
     QSqlQuery run(const QString& sql, const QVariantList& params, bool forwardOnly);
+    void forgetKeptQueries() { m_kept.clear(); }
 
     QString m_name;
     QString m_path;
     QHash<QString, TableInfo> m_tables;
+    QHash<QString, std::shared_ptr<QSqlQuery>> m_kept; // prepared statements by their text
     int m_txDepth = 0;
     bool m_txFailed = false;
     std::unique_ptr<BackgroundCheck> m_check;

@@ -59,7 +59,7 @@ FastQuery::FastQuery(Connection& connection, const QString& sql, const QVariantL
     }
     const int fields = sqlite3_column_count(m_statement);
     for (int f = 0; f < fields; ++f)
-        m_fields << QString::fromUtf8(sqlite3_column_name(m_statement, f));
+        m_fields << QString::fromUtf8(sqlite3_column_name(m_statement, f)).remove(u'"');
 }
 
 FastQuery::~FastQuery()
@@ -138,6 +138,32 @@ QString FastQuery::text(int column) const
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
     return text ? QString::fromUtf8(text, sqlite3_column_bytes(m_statement, column)) : QString();
+}
+
+bool FastQuery::reads(const QString& sql)
+{
+    return startsAsSelect(sql);
+}
+
+QVariant FastQuery::value(int column) const
+{
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(m_statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(m_statement, column));
+    case SQLITE_BLOB: {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
+        return QVariant(QByteArray(bytes, sqlite3_column_bytes(m_statement, column)));
+    }
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    default: {
+        const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(m_statement, column));
+        return QVariant(QString(reinterpret_cast<const QChar*>(text),
+                                sqlite3_column_bytes16(m_statement, column) / qsizetype(sizeof(QChar))));
+    }
+    }
 }
 
 bool FastQuery::isNull(int column) const

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVariantList>
 
 struct sqlite3;
@@ -23,6 +24,10 @@ public:
     FastQuery(const FastQuery&) = delete;
     FastQuery& operator=(const FastQuery&) = delete;
 
+    // Whether the statement is one a fast query takes: its first word SELECT or WITH.
+    static bool reads(const QString& sql);
+
+    // The column names as the Qt SQLite driver gives them (double quotes dropped).
     const QStringList& fields() const { return m_fields; }
     int fieldCount() const { return int(m_fields.size()); }
 
@@ -31,6 +36,9 @@ public:
     // A cell of the current row; Null reads as an empty text.
     QString text(int column) const;
     bool isNull(int column) const;
+    // A cell of the current row as the Qt SQLite driver reads it: a whole number as qlonglong,
+    // a real as double, a text as QString, a blob as QByteArray, Null as a null QString.
+    QVariant value(int column) const;
 
 private:
     [[noreturn]] void fail() const;

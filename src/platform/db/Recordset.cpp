@@ -5,6 +5,7 @@
 #include "platform/db/Collation.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
+#include "platform/db/FastQuery.h"
 #include "platform/db/SingleTableQuery.h"
 #include "platform/db/TableInfo.h"
 
@@ -87,34 +88,52 @@ void Recordset::requery()
         }
     }
 
-    QSqlQuery q = conn.query(sql, m_params);
-    const QSqlRecord rec = q.record();
-    if (!q.isSelect()) {
-        // A statement that changes the database leaves the recordset closed.
+    const auto readRows = [this](auto& q, int columns) {
+        while (q.next()) {
+            Row row(columns);
+            for (int i = 0; i < columns; ++i)
+                row[i] = q.value(i);
+            m_rows.push_back(std::move(row));
+        }
+    };
+    if (FastQuery::reads(sql)) {
+        // Rows read straight from SQLite's statement, as the driver would give them.
+        FastQuery q(conn, sql, m_params);
+        const int columns = q.fieldCount();
+        takeFields(conn, q.fields().mid(0, columns - int(m_keyColumns.size())));
+        readRows(q, columns);
+    } else {
+        QSqlQuery& q = conn.keptQuery(sql, m_params);
+        if (!q.isSelect()) {
+            // A statement that changes the database leaves the recordset closed.
+            q.finish();
+            close();
+            return;
+        }
+        const QSqlRecord rec = q.record();
+        const int columns = rec.count();
+        QStringList names;
+        for (int i = 0; i < columns - int(m_keyColumns.size()); ++i)
+            names.append(rec.fieldName(i));
+        takeFields(conn, names);
+        readRows(q, columns);
         q.finish();
-        close();
-        return;
     }
-    const int columns = rec.count();
-    for (int i = 0; i < columns - int(m_keyColumns.size()); ++i)
-        m_fields.append(rec.fieldName(i));
-    if (!m_baseTable.isEmpty()) {
-        const TableInfo& t = conn.tableInfo(m_baseTable);
-        for (const QString& field : std::as_const(m_fields))
-            m_tableColumns.append(t.indexOf(field));
-    }
-    while (q.next()) {
-        Row row(columns);
-        for (int i = 0; i < columns; ++i)
-            row[i] = q.value(i);
-        m_rows.push_back(std::move(row));
-    }
-    q.finish();
     m_deleted.assign(m_rows.size(), false);
     m_live = int(m_rows.size());
     m_mode = Mode::Browse;
     m_open = true;
     m_pos = 0;
+}
+
+void Recordset::takeFields(Connection& conn, const QStringList& names)
+{
+    m_fields = names;
+    if (!m_baseTable.isEmpty()) {
+        const TableInfo& t = conn.tableInfo(m_baseTable);
+        for (const QString& field : std::as_const(m_fields))
+            m_tableColumns.append(t.indexOf(field));
+    }
 }
 
 void Recordset::close()
@@ -380,11 +399,30 @@ Recordset::Row Recordset::readBack(const QString& condition, const QVariantList&
     }
     const QString sql =
         QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(cols.join(QStringLiteral(", ")), quoted(t.name()), condition);
-    QSqlQuery q = connection().query(sql, params);
+    QSqlQuery& q = connection().keptQuery(sql, params);
     if (q.next())
         for (int j = 0; j < at.size(); ++j)
             row[at[j]] = q.value(j);
     q.finish();
+    return row;
+}
+
+std::optional<Recordset::Row> Recordset::writtenRow() const
+{
+    const TableInfo& t = table();
+    Row row = m_rows[m_pos];
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (!m_changed[i])
+            continue;
+        const int tcol = m_tableColumns.at(i);
+        const std::optional<QVariant> stored = t.readBackOf(tcol, m_buffer[i]);
+        if (!stored)
+            return std::nullopt;
+        // A column read twice holds the new value in both places.
+        for (int j = 0; j < m_fields.size(); ++j)
+            if (m_tableColumns.at(j) == tcol)
+                row[j] = *stored;
+    }
     return row;
 }
 
@@ -430,16 +468,23 @@ void Recordset::update()
             rowGone(sql);
         // A changed key moves the row: it is read back by its new key.
         Row keyed = m_rows[m_pos];
+        bool moved = false;
         for (int k = 0; k < m_keyColumns.size(); ++k) {
             if (m_keyColumns.at(k) == RowidKey)
                 continue;
             const int field = fieldIndex(t.column(t.primaryKey().at(k)).name);
-            if (field >= 0 && m_changed[field])
+            if (field >= 0 && m_changed[field]) {
                 keyed[fieldCount() + k] = m_buffer[field];
+                moved = true;
+            }
         }
-        QVariantList keyParams;
-        const QString condition = keyCondition(keyed, keyParams);
-        m_rows[m_pos] = readBack(condition, keyParams);
+        std::optional<Row> written = moved ? std::nullopt : writtenRow();
+        if (!written) {
+            QVariantList keyParams;
+            const QString condition = keyCondition(keyed, keyParams);
+            written = readBack(condition, keyParams);
+        }
+        m_rows[m_pos] = std::move(*written);
     }
     m_mode = Mode::Browse;
     m_buffer.clear();

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <optional>
 #include <vector>
 
 namespace vesk {
@@ -79,6 +80,11 @@ private:
     // The WHERE condition and values that find the row of a key read with it.
     QString keyCondition(const Row& row, QVariantList& params) const;
     Row readBack(const QString& condition, const QVariantList& params) const;
+    // The fields a fresh read found (the hidden key columns left out), with their columns.
+    void takeFields(Connection& conn, const QStringList& names);
+    // The current row as an edit leaves it in the table, when the changed values' columns
+    // keep them as written; nothing when only reading the row back tells.
+    std::optional<Row> writtenRow() const;
 
     Connection* m_connection = nullptr;
     QString m_sql;

@@ -43,6 +43,20 @@ ColumnKind columnKindOf(const QString& declaredType, int* maxLength)
     return ColumnKind::Other;
 }
 
+Affinity affinityOf(const QString& declaredType)
+{
+    const QString type = declaredType.toUpper();
+    if (type.contains(QLatin1String("INT")))
+        return Affinity::Integer;
+    if (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("CLOB")) || type.contains(QLatin1String("TEXT")))
+        return Affinity::Text;
+    if (type.contains(QLatin1String("BLOB")) || type.trimmed().isEmpty())
+        return Affinity::Blob;
+    if (type.contains(QLatin1String("REAL")) || type.contains(QLatin1String("FLOA")) || type.contains(QLatin1String("DOUB")))
+        return Affinity::Real;
+    return Affinity::Numeric;
+}
+
 TableInfo TableInfo::read(const QSqlDatabase& db, const QString& table)
 {
     TableInfo info;
@@ -72,10 +86,14 @@ TableInfo TableInfo::read(const QSqlDatabase& db, const QString& table)
         c.name = q.value(1).toString();
         c.declaredType = q.value(2).toString();
         c.kind = columnKindOf(c.declaredType, &c.maxLength);
+        c.affinity = affinityOf(c.declaredType);
         const int pk = q.value(5).toInt();
         c.primaryKey = pk > 0;
         if (pk > 0)
             keyOrder.append({pk, int(info.m_columns.size())});
+        const QString folded = Collation::fold(c.name);
+        if (!info.m_byName.contains(folded))
+            info.m_byName.insert(folded, int(info.m_columns.size()));
         info.m_columns.append(c);
     }
     std::sort(keyOrder.begin(), keyOrder.end());
@@ -90,10 +108,7 @@ TableInfo TableInfo::read(const QSqlDatabase& db, const QString& table)
 
 int TableInfo::indexOf(const QString& column) const
 {
-    for (int i = 0; i < m_columns.size(); ++i)
-        if (Collation::equal(m_columns.at(i).name, column))
-            return i;
-    return -1;
+    return m_byName.value(Collation::fold(column), -1);
 }
 
 namespace {
@@ -144,7 +159,66 @@ std::optional<double> numberOf(const QVariant& v)
     }
 }
 
+// False when SQLite surely keeps the text as text in a numeric column: it holds a character
+// no number has, or a sign that neither leads nor follows an exponent's e.
+bool mayReadAsNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c.isDigit() && c.unicode() < 128)
+            continue;
+        if (c == u'.' || c == u'e' || c == u'E' || c.isSpace())
+            continue;
+        if ((c == u'+' || c == u'-') && (i == 0 || t.at(i - 1) == u'e' || t.at(i - 1) == u'E'))
+            continue;
+        return false;
+    }
+    return true;
+}
+
+// A NULL as the driver reads it.
+const QVariant StoredNull{QMetaType::fromType<QString>()};
+
+// The driver binds a null text or byte array as NULL.
+bool boundAsNull(const QVariant& v)
+{
+    if (v.isNull())
+        return true;
+    if (v.metaType().id() == QMetaType::QString)
+        return v.toString().isNull();
+    if (v.metaType().id() == QMetaType::QByteArray)
+        return v.toByteArray().isNull();
+    return false;
+}
+
 } // namespace
+
+std::optional<QVariant> TableInfo::readBackOf(int index, const QVariant& stored) const
+{
+    const Affinity affinity = m_columns.at(index).affinity;
+    if (boundAsNull(stored))
+        return StoredNull;
+    switch (stored.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        if (affinity == Affinity::Integer || affinity == Affinity::Numeric || affinity == Affinity::Blob)
+            return QVariant(stored.toLongLong());
+        return std::nullopt;
+    case QMetaType::Double:
+        if (affinity == Affinity::Real || affinity == Affinity::Blob)
+            return stored;
+        return std::nullopt;
+    case QMetaType::QString:
+        if (affinity == Affinity::Text || affinity == Affinity::Blob || !mayReadAsNumber(stored.toString()))
+            return stored;
+        return std::nullopt;
+    case QMetaType::QByteArray:
+        return stored; // affinity never converts a blob
+    default:
+        return std::nullopt;
+    }
+}
 
 QVariant TableInfo::toStorage(int index, const QVariant& value) const
 {

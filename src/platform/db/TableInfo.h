@@ -1,20 +1,26 @@
 #pragma once
 
 #include <QList>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 namespace vesk {
 
 // What a column stores, read from its declared type in the schema.
 enum class ColumnKind { Text, Memo, Integer, Single, Double, Date, Boolean, Blob, Other };
 
+// How SQLite converts a value stored into the column, from its declared type.
+enum class Affinity { Text, Numeric, Integer, Real, Blob };
+
 struct ColumnInfo
 {
     QString name;
     QString declaredType;
     ColumnKind kind = ColumnKind::Other;
+    Affinity affinity = Affinity::Numeric;
     int maxLength = 0; // characters, for Text; 0 = no limit
     bool primaryKey = false;
     // The table's INTEGER PRIMARY KEY: SQLite's rowid under a name, 64 bits wide.
@@ -40,14 +46,19 @@ public:
     // 32 bits (64 for the INTEGER PRIMARY KEY), a number beyond single precision in a
     // FLOAT column and NaN or infinity in any number column (6).
     QVariant toStorage(int index, const QVariant& value) const;
+    // What reading the column gives after `stored` (a value of toStorage) was written into
+    // it, when the column's affinity leaves no doubt; nothing when only reading it back tells.
+    std::optional<QVariant> readBackOf(int index, const QVariant& stored) const;
 
 private:
     QString m_name;
     bool m_view = false;
     QList<ColumnInfo> m_columns;
+    QHash<QString, int> m_byName; // column by its case-folded name
     QList<int> m_primaryKey;
 };
 
 ColumnKind columnKindOf(const QString& declaredType, int* maxLength);
+Affinity affinityOf(const QString& declaredType);
 
 } // namespace vesk

@@ -93,6 +93,31 @@ private Q_SLOTS:
     // The table metadata a connection keeps answers for a table until a statement changes
     // the schema: a dropped table is gone, a table made again shows its new columns, and a
     // view is no table even once its columns were read.
+    // A statement run again takes its new values, follows the table as it is now, and an
+    // error on one run leaves the next one working.
+    void statementsRunAgainFollowTheirValues()
+    {
+        test::TestProgramFolder folder;
+        folder.connect();
+        Connection& c = DbCon();
+        c.execute("CREATE TABLE Scratch (id INTEGER PRIMARY KEY, name TEXT NOT NULL)");
+        const QString insert = "INSERT INTO Scratch (id, name) VALUES (?, ?)";
+        QCOMPARE(c.execute(insert, {1, "one"}), 1);
+        QCOMPARE(c.execute(insert, {2, "two"}), 1);
+        QVERIFY_VESK_ERROR(c.execute(insert, {2, "again"}), ErrNo::DuplicateKey);
+        QVERIFY_VESK_ERROR(c.execute(insert, {3, QVariant()}), 3314); // a required field left empty
+        QVERIFY_VESK_ERROR(c.execute(insert, {3}), ErrNo::ProviderError);
+        QCOMPARE(c.execute(insert, {3, "three"}), 1);
+        const QString names = "SELECT group_concat(name, ',') FROM Scratch WHERE id >= ?";
+        QCOMPARE(c.scalar(names, {2}).toString(), QString("two,three"));
+        QCOMPARE(c.scalar(names, {3}).toString(), QString("three"));
+        c.execute("ALTER TABLE Scratch ADD COLUMN note TEXT");
+        c.execute("UPDATE Scratch SET note = ? WHERE id = ?", {"n", 3});
+        QCOMPARE(c.scalar("SELECT group_concat(name || note, ',') FROM Scratch WHERE id >= ?", {2}).toString(),
+                 QString("threen"));
+        QCOMPARE(c.scalar(names, {1}).toString(), QString("one,two,three"));
+    }
+
     void tableMetadataFollowsTheSchema()
     {
         test::TestProgramFolder folder;

@@ -247,6 +247,53 @@ private Q_SLOTS:
                  QString("10,10,10,10,10,10,10"));
     }
 
+    // After an edit the row reads as a fresh read of the table gives it, value and type,
+    // whether the column keeps the value as written or converts it.
+    void editedRowReadsAsStored_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("text") << "VARCHAR(20)" << QVariant("Ram 12");
+        QTest::newRow("number in text") << "VARCHAR(20)" << QVariant(12);
+        QTest::newRow("empty text") << "TEXT" << QVariant(QString(""));
+        QTest::newRow("null text") << "TEXT" << QVariant(QString());
+        QTest::newRow("null") << "INTEGER" << QVariant();
+        QTest::newRow("whole number") << "INTEGER" << QVariant(7);
+        QTest::newRow("numeric text in a whole number") << "INTEGER" << QVariant("8");
+        QTest::newRow("fraction in a whole number") << "INTEGER" << QVariant(2.5);
+        QTest::newRow("long") << "LONG" << QVariant(qlonglong(9));
+        QTest::newRow("boolean") << "BOOLEAN" << QVariant(true);
+        QTest::newRow("single") << "FLOAT" << QVariant(1.25);
+        QTest::newRow("double") << "DOUBLE" << QVariant(2.0);
+        QTest::newRow("date") << "DATETIME" << QVariant(QDate(2026, 3, 1));
+        QTest::newRow("typed date") << "DATETIME" << QVariant("01/03/2026");
+        QTest::newRow("date and time") << "DATETIME" << QVariant("2026-03-01 10:30:00");
+        QTest::newRow("memo that reads as a number") << "MEMO" << QVariant("1.50");
+        QTest::newRow("memo with a sign inside") << "MEMO" << QVariant("1-50");
+        QTest::newRow("memo text") << "MEMO" << QVariant("Ram");
+        QTest::newRow("number in a column of no kind") << "CURRENCY" << QVariant(" 3.0e2 ");
+        QTest::newRow("blob") << "BLOB" << QVariant(QByteArray("\x01\x02", 2));
+    }
+
+    void editedRowReadsAsStored()
+    {
+        QFETCH(QString, type);
+        QFETCH(QVariant, value);
+        DbCon().execute(QString("CREATE TABLE Scratch (id INTEGER PRIMARY KEY, v %1, w TEXT)").arg(type));
+        DbCon().execute("INSERT INTO Scratch (id, v, w) VALUES (1, NULL, 'kept')");
+        Recordset rs;
+        Rssetopen(rs, "SELECT v, w, id, v FROM Scratch WHERE id = 1");
+        rs.setValue("v", value);
+        rs.update();
+        Recordset fresh;
+        Rssetopen(fresh, "SELECT v, w, id, v FROM Scratch WHERE id = 1");
+        for (int field = 0; field < fresh.fieldCount(); ++field) {
+            QCOMPARE(rs.value(field), fresh.value(field));
+            QCOMPARE(rs.value(field).metaType(), fresh.value(field).metaType());
+        }
+        QCOMPARE(rs.isNull("v"), fresh.isNull("v"));
+    }
+
     void changedKeyMovesTheRow()
     {
         Recordset rs;
