@@ -31,6 +31,7 @@
 #include "motor/SpotDamagePage.h"
 #include "particulars/ParticularsGrid.h"
 #include "photos/PhotoTab.h"
+#include "printpreview/PrintPreview.h"
 #include "photos/PhotoTabVariant.h"
 #include "particulars/ParticularsRow.h"
 #include "platform/grid/VeskGrid.h"
@@ -201,7 +202,10 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
                         },
                         [this] { return MotorMode::isFinal(m_policycode); }});
     m_photoTab->setHost({[this] { return m_transactionno; }, [this] { return IsNewReport; },
-                         [this] { return PhotoFolderPrefixes::motor(MotorMode::isFinal(m_policycode)); }, {}});
+                         [this] { return PhotoFolderPrefixes::motor(MotorMode::isFinal(m_policycode)); },
+                         [](report::Report& sheet, qint32 transactionno) {
+                             PrintPreview::showFor(&sheet, transactionno, QString(), 0);
+                         }});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);

@@ -97,16 +97,16 @@ private Q_SLOTS:
         QCOMPARE(window.combo(1)->currentIndex(), 0);
         QCOMPARE(window.combo(2)->currentText(), QStringLiteral("Classic 5"));
         QVERIFY(window.C1Tab1()->isTabEnabled(1));
-        // the built layout shows this report only; the others say they are not built yet
+        // the layout shows this report only; the other pages show the chosen layouts
         QCOMPARE(window.pageLayout(0), LayoutCatalog::layout(QStringLiteral("PaintingFinalReportIRDA1")));
         QVERIFY(pageText(*window.viewer(0)).contains(QStringLiteral("MF-7")));
         QVERIFY(!pageText(*window.viewer(0)).contains(QStringLiteral("MS-8")));
+        const QStringList chosen{QStringLiteral("BillCheckFormat1"), QStringLiteral("BillReport5"), QStringLiteral("AttachLetter")};
         for (int page : {1, 2, 3}) {
-            QVERIFY2(window.viewer(page)->pageCount() == 1, qPrintable(QString::number(page)));
-            QVERIFY(pageText(*window.viewer(page)).contains(QStringLiteral("is not yet available")));
+            QCOMPARE(window.pageLayout(page), LayoutCatalog::layout(chosen.at(page - 1)));
+            QVERIFY(window.viewer(page)->pageCount() >= 1);
+            QVERIFY(!pageText(*window.viewer(page)).contains(QStringLiteral("is not yet available")));
         }
-        QVERIFY(pageText(*window.viewer(2)).contains(QStringLiteral("BillReport5")));
-        QVERIFY(pageText(*window.viewer(3)).contains(QStringLiteral("AttachLetter")));
         QCOMPARE(window.currentViewer(), window.viewer(0));
         QCOMPARE(PreviewReport, window.pageLayout(0));
         QCOMPARE(window.pagenos()->text(), QStringLiteral("1"));
@@ -319,6 +319,18 @@ private Q_SLOTS:
         QVERIFY(!PrintPreview::instance().IsMultiReport);
     }
 
+    // An entry whose layout is not built shows a page that says so.
+    void layoutNotBuilt()
+    {
+        DbCon().execute(QStringLiteral("UPDATE PolicyHeading SET ReportFormat1 = '0' WHERE PolicyCode = 1"));
+        PrintTransactionno = 7;
+        PrintPreviewMotor window;
+        window.Form_Load();
+        QCOMPARE(window.combo(0)->currentText(), QStringLiteral("Gujrat Format"));
+        QCOMPARE(window.viewer(0)->pageCount(), 1);
+        QVERIFY(pageText(*window.viewer(0)).contains(QStringLiteral("MotorFinalReportGujrat1 is not yet available")));
+    }
+
     void sharedPreviewBillList()
     {
         TestLayoutSet layouts;
@@ -336,8 +348,8 @@ private Q_SLOTS:
         QCOMPARE(PreviewReport, &third);
         QCOMPARE(third.recordSelectionFormula(), QStringLiteral(" {PolicyMaster.Transactionno} =7"));
         QVERIFY(pageText(*window.CRViewer1()).contains(QStringLiteral("MF-7")));
-        window.CmbRptFormat()->setCurrentIndex(3); // not built: its page says so
-        QVERIFY(pageText(*window.CRViewer1()).contains(QStringLiteral("BillReport4 is not yet available")));
+        window.CmbRptFormat()->setCurrentIndex(3);
+        QCOMPARE(PreviewReport, LayoutCatalog::layout(QStringLiteral("BillReport4")));
         window.cmdDefFormat()->click();
         QCOMPARE(storedDefault(1, QStringLiteral("BillFormat")).toString(), QStringLiteral("3"));
         window.FormateNo = 0;
