@@ -92,7 +92,7 @@ public:
     }
 };
 
-// What the preview has to do at the least: read its rows and decode its photographs.
+// What the preview has to do at the least: read its rows and decode its photographs at print size.
 void queriesAndPhotos(const QStringList& photos)
 {
     int values = 0;
@@ -107,9 +107,12 @@ void queriesAndPhotos(const QStringList& photos)
     readAll(QStringLiteral("SELECT * FROM PolicyMaster WHERE Transactionno = ?"));
     readAll(QStringLiteral("SELECT * FROM Assessment WHERE Transactionno = ? ORDER BY groupcode, srno"));
     readAll(QStringLiteral("SELECT * FROM phototransaction WHERE Transactionno = ?"));
+    // The photographs decoded at the size they print: their box at 150 dots per inch.
+    const QSize box(8000 * 150 / 1440, 6000 * 150 / 1440);
     for (const QString& path : photos) {
         QImageReader reader(path);
         reader.setAutoTransform(true);
+        reader.setScaledSize(reader.size().scaled(box, Qt::KeepAspectRatio));
         if (reader.read().isNull())
             std::abort();
     }
