@@ -1,5 +1,9 @@
 #include "platform/core/NumberText.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace vesk {
@@ -11,12 +15,14 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
 }
 
-// Reads the leading number; returns the count of characters used (0 when none).
+// Reads the leading number; returns the count of characters used (0 when none). The
+// number's characters are gathered as ASCII and read by one correctly rounded parse.
 qsizetype readLeadingNumber(const QString& text, double& value)
 {
-    QString digits;
+    QVarLengthArray<char, 64> digits;
     qsizetype i = 0;
     const qsizetype n = text.size();
+    const auto isAsciiDigit = [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; };
     auto skipBlanks = [&] {
         while (i < n && isBlank(text.at(i)))
             ++i;
@@ -24,15 +30,15 @@ qsizetype readLeadingNumber(const QString& text, double& value)
     skipBlanks();
     if (i < n && (text.at(i) == u'-' || text.at(i) == u'+')) {
         if (text.at(i) == u'-')
-            digits += u'-';
+            digits.append('-');
         ++i;
     }
     bool anyDigit = false;
     qsizetype used = 0;
     for (; i < n; ++i) {
         const QChar c = text.at(i);
-        if (c.isDigit() && c.unicode() < 128) {
-            digits += c;
+        if (isAsciiDigit(c)) {
+            digits.append(char(c.unicode()));
             anyDigit = true;
             used = i + 1;
         } else if (isBlank(c) || (c == u',' && anyDigit)) {
@@ -43,16 +49,17 @@ qsizetype readLeadingNumber(const QString& text, double& value)
     }
     if (i < n && text.at(i) == u'.') {
         qsizetype j = i + 1;
-        QString fraction;
+        QVarLengthArray<char, 32> fraction;
         for (; j < n; ++j) {
             const QChar c = text.at(j);
-            if (c.isDigit() && c.unicode() < 128)
-                fraction += c;
+            if (isAsciiDigit(c))
+                fraction.append(char(c.unicode()));
             else if (!isBlank(c))
                 break;
         }
         if (!fraction.isEmpty() || anyDigit) {
-            digits += u'.' + fraction;
+            digits.append('.');
+            digits.append(fraction.constData(), fraction.size());
             anyDigit = anyDigit || !fraction.isEmpty();
             used = j;
             i = j;
@@ -64,22 +71,25 @@ qsizetype readLeadingNumber(const QString& text, double& value)
     }
     if (i < n && (text.at(i) == u'e' || text.at(i) == u'E' || text.at(i) == u'd' || text.at(i) == u'D')) {
         qsizetype j = i + 1;
-        QString exponent = QStringLiteral("e");
+        QVarLengthArray<char, 8> exponent;
+        exponent.append('e');
         if (j < n && (text.at(j) == u'-' || text.at(j) == u'+'))
-            exponent += text.at(j++);
+            exponent.append(char(text.at(j++).unicode()));
         bool expDigit = false;
-        while (j < n && text.at(j).isDigit() && text.at(j).unicode() < 128) {
-            exponent += text.at(j++);
+        while (j < n && isAsciiDigit(text.at(j))) {
+            exponent.append(char(text.at(j++).unicode()));
             expDigit = true;
         }
         if (expDigit) {
-            digits += exponent;
+            digits.append(exponent.constData(), exponent.size());
             used = j;
         }
     }
-    bool ok = false;
-    value = digits.toDouble(&ok);
-    if (!ok)
+    // A value beyond double's range reads as 0, as a failed conversion does.
+    const char* first = digits.constData();
+    const char* last = first + digits.size();
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last || !std::isfinite(value))
         value = 0;
     return used;
 }
@@ -172,15 +182,37 @@ QString formatMask(double value, const QString& mask)
 
 namespace {
 
-QString plainText(double value, int digits)
+QString qtText(double value, int digits)
 {
-    if (value == 0)
-        return QStringLiteral("0");
     QString text = QString::number(value, 'g', digits);
     const qsizetype e = text.indexOf(u'e');
     if (e >= 0)
         text[e] = u'E';
     return text;
+}
+
+// The text of QString::number(value, 'g', digits) with "E", made without its locale
+// machinery. A whole number that fits is its digits; otherwise std::to_chars rounds as Qt
+// does, correctly, except on an exact half, which Qt rounds away from zero: a value whose
+// next digit could be that half is left to Qt.
+QString plainText(double value, int digits)
+{
+    if (value == 0)
+        return QStringLiteral("0");
+    if (std::fabs(value) < std::pow(10.0, digits) && value == std::trunc(value))
+        return QString::number(qint64(value));
+    if (!std::isfinite(value))
+        return qtText(value, digits);
+    char buffer[40];
+    const auto next = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits);
+    const char* mantissaEnd = std::find(buffer, next.ptr, 'e');
+    if (next.ec != std::errc() || mantissaEnd == buffer || mantissaEnd[-1] == '5')
+        return qtText(value, digits);
+    const auto shown = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    if (shown.ec != std::errc())
+        return qtText(value, digits);
+    std::replace(buffer, shown.ptr, 'e', 'E');
+    return QString::fromLatin1(buffer, qsizetype(shown.ptr - buffer));
 }
 
 } // namespace

@@ -99,12 +99,32 @@ private Q_SLOTS:
         QTest::newRow("zero") << 0.0f << "0";
         QTest::newRow("large") << 12345678.0f << "1.234568E+07";
         QTest::newRow("negative") << -0.5f << "-0.5";
+        QTest::newRow("cents") << 328.95f << "328.95";
+        QTest::newRow("half at the eighth digit") << 1488734.5f << "1488735";
+        QTest::newRow("small") << 0.0001234f << "0.0001234";
+        QTest::newRow("smaller") << 0.00001234f << "1.234E-05";
     }
     void singleText()
     {
         QFETCH(float, value);
         QFETCH(QString, text);
         QCOMPARE(vesk::singleText(value), text);
+    }
+
+    void doubleText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("third") << 1.0 / 3.0 << "0.333333333333333";
+        QTest::newRow("whole") << 1500.0 << "1500";
+        QTest::newRow("half at the sixteenth digit") << -665.7159423828125 << "-665.715942382813";
+        QTest::newRow("large") << 1.5e20 << "1.5E+20";
+    }
+    void doubleText()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(vesk::doubleText(value), text);
     }
 };
 
