@@ -12,6 +12,7 @@
 #include "printing/layouts/Billreport3.h"
 #include "printing/layouts/FeeBillSingleSubreport.h"
 #include "printing/layouts/IrdaFinalFamily.h"
+#include "printing/layouts/MotorSpotFamily.h"
 #include "printing/layouts/PhotoPrint.h"
 
 #include <map>
@@ -66,6 +67,14 @@ const std::vector<Entry>& entries()
         {"PaintingFinalReportIRDA1", variant<IrdaFinalFamily>("PaintingFinalReportIRDA1")},
         {"PaintingFinalReportIRDA2", variant<IrdaFinalFamily>("PaintingFinalReportIRDA2")},
         {"PhotoPrint", plain<PhotoPrint>()},
+        {"MotorSpotReportGujrat1", variant<MotorSpotFamily>("MotorSpotReportGujrat1")},
+        {"MotorSpotReportGujrat2", variant<MotorSpotFamily>("MotorSpotReportGujrat2")},
+        {"MotorSpotReportIRDA1", variant<MotorSpotFamily>("MotorSpotReportIRDA1")},
+        {"MotorSpotReportIRDA2", variant<MotorSpotFamily>("MotorSpotReportIRDA2")},
+        {"MotorSpotHUBSystem", variant<MotorSpotFamily>("MotorSpotHUBSystem")},
+        {"MotorSpotReportClassic5", variant<MotorSpotFamily>("MotorSpotReportClassic5")},
+        {"MotorSpotReportClassic6", variant<MotorSpotFamily>("MotorSpotReportClassic6")},
+        {"MotorSpotReportClassic7", variant<MotorSpotFamily>("MotorSpotReportClassic7")},
     };
     return table;
 }

@@ -1,5 +1,6 @@
 #include "FinalReportFixture.h"
 #include "PdfText.h"
+#include "TextOverlaps.h"
 #include "TestProgramFolder.h"
 
 #include "common/AppState.h"
@@ -153,18 +154,8 @@ private Q_SLOTS:
         }
         const RenderedReport r = run(*report);
         QVERIFY(r.errors.empty());
-        for (int p = 0; p < r.pageCount(); ++p) {
-            std::vector<const PlacedObject*> texts;
-            for (const PlacedObject& o : r.pages[size_t(p)].objects)
-                if (!o.text.trimmed().isEmpty())
-                    texts.push_back(&o);
-            for (size_t i = 0; i < texts.size(); ++i)
-                for (size_t j = i + 1; j < texts.size(); ++j)
-                    QVERIFY2(!texts[i]->rect.intersects(texts[j]->rect),
-                             qPrintable(QStringLiteral("page %1: %2 \"%3\" and %4 \"%5\"")
-                                            .arg(p + 1)
-                                            .arg(texts[i]->name, texts[i]->text.left(30), texts[j]->name, texts[j]->text.left(30))));
-        }
+        const QStringList covering = test::coveringTexts(r);
+        QVERIFY2(covering.isEmpty(), qPrintable(covering.join(u'\n')));
         if (reportFonts) {
             const QString pdf = m_folder->file(layout + QStringLiteral("Fonts.pdf"));
             writePdf(r, pdf);
