@@ -54,3 +54,12 @@ function(vesk_add_test name)
     TIMEOUT 300)
 endfunction()
 
+# The program's executable links with less work for the dynamic loader at every start: no
+# library it does not use (--as-needed), optimised hash tables (-O1) and its relative
+# relocations packed (DT_RELR, where the linker and C library have it).
+include(CheckLinkerFlag)
+set(VESK_PROGRAM_LINK_OPTIONS -Wl,-O1 -Wl,--as-needed)
+check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" VESK_LINKER_HAS_RELR)
+if(VESK_LINKER_HAS_RELR)
+  list(APPEND VESK_PROGRAM_LINK_OPTIONS -Wl,-z,pack-relative-relocs)
+endif()
