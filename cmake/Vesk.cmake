@@ -44,8 +44,22 @@ function(vesk_add_test name)
   target_link_libraries(${name} PRIVATE vesk_options Qt6::Test vesk_test_support ${ARG_DEPENDS})
   target_precompile_headers(${name} REUSE_FROM vesk_pch)
   target_compile_definitions(${name} PRIVATE VESK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # Tests load the program's modules from the program folder's lib/ (vesk_test_support).
+  if(TARGET vesk_pdf_module)
+    add_dependencies(${name} vesk_pdf_module)
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     TIMEOUT 300)
 endfunction()
+
+# The program's executable links with less work for the dynamic loader at every start: no
+# library it does not use (--as-needed), optimised hash tables (-O1) and its relative
+# relocations packed (DT_RELR, where the linker and C library have it).
+include(CheckLinkerFlag)
+set(VESK_PROGRAM_LINK_OPTIONS -Wl,-O1 -Wl,--as-needed)
+check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" VESK_LINKER_HAS_RELR)
+if(VESK_LINKER_HAS_RELR)
+  list(APPEND VESK_PROGRAM_LINK_OPTIONS -Wl,-z,pack-relative-relocs)
+endif()

@@ -3,14 +3,11 @@
 #include "app/BrowserModule.h"
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/Log.h"
-#include "platform/core/ProgramFolder.h"
+#include "platform/core/ProgramModule.h"
 #include "platform/core/VeskError.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QOpenGLContext>
-#include <QPluginLoader>
 
 // Exported by Qt Gui; declared in one of its private headers.
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
@@ -20,15 +17,9 @@ namespace vesk::BrowserLoader {
 
 namespace {
 
-QString& folderOverride()
+ProgramModule& browserModule()
 {
-    static QString folder;
-    return folder;
-}
-
-QPluginLoader& loader()
-{
-    static QPluginLoader instance;
+    static ProgramModule instance(QStringLiteral("libveskbrowser.so"), QStringLiteral("browser module"));
     return instance;
 }
 
@@ -51,70 +42,37 @@ void shareOpenGlContext()
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
-VeskError notLoaded(const QPluginLoader& l)
-{
-    return VeskError(ErrNo::DllLoadError,
-                     QStringLiteral("The browser module %1 did not load: %2").arg(l.fileName(), l.errorString()));
-}
-
 } // namespace
 
 QString moduleFileName()
 {
-    return QStringLiteral("libveskbrowser.so");
+    return browserModule().fileName();
 }
 
 QStringList folders()
 {
-    if (!folderOverride().isEmpty())
-        return {folderOverride()};
-    QStringList result{QCoreApplication::applicationDirPath() + QStringLiteral("/lib"),
-                       programPath(QStringLiteral("lib"))};
-    result.removeDuplicates();
-    return result;
+    return ProgramModule::folders();
 }
 
 QString modulePath()
 {
-    for (const QString& folder : folders()) {
-        const QFileInfo file(QDir(folder).filePath(moduleFileName()));
-        if (file.isFile())
-            return file.absoluteFilePath();
-    }
-    return {};
+    return browserModule().path();
 }
 
 VeskError moduleMissing()
 {
-    return VeskError(ErrNo::RuntimeFileNotFound, QStringLiteral("The browser module %1 is not in %2")
-                                                     .arg(moduleFileName(), folders().join(QStringLiteral(", "))));
+    return browserModule().missing();
 }
 
 void setFolder(const QString& folder)
 {
-    folderOverride() = folder;
+    ProgramModule::setFolder(folder);
 }
 
 BrowserModule& module()
 {
-    QPluginLoader& l = loader();
-    if (!l.isLoaded()) {
-        const QString path = modulePath();
-        if (path.isEmpty())
-            throw moduleMissing();
-        l.setFileName(path);
-        // The file's metadata is read without loading it, and the context made only for a module.
-        if (l.metaData().isEmpty())
-            throw notLoaded(l);
-        shareOpenGlContext();
-    }
-    auto* entry = qobject_cast<BrowserModule*>(l.instance());
-    if (!entry) {
-        const VeskError error = notLoaded(l);
-        l.unload();
-        throw error;
-    }
-    return *entry;
+    // The context is made only for a file that is a module.
+    return browserModule().entry<BrowserModule>(shareOpenGlContext);
 }
 
 } // namespace vesk::BrowserLoader

@@ -20,7 +20,8 @@ QStringList folders();
 QString modulePath();
 // The error of a program folder without the module.
 VeskError moduleMissing();
-// Searches only this folder from now on (tests); empty restores the usual folders.
+// Searches only this folder from now on, for every module of the program (tests); empty
+// restores the usual folders.
 void setFolder(const QString& folder);
 
 // The loaded module. Throws VeskError when the file is missing or does not load; a later

@@ -1,15 +1,25 @@
 #include "estimateimport/PdfDocument.h"
 
 #include "estimateimport/ImportErrors.h"
+#include "estimateimport/PdfModule.h"
+#include "platform/core/ProgramModule.h"
 #include "platform/core/VeskError.h"
 
 #include <QFileInfo>
 
-#include <poppler-qt6.h>
-
 #include <algorithm>
 
 namespace vesk {
+
+namespace {
+
+PdfModule& pdfModule()
+{
+    static ProgramModule module(QStringLiteral("libveskpdf.so"), QStringLiteral("PDF module"));
+    return module.entry<PdfModule>();
+}
+
+} // namespace
 
 PdfDocument::PdfDocument() = default;
 PdfDocument::~PdfDocument() = default;
@@ -20,17 +30,15 @@ void PdfDocument::open(const QString& path)
     const QString name = QFileInfo(path).fileName();
     if (!QFileInfo::exists(path))
         throw VeskError(ImportErrNo::FileNotFound, QStringLiteral("File not found: %1").arg(path));
-    std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(path);
+    std::unique_ptr<PdfFile> doc = pdfModule().load(path);
     if (!doc)
         throw VeskError(ImportErrNo::BadFileFormat,
                         QStringLiteral("The file %1 is not a PDF file, or it is damaged.").arg(name));
     if (doc->isLocked())
         throw VeskError(ImportErrNo::PermissionDenied,
                         QStringLiteral("The PDF file %1 is protected by a password and cannot be shown.").arg(name));
-    if (doc->numPages() < 1)
+    if (doc->pageCount() < 1)
         throw VeskError(ImportErrNo::BadFileFormat, QStringLiteral("The PDF file %1 has no pages.").arg(name));
-    doc->setRenderHint(Poppler::Document::Antialiasing);
-    doc->setRenderHint(Poppler::Document::TextAntialiasing);
     m_doc = std::move(doc);
 }
 
@@ -41,39 +49,28 @@ void PdfDocument::close()
 
 int PdfDocument::pageCount() const
 {
-    return m_doc ? m_doc->numPages() : 0;
+    return m_doc ? m_doc->pageCount() : 0;
 }
 
 QSizeF PdfDocument::pageSize(int page) const
 {
     if (!m_doc || page < 0 || page >= pageCount())
         return {};
-    std::unique_ptr<Poppler::Page> p = m_doc->page(page);
-    return p ? p->pageSizeF() : QSizeF();
+    return m_doc->pageSize(page);
 }
 
 QImage PdfDocument::render(int page, double scale) const
 {
     if (!m_doc || page < 0 || page >= pageCount())
         return {};
-    std::unique_ptr<Poppler::Page> p = m_doc->page(page);
-    if (!p)
-        return {};
-    const double dpi = 72.0 * scale;
-    return p->renderToImage(dpi, dpi);
+    return m_doc->render(page, 72.0 * scale);
 }
 
 QList<PdfDocument::Word> PdfDocument::words(int page) const
 {
-    QList<Word> words;
     if (!m_doc || page < 0 || page >= pageCount())
-        return words;
-    std::unique_ptr<Poppler::Page> p = m_doc->page(page);
-    if (!p)
-        return words;
-    for (const std::unique_ptr<Poppler::TextBox>& box : p->textList())
-        words.append({box->text(), box->boundingBox()});
-    return words;
+        return {};
+    return m_doc->words(page);
 }
 
 QStringList PdfDocument::lines(int page) const

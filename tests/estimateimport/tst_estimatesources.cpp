@@ -6,6 +6,8 @@
 #include "estimateimport/SheetSource.h"
 #include "estimateimport/TextSource.h"
 #include "estimateimport/WorkFiles.h"
+#include "platform/core/ErrorNumbers.h"
+#include "platform/core/ProgramModule.h"
 #include "platform/core/VeskError.h"
 
 #include <QFile>
@@ -51,6 +53,8 @@ private Q_SLOTS:
     void textIsDecoded();
     void badTextFilesAreRefused();
     void writtenTextEndsLinesWithCrLf();
+    // Before any PDF is read: once loaded, the module stays loaded.
+    void aProgramFolderWithoutThePdfModuleRefusesPdfs();
     void pdfReadsBackAsLines();
     void pdfSelectionGivesItsLines();
     void badPdfFilesAreRefused();
@@ -99,6 +103,28 @@ void TestEstimateSources::writtenTextEndsLinesWithCrLf()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("DOOR  2\r\nWITH \xE2\x82\xB9\r\n"));
+}
+
+void TestEstimateSources::aProgramFolderWithoutThePdfModuleRefusesPdfs()
+{
+    const QString path = m_dir.filePath(QStringLiteral("estimate.pdf"));
+    writeEstimatePdf(path);
+    const QStringList usual = ProgramModule::folders();
+    QTemporaryDir noModules;
+    ProgramModule::setFolder(noModules.path());
+    PdfDocument pdf;
+    try {
+        pdf.open(path);
+        QFAIL("the PDF opened without its module");
+    } catch (const VeskError& e) {
+        QCOMPARE(e.number(), ErrNo::RuntimeFileNotFound);
+        QCOMPARE(e.description(), "The PDF module libveskpdf.so is not in " + noModules.path());
+    }
+    QVERIFY(!pdf.isOpen());
+    // With the module there, the same document opens.
+    ProgramModule::setFolder(usual.value(0));
+    pdf.open(path);
+    QCOMPARE(pdf.pageCount(), 2);
 }
 
 void TestEstimateSources::pdfReadsBackAsLines()
