@@ -58,6 +58,7 @@ QString rtf(const QString& body)
 // first ticked for printing.
 void addFinalReportData()
 {
+    DbCon().execute(QStringLiteral("INSERT OR IGNORE INTO TitelMaster (CompId, Companyname, LodGraphic) VALUES (1, '', 0)"));
     LetterheadStore letterhead;
     if (!letterhead.open())
         std::abort();
