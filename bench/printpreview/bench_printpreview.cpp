@@ -1,29 +1,35 @@
-// The motor print preview of a final report with 200 assessment lines and 20 photographs
-// as a camera takes them, shown in a stand-in final layout of like size (particulars, the
-// assessment lines with their amounts, the photographs with their names), since the real
-// final layouts are built elsewhere:
-//  1. opening the preview (all four pages) against running its queries and decoding its
-//     photographs at full size (goal: at most 3 times, medians of alternating runs);
+// The motor print preview of a final report in MotorFinalReportIRDA1 with 200 assessment
+// lines and 20 photographs as a camera takes them, the office's letterhead, the particulars,
+// the summary, a loss basis ticked for printing, and Photo Attach ticked:
+//  1. opening the preview (all four pages) against running the queries of its four layouts
+//     and of the summary's totals and decoding its photographs at the size they print
+//     (goal: at most 3 times, medians of alternating runs);
 //  2. exporting the report page to PDF against the same (goal: at most 3 times).
 // The first argument is the number of runs of each side (default 3).
 #include "BenchGoals.h"
 #include "CameraPhotos.h"
 #include "DemoFixture.h"
+#include "FinalReportFixture.h"
 #include "OfficeData.h"
 #include "TestProgramFolder.h"
 
+#include "assessment/TaxStore.h"
 #include "common/AppState.h"
 #include "common/PrintState.h"
+#include "lossbasis/LossStore.h"
+#include "masters/MakeModelStore.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/db/Connection.h"
-#include "platform/reportengine/LayoutReader.h"
+#include "platform/db/Recordset.h"
+#include "platform/reportengine/Picture.h"
+#include "platform/reportengine/RecordSource.h"
+#include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportViewer.h"
 #include "platform/ui/CommonDialog.h"
-#include "printing/LayoutCatalog.h"
-#include "printing/behaviours/PhotoLoading.h"
-#include "printing/layouts/MotorFinalLayout.h"
 #include "printpreview/PreviewCommands.h"
 #include "printpreview/PrintPreviewMotor.h"
+#include "settings/LetterheadStore.h"
+#include "totals/TotalsFigures.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -40,84 +46,136 @@ constexpr int Report = 1; // a motor final ("MOT") report of the office's data
 constexpr int Lines = 200;
 constexpr int Photos = 20;
 const QString PhotoFolder = QStringLiteral("FINAL_1");
+const QString Layout = QStringLiteral("MotorFinalReportIRDA1");
 
-const char* LayoutText = R"(report MotorFinalReportGujrat1
-page width=11906 height=16838 margins=1080,720,1080,720
-table PolicyMaster
-section pageheader Section2 height=1300
-  field Reporttext left=0 top=0 width=4800 height=300 source=PolicyMaster.Reporttext bold
-  field Insurer left=4900 top=0 width=4846 height=300 source=PolicyMaster.inscompanys align=right
-  field Insured left=0 top=320 width=4800 height=300 source=PolicyMaster.INSURED
-  field PolicyNo left=4900 top=320 width=4846 height=300 source=PolicyMaster.PolicyNo align=right
-  field Address left=0 top=640 width=9746 height=300 source=PolicyMaster.INSUREDADDRESS cangrow
-  text Heading left=0 top=960 width=9746 height=300 align=center bold "ASSESSMENT OF LOSS"
-section details Section3 height=100
-  subreport Subreport1 left=0 top=0 width=9746 height=100 report=Subreport1
-section details Section21 height=100
-  subreport Subreport4 left=0 top=0 width=9746 height=100 report=Subreport4
-section pagefooter Section8 height=400
-  text PageNo left=0 top=80 width=9746 height=260 align=center size=8 "Page {PageNumber} of {TotalPageCount}"
-begin subreport Subreport1 link=PolicyMaster.Transactionno:Assessment.Transactionno
-  table Assessment
-  sort Assessment.groupcode
-  sort Assessment.srno
-  section details Section5 height=280
-    field Srno left=0 top=0 width=600 height=260 source=Assessment.srno
-    field Part left=700 top=0 width=4200 height=260 source=Assessment.PartLabour cangrow
-    field Qty left=5000 top=0 width=600 height=260 source=Assessment.EQty
-    field Estimated left=5700 top=0 width=1300 height=260 source=Assessment.Estimated format=money align=right
-    field Assessed left=7100 top=0 width=1300 height=260 source=Assessment.AssessedXdep format=money align=right
-    field Labour left=8500 top=0 width=1246 height=260 source=Assessment.labour format=money align=right
-end subreport
-begin subreport Subreport4 link=PolicyMaster.Transactionno:phototransaction.Transactionno
-  table phototransaction
-  sort phototransaction.Idno
-  section details Section10 height=6800
-    picture Picture1 left=873 top=100 width=8000 height=6000
-    field Pathname left=0 top=0 width=10 height=10 source=phototransaction.Pathname suppress
-    field Filename1 left=873 top=6420 width=8000 height=260 source=phototransaction.Filename1 align=center size=8
-end subreport
-)";
-
-class StandInFinal : public MotorFinalLayout
+QString rtf(const QString& body)
 {
-public:
-    StandInFinal()
-        : MotorFinalLayout(report::readLayout(QString::fromUtf8(LayoutText)))
-    {
-        onFormat("Subreport4_Section10", [this] {
-            LoadSectionPhoto(PhotoLoadVariant::StrictNameAndFile, section("Subreport4_Section10"), object("Pathname"),
-                             object("Filename1"), object("Picture1"));
-        });
-    }
-};
+    return QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0") + body + u'}';
+}
 
-// What the preview has to do at the least: read its rows and decode its photographs at print size.
-void queriesAndPhotos(const QStringList& photos)
+// What the final layout joins beyond the office's reports: the letterhead, the vehicle's
+// make and model and register, the report's rates and excesses, and two loss bases, the
+// first ticked for printing.
+void addFinalReportData()
+{
+    DbCon().execute(QStringLiteral("INSERT OR IGNORE INTO TitelMaster (CompId, Companyname, LodGraphic) VALUES (1, '', 0)"));
+    LetterheadStore letterhead;
+    if (!letterhead.open())
+        std::abort();
+    Letterhead l = letterhead.read();
+    l.companyName = QStringLiteral("S. P. DESHMUKH & ASSOCIATES");
+    l.licence = QStringLiteral("SLA-31870 valid up to 31/03/2027");
+    l.blocks[0] = rtf(QStringLiteral("\\fs16\\qc Surveyors, Loss Assessors and Valuers\\par"));
+    l.blocks[1] = rtf(QStringLiteral("\\fs18 402 Shivaji Nagar, Pune 411005\\par Near Modern College\\par"));
+    l.blocks[2] = rtf(QStringLiteral("\\fs18\\qr Phone 020 2553 1188\\par\\qr deshmukh.survey@example.in\\par"));
+    l.blocks[4] = rtf(QStringLiteral("\\fs14\\qc Regd. office: 402 Shivaji Nagar, Pune 411005\\par"));
+    letterhead.save(l);
+
+    const qint64 make = MakeModelStore::saveMake(0, QStringLiteral("Hyundai"));
+    const qint64 model = MakeModelStore::saveModel(0, make, QStringLiteral("Creta 1.6 SX"));
+    DbCon().execute(
+        QStringLiteral("UPDATE SpotFinalRegister SET Modlno = ?, dateofregistration = '2017-08-11', MakeModalyear = '2017',"
+                       " typeofbody = 'SUV', classofVehicle = 'Private car', Colourofvehicle = 'Polar white', Fuel = 'Diesel',"
+                       " ODOMITER = '61240 km', drivername = 'Anil Patil', mdlno = 'MH12 20110034567', dateoissue = '04/02/2011',"
+                       " Dateofissuvalidupto = '03/02/2031', issuiautho = 'RTO Pune', typeoflice = 'LMV',"
+                       " PlaceofAccident = 'Katraj bypass, Pune', Causeandnarure = ? WHERE Transactionno = ?"),
+        {model,
+         rtf(QStringLiteral("\\fs18 While going towards Satara the vehicle was hit on its front by a truck that "
+                            "changed lanes without a signal.\\par")),
+         Report});
+    DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET PolicyCode = 1, SumInsured = 980000, LessExcess = 1000,"
+                                   " LessSalvage = 2500, Dateandtimeofaccident = '2019-05-12', Dateandtimeofsurvey1 = '2019-05-14',"
+                                   " Placeofsurvy = 'Pune', Policycover = 'Package' WHERE Transactionno = ?"),
+                    {Report});
+    DbCon().execute(QStringLiteral("INSERT INTO FinalSheet2 (Transactionno, intdep, ValontryExcess, ImposedExcess, Addtax)"
+                                   " VALUES (?, 15, 0, 500, 1)"),
+                    {Report});
+    const QList<TaxRow> taxes{{1, QStringLiteral("Parts"), QStringLiteral("GST on parts"), 18, 0},
+                              {2, QStringLiteral("Labour"), QStringLiteral("GST on labour"), 18, 0},
+                              {3, QStringLiteral("Labour"), QStringLiteral("GST on labour"), 18, 0},
+                              {4, QStringLiteral("Painting"), QStringLiteral("GST on painting material"), 18, 0}};
+    TaxStore::saveAssessmentSet(Report, taxes);
+    Recordset page2;
+    Rssetopen(page2, QStringLiteral("SELECT * FROM FinalSheet2 WHERE Transactionno = ?"), {Report});
+    TaxStore::writeAssessmentFields(page2, taxes);
+
+    using test::lossLine;
+    std::vector<LossLine> bases{
+        lossLine(1, "Repair basis", 1, "Cost of repairs as assessed", "612480.00", ""),
+        lossLine(1, "Repair basis", 2, "Less: compulsory excess", "1000.00", "-"),
+        lossLine(1, "Repair basis", 3, "Less: salvage value", "2500.00", "-"),
+        lossLine(1, "Repair basis", 4, "Net loss on repair basis", "608980.00", "GT"),
+        lossLine(2, "Total loss basis", 1, "Insured declared value", "980000.00", ""),
+        lossLine(2, "Total loss basis", 2, "Less: wreck value", "310000.00", "-"),
+        lossLine(2, "Total loss basis", 3, "Net loss on total loss basis", "670000.00", "GT"),
+    };
+    LossStore::save(Report, bases);
+    LossStore::savePrintChoices(Report, {{1, true}, {2, false}});
+}
+
+// Every document of a layout: its main report and its subreports.
+void documentsOf(const report::ReportDocument& doc, std::vector<const report::ReportDocument*>& out)
+{
+    out.push_back(&doc);
+    for (const auto& sub : doc.subreports())
+        documentsOf(*sub, out);
+}
+
+// What the preview has to do at the least: run the queries of its four layouts (each
+// subreport linked to the report) and of the summary's totals, and decode its photographs
+// at the size they print.
+void queriesAndPhotos(const std::vector<report::Report*>& layouts, const QStringList& photos, QSize box)
 {
     int values = 0;
-    const auto readAll = [&](const QString& sql) {
-        QSqlQuery q = DbCon().query(sql, {Report});
-        while (q.next())
-            for (int i = 0; i < q.record().count(); ++i)
-                values += q.value(i).isNull() ? 0 : 1;
-    };
-    readAll(QStringLiteral("SELECT PolicyHeading.*, PolicyMaster.Reporttext FROM PolicyHeading INNER JOIN PolicyMaster "
-                           "ON PolicyHeading.PolicyCode = PolicyMaster.PolicyCode WHERE PolicyMaster.Transactionno = ?"));
-    readAll(QStringLiteral("SELECT * FROM PolicyMaster WHERE Transactionno = ?"));
-    readAll(QStringLiteral("SELECT * FROM Assessment WHERE Transactionno = ? ORDER BY groupcode, srno"));
-    readAll(QStringLiteral("SELECT * FROM phototransaction WHERE Transactionno = ?"));
-    // The photographs decoded at the size they print: their box at 150 dots per inch.
-    const QSize box(8000 * 150 / 1440, 6000 * 150 / 1440);
+    for (report::Report* layout : layouts) {
+        std::vector<const report::ReportDocument*> docs;
+        documentsOf(layout->document(), docs);
+        for (const report::ReportDocument* doc : docs) {
+            const report::RecordSource source(*doc, layout->connectionFor(*doc));
+            report::SqlCondition link;
+            if (!doc->linkField().isEmpty()) {
+                link.sql = source.fieldSql(doc->linkField()) + QStringLiteral(" = ?");
+                link.params << Report;
+            }
+            const report::SqlCondition sql = source.query(link);
+            QSqlQuery q = layout->connectionFor(*doc).query(sql.sql, sql.params);
+            while (q.next())
+                for (int i = 0; i < q.record().count(); ++i)
+                    values += q.value(i).isNull() ? 0 : 1;
+        }
+    }
+    if (TotalsFigures::ofSavedReport(Report).totals.net == 0)
+        std::abort();
     for (const QString& path : photos) {
         QImageReader reader(path);
         reader.setAutoTransform(true);
-        reader.setScaledSize(reader.size().scaled(box, Qt::KeepAspectRatio));
+        reader.setScaledSize(report::Picture::printPixels(reader.size(), box));
         if (reader.read().isNull())
             std::abort();
     }
     if (values == 0)
         std::abort();
+}
+
+// The report page printed what the office holds: letterhead, lines, summary, loss basis and
+// every photograph.
+void checkPrinted(const report::RenderedReport& r)
+{
+    int pictures = 0, lines = 0;
+    bool letterhead = false, net = false, loss = false;
+    for (const report::RenderedPage& page : r.pages)
+        for (const report::PlacedObject& o : page.objects) {
+            pictures += o.kind == report::ObjectKind::Picture && o.picture ? 1 : 0;
+            lines += o.name == QLatin1String("PartLabour") ? 1 : 0;
+            letterhead = letterhead || (o.name == QLatin1String("FirmName") && !o.text.isEmpty());
+            net = net || (o.name == QLatin1String("NetLiability") && !o.text.isEmpty());
+            loss = loss || o.name == QLatin1String("LossAmount");
+        }
+    if (pictures != Photos || lines != Lines || !letterhead || !net || !loss || !r.errors.empty()) {
+        qCritical("The report printed %d photographs, %d lines, letterhead %d, net %d, loss basis %d, %d errors",
+                  pictures, lines, int(letterhead), int(net), int(loss), int(r.errors.size()));
+        std::exit(2);
+    }
 }
 
 } // namespace
@@ -133,39 +191,58 @@ int main(int argc, char** argv)
     office.reports = 1000;
     office.fill(DbCon());
     office.fillAssessment(DbCon(), Report, Lines);
-    DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET PolicyCode = 1 WHERE Transactionno = ?"), {Report});
+    addFinalReportData();
     test::createPhotoTransactionTable();
     const QStringList photos = writeCameraPhotos(programPath(QStringLiteral("Photo/") + PhotoFolder), Photos);
     for (const QString& path : photos)
         test::addPhotoRow(Report, PhotoFolder, QFileInfo(path).fileName());
 
-    StandInFinal layout;
-    layout.initialize();
-    LayoutCatalog::registerForTest(layout.name(), &layout);
     DbCon().execute(QStringLiteral("UPDATE PolicyHeading SET ReportFormat1 = '0' WHERE PolicyCode = 1"));
     PrintTransactionno = Report;
+    PhotoAttachOn = true;
+
+    // A first opening makes the layouts and prepares them for the report.
+    std::vector<report::Report*> layouts;
+    QSize photoBox;
+    {
+        PrintPreviewMotor window;
+        window.Form_Load();
+        if (window.pageLayout(0)->name() != Layout)
+            std::abort();
+        for (int page = 0; page < 4; ++page)
+            if (report::Report* layout = window.pageLayout(page))
+                layouts.push_back(layout);
+        photoBox = window.pageLayout(0)->object(QStringLiteral("Subreport4"), QStringLiteral("Picture1")).rect().size();
+        checkPrinted(window.viewer(0)->renderedReport());
+    }
 
     int pages = 0;
     const PairedTimes open = alternate(
-        runs, [&] { queriesAndPhotos(photos); return -1.0; },
+        runs, [&] { queriesAndPhotos(layouts, photos, photoBox); return -1.0; },
         [&] {
+            PhotoAttachOn = true;
             PrintPreviewMotor window;
             window.Form_Load();
             pages = window.viewer(0)->pageCount();
             return -1.0;
         });
-    goals.note(QStringLiteral("queries and %1 photographs decoded: %2 ms; the preview opened (%3 pages): %4 ms")
+    goals.note(QStringLiteral("%1: queries of its %2 layouts and %3 photographs decoded: %4 ms; the preview opened (%5 report pages): %6 ms")
+                   .arg(Layout)
+                   .arg(layouts.size())
                    .arg(Photos)
                    .arg(open.firstMedian(), 0, 'f', 1)
                    .arg(pages)
                    .arg(open.secondMedian(), 0, 'f', 1));
     goals.atMost(QStringLiteral("preview opening against its queries and photographs, time ratio"), open.ratio(), 3);
 
+    PhotoAttachOn = false;
     PrintPreviewMotor window;
     window.Form_Load();
+    window.execute(PreviewCmd::PhotoAttach); // the box ticked: the photographs print
+    checkPrinted(window.viewer(0)->renderedReport());
     const QString pdf = folder.file(QStringLiteral("report.pdf"));
     const PairedTimes exported = alternate(
-        runs, [&] { queriesAndPhotos(photos); return -1.0; },
+        runs, [&] { queriesAndPhotos(layouts, photos, photoBox); return -1.0; },
         [&] {
             CommonDialogScript dialogs;
             dialogs.answer(pdf);
@@ -179,6 +256,5 @@ int main(int argc, char** argv)
                    .arg(exported.secondMedian(), 0, 'f', 1)
                    .arg(double(QFileInfo(pdf).size()) / (1024.0 * 1024.0), 0, 'f', 2));
     goals.atMost(QStringLiteral("PDF export against its queries and photographs, time ratio"), exported.ratio(), 3);
-    LayoutCatalog::clearTestLayouts();
     return goals.finish();
 }

@@ -5,11 +5,11 @@
 #include "common/GuardedStep.h"
 #include "platform/core/NumberText.h"
 #include "platform/db/Recordset.h"
-#include "totals/GroupSums.h"
 #include "totals/NetTotals.h"
 #include "totals/PaintStore.h"
 #include "totals/PaintingPage.h"
 #include "totals/SummaryPage.h"
+#include "totals/TotalsFigures.h"
 #include "totals/TotalsRates.h"
 #include "totals/TotalsStore.h"
 
@@ -36,35 +36,22 @@ void TotalsEngine::fill(bool store)
 {
     if (m_host.isNewReport())
         return;
-    const qint32 trn = m_host.transactionno();
-    const int intDep = m_host.intDep();
-    const std::vector<AmountBucket> buckets = TotalsStore::buckets(trn);
-    const TotalsRates rates = TotalsRates::fromFinalSheet2(m_host.finalPage2Record(), applyTaxChoice());
+    TotalsSources sources;
+    sources.intDep = m_host.intDep();
+    sources.rates = TotalsRates::fromFinalSheet2(m_host.finalPage2Record(), applyTaxChoice());
     const VeskGrid* taxes = taxGrid ? taxGrid() : nullptr;
-    const PaintRates paintRates = taxes ? PaintRates::fromTaxGrid(*taxes) : PaintRates::fromRates(rates);
-    const PaintPercentages percent = m_painting.percentages();
-    const PaintingSummary::Lines lines = PaintingSummary::compute(buckets, percent, paintRates, intDep);
+    sources.paintRates = taxes ? PaintRates::fromTaxGrid(*taxes) : PaintRates::fromRates(sources.rates);
+    sources.percent = m_painting.percentages();
+    sources.addLess = AddLessStore::load(m_host.policyRecord(), m_host.finalPage2Record());
+    const TotalsFigures figures = TotalsFigures::compute(TotalsStore::buckets(m_host.transactionno()), sources);
 
-    TotalsInput input;
-    input.sums = GroupSums::byGroup(buckets, rates);
-    input.endorsement = GroupSums::byGroup(buckets, rates, true);
-    input.intDep = intDep;
-    input.applyTax = rates.applyTax;
-    if (percent.paintingSplit()) {
-        const PaintSummaryLine& net = lines[PaintingSummary::NetLabourLine - 1];
-        input.paintingNet = std::make_pair(net.assessed, net.estimated);
-    }
-    const std::array<QString, 6> addLess = AddLessStore::load(m_host.policyRecord(), m_host.finalPage2Record());
-    for (std::size_t i = 0; i < addLess.size(); ++i)
-        input.addLess[i] = leadingNumber(addLess[i]);
-
-    m_totals = AssessmentTotals::compute(input);
-    m_estimates = EstimateTotals::fromBuckets(buckets);
-    m_summary.setMetalRate(intDep);
+    m_totals = figures.totals;
+    m_estimates = EstimateTotals::fromBuckets(figures.buckets);
+    m_summary.setMetalRate(sources.intDep);
     m_summary.showTotals(*m_totals);
-    m_painting.showSummary(lines);
+    m_painting.showSummary(figures.painting);
     if (store)
-        storePainting(lines);
+        storePainting(figures.painting);
     setNetTotals();
 }
 

@@ -73,7 +73,8 @@ void addParticulars()
                        " '11/05/2029', 'RTO Kolkata', 'LMV', 'Near Ruby crossing, E. M. Bypass', ?)"),
         {T, model, rtf(QStringLiteral("\\fs18 While going towards Garia the vehicle was hit on its front by a bus that "
                                       "jumped the signal.\\par"))});
-    DbCon().execute(QStringLiteral("INSERT INTO FinalSheet2 (Transactionno, intdep, ValontryExcess, ImposedExcess) VALUES (?, 15, 0, 0)"),
+    DbCon().execute(QStringLiteral("INSERT INTO FinalSheet2 (Transactionno, intdep, ValontryExcess, ImposedExcess, Addtax,"
+                                   " AddTwingchrg) VALUES (?, 15, 0, 0, 1, 750)"),
                     {T});
 }
 
@@ -147,18 +148,6 @@ void addAssessment()
     PaintStore::savePercentages(PaintSheet::Assessment, T, shares);
 }
 
-LossLine lossLine(int lossId, const char* basis, int srno, const char* caption, const char* amount, const char* symbol)
-{
-    LossLine l;
-    l.lossId = lossId;
-    l.groupId = lossId;
-    l.groupnm = QString::fromUtf8(basis);
-    l.srno = srno;
-    l.leftHeading = QString::fromUtf8(caption);
-    l.amount = QString::fromUtf8(amount);
-    l.symbol = QString::fromUtf8(symbol);
-    return l;
-}
 
 void addLossBasis()
 {
@@ -176,6 +165,19 @@ void addLossBasis()
 }
 
 } // namespace
+
+LossLine lossLine(int lossId, const char* basis, int srno, const char* caption, const char* amount, const char* symbol)
+{
+    LossLine l;
+    l.lossId = lossId;
+    l.groupId = lossId;
+    l.groupnm = QString::fromUtf8(basis);
+    l.srno = srno;
+    l.leftHeading = QString::fromUtf8(caption);
+    l.amount = QString::fromUtf8(amount);
+    l.symbol = QString::fromUtf8(symbol);
+    return l;
+}
 
 void FinalReportFixture::add(int photoCount)
 {

@@ -2,12 +2,19 @@
 
 #include <QtGlobal>
 
+namespace vesk {
+struct LossLine;
+}
+
 namespace vesk::test {
+
+// A line of a loss basis as the surveyor enters it.
+LossLine lossLine(int lossId, const char* basis, int srno, const char* caption, const char* amount, const char* symbol);
 
 // A saved motor final report (transaction 301) for the final layouts: the letterhead, the
 // insurer and its office, make and model, the particulars, assessment lines of parts,
 // labour, painting and denting (one of them in the addendum, one deleted), the report's tax
-// set, painting shares, two loss bases (the first ticked for printing) and photoCount
+// set applied, towing charges, painting shares, two loss bases (the first ticked for printing) and photoCount
 // photographs in Photo/FINAL_301.
 struct FinalReportFixture
 {

@@ -1,10 +1,15 @@
+#include "AssessmentFixture.h"
 #include "FinalReportFixture.h"
 #include "PdfText.h"
 #include "TextOverlaps.h"
 #include "TestProgramFolder.h"
 
+#include "common/AmountInWords.h"
 #include "common/AppState.h"
+#include "platform/core/NumberText.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/VeskGrid.h"
 #include "platform/reportengine/RenderedReport.h"
 #include "platform/reportengine/ReportFormatter.h"
 #include "platform/reportengine/ReportObject.h"
@@ -14,8 +19,13 @@
 #include "printing/ReportFonts.h"
 #include "printing/ReportLocation.h"
 #include "printing/layouts/IrdaFinalFamily.h"
+#include "totals/PaintingPage.h"
+#include "totals/SummaryPage.h"
+#include "totals/TotalLines.h"
+#include "totals/TotalsEngine.h"
 
 #include <QFile>
+#include <cmath>
 #include <map>
 #include <QTest>
 
@@ -342,17 +352,67 @@ private Q_SLOTS:
         QCOMPARE(sectionText(r, QStringLiteral("Section14")).contains(QStringLiteral("REMARKS")), printsAnyway);
     }
 
-    // The net liability: parts less depreciation, labour, taxes on both, less excess and salvage.
-    void netLiabilityInFiguresAndWords_data() { addLayoutRows(); }
-    void netLiabilityInFiguresAndWords()
+    // The summary prints the figures the Summary page shows for the report: each line of
+    // the totals, the net liability (the grand total) and that amount in words.
+    void summaryPrintsTheSummaryPagesFigures_data() { addLayoutRows(); }
+    void summaryPrintsTheSummaryPagesFigures()
     {
         QFETCH(QString, layout);
+        test::RecordingHost host; // the report open as its window holds it
+        host.m_transactionno = test::FinalReportFixture::Transactionno;
+        Rssetopen(host.m_policy, QStringLiteral("SELECT * FROM PolicyMaster WHERE Transactionno = ?"), {host.m_transactionno});
+        Rssetopen(host.m_page2, QStringLiteral("SELECT * FROM FinalSheet2 WHERE Transactionno = ?"), {host.m_transactionno});
+        host.m_intDep = host.m_page2.value(QStringLiteral("intdep")).toInt();
+        SummaryPage summary;
+        PaintingPage painting(PaintSheet::Assessment);
+        TotalsEngine engine(host, summary, painting);
+        engine.loadPainting();
+        engine.fill(false);
+        const auto shown = [&](int line) { return numberOfText(summary.fgtotal()->textMatrix(line, 1)).value_or(-1); };
+        const double net = numberOfText(summary.FgGt()->textMatrix(0, 1)).value_or(-1);
+        QVERIFY(net > 0);
+
         auto report = prepared(layout);
         const RenderedReport r = run(*report);
+        QVERIFY(r.errors.empty());
         const QString section = layout == QLatin1String("TATAAIG") ? QStringLiteral("Section30") : QStringLiteral("Subreport3_Section5");
-        const QString text = sectionText(r, section);
-        QVERIFY2(text.contains(QStringLiteral("|28932.26|")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("RUPEES TWENTY EIGHT THOUSAND NINE HUNDRED THIRTY TWO ONLY")), qPrintable(text));
+        std::map<QString, QString> printed;
+        for (const PlacedObject* o : r.objectsOf(section))
+            printed[o->name] = o->text;
+        const auto figure = [&](const char* name) { return numberOfText(printed[QLatin1String(name)]).value_or(-2); };
+        QCOMPARE(figure("NetLiability"), net);
+        QCOMPARE(printed["NetInWords"], AmountInWords(int(std::nearbyint(net))));
+        const std::pair<const char*, int> lines[] = {
+            {"SumPartsAssF", TotalLines::Parts},           {"SumLabAssF", TotalLines::Labour},
+            {"SumLabPartsF", TotalLines::LabourFromParts}, {"SumDepF", TotalLines::Depreciation},
+            {"SumShareF", TotalLines::InsuredShare},       {"SumExcessF", TotalLines::LessExcess},
+            {"SumImposedF", TotalLines::ImposedExcess},    {"SumVoluntaryF", TotalLines::ValontryExcess},
+            {"SumSalvageF", TotalLines::LessSalvage},      {"SumTowingF", TotalLines::AddTowing},
+            {"SumSpotF", TotalLines::AddSpotRepair}};
+        for (const auto& [name, line] : lines)
+            QVERIFY2(figure(name) == shown(line), name);
+        QCOMPARE(figure("SumTowingF"), 750.0);
+        QCOMPARE(printed["SumPartsCaption"], QStringLiteral("Spare parts with taxes"));
+        // Parts, labour and labour on parts less depreciation and the insured's share.
+        QCOMPARE(figure("SumGrossF"), shown(1) + shown(2) + shown(3) - shown(4) - shown(5));
+    }
+
+    // Another add/less value or tax choice stored with the report is what the next print shows.
+    void summaryFollowsTheStoredReport()
+    {
+        auto report = prepared(QStringLiteral("MotorFinalReportIRDA1"));
+        const auto net = [&] {
+            const RenderedReport r = run(*report);
+            for (const PlacedObject* o : r.objectsOf(QStringLiteral("Subreport3_Section5")))
+                if (o->name == QLatin1String("NetLiability"))
+                    return numberOfText(o->text).value_or(-1);
+            return -1.0;
+        };
+        const double before = net();
+        DbCon().execute(QStringLiteral("UPDATE FinalSheet2 SET AddTwingchrg = 1750 WHERE Transactionno = 301"));
+        QCOMPARE(net(), before + 1000);
+        DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET LessSalvage = 1350 WHERE Transactionno = 301"));
+        QCOMPARE(net(), before);
     }
 
 private:

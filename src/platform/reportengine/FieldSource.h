@@ -5,8 +5,8 @@
 namespace vesk::report {
 
 // What a field object prints: "Table.Field", "@Formula", "=<formula text>" (the source of
-// summary and running objects) or one of the special fields PageNumber, TotalPageCount
-// and PrintDate.
+// summary and running objects) or one of the special fields PageNumber, TotalPageCount,
+// PrintDate and Prepared (a value the layout class's format handler sets).
 inline bool isFormulaSource(const QString& source)
 {
     return source.startsWith(u'=');
@@ -20,7 +20,7 @@ inline bool isTableFieldSource(const QString& source)
 inline bool isSpecialSource(const QString& source)
 {
     return source == QLatin1String("PageNumber") || source == QLatin1String("TotalPageCount")
-        || source == QLatin1String("PrintDate");
+        || source == QLatin1String("PrintDate") || source == QLatin1String("Prepared");
 }
 
 } // namespace vesk::report

@@ -88,6 +88,8 @@ public:
                 section->setGroupField(st.keys.value(QStringLiteral("group")));
                 section->setNewPageAfter(st.words.contains(QStringLiteral("newpage"), Qt::CaseInsensitive));
                 section->setSuppress(st.words.contains(QStringLiteral("suppress"), Qt::CaseInsensitive));
+                section->setKeepTogether(st.words.contains(QStringLiteral("keeptogether"), Qt::CaseInsensitive));
+                section->setKeepWithNext(st.words.contains(QStringLiteral("keepwithnext"), Qt::CaseInsensitive));
                 if ((section->kind() == SectionKind::GroupHeader || section->kind() == SectionKind::GroupFooter)
                     && section->groupField().isEmpty())
                     fail(QStringLiteral("a group section needs group=<Table.Field>"));

@@ -18,8 +18,8 @@ namespace vesk::report {
 //   sort <Table.Field>
 //   selection <formula text>
 //   section reportheader|pageheader|groupheader|details|groupfooter|pagefooter|reportfooter
-//           <Name> height=<twips> [group=<Table.Field>] [newpage] [suppress]
-//     field <Name> left= top= width= height= source=<Table.Field>|@<Formula>|PageNumber|TotalPageCount
+//           <Name> height=<twips> [group=<Table.Field>] [newpage] [suppress] [keeptogether] [keepwithnext]
+//     field <Name> left= top= width= height= source=<Table.Field>|@<Formula>|PageNumber|TotalPageCount|Prepared
 //           [format=...] [rich] [cangrow] [align=left|center|right|justify]
 //           [font="..."] [size=..] [bold] [italic] [underline] [suppress]
 //     text <Name> left= top= width= height= ... "<text>"      (\n in the text breaks the line)
@@ -33,6 +33,11 @@ namespace vesk::report {
 //   begin subreport <Name> link=<parent Table.Field>:<own Table.Field>
 //     ... tables, formulas, sections of the subreport ...
 //   end subreport
+//
+// newpage starts a new page after the section; keeptogether moves a section that would
+// break across a page foot to the next page when it fits on one; keepwithnext also keeps
+// it on the page of what prints next (a heading with its first line). A Prepared field
+// prints the value its layout class's format handler gives it.
 //
 // Op is sum, count, maximum, minimum or average. A summary collects its source over the
 // whole report (the default), the page, or the current group of its group field (group=

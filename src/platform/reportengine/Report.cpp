@@ -36,6 +36,19 @@ void Report::checkHandlers() const
             throw VeskError(ReportErrNo::NoSuchItem, QStringLiteral("Layout %1 has no section %2 for its format handler")
                                                          .arg(name(), handler.sectionName));
         }
+    // A Prepared field prints what its section's handler gives it.
+    const auto check = [this](const ReportDocument& doc, const QString& prefix) {
+        for (const auto& s : doc.sections())
+            for (const auto& o : s->objects())
+                if (o->kind() == ObjectKind::Field && o->source() == QLatin1String("Prepared")
+                    && !hasFormatHandler(prefix + s->name()))
+                    throw VeskError(ReportErrNo::InvalidArgument,
+                                    QStringLiteral("Layout %1: the Prepared field %2 of section %3 has no format handler")
+                                        .arg(name(), o->name(), prefix + s->name()));
+    };
+    check(*m_document, QString());
+    for (const auto& sub : m_document->subreports())
+        check(*sub, sub->name() + u'_');
 }
 
 ReportSection& Report::section(const QString& name) const

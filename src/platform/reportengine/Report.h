@@ -33,9 +33,10 @@ public:
     Report(const Report&) = delete;
     Report& operator=(const Report&) = delete;
 
-    // Checks the layout (see checkLayout) and that every format handler names a section it
-    // has, then runs Report_Initialize, the first time; later calls do nothing. A fault
-    // raises 9 or 5 naming the layout and the missing name.
+    // Checks the layout (see checkLayout), that every format handler names a section it has
+    // and that every section with a Prepared field has a handler, then runs
+    // Report_Initialize, the first time; later calls do nothing. A fault raises 9 or 5
+    // naming the layout and the missing name.
     void initialize();
     bool isInitialized() const { return m_initialized; }
 

@@ -121,7 +121,9 @@ RenderedReport ReportFormatter::run()
     const Record empty;
     startPage(records.empty() ? empty : records.front());
     std::vector<Band> bands;
+    m_held.clear();
     walkRecords(doc, records, QString(), 0, bands, [&] { placeBands(bands); });
+    placeBands(bands, true);
     finishPage(records.empty() ? empty : records.back());
     fillPageNumbers();
     return std::move(m_out);
@@ -229,13 +231,32 @@ void ReportFormatter::finishPage(const Record& record)
     }
 }
 
-void ReportFormatter::placeBands(std::vector<Band>& bands)
+void ReportFormatter::placeBands(std::vector<Band>& bands, bool last)
 {
-    for (Band& band : bands) {
+    if (!m_held.empty()) {
+        bands.insert(bands.begin(), std::make_move_iterator(m_held.begin()), std::make_move_iterator(m_held.end()));
+        m_held.clear();
+    }
+    size_t count = bands.size();
+    // A section kept with the next at the end waits for the bands that follow it.
+    if (!last && count > 0 && bands[count - 1].withNext) {
+        size_t first = count - 1;
+        for (size_t b = 0; b < count - 1; ++b)
+            if (bands[b].kept && b + size_t(bands[b].span) == count - 1) {
+                first = b;
+                break;
+            }
+        count = first;
+    }
+    m_held.assign(std::make_move_iterator(bands.begin() + std::ptrdiff_t(count)), std::make_move_iterator(bands.end()));
+
+    const int page = m_bodyBottom - m_bodyTop;
+    for (size_t i = 0; i < count; ++i) {
+        Band& band = bands[i];
         const int room = m_bodyBottom - m_y;
-        const int page = m_bodyBottom - m_bodyTop;
+        const int kept = keptHeight(bands, i, count, page);
         // A band taller than a page starts where it is, unless little of the page is left.
-        const bool moveOn = band.height > room && (band.height <= page || room < page / 4);
+        const bool moveOn = kept > 0 ? kept > room : band.height > room && (band.height <= page || room < page / 4);
         if (m_pageHasBody && (m_breakBeforeNext || moveOn)) {
             finishPage(m_pageRecord);
             startPage(m_pageRecord);
@@ -260,6 +281,35 @@ void ReportFormatter::placeBands(std::vector<Band>& bands)
         }
     }
     bands.clear();
+}
+
+int ReportFormatter::keptHeight(const std::vector<Band>& bands, size_t first, size_t count, int page) const
+{
+    // What must start on one page with the band: the bands of its kept section, and for a
+    // section kept with the next, the section that follows (or its start, when the two are
+    // taller than a page). 0: nothing is kept, or more than a page.
+    const Band& head = bands[first];
+    if (!head.kept && !head.withNext)
+        return 0;
+    const auto heightOf = [&](size_t from, size_t to) {
+        int height = 0;
+        for (size_t b = from; b <= to && b < count; ++b)
+            height += bands[b].height;
+        return height;
+    };
+    const size_t end = head.kept ? std::min(count - 1, first + size_t(head.span)) : first;
+    int height = heightOf(first, end);
+    if (bands[end].withNext && end + 1 < count) {
+        const Band& next = bands[end + 1];
+        const int whole = heightOf(end + 1, end + 1 + size_t(next.span));
+        int lead = keptHeight(bands, end + 1, count, page);
+        if (lead == 0)
+            lead = whole <= page ? whole : next.height <= page ? next.height : page / 4;
+        if (height + lead > page)
+            lead = std::min(next.height, page / 4);
+        height += lead;
+    }
+    return height <= page ? height : 0;
 }
 
 int ReportFormatter::cutPosition(const Band& band, int from, int limit) const
@@ -357,23 +407,31 @@ void ReportFormatter::formatSection(const ReportDocument& doc, ReportSection& se
     for (const auto& object : section.objects())
         if (object->kind() == ObjectKind::Subreport && !object->suppress())
             subs.push_back(object.get());
+    const size_t first = out.size();
     if (subs.empty()) {
         out.push_back(makeBand(doc, section, qualified, 0, section.height(), xOffset, record));
-        return;
+    } else {
+        // Each subreport's bands flow in its place; the objects between and below them follow.
+        std::stable_sort(subs.begin(), subs.end(),
+                         [](const ReportObject* a, const ReportObject* b) { return a->top() < b->top(); });
+        int from = 0;
+        for (const ReportObject* sub : subs) {
+            const int to = std::max(from, sub->top());
+            out.push_back(makeBand(doc, section, qualified, from, to, xOffset, record));
+            if (ReportDocument* subDoc = doc.findSubreport(sub->subreportName()))
+                runSubreport(*subDoc, record, xOffset + sub->left(), out);
+            from = std::max(to, sub->top() + sub->height());
+        }
+        if (section.height() > from)
+            out.push_back(makeBand(doc, section, qualified, from, section.height(), xOffset, record));
     }
-    // Each subreport's bands flow in its place; the objects between and below them follow.
-    std::stable_sort(subs.begin(), subs.end(), [](const ReportObject* a, const ReportObject* b) { return a->top() < b->top(); });
-    int from = 0;
-    for (const ReportObject* sub : subs) {
-        const int to = std::max(from, sub->top());
-        out.push_back(makeBand(doc, section, qualified, from, to, xOffset, record));
-        if (ReportDocument* subDoc = doc.findSubreport(sub->subreportName()))
-            runSubreport(*subDoc, record, xOffset + sub->left(), out);
-        from = std::max(to, sub->top() + sub->height());
-    }
-    if (section.height() > from)
-        out.push_back(makeBand(doc, section, qualified, from, section.height(), xOffset, record));
-    out.back().newPageAfter = section.newPageAfter();
+    // The section's page break and keeping belong to all its bands, its subreports' among them.
+    if (section.newPageAfter())
+        out.back().newPageAfter = true;
+    out[first].span = int(out.size() - first - 1);
+    out[first].kept = section.keepTogether() || section.keepWithNext();
+    if (section.keepWithNext())
+        out.back().withNext = true;
 }
 
 void ReportFormatter::runSubreport(const ReportDocument& sub, const Record& parent, int xOffset, std::vector<Band>& out)
@@ -395,7 +453,7 @@ ReportFormatter::Band ReportFormatter::makeBand(const ReportDocument& doc, const
     Band band;
     band.section = qualified;
     band.height = std::max(0, to - from);
-    band.newPageAfter = section.newPageAfter();
+    std::vector<int> designedTops, designedHeights; // per placed object, in the band
     for (const auto& object : section.objects()) {
         const ReportObject& o = *object;
         if (o.suppress() || o.kind() == ObjectKind::Subreport)
@@ -435,13 +493,59 @@ ReportFormatter::Band ReportFormatter::makeBand(const ReportDocument& doc, const
         default:
             break;
         }
+        designedTops.push_back(placed.rect.top());
+        designedHeights.push_back(o.height());
         placed.rect.setHeight(height);
-        band.height = std::max(band.height, placed.rect.bottom() + 1);
         band.objects.push_back(std::move(placed));
     }
+    growObjects(band, designedTops, designedHeights, std::max(0, to - from));
     Q_UNUSED(doc);
     Q_UNUSED(record);
     return band;
+}
+
+void ReportFormatter::growObjects(Band& band, const std::vector<int>& designedTops, const std::vector<int>& designedHeights,
+                                  int designedHeight) const
+{
+    // An object moves down by what the objects above it grew, each grown object counting with
+    // how far it was moved itself; the band's foot moves by the most.
+    std::vector<PlacedObject>& objects = band.objects;
+    std::vector<size_t> order(objects.size());
+    bool grew = false;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        order[i] = i;
+        grew = grew || objects[i].rect.height() > designedHeights[i];
+    }
+    if (grew) {
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            return designedTops[a] != designedTops[b] ? designedTops[a] < designedTops[b] : designedHeights[a] < designedHeights[b];
+        });
+        std::vector<int> shift(objects.size(), 0);
+        int footShift = 0;
+        for (size_t k = 0; k < order.size(); ++k) {
+            const size_t j = order[k];
+            for (size_t m = 0; m < k; ++m) {
+                const size_t i = order[m];
+                const int growth = objects[i].rect.height() - designedHeights[i];
+                if (growth > 0 && designedTops[i] + designedHeights[i] <= designedTops[j])
+                    shift[j] = std::max(shift[j], shift[i] + growth);
+            }
+            const int growth = objects[j].rect.height() - designedHeights[j];
+            if (growth > 0)
+                footShift = std::max(footShift, shift[j] + growth);
+        }
+        for (size_t j = 0; j < objects.size(); ++j) {
+            PlacedObject& o = objects[j];
+            o.rect.translate(0, shift[j]);
+            // Rules and boxes down to the section's foot reach its grown foot.
+            const bool ruled = o.kind == ObjectKind::Line || o.kind == ObjectKind::Box;
+            if (ruled && designedTops[j] + designedHeights[j] >= designedHeight && designedHeights[j] > 0)
+                o.rect.setHeight(o.rect.height() + footShift - shift[j]);
+        }
+        band.height += footShift;
+    }
+    for (const PlacedObject& o : objects)
+        band.height = std::max(band.height, o.rect.bottom() + 1);
 }
 
 QString ReportFormatter::displayText(const ReportObject& object) const
@@ -505,6 +609,8 @@ QVariant ReportFormatter::fieldValue(const ReportDocument& doc, const QString& s
     }
     if (source == QLatin1String("PrintDate"))
         return QDate::currentDate();
+    if (source == QLatin1String("Prepared"))
+        return {};
     return record.value(source.toLower());
 }
 

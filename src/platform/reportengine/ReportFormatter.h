@@ -18,7 +18,11 @@ struct FormulaNode;
 // One formatting pass of a layout: reads its records, fires the format handler of every
 // section it formats (per record in details), and lays the sections out on pages.
 // Page headers open every page, the report header follows on the first; a section that
-// does not fit in what is left of a page starts the next one. "{PageNumber}" and
+// does not fit in what is left of a page starts the next one, and so do a keep-together
+// section that would break across the page foot and a keep-with-next section that would
+// stand there without what follows it, when they fit on a page. A newpage section breaks
+// the page once, after it. A field that grows pushes the objects below it in its section
+// down, and lines and boxes that reach the section's foot grow with it. "{PageNumber}" and
 // "{TotalPageCount}" in a text, and fields of those sources, print the page numbers.
 // The main report and every subreport walk their records alike: report header, group
 // headers and footers, details, report footer. The subreports of a section print in the
@@ -38,6 +42,9 @@ private:
         QString section;
         int height = 0;
         bool newPageAfter = false;
+        int span = 0;          // on the first band of a section: how many bands of it follow
+        bool kept = false;     // on the first band of a section kept together or with the next
+        bool withNext = false; // on the last band of a section kept with the next
         int row = -1; // the main report's record whose details it prints
         std::vector<PlacedObject> objects;
     };
@@ -59,7 +66,10 @@ private:
     void runSubreport(const ReportDocument& sub, const Record& parent, int xOffset, std::vector<Band>& out);
     Band makeBand(const ReportDocument& doc, const ReportSection& section, const QString& qualified, int from, int to,
                   int xOffset, const Record& record);
-    void placeBands(std::vector<Band>& bands);
+    void placeBands(std::vector<Band>& bands, bool last = false);
+    int keptHeight(const std::vector<Band>& bands, size_t first, size_t count, int page) const;
+    void growObjects(Band& band, const std::vector<int>& designedTops, const std::vector<int>& designedHeights,
+                     int designedHeight) const;
     void placeSlice(Band& band, int from, int to);
     int cutPosition(const Band& band, int from, int limit) const;
     void startPage(const Record& record);
@@ -82,6 +92,7 @@ private:
     bool m_pageHasBody = false;
     Record m_pageRecord; // the record page headers and footers show
     std::vector<size_t> m_pageRows; // the main report's records placed on this page
+    std::vector<Band> m_held; // a section kept with the next, waiting for the next record's bands
     std::vector<std::unique_ptr<Frame>> m_frames; // the main report's, then the subreport being walked
     std::map<std::pair<const ReportDocument*, QString>, std::shared_ptr<FormulaNode>> m_formulas;
 };

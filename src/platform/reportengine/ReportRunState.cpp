@@ -13,7 +13,8 @@ void ReportRunState::capture(ReportDocument& document)
 {
     m_documents.push_back({&document, document.recordSelectionFormula()});
     for (const auto& section : document.sections()) {
-        m_sections.push_back({section.get(), section->height(), section->suppress(), section->newPageAfter()});
+        m_sections.push_back({section.get(), section->height(), section->suppress(), section->newPageAfter(),
+                              section->keepTogether(), section->keepWithNext()});
         for (const auto& object : section->objects())
             m_objects.push_back({object.get(), *object});
     }
@@ -29,6 +30,8 @@ ReportRunState::~ReportRunState()
         s.section->setHeight(s.height);
         s.section->setSuppress(s.suppress);
         s.section->setNewPageAfter(s.newPageAfter);
+        s.section->setKeepTogether(s.keepTogether);
+        s.section->setKeepWithNext(s.keepWithNext);
     }
     for (ObjectState& o : m_objects)
         *o.object = o.saved;

@@ -11,7 +11,7 @@ class ReportSection;
 
 // What a layout document looked like when a formatting pass began: every object whole
 // (values, texts, suppression, geometry, fonts, pictures), each section's height,
-// suppression and page break, and the record selection, of the document and its
+// suppression, page break and keeping, and the record selection, of the document and its
 // subreports. It is put back when the pass ends, also when the pass fails, so that what
 // the handlers did in one pass never reaches the next while what a caller set before
 // still holds.
@@ -30,6 +30,8 @@ private:
         int height;
         bool suppress;
         bool newPageAfter;
+        bool keepTogether;
+        bool keepWithNext;
     };
     struct ObjectState
     {

@@ -26,6 +26,12 @@ public:
     void setSuppress(bool suppress) { m_suppress = suppress; }
     bool newPageAfter() const { return m_newPageAfter; }
     void setNewPageAfter(bool on) { m_newPageAfter = on; }
+    // Keep together: the section starts a new page rather than break across one, when it
+    // fits on a page. Keep with next: it is also kept on the page of what follows it.
+    bool keepTogether() const { return m_keepTogether; }
+    void setKeepTogether(bool on) { m_keepTogether = on; }
+    bool keepWithNext() const { return m_keepWithNext; }
+    void setKeepWithNext(bool on) { m_keepWithNext = on; }
     // Group header and footer: the field whose change opens and closes the group.
     const QString& groupField() const { return m_groupField; }
     void setGroupField(const QString& field) { m_groupField = field; }
@@ -40,6 +46,8 @@ private:
     int m_height;
     bool m_suppress = false;
     bool m_newPageAfter = false;
+    bool m_keepTogether = false;
+    bool m_keepWithNext = false;
     QString m_groupField;
     std::vector<std::unique_ptr<ReportObject>> m_objects;
 };

@@ -48,7 +48,7 @@ const std::vector<IrdaFinalDesign>& irdaFinalDesigns()
             painting("PaintingFinalReportIRDA1"),
             painting("PaintingFinalReportIRDA2"),
         };
-        // The net liability in words under the assessment summary: its subreport's footer, or
+        // The assessment summary with the net liability in words: its subreport's footer, or
         // the report footer of TATAAIG, whose main report walks the assessment lines.
         for (IrdaFinalDesign& d : all)
             d.words = d.name == QLatin1String("TATAAIG")

@@ -34,7 +34,7 @@ struct IrdaFinalDesign
     std::optional<SideBySideRule> pair;
     bool lossAndPhotos = true; // the loss section, the photo-attachment section and the photo rows
     PhotoLoadVariant photoRows = PhotoLoadVariant::NameTestOnly;
-    AmountWordsRule words;
+    AmountWordsRule words; // in the summary section, whose figures are the report's totals
 };
 
 // The six designs: MotorFinalReportIRDA1 to 3, TATAAIG, PaintingFinalReportIRDA1 and 2.

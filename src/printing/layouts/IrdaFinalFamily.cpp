@@ -4,6 +4,7 @@
 #include "platform/reportengine/ReportSection.h"
 #include "printing/LayoutParts.h"
 #include "printing/behaviours/AmountInWordsText.h"
+#include "printing/behaviours/AssessmentSummaryFigures.h"
 #include "printing/behaviours/SectionBehaviours.h"
 #include "printing/behaviours/SideBySidePair.h"
 
@@ -17,6 +18,7 @@ IrdaFinalFamily::IrdaFinalFamily(const QString& name)
     addPrintedSections(handlers);
     addPair(handlers);
     addLossAndPhotos(handlers);
+    addSummaryFigures(handlers);
     addAmountInWords(handlers);
     for (auto& [sectionName, steps] : handlers)
         onFormat(sectionName, [steps = std::move(steps)] {
@@ -61,6 +63,13 @@ void IrdaFinalFamily::addLossAndPhotos(Handlers& handlers)
     const PhotoLoadVariant variant = m_design.photoRows;
     handlers[QStringLiteral("Subreport4_Section10")].push_back(
         [variant, &row, &folder, &file, &picture] { LoadSectionPhoto(variant, row, folder, file, picture); });
+}
+
+void IrdaFinalFamily::addSummaryFigures(Handlers& handlers)
+{
+    const AmountWordsRule& rule = m_design.words;
+    const AssessmentSummaryFigures figures(*this, rule.subreport);
+    handlers[rule.section].push_back([figures] { figures.format(); });
 }
 
 void IrdaFinalFamily::addAmountInWords(Handlers& handlers)

@@ -11,7 +11,8 @@ namespace vesk {
 
 // The final motor layouts of the IRDA and painting family: one class, each layout a design
 // (IrdaFinalDesigns) over a document of its own. The handlers only switch sections on and
-// off, lay out the one pair, load the photographs and write the net liability in words.
+// off, lay out the one pair, load the photographs, fill the summary's figures from the
+// report's totals and write the net liability in words.
 class IrdaFinalFamily : public MotorFinalLayout
 {
 public:
@@ -28,6 +29,7 @@ private:
     void addPrintedSections(Handlers& handlers);
     void addPair(Handlers& handlers);
     void addLossAndPhotos(Handlers& handlers);
+    void addSummaryFigures(Handlers& handlers);
     void addAmountInWords(Handlers& handlers);
 };
 

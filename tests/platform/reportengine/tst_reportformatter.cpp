@@ -130,6 +130,56 @@ private:
     ReportObject& m_laterCaption;
 };
 
+// Companies as groups of records, each with a details section holding its lines; %1 are the
+// report headers, %2 and %3 the flags of the group header and the details section.
+const char* KeptText = R"(report Kept
+page width=10000 height=6000 margins=500,500,500,500
+table PolicyMaster
+sort PolicyMaster.Transactionno
+%1
+section groupheader Section2 height=300 group=PolicyMaster.Companycode %2
+  text Heading left=0 top=0 width=5000 height=250 "Company"
+section details Section3 height=1200 %3
+  field Number left=0 top=0 width=2000 height=250 source=PolicyMaster.Transactionno
+  subreport Lines left=0 top=300 width=5000 height=300 report=Lines
+  text After left=0 top=900 width=2000 height=250 "after"
+begin subreport Lines link=PolicyMaster.Transactionno:Lines.Transactionno
+  table Lines
+  sort Lines.Srno
+  section details Section2 height=300
+    field Caption left=500 top=0 width=2000 height=250 source=Lines.Caption
+end subreport
+)";
+
+class KeptLayout : public Report
+{
+public:
+    KeptLayout(const QString& reportHeaders, const QString& headingFlags, const QString& detailFlags)
+        : Report(readLayout(QString::fromUtf8(KeptText).arg(reportHeaders, headingFlags, detailFlags)))
+    {
+    }
+};
+
+// The page of the n-th object of that name, counted from 0; -1 when it did not print.
+int pageOf(const RenderedReport& r, const QString& name, int occurrence)
+{
+    int seen = 0;
+    for (int p = 0; p < r.pageCount(); ++p)
+        for (const PlacedObject& o : r.pages[size_t(p)].objects)
+            if (o.name == name && seen++ == occurrence)
+                return p;
+    return -1;
+}
+
+const PlacedObject* placed(const RenderedReport& r, const QString& name)
+{
+    for (const RenderedPage& page : r.pages)
+        for (const PlacedObject& o : page.objects)
+            if (o.name == name)
+                return &o;
+    return nullptr;
+}
+
 QStringList numbersOf(const RenderedReport& r)
 {
     QStringList numbers;
@@ -401,6 +451,9 @@ end subreport
             << "no group of PolicyMaster.Reportno";
         QTest::newRow("group of an unread table")
             << "" << "section groupheader Section9 height=300 group=Policy.Reportno" << invalid << "Policy.Reportno";
+        QTest::newRow("prepared field without a handler")
+            << "Section8" << "section reportfooter Section9 height=300\n  field F left=0 top=0 width=1 height=1 source=Prepared"
+            << invalid << "the Prepared field F of section Section9 has no format handler";
     }
 
     void misspeltNamesAreRefusedAtLoad()
@@ -476,6 +529,146 @@ end subreport
         } layout(text);
         QVERIFY_VESK_ERROR(ReportFormatter(layout).run(), ErrNo::TableNotFound);
         QCOMPARE(layout.object("Label").left(), 2000);
+    }
+
+    // A body of 5,000 twips a page: a heading is 300, a record without lines 900 (its number,
+    // then "after"), one with its three lines 1,800.
+    void keptSectionsMoveOnToTheNextPage_data()
+    {
+        QTest::addColumn<QString>("reportHeaders");
+        QTest::addColumn<QString>("headingFlags");
+        QTest::addColumn<QString>("detailFlags");
+        QTest::addColumn<int>("companyEvery");
+        QTest::addColumn<int>("linesOf");
+        QTest::addColumn<QString>("probe");
+        QTest::addColumn<int>("occurrence");
+        QTest::addColumn<int>("page");
+
+        // The second company's heading ends at 4,200 and its first record does not fit under it.
+        QTest::newRow("a heading may stand alone") << "" << "" << "" << 4 << 0 << "Heading" << 1 << 0;
+        QTest::newRow("a heading kept with the next goes on with it") << "" << "keepwithnext" << "" << 4 << 0 << "Heading" << 1 << 1;
+        // Record 5's lines would cross the foot at 5,000.
+        QTest::newRow("a section breaks across the foot") << "" << "" << "" << 100 << 5 << "Number" << 4 << 0;
+        QTest::newRow("its lines go on over the foot") << "" << "" << "" << 100 << 5 << "Caption" << 2 << 1;
+        QTest::newRow("a kept-together section moves on whole") << "" << "" << "keeptogether" << 100 << 5 << "Number" << 4 << 1;
+        QTest::newRow("with all its lines") << "" << "" << "keeptogether" << 100 << 5 << "Caption" << 0 << 1;
+        QTest::newRow("a heading left alone by a kept section") << "" << "" << "keeptogether" << 4 << 5 << "Heading" << 1 << 0;
+        QTest::newRow("a heading kept with a kept section") << "" << "keepwithnext" << "keeptogether" << 4 << 5 << "Heading" << 1 << 1;
+        // A title at 4,000 to 4,500 under a report header: the first heading and record follow in
+        // the next record's bands.
+        const QString title = "section reportheader Section0 height=4000\n"
+                              "section reportheader Section1 height=500 %1\n"
+                              "  text Title left=0 top=0 width=5000 height=250 \"Title\"";
+        QTest::newRow("a heading kept with its record under a title") << title.arg("") << "keepwithnext" << "" << 100 << 0 << "Heading" << 0 << 1;
+        QTest::newRow("the title stays") << title.arg("") << "keepwithnext" << "" << 100 << 0 << "Title" << 0 << 0;
+        QTest::newRow("a title kept with the next waits for what follows") << title.arg("keepwithnext") << "keepwithnext" << "" << 100 << 0 << "Title" << 0 << 1;
+        // A newpage section with its lines breaks the page after it, once.
+        QTest::newRow("newpage keeps its own lines") << "" << "" << "newpage" << 100 << 1 << "Caption" << 2 << 0;
+        QTest::newRow("newpage keeps its own foot") << "" << "" << "newpage" << 100 << 1 << "After" << 0 << 0;
+        QTest::newRow("newpage breaks after the section") << "" << "" << "newpage" << 100 << 1 << "Number" << 1 << 1;
+        QTest::newRow("newpage breaks after every record") << "" << "" << "newpage" << 100 << 1 << "Number" << 5 << 5;
+    }
+
+    void keptSectionsMoveOnToTheNextPage()
+    {
+        QFETCH(QString, reportHeaders);
+        QFETCH(QString, headingFlags);
+        QFETCH(QString, detailFlags);
+        QFETCH(int, companyEvery);
+        QFETCH(int, linesOf);
+        QFETCH(QString, probe);
+        QFETCH(int, occurrence);
+        QFETCH(int, page);
+        addReports(6, companyEvery);
+        DbCon().execute("CREATE TABLE Lines (Transactionno INTEGER, Srno INTEGER, Kind VARCHAR(5), Caption VARCHAR(50))");
+        DbCon().execute("INSERT INTO Lines VALUES (?, 1, 'x', 'a'), (?, 2, 'x', 'b'), (?, 3, 'x', 'c')", {linesOf, linesOf, linesOf});
+        DbCon().forgetTableInfo();
+        KeptLayout layout(reportHeaders, headingFlags, detailFlags);
+        layout.initialize();
+        const RenderedReport r = ReportFormatter(layout).run();
+        QCOMPARE(pageOf(r, probe, occurrence), page);
+        for (const RenderedPage& p : r.pages)
+            for (const PlacedObject& o : p.objects)
+                QVERIFY2(o.rect.bottom() < 5500, qPrintable(o.name));
+        // What a pass set on the sections is undone.
+        QCOMPARE(layout.section("Section3").keepTogether(), detailFlags == "keeptogether");
+    }
+
+    void aGrownFieldPushesWhatIsBelowItDown()
+    {
+        const char* text = R"(report Growing
+page width=10000 height=8000 margins=500,500,500,500
+table PolicyMaster
+sort PolicyMaster.Transactionno
+section details Section3 height=1000
+  field Insured left=0 top=100 width=2000 height=250 source=PolicyMaster.INSURED cangrow
+  text Beside left=3000 top=100 width=2000 height=250 "beside"
+  text Below left=3000 top=400 width=2000 height=250 "below"
+  field Address left=0 top=400 width=2000 height=250 source=PolicyMaster.INSUREDADDRESS cangrow
+  text Under left=0 top=700 width=2000 height=250 "under"
+  line Rule left=2500 top=0 width=0 height=1000
+  line Foot left=0 top=1000 width=9000 height=0
+  box Short left=6000 top=0 width=1000 height=300
+)";
+        addReports(2);
+        const QString longText = "A very long name of an insured firm that cannot stand on one line of two thousand twips";
+        DbCon().execute("UPDATE PolicyMaster SET INSURED = ?, INSUREDADDRESS = ? WHERE Transactionno = 1", {longText, longText});
+        Report layout(readLayout(QString::fromUtf8(text)));
+        layout.initialize();
+        const RenderedReport r = ReportFormatter(layout).run();
+        const auto rect = [&](const char* name, int record) {
+            const auto objects = r.objectsOf("Section3");
+            int seen = 0;
+            for (const PlacedObject* o : objects)
+                if (o->name == QLatin1String(name) && seen++ == record)
+                    return o->rect;
+            return QRect();
+        };
+        const int insuredGrowth = rect("Insured", 0).height() - 250;
+        const int addressGrowth = rect("Address", 0).height() - 250;
+        QVERIFY(insuredGrowth > 250);
+        QCOMPARE(addressGrowth, insuredGrowth);
+        // Beside the grown field nothing moves; below it everything moves by its growth, and
+        // below the second grown field by both.
+        QCOMPARE(rect("Beside", 0).top(), 600);
+        QCOMPARE(rect("Short", 0), QRect(6500, 500, 1000, 300));
+        QCOMPARE(rect("Below", 0).top(), 900 + insuredGrowth);
+        QCOMPARE(rect("Address", 0).top(), 900 + insuredGrowth);
+        QCOMPARE(rect("Under", 0).top(), 1200 + insuredGrowth + addressGrowth);
+        // The section grows by as much: its foot, the rule down to it and the next record.
+        const int growth = insuredGrowth + addressGrowth;
+        QCOMPARE(rect("Foot", 0).top(), 1500 + growth);
+        QCOMPARE(rect("Rule", 0), QRect(3000, 500, 0, 1000 + growth));
+        QCOMPARE(rect("Insured", 1).top(), 600 + 1000 + growth);
+        QCOMPARE(rect("Rule", 1).height(), 1000);
+    }
+
+    void thePageHeaderTopsEveryPageAndTheReportHeaderFollowsItOnTheFirst()
+    {
+        const char* text = R"(report Headers
+page width=10000 height=4000 margins=500,500,500,500
+table PolicyMaster
+sort PolicyMaster.Transactionno
+section reportheader Section1 height=600
+  text Letterhead left=0 top=0 width=9000 height=500 "Letterhead"
+section pageheader Section2 height=300
+  text Running left=0 top=0 width=9000 height=250 "Running head"
+section details Section3 height=1000
+  field Number left=0 top=0 width=2000 height=250 source=PolicyMaster.Transactionno
+)";
+        addReports(4);
+        Report layout(readLayout(QString::fromUtf8(text)));
+        layout.initialize();
+        const RenderedReport r = ReportFormatter(layout).run();
+        QCOMPARE(r.pageCount(), 2);
+        const QStringList first = r.describePage(0);
+        QCOMPARE(first.value(0), QString("Section2 text Running 500,500 9000x250 Running head"));
+        QCOMPARE(first.value(1), QString("Section1 text Letterhead 500,800 9000x500 Letterhead"));
+        QCOMPARE(first.value(2), QString("Section3 field Number 500,1400 2000x250 1"));
+        const QStringList second = r.describePage(1);
+        QCOMPARE(second.value(0), QString("Section2 text Running 500,500 9000x250 Running head"));
+        QCOMPARE(second.value(1), QString("Section3 field Number 500,800 2000x250 3"));
+        QCOMPARE(int(r.objectsOf("Section1").size()), 1);
     }
 
 private:
