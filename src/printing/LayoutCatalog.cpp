@@ -12,6 +12,7 @@
 #include "printing/layouts/Billreport3.h"
 #include "printing/layouts/FeeBillSingleSubreport.h"
 #include "printing/layouts/IrdaFinalFamily.h"
+#include "printing/layouts/MotorFinalReportGujrat1.h"
 #include "printing/layouts/PhotoPrint.h"
 
 #include <map>
@@ -65,6 +66,11 @@ const std::vector<Entry>& entries()
         {"TATAAIG", variant<IrdaFinalFamily>("TATAAIG")},
         {"PaintingFinalReportIRDA1", variant<IrdaFinalFamily>("PaintingFinalReportIRDA1")},
         {"PaintingFinalReportIRDA2", variant<IrdaFinalFamily>("PaintingFinalReportIRDA2")},
+        {"MotorFinalHUBSystem", variant<IrdaFinalFamily>("MotorFinalHUBSystem")},
+        {"MotorFinalReportClassic5_L", variant<IrdaFinalFamily>("MotorFinalReportClassic5_L")},
+        {"MotorFinalReportClassic5_A4", variant<IrdaFinalFamily>("MotorFinalReportClassic5_A4")},
+        {"MotorFinalReportClassic6", variant<IrdaFinalFamily>("MotorFinalReportClassic6")},
+        {"MotorFinalReportGujrat1", plain<MotorFinalReportGujrat1>()},
         {"PhotoPrint", plain<PhotoPrint>()},
     };
     return table;
