@@ -13,6 +13,7 @@
 #include "printing/layouts/FeeBillSingleSubreport.h"
 #include "printing/layouts/IrdaFinalFamily.h"
 #include "printing/layouts/MotorSpotFamily.h"
+#include "printing/layouts/MotorFinalReportGujrat1.h"
 #include "printing/layouts/PhotoPrint.h"
 
 #include <map>
@@ -66,6 +67,11 @@ const std::vector<Entry>& entries()
         {"TATAAIG", variant<IrdaFinalFamily>("TATAAIG")},
         {"PaintingFinalReportIRDA1", variant<IrdaFinalFamily>("PaintingFinalReportIRDA1")},
         {"PaintingFinalReportIRDA2", variant<IrdaFinalFamily>("PaintingFinalReportIRDA2")},
+        {"MotorFinalHUBSystem", variant<IrdaFinalFamily>("MotorFinalHUBSystem")},
+        {"MotorFinalReportClassic5_L", variant<IrdaFinalFamily>("MotorFinalReportClassic5_L")},
+        {"MotorFinalReportClassic5_A4", variant<IrdaFinalFamily>("MotorFinalReportClassic5_A4")},
+        {"MotorFinalReportClassic6", variant<IrdaFinalFamily>("MotorFinalReportClassic6")},
+        {"MotorFinalReportGujrat1", plain<MotorFinalReportGujrat1>()},
         {"PhotoPrint", plain<PhotoPrint>()},
         {"MotorSpotReportGujrat1", variant<MotorSpotFamily>("MotorSpotReportGujrat1")},
         {"MotorSpotReportGujrat2", variant<MotorSpotFamily>("MotorSpotReportGujrat2")},

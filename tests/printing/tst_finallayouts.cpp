@@ -1,7 +1,7 @@
 #include "AssessmentFixture.h"
+#include "FinalLayoutRuns.h"
 #include "FinalReportFixture.h"
 #include "PdfText.h"
-#include "TextOverlaps.h"
 #include "TestProgramFolder.h"
 
 #include "common/AmountInWords.h"
@@ -48,51 +48,14 @@ void addLayoutRows()
         QTest::newRow(qPrintable(name)) << name;
 }
 
-QString sectionText(const RenderedReport& r, const QString& section)
-{
-    QStringList texts;
-    for (const PlacedObject* o : r.objectsOf(section))
-        if (!o->text.isEmpty())
-            texts << o->text;
-    return texts.join(u'|');
-}
-
-QString allText(const RenderedReport& r)
-{
-    QStringList texts;
-    for (const RenderedPage& page : r.pages)
-        for (const PlacedObject& o : page.objects)
-            if (!o.text.isEmpty())
-                texts << o.text;
-    return texts.join(u'|');
-}
-
 } // namespace
 
 class TestFinalLayouts : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MotorFinalLayout> prepared(const QString& name)
-    {
-        std::unique_ptr<Report> made = LayoutCatalog::makeFresh(name);
-        auto* layout = dynamic_cast<MotorFinalLayout*>(made.get());
-        if (!layout)
-            return nullptr;
-        made.release();
-        std::unique_ptr<MotorFinalLayout> kept(layout);
-        SetReportLocation(*kept);
-        kept->setRecordSelectionFormula(QStringLiteral(" {PolicyMaster.Transactionno} =301"));
-        return kept;
-    }
-
-    static RenderedReport run(Report& layout)
-    {
-        RenderedReport r = ReportFormatter(layout).run();
-        for (const HandlerError& e : r.errors)
-            qWarning("%s: %d %s", qPrintable(e.section), e.number, qPrintable(e.description));
-        return r;
-    }
+    static std::unique_ptr<MotorFinalLayout> prepared(const QString& name) { return test::preparedFinalLayout(name); }
+    static RenderedReport run(Report& layout) { return test::runLayout(layout); }
 
 private Q_SLOTS:
     void init()
@@ -130,12 +93,7 @@ private Q_SLOTS:
         auto report = prepared(layout);
         const RenderedReport r = run(*report);
         QVERIFY(r.errors.empty());
-        const QString pdf = m_folder->file(layout + QStringLiteral(".pdf"));
-        writePdf(r, pdf);
-        test::keepForViewing(pdf, layout + QStringLiteral(".pdf"));
-        const QStringList pages = test::pdfPageTexts(pdf);
-        QVERIFY(!pages.isEmpty());
-        const QString all = pages.join(QStringLiteral("\n--- page ---\n")) + u'\n';
+        const QString all = test::pdfText(r, m_folder->file(layout + QStringLiteral(".pdf")), layout + QStringLiteral(".pdf"));
         QVERIFY2(all.contains(QStringLiteral("Estimated ₹")), "the rupee sign prints");
         const QString diff = test::compareWithGolden(layout + QStringLiteral(".txt"), all);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
@@ -164,13 +122,10 @@ private Q_SLOTS:
         }
         const RenderedReport r = run(*report);
         QVERIFY(r.errors.empty());
-        const QStringList covering = test::coveringTexts(r);
-        QVERIFY2(covering.isEmpty(), qPrintable(covering.join(u'\n')));
-        if (reportFonts) {
-            const QString pdf = m_folder->file(layout + QStringLiteral("Fonts.pdf"));
-            writePdf(r, pdf);
-            test::keepForViewing(pdf, layout + QStringLiteral("Fonts.pdf"));
-        }
+        const QString covering = test::textsCovering(r);
+        QVERIFY2(covering.isEmpty(), qPrintable(covering));
+        if (reportFonts)
+            test::pdfText(r, m_folder->file(layout + QStringLiteral("Fonts.pdf")), layout + QStringLiteral("Fonts.pdf"));
     }
 
     void laidOutObjectsMatchGolden_data() { addLayoutRows(); }
@@ -180,11 +135,7 @@ private Q_SLOTS:
         PhotoAttachOn = true;
         auto report = prepared(layout);
         const RenderedReport r = run(*report);
-        QStringList pages;
-        for (int p = 0; p < r.pageCount(); ++p)
-            pages << r.describePage(p).join(u'\n');
-        const QString diff = test::compareWithGolden(layout + QStringLiteral("Objects.txt"),
-                                                     pages.join(QStringLiteral("\n--- page ---\n")) + u'\n');
+        const QString diff = test::compareWithGolden(layout + QStringLiteral("Objects.txt"), test::describedPages(r));
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
 
@@ -201,7 +152,7 @@ private Q_SLOTS:
         QFETCH(QString, layout);
         QFETCH(bool, hasLossSection);
         auto report = prepared(layout);
-        const auto printed = [&] { return allText(run(*report)); };
+        const auto printed = [&] { return test::allText(run(*report)); };
         const QString shown = printed();
         QCOMPARE(shown.contains(QStringLiteral("|Repair basis|")), hasLossSection);
         QVERIFY(!shown.contains(QStringLiteral("Total loss basis"))); // not ticked for printing
@@ -282,7 +233,7 @@ private Q_SLOTS:
         DbCon().execute(QStringLiteral("UPDATE LossAssess SET printyesno = 0"));
         PhotoAttachOn = true;
         auto report = prepared(layout);
-        const QString text = allText(run(*report));
+        const QString text = test::allText(run(*report));
         QVERIFY(text.contains(QStringLiteral("SPARE PARTS")));
         for (const char* heading : {"LABOUR CHARGES", "PAINTING", "DENTING", "PHOTOGRAPHS", "BASES CONSIDERED"})
             QVERIFY2(!text.contains(QLatin1String(heading)), heading);
@@ -348,8 +299,8 @@ private Q_SLOTS:
         report->section(QStringLiteral("Section1")).setSuppress(true);
         report->section(QStringLiteral("Section14")).setSuppress(true);
         const RenderedReport r = run(*report);
-        QCOMPARE(sectionText(r, QStringLiteral("Section1")).contains(QStringLiteral("R. K. SURVEYORS")), printsAnyway);
-        QCOMPARE(sectionText(r, QStringLiteral("Section14")).contains(QStringLiteral("REMARKS")), printsAnyway);
+        QCOMPARE(test::sectionText(r, QStringLiteral("Section1")).contains(QStringLiteral("R. K. SURVEYORS")), printsAnyway);
+        QCOMPARE(test::sectionText(r, QStringLiteral("Section14")).contains(QStringLiteral("REMARKS")), printsAnyway);
     }
 
     // The summary prints the figures the Summary page shows for the report: each line of

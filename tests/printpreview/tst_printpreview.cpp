@@ -319,16 +319,25 @@ private Q_SLOTS:
         QVERIFY(!PrintPreview::instance().IsMultiReport);
     }
 
-    // An entry whose layout is not built shows a page that says so.
+    // The Gujrat entry prints its report; an entry whose layout is not built shows a page
+    // that says so.
     void layoutNotBuilt()
     {
         DbCon().execute(QStringLiteral("UPDATE PolicyHeading SET ReportFormat1 = '0' WHERE PolicyCode = 1"));
         PrintTransactionno = 7;
-        PrintPreviewMotor window;
-        window.Form_Load();
-        QCOMPARE(window.combo(0)->currentText(), QStringLiteral("Gujrat Format"));
-        QCOMPARE(window.viewer(0)->pageCount(), 1);
-        QVERIFY(pageText(*window.viewer(0)).contains(QStringLiteral("MotorFinalReportGujrat1 is not yet available")));
+        {
+            PrintPreviewMotor window;
+            window.Form_Load();
+            QCOMPARE(window.combo(0)->currentText(), QStringLiteral("Gujrat Format"));
+            QCOMPARE(window.pageLayout(0), LayoutCatalog::layout(QStringLiteral("MotorFinalReportGujrat1")));
+            const QString text = pageText(*window.viewer(0));
+            QVERIFY(!text.contains(QStringLiteral("is not yet available")));
+            QVERIFY(text.contains(QStringLiteral("MF-7")));
+        }
+        PrintPreview shared;
+        shared.Cur_TrnNo = 7;
+        FillFormatList(*shared.CmbRptFormat(), QStringLiteral("Rin"));
+        QVERIFY(pageText(*shared.CRViewer1()).contains(QStringLiteral("The layout reinspection is not yet available.")));
     }
 
     void sharedPreviewBillList()

@@ -7,14 +7,20 @@ namespace vesk {
 
 namespace {
 
-IrdaFinalDesign irda(const char* name, PhotoLoadVariant photos, const char* deciding)
+LossAndPhotoRule lossAndPhotos(PhotoLoadVariant photos, const char* photoAttachSection = "Section21")
+{
+    return {QStringLiteral("Section20"), QString::fromLatin1(photoAttachSection), QStringLiteral("Subreport4"), photos};
+}
+
+IrdaFinalDesign irda(const char* name, PhotoLoadVariant photos, const char* deciding,
+                     const char* photoAttachSection = "Section21")
 {
     IrdaFinalDesign d;
     d.name = QString::fromLatin1(name);
     d.alwaysPrinted = {QStringLiteral("Section1"), QStringLiteral("Section14")};
     d.pair = SideBySideRule{QStringLiteral("Section11"), QStringLiteral("INSURED"), QStringLiteral("INSUREDADDRESS"),
                             QString::fromLatin1(deciding)};
-    d.photoRows = photos;
+    d.lossAndPhotos = lossAndPhotos(photos, photoAttachSection);
     return d;
 }
 
@@ -22,6 +28,7 @@ IrdaFinalDesign painting(const char* name)
 {
     IrdaFinalDesign d;
     d.name = QString::fromLatin1(name);
+    d.lossAndPhotos = lossAndPhotos(PhotoLoadVariant::NameTestOnly);
     return d;
 }
 
@@ -31,7 +38,6 @@ IrdaFinalDesign tataAig()
     d.name = QStringLiteral("TATAAIG");
     d.pair = SideBySideRule{QStringLiteral("Section22"), QStringLiteral("Hpawith"), QStringLiteral("Hpaddress"),
                             QStringLiteral("HpaOneLine")};
-    d.lossAndPhotos = false;
     return d;
 }
 
@@ -47,6 +53,10 @@ const std::vector<IrdaFinalDesign>& irdaFinalDesigns()
             tataAig(),
             painting("PaintingFinalReportIRDA1"),
             painting("PaintingFinalReportIRDA2"),
+            irda("MotorFinalHUBSystem", PhotoLoadVariant::NameAndFile, "InsuredOneLineHub"),
+            irda("MotorFinalReportClassic5_L", PhotoLoadVariant::NameAndFile, "InsuredOneLine5", "Section25"),
+            irda("MotorFinalReportClassic5_A4", PhotoLoadVariant::FolderTestFirst, "InsuredOneLine5"),
+            irda("MotorFinalReportClassic6", PhotoLoadVariant::NameTestOnly, "InsuredOneLine6"),
         };
         // The assessment summary with the net liability in words: its subreport's footer, or
         // the report footer of TATAAIG, whose main report walks the assessment lines.

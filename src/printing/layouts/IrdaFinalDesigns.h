@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/behaviours/PhotoLoading.h"
+#include "printing/layouts/FinalLayoutRules.h"
 
 #include <QStringList>
 #include <optional>
@@ -8,36 +8,20 @@
 
 namespace vesk {
 
-// A pair of fields laid out side by side, or over each other, by a yes/no field.
-struct SideBySideRule
-{
-    QString section;
-    QString first;
-    QString second;
-    QString deciding;
-};
-
-// An amount field of a subreport written in words into a text object of the same section.
-struct AmountWordsRule
-{
-    QString subreport;
-    QString section; // qualified: "Subreport3_Section5"
-    QString amount;
-    QString words;
-};
-
-// What one final layout of the IRDA and painting family does beyond its document.
+// What one final layout of the IRDA numbering does beyond its document (the document,
+// ":/layouts/<name>.vlay", also sets its paper).
 struct IrdaFinalDesign
 {
-    QString name; // the class name, and the document ":/layouts/<name>.vlay"
+    QString name; // the class name
     QStringList alwaysPrinted;
     std::optional<SideBySideRule> pair;
-    bool lossAndPhotos = true; // the loss section, the photo-attachment section and the photo rows
-    PhotoLoadVariant photoRows = PhotoLoadVariant::NameTestOnly;
+    std::optional<LossAndPhotoRule> lossAndPhotos;
     AmountWordsRule words; // in the summary section, whose figures are the report's totals
 };
 
-// The six designs: MotorFinalReportIRDA1 to 3, TATAAIG, PaintingFinalReportIRDA1 and 2.
+// The ten designs: MotorFinalReportIRDA1 to 3, TATAAIG, PaintingFinalReportIRDA1 and 2,
+// MotorFinalHUBSystem, MotorFinalReportClassic5_L, MotorFinalReportClassic5_A4 and
+// MotorFinalReportClassic6.
 const std::vector<IrdaFinalDesign>& irdaFinalDesigns();
 const IrdaFinalDesign& irdaFinalDesign(const QString& name);
 
