@@ -3,6 +3,7 @@
 #include "common/RowWrite.h"
 #include "platform/core/NumberText.h"
 #include "platform/db/Connection.h"
+#include "platform/db/FastQuery.h"
 #include "platform/db/Recordset.h"
 #include "totals/TotalsStore.h"
 
@@ -19,7 +20,7 @@ const QString LineColumns = QStringLiteral(
     "b.Assessed50dep, b.Assessed30dep, b.Labour, b.Endorsment, b.TaxType, b.Tax1, b.Tax2, b.TaxDescription, "
     "b.Description, g.SubgroupName ");
 
-std::vector<BillCheckLine> linesOf(QSqlQuery q)
+std::vector<BillCheckLine> linesOf(FastQuery&& q)
 {
     std::vector<BillCheckLine> out;
     while (q.next()) {
@@ -62,7 +63,8 @@ bool lineExists(qint32 transactionno, qint64 idNo)
 
 std::vector<BillCheckLine> lines(qint32 transactionno)
 {
-    return linesOf(DbCon().query(
+    return linesOf(FastQuery(
+        DbCon(),
         LineColumns +
             QStringLiteral("FROM FinalBillcheck b JOIN AssesmentGroup2 g ON g.Subgroupcode = b.Subgroupcode "
                            "WHERE b.Transactionno = ? ORDER BY b.groupcode, b.Subgroupcode, b.srno, b.IdNo"),
@@ -80,7 +82,8 @@ bool hasLines(qint32 transactionno)
 std::vector<BillCheckLine> assessmentLines(qint32 transactionno)
 {
     // The assessment keeps a line's description in DescriptionRtf.
-    std::vector<BillCheckLine> out = linesOf(DbCon().query(
+    std::vector<BillCheckLine> out = linesOf(FastQuery(
+        DbCon(),
         QStringLiteral(
             "SELECT 0, a.Subgroupcode, a.groupcode, a.srno, a.PartLabour, NULL, a.AQty, a.NilDep, "
             "a.AssessedXdep, a.Assessed50dep, a.Assessed30dep, a.labour, a.Endorsment, a.TaxType, a.Tax1, "

@@ -5,11 +5,11 @@
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/VeskError.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
+#include "platform/db/FastQuery.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
-
-#include <QSqlQuery>
 
 namespace vesk::LossStore {
 
@@ -100,8 +100,8 @@ void deleteAll(qint32 transactionno)
 
 std::map<int, double> grandTotals(qint32 transactionno)
 {
-    QSqlQuery q = DbCon().query(
-        QStringLiteral("SELECT LossId, SUM(Grandtotal) FROM LossAssess WHERE TransactionNo = ? GROUP BY LossId"),
+    FastQuery q(
+        DbCon(), QStringLiteral("SELECT LossId, SUM(Grandtotal) FROM LossAssess WHERE TransactionNo = ? GROUP BY LossId"),
         {transactionno});
     std::map<int, double> out;
     while (q.next())
@@ -111,8 +111,8 @@ std::map<int, double> grandTotals(qint32 transactionno)
 
 std::map<int, bool> printChoices(qint32 transactionno)
 {
-    QSqlQuery q = DbCon().query(
-        QStringLiteral("SELECT LossId, MAX(printyesno) FROM LossAssess WHERE TransactionNo = ? GROUP BY LossId"),
+    FastQuery q(
+        DbCon(), QStringLiteral("SELECT LossId, MAX(printyesno) FROM LossAssess WHERE TransactionNo = ? GROUP BY LossId"),
         {transactionno});
     std::map<int, bool> out;
     while (q.next())

@@ -6,8 +6,7 @@
 #include "particulars/ParticularsGrid.h"
 #include "particulars/ParticularsRow.h"
 #include "platform/db/Connection.h"
-
-#include <QSqlQuery>
+#include "platform/db/FastQuery.h"
 
 namespace vesk::DisplayLookups {
 
@@ -22,9 +21,9 @@ struct ModelOfMake
 
 std::optional<ModelOfMake> modelByKey(qint32 modlno)
 {
-    QSqlQuery q = DbCon().query(QStringLiteral("SELECT k.Make, k.Makeno, m.Model FROM Model m "
-                                               "INNER JOIN Make k ON k.Makeno = m.Makeno WHERE m.Modlno = ?"),
-                                {modlno});
+    FastQuery q(DbCon(), QStringLiteral("SELECT k.Make, k.Makeno, m.Model FROM Model m "
+                                        "INNER JOIN Make k ON k.Makeno = m.Makeno WHERE m.Modlno = ?"),
+                {modlno});
     if (!q.next())
         return std::nullopt;
     return ModelOfMake{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};

@@ -2,8 +2,7 @@
 
 #include "masters/CompanyStore.h"
 #include "platform/db/Connection.h"
-
-#include <QSqlQuery>
+#include "platform/db/FastQuery.h"
 
 namespace vesk {
 
@@ -15,7 +14,8 @@ std::optional<OfficeWithInsurer> officeWhere(OfficeBy by, const QVariant& value)
 {
     const QString condition = by == OfficeBy::Key ? QStringLiteral("s.Branchautocode = ?")
                                                   : QStringLiteral("s.BranchCode = ? COLLATE VESK_NOCASE");
-    QSqlQuery q = DbCon().query(
+    FastQuery q(
+        DbCon(),
         QStringLiteral("SELECT s.Branchautocode, s.CompanyCode, m.CompanyName, s.BranchCode, s.BRDIV, "
                        "s.BranchAddress1, s.City FROM Companysub s INNER JOIN Companymaster m "
                        "ON m.Companycode = s.CompanyCode WHERE %1 ORDER BY s.Branchautocode LIMIT 1")

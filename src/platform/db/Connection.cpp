@@ -133,7 +133,7 @@ void Connection::close()
     m_check.reset();
     m_damage.reset();
     m_tables.clear();
-    m_kept.clear();
+    forgetKeptQueries();
     m_txDepth = 0;
     m_txFailed = false;
     if (QSqlDatabase::contains(m_name)) {

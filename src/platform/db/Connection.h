@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/VeskError.h"
+#include "platform/db/KeptStatements.h"
 #include "platform/db/TableInfo.h"
 
 #include <QHash>
@@ -48,6 +49,9 @@ public:
     // the connection's: read it at once and finish it, before the next statement runs.
     QSqlQuery& keptQuery(const QString& sql, const QVariantList& params = {});
 
+    // SQLite's statements kept prepared for the fast queries (FastQuery).
+    KeptStatements& keptStatements() { return m_statements; }
+
     bool tableExists(const QString& name);
     const TableInfo& tableInfo(const QString& table);
     void forgetTableInfo() { m_tables.clear(); }
@@ -72,12 +76,17 @@ private:
     QSqlDatabase connectDriver(const QString& databaseName, const QString& path);
     void installCollation(QSqlDatabase& db);
     QSqlQuery run(const QString& sql, const QVariantList& params, bool forwardOnly);
-    void forgetKeptQueries() { m_kept.clear(); }
+    void forgetKeptQueries()
+    {
+        m_kept.clear();
+        m_statements.forget();
+    }
 
     QString m_name;
     QString m_path;
     QHash<QString, TableInfo> m_tables;
     QHash<QString, std::shared_ptr<QSqlQuery>> m_kept; // prepared statements by their text
+    KeptStatements m_statements;
     int m_txDepth = 0;
     bool m_txFailed = false;
     std::unique_ptr<BackgroundCheck> m_check;

@@ -3,6 +3,7 @@
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/VeskError.h"
 #include "platform/db/Connection.h"
+#include "platform/db/KeptStatements.h"
 #include "platform/db/SqlErrors.h"
 #include "platform/db/SqliteHandle.h"
 
@@ -33,38 +34,61 @@ bool startsAsSelect(const QString& sql)
 } // namespace
 
 FastQuery::FastQuery(Connection& connection, const QString& sql, const QVariantList& params)
-    : m_db(sqliteHandleOf(connection.database())), m_sql(sql)
+    : m_connection(&connection), m_db(sqliteHandleOf(connection.database())), m_sql(sql)
 {
-    if (!startsAsSelect(sql))
-        refuse(sql, QStringLiteral("this is no SELECT"));
-    const QByteArray text = sql.toUtf8();
+    KeptStatements& kept = connection.keptStatements();
+    m_generation = kept.generation();
+    m_statement = kept.lend(sql);
+    if (!m_statement)
+        prepare();
+    try {
+        bind(params);
+    } catch (...) {
+        giveBack();
+        throw;
+    }
+    const int fields = sqlite3_column_count(m_statement);
+    m_fields.reserve(fields);
+    for (int f = 0; f < fields; ++f)
+        m_fields << QString::fromUtf8(sqlite3_column_name(m_statement, f)).remove(u'"');
+}
+
+void FastQuery::prepare()
+{
+    if (!startsAsSelect(m_sql))
+        refuse(m_sql, QStringLiteral("this is no SELECT"));
+    const QByteArray text = m_sql.toUtf8();
     const char* tail = nullptr;
     const int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &m_statement, &tail);
     try {
         if (rc != SQLITE_OK)
             fail();
         if (!m_statement || !sqlite3_stmt_readonly(m_statement) || sqlite3_column_count(m_statement) == 0)
-            refuse(sql, QStringLiteral("this statement writes or returns no rows"));
+            refuse(m_sql, QStringLiteral("this statement writes or returns no rows"));
         // Only comments and blanks may follow the statement.
         sqlite3_stmt* second = nullptr;
         const int next = sqlite3_prepare_v2(m_db, tail, int(text.constData() + text.size() - tail), &second, nullptr);
         sqlite3_finalize(second);
         if (next != SQLITE_OK || second)
-            refuse(sql, QStringLiteral("a second statement follows the first"));
-        bind(params);
+            refuse(m_sql, QStringLiteral("a second statement follows the first"));
     } catch (...) {
         sqlite3_finalize(m_statement);
         m_statement = nullptr;
         throw;
     }
-    const int fields = sqlite3_column_count(m_statement);
-    for (int f = 0; f < fields; ++f)
-        m_fields << QString::fromUtf8(sqlite3_column_name(m_statement, f)).remove(u'"');
 }
 
 FastQuery::~FastQuery()
 {
-    sqlite3_finalize(m_statement);
+    giveBack();
+}
+
+void FastQuery::giveBack()
+{
+    if (!m_statement)
+        return;
+    m_connection->keptStatements().giveBack(m_sql, m_statement, m_generation);
+    m_statement = nullptr;
 }
 
 void FastQuery::fail() const
@@ -129,8 +153,7 @@ bool FastQuery::next()
         return true;
     if (rc != SQLITE_DONE)
         fail();
-    sqlite3_finalize(m_statement);
-    m_statement = nullptr;
+    giveBack();
     return false;
 }
 

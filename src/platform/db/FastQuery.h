@@ -15,7 +15,9 @@ class Connection;
 // A long read-only result read straight from SQLite's statement, each cell as SQLite's
 // text, without the driver's per-value variants. Only a single SELECT (or WITH ... SELECT)
 // is taken, anything else is refused (3251); every value is bound. Errors carry the
-// numbers of Connection's queries.
+// numbers of Connection's queries. The statement is the one the connection keeps prepared
+// for the text (KeptStatements) when no other fast query is reading it; it goes back after
+// the last row or with the query. A fast query ends before its connection closes.
 class FastQuery
 {
 public:
@@ -42,8 +44,12 @@ public:
 
 private:
     [[noreturn]] void fail() const;
+    void prepare();
     void bind(const QVariantList& params);
+    void giveBack();
 
+    Connection* m_connection = nullptr;
+    quint64 m_generation = 0;
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_statement = nullptr;
     QString m_sql;

@@ -451,7 +451,7 @@ void Recordset::update()
                 marks << QStringLiteral("?");
             sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoted(t.name()), cols.join(", "), marks.join(", "));
         }
-        QSqlQuery q = connection().query(sql, params);
+        QSqlQuery& q = connection().keptQuery(sql, params);
         const qlonglong rowid = q.lastInsertId().toLongLong();
         q.finish();
         m_rows.push_back(readBack(QStringLiteral("rowid = ?"), {rowid}));

@@ -22,16 +22,27 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
 {
     setFont(QFont(QStringLiteral("Tahoma"), 10));
     setTabChangesFocus(false);
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        m_read.valid = false;
+        m_written.valid = false;
+    });
 }
 
 QString RichTextBox::textRtf() const
 {
-    return documentToRtf(document());
+    const QFont font = document()->defaultFont();
+    if (!m_written.valid || m_written.font != font)
+        m_written = {documentToRtf(document()), font, true};
+    return m_written.rtf;
 }
 
 void RichTextBox::setTextRtf(const QString& rtf)
 {
-    rtfToDocument(rtf, document());
+    const QFont font = document()->defaultFont();
+    if (!m_read.holds(rtf, font)) {
+        rtfToDocument(rtf, document());
+        m_read = {rtf, font, true};
+    }
     document()->setModified(false);
     moveCursor(QTextCursor::Start);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QTextEdit>
 
 namespace vesk {
@@ -15,8 +16,10 @@ class RichTextBox : public QTextEdit
 public:
     explicit RichTextBox(QWidget* parent = nullptr);
 
+    // The content as RTF; written again only after the document or its font has changed.
     QString textRtf() const;
-    // Loads RTF (plain text when it is none); the box counts as unmodified afterwards.
+    // Loads RTF (plain text when it is none); the box counts as unmodified afterwards. The
+    // same text again, while the document is unchanged since it was read, is not read again.
     void setTextRtf(const QString& rtf);
     QString text() const { return toPlainText(); }
 
@@ -50,8 +53,21 @@ public:
     int find(const QString& text, int from = 0, bool wholeWord = true) const;
 
 private:
+    // An RTF text and the document state it belongs to: valid until the document's content
+    // changes, and only for the default font it was read or written with.
+    struct RtfOfDocument
+    {
+        QString rtf;
+        QFont font;
+        bool valid = false;
+        bool holds(const QString& text, const QFont& now) const { return valid && font == now && rtf == text; }
+    };
+
     bool allOfSelection(bool (*test)(const QTextCharFormat&)) const;
     void mergeSel(const QTextCharFormat& format);
+
+    RtfOfDocument m_read;            // the RTF the document was last read from
+    mutable RtfOfDocument m_written; // the RTF last written from the document
 };
 
 } // namespace vesk

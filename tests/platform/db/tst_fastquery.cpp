@@ -116,6 +116,63 @@ private Q_SLOTS:
         }
     }
 
+    // The statement kept for a text serves one reader at a time, from its first row, with
+    // the values of that reader.
+    void keptStatementServesOneReaderAtATime()
+    {
+        const QString sql = QStringLiteral("SELECT PolicyCode + ? FROM PolicyHeading WHERE PolicyCode <= 2 ORDER BY 1");
+        {
+            FastQuery stopped(DbCon(), sql, {0});
+            QVERIFY(stopped.next()); // left before its last row
+        }
+        FastQuery first(DbCon(), sql, {10});
+        QVERIFY(first.next());
+        QCOMPARE(first.text(0), QStringLiteral("11"));
+        {
+            FastQuery second(DbCon(), sql, {20});
+            QCOMPARE(readAll(second), QStringList({"21", "22"}));
+        }
+        QCOMPARE(readAll(first), QStringList({"12"}));
+        FastQuery again(DbCon(), sql, {30});
+        QCOMPARE(readAll(again), QStringList({"31", "32"}));
+    }
+
+    // A kept statement reads the rows as they are now: another connection's write, and a
+    // column added since.
+    void keptStatementReadsTheCurrentRows()
+    {
+        const QString sql = QStringLiteral("SELECT * FROM Settings");
+        {
+            FastQuery before(DbCon(), sql);
+            QCOMPARE(readAll(before).size(), before.fieldCount());
+        }
+        Connection other;
+        other.open(DbCon().path());
+        other.execute(QStringLiteral("UPDATE Settings SET isautosave = 1"));
+        {
+            FastQuery q(DbCon(), QStringLiteral("SELECT isautosave FROM Settings"));
+            QCOMPARE(readAll(q), QStringList({"1"}));
+        }
+        DbCon().execute(QStringLiteral("ALTER TABLE Settings ADD COLUMN KeptTest INTEGER DEFAULT 7"));
+        FastQuery after(DbCon(), sql);
+        QCOMPARE(after.fields().last(), QStringLiteral("KeptTest"));
+        QCOMPARE(readAll(after).last(), QStringLiteral("7"));
+    }
+
+    // A statement that failed on its values is kept usable; a wrong count is still refused.
+    void keptStatementAfterAnError()
+    {
+        const QString sql = QStringLiteral("SELECT ? + 1");
+        QVERIFY_VESK_ERROR(FastQuery(DbCon(), sql, {1, 2}), ErrNo::ProviderError);
+        {
+            FastQuery q(DbCon(), sql, {1});
+            QCOMPARE(readAll(q), QStringList({"2"}));
+        }
+        QVERIFY_VESK_ERROR(FastQuery(DbCon(), sql, {}), ErrNo::ProviderError);
+        FastQuery q(DbCon(), sql, {5});
+        QCOMPARE(readAll(q), QStringList({"6"}));
+    }
+
 private:
     std::unique_ptr<test::TestProgramFolder> m_folder;
 };

@@ -1,4 +1,5 @@
 #include "platform/richtext/RichTextBox.h"
+#include "platform/richtext/Rtf.h"
 
 #include <QTest>
 #include <QTextBlock>
@@ -114,6 +115,66 @@ private Q_SLOTS:
         box.setTextRtf(QStringLiteral("not rtf at all"));
         QCOMPARE(box.text(), QStringLiteral("not rtf at all"));
     }
+
+    // The same RTF loaded again shows it again after any change in between: typing, a
+    // format, another text; and what goes out follows every change, the font's included.
+    void loadingAgainAndWritingFollowEveryChange_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("nothing") << 0;
+        QTest::newRow("typed") << 1;
+        QTest::newRow("formatted") << 2;
+        QTest::newRow("other text") << 3;
+        QTest::newRow("font") << 4;
+    }
+
+    void loadingAgainAndWritingFollowEveryChange()
+    {
+        QFETCH(int, change);
+        const QString rtf = QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Loss of \\b vehicle\\b0 .}");
+        RichTextBox box;
+        box.setTextRtf(rtf);
+        const QString written = box.textRtf();
+        const QString shown = box.text();
+        switch (change) {
+        case 1:
+            box.setSel(0, 0);
+            box.insertAtCaret(QStringLiteral("Total "));
+            break;
+        case 2:
+            box.setSel(0, 4);
+            box.setSelItalic(true);
+            break;
+        case 3:
+            box.setPlainText(QStringLiteral("other"));
+            break;
+        case 4:
+            box.setFont(QFont(QStringLiteral("Tahoma"), 14));
+            break;
+        default:
+            break;
+        }
+        const QString changed = box.textRtf();
+        if (change != 4) // a font change alters the RTF only where the text takes the box's font
+            QCOMPARE(changed == written, change == 0);
+        QCOMPARE(changed, documentToRtfOf(box));
+        box.document()->setModified(true);
+        box.setTextRtf(rtf);
+        QCOMPARE(box.text(), shown);
+        QVERIFY(!box.document()->isModified());
+        box.setSel(5, 2);
+        box.setTextRtf(rtf);
+        QCOMPARE(box.selStart(), 0);
+        QCOMPARE(box.selLength(), 0);
+        RichTextBox fresh;
+        fresh.setFont(box.font());
+        fresh.setTextRtf(rtf);
+        QCOMPARE(box.textRtf(), fresh.textRtf());
+    }
+
+private:
+    // The RTF of the box's document as it is now, written without the box.
+    static QString documentToRtfOf(const RichTextBox& box) { return documentToRtf(box.document()); }
 };
 
 QTEST_MAIN(TestRichTextBox)
