@@ -436,7 +436,8 @@ private Q_SLOTS:
             QVERIFY(test::sectionText(r, remarks).contains(QStringLiteral("REMARKS")));
     }
 
-    // The net liability: parts less depreciation, labour, taxes on both, less excess and salvage.
+    // The net liability of the report's totals (parts and labour with taxes, less depreciation,
+    // excess and salvage, plus towing), in figures and words.
     void netLiabilityInFiguresAndWords_data() { addLayoutRows(); }
     void netLiabilityInFiguresAndWords()
     {
@@ -444,8 +445,8 @@ private Q_SLOTS:
         auto report = prepared(layout);
         const RenderedReport r = run(*report);
         const QString text = test::sectionText(r, QString::fromLatin1(regional(layout).summary) + QStringLiteral("_Section5"));
-        QVERIFY2(text.contains(QStringLiteral("|28932.26|")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("RUPEES TWENTY EIGHT THOUSAND NINE HUNDRED THIRTY TWO ONLY")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("|29563.13|")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("RUPEES TWENTY NINE THOUSAND FIVE HUNDRED SIXTY THREE ONLY")), qPrintable(text));
     }
 
 private:
