@@ -1,4 +1,5 @@
 #include "DemoFixture.h"
+#include "LayoutRuns.h"
 #include "PdfText.h"
 #include "TextOverlaps.h"
 #include "SpotReportFixture.h"
@@ -9,7 +10,6 @@
 #include "motor/PrintPreparation.h"
 #include "platform/db/Connection.h"
 #include "platform/reportengine/RenderedReport.h"
-#include "platform/reportengine/ReportFormatter.h"
 #include "platform/reportengine/ReportObject.h"
 #include "platform/reportengine/ReportOutput.h"
 #include "platform/reportengine/ReportSection.h"
@@ -51,22 +51,9 @@ void addLayoutRows()
         QTest::newRow(qPrintable(name)) << name;
 }
 
-QString allText(const RenderedReport& r)
-{
-    QStringList texts;
-    for (const RenderedPage& page : r.pages)
-        for (const PlacedObject& o : page.objects)
-            if (!o.text.isEmpty())
-                texts << o.text;
-    return texts.join(u'|');
-}
-
 RenderedReport run(Report& layout)
 {
-    RenderedReport r = ReportFormatter(layout).run();
-    for (const HandlerError& e : r.errors)
-        qWarning("%s: %d %s", qPrintable(e.section), e.number, qPrintable(e.description));
-    return r;
+    return test::runLayout(layout);
 }
 
 // The file names and the pictures the photo rows printed.
@@ -230,7 +217,7 @@ private Q_SLOTS:
         QFETCH(QString, layout);
         auto report = prepared(layout);
         QCOMPARE(photoRows(run(*report), layout).pictures, 0);
-        QVERIFY(!allText(run(*report)).contains(QStringLiteral("PHOTOGRAPHS")));
+        QVERIFY(!test::allText(run(*report)).contains(QStringLiteral("PHOTOGRAPHS")));
         PhotoAttachOn = true;
         const PhotoRows shown = photoRows(run(*report), layout);
         QCOMPARE(shown.pictures, 2);
@@ -294,7 +281,7 @@ private Q_SLOTS:
         auto report = prepared(QStringLiteral("MotorSpotHUBSystem"));
         const RenderedReport r = run(*report);
         QVERIFY(r.errors.empty());
-        const QString text = allText(r);
+        const QString text = test::allText(r);
         for (const char* shown : {"MS-7/2014", "GJ-01-KT-2290", "NIA/MOT/2014/8812", "Kiran Bhailal Parmar", "Front door, right"})
             QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
     }

@@ -1,0 +1,68 @@
+#include "LayoutRuns.h"
+#include "TextOverlaps.h"
+
+#include "PdfText.h"
+
+#include "platform/reportengine/ReportFormatter.h"
+#include "platform/reportengine/ReportOutput.h"
+
+#include <QStringList>
+#include <QtDebug>
+
+namespace vesk::test {
+
+using namespace vesk::report;
+
+RenderedReport runLayout(Report& layout)
+{
+    RenderedReport r = ReportFormatter(layout).run();
+    for (const HandlerError& e : r.errors)
+        qWarning("%s: %d %s", qPrintable(e.section), e.number, qPrintable(e.description));
+    return r;
+}
+
+QString sectionText(const RenderedReport& r, const QString& section)
+{
+    QStringList texts;
+    for (const PlacedObject* o : r.objectsOf(section))
+        if (!o->text.isEmpty())
+            texts << o->text;
+    return texts.join(u'|');
+}
+
+QString allText(const RenderedReport& r)
+{
+    QStringList texts;
+    for (const RenderedPage& page : r.pages)
+        for (const PlacedObject& o : page.objects)
+            if (!o.text.isEmpty())
+                texts << o.text;
+    return texts.join(u'|');
+}
+
+QString describedPages(const RenderedReport& r)
+{
+    QStringList pages;
+    for (int p = 0; p < r.pageCount(); ++p)
+        pages << r.describePage(p).join(u'\n');
+    return pages.join(QStringLiteral("\n--- page ---\n")) + u'\n';
+}
+
+QString pdfText(const RenderedReport& r, const QString& pdfPath, const QString& keptName)
+{
+    writePdf(r, pdfPath);
+    keepForViewing(pdfPath, keptName);
+    return pdfPageTexts(pdfPath).join(QStringLiteral("\n--- page ---\n")) + u'\n';
+}
+
+QString textsCovering(const RenderedReport& r)
+{
+    const QRect paper(QPoint(0, 0), r.pageSize);
+    for (int p = 0; p < r.pageCount(); ++p)
+        for (const PlacedObject& o : r.pages[size_t(p)].objects)
+            if (o.rect.left() < 0 || o.rect.top() < 0 || o.rect.right() > paper.right() || o.rect.bottom() > paper.bottom())
+                return QStringLiteral("page %1: %2 runs off the page").arg(p + 1).arg(o.name);
+    return coveringTexts(r).value(0);
+}
+
+} // namespace vesk::test

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/reportengine/RenderedReport.h"
+
+#include <QString>
+
+namespace vesk::report {
+class Report;
+}
+
+namespace vesk::test {
+
+// What the layout tests do with a pass of a layout.
+
+// One formatting pass; a handler's error is printed as a warning (tests expect none).
+report::RenderedReport runLayout(report::Report& layout);
+
+QString sectionText(const report::RenderedReport& r, const QString& section);
+QString allText(const report::RenderedReport& r);
+// The laid-out objects of every page, as the golden files keep them.
+QString describedPages(const report::RenderedReport& r);
+// The PDF of the pass as poppler reads its pages back; the file is kept for viewing.
+QString pdfText(const report::RenderedReport& r, const QString& pdfPath, const QString& keptName);
+// The first two texts of a page that cover each other, or an object off the page; empty when none.
+QString textsCovering(const report::RenderedReport& r);
+
+} // namespace vesk::test
