@@ -36,11 +36,19 @@
 #include <QImageReader>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <cstdio>
+#include <cstdlib>
 
 using namespace vesk;
 using namespace vesk::bench;
 
 namespace {
+
+[[noreturn]] void setupFailed(const char* what)
+{
+    std::fprintf(stderr, "bench_printpreview: %s\n", what);
+    std::exit(2);
+}
 
 constexpr int Report = 1; // a motor final ("MOT") report of the office's data
 constexpr int Lines = 200;
@@ -61,7 +69,7 @@ void addFinalReportData()
     DbCon().execute(QStringLiteral("INSERT OR IGNORE INTO TitelMaster (CompId, Companyname, LodGraphic) VALUES (1, '', 0)"));
     LetterheadStore letterhead;
     if (!letterhead.open())
-        std::abort();
+        setupFailed("the letterhead row cannot be opened");
     Letterhead l = letterhead.read();
     l.companyName = QStringLiteral("S. P. DESHMUKH & ASSOCIATES");
     l.licence = QStringLiteral("SLA-31870 valid up to 31/03/2027");
@@ -145,16 +153,16 @@ void queriesAndPhotos(const std::vector<report::Report*>& layouts, const QString
         }
     }
     if (TotalsFigures::ofSavedReport(Report).totals.net == 0)
-        std::abort();
+        setupFailed("the report's totals give no net liability");
     for (const QString& path : photos) {
         QImageReader reader(path);
         reader.setAutoTransform(true);
         reader.setScaledSize(report::Picture::printPixels(reader.size(), box));
         if (reader.read().isNull())
-            std::abort();
+            setupFailed("a photograph cannot be decoded");
     }
     if (values == 0)
-        std::abort();
+        setupFailed("the layouts' queries read nothing");
 }
 
 // The report page printed what the office holds: letterhead, lines, summary, loss basis and
@@ -171,9 +179,14 @@ void checkPrinted(const report::RenderedReport& r)
             net = net || (o.name == QLatin1String("NetLiability") && !o.text.isEmpty());
             loss = loss || o.name == QLatin1String("LossAmount");
         }
-    if (pictures != Photos || lines != Lines || !letterhead || !net || !loss || !r.errors.empty()) {
-        qCritical("The report printed %d photographs, %d lines, letterhead %d, net %d, loss basis %d, %d errors",
-                  pictures, lines, int(letterhead), int(net), int(loss), int(r.errors.size()));
+    // The lines not allowed are left out of the printed assessment.
+    const int allowed = DbCon()
+                            .scalar(QStringLiteral("SELECT count(*) FROM Assessment WHERE Transactionno = ? AND DELITM = 0"),
+                                    {Report})
+                            .toInt();
+    if (pictures != Photos || lines != allowed || !letterhead || !net || !loss || !r.errors.empty()) {
+        qCritical("The report printed %d photographs, %d of %d lines, letterhead %d, net %d, loss basis %d, %d errors",
+                  pictures, lines, allowed, int(letterhead), int(net), int(loss), int(r.errors.size()));
         std::exit(2);
     }
 }
@@ -186,6 +199,7 @@ int main(int argc, char** argv)
     const int runs = runsFromArgs(argc, argv, 3);
     BenchGoals goals(QStringLiteral("Motor print preview"));
     test::TestProgramFolder folder;
+    folder.installResources(); // the preview's command images, as an installed program has them
     folder.connect();
     OfficeData office;
     office.reports = 1000;
@@ -197,7 +211,7 @@ int main(int argc, char** argv)
     for (const QString& path : photos)
         test::addPhotoRow(Report, PhotoFolder, QFileInfo(path).fileName());
 
-    DbCon().execute(QStringLiteral("UPDATE PolicyHeading SET ReportFormat1 = '0' WHERE PolicyCode = 1"));
+    DbCon().execute(QStringLiteral("UPDATE PolicyHeading SET ReportFormat1 = '1' WHERE PolicyCode = 1"));
     PrintTransactionno = Report;
     PhotoAttachOn = true;
 
@@ -208,7 +222,7 @@ int main(int argc, char** argv)
         PrintPreviewMotor window;
         window.Form_Load();
         if (window.pageLayout(0)->name() != Layout)
-            std::abort();
+            setupFailed("the preview chose another final layout");
         for (int page = 0; page < 4; ++page)
             if (report::Report* layout = window.pageLayout(page))
                 layouts.push_back(layout);
@@ -250,7 +264,7 @@ int main(int argc, char** argv)
             return -1.0;
         });
     if (!QFileInfo::exists(pdf))
-        std::abort();
+        setupFailed("the PDF was not written");
     goals.note(QStringLiteral("queries and photographs: %1 ms; PDF export: %2 ms (%3 MB)")
                    .arg(exported.firstMedian(), 0, 'f', 1)
                    .arg(exported.secondMedian(), 0, 'f', 1)
