@@ -18,6 +18,7 @@
 #include "platform/grid/KeyCodes.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/ui/HintLabel.h"
 #include "platform/ui/MessageBox.h"
 #include "textservices/RtfFieldConvention.h"
 #include "textservices/ZOOM1.h"
@@ -26,7 +27,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QElapsedTimer>
 #include <QProgressBar>
@@ -177,7 +177,6 @@ void AssessmentController::Load_AssessmentGrid()
     const bool wasUpdating = IsUpdating;
     IsUpdating = true;
     writeMetalHeading();
-    g.setRowHeight(0, HeadingHeight);
     if (lines.empty()) {
         g.setRows(1);
         g.setRows(2);
@@ -199,9 +198,9 @@ void AssessmentController::Load_AssessmentGrid()
     {
         // The grid shows the rows once they are all written.
         const GridRedrawPause showRowsTogether(g);
-        g.setRows(1);
-        g.setRows(count + 1);
+        g.resetRows(count + 1);
         g.setRowHeight(0, LoadedHeadingHeight);
+        g.setRowHeights(1, count, LoadedRowHeight);
         if (m_c.progress)
             m_c.progress->setMaximum(count);
         QElapsedTimer sinceStep;
@@ -216,7 +215,6 @@ void AssessmentController::Load_AssessmentGrid()
                 sinceStep.restart();
             }
             const AssessmentLine& line = lines[std::size_t(i - 1)];
-            g.setRowHeight(i, LoadedRowHeight);
             AssessmentCells::writeRow(g, i, line);
             // A fresh row already shows as allowed.
             if (line.delitm)
@@ -225,10 +223,10 @@ void AssessmentController::Load_AssessmentGrid()
             if (g.textMatrix(i, Description).size() > 4)
                 AssessmentMarks::ImageNote(g, i, Particular);
         }
+        g.setRow(count);
+        GridAddRow(g);
+        Prepare_NewRow();
     }
-    g.setRow(count);
-    GridAddRow(g);
-    Prepare_NewRow();
     const int last = g.rows() - 1;
     g.setTopRow(last);
     g.setCurrentCell(last, Particular);
@@ -258,9 +256,14 @@ void AssessmentController::Set_AssFindList()
         m_findFilling = true;
         QStringList texts;
         QList<qint64> keys;
+        texts.reserve(m_rsAssessment.recordCount());
+        keys.reserve(m_rsAssessment.recordCount());
+        const int partLabour = m_rsAssessment.fieldIndex(QStringLiteral("PartLabour"));
+        const int auttran = m_rsAssessment.fieldIndex(QStringLiteral("Auttran"));
         for (m_rsAssessment.moveFirst(); !m_rsAssessment.eof(); m_rsAssessment.moveNext()) {
-            texts << m_rsAssessment.text(QStringLiteral("PartLabour"));
-            keys << m_rsAssessment.value(QStringLiteral("Auttran")).toLongLong();
+            const QVariant text = m_rsAssessment.value(partLabour);
+            texts << (text.isNull() ? QString() : text.toString());
+            keys << m_rsAssessment.value(auttran).toLongLong();
         }
         AssessmentFindList::fill(*m_c.find, texts, keys);
         m_c.find->setCurrentIndex(-1);

@@ -8,7 +8,6 @@
 #include <QStringList>
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -16,6 +15,7 @@ class QPushButton;
 namespace vesk {
 
 class AssessmentHost;
+class HintLabel;
 class AssessmentSettings;
 class RichTextBox;
 class VeskGrid;
@@ -27,7 +27,7 @@ enum class GridEditEnd;
 struct AssessmentControls
 {
     VeskGrid* grid = nullptr;
-    QLabel* mesg = nullptr;
+    HintLabel* mesg = nullptr;
     QLineEdit* cellValue = nullptr;
     RichTextBox* descrip = nullptr;
     QComboBox* find = nullptr;

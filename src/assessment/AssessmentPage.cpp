@@ -10,6 +10,7 @@
 #include "masters/AssMntgrp.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/ui/HintLabel.h"
 #include "textservices/RtfFieldConvention.h"
 
 #include <QButtonGroup>
@@ -42,7 +43,7 @@ AssessmentPage::AssessmentPage(AssessmentHost& host, QWidget* parent)
     : QWidget(parent)
     , m_host(host)
     , m_grid(new VeskGrid(this))
-    , m_mesg(new QLabel(this))
+    , m_mesg(new HintLabel(this))
     , m_cellValue(new QLineEdit(this))
     , m_descrip(new RichTextBox(m_grid))
     , m_find(new QComboBox(this))

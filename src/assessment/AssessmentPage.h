@@ -4,7 +4,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -19,6 +18,7 @@ class AddLessGrid;
 class AssessmentController;
 class AssessmentTaxes;
 class AssessmentHost;
+class HintLabel;
 class AssessmentSettings;
 class RichTextBox;
 class VeskGrid;
@@ -65,7 +65,7 @@ private:
 
     AssessmentHost& m_host;
     VeskGrid* m_grid;
-    QLabel* m_mesg;
+    HintLabel* m_mesg;
     QLineEdit* m_cellValue;
     RichTextBox* m_descrip;
     QComboBox* m_find;

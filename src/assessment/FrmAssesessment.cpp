@@ -8,11 +8,11 @@
 #include "platform/grid/KeyCodes.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/ui/HintLabel.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -80,7 +80,7 @@ FrmAssesessment::FrmAssesessment(QWidget* parent)
                           | Qt::WindowCloseButtonHint)
     , m_pages(new QTabWidget(this))
     , m_grid(new VeskGrid)
-    , m_mesg(new QLabel(QStringLiteral("..")))
+    , m_mesg(new HintLabel(QStringLiteral("..")))
     , m_cellValue(new QLineEdit)
     , m_descrip(new RichTextBox(m_grid))
     , m_rowDel(button(QStringLiteral("&Delete Row"), QStringLiteral("CmdRowDel"), this))

@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <functional>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -14,6 +13,7 @@ namespace vesk {
 
 class AssessmentController;
 class AssessmentSettings;
+class HintLabel;
 class RichTextBox;
 class VeskGrid;
 
@@ -45,7 +45,7 @@ public:
     AssessmentController& sheet() const { return *m_sheet; }
     AssessmentSettings& settings() const { return *m_settings; }
     VeskGrid* AssessmentGrid() const { return m_grid; }
-    QLabel* Mesg() const { return m_mesg; }
+    HintLabel* Mesg() const { return m_mesg; }
     QLineEdit* Cellvalue1() const { return m_cellValue; }
     RichTextBox* Descrip() const { return m_descrip; }
     QPushButton* CmdRowDel() const { return m_rowDel; }
@@ -69,7 +69,7 @@ private:
     FullScreenAssessmentHost m_host{*this};
     QTabWidget* m_pages;
     VeskGrid* m_grid;
-    QLabel* m_mesg;
+    HintLabel* m_mesg;
     QLineEdit* m_cellValue;
     RichTextBox* m_descrip;
     QPushButton* m_rowDel;

@@ -8,6 +8,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/ui/HintLabel.h"
 #include "platform/ui/MessageBoxScript.h"
 
 #include <QComboBox>
@@ -62,7 +63,7 @@ struct AssessmentFixture
     VeskGrid* m_grid = nullptr;
     RichTextBox* m_descrip = nullptr;
     QComboBox* m_find = nullptr;
-    QLabel* m_mesg = nullptr;
+    HintLabel* m_mesg = nullptr;
     AssessmentSettings* m_settings = nullptr;
     AssessmentController* m_sheet = nullptr;
 
@@ -94,7 +95,7 @@ struct AssessmentFixture
         m_descrip = new RichTextBox(m_grid);
         m_find = new QComboBox(m_window.get());
         m_find->setEditable(true);
-        m_mesg = new QLabel(m_window.get());
+        m_mesg = new HintLabel(m_window.get());
         m_settings = new AssessmentSettings(m_window.get());
         AssessmentControls controls;
         controls.grid = m_grid;

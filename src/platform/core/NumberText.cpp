@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace vesk {
 
@@ -199,7 +200,10 @@ QString plainText(double value, int digits)
 {
     if (value == 0)
         return QStringLiteral("0");
-    if (std::fabs(value) < std::pow(10.0, digits) && value == std::trunc(value))
+    // 10 to the power of the digits a value is shown with (7 or 15).
+    static constexpr double Limits[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double limit = digits >= 0 && digits < int(std::size(Limits)) ? Limits[digits] : std::pow(10.0, digits);
+    if (std::fabs(value) < limit && value == std::trunc(value))
         return QString::number(qint64(value));
     if (!std::isfinite(value))
         return qtText(value, digits);

@@ -181,11 +181,8 @@ QVariant FastQuery::value(int column) const
     }
     case SQLITE_NULL:
         return QVariant(QMetaType::fromType<QString>());
-    default: {
-        const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(m_statement, column));
-        return QVariant(QString(reinterpret_cast<const QChar*>(text),
-                                sqlite3_column_bytes16(m_statement, column) / qsizetype(sizeof(QChar))));
-    }
+    default:
+        return QVariant(text(column));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/grid/GridDelegate.h"
 
+#include "platform/grid/GridCellPainter.h"
 #include "platform/grid/GridDate.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/KeyCodes.h"
@@ -87,16 +88,23 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 
     if (model->cellType(row, col) == GridDataType::Boolean) {
         opt.text.clear();
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        GridCellPainter::panel(painter, opt, style);
         QStyleOptionViewItem check = opt;
         const int size = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, widget);
         check.rect = QRect(opt.rect.center().x() - size / 2, opt.rect.center().y() - size / 2, size, size);
         check.state &= ~QStyle::State_HasFocus;
         check.state |= model->isTickedText(model->text(row, col)) ? QStyle::State_On : QStyle::State_Off;
-        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &check, painter, widget);
+        GridCellPainter::checkIndicator(painter, check, style);
+        GridCellPainter::focus(painter, opt, style);
         return;
     }
-    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    if (!GridCellPainter::paintsText(opt)) {
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        return;
+    }
+    GridCellPainter::panel(painter, opt, style);
+    GridCellPainter::text(painter, opt, style);
+    GridCellPainter::focus(painter, opt, style);
 }
 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const

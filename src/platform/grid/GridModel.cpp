@@ -4,6 +4,7 @@
 #include "platform/core/NumberText.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vesk {
 
@@ -17,6 +18,18 @@ GridModel::Row GridModel::makeRow() const
     Row row;
     row.cells.resize(m_cols.size());
     return row;
+}
+
+void GridModel::resetRows(int count)
+{
+    count = std::max(count, m_fixedRows);
+    const int kept = std::min(rows(), count);
+    // The rows kept are emptied in place, so that the view sees one change in the count only.
+    for (int r = m_fixedRows; r < kept; ++r)
+        m_rows[size_t(r)] = makeRow();
+    if (kept > m_fixedRows)
+        cellsChanged(m_fixedRows, 0, kept - 1, cols() - 1);
+    setRows(count);
 }
 
 void GridModel::setRows(int count)
@@ -261,12 +274,10 @@ void GridModel::setRedraw(bool on)
     if (m_redraw == on)
         return;
     m_redraw = on;
-    if (on && m_pendingChange) {
-        m_pendingChange = false;
+    if (on && std::exchange(m_pendingHeader, false))
         headerChanged();
-        if (rowCount() > 0 && columnCount() > 0)
-            Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
-    }
+    if (on && std::exchange(m_pendingChange, false) && rowCount() > 0 && columnCount() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 void GridModel::cellsChanged(int row1, int col1, int row2, int col2)
@@ -287,7 +298,7 @@ void GridModel::cellsChanged(int row1, int col1, int row2, int col2)
 void GridModel::headerChanged()
 {
     if (!m_redraw) {
-        m_pendingChange = true;
+        m_pendingHeader = true;
         return;
     }
     if (cols() > 0)

@@ -52,6 +52,8 @@ public:
     int fixedRows() const { return m_fixedRows; }
     int fixedCols() const { return m_fixedCols; }
     void setRows(int count);
+    // All rows below the fixed ones made anew, empty, count rows in all.
+    void resetRows(int count);
     void setCols(int count);
     void setFixedRows(int count);
     void setFixedCols(int count);
@@ -113,7 +115,8 @@ private:
     int m_fixedRows = 0;
     int m_fixedCols = 0;
     bool m_redraw = true;
-    bool m_pendingChange = false;
+    bool m_pendingChange = false; // cells changed while not redrawing
+    bool m_pendingHeader = false; // the heading rows changed while not redrawing
     bool m_wordWrap = false;
     QFont m_baseFont;
     QColor m_headingBack = QColor(237, 239, 239);

@@ -28,6 +28,17 @@ QWidget* GridView::currentEditor() const
     return state() == EditingState ? indexWidget(currentIndex()) : nullptr;
 }
 
+void GridView::rowsResized()
+{
+    updateGeometries();
+    viewport()->update();
+}
+
+void GridView::layOutPending()
+{
+    executeDelayedItemsLayout();
+}
+
 int GridView::gridRow(const QModelIndex& index) const
 {
     return m_grid->model()->toGridRow(index.row());

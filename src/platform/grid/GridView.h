@@ -16,6 +16,11 @@ public:
     explicit GridView(VeskGrid* grid);
 
     QWidget* currentEditor() const;
+    // After rows were resized with the header's signals held back: lays the rows out and
+    // redraws them once.
+    void rowsResized();
+    // The layout Qt would do on its next timer, done now, so that the next paint is the last.
+    void layOutPending();
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QSignalBlocker>
+#include <utility>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -108,6 +110,18 @@ int VeskGrid::fixedCols() const { return m_model->fixedCols(); }
 void VeskGrid::setRows(int count)
 {
     m_model->setRows(std::max(count, fixedRows()));
+}
+
+void VeskGrid::resetRows(int count)
+{
+    count = std::max(count, fixedRows());
+    const int kept = std::min(rows(), count);
+    m_model->resetRows(count);
+    // The rows kept in place lose their heights, hiding and spans.
+    if (kept > fixedRows())
+        applyRowLayout(fixedRows(), kept - 1);
+    applyRowVisibility();
+    applySpans();
 }
 
 void VeskGrid::setCols(int count)
@@ -337,6 +351,10 @@ void VeskGrid::applyRowLayout(int firstRow, int lastRow)
         lastRow = rows() - 1;
     QHeaderView* header = m_view->verticalHeader();
     const int standard = twipsToPixels(m_defaultRowHeight);
+    // While the grid does not redraw, the rows are laid out once when it redraws again.
+    const QSignalBlocker quiet(redraw() ? nullptr : header);
+    if (!redraw())
+        m_rowsResizedQuietly = true;
     for (int r = std::max(firstRow, fixedRows()); r <= lastRow; ++r) {
         const int twips = m_model->row(r).heightTwips;
         const int pixels = twips < 0 ? standard : std::max(1, twipsToPixels(twips));
@@ -406,6 +424,28 @@ void VeskGrid::setRowHeight(int row, int twips)
         updateHeader();
     else
         applyRowLayout(row, row);
+}
+
+void VeskGrid::setRowHeights(int first, int last, int twips)
+{
+    if (first < 0 || last >= rows() || first > last)
+        throw VeskError(GridErrNo::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+    if (twips < 0)
+        throw VeskError(GridErrNo::InvalidPropertyValue, QStringLiteral("Invalid property value"));
+    for (int r = first; r <= last; ++r)
+        m_model->row(r).heightTwips = twips;
+    if (first < fixedRows())
+        updateHeader();
+    if (!redraw()) {
+        applyRowLayout(first, last);
+        return;
+    }
+    {
+        // One layout for all rows, not one per row.
+        const QSignalBlocker quiet(m_view->verticalHeader());
+        applyRowLayout(first, last);
+    }
+    m_view->rowsResized();
 }
 
 int VeskGrid::defaultRowHeight() const
@@ -541,7 +581,13 @@ void VeskGrid::setWordWrap(bool on)
 void VeskGrid::setRedraw(bool on)
 {
     m_model->setRedraw(on);
-    m_view->setUpdatesEnabled(on);
+    if (on) {
+        if (std::exchange(m_rowsResizedQuietly, false))
+            m_view->rowsResized();
+        m_view->layOutPending();
+    }
+    // The cells wait; the scroll bars and heading show their own changes only.
+    m_view->viewport()->setUpdatesEnabled(on);
 }
 
 bool VeskGrid::redraw() const

@@ -32,6 +32,8 @@ public:
     // Shape
     int rows() const;
     void setRows(int count);
+    // Empties the grid below its fixed rows and gives it count rows, in one change.
+    void resetRows(int count);
     int cols() const;
     void setCols(int count);
     int fixedRows() const;
@@ -73,6 +75,8 @@ public:
     // Rows
     int rowHeight(int row) const;
     void setRowHeight(int row, int twips); // raises 381 for a row outside, 380 below 0
+    // One height for the rows first to last, laid out once.
+    void setRowHeights(int first, int last, int twips);
     int defaultRowHeight() const;
     void setDefaultRowHeight(int twips);
     bool rowHidden(int row) const;
@@ -206,6 +210,7 @@ private:
 
     GridModel* m_model = nullptr;
     GridView* m_view = nullptr;
+    bool m_rowsResizedQuietly = false; // rows resized while the grid did not redraw
     GridDelegate* m_delegate = nullptr;
     bool m_editable = true;
     QString m_comboList;

@@ -438,6 +438,54 @@ private Q_SLOTS:
         QCOMPARE(grid.topRow(), 100);
     }
 
+    // A sheet made anew in place: no text, mark, height or hiding of the rows before is left,
+    // the column widths stay, and heights set while the grid does not redraw are laid out
+    // when it redraws again.
+    void rowsMadeAnewWhileNotRedrawing_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("same count") << 6 << 6;
+        QTest::newRow("more rows") << 4 << 9;
+        QTest::newRow("fewer rows") << 9 << 3;
+    }
+
+    void rowsMadeAnewWhileNotRedrawing()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        VeskGrid& grid = makeGrid(before);
+        grid.setColWidth(1, 1500);
+        for (int r = 1; r < before; ++r)
+            grid.setTextMatrix(r, 1, QString("old %1").arg(r));
+        grid.setCell(GridCellProp::ForeColor, 1, 1, QColor(255, 0, 0));
+        grid.setRowHeight(2, 1800);
+        grid.setRowHidden(1, true);
+
+        grid.setRedraw(false);
+        grid.resetRows(after);
+        grid.setRowHeights(1, after - 1, 600);
+        grid.setTextMatrix(1, 1, "new");
+        grid.setRedraw(true);
+
+        QCOMPARE(grid.rows(), after);
+        QCOMPARE(grid.textMatrix(0, 1), QString("H1"));
+        QCOMPARE(grid.textMatrix(1, 1), QString("new"));
+        for (int r = 2; r < after; ++r)
+            QCOMPARE(grid.textMatrix(r, 1), QString());
+        QCOMPARE(grid.cell(GridCellProp::ForeColor, 1, 1).value<QColor>().isValid(), false);
+        QVERIFY(!grid.rowHidden(1));
+        QVERIFY(!grid.view()->isRowHidden(0));
+        for (int r = 1; r < after; ++r) {
+            QCOMPARE(grid.rowHeight(r), 600);
+            QCOMPARE(grid.view()->rowHeight(r - 1), 40);
+        }
+        QCOMPARE(grid.view()->columnWidth(1), 100);
+        QCOMPARE(grid.cellRect(after - 1, 1).top(), grid.cellRect(1, 1).top() + (after - 2) * 40);
+        QVERIFY_THROWS_EXCEPTION(VeskError, grid.setRowHeights(1, after, 600));
+        QVERIFY_THROWS_EXCEPTION(VeskError, grid.setRowHeights(1, 2, -1));
+    }
+
     void cellGeometryForOverlays()
     {
         VeskGrid& grid = makeGrid();
