@@ -42,6 +42,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
+#include <QTimer>
+
+#include <utility>
 
 namespace vesk {
 
@@ -93,8 +96,13 @@ MainMenu::MainMenu(QWidget* parent)
             m_popup->closePopup();
     });
     // Reports and rich text need the design fonts, this window does not: they come once its
-    // first paint is shown.
-    connect(this, &MainMenu::firstPainted, qApp, &installDesignFonts, Qt::QueuedConnection);
+    // first paint is shown, with the rest of the load that shows nothing on it.
+    connect(this, &MainMenu::firstPainted, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            installDesignFonts();
+            finishLoad();
+        });
+    });
     qApp->installEventFilter(this);
     registerCommandWindows();
     registerReportWindows();
@@ -125,7 +133,6 @@ void MainMenu::loadStep(F&& f)
 
 void MainMenu::load()
 {
-    loadStep([&] { openDueReminders(m_dueReminders); });
     loadStep([&] {
         m_fg1 = new VeskGrid(this);
         m_fg1->setObjectName(QStringLiteral("fg1"));
@@ -174,6 +181,18 @@ void MainMenu::load()
     loadStep([&] { LookSettings::restore(*m_commandBars, m_ribbon, RibbonFontSizes, programPath(QStringLiteral("Styles"))); });
     loadStep([&] { applyFrameLook(*this, m_ribbon ? m_ribbon->styleName() : QString()); });
     loadStep([&] { WindowPlacement::restore(*this); });
+    loadStep([&] { m_saveProgress->attach(m_statusBar->findPane(Cmd::PaneProgress), new QProgressBar); });
+    loadStep([&] { setProperty("HelpContextID", HelpContextID); });
+    loadStep([&] { HelpViewer::setTopicPages(HelpContexts::ribbonTopics(*m_commandBars->ribbonBar())); });
+    // The commands show their states from the first paint on, not from the first update tick.
+    loadStep([&] { m_commandBars->updateAll(); });
+}
+
+void MainMenu::finishLoad()
+{
+    if (std::exchange(m_loadFinished, true))
+        return;
+    loadStep([&] { openDueReminders(m_dueReminders); });
     loadStep([&] {
         if (m_dueReminders.recordCount() >= 1)
             ShowReminderPopup();
@@ -182,11 +201,6 @@ void MainMenu::load()
         LoadAutoCorrectList(m_spelling.checker());
         m_spelling.setOptions(readSpellingOptions());
     });
-    loadStep([&] { m_saveProgress->attach(m_statusBar->findPane(Cmd::PaneProgress), new QProgressBar); });
-    loadStep([&] { setProperty("HelpContextID", HelpContextID); });
-    loadStep([&] { HelpViewer::setTopicPages(HelpContexts::ribbonTopics(*m_commandBars->ribbonBar())); });
-    // The commands show their states from the first paint on, not from the first update tick.
-    loadStep([&] { m_commandBars->updateAll(); });
 }
 
 void MainMenu::findControlSave()

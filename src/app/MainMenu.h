@@ -92,6 +92,12 @@ public:
     // Keeps the window's size, position and maximised state for the next run.
     void savePlacement();
 
+    // The load steps that show nothing on the first paint (the due reminders and their
+    // pop-up, the auto-correct list) run once, right after it; finishLoad runs them at once
+    // when they have not run yet.
+    void finishLoad();
+    bool isLoadFinished() const { return m_loadFinished; }
+
 Q_SIGNALS:
     // The window or one of its children received its first paint.
     void firstPainted();
@@ -122,6 +128,7 @@ private:
     SpellingService m_spelling;
     CommonDialog m_dlgCommonDialog;
     bool m_painted = false;
+    bool m_loadFinished = false;
 };
 
 // Shows the one child window of a class, bringing it to the front when it is open already.

@@ -1,5 +1,6 @@
 #include "app/Skin.h"
 
+#include "app/FrameLookStyle.h"
 #include "platform/commandbars/RibbonLook.h"
 
 #include <QApplication>
@@ -33,16 +34,31 @@ void applySkin(QWidget& mainWindow)
 
 void applyFrameLook(QMainWindow& mainWindow, const QString& styleName)
 {
-    const QString sheet = RibbonLook::forStyle(styleName).frameStyleSheet();
-    // A sheet set again re-polishes the widget and its children: only a new one is set.
-    const auto apply = [&sheet](QWidget* widget) {
-        if (widget->styleSheet() != sheet)
-            widget->setStyleSheet(sheet);
+    const RibbonLook::FrameColors colors = RibbonLook::forStyle(styleName).frameColors();
+    // The styles belong to the window, so that they outlive the bar and the panes they draw.
+    const auto apply = [&colors, &mainWindow](QWidget* widget, bool textsInside) {
+        auto* current = qobject_cast<FrameLookStyle*>(widget->style());
+        const bool same = current && current->colors().background == colors.background &&
+                          current->colors().text == colors.text && current->colors().border == colors.border;
+        if (!same) {
+            auto* look = new FrameLookStyle(colors);
+            look->setParent(&mainWindow);
+            widget->setStyle(look);
+            if (current)
+                current->deleteLater();
+        }
+        if (textsInside) {
+            // The bar's own texts read on its background.
+            QPalette p = widget->palette();
+            p.setColor(QPalette::WindowText, colors.text);
+            p.setColor(QPalette::Disabled, QPalette::WindowText, colors.disabledText);
+            widget->setPalette(p);
+        }
     };
     if (QStatusBar* bar = mainWindow.findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
-        apply(bar);
+        apply(bar, true);
     for (QDockWidget* dock : mainWindow.findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        apply(dock);
+        apply(dock, false);
 }
 
 } // namespace vesk

@@ -48,6 +48,8 @@ struct MainMenuFixture
         m_main = new MainMenu;
         m_main->show();
         (void)QTest::qWaitForWindowExposed(m_main);
+        // The rest of the load follows the first paint.
+        QTRY_VERIFY(m_main->isLoadFinished());
     }
 
     // Takes the focus from the recent pane's list, which has it after the start, so that a

@@ -4,6 +4,7 @@
 #include "app/CommandDispatcher.h"
 #include "app/CommandIcons.h"
 #include "app/CommandIds.h"
+#include "app/FrameLookStyle.h"
 #include "app/MainMenu.h"
 #include "app/SaveProgress.h"
 #include "app/WindowPlacement.h"
@@ -432,7 +433,9 @@ private Q_SLOTS:
         QCOMPARE(m_main->layoutDirection(), Qt::RightToLeft);
         QCOMPARE(m_main->ribbon()->styleName(), QString("Black"));
         QCOMPARE(m_main->ribbon()->font().pixelSize(), 16);
-        QVERIFY(m_main->statusBar()->styleSheet().contains("#353535"));
+        QCOMPARE(qobject_cast<FrameLookStyle*>(m_main->statusBar()->style())->colors().background, QColor("#353535"));
+        QCOMPARE(m_main->statusBar()->palette().color(QPalette::WindowText),
+                 RibbonLook::readableOn(QColor("#353535")));
         m_main->commandBars()->updateAll();
         QVERIFY(m_main->commandBars()->ribbonBar()->find(Cmd::RightToLeft)->isChecked());
 
@@ -618,6 +621,24 @@ private Q_SLOTS:
         QVERIFY(loadMessages().isEmpty());
     }
 
+    // The due reminders and their pop-up wait for the window's first paint.
+    void remindersFollowTheFirstPaint()
+    {
+        m_folder->connect();
+        DbCon().execute("INSERT INTO Companymaster (Companycode, CompanyName) VALUES (7, 'New India')");
+        addReport(1, 7);
+        DbCon().execute("INSERT INTO Reminder (Transactionno, Reminderdate, Subject, IsClose) VALUES (1, ?, 'x', 0)",
+                        {QDate::currentDate().toString("yyyy-MM-dd")});
+        m_main = new MainMenu;
+        QVERIFY(!m_main->isLoadFinished());
+        QVERIFY(!m_main->popupControl()->isShowing());
+        m_main->show();
+        QTRY_VERIFY(m_main->isLoadFinished());
+        QVERIFY(m_main->popupControl()->isShowing());
+        m_main->finishLoad(); // once only
+        QVERIFY(loadMessages().isEmpty());
+    }
+
     void failingLoadStepsCostAMessageEach()
     {
         m_folder->connect();
@@ -625,9 +646,10 @@ private Q_SLOTS:
         QFile::remove(m_folder->file("res/spell.png"));
         start();
         const QStringList messages = loadMessages();
-        QCOMPARE(messages.size(), 3); // the reminders query, the image list, the reminders' count
-        QVERIFY(messages.at(0).startsWith(QString::number(ErrNo::TableNotFound) + " "));
-        QVERIFY(messages.at(1).contains("spell.png"));
+        // The image list, then after the first paint the reminders query and their count.
+        QCOMPARE(messages.size(), 3);
+        QVERIFY(messages.at(0).contains("spell.png"));
+        QVERIFY(messages.at(1).startsWith(QString::number(ErrNo::TableNotFound) + " "));
         QVERIFY(messages.at(2).startsWith(QString::number(ErrNo::ObjectClosed) + " "));
         QVERIFY(m_main->ribbon());
         QCOMPARE(m_main->commandBars()->ribbonBar()->tabs().size(), 7);

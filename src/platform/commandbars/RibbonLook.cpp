@@ -91,15 +91,10 @@ QString RibbonLook::ribbonStyleSheet() const
         .arg(hex(hoverText), hex(hover), hex(checked));
 }
 
-QString RibbonLook::frameStyleSheet() const
+RibbonLook::FrameColors RibbonLook::frameColors() const
 {
-    return QStringLiteral("QStatusBar { background: %1; color: %2; border-top: 1px solid %3; }"
-                          "QStatusBar QLabel { color: %2; }"
-                          "QStatusBar QLabel:disabled { color: %4; }"
-                          "QDockWidget { color: %2; }"
-                          "QDockWidget::title { background: %1; border: 1px solid %3; padding: 3px 6px; }")
-        .arg(hex(top), hex(readableOn(top)), hex(border), hex(readableOn(top) == Dark ? QColor("#7a7a7a")
-                                                                                    : QColor("#9a9a9a")));
+    const QColor text = readableOn(top);
+    return {top, text, border, text == Dark ? QColor(0x7a, 0x7a, 0x7a) : QColor(0x9a, 0x9a, 0x9a)};
 }
 
 } // namespace vesk

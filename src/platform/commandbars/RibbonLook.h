@@ -25,7 +25,16 @@ struct RibbonLook
     static double contrast(const QColor& a, const QColor& b);
 
     QString ribbonStyleSheet() const;
-    QString frameStyleSheet() const;
+    // The status bar's and the docked panes' title colours: the row of the tabs, its text,
+    // the border, and the text of a disabled pane.
+    struct FrameColors
+    {
+        QColor background;
+        QColor text;
+        QColor border;
+        QColor disabledText;
+    };
+    FrameColors frameColors() const;
 };
 
 } // namespace vesk
