@@ -108,7 +108,7 @@ void GridModel::setText(int row, int col, const QString& text)
     if (!isValidCell(row, col))
         return;
     Cell& cell = m_rows[size_t(row)].cells[size_t(col)];
-    if (cell.text == text)
+    if (cell.text.isSharedWith(text) || cell.text == text)
         return;
     cell.text = text;
     if (row < m_fixedRows)
