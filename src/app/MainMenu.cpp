@@ -133,14 +133,6 @@ void MainMenu::loadStep(F&& f)
 
 void MainMenu::load()
 {
-    loadStep([&] {
-        m_fg1 = new VeskGrid(this);
-        m_fg1->setObjectName(QStringLiteral("fg1"));
-        m_fg1->hide();
-        RecentList::setup(*m_fg1);
-        if (QFile::exists(RecentList::filePath()))
-            RecentList::load(*m_fg1, RecentList::filePath());
-    });
     loadStep([&] { Load_CommandIcons(*m_commandBars); });
     loadStep([&] { m_controlSave = Create_Ribbon(*m_commandBars, m_statusBar); });
     loadStep([&] {
@@ -192,6 +184,15 @@ void MainMenu::finishLoad()
 {
     if (std::exchange(m_loadFinished, true))
         return;
+    // The recent list the window keeps; the pane shows its own copy of the file.
+    loadStep([&] {
+        m_fg1 = new VeskGrid(this);
+        m_fg1->setObjectName(QStringLiteral("fg1"));
+        m_fg1->hide();
+        RecentList::setup(*m_fg1);
+        if (QFile::exists(RecentList::filePath()))
+            RecentList::load(*m_fg1, RecentList::filePath());
+    });
     loadStep([&] { openDueReminders(m_dueReminders); });
     loadStep([&] {
         if (m_dueReminders.recordCount() >= 1)
@@ -257,6 +258,7 @@ ReportWindow* MainMenu::Show_report(qint32 Tranno)
 
 void MainMenu::GetRecentdata()
 {
+    finishLoad();
     if (CurTransactionno == 0 || !m_fg1)
         return;
     const std::optional<QStringList> entry = RecentList::readEntry(CurTransactionno);
@@ -269,12 +271,14 @@ void MainMenu::GetRecentdata()
 
 void MainMenu::saveRecentList()
 {
+    finishLoad();
     if (m_fg1)
         RecentList::save(*m_fg1, RecentList::filePath());
 }
 
 void MainMenu::dropRecent(qint32 transactionno)
 {
+    finishLoad();
     if (m_fg1 && RecentList::drop(*m_fg1, transactionno))
         saveRecentList();
 }

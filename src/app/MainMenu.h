@@ -75,7 +75,12 @@ public:
     void saveRecentList();
     // Takes a report that no longer exists out of the list, and saves it.
     void dropRecent(qint32 transactionno);
-    VeskGrid* fg1() const { return m_fg1; }
+    // The recent list the window keeps, made now when the first paint has not made it yet.
+    VeskGrid* fg1()
+    {
+        finishLoad();
+        return m_fg1;
+    }
     frmPane* pane() const { return m_pane; }
 
     // Arranges the child windows one above the other (Qt::Vertical) or side by side.
@@ -92,9 +97,10 @@ public:
     // Keeps the window's size, position and maximised state for the next run.
     void savePlacement();
 
-    // The load steps that show nothing on the first paint (the due reminders and their
-    // pop-up, the auto-correct list) run once, right after it; finishLoad runs them at once
-    // when they have not run yet.
+    // The load steps that show nothing on the first paint (the recent list the window keeps,
+    // the due reminders and their pop-up, the auto-correct list) run once, right after it;
+    // finishLoad runs them at once when they have not run yet, and the recent list's users
+    // call it first.
     void finishLoad();
     bool isLoadFinished() const { return m_loadFinished; }
 
