@@ -3,6 +3,7 @@
 #include "platform/grid/GridDate.h"
 #include "platform/grid/GridDelegate.h"
 #include "platform/grid/GridModel.h"
+#include "platform/grid/GridRedrawPause.h"
 #include "platform/grid/GridView.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/VeskError.h"
@@ -10,12 +11,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
-#include <QSignalBlocker>
-#include <utility>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace vesk {
 
@@ -352,15 +353,16 @@ void VeskGrid::applyRowLayout(int firstRow, int lastRow)
     QHeaderView* header = m_view->verticalHeader();
     const int standard = twipsToPixels(m_defaultRowHeight);
     // While the grid does not redraw, the rows are laid out once when it redraws again.
-    const QSignalBlocker quiet(redraw() ? nullptr : header);
-    if (!redraw())
-        m_rowsResizedQuietly = true;
+    const bool quietly = !redraw();
+    const QSignalBlocker quiet(quietly ? header : nullptr);
     for (int r = std::max(firstRow, fixedRows()); r <= lastRow; ++r) {
         const int twips = m_model->row(r).heightTwips;
         const int pixels = twips < 0 ? standard : std::max(1, twipsToPixels(twips));
         const int section = m_model->toViewRow(r);
-        if (header->sectionSize(section) != pixels)
+        if (header->sectionSize(section) != pixels) {
             header->resizeSection(section, pixels);
+            m_rowsResizedQuietly = m_rowsResizedQuietly || quietly;
+        }
     }
 }
 
@@ -413,12 +415,17 @@ int VeskGrid::rowHeight(int row) const
     return twips < 0 ? m_defaultRowHeight : twips;
 }
 
-void VeskGrid::setRowHeight(int row, int twips)
+void VeskGrid::checkRowHeights(int first, int last, int twips) const
 {
-    if (row < 0 || row >= rows())
+    if (first < 0 || last >= rows() || first > last)
         throw VeskError(GridErrNo::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
     if (twips < 0)
         throw VeskError(GridErrNo::InvalidPropertyValue, QStringLiteral("Invalid property value"));
+}
+
+void VeskGrid::setRowHeight(int row, int twips)
+{
+    checkRowHeights(row, row, twips);
     m_model->row(row).heightTwips = twips;
     if (row < fixedRows())
         updateHeader();
@@ -428,24 +435,14 @@ void VeskGrid::setRowHeight(int row, int twips)
 
 void VeskGrid::setRowHeights(int first, int last, int twips)
 {
-    if (first < 0 || last >= rows() || first > last)
-        throw VeskError(GridErrNo::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
-    if (twips < 0)
-        throw VeskError(GridErrNo::InvalidPropertyValue, QStringLiteral("Invalid property value"));
+    checkRowHeights(first, last, twips);
+    // One layout for all rows, not one per row: when the redraw comes back.
+    const GridRedrawPause oneLayout(*this);
     for (int r = first; r <= last; ++r)
         m_model->row(r).heightTwips = twips;
     if (first < fixedRows())
         updateHeader();
-    if (!redraw()) {
-        applyRowLayout(first, last);
-        return;
-    }
-    {
-        // One layout for all rows, not one per row.
-        const QSignalBlocker quiet(m_view->verticalHeader());
-        applyRowLayout(first, last);
-    }
-    m_view->rowsResized();
+    applyRowLayout(first, last);
 }
 
 int VeskGrid::defaultRowHeight() const

@@ -202,6 +202,8 @@ private:
     void scrolled(int value);
 
     void applyRowLayout(int firstRow = 0, int lastRow = -1);
+    // Raises 381 for rows outside or a wrong range, 380 for a height below 0.
+    void checkRowHeights(int first, int last, int twips) const;
     void applyRowVisibility(int firstRow = 0, int lastRow = -1);
     void applyColumn(int col);
     void applySpans();
