@@ -38,9 +38,7 @@ void applyFrameLook(QMainWindow& mainWindow, const QString& styleName)
     // The styles belong to the window, so that they outlive the bar and the panes they draw.
     const auto apply = [&colors, &mainWindow](QWidget* widget, bool textsInside) {
         auto* current = qobject_cast<FrameLookStyle*>(widget->style());
-        const bool same = current && current->colors().background == colors.background &&
-                          current->colors().text == colors.text && current->colors().border == colors.border;
-        if (!same) {
+        if (!current || !(current->colors() == colors)) {
             auto* look = new FrameLookStyle(colors);
             look->setParent(&mainWindow);
             widget->setStyle(look);

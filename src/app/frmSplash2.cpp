@@ -1,5 +1,6 @@
 #include "app/frmSplash2.h"
 
+#include "platform/commandbars/ImageManager.h"
 #include "platform/core/AppVersion.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProgramFolder.h"
@@ -22,8 +23,7 @@ QPixmap splashPicture()
     const QString file = programPath(QStringLiteral("res/splash.bmp"));
     QPixmap picture(file);
     if (picture.isNull()) {
-        logError(lcApp(), VeskError(481, QStringLiteral("Invalid picture: the image file '%1' cannot be read.").arg(file)),
-                 QStringLiteral("Splash window"));
+        logError(lcApp(), ImageManager::unreadable(file), QStringLiteral("Splash window"));
         picture = QPixmap(SplashWidth, SplashHeight);
         picture.fill(QColor(12, 36, 70));
     }

@@ -11,18 +11,18 @@
 
 namespace vesk {
 
-namespace {
-
-VeskError unreadable(const QString& file)
+VeskError ImageManager::unreadable(const QString& file)
 {
     return VeskError(481, QStringLiteral("Invalid picture: the image file '%1' cannot be read.").arg(file));
 }
+
+namespace {
 
 QImage readImage(const QString& file)
 {
     QImage image;
     if (!QFileInfo(file).isFile() || !image.load(file))
-        throw unreadable(file);
+        throw ImageManager::unreadable(file);
     if (file.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) && !image.hasAlphaChannel()) {
         image = image.convertToFormat(QImage::Format_ARGB32);
         const QRgb magenta = qRgb(255, 0, 255);
@@ -46,7 +46,7 @@ QSize headerSize(const QString& file)
         return direct;
     QImageReader reader(file);
     if (!QFileInfo(file).isFile() || !reader.canRead())
-        throw unreadable(file);
+        throw ImageManager::unreadable(file);
     return reader.size();
 }
 

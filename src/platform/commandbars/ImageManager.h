@@ -14,6 +14,8 @@
 
 namespace vesk {
 
+class VeskError;
+
 // The command images of one window, keyed by command id: per id one image per size and
 // density. Sizes are logical (device-independent) pixels; an image for screens of double
 // density has devicePixelRatio 2. A later registration of an id replaces the image of the
@@ -32,6 +34,8 @@ public:
     // "name_16.ext" (and its "@2x") brings a 16-pixel drawing of it. A 24-bit .bmp file's magenta
     // (#FF00FF) is transparent. Throws a VeskError when a file cannot be read.
     void setIcons(const QString& file, const QList<int>& ids, int state = 0);
+    // The error of an image file that cannot be read (481).
+    static VeskError unreadable(const QString& file);
     void setIcon(int id, const QPixmap& pixmap);
 
     bool contains(int id) const { return m_images.contains(id); }

@@ -33,6 +33,8 @@ struct RibbonLook
         QColor text;
         QColor border;
         QColor disabledText;
+
+        bool operator==(const FrameColors&) const = default;
     };
     FrameColors frameColors() const;
 };
