@@ -24,6 +24,7 @@
 
 using namespace vesk;
 using namespace vesk::report;
+using vesk::test::runLayout;
 
 namespace {
 
@@ -49,11 +50,6 @@ void addLayoutRows()
     QTest::addColumn<QString>("layout");
     for (const QString& name : spotLayouts())
         QTest::newRow(qPrintable(name)) << name;
-}
-
-RenderedReport run(Report& layout)
-{
-    return test::runLayout(layout);
 }
 
 // The file names and the pictures the photo rows printed.
@@ -124,7 +120,7 @@ private Q_SLOTS:
         QFETCH(QString, layout);
         PhotoAttachOn = true;
         auto report = prepared(layout);
-        const RenderedReport r = run(*report);
+        const RenderedReport r = runLayout(*report);
         QVERIFY(r.errors.empty());
         const QString pdf = m_folder->file(layout + QStringLiteral(".pdf"));
         writePdf(r, pdf);
@@ -142,7 +138,7 @@ private Q_SLOTS:
         QFETCH(QString, layout);
         PhotoAttachOn = true;
         auto report = prepared(layout);
-        const RenderedReport r = run(*report);
+        const RenderedReport r = runLayout(*report);
         QStringList pages;
         for (int p = 0; p < r.pageCount(); ++p)
             pages << r.describePage(p).join(u'\n');
@@ -171,7 +167,7 @@ private Q_SLOTS:
             DbCon().execute(QStringLiteral("UPDATE Fontsettings SET Fontnm = 'Tahoma', Fontsize = 10 WHERE PolicyCode = 2"));
             ApplyReportFonts(*report, 2);
         }
-        const RenderedReport r = run(*report);
+        const RenderedReport r = runLayout(*report);
         QVERIFY(r.errors.empty());
         const QStringList covering = test::coveringTexts(r);
         QVERIFY2(covering.isEmpty(), qPrintable(covering.join(u'\n')));
@@ -189,7 +185,7 @@ private Q_SLOTS:
         const QString damageLines = QString::fromLatin1(motorSpotDesign(layout).sections->damageLines);
         const auto damageText = [&] {
             QStringList texts;
-            const RenderedReport r = run(kept);
+            const RenderedReport r = runLayout(kept);
             for (const RenderedPage& page : r.pages)
                 for (const PlacedObject& o : page.objects)
                     if (o.name.startsWith(QLatin1String("Damage")))
@@ -216,14 +212,14 @@ private Q_SLOTS:
     {
         QFETCH(QString, layout);
         auto report = prepared(layout);
-        QCOMPARE(photoRows(run(*report), layout).pictures, 0);
-        QVERIFY(!test::allText(run(*report)).contains(QStringLiteral("PHOTOGRAPHS")));
+        QCOMPARE(photoRows(runLayout(*report), layout).pictures, 0);
+        QVERIFY(!test::allText(runLayout(*report)).contains(QStringLiteral("PHOTOGRAPHS")));
         PhotoAttachOn = true;
-        const PhotoRows shown = photoRows(run(*report), layout);
+        const PhotoRows shown = photoRows(runLayout(*report), layout);
         QCOMPARE(shown.pictures, 2);
         QCOMPARE(shown.files, (QStringList{"IMG_001.jpg", "IMG_002.jpg"}));
         PhotoAttachOn = false;
-        QCOMPARE(photoRows(run(*report), layout).pictures, 0);
+        QCOMPARE(photoRows(runLayout(*report), layout).pictures, 0);
     }
 
     // A row without a file name and a row whose file was deleted print nothing; a row whose
@@ -246,7 +242,7 @@ private Q_SLOTS:
         broken.close();
         PhotoAttachOn = true;
         auto report = prepared(layout);
-        const RenderedReport r = run(*report);
+        const RenderedReport r = runLayout(*report);
         const PhotoRows rows = photoRows(r, layout);
         QCOMPARE(rows.files, (QStringList{"IMG_003.jpg", "IMG_004.jpg", "IMG_005.jpg"}));
         QCOMPARE(rows.pictures, 2);
@@ -269,7 +265,7 @@ private Q_SLOTS:
         const QString remarks = QString::fromLatin1(isHub(layout) ? "Section14" : "Section6");
         report->section(QStringLiteral("Section1")).setSuppress(true);
         report->section(remarks).setSuppress(true);
-        const RenderedReport r = run(*report);
+        const RenderedReport r = runLayout(*report);
         QCOMPARE(!r.objectsOf(QStringLiteral("Section1")).empty(), isHub(layout));
         QCOMPARE(!r.objectsOf(remarks).empty(), isHub(layout));
     }
@@ -279,7 +275,7 @@ private Q_SLOTS:
     {
         QCOMPARE(DbCon().scalar(QStringLiteral("SELECT COUNT(*) FROM FinalSheet2")).toInt(), 0);
         auto report = prepared(QStringLiteral("MotorSpotHUBSystem"));
-        const RenderedReport r = run(*report);
+        const RenderedReport r = runLayout(*report);
         QVERIFY(r.errors.empty());
         const QString text = test::allText(r);
         for (const char* shown : {"MS-7/2014", "GJ-01-KT-2290", "NIA/MOT/2014/8812", "Kiran Bhailal Parmar", "Front door, right"})
@@ -313,7 +309,7 @@ private Q_SLOTS:
         const int margin = report->document().margins().left();
         for (int pass = 0; pass < 2; ++pass) {
             QRect placedA, placedB;
-            for (const PlacedObject* o : run(*report).objectsOf(QString::fromLatin1(design.sections->pairSection))) {
+            for (const PlacedObject* o : runLayout(*report).objectsOf(QString::fromLatin1(design.sections->pairSection))) {
                 if (o->name == QLatin1String(design.first))
                     placedA = o->rect.translated(-margin, 0);
                 if (o->name == QLatin1String(design.second))
