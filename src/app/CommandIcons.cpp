@@ -1,6 +1,7 @@
 #include "app/CommandIcons.h"
 
 #include "platform/commandbars/CommandBars.h"
+#include "platform/commandbars/ImageHeader.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/VeskError.h"
 
@@ -95,9 +96,11 @@ const Registration ownImages[] = {
 void Load_CommandIcons(CommandBars& bars)
 {
     const QString res = programPath(QStringLiteral("res/"));
+    QList<ImageManager::IconFile> files;
     for (std::span<const Registration> table : {std::span<const Registration>(registrations), std::span<const Registration>(ownImages)})
         for (const Registration& r : table)
-            bars.images().setIcons(res + QString::fromUtf8(r.file), QList<int>(r.ids));
+            files.append({res + QString::fromUtf8(r.file), QList<int>(r.ids)});
+    bars.images().setIcons(files);
     // Decoded on other threads while the window is being built.
     bars.images().readAhead();
 }
@@ -124,8 +127,8 @@ void Save_BarLayout(const CommandBars& bars)
 
 QIcon LoadIcon(const QString& relativePath, int width, int height)
 {
-    QImage image;
-    if (!image.load(programPath(relativePath)))
+    const QImage image = readImageFile(programPath(relativePath));
+    if (image.isNull())
         return {};
     return QIcon(QPixmap::fromImage(image.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }

@@ -1,5 +1,6 @@
 #include "app/frmSplash2.h"
 
+#include "platform/commandbars/ImageHeader.h"
 #include "platform/commandbars/ImageManager.h"
 #include "platform/core/AppVersion.h"
 #include "platform/core/Log.h"
@@ -21,7 +22,7 @@ constexpr int SplashHeight = 300;
 QPixmap splashPicture()
 {
     const QString file = programPath(QStringLiteral("res/splash.bmp"));
-    QPixmap picture(file);
+    QPixmap picture = QPixmap::fromImage(readImageFile(file));
     if (picture.isNull()) {
         logError(lcApp(), ImageManager::unreadable(file), QStringLiteral("Splash window"));
         picture = QPixmap(SplashWidth, SplashHeight);

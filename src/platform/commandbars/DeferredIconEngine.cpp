@@ -9,41 +9,41 @@ DeferredIconEngine::DeferredIconEngine(Maker normal, Maker disabled)
 {
 }
 
-std::pair<const QIcon&, QIcon::Mode> DeferredIconEngine::made(QIcon::Mode mode)
+std::pair<const QIcon&, QIcon::Mode> DeferredIconEngine::made(QIcon::Mode mode, qreal scale)
 {
     // The greyed pictures stand as the normal ones of an icon of their own.
-    if (mode == QIcon::Disabled && m_makeDisabled) {
-        if (!m_disabled)
-            m_disabled = m_makeDisabled();
-        return {*m_disabled, QIcon::Normal};
-    }
-    if (!m_normal)
-        m_normal = m_makeNormal();
-    return {*m_normal, mode};
+    const bool greyed = mode == QIcon::Disabled && m_makeDisabled;
+    Made& made = greyed ? m_disabled : m_normal;
+    const int density = scale > 1.0 ? 2 : 1;
+    if (!std::exchange(made.density[density - 1], true))
+        for (const QPixmap& p : (greyed ? m_makeDisabled : m_makeNormal)(density))
+            made.icon.addPixmap(p);
+    return {made.icon, greyed ? QIcon::Normal : mode};
 }
 
 void DeferredIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state)
 {
-    const auto [icon, asked] = made(mode);
+    const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    const auto [icon, asked] = made(mode, scale);
     icon.paint(painter, rect, Qt::AlignCenter, asked, state);
 }
 
 QSize DeferredIconEngine::actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state)
 {
-    const auto [icon, asked] = made(mode);
+    const auto [icon, asked] = made(mode, 1.0);
     return icon.actualSize(size, asked, state);
 }
 
 QPixmap DeferredIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state)
 {
-    const auto [icon, asked] = made(mode);
+    const auto [icon, asked] = made(mode, 1.0);
     return icon.pixmap(size, 1.0, asked, state);
 }
 
 QPixmap DeferredIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale)
 {
     // The size comes in device pixels; the icon is asked in logical ones at the scale.
-    const auto [icon, asked] = made(mode);
+    const auto [icon, asked] = made(mode, scale);
     if (scale <= 1.0)
         return icon.pixmap(size, 1.0, asked, state);
     return icon.pixmap(QSize(qRound(size.width() / scale), qRound(size.height() / scale)), scale, asked, state);
@@ -51,7 +51,7 @@ QPixmap DeferredIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QI
 
 QList<QSize> DeferredIconEngine::availableSizes(QIcon::Mode mode, QIcon::State state)
 {
-    const auto [icon, asked] = made(mode);
+    const auto [icon, asked] = made(mode, 1.0);
     return icon.availableSizes(asked, state);
 }
 
@@ -71,7 +71,7 @@ QIconEngine* DeferredIconEngine::clone() const
 bool DeferredIconEngine::isNull()
 {
     // Made only for ids that have pictures; asking must not decode them.
-    return m_normal && m_normal->isNull();
+    return (m_normal.density[0] || m_normal.density[1]) && m_normal.icon.isNull();
 }
 
 } // namespace vesk

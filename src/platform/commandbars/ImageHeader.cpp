@@ -1,6 +1,8 @@
 #include "platform/commandbars/ImageHeader.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QtEndian>
 
 namespace vesk {
@@ -10,6 +12,13 @@ namespace {
 QSize positive(qint64 width, qint64 height)
 {
     return width > 0 && height > 0 ? QSize(int(width), int(height)) : QSize();
+}
+
+QImage readAs(const QString& file, const QByteArray& format)
+{
+    QImageReader reader(file, format);
+    reader.setAutoDetectImageFormat(format.isEmpty());
+    return reader.read();
 }
 
 } // namespace
@@ -35,6 +44,20 @@ QSize pngOrBmpHeaderSize(const QString& file)
         return {};
     const qint64 height = qFromLittleEndian<qint32>(bytes + 22);
     return positive(qFromLittleEndian<qint32>(bytes + 18), height < 0 ? -height : height);
+}
+
+QImage readImageFile(const QString& file)
+{
+    const QFileInfo info(file);
+    if (!info.isFile())
+        return {};
+    const QByteArray suffix = info.suffix().toLower().toLatin1();
+    if (suffix == "png" || suffix == "bmp") {
+        const QImage image = readAs(file, suffix);
+        if (!image.isNull())
+            return image;
+    }
+    return readAs(file, {});
 }
 
 } // namespace vesk

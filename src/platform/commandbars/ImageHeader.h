@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QSize>
 
 class QString;
@@ -9,5 +10,10 @@ namespace vesk {
 // The pixel size of a PNG or BMP file from the first bytes of its header, without the
 // image plug-ins; invalid for any other file, a short one or a size that is not positive.
 QSize pngOrBmpHeaderSize(const QString& file);
+
+// The image of a file; null when it cannot be read. A file named .png or .bmp is read by Qt's
+// own reader of that format first: asking by content would load every image plug-in, and
+// their libraries, for the first picture of the process.
+QImage readImageFile(const QString& file);
 
 } // namespace vesk

@@ -8,6 +8,11 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QSemaphore>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <atomic>
 
 namespace vesk {
 
@@ -20,8 +25,8 @@ namespace {
 
 QImage readImage(const QString& file)
 {
-    QImage image;
-    if (!QFileInfo(file).isFile() || !image.load(file))
+    QImage image = readImageFile(file);
+    if (image.isNull())
         throw ImageManager::unreadable(file);
     if (file.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) && !image.hasAlphaChannel()) {
         image = image.convertToFormat(QImage::Format_ARGB32);
@@ -36,18 +41,33 @@ QImage readImage(const QString& file)
     return image;
 }
 
-// The pixel size a file's header gives, without decoding it; invalid when its format keeps
-// the size from the header. PNG and BMP headers are read directly, as asking the image
-// plug-ins for each of a few hundred files costs more than the rest of registering them.
-QSize headerSize(const QString& file)
+// The pixel size of a file that is not PNG or BMP, from the image plug-ins; invalid when its
+// format keeps the size from the header.
+QSize pluginHeaderSize(const QString& file)
 {
-    const QSize direct = pngOrBmpHeaderSize(file);
-    if (direct.isValid())
-        return direct;
     QImageReader reader(file);
-    if (!QFileInfo(file).isFile() || !reader.canRead())
+    if (!reader.canRead())
         throw ImageManager::unreadable(file);
     return reader.size();
+}
+
+// Runs work(i) for i from 0 to n - 1 on the threads of the global pool and this one.
+void onThreads(qsizetype n, const std::function<void(qsizetype)>& work)
+{
+    const int threads = std::max(1, std::min<int>(4, QThreadPool::globalInstance()->maxThreadCount()));
+    std::atomic<qsizetype> next{0};
+    const auto run = [&] {
+        for (qsizetype i = next++; i < n; i = next++)
+            work(i);
+    };
+    QSemaphore done;
+    for (int t = 1; t < threads; ++t)
+        QThreadPool::globalInstance()->start([&] {
+            run();
+            done.release();
+        });
+    run();
+    done.acquire(threads - 1);
 }
 
 // The n-th of the equal parts of a strip side by side, at the density.
@@ -69,30 +89,68 @@ QString ImageManager::withSuffix(const QString& file, const QString& tag)
     return file.left(file.size() - suffix.size() - 1) + tag + QLatin1Char('.') + suffix;
 }
 
+ImageManager::FileHead ImageManager::readHead(const QString& file)
+{
+    FileHead head;
+    head.exists = QFileInfo(file).isFile();
+    if (head.exists)
+        head.size = pngOrBmpHeaderSize(file);
+    return head;
+}
+
+// The file and the companions that registering it for that many ids looks for.
+QStringList ImageManager::registeredFiles(const QString& file, qsizetype ids)
+{
+    QStringList files{file, doubleDensityFile(file)};
+    if (ids == 1) {
+        const QString small = smallCompanionFile(file);
+        files << small << doubleDensityFile(small);
+    }
+    return files;
+}
+
 void ImageManager::setIcons(const QString& file, const QList<int>& ids, int state)
 {
     Q_UNUSED(state);
+    registerFile(file, ids, &ImageManager::readHead);
+}
+
+void ImageManager::setIcons(const QList<IconFile>& files)
+{
+    // A few hundred small reads: they wait on the disk more than on the processor.
+    QStringList names;
+    for (const IconFile& f : files)
+        if (!f.ids.isEmpty())
+            names << registeredFiles(f.file, f.ids.size());
+    names.removeDuplicates();
+    QList<FileHead> heads(names.size());
+    onThreads(names.size(), [&](qsizetype i) { heads[i] = readHead(names.at(i)); });
+    QHash<QString, FileHead> headOf;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        headOf.insert(names.at(i), heads.at(i));
+    for (const IconFile& f : files)
+        registerFile(f.file, f.ids, [&](const QString& file) { return headOf.value(file); });
+}
+
+void ImageManager::registerFile(const QString& file, const QList<int>& ids, const HeadOf& head)
+{
     if (ids.isEmpty())
         return;
-    addStrip(file, ids, 1);
-    addOptional(doubleDensityFile(file), ids, 2);
-    if (ids.size() == 1) {
-        const QString small = smallCompanionFile(file);
-        addOptional(small, ids, 1);
-        addOptional(doubleDensityFile(small), ids, 2);
+    const QStringList files = registeredFiles(file, ids.size());
+    addStrip(files.at(0), ids, 1, head(files.at(0)));
+    for (qsizetype i = 1; i < files.size(); ++i) {
+        const FileHead companion = head(files.at(i));
+        if (companion.exists)
+            addStrip(files.at(i), ids, i % 2 == 1 ? 2 : 1, companion);
     }
 }
 
-void ImageManager::addOptional(const QString& file, const QList<int>& ids, int density)
+void ImageManager::addStrip(const QString& file, const QList<int>& ids, int density, const FileHead& head)
 {
-    if (QFileInfo(file).isFile())
-        addStrip(file, ids, density);
-}
-
-void ImageManager::addStrip(const QString& file, const QList<int>& ids, int density)
-{
+    if (!head.exists)
+        throw unreadable(file);
     const int n = int(ids.size());
-    QSize size = headerSize(file);
+    QSize size = head.size.isValid() ? head.size : pluginHeaderSize(file);
     const bool readNow = !size.isValid();
     QImage image;
     if (readNow) {
@@ -103,7 +161,7 @@ void ImageManager::addStrip(const QString& file, const QList<int>& ids, int dens
     if (width <= 0)
         throw VeskError(481, QStringLiteral("Invalid picture: '%1' is too narrow for %2 images.").arg(file).arg(n));
     for (int i = 0; i < n; ++i) {
-        Image part{file, i, n, density};
+        Image part{file, i, n, density, QPixmap(), false};
         if (readNow) {
             part.pixmap = partOf(image, i, n, density);
             part.read = true;
@@ -184,16 +242,15 @@ QPixmap ImageManager::pixmap(int id, const QSize& size, int density) const
     return image == it->constEnd() ? QPixmap() : imageOf(*image);
 }
 
-QIcon ImageManager::deferredIcon(std::function<QIcon(const ImageManager&)> normal,
-                                 std::function<QIcon(const ImageManager&)> disabled) const
+QIcon ImageManager::deferredIcon(PixmapMaker normal, PixmapMaker disabled) const
 {
     const std::weak_ptr<const ImageManager*> self = m_self;
-    const auto bind = [self](std::function<QIcon(const ImageManager&)> make) -> DeferredIconEngine::Maker {
+    const auto bind = [self](PixmapMaker make) -> DeferredIconEngine::Maker {
         if (!make)
             return {};
-        return [self, make] {
+        return [self, make](int density) {
             const auto manager = self.lock();
-            return manager ? make(**manager) : QIcon();
+            return manager ? make(**manager, density) : QList<QPixmap>();
         };
     };
     return QIcon(new DeferredIconEngine(bind(std::move(normal)), bind(std::move(disabled))));
@@ -204,14 +261,19 @@ QIcon ImageManager::icon(int id) const
     if (!contains(id))
         return {};
     return deferredIcon(
-        [id](const ImageManager& m) {
-            QIcon icon;
+        [id](const ImageManager& m, int density) {
+            QList<QPixmap> pixmaps;
             const auto it = m.m_images.constFind(id);
-            if (it != m.m_images.constEnd())
-                for (const Image& image : *it)
-                    if (!m.imageOf(image).isNull())
-                        icon.addPixmap(image.pixmap);
-            return icon;
+            if (it == m.m_images.constEnd())
+                return pixmaps;
+            // An id with double-density images only shows them on a plain screen too.
+            const bool anyDensity = density == 1 && std::none_of(it->keyBegin(), it->keyEnd(), [](const SizeKey& k) {
+                return k.density == 1;
+            });
+            for (auto image = it->constKeyValueBegin(); image != it->constKeyValueEnd(); ++image)
+                if ((anyDensity || image->first.density == density) && !m.imageOf(image->second).isNull())
+                    pixmaps.append(image->second.pixmap);
+            return pixmaps;
         },
         {});
 }
@@ -256,18 +318,15 @@ QIcon ImageManager::icon(int id, int height, bool greyedWhenDisabled) const
 {
     if (!contains(id))
         return {};
-    const auto make = [id, height](bool grey) {
-        return [id, height, grey](const ImageManager& m) {
-            QIcon icon;
-            for (int density : {1, 2}) {
-                const QPixmap p = m.fitted(id, height, density);
-                if (!p.isNull())
-                    icon.addPixmap(grey ? greyed(p) : p);
-            }
-            return icon;
+    const auto make = [id, height](bool grey) -> PixmapMaker {
+        return [id, height, grey](const ImageManager& m, int density) {
+            const QPixmap p = m.fitted(id, height, density);
+            if (p.isNull())
+                return QList<QPixmap>();
+            return QList<QPixmap>{grey ? greyed(p) : p};
         };
     };
-    return deferredIcon(make(false), greyedWhenDisabled ? make(true) : std::function<QIcon(const ImageManager&)>());
+    return deferredIcon(make(false), greyedWhenDisabled ? make(true) : PixmapMaker());
 }
 
 QPixmap ImageManager::bestPixmap(int id, int height) const

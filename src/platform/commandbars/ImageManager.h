@@ -8,7 +8,9 @@
 #include <QMap>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <tuple>
 
@@ -34,6 +36,14 @@ public:
     // "name_16.ext" (and its "@2x") brings a 16-pixel drawing of it. A 24-bit .bmp file's magenta
     // (#FF00FF) is transparent. Throws a VeskError when a file cannot be read.
     void setIcons(const QString& file, const QList<int>& ids, int state = 0);
+    // Registers many files, as one setIcons each in turn: their headers are read on several
+    // threads first. Throws at the first file that cannot be read, the earlier ones registered.
+    struct IconFile
+    {
+        QString file;
+        QList<int> ids;
+    };
+    void setIcons(const QList<IconFile>& files);
     // The error of an image file that cannot be read (481).
     static VeskError unreadable(const QString& file);
     void setIcon(int id, const QPixmap& pixmap);
@@ -44,8 +54,8 @@ public:
     QPixmap pixmap(int id, const QSize& size, int density = 1) const;
     // An icon of the id with every size and density it holds; a null icon when it has none.
     QIcon icon(int id) const;
-    // An icon of the id at one logical height, single and double density, each taken from
-    // the image that fits best (scaled smoothly when none has that size); null when none.
+    // An icon of the id at one logical height, single and double density (each made when it
+    // is first drawn at that density), each taken from the image that fits best (scaled smoothly when none has that size); null when none.
     // With greyedWhenDisabled its disabled state shows the images grey and faded.
     QIcon icon(int id, int height, bool greyedWhenDisabled = false) const;
     // The image that fits the logical height at the density best, made to that height.
@@ -88,13 +98,22 @@ private:
     };
     using Images = QMap<SizeKey, Image>;
 
-    void addStrip(const QString& file, const QList<int>& ids, int density);
-    void addOptional(const QString& file, const QList<int>& ids, int density);
+    // What registering a file needs of it: whether it is there, and its PNG or BMP header's size.
+    struct FileHead
+    {
+        bool exists = false;
+        QSize size;
+    };
+    using HeadOf = std::function<FileHead(const QString& file)>;
+    static FileHead readHead(const QString& file);
+    static QStringList registeredFiles(const QString& file, qsizetype ids);
+    void registerFile(const QString& file, const QList<int>& ids, const HeadOf& head);
+    void addStrip(const QString& file, const QList<int>& ids, int density, const FileHead& head);
     void insert(int id, const SizeKey& key, const Image& image);
     const QPixmap& imageOf(const Image& image) const;
     void readFile(const QString& file) const;
-    QIcon deferredIcon(std::function<QIcon(const ImageManager&)> normal,
-                       std::function<QIcon(const ImageManager&)> disabled) const;
+    using PixmapMaker = std::function<QList<QPixmap>(const ImageManager&, int density)>;
+    QIcon deferredIcon(PixmapMaker normal, PixmapMaker disabled) const;
     static QString withSuffix(const QString& file, const QString& tag);
 
     QHash<int, Images> m_images;

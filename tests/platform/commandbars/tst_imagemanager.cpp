@@ -93,6 +93,48 @@ private Q_SLOTS:
         QCOMPARE(red(images.icon(6).pixmap(QSize(16, 16), 2.0)), 102);
     }
 
+    // A plain screen draws an icon without reading its double-density file; a double-density
+    // one reads it when it first draws.
+    void doubleDensityFileIsReadOnlyForItsScale()
+    {
+        QTemporaryDir dir;
+        ImageManager images;
+        writeStrip(dir, "strip@2x.png", 2, 32, 100);
+        images.setIcons(writeStrip(dir, "strip.png", 2, 16, 10), {1, 2});
+        const QIcon icon = images.icon(2, 16, true);
+        writeStrip(dir, "strip@2x.png", 2, 32, 150);
+        QCOMPARE(red(icon.pixmap(QSize(16, 16), 1.0)), 11);
+        QVERIFY(red(icon.pixmap(QSize(16, 16), 1.0, QIcon::Disabled)) != 11);
+        writeStrip(dir, "strip@2x.png", 2, 32, 200);
+        QCOMPARE(red(icon.pixmap(QSize(16, 16), 2.0)), 201);
+        QCOMPARE(red(icon.pixmap(QSize(16, 16), 1.0)), 11);
+    }
+
+    // A file named as one built-in format but holding another still reads, by its content.
+    void imageFileReadsWhateverItsSuffix_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("bmp named png") << "a.png" << QByteArray("BMP");
+        QTest::newRow("png named bmp") << "b.bmp" << QByteArray("PNG");
+        QTest::newRow("png as PNG") << "c.PNG" << QByteArray("PNG");
+        QTest::newRow("no suffix") << "d" << QByteArray("PNG");
+    }
+
+    void imageFileReadsWhateverItsSuffix()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        QTemporaryDir dir;
+        QImage image(5, 3, QImage::Format_RGB32);
+        image.fill(qRgb(40, 50, 60));
+        QVERIFY(image.save(dir.filePath(name), format.constData()));
+        const QImage read = readImageFile(dir.filePath(name));
+        QCOMPARE(read.size(), QSize(5, 3));
+        QCOMPARE(qRed(read.pixel(4, 2)), 40);
+        QVERIFY(readImageFile(dir.filePath("missing.png")).isNull());
+    }
+
     // The size of a PNG or BMP file comes from its first bytes, whatever the file's suffix;
     // anything else, a short file or a size that is not positive gives none, so that the image
     // plug-ins judge the file.
@@ -154,6 +196,30 @@ private Q_SLOTS:
         bad.write("not a picture");
         bad.close();
         QVERIFY_VESK_ERROR(images.setIcons(file, {1}), 481);
+    }
+
+    // Many files at once register as one by one, in order: a later registration of an id
+    // wins, and an unreadable file stops there with the earlier ones registered.
+    void manyFilesRegisterInTurn()
+    {
+        QTemporaryDir dir;
+        writeStrip(dir, "a@2x.png", 2, 48, 100);
+        writeStrip(dir, "c_16.png", 1, 16, 60);
+        const QList<ImageManager::IconFile> files{{writeStrip(dir, "a.png", 2, 24, 10), {1, 2}},
+                                                  {writeStrip(dir, "b.png", 1, 24, 40), {2}},
+                                                  {writeStrip(dir, "c.png", 1, 32, 50), {3}},
+                                                  {dir.filePath("missing.png"), {4}},
+                                                  {writeStrip(dir, "d.png", 1, 24, 70), {5}}};
+        ImageManager images;
+        QVERIFY_VESK_ERROR(images.setIcons(files), 481);
+        QCOMPARE(red(images.pixmap(1, QSize(24, 24))), 10);
+        QCOMPARE(red(images.pixmap(1, QSize(24, 24), 2)), 100);
+        QCOMPARE(red(images.pixmap(2, QSize(24, 24))), 40);
+        QCOMPARE(red(images.pixmap(2, QSize(24, 24), 2)), 101);
+        QCOMPARE(images.sizes(3), QList<QSize>({QSize(16, 16), QSize(32, 32)}));
+        QCOMPARE(red(images.pixmap(3, QSize(16, 16))), 60);
+        QVERIFY(!images.contains(4));
+        QVERIFY(!images.contains(5));
     }
 
     void smallCompanionServesSingleImagesOnly()
