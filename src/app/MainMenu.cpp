@@ -178,6 +178,12 @@ void MainMenu::load()
     loadStep([&] { HelpViewer::setTopicPages(HelpContexts::ribbonTopics(*m_commandBars->ribbonBar())); });
     // The commands show their states from the first paint on, not from the first update tick.
     loadStep([&] { m_commandBars->updateAll(); });
+    // The status bar settles its height while hidden: laid out anew once shown, it would show
+    // each of its panes again after the first paint, each asking the display where the mouse is.
+    loadStep([&] {
+        m_statusBar->ensurePolished();
+        QCoreApplication::sendPostedEvents(m_statusBar, QEvent::LayoutRequest);
+    });
 }
 
 void MainMenu::finishLoad()

@@ -215,10 +215,15 @@ void ImageManager::readFile(const QString& file) const
 
 void ImageManager::readAhead()
 {
-    for (const Images& images : std::as_const(m_images))
-        for (const Image& part : images)
-            if (!part.read && !part.file.isEmpty())
-                m_readAhead.start(part.file, readImage);
+    // Plain-density files first: a plain screen draws only them.
+    QStringList files;
+    for (int density : {1, 2})
+        for (const Images& images : std::as_const(m_images))
+            for (const Image& part : images)
+                if (!part.read && !part.file.isEmpty() && (part.density == 1) == (density == 1))
+                    files.append(part.file);
+    files.removeDuplicates();
+    m_readAhead.start(files, readImage);
 }
 
 QList<QSize> ImageManager::sizes(int id) const
