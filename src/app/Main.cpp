@@ -59,8 +59,10 @@ int Main(FontconfigWarmUp* fonts)
         fonts->finish();
 
     auto splash = std::make_unique<frmSplash2>();
+    // Shown before the event loop runs, a splash window is painted as it is shown.
     splash->show();
-    splash->repaint();
+    if (!splash->isPainted())
+        splash->repaint();
     QCoreApplication::processEvents();
 
     std::unique_ptr<MainMenu> mainWindow;
@@ -80,7 +82,10 @@ int Main(FontconfigWarmUp* fonts)
     });
     if (!started)
         return 1;
-    splash.reset();
+    // Hidden at once; destroying its window waits for the display, so that waits for the
+    // main window's first paint.
+    splash->hide();
+    QObject::connect(mainWindow.get(), &MainMenu::firstPainted, splash.release(), &QObject::deleteLater);
     watchDatabaseCheck();
     // The window closes itself and is deleted when the user closes it.
     mainWindow.release();

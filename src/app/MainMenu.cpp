@@ -141,7 +141,6 @@ void MainMenu::load()
         connect(m_ribbon, &RibbonWidget::styleChanged, this, [this](const QString& name) { applyFrameLook(*this, name); });
     });
     loadStep([&] { Load_BarLayout(*m_commandBars); });
-    loadStep([&] { Save_BarLayout(*m_commandBars); });
     loadStep([&] {
         Create_ContextMenus(this)->setHandler([this](int id, const QVariant& value) {
             m_dispatcher->execute(id, value);
@@ -190,6 +189,8 @@ void MainMenu::finishLoad()
 {
     if (std::exchange(m_loadFinished, true))
         return;
+    // The bar layout file is written at every start and never read.
+    loadStep([&] { Save_BarLayout(*m_commandBars); });
     // The recent list the window keeps; the pane shows its own copy of the file.
     loadStep([&] {
         m_fg1 = new VeskGrid(this);

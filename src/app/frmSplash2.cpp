@@ -63,4 +63,10 @@ frmSplash2::frmSplash2(QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
+void frmSplash2::paintEvent(QPaintEvent* event)
+{
+    m_painted = true;
+    QWidget::paintEvent(event);
+}
+
 } // namespace vesk

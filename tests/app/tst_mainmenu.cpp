@@ -621,9 +621,10 @@ private Q_SLOTS:
         QVERIFY(loadMessages().isEmpty());
     }
 
-    // The due reminders and their pop-up wait for the window's first paint.
+    // The due reminders, their pop-up and the bar layout file wait for the window's first paint.
     void remindersFollowTheFirstPaint()
     {
+        QFile::remove(savedBarLayoutPath());
         m_folder->connect();
         DbCon().execute("INSERT INTO Companymaster (Companycode, CompanyName) VALUES (7, 'New India')");
         addReport(1, 7);
@@ -632,9 +633,11 @@ private Q_SLOTS:
         m_main = new MainMenu;
         QVERIFY(!m_main->isLoadFinished());
         QVERIFY(!m_main->popupControl()->isShowing());
+        QVERIFY(!QFile::exists(savedBarLayoutPath()));
         m_main->show();
         QTRY_VERIFY(m_main->isLoadFinished());
         QVERIFY(m_main->popupControl()->isShowing());
+        QVERIFY(QFile::exists(savedBarLayoutPath()));
         m_main->finishLoad(); // once only
         QVERIFY(loadMessages().isEmpty());
     }
