@@ -27,14 +27,15 @@ void showCannotStart(const VeskError& e)
                QStringLiteral("VESK Start-up Error"), MsgIcon::Critical);
 }
 
-// The database's integrity check runs on while the main window is shown. A damaged file ends
-// the program as a failed start does; nothing has been written to it, as writes wait for
-// the check.
-void watchDatabaseCheck()
+// The database's integrity check starts after the main window's first paint and runs on in
+// the background. A damaged file ends the program as a failed start does; nothing has been
+// written to it, as writes wait for the check.
+void watchDatabaseCheck(MainMenu* window)
 {
     BackgroundCheck* check = DbCon().pendingCheck();
     if (!check)
         return;
+    QObject::connect(window, &MainMenu::firstPainted, check, &BackgroundCheck::start);
     QObject::connect(check, &BackgroundCheck::finished, qApp, [] {
         // Taken after the signal, since taking the result ends the check object.
         QTimer::singleShot(0, qApp, [] {
@@ -86,7 +87,7 @@ int Main(FontconfigWarmUp* fonts)
     // main window's first paint.
     splash->hide();
     QObject::connect(mainWindow.get(), &MainMenu::firstPainted, splash.release(), &QObject::deleteLater);
-    watchDatabaseCheck();
+    watchDatabaseCheck(mainWindow.get());
     // The window closes itself and is deleted when the user closes it.
     mainWindow.release();
     return 0;

@@ -53,8 +53,9 @@ void ConnectDatabase()
     DatabasePath = defaultDatabasePath();
     Connection& connection = DbCon();
     connection.close();
-    // A large file is checked while the program starts; its writes wait for the check.
-    Schema::openDatabase(connection, DatabasePath, SchemaLadder::Check::Background);
+    // A large file is checked once the program has started (the caller starts the check);
+    // its writes wait for the check.
+    Schema::openDatabase(connection, DatabasePath, SchemaLadder::Check::Later);
     takeLetterhead(readLetterhead(connection));
 }
 

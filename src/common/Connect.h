@@ -7,7 +7,8 @@ namespace vesk {
 // Opens the shared connection on the program's own database (Data/VireRava.mdb under the
 // program folder), upgraded to the current schema, and reads the letterhead: the firm's
 // name for the command bars and CurCompid. Throws a VeskError on any failure. A current file's
-// integrity check runs on in the background (Connection::checkInBackground).
+// integrity check is left to the background, to be started by the caller
+// (Connection::pendingCheck) or by the first write.
 void ConnectDatabase();
 
 // Moves the shared connection to another database file. The new file is opened and its

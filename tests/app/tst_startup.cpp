@@ -8,6 +8,7 @@
 #include "platform/core/AppVersion.h"
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/LogFile.h"
+#include "platform/db/BackgroundCheck.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
 #include "platform/ui/MessageBoxScript.h"
@@ -106,6 +107,33 @@ private Q_SLOTS:
         main->repaint();
         QCoreApplication::processEvents();
         QCOMPARE(painted.size(), 1);
+    }
+
+    // A current file's integrity check starts after the main window's first paint; damage it
+    // finds ends the program with its message, the file as it was.
+    void damageFoundAfterTheFirstPaintEndsTheProgram()
+    {
+        test::TestProgramFolder folder;
+        folder.installResources();
+        const QString db = folder.databasePath();
+        test::damageMiddlePage(db, "WAL");
+        const QByteArray before = fileHash(db);
+        MessageBoxScript script;
+        QCOMPARE(Main(), 0);
+        QVERIFY(MainMenu::instance());
+        BackgroundCheck* check = DbCon().pendingCheck();
+        QVERIFY(check);
+        QVERIFY(!check->isFinished());
+        // The damaged rows may cost a load step its message first.
+        const auto ended = [&] {
+            const QList<ShownMessage> shown = script.shown();
+            return !shown.isEmpty() && shown.last().text.contains("The program cannot start")
+                && shown.last().text.contains("is damaged") && shown.last().icon == MsgIcon::Critical;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(ended(), 10000);
+        QVERIFY(!DbCon().isOpen());
+        delete MainMenu::instance();
+        QCOMPARE(fileHash(db), before);
     }
 
     void recentListIsForgottenWithoutReports_data()

@@ -80,4 +80,26 @@ void execOnFile(const QString& path, const QStringList& statements)
     c.close();
 }
 
+void damageMiddlePage(const QString& path, const char* journalMode)
+{
+    QStringList rows{QStringLiteral("PRAGMA journal_mode = %1").arg(QLatin1String(journalMode)),
+                     QStringLiteral("BEGIN")};
+    for (int i = 0; i < 3000; ++i)
+        rows << QStringLiteral("INSERT INTO Spellcheck (Spelltext, Spelldisc) VALUES ('word%1', '%2')")
+                    .arg(i)
+                    .arg(QString(200, QChar('a' + i % 26)));
+    execOnFile(path, rows << QStringLiteral("COMMIT"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const QByteArray header = file.read(18);
+    const int pageSize = (uchar(header.at(16)) << 8) | uchar(header.at(17));
+    const qint64 pages = file.size() / pageSize;
+    QVERIFY(pages > 100);
+    QByteArray garbage(pageSize, '\0');
+    for (int i = 0; i < pageSize; ++i)
+        garbage[i] = char((i * 37 + 11) & 0xff);
+    file.seek((pages / 2) * pageSize);
+    file.write(garbage);
+}
+
 } // namespace vesk::test

@@ -38,5 +38,8 @@ private:
 
 // Runs SQL on a database file through a connection of its own (for damaging fixtures).
 void execOnFile(const QString& path, const QStringList& statements);
+// Fills a database file in that journal mode ("DELETE", "WAL") with a few thousand rows and
+// overwrites a page in its middle, which only SQLite's integrity check finds.
+void damageMiddlePage(const QString& path, const char* journalMode);
 
 } // namespace vesk::test

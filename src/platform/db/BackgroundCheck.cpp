@@ -5,6 +5,8 @@
 #include <QFile>
 #include <sqlite3.h>
 
+#include <utility>
+
 namespace vesk {
 
 namespace {
@@ -13,11 +15,12 @@ constexpr int ShownLines = 5;
 
 } // namespace
 
-BackgroundCheck::BackgroundCheck(const QString& path) : m_path(path)
+BackgroundCheck::BackgroundCheck(const QString& path, Start when) : m_path(path)
 {
     m_thread.reset(QThread::create([this] { m_findings = findingsOf(m_path); }));
     connect(m_thread.get(), &QThread::finished, this, &BackgroundCheck::finished, Qt::QueuedConnection);
-    m_thread->start(QThread::LowPriority);
+    if (when == Start::Now)
+        start();
 }
 
 BackgroundCheck::~BackgroundCheck()
@@ -25,13 +28,20 @@ BackgroundCheck::~BackgroundCheck()
     m_thread->wait();
 }
 
+void BackgroundCheck::start()
+{
+    if (!std::exchange(m_started, true))
+        m_thread->start(QThread::LowPriority);
+}
+
 bool BackgroundCheck::isFinished() const
 {
-    return m_thread->isFinished();
+    return m_started && m_thread->isFinished();
 }
 
 std::optional<VeskError> BackgroundCheck::result()
 {
+    start();
     m_thread->wait();
     if (m_findings.isEmpty())
         return std::nullopt;

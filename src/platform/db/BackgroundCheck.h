@@ -13,16 +13,19 @@ struct sqlite3;
 namespace vesk {
 
 // SQLite's quick check of a database file, run on a thread and a read-only connection of
-// its own, so that a large file is checked while the program is already starting.
+// its own, so that a large file is checked while the program is already starting. It starts
+// when made, or, made to start later, when start() or result() is first called.
 class BackgroundCheck : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit BackgroundCheck(const QString& path);
+    enum class Start { Now, Later };
+    explicit BackgroundCheck(const QString& path, Start when = Start::Now);
     ~BackgroundCheck() override;
 
     const QString& path() const { return m_path; }
+    void start();
     bool isFinished() const;
     // Waits for the check; the error that refuses the file when it found damage.
     std::optional<VeskError> result();
@@ -43,6 +46,7 @@ private:
     QString m_path;
     QStringList m_findings;
     std::unique_ptr<QThread> m_thread;
+    bool m_started = false;
 };
 
 } // namespace vesk

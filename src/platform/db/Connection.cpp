@@ -178,11 +178,11 @@ QSqlQuery Connection::run(const QString& sql, const QVariantList& params, bool f
     return q;
 }
 
-void Connection::checkInBackground()
+void Connection::checkInBackground(BackgroundCheck::Start when)
 {
     checkOpen();
     m_damage.reset();
-    m_check = std::make_unique<BackgroundCheck>(m_path);
+    m_check = std::make_unique<BackgroundCheck>(m_path, when);
 }
 
 void Connection::waitForCheck()

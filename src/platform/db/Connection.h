@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/VeskError.h"
+#include "platform/db/BackgroundCheck.h"
 #include "platform/db/KeptStatements.h"
 #include "platform/db/TableInfo.h"
 
@@ -14,7 +15,6 @@
 
 namespace vesk {
 
-class BackgroundCheck;
 
 // One connection on an SQLite database file. The program shares one of them (DbCon);
 // a few windows open connections of their own.
@@ -58,8 +58,9 @@ public:
 
     // Checks the file on a thread of its own (BackgroundCheck) while the connection is in
     // use. Every statement run through execute, and so every transaction, waits for the
-    // check and is refused with its error when the file is damaged.
-    void checkInBackground();
+    // check and is refused with its error when the file is damaged. Made to start later, the
+    // check starts when pendingCheck()->start() is called, or with the first write.
+    void checkInBackground(BackgroundCheck::Start when = BackgroundCheck::Start::Now);
     // Waits for that check; refuses (3343) a damaged file, now and at every later write.
     void waitForCheck();
     // The check still running or not yet asked for its result; null when there is none.

@@ -99,7 +99,7 @@ bool SchemaLadder::upgrade(Connection& connection, Check check) const
     const int stored = Schema::storedVersion(connection);
     checkOwnFile(connection, stored);
     const bool current = stored == latestVersion() && Schema::applicationId(connection) == Schema::ApplicationId;
-    if (current && check == Check::Background)
+    if (current && check != Check::Now)
         return true;
     Schema::checkIntegrity(connection);
     if (current)
@@ -145,7 +145,8 @@ void SchemaLadder::openDatabase(Connection& connection, const QString& path, Che
     try {
         // A switch to WAL below waits for a check left to the background, and fails with it.
         if (upgrade(connection, check))
-            connection.checkInBackground();
+            connection.checkInBackground(check == Check::Later ? BackgroundCheck::Start::Later
+                                                               : BackgroundCheck::Start::Now);
         // Only a checked, current database of the program is switched to WAL.
         if (connection.scalar(QStringLiteral("PRAGMA journal_mode")).toString().compare(QLatin1String("wal"),
                                                                                           Qt::CaseInsensitive) != 0)

@@ -30,9 +30,9 @@ public:
     // Brings an open database up to the latest version in one transaction, with the
     // program's application id. Before anything is written it refuses (3343) a file that
     // is no database of this program, one of a newer version and a damaged one; a failed
-    // upgrade leaves the file as it was and names the step that failed. With Background a
-    // current file's integrity check is left to the caller, and true is returned.
-    enum class Check { Now, Background };
+    // upgrade leaves the file as it was and names the step that failed. With Background (or
+    // Later) a current file's integrity check is left to the caller, and true is returned.
+    enum class Check { Now, Background, Later };
     bool upgrade(Connection& connection, Check check = Check::Now) const;
 
     // Makes a new database file with every step; refuses an existing file.
@@ -40,7 +40,9 @@ public:
 
     // Opens an existing database file on the connection, upgraded to the latest version,
     // then in WAL mode. With Background a current file is checked on a thread of its own
-    // while the connection is in use, and the connection's writes wait for that check.
+    // while the connection is in use, and the connection's writes wait for that check. With
+    // Later that check starts when the caller starts it (Connection::pendingCheck), or with
+    // the first write.
     void openDatabase(Connection& connection, const QString& path, Check check = Check::Now) const;
 
     // Runs the steps after `from` up to `to` (the latest by default) and stores the

@@ -68,27 +68,6 @@ void verifyRefusedUntouched(const SchemaLadder& ladder, const QString& path, int
 
 // Fills the program's database with rows in the given journal mode, then overwrites a page
 // in the middle of the file.
-void damageFile(const QString& path, const char* journalMode)
-{
-    QStringList rows{QString("PRAGMA journal_mode = %1").arg(journalMode), "BEGIN"};
-    for (int i = 0; i < 3000; ++i)
-        rows << QString("INSERT INTO Spellcheck (Spelltext, Spelldisc) VALUES ('word%1', '%2')")
-                    .arg(i)
-                    .arg(QString(200, QChar('a' + i % 26)));
-    test::execOnFile(path, rows << "COMMIT");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    const QByteArray header = file.read(18);
-    const int pageSize = (uchar(header.at(16)) << 8) | uchar(header.at(17));
-    const qint64 pages = file.size() / pageSize;
-    QVERIFY(pages > 100);
-    QByteArray garbage(pageSize, '\0');
-    for (int i = 0; i < pageSize; ++i)
-        garbage[i] = char((i * 37 + 11) & 0xff);
-    file.seek((pages / 2) * pageSize);
-    file.write(garbage);
-}
-
 void makeForeignFile(const QString& path, const QStringList& statements)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -295,6 +274,7 @@ private Q_SLOTS:
         QTest::addColumn<SchemaLadder::Check>("check");
         QTest::newRow("checked at once") << SchemaLadder::Check::Now;
         QTest::newRow("checked in the background") << SchemaLadder::Check::Background;
+        QTest::newRow("checked later") << SchemaLadder::Check::Later;
     }
 
     void damagedFileIsRefused()
@@ -302,23 +282,42 @@ private Q_SLOTS:
         QFETCH(SchemaLadder::Check, check);
         test::TestProgramFolder folder;
         const QString path = folder.databasePath();
-        damageFile(path, "DELETE");
+        test::damageMiddlePage(path, "DELETE");
         verifyRefusedUntouched(Schema::ladder(), path, ErrNo::UnrecognizedFormat, "is damaged", check);
     }
 
     // A current file checked in the background is in use at once; the check's finding refuses
-    // the first write and every later one, and the file stays as it was.
+    // the first write and every later one, and the file stays as it was. A check left for
+    // later waits for its owner or the first write.
+    void damageFoundInTheBackgroundRefusesWrites_data()
+    {
+        QTest::addColumn<SchemaLadder::Check>("check");
+        QTest::addColumn<bool>("startedByOwner");
+        QTest::newRow("started at once") << SchemaLadder::Check::Background << false;
+        QTest::newRow("started later by its owner") << SchemaLadder::Check::Later << true;
+        QTest::newRow("started by the first write") << SchemaLadder::Check::Later << false;
+    }
+
     void damageFoundInTheBackgroundRefusesWrites()
     {
+        QFETCH(SchemaLadder::Check, check);
+        QFETCH(bool, startedByOwner);
         test::TestProgramFolder folder;
         const QString path = folder.databasePath();
-        damageFile(path, "WAL");
+        test::damageMiddlePage(path, "WAL");
         const QByteArray before = fileHash(path);
         Connection c;
-        Schema::openDatabase(c, path, SchemaLadder::Check::Background);
+        Schema::openDatabase(c, path, check);
         QVERIFY(c.pendingCheck());
         QSignalSpy finished(c.pendingCheck(), &BackgroundCheck::finished);
-        QVERIFY(finished.wait(10000));
+        if (check == SchemaLadder::Check::Later) {
+            QVERIFY(!finished.wait(100));
+            QVERIFY(!c.pendingCheck()->isFinished());
+        }
+        if (startedByOwner)
+            c.pendingCheck()->start();
+        if (check == SchemaLadder::Check::Background || startedByOwner)
+            QVERIFY(finished.wait(10000));
         for (int attempt = 0; attempt < 2; ++attempt)
             QVERIFY_VESK_ERROR(c.execute("INSERT INTO Spellcheck (Spelltext, Spelldisc) VALUES ('x', 'y')"),
                               ErrNo::UnrecognizedFormat);
