@@ -108,7 +108,10 @@ void GridModel::setText(int row, int col, const QString& text)
     if (!isValidCell(row, col))
         return;
     Cell& cell = m_rows[size_t(row)].cells[size_t(col)];
-    if (cell.text.isSharedWith(text) || cell.text == text)
+    if (cell.text.isSharedWith(text))
+        return;
+    // While the redraw is off a change costs only a mark, less than comparing the texts.
+    if (m_redraw && cell.text == text)
         return;
     cell.text = text;
     if (row < m_fixedRows)
