@@ -4,10 +4,12 @@
 #include "platform/commandbars/ControlTips.h"
 #include "platform/commandbars/MenuBuilder.h"
 #include "platform/commandbars/RibbonGroup.h"
+#include "platform/commandbars/RibbonLookStyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidgetAction>
@@ -29,17 +31,48 @@ bool holdsOnlyButtons(const RibbonGroup* group)
 } // namespace
 
 RibbonGroupBox::RibbonGroupBox(RibbonGroup* group, ControlSizes sizes, QWidget* parent)
-    : QWidget(parent), m_group(group), m_sizes(sizes), m_layout(new QVBoxLayout(this))
+    : QWidget(parent), m_group(group), m_look(RibbonLookStyle::of(parent)), m_sizes(sizes),
+      m_layout(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("RibbonGroup"));
-    setAttribute(Qt::WA_StyledBackground);
     setProperty("groupId", group->id());
     m_layout->setContentsMargins(3, 3, 3, 0);
     m_layout->setSpacing(2);
-    m_body = buildControls(GroupSize::Large, this);
+    m_body = styled(buildControls(GroupSize::Large, this));
     m_layout->addWidget(m_body, 1);
-    m_caption = buildCaption();
+    m_caption = styled(buildCaption());
     m_layout->addWidget(m_caption);
+}
+
+QWidget* RibbonGroupBox::styled(QWidget* built) const
+{
+    if (m_look)
+        m_look->apply(built);
+    return built;
+}
+
+void RibbonGroupBox::paintEvent(QPaintEvent* event)
+{
+    if (!m_look) {
+        QWidget::paintEvent(event);
+        return;
+    }
+    // A rounded box shaded from white down to the groups' colour, its caption in a strip.
+    const RibbonLook& look = m_look->look();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient shade(0, 0, 0, height());
+    shade.setColorAt(0, Qt::white);
+    shade.setColorAt(1, look.body);
+    p.setPen(look.border);
+    p.setBrush(shade);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    if (m_caption && m_caption->isVisible()) {
+        const QRect caption = m_caption->geometry();
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillRect(caption, look.groupCaption);
+        p.drawLine(caption.topLeft(), caption.topRight());
+    }
 }
 
 QWidget* RibbonGroupBox::buildControls(GroupSize size, QWidget* parent)
@@ -80,7 +113,6 @@ QWidget* RibbonGroupBox::buildCaption()
 {
     auto* captionRow = new QWidget(this);
     captionRow->setObjectName(QStringLiteral("RibbonGroupCaption"));
-    captionRow->setAttribute(Qt::WA_StyledBackground);
     auto* captionLayout = new QHBoxLayout(captionRow);
     captionLayout->setContentsMargins(0, 0, 0, 0);
     captionLayout->setSpacing(0);
@@ -151,7 +183,7 @@ void RibbonGroupBox::setSize(GroupSize size)
 {
     if (size == m_size || !m_group)
         return;
-    QWidget* body = size == GroupSize::Collapsed ? buildCollapsed() : buildControls(size, this);
+    QWidget* body = styled(size == GroupSize::Collapsed ? buildCollapsed() : buildControls(size, this));
     m_layout->replaceWidget(m_body, body);
     delete m_body;
     m_body = body;

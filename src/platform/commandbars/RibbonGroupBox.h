@@ -11,6 +11,8 @@ class QVBoxLayout;
 
 namespace vesk {
 
+class RibbonLookStyle;
+
 
 // How much room a group of the ribbon takes, from the most to the least: large buttons,
 // small images with their captions, small images alone, and the whole group as one button
@@ -33,12 +35,18 @@ public:
     // The button standing for the collapsed group, null at the other sizes.
     QWidget* collapsedButton() const;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    // Gives what was built the ribbon's look.
+    QWidget* styled(QWidget* built) const;
     QWidget* buildControls(GroupSize size, QWidget* parent);
     QWidget* buildCollapsed();
     QWidget* buildCaption();
 
     QPointer<RibbonGroup> m_group;
+    QPointer<RibbonLookStyle> m_look;
     ControlSizes m_sizes;
     GroupSize m_size = GroupSize::Large;
     QVBoxLayout* m_layout;

@@ -5,9 +5,9 @@
 
 namespace vesk {
 
-// The colours of one ribbon style ("" or "Blue", "Black", "Silver", "Aqua") and the style
-// sheets drawn from them: the ribbon's own, and the one of the frame around it (status bar,
-// docked panes). Every text colour is chosen by contrast with the colour it stands on.
+// The colours of one ribbon style ("" or "Blue", "Black", "Silver", "Aqua"): the ribbon's own
+// and those of the frame around it (status bar, docked panes). Every text colour is chosen
+// by contrast with the colour it stands on.
 struct RibbonLook
 {
     QColor top;          // the row of the tabs
@@ -24,7 +24,14 @@ struct RibbonLook
     // The contrast ratio of two colours (1 to 21), by their relative luminance.
     static double contrast(const QColor& a, const QColor& b);
 
-    QString ribbonStyleSheet() const;
+    QColor topText() const { return readableOn(top); }
+    QColor bodyText() const { return readableOn(body); }
+    QColor captionText() const { return readableOn(groupCaption); }
+    QColor hoverText() const { return readableOn(hover); }
+    // The text of a disabled control: a mix of its text and its background, so that it reads
+    // as greyed on both.
+    static QColor greyed(const QColor& text, const QColor& background);
+
     // The status bar's and the docked panes' title colours: the row of the tabs, its text,
     // the border, and the text of a disabled pane.
     struct FrameColors

@@ -6,11 +6,13 @@
 #include "platform/commandbars/DeferredMenu.h"
 #include "platform/commandbars/KeyTipOverlay.h"
 #include "platform/commandbars/RibbonLook.h"
+#include "platform/commandbars/RibbonLookStyle.h"
 #include "platform/commandbars/RibbonPage.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPainter>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
@@ -22,6 +24,8 @@ namespace vesk {
 RibbonWidget::RibbonWidget(CommandBars* bars, QWidget* parent) : QWidget(parent), m_bars(bars)
 {
     setObjectName(QStringLiteral("Ribbon"));
+    m_lookStyle = new RibbonLookStyle(RibbonLook::forStyle(m_style));
+    m_lookStyle->setParent(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -120,10 +124,48 @@ void RibbonWidget::setStyleName(const QString& name)
 
 void RibbonWidget::applyLook()
 {
-    // Setting a sheet re-polishes every widget of the ribbon, even when it is the same sheet.
-    const QString sheet = RibbonLook::forStyle(m_style).ribbonStyleSheet();
-    if (styleSheet() != sheet)
-        setStyleSheet(sheet);
+    m_lookStyle->setLook(RibbonLook::forStyle(m_style));
+    applyPalettes();
+    // The buttons and tabs keep their style object, whose colours changed.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->style() == m_lookStyle)
+            w->update();
+    update();
+}
+
+void RibbonWidget::applyPalettes()
+{
+    // Texts, enabled and disabled, read on the row of the tabs and on the groups below.
+    const RibbonLook& look = m_lookStyle->look();
+    const auto paint = [](QWidget* area, const QColor& text, const QColor& background) {
+        if (!area)
+            return;
+        QPalette p = area->palette();
+        for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText}) {
+            p.setColor(QPalette::Active, role, text);
+            p.setColor(QPalette::Inactive, role, text);
+            p.setColor(QPalette::Disabled, role, RibbonLook::greyed(text, background));
+        }
+        area->setPalette(p);
+    };
+    paint(m_topRow, look.topText(), look.top);
+    paint(m_pages, look.bodyText(), look.body);
+}
+
+void RibbonWidget::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event);
+    const RibbonLook& look = m_lookStyle->look();
+    QPainter p(this);
+    if (m_topRow)
+        p.fillRect(m_topRow->geometry(), look.top);
+    if (m_pages) {
+        const QRect pages = m_pages->geometry();
+        p.fillRect(pages, look.body);
+        p.setPen(look.border);
+        p.drawLine(pages.topLeft(), pages.topRight());
+        p.drawLine(pages.bottomLeft(), pages.bottomRight());
+    }
 }
 
 void RibbonWidget::applyFont()
@@ -172,7 +214,6 @@ void RibbonWidget::rebuild()
             dialog.exec();
         }
     });
-    m_topRow->setAttribute(Qt::WA_StyledBackground);
     auto* top = new QHBoxLayout(m_topRow);
     top->setContentsMargins(2, 2, 4, 0);
     top->setSpacing(2);
@@ -221,7 +262,9 @@ void RibbonWidget::rebuild()
 
     m_pages = new QStackedWidget(this);
     m_pages->setObjectName(QStringLiteral("RibbonPages"));
-    m_pages->setAttribute(Qt::WA_StyledBackground);
+    m_pages->setStyle(m_lookStyle); // the groups built on it find their look there
+    m_lookStyle->apply(m_topRow);
+    applyPalettes();
     m_pageOfTab = QList<RibbonPage*>(m_tabs->count(), nullptr);
     m_sizes = sizes;
     // Collapsed or shrunk groups never need more height than the large ones, with room for
@@ -246,6 +289,7 @@ void RibbonWidget::showPage(int index)
         if (!ribbon || index >= ribbon->tabs().size())
             return;
         page = new RibbonPage(ribbon->tabs().at(index), m_sizes, m_pages);
+        m_lookStyle->apply(page);
         m_pages->addWidget(page);
         m_pages->setFixedHeight(std::max(m_pages->maximumHeight(), page->sizeHint().height()));
     }

@@ -15,6 +15,7 @@ namespace vesk {
 
 class CommandBars;
 class KeyTipOverlay;
+class RibbonLookStyle;
 class RibbonPage;
 
 // Shows the ribbon of a window's command bars: the system button, the quick-access bar and
@@ -58,11 +59,13 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void layoutChanged();
     void rebuild();
     void applyLook();
+    void applyPalettes();
     void applyFont();
     void showPage(int index);
 
@@ -75,6 +78,7 @@ private:
     ControlSizes m_sizes;
     int m_minimumPageHeight = 0;
     KeyTipOverlay* m_keyTips = nullptr;
+    RibbonLookStyle* m_lookStyle = nullptr; // the look of the buttons and tabs, owned
     QString m_style;
     bool m_dirty = true;
     int m_buildCount = 0;

@@ -3,11 +3,14 @@
 #include "platform/commandbars/KeyTipAssigner.h"
 #include "platform/commandbars/KeyTipOverlay.h"
 #include "platform/commandbars/RibbonLook.h"
+#include "platform/commandbars/RibbonLookStyle.h"
 #include "platform/commandbars/RibbonPage.h"
 #include "platform/commandbars/RibbonWidget.h"
 
 #include <QMainWindow>
 #include <QMenu>
+#include <QPainter>
+#include <QStyleOption>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -399,6 +402,67 @@ private Q_SLOTS:
         auto* options = w.ribbon->topRow()->findChild<QToolButton*>("Control0");
         QVERIFY(options);
         QVERIFY(RibbonLook::contrast(options->palette().color(QPalette::ButtonText), look.top) >= 4.5);
+    }
+
+    // Every button and tab of the ribbon is drawn in its look, also those built when a group
+    // shrinks or a tab is first shown, and the look follows a change of style.
+    void buttonsAndTabsCarryTheLook()
+    {
+        RibbonWindow w;
+        const auto allStyled = [&] {
+            const QStyle* look = w.ribbon->tabBar()->style();
+            if (!qobject_cast<const RibbonLookStyle*>(look))
+                return false;
+            for (QToolButton* b : w.ribbon->findChildren<QToolButton*>())
+                if (b->style() != look)
+                    return false;
+            return true;
+        };
+        QVERIFY(allStyled());
+        w.window.resize(150, 400);
+        QTRY_COMPARE(w.ribbon->currentPage()->groups().last()->size(), GroupSize::Collapsed);
+        w.ribbon->setCurrentTab(1);
+        QVERIFY(w.ribbon->builtPage(1));
+        QVERIFY(allStyled());
+        w.ribbon->setStyleName("Black");
+        const auto* look = qobject_cast<const RibbonLookStyle*>(w.ribbon->tabBar()->style());
+        QCOMPARE(look->look().top, RibbonLook::forStyle("Black").top);
+        QCOMPARE(w.ribbon->topRow()->palette().color(QPalette::ButtonText), RibbonLook::forStyle("Black").topText());
+    }
+
+    // A button is flat until the mouse is over it or it is checked; its text then reads on the
+    // colour it lights up with.
+    void buttonsLightUpUnderTheMouseAndWhenChecked_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("lit");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("plain") << int(QStyle::State_Enabled | QStyle::State_Raised) << false << false;
+        QTest::newRow("under the mouse") << int(QStyle::State_Enabled | QStyle::State_MouseOver) << true << false;
+        QTest::newRow("checked") << int(QStyle::State_Enabled | QStyle::State_On) << true << true;
+        QTest::newRow("disabled under the mouse") << int(QStyle::State_MouseOver) << false << false;
+    }
+
+    void buttonsLightUpUnderTheMouseAndWhenChecked()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, lit);
+        QFETCH(bool, checked);
+        const RibbonLook colors = RibbonLook::forStyle("Silver");
+        RibbonLookStyle look(colors);
+        QImage image(40, 20, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        QStyleOptionToolButton option;
+        option.rect = image.rect();
+        option.state = QStyle::State(state);
+        look.drawPrimitive(QStyle::PE_PanelButtonTool, &option, &p);
+        p.end();
+        const QColor middle = image.pixelColor(20, 10);
+        if (!lit)
+            QCOMPARE(middle.alpha(), 0);
+        else
+            QCOMPARE(middle, checked ? colors.checked : colors.hover);
     }
 
     void layoutChangesBuildTheWidgetsOnce()
