@@ -11,7 +11,8 @@ void OpenReportResult::clear()
     m_fields.clear();
     m_fieldCount = 0;
     m_cells.clear();
-    m_keys.clear();
+    m_keyText.resize(0); // keeps its room for the next read
+    m_keyEnd.clear();
     m_hasKey.clear();
     m_keyed = false;
     m_matched.clear();
@@ -35,7 +36,9 @@ void OpenReportResult::read(Connection& db, const OpenReportQuery::ListQuery& qu
         for (int f = 0; f < m_fieldCount; ++f)
             m_cells.push_back(rows.text(f));
         const bool hasKey = !m_keyed || !rows.isNull(m_fieldCount);
-        m_keys.push_back(m_keyed && hasKey ? TextMatch::matchForm(rows.text(m_fieldCount)) : QString());
+        if (m_keyed && hasKey)
+            m_keyText += TextMatch::matchForm(rows.text(m_fieldCount));
+        m_keyEnd.push_back(m_keyText.size());
         m_hasKey.push_back(hasKey);
     }
     matchAll();
@@ -44,12 +47,18 @@ void OpenReportResult::read(Connection& db, const OpenReportQuery::ListQuery& qu
 void OpenReportResult::matchAll()
 {
     m_matched.clear();
-    m_matched.reserve(m_keys.size());
+    m_matched.reserve(m_keyEnd.size());
     for (int r = 0; r < rowsRead(); ++r)
         if (m_hasKey[size_t(r)])
             m_matched.push_back(r);
     m_word.clear();
     m_lookedAt = rowsRead();
+}
+
+QStringView OpenReportResult::key(int row) const
+{
+    const qsizetype start = row > 0 ? m_keyEnd[size_t(row - 1)] : 0;
+    return QStringView(m_keyText).mid(start, m_keyEnd[size_t(row)] - start);
 }
 
 void OpenReportResult::match(const QString& word)
@@ -65,7 +74,7 @@ void OpenReportResult::match(const QString& word)
     std::vector<int> kept;
     kept.reserve(m_matched.size());
     for (const int r : m_matched)
-        if (TextMatch::holds(m_keys[size_t(r)], form))
+        if (TextMatch::holds(key(r), form))
             kept.push_back(r);
     m_matched.swap(kept);
     m_word = form;

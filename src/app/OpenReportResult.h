@@ -24,7 +24,7 @@ public:
 
     const QStringList& fields() const { return m_fields; }
     int fieldCount() const { return int(m_fields.size()); }
-    int rowsRead() const { return int(m_keys.size()); }
+    int rowsRead() const { return int(m_keyEnd.size()); }
 
     // Narrows to the rows that hold the word; a list that is not searched keeps every row.
     void match(const QString& word);
@@ -43,8 +43,13 @@ private:
     QStringList m_fields;
     int m_fieldCount = 0;
     std::vector<QString> m_cells; // shown fields, row after row
-    std::vector<QString> m_keys;  // searched text of each row in TextMatch's form
-    std::vector<bool> m_hasKey;   // false where that text is Null: no word finds the row
+    // The searched text of each row in TextMatch's form, one after the other in one string:
+    // row r's ends at m_keyEnd[r]. Hundreds of thousands of small strings made and freed at
+    // every read cost the next reads more than the texts themselves.
+    QString m_keyText;
+    std::vector<qsizetype> m_keyEnd;
+    std::vector<bool> m_hasKey; // false where that text is Null: no word finds the row
+    QStringView key(int row) const;
     bool m_keyed = false;
     std::vector<int> m_matched;
     QString m_word; // in TextMatch's form

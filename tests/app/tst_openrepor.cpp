@@ -302,6 +302,34 @@ private Q_SLOTS:
         QCOMPARE(ids(*w.SerchFg()), expected);
     }
 
+    // Each row's text is searched on its own: a word that would only be found across two
+    // rows side by side in the list finds neither.
+    void aWordIsNeverFoundAcrossTwoRows_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("across the rows") << "rames" << QStringList{};
+        QTest::newRow("end of the first") << "a ra" << QStringList{"31"};
+        QTest::newRow("start of the second") << "mesh" << QStringList{"32"};
+        QTest::newRow("after an empty text") << "zed" << QStringList{"34"};
+    }
+
+    void aWordIsNeverFoundAcrossTwoRows()
+    {
+        QFETCH(QString, word);
+        QFETCH(QStringList, expected);
+        addReport(31, 5, "INV", "Alpha Ra", "");
+        addReport(32, 5, "INV", "Mesh Beta", "");
+        addReport(33, 5, "INV", "", "");
+        addReport(34, 5, "INV", "Zed", "");
+        OpenRepor w;
+        pickField(w, "Insured Name");
+        w.ComNavi_Click(4);
+        w.SerchBy()->setText(word.left(1));
+        w.SerchBy()->setText(word);
+        QCOMPARE(ids(*w.SerchFg()), expected);
+    }
+
     void typingNarrowsTheListAtEveryKeystroke()
     {
         OpenRepor w;
