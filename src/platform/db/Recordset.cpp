@@ -325,6 +325,13 @@ const TableInfo& Recordset::table() const
     return connection().tableInfo(m_baseTable);
 }
 
+bool Recordset::sameStoredValue(const QVariant& held, const QVariant& stored)
+{
+    if (held.isNull() || stored.isNull())
+        return held.isNull() && stored.isNull();
+    return held.typeId() == stored.typeId() && held == stored;
+}
+
 void Recordset::setValue(const QString& field, const QVariant& value)
 {
     checkUpdatable();
@@ -341,6 +348,9 @@ void Recordset::setValue(const QString& field, const QVariant& value)
         throw VeskError(ErrNo::NotUpdatable,
                         QStringLiteral("Field '%1' is not a field of '%2' and cannot be set.").arg(field, t.name()));
     m_buffer[col] = t.toStorage(tcol, value);
+    // A saved row's field set to the very value it holds is not written again.
+    if (m_mode == Mode::Edit && !m_changed[col] && sameStoredValue(m_rows[m_pos][col], m_buffer[col]))
+        return;
     m_changed[col] = true;
 }
 

@@ -66,6 +66,7 @@ public:
     const QString& baseTable() const { return m_baseTable; }
 
 private:
+    static bool sameStoredValue(const QVariant& held, const QVariant& stored);
     enum class Mode { Browse, Edit, Add };
     using Row = QVector<QVariant>;
 

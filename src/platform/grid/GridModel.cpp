@@ -110,8 +110,9 @@ void GridModel::setText(int row, int col, const QString& text)
     Cell& cell = m_rows[size_t(row)].cells[size_t(col)];
     if (cell.text.isSharedWith(text))
         return;
-    // While the redraw is off a change costs only a mark, less than comparing the texts.
-    if (m_redraw && cell.text == text)
+    // A heading written again unchanged must not be measured anew; a cell's change while the
+    // redraw is off costs only a mark, less than comparing the texts.
+    if ((row < m_fixedRows || m_redraw) && cell.text == text)
         return;
     cell.text = text;
     if (row < m_fixedRows)

@@ -294,6 +294,57 @@ private Q_SLOTS:
         QCOMPARE(rs.isNull("v"), fresh.isNull("v"));
     }
 
+    // A saved row's field set again to the value it holds is not written: the row is left
+    // alone when nothing in it changed, and written when a field did. (A value whose stored
+    // form reads back as another type is written again, which changes nothing.)
+    void unchangedValuesAreNotWrittenAgain_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("text") << "VARCHAR(20)" << QVariant("Ram 12");
+        QTest::newRow("number in text") << "VARCHAR(20)" << QVariant(12);
+        QTest::newRow("empty text") << "TEXT" << QVariant(QString(""));
+        QTest::newRow("null") << "INTEGER" << QVariant();
+        QTest::newRow("whole number") << "INTEGER" << QVariant(7);
+        QTest::newRow("long") << "LONG" << QVariant(qlonglong(9));
+        QTest::newRow("double") << "DOUBLE" << QVariant(2.0);
+        QTest::newRow("date") << "DATETIME" << QVariant(QDate(2026, 3, 1));
+        QTest::newRow("typed date") << "DATETIME" << QVariant("01/03/2026");
+        QTest::newRow("memo text") << "MEMO" << QVariant("Ram");
+        QTest::newRow("blob") << "BLOB" << QVariant(QByteArray("\x01\x02", 2));
+    }
+
+    void unchangedValuesAreNotWrittenAgain()
+    {
+        QFETCH(QString, type);
+        QFETCH(QVariant, value);
+        DbCon().execute(QString("CREATE TABLE Scratch (id INTEGER PRIMARY KEY, v %1, w TEXT)").arg(type));
+        DbCon().execute("CREATE TABLE Writes (n INTEGER)");
+        DbCon().execute("INSERT INTO Writes (n) VALUES (0)");
+        DbCon().execute("CREATE TRIGGER Written AFTER UPDATE ON Scratch BEGIN UPDATE Writes SET n = n + 1; END");
+        DbCon().execute("INSERT INTO Scratch (id, v, w) VALUES (1, NULL, 'kept')");
+        const auto writes = [] { return DbCon().scalar("SELECT n FROM Writes").toInt(); };
+        {
+            Recordset rs;
+            Rssetopen(rs, "SELECT v, w, id FROM Scratch WHERE id = 1");
+            rs.setValue("v", value);
+            rs.update();
+        }
+        const int first = writes();
+        QCOMPARE(first, value.isNull() ? 0 : 1);
+        Recordset again;
+        Rssetopen(again, "SELECT v, w, id FROM Scratch WHERE id = 1");
+        again.setValue("v", value);
+        again.setValue("w", "kept");
+        again.update();
+        QCOMPARE(writes(), first);
+        again.setValue("v", value);
+        again.setValue("w", "changed");
+        again.update();
+        QCOMPARE(writes(), first + 1);
+        QCOMPARE(DbCon().scalar("SELECT w FROM Scratch WHERE id = 1").toString(), QString("changed"));
+    }
+
     void changedKeyMovesTheRow()
     {
         Recordset rs;
