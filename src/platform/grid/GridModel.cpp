@@ -273,13 +273,26 @@ QString GridModel::displayText(int row, int col) const
     return text;
 }
 
+std::vector<QString> GridModel::headingTexts() const
+{
+    std::vector<QString> texts;
+    for (int r = 0; r < std::min(m_fixedRows, rows()); ++r)
+        for (const Cell& cell : m_rows[size_t(r)].cells)
+            texts.push_back(cell.text);
+    return texts;
+}
+
 void GridModel::setRedraw(bool on)
 {
     if (m_redraw == on)
         return;
     m_redraw = on;
-    if (on && std::exchange(m_pendingHeader, false))
+    if (!on)
+        m_headingsAtPause = headingTexts();
+    if (on && std::exchange(m_pendingHeader, false) && headingTexts() != m_headingsAtPause)
         headerChanged();
+    if (on)
+        m_headingsAtPause.clear();
     if (on && std::exchange(m_pendingChange, false) && rowCount() > 0 && columnCount() > 0)
         Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }

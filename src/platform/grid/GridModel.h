@@ -117,6 +117,10 @@ private:
     bool m_redraw = true;
     bool m_pendingChange = false; // cells changed while not redrawing
     bool m_pendingHeader = false; // the heading rows changed while not redrawing
+    // The heading rows' texts when the redraw stopped: written back the same (a list filled
+    // anew), they are not measured again.
+    std::vector<QString> m_headingsAtPause;
+    std::vector<QString> headingTexts() const;
     bool m_wordWrap = false;
     QFont m_baseFont;
     QColor m_headingBack = QColor(237, 239, 239);

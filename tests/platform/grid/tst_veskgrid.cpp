@@ -1,10 +1,12 @@
 #include "platform/core/VeskError.h"
+#include "platform/grid/GridModel.h"
 #include "platform/grid/VeskGrid.h"
 
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
@@ -436,6 +438,38 @@ private Q_SLOTS:
         refuse = false;
         grid.setTopRow(100);
         QCOMPARE(grid.topRow(), 100);
+    }
+
+    // A list filled anew while the grid does not redraw tells its heading to measure itself
+    // again only when a heading text differs from what it was.
+    void headingsWrittenBackTheSameAreNotMeasuredAgain_data()
+    {
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<int>("told");
+        QTest::newRow("same") << "Insured" << 0;
+        QTest::newRow("changed") << "Insurer" << 1;
+    }
+
+    void headingsWrittenBackTheSameAreNotMeasuredAgain()
+    {
+        QFETCH(QString, heading);
+        QFETCH(int, told);
+        VeskGrid grid;
+        grid.setCols(3);
+        grid.setRows(4);
+        grid.setFixedRows(1);
+        grid.setTextMatrix(0, 1, "Insured");
+        grid.setTextMatrix(0, 2, "Date");
+        QSignalSpy headings(grid.model(), &QAbstractItemModel::headerDataChanged);
+        grid.setRedraw(false);
+        grid.clear();
+        grid.setTextMatrix(0, 1, heading);
+        grid.setTextMatrix(0, 2, "Date");
+        grid.setTextMatrix(1, 1, "Ram");
+        grid.setRedraw(true);
+        QCOMPARE(int(headings.size()), told);
+        QCOMPARE(grid.textMatrix(0, 1), heading);
+        QCOMPARE(grid.textMatrix(1, 1), QString("Ram"));
     }
 
     // A sheet made anew in place: no text, mark, height or hiding of the rows before is left,
