@@ -154,7 +154,7 @@ int highestSerial(qint32 transactionno, qint32 subgroupcode)
 
 std::vector<AmountBucket> buckets(qint32 transactionno)
 {
-    QSqlQuery q = DbCon().query(
+    FastQuery q(DbCon(),
         QStringLiteral(
             "SELECT b.groupcode, b.Subgroupcode, COALESCE(g.SubGroup = ? COLLATE NOCASE, 0) AS painting, "
             "b.Endorsment, b.Tax1, b.Tax2, 0, SUM(b.NilDep), SUM(b.AssessedXdep), SUM(b.Assessed50dep), "

@@ -2,6 +2,7 @@
 
 #include "platform/core/NumberText.h"
 #include "platform/db/Connection.h"
+#include "platform/db/FastQuery.h"
 #include "platform/db/Recordset.h"
 
 #include <QSqlQuery>
@@ -20,7 +21,7 @@ std::optional<double> optionalNumber(const QVariant& v)
 
 } // namespace
 
-std::vector<AmountBucket> readBuckets(QSqlQuery& q)
+std::vector<AmountBucket> readBuckets(FastQuery& q)
 {
     std::vector<AmountBucket> out;
     while (q.next()) {
@@ -40,7 +41,7 @@ std::vector<AmountBucket> readBuckets(QSqlQuery& q)
 
 std::vector<AmountBucket> buckets(qint32 transactionno)
 {
-    QSqlQuery q = DbCon().query(
+    FastQuery q(DbCon(),
         QStringLiteral("SELECT a.groupcode, a.Subgroupcode, COALESCE(g.SubGroup = ? COLLATE NOCASE, 0) AS painting, "
                        "a.Endorsment, a.Tax1, a.Tax2, SUM(a.Estimated), SUM(a.NilDep), SUM(a.AssessedXdep), "
                        "SUM(a.Assessed50dep), SUM(a.Assessed30dep), SUM(a.labour) "

@@ -7,10 +7,9 @@
 #include <map>
 #include <vector>
 
-class QSqlQuery;
-
 namespace vesk {
 
+class FastQuery;
 class Recordset;
 
 // The SQL of the assessment totals: the report's lines summed into buckets, the estimate
@@ -24,7 +23,7 @@ std::vector<AmountBucket> buckets(qint32 transactionno);
 
 // The buckets of a query whose columns are groupcode, Subgroupcode, painting (0 or 1),
 // Endorsment, Tax1, Tax2 (Null: no rate) and the sums of the estimate and the five classes.
-std::vector<AmountBucket> readBuckets(QSqlQuery& query);
+std::vector<AmountBucket> readBuckets(FastQuery& query);
 
 // Sum of Estimated per groupcode of the report's lines; empty when it has none.
 std::map<int, double> estimateByGroup(qint32 transactionno);
