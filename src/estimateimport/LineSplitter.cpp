@@ -150,6 +150,7 @@ SplitTable split(const QString& text, Pass pass)
         return table;
     qsizetype widest = 0;
     CellViews cells;
+    table.rows.reserve(text.count(u'\n') + 2);
     forEachLine(text, [&](QStringView line) {
         cells.clear();
         cellViews(line, pass, cells);
