@@ -110,9 +110,9 @@ void GridModel::setText(int row, int col, const QString& text)
     Cell& cell = m_rows[size_t(row)].cells[size_t(col)];
     if (cell.text.isSharedWith(text))
         return;
-    // A heading written again unchanged must not be measured anew; a cell's change while the
-    // redraw is off costs only a mark, less than comparing the texts.
-    if ((row < m_fixedRows || m_redraw) && cell.text == text)
+    // While the redraw is off a change costs only a mark, less than comparing the texts; the
+    // headings are compared once, when the redraw comes back.
+    if (m_redraw && cell.text == text)
         return;
     cell.text = text;
     if (row < m_fixedRows)
