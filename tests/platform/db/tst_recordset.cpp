@@ -12,6 +12,17 @@
 
 using namespace vesk;
 
+namespace {
+
+// A table with one row: the column v of the type, Null, and the text w "kept".
+void makeScratch(const QString& type)
+{
+    DbCon().execute(QString("CREATE TABLE Scratch (id INTEGER PRIMARY KEY, v %1, w TEXT)").arg(type));
+    DbCon().execute("INSERT INTO Scratch (id, v, w) VALUES (1, NULL, 'kept')");
+}
+
+} // namespace
+
 class TestRecordset : public QObject
 {
     Q_OBJECT
@@ -279,8 +290,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, type);
         QFETCH(QVariant, value);
-        DbCon().execute(QString("CREATE TABLE Scratch (id INTEGER PRIMARY KEY, v %1, w TEXT)").arg(type));
-        DbCon().execute("INSERT INTO Scratch (id, v, w) VALUES (1, NULL, 'kept')");
+        makeScratch(type);
         Recordset rs;
         Rssetopen(rs, "SELECT v, w, id, v FROM Scratch WHERE id = 1");
         rs.setValue("v", value);
@@ -318,11 +328,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, type);
         QFETCH(QVariant, value);
-        DbCon().execute(QString("CREATE TABLE Scratch (id INTEGER PRIMARY KEY, v %1, w TEXT)").arg(type));
+        makeScratch(type);
         DbCon().execute("CREATE TABLE Writes (n INTEGER)");
         DbCon().execute("INSERT INTO Writes (n) VALUES (0)");
         DbCon().execute("CREATE TRIGGER Written AFTER UPDATE ON Scratch BEGIN UPDATE Writes SET n = n + 1; END");
-        DbCon().execute("INSERT INTO Scratch (id, v, w) VALUES (1, NULL, 'kept')");
         const auto writes = [] { return DbCon().scalar("SELECT n FROM Writes").toInt(); };
         {
             Recordset rs;
