@@ -98,7 +98,9 @@ ImageManager::FileHead ImageManager::readHead(const QString& file)
     return head;
 }
 
-// The file and the companions that registering it for that many ids looks for.
+// The file and the companions that registering it for that many ids looks for, in turn:
+// its @2x, then for a single image its _16 and that one's @2x. Every second one is of double
+// density.
 QStringList ImageManager::registeredFiles(const QString& file, qsizetype ids)
 {
     QStringList files{file, doubleDensityFile(file)};

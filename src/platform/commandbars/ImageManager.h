@@ -55,7 +55,8 @@ public:
     // An icon of the id with every size and density it holds; a null icon when it has none.
     QIcon icon(int id) const;
     // An icon of the id at one logical height, single and double density (each made when it
-    // is first drawn at that density), each taken from the image that fits best (scaled smoothly when none has that size); null when none.
+    // is first drawn at that density), each taken from the image that fits best (scaled
+    // smoothly when none has that size); null when none.
     // With greyedWhenDisabled its disabled state shows the images grey and faded.
     QIcon icon(int id, int height, bool greyedWhenDisabled = false) const;
     // The image that fits the logical height at the density best, made to that height.
