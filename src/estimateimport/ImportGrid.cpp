@@ -53,9 +53,10 @@ SplitTable read(const VeskGrid& grid)
     SplitTable table;
     for (int row = 0; row < grid.rows(); ++row) {
         QStringList cells;
+        cells.reserve(grid.cols());
         for (int col = 0; col < grid.cols(); ++col)
             cells.append(grid.textMatrix(row, col));
-        table.rows.append(cells);
+        table.appendRow(cells);
     }
     return table;
 }
@@ -63,7 +64,7 @@ SplitTable read(const VeskGrid& grid)
 void reset(VeskGrid& grid, const QString& title)
 {
     SplitTable table = SplitTable::headerOnly(title);
-    table.rows.append({QStringLiteral("False"), QString()});
+    table.appendRow({QStringLiteral("False"), QString()});
     table.widen(3);
     write(grid, table);
 }
@@ -72,10 +73,10 @@ void prepareForPaste(VeskGrid& grid, const QString& title)
 {
     SplitTable table = SplitTable::headerOnly(title);
     for (int row = 1; row < 100; ++row)
-        table.rows.append({QStringLiteral("False")});
+        table.appendRow({QStringLiteral("False")});
     table.widen(50);
     for (int col = 1; col < 50; ++col)
-        table.rows.first()[col] = QStringLiteral("False");
+        table.setCell(0, col, QStringLiteral("False"));
     write(grid, table);
 }
 

@@ -145,35 +145,29 @@ QStringList cellsOf(QStringView line, Pass pass)
 
 SplitTable split(const QString& text, Pass pass)
 {
-    SplitTable table = SplitTable::headerOnly(pass == Pass::Part ? QStringLiteral("Part") : QStringLiteral("Labour"));
+    SplitTable table =
+        SplitTable::headerOnly(pass == Pass::Part ? QStringLiteral("Part") : QStringLiteral("Labour"), text);
     if (trimSpaces(text).isEmpty())
         return table;
     qsizetype widest = 0;
     CellViews cells;
-    table.rows.reserve(text.count(u'\n') + 2);
     forEachLine(text, [&](QStringView line) {
         cells.clear();
         cellViews(line, pass, cells);
         const qsizetype count = cells.size();
         widest = std::max(widest, count);
         if (table.rowCount() > 1 && count <= 1) {
-            QString& above = table.rows.last()[1];
             if (count)
-                above += cells.first();
-            above += LineEnd;
+                table.appendToLastDescription(cells.first());
+            table.appendToLastDescription(LineEnd);
             return;
         }
-        QStringList row(2 + widest);
-        QString* out = row.data();
-        out[0] = Unticked;
-        for (qsizetype i = 0; i < count; ++i)
-            out[2 + i] = cells[i].toString();
-        table.rows.append(std::move(row));
+        table.appendTextRow(cells.data(), count);
     });
     const int cols = int(2 + widest);
     table.widen(cols);
     for (int col = 2; col < cols; ++col)
-        table.rows.first()[col] = Unticked;
+        table.setCell(0, col, Unticked);
     return table;
 }
 

@@ -22,6 +22,7 @@ private Q_SLOTS:
     void blankPaneGivesHeaderOnly();
     void widthFollowsTheWidestLine();
     void tickedRowsAndColumnsAreDeleted();
+    void tableKeepsItsCellsWhenTheTextChanges();
     void neverFailsOnRandomInput();
 };
 
@@ -80,9 +81,9 @@ void TestLineSplitter::continuationLinesJoinTheRowAbove()
     const SplitTable t =
         LineSplitter::split(QStringLiteral("DOOR  2  4000\r\nWITH MOULDING\r\n\r\nBONNET  1  3200\r\n"), Pass::Part);
     QCOMPARE(t.rowCount(), 3);
-    QCOMPARE(t.rows.at(0), (QStringList{"Part", "Description", "False", "False", "False"}));
-    QCOMPARE(t.rows.at(1), (QStringList{"False", "WITH MOULDING\r\n\r\n", "DOOR", "2", "4000"}));
-    QCOMPARE(t.rows.at(2), (QStringList{"False", "", "BONNET", "1", "3200"}));
+    QCOMPARE(t.row(0), (QStringList{"Part", "Description", "False", "False", "False"}));
+    QCOMPARE(t.row(1), (QStringList{"False", "WITH MOULDING\r\n\r\n", "DOOR", "2", "4000"}));
+    QCOMPARE(t.row(2), (QStringList{"False", "", "BONNET", "1", "3200"}));
 }
 
 void TestLineSplitter::firstLinesStayRows()
@@ -105,7 +106,7 @@ void TestLineSplitter::blankPaneGivesHeaderOnly()
     for (const QString& text : {QString(), QStringLiteral("     ")}) {
         const SplitTable t = LineSplitter::split(text, Pass::Part);
         QCOMPARE(t.rowCount(), 1);
-        QCOMPARE(t.rows.first(), (QStringList{"Part", "Description"}));
+        QCOMPARE(t.row(0), (QStringList{"Part", "Description"}));
     }
 }
 
@@ -113,7 +114,7 @@ void TestLineSplitter::widthFollowsTheWidestLine()
 {
     const SplitTable t = LineSplitter::split(QStringLiteral("A  1\r\nB  2  3  4\r\nC"), Pass::Part);
     QCOMPARE(t.colCount(), 6);
-    for (const QStringList& row : t.rows)
+    for (const QStringList& row : t.rows())
         QCOMPARE(row.size(), 6);
     QCOMPARE(t.cell(2, 1), QStringLiteral("C\r\n"));
 }
@@ -121,23 +122,42 @@ void TestLineSplitter::widthFollowsTheWidestLine()
 void TestLineSplitter::tickedRowsAndColumnsAreDeleted()
 {
     SplitTable t = LineSplitter::split(QStringLiteral("A  1  10\r\nB  2  20\r\nC  3  30"), Pass::Part);
-    t.rows[1][0] = QStringLiteral("True");
-    t.rows[2][0] = QStringLiteral("True");
-    t.rows[0][3] = QStringLiteral("True");
+    t.setCell(1, 0, QStringLiteral("True"));
+    t.setCell(2, 0, QStringLiteral("True"));
+    t.setCell(0, 3, QStringLiteral("True"));
     t.deleteTickedRows();
     t.deleteTickedColumns();
     QCOMPARE(t.rowCount(), 2);
-    QCOMPARE(t.rows.at(1), (QStringList{"False", "", "C", "30"}));
+    QCOMPARE(t.row(1), (QStringList{"False", "", "C", "30"}));
 
     SplitTable untouched = LineSplitter::split(QStringLiteral("A  1"), Pass::Part);
     const SplitTable before = untouched;
     untouched.deleteTickedColumns();
-    QCOMPARE(untouched.rows, before.rows);
+    QCOMPARE(untouched.rows(), before.rows());
 
-    for (QStringList& row : t.rows)
-        row[0] = QStringLiteral("True");
+    for (int row = 0; row < t.rowCount(); ++row)
+        t.setCell(row, 0, QStringLiteral("True"));
     t.deleteTickedRows();
     QCOMPARE(t.rowCount(), 1);
+}
+
+void TestLineSplitter::tableKeepsItsCellsWhenTheTextChanges()
+{
+    QString text = QStringLiteral("DOOR  2  4000\r\nWITH MOULDING\r\nBONNET  1");
+    SplitTable t = LineSplitter::split(text, Pass::Part);
+    text.replace(u'O', u'X');
+    text = QString();
+    QCOMPARE(t.row(1), (QStringList{"False", "WITH MOULDING\r\n", "DOOR", "2", "4000"}));
+
+    // A copy is a table of its own; an edited description grows on from what it held.
+    SplitTable copy = t;
+    copy.setCell(2, 1, QStringLiteral("NEW"));
+    copy.appendToLastDescription(u" PART");
+    copy.setCell(2, 6, QStringLiteral("X"));
+    QCOMPARE(copy.row(2), (QStringList{"False", "NEW PART", "BONNET", "1", "", "", "X"}));
+    QCOMPARE(copy.row(1).mid(0, 5), t.row(1));
+    QCOMPARE(t.row(2), (QStringList{"False", "", "BONNET", "1", ""}));
+    QCOMPARE(t.colCount(), 5);
 }
 
 void TestLineSplitter::neverFailsOnRandomInput()
@@ -156,11 +176,12 @@ void TestLineSplitter::neverFailsOnRandomInput()
         for (Pass pass : {Pass::Part, Pass::Labour}) {
             const SplitTable t = LineSplitter::split(text, pass);
             QVERIFY(t.rowCount() >= 1);
-            for (const QStringList& row : t.rows)
+            const QList<QStringList> rows = t.rows();
+            for (const QStringList& row : rows)
                 QCOMPARE(row.size(), t.colCount());
             for (int r = 1; r < t.rowCount(); ++r)
                 for (int c = 2; c < t.colCount(); ++c) {
-                    const QString& cell = t.rows.at(r).at(c);
+                    const QString& cell = rows.at(r).at(c);
                     QVERIFY(!cell.startsWith(u' ') && !cell.endsWith(u' '));
                 }
         }
