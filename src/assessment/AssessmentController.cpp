@@ -71,7 +71,8 @@ AssessmentController::AssessmentController(const AssessmentControls& controls, A
             [this](int, int, int, int, bool* cancel) { beforeRowColChange(cancel); });
     connect(g, &VeskGrid::keyUp, this, [this](int key, Qt::KeyboardModifiers) { keyUp(key); });
     connect(g, &VeskGrid::mouseMoved, this, [this](int, int col) { mouseMoved(col); });
-    g->view()->installEventFilter(this);
+    m_gridView = g->view();
+    m_gridView->installEventFilter(this);
     if (m_c.descrip) {
         m_c.descrip->hide();
         m_c.descrip->setToolTip(QStringLiteral("Press F2 key to Zoom"));
@@ -84,8 +85,9 @@ AssessmentController::AssessmentController(const AssessmentControls& controls, A
     if (m_c.find) {
         m_c.find->setToolTip(QStringLiteral("Search estimate item"));
         connect(m_c.find, &QComboBox::activated, this, [this](int index) { findChosen(index); });
-        if (m_c.find->lineEdit())
-            m_c.find->lineEdit()->installEventFilter(this);
+        m_findEdit = m_c.find->lineEdit();
+        if (m_findEdit)
+            m_findEdit->installEventFilter(this);
     }
     if (m_c.deleteRow)
         connect(m_c.deleteRow, &QPushButton::clicked, this, [this] { Delete_AssessmentRow(m_c.grid->row()); });
@@ -885,10 +887,13 @@ void AssessmentController::mouseMoved(int col)
 
 bool AssessmentController::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_c.grid->view()) {
+    if (watched == m_gridView) {
         if (event->type() == QEvent::FocusIn)
             IsUpdating = false;
     } else if (m_c.descrip && watched == m_c.descrip) {
+        // Once its destruction has begun, the box is no rich-text box any more.
+        if (!qobject_cast<RichTextBox*>(watched))
+            return false;
         if (event->type() == QEvent::FocusOut)
             Descrip_LostFocus();
         if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
@@ -899,7 +904,7 @@ bool AssessmentController::eventFilter(QObject* watched, QEvent* event)
             DescripZoomOpen = false;
             return true;
         }
-    } else if (m_c.find && watched == m_c.find->lineEdit()) {
+    } else if (m_findEdit && watched == m_findEdit) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -134,6 +134,10 @@ private:
     void findChosen(int index);
 
     AssessmentControls m_c;
+    // The watched widgets, known by address: a widget's events can arrive while it and its
+    // owner are being destroyed, when neither may be asked anything.
+    QObject* m_gridView = nullptr;
+    QObject* m_findEdit = nullptr;
     AssessmentHost& m_host;
     AssessmentSettings& m_settings;
     AssessmentSheetVariant m_variant;
