@@ -184,7 +184,8 @@ void RibbonGroupBox::setSize(GroupSize size)
     if (size == m_size || !m_group)
         return;
     QWidget* body = styled(size == GroupSize::Collapsed ? buildCollapsed() : buildControls(size, this));
-    m_layout->replaceWidget(m_body, body);
+    // The layout hands back the item that held the old body: it is ours to delete.
+    delete m_layout->replaceWidget(m_body, body);
     delete m_body;
     m_body = body;
     m_size = size;
