@@ -241,6 +241,19 @@ bool KeyTipOverlay::keyPressed(QKeyEvent* key)
 
 bool KeyTipOverlay::eventFilter(QObject* watched, QEvent* event)
 {
+    // Every event of the program passes here: the kind is looked at before the receiver, which
+    // may be any object of any library.
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+        break;
+    default:
+        return false;
+    }
     if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != m_ribbon->window())
         return false;
     switch (event->type()) {
