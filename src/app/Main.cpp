@@ -86,7 +86,10 @@ int Main(FontconfigWarmUp* fonts)
     // Hidden at once; destroying its window waits for the display, so that waits for the
     // main window's first paint.
     splash->hide();
-    QObject::connect(mainWindow.get(), &MainMenu::firstPainted, splash.release(), &QObject::deleteLater);
+    frmSplash2* const hidden = splash.release();
+    QObject::connect(mainWindow.get(), &MainMenu::firstPainted, hidden, &QObject::deleteLater);
+    // A main window closed before it was ever painted takes the splash window with it.
+    QObject::connect(mainWindow.get(), &QObject::destroyed, hidden, [hidden] { delete hidden; });
     watchDatabaseCheck(mainWindow.get());
     // The window closes itself and is deleted when the user closes it.
     mainWindow.release();
