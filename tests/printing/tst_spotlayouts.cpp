@@ -309,7 +309,8 @@ private Q_SLOTS:
         const int margin = report->document().margins().left();
         for (int pass = 0; pass < 2; ++pass) {
             QRect placedA, placedB;
-            for (const PlacedObject* o : runLayout(*report).objectsOf(QString::fromLatin1(design.sections->pairSection))) {
+            const RenderedReport rendered = runLayout(*report);
+            for (const PlacedObject* o : rendered.objectsOf(QString::fromLatin1(design.sections->pairSection))) {
                 if (o->name == QLatin1String(design.first))
                     placedA = o->rect.translated(-margin, 0);
                 if (o->name == QLatin1String(design.second))
