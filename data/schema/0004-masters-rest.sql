@@ -33,18 +33,18 @@ CREATE TABLE AssesmentGroup2 (
 -- 2 labour (the estimate import's defaults), 7 and 8 painting, 13 denting. The editor
 -- keeps 1 and 2 closed and lets only the names of 3 to 13 change.
 INSERT INTO AssesmentGroup2 (Subgroupcode, SubgroupName, Groupcode, Sparlab, SubGroup) VALUES
-    (1, 'Spare Parts', 1, '(SPARE PART)', 'Parts'),
+    (1, 'Spares', 1, '(SPARE PART)', 'Parts'),
     (2, 'Labour Charges', 2, '(LABOUR)', 'Fiting'),
-    (3, 'Electrical Parts', 1, '(SPARE PART)', 'Parts'),
-    (4, 'Mechanical Parts', 1, '(SPARE PART)', 'Parts'),
-    (5, 'Glass Parts', 1, '(SPARE PART)', 'Parts'),
+    (3, 'Electrical Spares', 1, '(SPARE PART)', 'Parts'),
+    (4, 'Mechanical Spares', 1, '(SPARE PART)', 'Parts'),
+    (5, 'Glass', 1, '(SPARE PART)', 'Parts'),
     (6, 'Removing & Refitting', 2, '(LABOUR)', 'Fiting'),
     (7, 'Painting Labour (Metal Parts)', 2, '(LABOUR)', 'Painting'),
     (8, 'Painting Labour (Plastic/Fibre Parts)', 2, '(LABOUR)', 'Painting'),
     (9, 'Mechanical Labour', 2, '(LABOUR)', 'Fiting'),
     (10, 'Electrical Labour', 2, '(LABOUR)', 'Fiting'),
     (11, 'Welding Labour', 2, '(LABOUR)', 'Fiting'),
-    (12, 'Rubber / Plastic Parts', 1, '(SPARE PART)', 'Parts'),
+    (12, 'Rubber / Plastic Spares', 1, '(SPARE PART)', 'Parts'),
     (13, 'Denting Labour', 2, '(LABOUR)', 'Dentaing');
 
 CREATE TABLE AssessmentRemark (

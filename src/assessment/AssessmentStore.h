@@ -57,7 +57,7 @@ struct SubGroup
     QString heading;
 };
 QList<SubGroup> subGroups();
-// The keyed list notation of the sub-groups ("#1;Spare Parts (SPARE PART)|...").
+// The keyed list notation of the sub-groups ("#1;Spares (SPARE PART)|...").
 QString subGroupList(const QList<SubGroup>& groups);
 
 // The distinct part and labour names, and every remark with its "Is Delete" flag, in

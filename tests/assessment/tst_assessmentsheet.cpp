@@ -152,8 +152,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("accept");
         QTest::addColumn<int>("col");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("part") << "Spare Parts" << false << int(Metal) << "";
-        QTest::newRow("part, accepted") << "Spare Parts" << true << int(Metal) << "900";
+        QTest::newRow("part") << "Spares" << false << int(Metal) << "";
+        QTest::newRow("part, accepted") << "Spares" << true << int(Metal) << "900";
         QTest::newRow("labour, accepted") << "Labour Charges" << true << int(Labour) << "900";
     }
     void estimateMovesToTheClassOfItsGroup()
@@ -257,7 +257,7 @@ private Q_SLOTS:
         f.m_script->answer(MsgResult::Yes);
         f.m_sheet->Delete_AssessmentRow(1);
         QCOMPARE(g().textMatrix(1, SrNo), QStringLiteral("2"));
-        pickGroup(2, QStringLiteral("Spare Parts"));
+        pickGroup(2, QStringLiteral("Spares"));
         QCOMPARE(g().textMatrix(2, SrNo), QStringLiteral("3"));
     }
 

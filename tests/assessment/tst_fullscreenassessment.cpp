@@ -99,7 +99,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("tax1");
-        QTest::newRow("parts") << "Electrical Parts" << "1" << "12.5";
+        QTest::newRow("parts") << "Electrical Spares" << "1" << "12.5";
         QTest::newRow("labour") << "Welding Labour" << "3" << "14";
     }
     void emptySheetTakesItsTaxWithTheSubGroup()

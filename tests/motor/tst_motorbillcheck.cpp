@@ -103,7 +103,7 @@ private Q_SLOTS:
         QVERIFY(w->billCheckTaxes()->AddtaxFbc()->isChecked());
         QVERIFY(!page->BillCheckGrid()->colHidden(TaxType));
 
-        // Parts 4,500 + 6,750 and labour 3,490.8 + 674.16 with their taxes; 675 depreciation,
+        // Spares of 4,500 + 6,750 and labour 3,490.8 + 674.16 with their taxes; 675 depreciation,
         // the insured's half of the windshield; excesses 1,500 and salvage 200, towing 800.
         const VeskGrid& total = *page->summary()->fgtotal2();
         QCOMPARE(total.textMatrix(1, 1), QStringLiteral("11250"));

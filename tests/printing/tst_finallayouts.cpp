@@ -343,7 +343,7 @@ private Q_SLOTS:
         for (const auto& [name, line] : lines)
             QVERIFY2(figure(name) == shown(line), name);
         QCOMPARE(figure("SumTowingF"), 750.0);
-        QCOMPARE(printed["SumPartsCaption"], QStringLiteral("Spare parts with taxes"));
+        QCOMPARE(printed["SumPartsCaption"], QStringLiteral("Spares with taxes"));
         // Parts, labour and labour on parts less depreciation and the insured's share.
         QCOMPARE(figure("SumGrossF"), shown(1) + shown(2) + shown(3) - shown(4) - shown(5));
     }

@@ -26,7 +26,7 @@ AssessmentSummaryFigures::AssessmentSummaryFigures(const report::Report& layout,
         m_figures.push_back({&layout.object(subreport, QString::fromLatin1(name)), std::move(value)});
     };
     add("SumPartsCaption", [](const TotalsFigures& f) {
-        return f.applyTax ? QStringLiteral("Spare parts with taxes") : QStringLiteral("Spare parts");
+        return f.applyTax ? QStringLiteral("Spares with taxes") : QStringLiteral("Spares");
     });
     add("SumLabCaption", [](const TotalsFigures& f) {
         return f.applyTax ? QStringLiteral("Labour charges with taxes") : QStringLiteral("Labour charges");

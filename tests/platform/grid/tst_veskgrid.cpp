@@ -105,7 +105,7 @@ private Q_SLOTS:
         QTest::newRow("mask leaves words") << text << "#00.00" << "" << "nil" << "nil";
         QTest::newRow("iso date") << date << "" << "" << "2026-03-05" << "05/03/2026";
         QTest::newRow("shown date") << date << "" << "" << "05/03/2026" << "05/03/2026";
-        QTest::newRow("keyed list") << text << "" << "#1;Spare Parts|#2;Labour" << "2" << "Labour";
+        QTest::newRow("keyed list") << text << "" << "#1;Spares|#2;Labour" << "2" << "Labour";
         QTest::newRow("tick box") << tick << "" << "" << "True" << "";
     }
     void displayKeepsStoredText()
@@ -357,7 +357,7 @@ private Q_SLOTS:
     void keyedColumnListStoresKey()
     {
         VeskGrid& grid = makeGrid();
-        grid.setColComboList(1, "#1;Spare Parts|#2;Labour");
+        grid.setColComboList(1, "#1;Spares|#2;Labour");
         grid.setCurrentCell(1, 1);
         grid.editCell();
         auto* combo = qobject_cast<QComboBox*>(editor());
