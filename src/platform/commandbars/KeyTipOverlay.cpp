@@ -243,21 +243,13 @@ bool KeyTipOverlay::eventFilter(QObject* watched, QEvent* event)
 {
     // Every event of the program passes here: the kind is looked at before the receiver, which
     // may be any object of any library.
-    switch (event->type()) {
-    case QEvent::ShortcutOverride:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::MouseButtonPress:
-    case QEvent::WindowDeactivate:
-    case QEvent::Hide:
-        break;
-    default:
-        return false;
-    }
-    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != m_ribbon->window())
-        return false;
+    const auto inRibbonWindow = [&] {
+        return watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == m_ribbon->window();
+    };
     switch (event->type()) {
     case QEvent::ShortcutOverride: {
+        if (!inRibbonWindow())
+            return false;
         // Alt with a tab's letter, and every letter while tips show, belong to the key tips.
         auto* key = static_cast<QKeyEvent*>(event);
         const bool altLetter = (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier &&
@@ -269,12 +261,16 @@ bool KeyTipOverlay::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     case QEvent::KeyPress: {
+        if (!inRibbonWindow())
+            return false;
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->isAutoRepeat())
             return false;
         return keyPressed(key);
     }
     case QEvent::KeyRelease: {
+        if (!inRibbonWindow())
+            return false;
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Alt && m_altAlone && !key->isAutoRepeat()) {
             m_altAlone = false;
@@ -289,6 +285,8 @@ bool KeyTipOverlay::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::WindowDeactivate:
     case QEvent::Hide:
+        if (!inRibbonWindow())
+            return false;
         if (isShowing() && (event->type() == QEvent::MouseButtonPress || watched == m_ribbon->window()))
             hide();
         m_altAlone = false;
