@@ -6,6 +6,12 @@ target_link_libraries(vesk_options INTERFACE
   Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::PrintSupport)
 target_include_directories(vesk_options INTERFACE "${PROJECT_SOURCE_DIR}/src")
 target_compile_options(vesk_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+# Debug information stays in one .dwo file per object instead of being copied
+# into each of the statically linked test programs (hundreds of MB apiece);
+# the name index that split debug information brings is compressed at link.
+target_compile_options(vesk_options INTERFACE "$<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>")
+target_link_options(vesk_options INTERFACE
+  "$<$<CONFIG:Debug,RelWithDebInfo>:LINKER:--compress-debug-sections=zlib>")
 target_compile_definitions(vesk_options INTERFACE
   QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER
   VESK_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}

@@ -106,7 +106,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, word);
         QFETCH(QStringList, names);
-        for (const QString& name : {"Ganesh 50%", "ÄRZTE_1", "лада", "a\\b", "Ganesh 5x"})
+        for (const char* name : {"Ganesh 50%", "ÄRZTE_1", "лада", "a\\b", "Ganesh 5x"})
             addSample(name);
         QCOMPARE(namesContaining(word), names);
     }

@@ -171,15 +171,6 @@ int pageOf(const RenderedReport& r, const QString& name, int occurrence)
     return -1;
 }
 
-const PlacedObject* placed(const RenderedReport& r, const QString& name)
-{
-    for (const RenderedPage& page : r.pages)
-        for (const PlacedObject& o : page.objects)
-            if (o.name == name)
-                return &o;
-    return nullptr;
-}
-
 QStringList numbersOf(const RenderedReport& r)
 {
     QStringList numbers;
