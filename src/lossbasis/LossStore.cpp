@@ -35,6 +35,22 @@ void setFields(Recordset& rs, const LossLine& line)
     rs.setValue(QStringLiteral("LossId"), line.lossId);
 }
 
+// The columns of a line's fields, found once for all rows.
+struct LineColumns
+{
+    explicit LineColumns(const Recordset& rs)
+        : groupnm(rs.requireField(QStringLiteral("groupnm"))), srno(rs.requireField(QStringLiteral("Srno"))),
+          leftHeading(rs.requireField(QStringLiteral("LeftHeading"))), amount(rs.requireField(QStringLiteral("rs"))),
+          percentage(rs.requireField(QStringLiteral("Percentage"))), groupId(rs.requireField(QStringLiteral("GroupId"))),
+          symbol(rs.requireField(QStringLiteral("Symbol"))), fieldnm(rs.requireField(QStringLiteral("fieldnm"))),
+          isper(rs.requireField(QStringLiteral("isper"))), idNo(rs.requireField(QStringLiteral("IdNo"))),
+          grandTotal(rs.requireField(QStringLiteral("Grandtotal"))), lossId(rs.requireField(QStringLiteral("LossId")))
+    {
+    }
+
+    int groupnm, srno, leftHeading, amount, percentage, groupId, symbol, fieldnm, isper, idNo, grandTotal, lossId;
+};
+
 } // namespace
 
 std::vector<LossLine> lines(qint32 transactionno)
@@ -42,23 +58,24 @@ std::vector<LossLine> lines(qint32 transactionno)
     Recordset rs;
     RssetopenReadOnly(rs, QStringLiteral("SELECT * FROM LossAssess WHERE TransactionNo = ? ORDER BY LossId, Srno, IdNo"),
                       {transactionno});
+    const LineColumns c(rs);
     std::vector<LossLine> out;
     for (; !rs.eof(); rs.moveNext()) {
         LossLine line;
-        line.groupnm = rs.text(QStringLiteral("groupnm"));
-        line.srno = rs.value(QStringLiteral("Srno")).toInt();
-        line.leftHeading = rs.text(QStringLiteral("LeftHeading"));
-        line.amount = singleText(float(rs.value(QStringLiteral("rs")).toDouble()));
-        line.percentage = percentageText(rs.value(QStringLiteral("Percentage")));
-        line.groupId = rs.value(QStringLiteral("GroupId")).toInt();
-        line.symbol = rs.text(QStringLiteral("Symbol"));
-        line.fieldnm = rs.text(QStringLiteral("fieldnm"));
-        line.isper = boolFromStored(rs.value(QStringLiteral("isper")));
-        line.idNo = rs.value(QStringLiteral("IdNo")).toLongLong();
-        const double grandTotal = rs.value(QStringLiteral("Grandtotal")).toDouble();
+        line.groupnm = rs.text(c.groupnm);
+        line.srno = rs.value(c.srno).toInt();
+        line.leftHeading = rs.text(c.leftHeading);
+        line.amount = singleText(float(rs.value(c.amount).toDouble()));
+        line.percentage = percentageText(rs.value(c.percentage));
+        line.groupId = rs.value(c.groupId).toInt();
+        line.symbol = rs.text(c.symbol);
+        line.fieldnm = rs.text(c.fieldnm);
+        line.isper = boolFromStored(rs.value(c.isper));
+        line.idNo = rs.value(c.idNo).toLongLong();
+        const double grandTotal = rs.value(c.grandTotal).toDouble();
         if (grandTotal != 0 || line.isGrandTotal())
             line.grandTotal = formatMask(grandTotal, QStringLiteral("#00.00"));
-        line.lossId = rs.value(QStringLiteral("LossId")).toInt();
+        line.lossId = rs.value(c.lossId).toInt();
         out.push_back(line);
     }
     return out;

@@ -15,7 +15,8 @@ inline constexpr const char* NoCase = "VESK_NOCASE";
 
 // The comparison VESK_NOCASE makes, for the places that compare texts outside SQL.
 int compare(QStringView a, QStringView b);
-inline bool equal(QStringView a, QStringView b) { return compare(a, b) == 0; }
+// Folding maps each letter to one of the same length, so texts of different lengths differ.
+inline bool equal(QStringView a, QStringView b) { return a.size() == b.size() && compare(a, b) == 0; }
 // The case-folded text vesk_fold gives, for the places that search texts outside SQL.
 QString fold(QStringView text);
 

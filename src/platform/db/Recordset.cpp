@@ -131,8 +131,12 @@ void Recordset::takeFields(Connection& conn, const QStringList& names)
     m_fields = names;
     if (!m_baseTable.isEmpty()) {
         const TableInfo& t = conn.tableInfo(m_baseTable);
-        for (const QString& field : std::as_const(m_fields))
-            m_tableColumns.append(t.indexOf(field));
+        for (int i = 0; i < m_fields.size(); ++i) {
+            // "SELECT *" names the columns as the table does, in its order.
+            const QString& field = m_fields.at(i);
+            const bool inPlace = i < t.columnCount() && t.column(i).name == field;
+            m_tableColumns.append(inPlace ? i : t.indexOf(field));
+        }
     }
 }
 
@@ -303,7 +307,13 @@ QVariant Recordset::value(int index) const
 
 QString Recordset::text(const QString& field) const
 {
-    const QVariant v = value(field);
+    checkOpen();
+    return text(requireField(field));
+}
+
+QString Recordset::text(int index) const
+{
+    const QVariant v = value(index);
     return v.isNull() ? QString() : v.toString();
 }
 

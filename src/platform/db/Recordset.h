@@ -48,10 +48,12 @@ public:
     int fieldCount() const { return int(m_fields.size()); }
     QString fieldName(int index) const { return m_fields.at(index); }
     int fieldIndex(const QString& name) const; // -1 when absent
+    int requireField(const QString& name) const; // throws when absent
 
     QVariant value(const QString& field) const;
     QVariant value(int index) const;
     QString text(const QString& field) const; // Null reads as an empty text
+    QString text(int index) const;
     bool isNull(const QString& field) const { return value(field).isNull(); }
 
     // Sets a field of the current row (starting an edit) or of the row being added.
@@ -73,7 +75,6 @@ private:
     void checkOpen() const;
     void checkCurrent() const;
     void checkUpdatable() const;
-    int requireField(const QString& name) const;
     void skipDeletedForward();
     void skipDeletedBackward();
     Connection& connection() const;
