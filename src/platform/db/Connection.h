@@ -15,7 +15,6 @@
 
 namespace vesk {
 
-
 // One connection on an SQLite database file. The program shares one of them (DbCon);
 // a few windows open connections of their own.
 class Connection

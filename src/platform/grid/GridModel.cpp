@@ -287,13 +287,14 @@ void GridModel::setRedraw(bool on)
     if (m_redraw == on)
         return;
     m_redraw = on;
-    if (!on)
+    if (!on) {
         m_headingsAtPause = headingTexts();
-    if (on && std::exchange(m_pendingHeader, false) && headingTexts() != m_headingsAtPause)
+        return;
+    }
+    if (std::exchange(m_pendingHeader, false) && headingTexts() != m_headingsAtPause)
         headerChanged();
-    if (on)
-        m_headingsAtPause.clear();
-    if (on && std::exchange(m_pendingChange, false) && rowCount() > 0 && columnCount() > 0)
+    m_headingsAtPause.clear();
+    if (std::exchange(m_pendingChange, false) && rowCount() > 0 && columnCount() > 0)
         Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
