@@ -76,7 +76,7 @@ AssessmentLine lineOf(const Recordset& q, const LineFields& f)
     return line;
 }
 
-float single(double value)
+float toSingle(double value)
 {
     return float(value);
 }
@@ -102,18 +102,18 @@ qint64 saveLine(Recordset& rs, qint32 transactionno, const AssessmentLine& line)
     rs.setValue(QStringLiteral("PartLabour"), line.partLabour);
     rs.setValue(QStringLiteral("remark"), line.remark);
     rs.setValue(QStringLiteral("EQty"), line.eqty);
-    rs.setValue(QStringLiteral("Estimated"), single(line.estimated));
+    rs.setValue(QStringLiteral("Estimated"), toSingle(line.estimated));
     rs.setValue(QStringLiteral("AQty"), line.aqty);
-    rs.setValue(QStringLiteral("NilDep"), single(line.nilDep));
-    rs.setValue(QStringLiteral("AssessedXdep"), single(line.assessedXdep));
-    rs.setValue(QStringLiteral("Assessed50dep"), single(line.assessed50dep));
-    rs.setValue(QStringLiteral("Assessed30dep"), single(line.assessed30dep));
-    rs.setValue(QStringLiteral("labour"), single(line.labour));
+    rs.setValue(QStringLiteral("NilDep"), toSingle(line.nilDep));
+    rs.setValue(QStringLiteral("AssessedXdep"), toSingle(line.assessedXdep));
+    rs.setValue(QStringLiteral("Assessed50dep"), toSingle(line.assessed50dep));
+    rs.setValue(QStringLiteral("Assessed30dep"), toSingle(line.assessed30dep));
+    rs.setValue(QStringLiteral("labour"), toSingle(line.labour));
     rs.setValue(QStringLiteral("Endorsment"), line.endorsment);
     rs.setValue(QStringLiteral("DELITM"), line.delitm);
     rs.setValue(QStringLiteral("KO"), line.ko);
-    rs.setValue(QStringLiteral("Tax1"), single(line.tax1));
-    rs.setValue(QStringLiteral("Tax2"), single(line.tax2));
+    rs.setValue(QStringLiteral("Tax1"), toSingle(line.tax1));
+    rs.setValue(QStringLiteral("Tax2"), toSingle(line.tax2));
     rs.setValue(QStringLiteral("Modlno"), line.modlno);
     rs.setValue(QStringLiteral("groupcode"), line.groupcode);
     rs.setValue(QStringLiteral("Subgroupcode"), line.subgroupcode);

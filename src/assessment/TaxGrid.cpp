@@ -15,7 +15,7 @@ namespace {
 
 constexpr int DescriptionLength = 50; // FinalSheet2.VatText and OtherTaxText
 
-void writeRow(VeskGrid& g, int row, const TaxRow& kind, bool withGroup, bool withId)
+void writeTaxRow(VeskGrid& g, int row, const TaxRow& kind, bool withGroup, bool withId)
 {
     g.setTextMatrix(row, TaxGrid::GroupCol, withGroup ? kind.group : QString());
     g.setTextMatrix(row, TaxGrid::HeadingCol, kind.description);
@@ -67,13 +67,13 @@ void TaxGrid::fill(const QList<TaxRow>& kinds, bool withGroup, bool withId)
     m_grid->setRows(1);
     m_grid->setRows(int(kinds.size()) + 1);
     for (int i = 0; i < kinds.size(); ++i)
-        writeRow(*m_grid, i + 1, kinds.at(i), withGroup, withId);
+        writeTaxRow(*m_grid, i + 1, kinds.at(i), withGroup, withId);
 }
 
 void TaxGrid::Load_TaxMaster(const QList<TaxRow>& kinds)
 {
     for (int row = 1; row < m_grid->rows() && row <= kinds.size(); ++row)
-        writeRow(*m_grid, row, kinds.at(row - 1), true, false);
+        writeTaxRow(*m_grid, row, kinds.at(row - 1), true, false);
 }
 
 bool TaxGrid::tickFromRecord(const Recordset& finalPage2, const QString& field)

@@ -33,7 +33,7 @@ const TaxRow* at(const QList<TaxRow>& rows, int position)
 }
 
 // Rates of the single-precision fields keep their single value.
-QVariant single(double value)
+QVariant singleValue(double value)
 {
     return float(value);
 }
@@ -124,14 +124,14 @@ void updateAssessmentLines(qint32 transactionno, const TaxRow& tax)
 {
     DbCon().execute(QStringLiteral("UPDATE Assessment SET Tax1 = ?, Tax2 = ?, TaxDescription = ? "
                                    "WHERE Transactionno = ? AND TaxType = ?"),
-                    {single(tax.tax1), single(tax.tax2), tax.description, transactionno, tax.taxType});
+                    {singleValue(tax.tax1), singleValue(tax.tax2), tax.description, transactionno, tax.taxType});
 }
 
 void updateBillcheckLines(qint32 transactionno, const TaxRow& tax)
 {
     DbCon().execute(QStringLiteral("UPDATE FinalBillcheck SET Tax1 = ?, Tax2 = ?, TaxDescription = ? "
                                    "WHERE Transactionno = ? AND TaxType = ?"),
-                    {single(tax.tax1), single(tax.tax2), tax.description, transactionno, tax.taxType});
+                    {singleValue(tax.tax1), singleValue(tax.tax2), tax.description, transactionno, tax.taxType});
 }
 
 void writeAssessmentFields(Recordset& finalPage2, const QList<TaxRow>& rows)
@@ -142,13 +142,13 @@ void writeAssessmentFields(Recordset& finalPage2, const QList<TaxRow>& rows)
     updateRow(finalPage2, [&] {
         if (labour) {
             finalPage2.setValue(QStringLiteral("AddStonlabor"), labour->tax1);
-            finalPage2.setValue(QStringLiteral("WCTTAX"), single(labour->tax2));
+            finalPage2.setValue(QStringLiteral("WCTTAX"), singleValue(labour->tax2));
             finalPage2.setValue(QStringLiteral("OtherTaxText"), labour->description);
         }
         if (painting)
-            finalPage2.setValue(QStringLiteral("VATonpainting"), single(painting->tax1));
+            finalPage2.setValue(QStringLiteral("VATonpainting"), singleValue(painting->tax1));
         if (parts) {
-            finalPage2.setValue(QStringLiteral("Vat"), single(parts->tax1));
+            finalPage2.setValue(QStringLiteral("Vat"), singleValue(parts->tax1));
             finalPage2.setValue(QStringLiteral("VatText"), parts->description);
         }
     });
@@ -161,10 +161,10 @@ void writeBillcheckFields(Recordset& finalPage2, const QList<TaxRow>& rows)
     updateRow(finalPage2, [&] {
         if (labour) {
             finalPage2.setValue(QStringLiteral("ServiceTaxLab"), labour->tax1);
-            finalPage2.setValue(QStringLiteral("ResailtaxFbc"), single(labour->tax2));
+            finalPage2.setValue(QStringLiteral("ResailtaxFbc"), singleValue(labour->tax2));
         }
         if (painting)
-            finalPage2.setValue(QStringLiteral("AddsVtax"), single(painting->tax1));
+            finalPage2.setValue(QStringLiteral("AddsVtax"), singleValue(painting->tax1));
     });
 }
 

@@ -14,17 +14,17 @@ namespace vesk {
 
 namespace {
 
-struct Letterhead
+struct ConnectedLetterhead
 {
     QString companyName;
     int compId;
 };
 
-Letterhead readLetterhead(Connection& connection)
+ConnectedLetterhead readLetterhead(Connection& connection)
 {
     Recordset rs;
     rs.open(QStringLiteral("SELECT TitelMaster.* FROM TitelMaster"), {}, Recordset::Lock::Optimistic, &connection);
-    Letterhead head;
+    ConnectedLetterhead head;
     head.companyName = rs.text(QStringLiteral("CompanyName"));
     const QVariant id = rs.value(QStringLiteral("CompId"));
     if (id.isNull())
@@ -33,7 +33,7 @@ Letterhead readLetterhead(Connection& connection)
     return head;
 }
 
-void takeLetterhead(const Letterhead& head)
+void takeLetterhead(const ConnectedLetterhead& head)
 {
     CurCompid = 1;
     CommandBarsGlobalSettings::instance().setCompanyName(head.companyName);
@@ -66,7 +66,7 @@ void ReconnectDatabase(const QString& path)
     ConfirmOk = true;
     auto connection = std::make_unique<Connection>();
     Schema::openDatabase(*connection, path);
-    const Letterhead head = readLetterhead(*connection);
+    const ConnectedLetterhead head = readLetterhead(*connection);
     replaceDbCon(std::move(connection));
     DatabasePath = path;
     takeLetterhead(head);

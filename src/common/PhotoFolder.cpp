@@ -1,5 +1,6 @@
 #include "common/PhotoFolder.h"
 
+#include "platform/core/ErrorNumbers.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/VeskError.h"
 
@@ -10,7 +11,6 @@ namespace vesk {
 namespace {
 
 constexpr int BadFileName = 52;
-constexpr int PathFileAccessError = 75;
 
 // The folder named `name` in `parent`, found without regard to letter case, or made
 // under the spelling `newName` when there is none.
@@ -21,7 +21,7 @@ QString findOrMakeFolder(const QString& parent, const QString& name, const QStri
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return dir.filePath(entry);
     if (!dir.mkdir(newName))
-        throw VeskError(PathFileAccessError, QStringLiteral("Path/File access error: ") + dir.filePath(newName));
+        throw VeskError(ErrNo::PathFileAccessError, QStringLiteral("Path/File access error: ") + dir.filePath(newName));
     return dir.filePath(newName);
 }
 

@@ -31,7 +31,7 @@ namespace {
 
 enum SummaryCol { SumLossId = 0, SumCaption, SumTotal, SumPrint, SumCols = 9 };
 
-const QString ErrorTitle = QStringLiteral("VESK ERROR");
+const QString PageErrorTitle = QStringLiteral("VESK ERROR");
 
 RichTextBox* textBox(QWidget* parent, const QString& name)
 {
@@ -92,7 +92,7 @@ LossBasisPage::LossBasisPage(QWidget* parent) : QWidget(parent)
 
     connect(m_grid, &VeskGrid::beforeEdit, this, [this](int row, int col, bool* cancel) { beforeEdit(row, col, cancel); });
     connect(m_grid, &VeskGrid::afterEdit, this, [this](int row, int col, GridEditEnd) {
-        runGuarded(ErrorTitle, this, [&] { afterEdit(row, col); });
+        runGuarded(PageErrorTitle, this, [&] { afterEdit(row, col); });
     });
     connect(m_grid, &VeskGrid::keyDown, this, [this](int* key, Qt::KeyboardModifiers) { gridKeyDown(key); });
     connect(m_grid, &VeskGrid::keyDownEdit, this, [this](int, int col, int* key, Qt::KeyboardModifiers) {
@@ -105,17 +105,17 @@ LossBasisPage::LossBasisPage(QWidget* parent) : QWidget(parent)
     });
     connect(m_grid, &VeskGrid::rowColChange, this, [this] { m_deleteRow->setEnabled(true); });
     connect(m_deleteRow, &QPushButton::clicked, this, [this] {
-        runGuarded(ErrorTitle, this, [this] { Delete_LossRow(m_grid->row()); });
+        runGuarded(PageErrorTitle, this, [this] { Delete_LossRow(m_grid->row()); });
         m_deleteRow->setEnabled(false);
     });
-    connect(m_designer, &QPushButton::clicked, this, [this] { runGuarded(ErrorTitle, this, [this] { openDesigner(); }); });
+    connect(m_designer, &QPushButton::clicked, this, [this] { runGuarded(PageErrorTitle, this, [this] { openDesigner(); }); });
     connect(m_summary, &VeskGrid::beforeEdit, this, [](int, int col, bool* cancel) {
         if (col != SumPrint)
             *cancel = true;
     });
     connect(m_summary, &VeskGrid::afterEdit, this, [this](int, int col, GridEditEnd) {
         if (col == SumPrint && !m_report.isNewReport())
-            runGuarded(ErrorTitle, this, [this] { Save_LossPrintChoice(); });
+            runGuarded(PageErrorTitle, this, [this] { Save_LossPrintChoice(); });
     });
     for (QWidget* w : {static_cast<QWidget*>(m_header), static_cast<QWidget*>(m_footer)})
         w->installEventFilter(this);
@@ -373,7 +373,7 @@ void LossBasisPage::afterEdit(int row, int col)
 void LossBasisPage::gridKeyDown(int* keyCode)
 {
     if (*keyCode == KeyCode::Delete) {
-        runGuarded(ErrorTitle, this, [this] { Delete_LossRow(m_grid->row()); });
+        runGuarded(PageErrorTitle, this, [this] { Delete_LossRow(m_grid->row()); });
     } else if (*keyCode == KeyCode::F3 && m_grid->col() == LossSheet::Heading && m_sheet->isLine(m_grid->row())) {
         showHeadingEditor(m_grid->textMatrix(m_grid->row(), LossSheet::Heading));
     }
@@ -387,7 +387,7 @@ void LossBasisPage::showHeadingEditor(const QString& text)
 bool LossBasisPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut && (watched == m_header || watched == m_footer))
-        runGuarded(ErrorTitle, this, [this] { Save_TotalLossText(); });
+        runGuarded(PageErrorTitle, this, [this] { Save_TotalLossText(); });
     return QWidget::eventFilter(watched, event);
 }
 

@@ -21,7 +21,7 @@ namespace vesk {
 
 namespace {
 
-const QString ErrorTitle = QStringLiteral("VESK ERROR");
+const QString DesignerErrorTitle = QStringLiteral("VESK ERROR");
 
 void setHeadings(VeskGrid& grid, const QStringList& headings)
 {
@@ -104,7 +104,7 @@ Totalloss::Totalloss(QWidget* parent) : QDialog(parent)
         button->setAutoDefault(false);
         buttons->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, action = c.action] {
-            runGuarded(ErrorTitle, this, [&] { (this->*action)(); });
+            runGuarded(DesignerErrorTitle, this, [&] { (this->*action)(); });
         });
     }
     auto* close = new QPushButton(QStringLiteral("Close"), this);
@@ -141,10 +141,10 @@ Totalloss::Totalloss(QWidget* parent) : QDialog(parent)
             *cancel = true;
     });
     connect(m_picker, &QComboBox::activated, this, [this](int index) {
-        runGuarded(ErrorTitle, this, [&] { showFormat(m_picker->itemData(index).toInt()); });
+        runGuarded(DesignerErrorTitle, this, [&] { showFormat(m_picker->itemData(index).toInt()); });
     });
 
-    runGuarded(ErrorTitle, this, [this] {
+    runGuarded(DesignerErrorTitle, this, [this] {
         fillPicker();
         QStringList links = LossFormatStore::linkNames();
         m_lines->setColComboList(LineLink, QStringLiteral("|") + links.join(QLatin1Char('|')));

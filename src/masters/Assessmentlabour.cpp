@@ -26,11 +26,11 @@ namespace vesk {
 
 namespace {
 
-constexpr int NameCol = 1; // fgsearch: name, description, key, type
+constexpr int LabourNameCol = 1; // fgsearch: name, description, key, type
 constexpr int DescriptionCol = 2;
-constexpr int KeyCol = 3;
+constexpr int LabourKeyCol = 3;
 constexpr int TypeListCol = 4;
-constexpr int TypeAheadMs = 2000;
+constexpr int LabourTypeAheadMs = 2000;
 const QString BothChoices = QStringLiteral("Please Select both Part and Make Properly");
 
 bool askDelete(QWidget* parent)
@@ -149,7 +149,7 @@ QWidget* Assessmentlabour::buildMasterTab()
     m_fgsearch = new VeskGrid(page);
     m_fgsearch->setObjectName(QStringLiteral("fgsearch"));
     MasterGrid::setUp(*m_fgsearch);
-    m_typeAhead = new ListTypeAhead(m_fgsearch, TypeAheadMs);
+    m_typeAhead = new ListTypeAhead(m_fgsearch, LabourTypeAheadMs);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Part Labour Name"), m_partlabour);
@@ -191,10 +191,10 @@ void Assessmentlabour::loadItems()
     MasterGrid::bind(*m_fgsearch, rs);
     m_fgsearch->setFixedCols(0);
     m_fgsearch->setColHidden(0, true);
-    m_fgsearch->setColHidden(KeyCol, true);
-    m_fgsearch->setTextMatrix(0, NameCol, QStringLiteral("Part Labour Name"));
+    m_fgsearch->setColHidden(LabourKeyCol, true);
+    m_fgsearch->setTextMatrix(0, LabourNameCol, QStringLiteral("Part Labour Name"));
     m_fgsearch->setTextMatrix(0, DescriptionCol, QStringLiteral("Description"));
-    m_fgsearch->setColWidth(NameCol, 3600);
+    m_fgsearch->setColWidth(LabourNameCol, 3600);
     m_fgsearch->setColWidth(DescriptionCol, 3600);
     m_fgsearch->setColWidth(TypeListCol, 600);
     if (m_fgsearch->rows() == m_fgsearch->fixedRows())
@@ -218,10 +218,10 @@ void Assessmentlabour::showDeleteState()
 
 void Assessmentlabour::itemOpened(int row)
 {
-    const qint64 key = MasterGrid::keyAt(*m_fgsearch, row, KeyCol);
+    const qint64 key = MasterGrid::keyAt(*m_fgsearch, row, LabourKeyCol);
     if (key == 0)
         return;
-    m_partlabour->setText(m_fgsearch->textMatrix(row, NameCol));
+    m_partlabour->setText(m_fgsearch->textMatrix(row, LabourNameCol));
     m_partlabourid->setText(QString::number(key));
     m_description->setText(m_fgsearch->textMatrix(row, DescriptionCol));
     m_type->setCurrentIndex(m_type->findText(m_fgsearch->textMatrix(row, TypeListCol)));
@@ -245,13 +245,13 @@ void Assessmentlabour::saveItem()
     const bool done = runGuarded(QStringLiteral("Save Error"), this, [&] {
         // Another item of the name, letter case ignored, refuses the save; an item is no
         // duplicate of itself, so a change of letter case alone goes through.
-        const bool renamed = key != 0 && name != m_fgsearch->textMatrix(MasterGrid::findKeyRow(*m_fgsearch, KeyCol, key),
-                                                                          NameCol);
+        const bool renamed = key != 0 && name != m_fgsearch->textMatrix(MasterGrid::findKeyRow(*m_fgsearch, LabourKeyCol, key),
+                                                                          LabourNameCol);
         if (key == 0 || renamed) {
             if (const qint64 other = PartLabourStore::otherItemNamed(name, key)) {
-                const int row = MasterGrid::findKeyRow(*m_fgsearch, KeyCol, other);
+                const int row = MasterGrid::findKeyRow(*m_fgsearch, LabourKeyCol, other);
                 if (row >= 0) {
-                    m_fgsearch->setCurrentCell(row, NameCol);
+                    m_fgsearch->setCurrentCell(row, LabourNameCol);
                     m_fgsearch->setTopRow(row);
                 }
                 messageBox(key == 0 ? QStringLiteral("This Part Name already exist Please enter different part name")
@@ -268,9 +268,9 @@ void Assessmentlabour::saveItem()
     m_partlabourid->setText(QString::number(key));
     showDeleteState();
     loadItems();
-    const int row = MasterGrid::findKeyRow(*m_fgsearch, KeyCol, key);
+    const int row = MasterGrid::findKeyRow(*m_fgsearch, LabourKeyCol, key);
     if (row >= 0) {
-        m_fgsearch->setCurrentCell(row, NameCol);
+        m_fgsearch->setCurrentCell(row, LabourNameCol);
         m_fgsearch->setTopRow(row);
     }
     fillDropDowns();
@@ -286,7 +286,7 @@ void Assessmentlabour::deleteItem()
 void Assessmentlabour::deleteListedItem()
 {
     const int row = m_fgsearch->row();
-    Delete_Item(MasterGrid::keyAt(*m_fgsearch, row, KeyCol), m_fgsearch->textMatrix(row, NameCol));
+    Delete_Item(MasterGrid::keyAt(*m_fgsearch, row, LabourKeyCol), m_fgsearch->textMatrix(row, LabourNameCol));
 }
 
 void Assessmentlabour::Delete_Item(qint64 key, const QString& name)

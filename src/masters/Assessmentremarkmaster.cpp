@@ -22,10 +22,10 @@
 namespace vesk {
 
 namespace {
-constexpr int TextCol = 1; // fgremark: text, key, flag
-constexpr int KeyCol = 2;
+constexpr int RemarkTextCol = 1; // fgremark: text, key, flag
+constexpr int RemarkKeyCol = 2;
 constexpr int FlagCol = 3;
-constexpr int TypeAheadMs = 5000;
+constexpr int RemarkTypeAheadMs = 5000;
 } // namespace
 
 Assessmentremarkmaster::Assessmentremarkmaster(QWidget* parent) : QDialog(parent)
@@ -36,7 +36,7 @@ Assessmentremarkmaster::Assessmentremarkmaster(QWidget* parent) : QDialog(parent
     m_fgremark = new VeskGrid(this);
     m_fgremark->setObjectName(QStringLiteral("fgremark"));
     MasterGrid::setUp(*m_fgremark);
-    m_typeAhead = new ListTypeAhead(m_fgremark, TypeAheadMs);
+    m_typeAhead = new ListTypeAhead(m_fgremark, RemarkTypeAheadMs);
     m_remark = MasterWidgets::makeFieldBox(this, QStringLiteral("Remark"), QStringLiteral("AssessmentRemark"),
                                            QStringLiteral("AsmtRemark"));
     m_isdelete = new QCheckBox(QStringLiteral("Is Delete"), this);
@@ -75,17 +75,17 @@ void Assessmentremarkmaster::bindRemarks()
     Recordset rs;
     AssessmentRemarkStore::openRemarks(rs);
     MasterGrid::bind(*m_fgremark, rs);
-    m_fgremark->setColHidden(KeyCol, true);
+    m_fgremark->setColHidden(RemarkKeyCol, true);
     m_fgremark->setColDataType(FlagCol, GridDataType::Boolean);
     m_fgremark->setColWidth(FlagCol, 1000);
-    m_fgremark->setTextMatrix(0, TextCol, QStringLiteral("Remark/Damages"));
+    m_fgremark->setTextMatrix(0, RemarkTextCol, QStringLiteral("Remark/Damages"));
     m_fgremark->setTextMatrix(0, FlagCol, QStringLiteral("Is Delete"));
     fitRemarkColumn();
 }
 
 void Assessmentremarkmaster::fitRemarkColumn()
 {
-    m_fgremark->setColWidth(TextCol, int(pixelsToTwips(m_fgremark->width()) / 1.2));
+    m_fgremark->setColWidth(RemarkTextCol, int(pixelsToTwips(m_fgremark->width()) / 1.2));
 }
 
 void Assessmentremarkmaster::resizeEvent(QResizeEvent* event)
@@ -106,7 +106,7 @@ void Assessmentremarkmaster::remarkOpened(int row)
     if (row < m_fgremark->fixedRows() || row >= m_fgremark->rows())
         return;
     const std::optional<AssessmentRemarkStore::Remark> remark =
-        AssessmentRemarkStore::firstWithText(m_fgremark->textMatrix(row, TextCol));
+        AssessmentRemarkStore::firstWithText(m_fgremark->textMatrix(row, RemarkTextCol));
     if (!remark)
         return;
     m_remark->setText(remark->text);
@@ -129,9 +129,9 @@ void Assessmentremarkmaster::save()
     if (!done)
         return;
     bindRemarks();
-    const int row = MasterGrid::findKeyRow(*m_fgremark, KeyCol, m_idno);
+    const int row = MasterGrid::findKeyRow(*m_fgremark, RemarkKeyCol, m_idno);
     if (row >= 0)
-        m_fgremark->setCurrentCell(row, TextCol);
+        m_fgremark->setCurrentCell(row, RemarkTextCol);
     setCaption();
 }
 
@@ -148,7 +148,7 @@ void Assessmentremarkmaster::remove()
     // The opened remark, or else the list's current row.
     qint64 idno = m_idno;
     if (idno == 0)
-        idno = MasterGrid::keyAt(*m_fgremark, m_fgremark->row(), KeyCol);
+        idno = MasterGrid::keyAt(*m_fgremark, m_fgremark->row(), RemarkKeyCol);
     if (idno == 0)
         return;
     if (messageBox(QStringLiteral("Are sure you want delete this record."), {}, MsgIcon::None, MsgButtons::YesNo, this)

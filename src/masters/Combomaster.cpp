@@ -23,7 +23,7 @@ namespace vesk {
 
 namespace {
 
-constexpr int KeyCol = 0; // Fgs: Srno (hidden), value
+constexpr int ComboKeyCol = 0; // Fgs: Srno (hidden), value
 constexpr int ValueCol = 1;
 
 } // namespace
@@ -43,7 +43,7 @@ Combomaster::Combomaster(QWidget* parent) : QDialog(parent)
     m_fgs->setObjectName(QStringLiteral("Fgs"));
     MasterGrid::setUp(*m_fgs);
     m_fgs->setFixedCols(0);
-    m_fgs->setColHidden(KeyCol, true);
+    m_fgs->setColHidden(ComboKeyCol, true);
     m_fgs->setColWidth(ValueCol, 6000);
     m_save = MasterWidgets::makeButton(this, QStringLiteral("Save"), QStringLiteral("Command1"));
     m_new = MasterWidgets::makeButton(this, QStringLiteral("New"), QStringLiteral("Command2"));
@@ -95,7 +95,7 @@ void Combomaster::Fill_ListGrid()
         return;
     int row = 1;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++row) {
-        m_fgs->setTextMatrix(row, KeyCol, rs.text(QStringLiteral("Srno")));
+        m_fgs->setTextMatrix(row, ComboKeyCol, rs.text(QStringLiteral("Srno")));
         m_fgs->setTextMatrix(row, ValueCol, rs.text(QStringLiteral("Combolist")));
     }
 }
@@ -105,7 +105,7 @@ void Combomaster::entryPicked(int row)
     if (row < m_fgs->fixedRows() || row >= m_fgs->rows())
         return;
     m_isNew = false;
-    m_entryKey = MasterGrid::keyAt(*m_fgs, row, KeyCol);
+    m_entryKey = MasterGrid::keyAt(*m_fgs, row, ComboKeyCol);
     m_combolist->setText(m_fgs->textMatrix(row, ValueCol));
     showDeleteState();
 }

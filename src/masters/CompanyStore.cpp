@@ -12,7 +12,7 @@ namespace vesk::CompanyStore {
 namespace {
 
 // Search list item -> field.
-QString searchColumn(const QString& searchField)
+QString companySearchColumn(const QString& searchField)
 {
     if (searchField == QLatin1String("Branchcode"))
         return QStringLiteral("BranchCode");
@@ -45,7 +45,7 @@ void openOfficeSearch(Recordset& rs, qint64 companycode, const QString& searchFi
     const QString select =
         QStringLiteral("SELECT Branchautocode, BranchCode, BRDIV, BranchAddress1, City, state "
                        "FROM Companysub WHERE CompanyCode = ?");
-    const QString column = searchColumn(searchField);
+    const QString column = companySearchColumn(searchField);
     if (column.isEmpty()) {
         RssetopenReadOnly(rs, select, {companycode});
         return;

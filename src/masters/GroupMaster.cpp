@@ -22,7 +22,7 @@ namespace vesk {
 
 namespace {
 constexpr int IdCol = 0; // fg: GroupID, Groupnm, without heading row or row-title column
-constexpr int NameCol = 1;
+constexpr int GroupNameCol = 1;
 } // namespace
 
 GroupMaster::GroupMaster(QWidget* parent) : QDialog(parent)
@@ -81,7 +81,7 @@ void GroupMaster::bindGroups()
         int row = 0;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++row) {
             m_fg->setTextMatrix(row, IdCol, rs.text(QStringLiteral("GroupID")));
-            m_fg->setTextMatrix(row, NameCol, rs.text(QStringLiteral("Groupnm")));
+            m_fg->setTextMatrix(row, GroupNameCol, rs.text(QStringLiteral("Groupnm")));
         }
     }
     m_fg->setColHidden(IdCol, true);
@@ -99,7 +99,7 @@ void GroupMaster::groupPicked(int row)
     if (id == 0)
         return;
     m_id->setText(QString::number(id));
-    m_name->setText(m_fg->textMatrix(row, NameCol));
+    m_name->setText(m_fg->textMatrix(row, GroupNameCol));
     showDeleteState();
 }
 

@@ -13,7 +13,7 @@ namespace vesk::MakeModelStore {
 
 namespace {
 
-QString searchColumn(const QString& searchField)
+QString makeModelSearchColumn(const QString& searchField)
 {
     if (searchField == QLatin1String("Model") || searchField == QLatin1String("Makeno") ||
         searchField == QLatin1String("Modlno"))
@@ -54,7 +54,7 @@ void openModels(Recordset& rs, qint64 makeno)
 void openModelSearch(Recordset& rs, qint64 makeno, const QString& searchField, const QString& word)
 {
     const QString select = QStringLiteral("SELECT Model.* FROM Model WHERE Model.Makeno = ?");
-    const QString column = searchColumn(searchField);
+    const QString column = makeModelSearchColumn(searchField);
     if (column.isEmpty()) {
         RssetopenReadOnly(rs, select + QStringLiteral(" ORDER BY rowid"), {makeno});
         return;

@@ -23,8 +23,8 @@ namespace vesk {
 
 namespace {
 
-constexpr int NameCol = 1; // Fgs: name, key, dealer flag
-constexpr int KeyCol = 2;
+constexpr int PlaceNameCol = 1; // Fgs: name, key, dealer flag
+constexpr int PlaceKeyCol = 2;
 constexpr int ShifttoCol = 3;
 
 } // namespace
@@ -85,10 +85,10 @@ void PlaceofMaster::bindPlaces()
 {
     PlaceStore::openPlaces(m_rsPlace);
     MasterGrid::bind(*m_fgs, m_rsPlace);
-    m_fgs->setColHidden(KeyCol, true);
-    m_fgs->setTextMatrix(0, NameCol, QStringLiteral("Place Of Survey "));
+    m_fgs->setColHidden(PlaceKeyCol, true);
+    m_fgs->setTextMatrix(0, PlaceNameCol, QStringLiteral("Place Of Survey "));
     m_fgs->setTextMatrix(0, ShifttoCol, QStringLiteral("Shift To "));
-    m_fgs->setColWidth(NameCol, 5200);
+    m_fgs->setColWidth(PlaceNameCol, 5200);
     m_fgs->setColWidth(ShifttoCol, 1400);
 }
 
@@ -97,14 +97,14 @@ void PlaceofMaster::placePicked(int row)
     if (row < m_fgs->fixedRows() || row >= m_fgs->rows())
         return;
     // Two places may share a name: the first of them in stored order is the one loaded.
-    const QString name = m_fgs->textMatrix(row, NameCol);
-    const int found = m_fgs->findRow(name, m_fgs->fixedRows(), NameCol, false, true);
+    const QString name = m_fgs->textMatrix(row, PlaceNameCol);
+    const int found = m_fgs->findRow(name, m_fgs->fixedRows(), PlaceNameCol, false, true);
     if (found < 0)
         return;
-    m_name->setText(m_fgs->textMatrix(found, NameCol));
+    m_name->setText(m_fgs->textMatrix(found, PlaceNameCol));
     const QString shiftto = m_fgs->textMatrix(found, ShifttoCol);
     m_isauthoris->setEditText(shiftto.isEmpty() ? QStringLiteral("No") : shiftto);
-    m_selPlaceofsucode = MasterGrid::keyAt(*m_fgs, found, KeyCol);
+    m_selPlaceofsucode = MasterGrid::keyAt(*m_fgs, found, PlaceKeyCol);
     m_placeKey = m_selPlaceofsucode;
     m_isNewPlace = false;
     Set_PlaceCaption();

@@ -22,7 +22,7 @@ namespace vesk {
 
 namespace {
 constexpr int NumberCol = 1; // fg: number, text
-constexpr int TextCol = 2;
+constexpr int StockTextCol = 2;
 } // namespace
 
 RemarkMaster::RemarkMaster(QWidget* parent) : QDialog(parent)
@@ -75,7 +75,7 @@ void RemarkMaster::bindRemarks()
     StockRemarkStore::openRemarks(rs);
     MasterGrid::bind(*m_fg, rs);
     m_fg->setColWidth(NumberCol, 1600);
-    m_fg->setColWidth(TextCol, 7000);
+    m_fg->setColWidth(StockTextCol, 7000);
 }
 
 void RemarkMaster::remarkPicked(int row)
@@ -112,7 +112,7 @@ void RemarkMaster::Save_Remark()
     bindRemarks();
     const int row = MasterGrid::findKeyRow(*m_fg, NumberCol, m_remarknumber);
     if (row >= 0)
-        m_fg->setCurrentCell(row, TextCol);
+        m_fg->setCurrentCell(row, StockTextCol);
     showDeleteState();
 }
 

@@ -21,7 +21,7 @@ namespace vesk {
 namespace {
 // fggrp: code, name, main group, main-group caption, kind; the name and the kind show.
 constexpr int CodeCol = 1;
-constexpr int NameCol = 2;
+constexpr int AssGroupNameCol = 2;
 constexpr int GroupcodeCol = 3;
 constexpr int SparlabCol = 4;
 constexpr int KindCol = 5;
@@ -79,9 +79,9 @@ void UserControl1::bindGroups()
     MasterGrid::bind(*m_fggrp, rs);
     for (int col : {CodeCol, GroupcodeCol, SparlabCol})
         m_fggrp->setColHidden(col, true);
-    m_fggrp->setTextMatrix(0, NameCol, QStringLiteral("Group Name"));
+    m_fggrp->setTextMatrix(0, AssGroupNameCol, QStringLiteral("Group Name"));
     m_fggrp->setTextMatrix(0, KindCol, QStringLiteral("Sub Group"));
-    m_fggrp->setColWidth(NameCol, 4200);
+    m_fggrp->setColWidth(AssGroupNameCol, 4200);
     m_fggrp->setColWidth(KindCol, 1500);
 }
 
@@ -129,7 +129,7 @@ void UserControl1::save()
     bindGroups();
     const int row = MasterGrid::findKeyRow(*m_fggrp, CodeCol, m_openedCode);
     if (row >= 0)
-        m_fggrp->setCurrentCell(row, NameCol);
+        m_fggrp->setCurrentCell(row, AssGroupNameCol);
 }
 
 void UserControl1::newGroup()

@@ -14,11 +14,10 @@ namespace vesk {
 
 namespace {
 
-constexpr int PathFileAccessError = 75;
 
 [[noreturn]] void accessError(const QString& path)
 {
-    throw VeskError(PathFileAccessError, QStringLiteral("Path/File access error: ") + path);
+    throw VeskError(ErrNo::PathFileAccessError, QStringLiteral("Path/File access error: ") + path);
 }
 
 // Copies the file over the target through a work file beside it, so a failed copy leaves

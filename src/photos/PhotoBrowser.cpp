@@ -8,6 +8,7 @@
 #include "photos/PhotoPreview.h"
 #include "photos/PhotoView.h"
 #include "photos/ThumbnailLoader.h"
+#include "platform/core/ErrorNumbers.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/ProgramFolder.h"
@@ -33,7 +34,6 @@ namespace {
 
 constexpr int RowHeight = 1500;     // twips
 constexpr int ThumbnailWidth = 1500; // twips
-constexpr int PathFileAccessError = 75;
 
 QLabel* caption(const QString& text, QWidget* parent)
 {
@@ -195,7 +195,7 @@ void PhotoBrowser::restoreLastPath()
         return;
     const GridFileResult read = m_lastPath->loadGrid(lastPathFile());
     if (!read.ok())
-        throw VeskError(PathFileAccessError, read.message);
+        throw VeskError(ErrNo::PathFileAccessError, read.message);
     const QString folder = m_lastPath->rows() > 0 && m_lastPath->cols() > 1 ? m_lastPath->textMatrix(0, 1) : QString();
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         listFolder(folder);
@@ -209,7 +209,7 @@ void PhotoBrowser::saveLastPath()
     m_lastPath->setTextMatrix(0, 1, m_folder);
     const GridFileResult written = m_lastPath->saveGrid(lastPathFile());
     if (!written.ok())
-        throw VeskError(PathFileAccessError, written.message);
+        throw VeskError(ErrNo::PathFileAccessError, written.message);
 }
 
 void PhotoBrowser::chooseFolder()
@@ -231,7 +231,7 @@ void PhotoBrowser::listFolder(const QString& folder)
 {
     const QDir dir(folder);
     if (!dir.exists())
-        throw VeskError(PathFileAccessError, QStringLiteral("Path not found: ") + folder);
+        throw VeskError(ErrNo::PathFileAccessError, QStringLiteral("Path not found: ") + folder);
     m_thumbnails->cancel();
     m_folder = dir.absolutePath();
     m_dir->setText(QDir::toNativeSeparators(m_folder));

@@ -10,7 +10,6 @@ namespace vesk {
 
 namespace {
 
-constexpr int InvalidPicture = 481;
 
 bool turnsSideways(const QImageReader& reader)
 {
@@ -44,7 +43,7 @@ QImage readPhoto(const QString& path, QSize atMost)
     }
     const QImage image = reader.read();
     if (image.isNull())
-        throw VeskError(InvalidPicture, QStringLiteral("Invalid picture: ") + path);
+        throw VeskError(ErrNo::InvalidPicture, QStringLiteral("Invalid picture: ") + path);
     return image;
 }
 

@@ -14,8 +14,6 @@ namespace vesk::PhotoRotation {
 namespace {
 
 constexpr int InvalidProcedureCall = 5;
-constexpr int InvalidPicture = 481;
-constexpr int PathFileAccessError = 75;
 
 QByteArray formatOf(const QString& path)
 {
@@ -46,18 +44,18 @@ void rotateFile(const QString& path, int quarterTurns)
     reader.setAutoTransform(true);
     const QImage image = reader.read();
     if (image.isNull())
-        throw VeskError(InvalidPicture, QStringLiteral("Invalid picture: ") + path);
+        throw VeskError(ErrNo::InvalidPicture, QStringLiteral("Invalid picture: ") + path);
     const int turns = ((quarterTurns % 4) + 4) % 4;
     const QImage turned = turns == 0 ? image : image.transformed(QTransform().rotate(90.0 * turns));
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw VeskError(PathFileAccessError, QStringLiteral("Path/File access error: ") + path);
+        throw VeskError(ErrNo::PathFileAccessError, QStringLiteral("Path/File access error: ") + path);
     QImageWriter writer(&file, format);
     if (format == "jpeg" || format == "jpg")
         writer.setQuality(95);
     if (!writer.write(turned) || !file.commit())
-        throw VeskError(PathFileAccessError, QStringLiteral("Path/File access error: ") + path + QStringLiteral(" (") +
+        throw VeskError(ErrNo::PathFileAccessError, QStringLiteral("Path/File access error: ") + path + QStringLiteral(" (") +
                                                  writer.errorString() + u')');
 }
 

@@ -3,6 +3,7 @@
 #include "common/RowWrite.h"
 #include "common/TextMatch.h"
 #include "photos/PhotoPaths.h"
+#include "platform/core/ErrorNumbers.h"
 #include "platform/core/VeskError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -13,7 +14,6 @@ namespace vesk {
 
 namespace {
 
-constexpr int PathFileAccessError = 75;
 
 QString sameFileClause()
 {
@@ -76,7 +76,7 @@ bool PhotoStore::deletePhoto(qint32 idno)
         return true;
     const QString file = findPhotoFile(pathname, filename);
     if (!file.isEmpty() && !QFile::remove(file))
-        throw VeskError(PathFileAccessError, QStringLiteral("Path/File access error: ") + file);
+        throw VeskError(ErrNo::PathFileAccessError, QStringLiteral("Path/File access error: ") + file);
     return true;
 }
 

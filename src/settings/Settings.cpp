@@ -24,7 +24,7 @@ namespace vesk {
 namespace {
 
 // The leading number of a text ("08" is 8, "12pt" is 12, "x" is 0).
-int leadingNumber(const QString& text)
+int leadingWholeNumber(const QString& text)
 {
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^\\s*(\\d+)")).match(text);
     return m.hasMatch() ? m.captured(1).toInt() : 0;
@@ -205,7 +205,7 @@ void Settings::updateSample()
     if (m_size->currentText().isEmpty() || m_fontnm->currentText().isEmpty())
         return;
     QFont font(m_fontnm->currentText());
-    font.setPointSize(std::max(1, leadingNumber(m_size->currentText())));
+    font.setPointSize(std::max(1, leadingWholeNumber(m_size->currentText())));
     font.setBold(m_bold->isChecked());
     font.setItalic(m_italic->isChecked());
     font.setUnderline(m_underline->isChecked());
@@ -233,7 +233,7 @@ void Settings::save()
     font.italic = m_italic->isChecked();
     font.underline = m_underline->isChecked();
     font.name = m_fontnm->currentText();
-    font.size = leadingNumber(m_size->currentText());
+    font.size = leadingWholeNumber(m_size->currentText());
     runGuarded(QStringLiteral("Save Error"), this, [&] { m_fonts.save(code, font); });
 }
 

@@ -6,7 +6,7 @@ namespace vesk::ClassRules {
 
 namespace {
 
-double r2(double v)
+double toCents(double v)
 {
     return roundHalfEven(v, 2);
 }
@@ -20,7 +20,7 @@ double half(double v)
 
 ClassAmounts rounded(const ClassAmounts& a)
 {
-    return {r2(a.estimate), r2(a.glass), r2(a.metal), r2(a.rubber), r2(a.fibre), r2(a.labour)};
+    return {toCents(a.estimate), toCents(a.glass), toCents(a.metal), toCents(a.rubber), toCents(a.fibre), toCents(a.labour)};
 }
 
 ClassAmounts minus(const ClassAmounts& a, const ClassAmounts& b)
@@ -37,20 +37,20 @@ double rowSum(const ClassAmounts& a)
 ClassAmounts insuredShare(const ClassAmounts& e, int intDep)
 {
     ClassAmounts share;
-    share.glass = r2(half(e.glass));
-    share.metal = r2(half(e.metal - e.metal / 100 * intDep));
-    share.rubber = r2(half(e.rubber - e.rubber / 2));
-    share.fibre = r2(half(e.fibre - e.fibre / 100 * 30));
-    share.labour = r2(half(e.labour));
+    share.glass = toCents(half(e.glass));
+    share.metal = toCents(half(e.metal - e.metal / 100 * intDep));
+    share.rubber = toCents(half(e.rubber - e.rubber / 2));
+    share.fibre = toCents(half(e.fibre - e.fibre / 100 * 30));
+    share.labour = toCents(half(e.labour));
     return share;
 }
 
 ClassAmounts depreciation(const ClassAmounts& parts, const ClassAmounts& labour, int intDep)
 {
     ClassAmounts dep;
-    dep.metal = r2((parts.metal + labour.metal) / 100 * intDep);
-    dep.rubber = r2((parts.rubber + labour.rubber) / 100 * 50);
-    dep.fibre = r2((parts.fibre + labour.fibre) / 100 * 30);
+    dep.metal = toCents((parts.metal + labour.metal) / 100 * intDep);
+    dep.rubber = toCents((parts.rubber + labour.rubber) / 100 * 50);
+    dep.fibre = toCents((parts.fibre + labour.fibre) / 100 * 30);
     return dep;
 }
 

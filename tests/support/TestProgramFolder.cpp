@@ -25,6 +25,15 @@ const QString& templateDatabase()
     return path;
 }
 
+// A copy without QFile::copy's flush to the disk, which a fixture does not need.
+bool copyFile(const QString& from, const QString& to)
+{
+    QFile source(from);
+    QFile target(to);
+    return source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && target.write(source.readAll()) == source.size();
+}
+
 } // namespace
 
 TestProgramFolder::TestProgramFolder(Database database) : m_previousHome(qgetenv("VESK_HOME"))
@@ -59,14 +68,14 @@ void TestProgramFolder::installResources(const QString& folder)
         const QDir source(QStringLiteral(VESK_SOURCE_DIR "/data/") + QLatin1String(sub));
         target.mkpath(QLatin1String(sub));
         for (const QString& name : source.entryList(QDir::Files))
-            QFile::copy(source.filePath(name), target.filePath(QLatin1String(sub) + QLatin1Char('/') + name));
+            copyFile(source.filePath(name), target.filePath(QLatin1String(sub) + QLatin1Char('/') + name));
     }
 }
 
 void TestProgramFolder::makeDatabase(const QString& path)
 {
     QFile::remove(path);
-    if (!QFile::copy(templateDatabase(), path))
+    if (!copyFile(templateDatabase(), path))
         QFAIL("could not copy the template database");
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }

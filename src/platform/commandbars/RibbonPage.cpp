@@ -8,7 +8,7 @@
 namespace vesk {
 
 namespace {
-constexpr int Margin = 4;
+constexpr int PageMargin = 4;
 constexpr int Spacing = 4;
 constexpr GroupSize Steps[] = {GroupSize::Small, GroupSize::ImagesOnly, GroupSize::Collapsed};
 } // namespace
@@ -21,13 +21,13 @@ RibbonPage::RibbonPage(RibbonTab* tab, ControlSizes sizes, QWidget* parent) : QW
 
 QSize RibbonPage::sizeHint() const
 {
-    int width = 2 * Margin;
+    int width = 2 * PageMargin;
     int height = 0;
     for (RibbonGroupBox* g : m_groups) {
         width += g->sizeHint().width() + Spacing;
         height = std::max(height, g->sizeHint().height());
     }
-    return {width, height + 2 * Margin};
+    return {width, height + 2 * PageMargin};
 }
 
 QSize RibbonPage::minimumSizeHint() const
@@ -41,7 +41,7 @@ void RibbonPage::fitTo(int width)
     const int n = int(m_groups.size());
     QList<GroupSize> sizes(n, GroupSize::Large);
     const auto total = [&] {
-        int sum = 2 * Margin + std::max(0, n - 1) * Spacing;
+        int sum = 2 * PageMargin + std::max(0, n - 1) * Spacing;
         for (int i = 0; i < n; ++i)
             sum += m_groups[i]->widthAt(sizes[i]);
         return sum;
@@ -67,11 +67,11 @@ void RibbonPage::fitTo(int width)
 
 void RibbonPage::place()
 {
-    int x = Margin;
-    const int h = height() - 2 * Margin;
+    int x = PageMargin;
+    const int h = height() - 2 * PageMargin;
     for (RibbonGroupBox* g : m_groups) {
         const int w = g->widthAt(g->size());
-        g->setGeometry(QStyle::visualRect(layoutDirection(), rect(), QRect(x, Margin, w, h)));
+        g->setGeometry(QStyle::visualRect(layoutDirection(), rect(), QRect(x, PageMargin, w, h)));
         x += w + Spacing;
     }
 }

@@ -7,9 +7,11 @@ inline constexpr int Overflow = 6;
 inline constexpr int TypeMismatch = 13;
 inline constexpr int RuntimeFileNotFound = 53;
 inline constexpr int DllLoadError = 48;
+inline constexpr int PathFileAccessError = 75;
 inline constexpr int ObjectNotSet = 91;
 inline constexpr int InvalidUseOfNull = 94;
 inline constexpr int MemberNotSupported = 438;
+inline constexpr int InvalidPicture = 481;
 
 // Database error numbers (Jet and ADO).
 inline constexpr int NoCurrentRecord = 3021;

@@ -13,6 +13,8 @@
 #include <QSqlError>
 #include <QUrl>
 
+#include <sqlite3.h>
+
 namespace vesk {
 
 namespace {
@@ -41,10 +43,7 @@ bool changesSchema(const QString& sql)
 }
 
 // Prepared statements kept per connection; past this many they are all let go.
-constexpr qsizetype KeptLimit = 200;
-
-constexpr int SqliteBusy = 5;
-constexpr int SqliteLocked = 6;
+constexpr qsizetype KeptQueryLimit = 200;
 
 } // namespace
 
@@ -84,7 +83,7 @@ void Connection::open(const QString& path, OpenMode mode)
         db = QSqlDatabase();
         close();
         const int code = sqliteResultCode(err);
-        if (code == SqliteBusy || code == SqliteLocked)
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
             throw VeskError(ErrNo::FileInUse, QStringLiteral("Could not use '%1'; file already in use.").arg(path));
         if (code == 26 || code == 11)
             throw VeskError(ErrNo::UnrecognizedFormat, QStringLiteral("Unrecognized database format '%1'.").arg(path));
@@ -202,7 +201,7 @@ QSqlQuery& Connection::keptQuery(const QString& sql, const QVariantList& params)
     if (it != m_kept.end() && (*it)->boundValues().size() != params.size())
         it = m_kept.end(); // prepared anew, so that a wrong count of values is still refused
     if (it == m_kept.end()) {
-        if (m_kept.size() >= KeptLimit)
+        if (m_kept.size() >= KeptQueryLimit)
             m_kept.clear();
         auto q = std::make_shared<QSqlQuery>(database());
         q->setForwardOnly(true);

@@ -7,7 +7,7 @@ namespace vesk {
 namespace {
 
 // Past this many free statements a returned one is let go instead of kept.
-constexpr qsizetype KeptLimit = 200;
+constexpr qsizetype FreeStatementLimit = 200;
 
 } // namespace
 
@@ -25,7 +25,7 @@ void KeptStatements::giveBack(const QString& sql, sqlite3_stmt* statement, quint
 {
     if (!statement)
         return;
-    if (generation != m_generation || m_free.size() >= KeptLimit || m_free.contains(sql)) {
+    if (generation != m_generation || m_free.size() >= FreeStatementLimit || m_free.contains(sql)) {
         sqlite3_finalize(statement);
         return;
     }

@@ -1,3 +1,4 @@
+#include "platform/core/ErrorNumbers.h"
 #include "platform/reportengine/ReportOutput.h"
 
 #include "platform/core/VeskError.h"
@@ -17,7 +18,6 @@ QPageSize pageSizeOf(const RenderedReport& report)
                      QString(), QPageSize::ExactMatch);
 }
 
-constexpr int PathFileAccessError = 75;
 
 } // namespace
 
@@ -31,7 +31,7 @@ void writePdf(const RenderedReport& report, const QString& path, const QString& 
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter;
     if (!painter.begin(&writer))
-        throw VeskError(PathFileAccessError, QStringLiteral("Path/File access error: %1").arg(path));
+        throw VeskError(ErrNo::PathFileAccessError, QStringLiteral("Path/File access error: %1").arg(path));
     for (int i = 0; i < report.pageCount(); ++i) {
         if (i > 0)
             writer.newPage();
@@ -47,7 +47,7 @@ void printPages(const RenderedReport& report, QPrinter& printer, int fromPage, i
     printer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter;
     if (!painter.begin(&printer))
-        throw VeskError(PathFileAccessError, QStringLiteral("The printer cannot print"));
+        throw VeskError(ErrNo::PathFileAccessError, QStringLiteral("The printer cannot print"));
     scaleToTwips(painter, printer.resolution());
     const int first = fromPage > 0 ? fromPage - 1 : 0;
     const int last = toPage > 0 ? std::min(toPage, report.pageCount()) - 1 : report.pageCount() - 1;

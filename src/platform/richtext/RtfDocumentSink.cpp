@@ -6,7 +6,6 @@ namespace vesk {
 
 namespace {
 
-constexpr double TwipsPerPixel = 15.0; // 1440 twips an inch at 96 pixels an inch
 
 } // namespace
 
@@ -52,15 +51,15 @@ QTextBlockFormat RtfDocumentSink::blockFormat(const RtfParaProps& props)
     case RtfParaProps::Justify: format.setAlignment(Qt::AlignJustify); break;
     }
     if (props.left != 0)
-        format.setLeftMargin(props.left / TwipsPerPixel);
+        format.setLeftMargin(props.left / RtfTwipsPerPixel);
     if (props.right != 0)
-        format.setRightMargin(props.right / TwipsPerPixel);
+        format.setRightMargin(props.right / RtfTwipsPerPixel);
     if (props.firstLine != 0)
-        format.setTextIndent(props.firstLine / TwipsPerPixel);
+        format.setTextIndent(props.firstLine / RtfTwipsPerPixel);
     if (props.before != 0)
-        format.setTopMargin(props.before / TwipsPerPixel);
+        format.setTopMargin(props.before / RtfTwipsPerPixel);
     if (props.after != 0)
-        format.setBottomMargin(props.after / TwipsPerPixel);
+        format.setBottomMargin(props.after / RtfTwipsPerPixel);
     return format;
 }
 

@@ -5,6 +5,9 @@
 
 namespace vesk {
 
+// 1440 twips an inch at 96 pixels an inch.
+inline constexpr double RtfTwipsPerPixel = 15.0;
+
 // Character properties as the RTF reader tracks them per group.
 struct RtfCharProps
 {

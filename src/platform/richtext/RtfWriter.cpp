@@ -1,5 +1,7 @@
 #include "platform/richtext/RtfWriter.h"
 
+#include "platform/richtext/RtfProps.h"
+
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -8,7 +10,6 @@ namespace vesk {
 
 namespace {
 
-constexpr double TwipsPerPixel = 15.0;
 
 QString escapedName(const QString& name)
 {
@@ -144,7 +145,7 @@ void RtfWriter::writeParagraph(const QTextBlock& block)
     else
         word("ql");
     const double indentWidth = m_document->indentWidth();
-    const auto twips = [](double pixels) { return qRound(pixels * TwipsPerPixel); };
+    const auto twips = [](double pixels) { return qRound(pixels * RtfTwipsPerPixel); };
     if (const int left = twips(format.leftMargin() + format.indent() * indentWidth))
         word("li", left);
     if (const int right = twips(format.rightMargin()))

@@ -6,14 +6,14 @@ namespace vesk {
 
 namespace {
 
-struct Variant
+struct ShapeAVariant
 {
     const char* name;
     const char* title;
     bool painting;
 };
 
-const Variant variants[] = {
+const ShapeAVariant shapeAVariants[] = {
     {"BillCheckFormat1", "FINAL BILL CHECK REPORT", false},
     {"BillCheckForma3", "BILL CHECK REPORT", false},
     {"BillCheckFormat4", "VERIFICATION OF THE REPAIRER'S FINAL BILL", false},
@@ -23,9 +23,9 @@ const Variant variants[] = {
     {"PaintBillCheckFormat2", "BILL CHECK STATEMENT WITH PAINTING", true},
 };
 
-const Variant& variantOf(const QString& name)
+const ShapeAVariant& variantOf(const QString& name)
 {
-    return findVariant(variants, name);
+    return findVariant(shapeAVariants, name);
 }
 
 } // namespace
@@ -42,7 +42,7 @@ BillCheckShapeA::BillCheckShapeA(const QString& layoutName)
 
 QStringList BillCheckShapeA::layoutNames()
 {
-    return variantNames(variants);
+    return variantNames(shapeAVariants);
 }
 
 } // namespace vesk

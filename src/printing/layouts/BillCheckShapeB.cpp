@@ -10,13 +10,13 @@ namespace vesk {
 
 namespace {
 
-struct Variant
+struct ShapeBVariant
 {
     const char* name;
     const char* title;
 };
 
-const Variant variants[] = {
+const ShapeBVariant shapeBVariants[] = {
     {"BillCheckFormat2", "FINAL BILL CHECK REPORT"},
     {"BillCheckFormat8", "BILL CHECK OF THE REPAIRER'S INVOICE"},
 };
@@ -37,7 +37,7 @@ std::optional<QDate> dateOf(const report::ReportObject& field)
 BillCheckShapeB::BillCheckShapeB(const QString& layoutName)
     : BillLayout(readLayoutDocument(QStringLiteral("BillCheckShapeB.vlay"),
                                     {{QStringLiteral("NAME"), layoutName},
-                                     {QStringLiteral("TITLE"), QString::fromLatin1(findVariant(variants, layoutName).title)}}))
+                                     {QStringLiteral("TITLE"), QString::fromLatin1(findVariant(shapeBVariants, layoutName).title)}}))
     , m_firstReference(object(sub2, QStringLiteral("PolicyNo")))
     , m_firstDate(object(sub2, QStringLiteral("PeriodFromdate")))
     , m_secondDate(object(sub2, QStringLiteral("Periodtodate")))
@@ -53,7 +53,7 @@ BillCheckShapeB::BillCheckShapeB(const QString& layoutName)
 
 QStringList BillCheckShapeB::layoutNames()
 {
-    return variantNames(variants);
+    return variantNames(shapeBVariants);
 }
 
 void BillCheckShapeB::Subreport2_Section1_Format()

@@ -6,14 +6,14 @@ namespace vesk {
 
 namespace {
 
-struct Variant
+struct SubreportVariant
 {
     const char* name;
     const char* title;
     const char* wordsSection;
 };
 
-const Variant variants[] = {
+const SubreportVariant subreportVariants[] = {
     {"BillReport4", "INVOICE", "Section21"},
     {"BillReport5", "BILL OF SURVEY FEES", "Section14"},
 };
@@ -23,18 +23,18 @@ const Variant variants[] = {
 FeeBillSingleSubreport::FeeBillSingleSubreport(const QString& layoutName)
     : BillLayout(readLayoutDocument(QStringLiteral("FeeBillSingleSubreport.vlay"),
                                     {{QStringLiteral("NAME"), layoutName},
-                                     {QStringLiteral("TITLE"), QString::fromLatin1(findVariant(variants, layoutName).title)},
-                                     {QStringLiteral("WORDS"), QString::fromLatin1(findVariant(variants, layoutName).wordsSection)}}))
+                                     {QStringLiteral("TITLE"), QString::fromLatin1(findVariant(subreportVariants, layoutName).title)},
+                                     {QStringLiteral("WORDS"), QString::fromLatin1(findVariant(subreportVariants, layoutName).wordsSection)}}))
 {
     addSideBySide(QStringLiteral("Section4"), {}, QStringLiteral("HeaderLeft"), QStringLiteral("HeaderRight"),
                   QStringLiteral("LodGraphic"));
-    addAmountInWords(QString::fromLatin1(findVariant(variants, layoutName).wordsSection), QStringLiteral("Subreport1"),
+    addAmountInWords(QString::fromLatin1(findVariant(subreportVariants, layoutName).wordsSection), QStringLiteral("Subreport1"),
                      QStringLiteral("GrandTotal"), QStringLiteral("AmountWords"));
 }
 
 QStringList FeeBillSingleSubreport::layoutNames()
 {
-    return variantNames(variants);
+    return variantNames(subreportVariants);
 }
 
 } // namespace vesk
