@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 
 #include <QString>
 #include <QVariant>
@@ -31,8 +32,10 @@ inline void insurer(int companycode = 1, int branch = 1, const QString& name = Q
                           {branch, companycode});
 }
 
+// The report's rows in one transaction (or in the caller's).
 inline void add(const Report& r)
 {
+    vesk::Transaction tx;
     insurer();
     vesk::DbCon().execute(
         "INSERT INTO PolicyMaster (Transactionno, PolicyCode, Shiftto, Reporttext, PolicyNo, Claimno, ReportDate, "
@@ -42,6 +45,7 @@ inline void add(const Report& r)
     if (r.policyCode == 1 || r.policyCode == 2)
         vesk::DbCon().execute("INSERT INTO SpotFinalRegister (Transactionno, RegistereNo) VALUES (?, ?)",
                               {r.transactionno, r.registration});
+    tx.commit();
 }
 
 inline void addMotor(int transactionno, int policyCode = 1)

@@ -14,6 +14,7 @@
 #include "common/AppState.h"
 #include "platform/db/Connection.h"
 #include "platform/db/FastQuery.h"
+#include "platform/db/Transaction.h"
 #include "platform/grid/KeyCodes.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBoxScript.h"
@@ -122,9 +123,10 @@ private Q_SLOTS:
         m_folder->installResources();
         m_folder->connect();
         m_script = std::make_unique<MessageBoxScript>();
+        registerFakeWindows();
+        Transaction fixture;
         for (const QString& sql : laterTables)
             DbCon().execute(sql);
-        registerFakeWindows();
         // Finals 1-3, spots 4-5, a reinspection, a theft opinion, an investigation, a fire report.
         addReport(1, 1, "FIN", "Ramesh Patil", "MH12 AB 1001");
         addReport(2, 1, "FIN", "O'Brien & Sons", "MH14 CD 2002", true);
@@ -141,6 +143,7 @@ private Q_SLOTS:
         DbCon().execute("INSERT INTO ValuationMaster VALUES (3, 11, '2024-05-01', 'V One', 'Pune', 'Bank', 'Camp')");
         DbCon().execute("INSERT INTO ValuationMaster VALUES (4, 12, '2024-05-02', 'V Two', 'Pune', 'Bank', 'Camp')");
         DbCon().execute("INSERT INTO letter VALUES (2, 5, '2024-06-01', 'Mr A', 'Nagpur', 'Claim')");
+        fixture.commit();
         ReportTypeNo = 0;
         CurTransactionno = 0;
     }

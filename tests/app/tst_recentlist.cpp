@@ -85,8 +85,10 @@ private Q_SLOTS:
         m_folder->connect();
         m_script = std::make_unique<MessageBoxScript>();
         registerFakeWindows();
+        Transaction fixture;
         for (int n = 1; n <= 12; ++n)
             reportrows::addMotor(n, n % 2 ? 1 : 2);
+        fixture.commit();
     }
 
     void cleanup()

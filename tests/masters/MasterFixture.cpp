@@ -1,6 +1,7 @@
 #include "MasterFixture.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 #include "platform/grid/VeskGrid.h"
 
 #include <QSqlQuery>
@@ -136,6 +137,7 @@ QString focusName()
 
 void addMoreMasterRows()
 {
+    Transaction fixture;
     addPartLabour(QStringLiteral("Front Bumper"), QStringLiteral("F"), QStringLiteral("Plastic, painted"));
     addPartLabour(QStringLiteral("Head Lamp Assy. RH"), QStringLiteral("G"));
     addPartLabour(QStringLiteral("Bonnet"), QStringLiteral("M"));
@@ -164,10 +166,12 @@ void addMoreMasterRows()
     addValuationGroup(1, QStringLiteral("Body"));
     addValuationGroup(2, QStringLiteral("Engine"));
     addValuationGroup(3, QStringLiteral("Accessories"));
+    fixture.commit();
 }
 
 void addMasterRows()
 {
+    Transaction fixture;
     addCompany(1, QStringLiteral("The New India Assurance Co. Ltd."));
     addCompany(2, QStringLiteral("National Insurance Co. Ltd."));
     addCompany(7, QStringLiteral("United India Insurance Co. Ltd."));
@@ -194,6 +198,7 @@ void addMasterRows()
     addListEntry(QStringLiteral("Typeofbody"), QStringLiteral("Hatchback"));
     addListEntry(QStringLiteral("Typeofbody"), QStringLiteral("Pick-up van"));
     addListEntry(QStringLiteral("Colour"), QStringLiteral("Red"));
+    fixture.commit();
 }
 
 QStringList columnValues(const QString& table, const QString& column, const QString& orderBy)

@@ -13,6 +13,7 @@
 #include "particulars/ParticularsDateEditor.h"
 #include "particulars/ParticularsGrid.h"
 #include "particulars/ParticularsRow.h"
+#include "platform/db/Transaction.h"
 #include "platform/grid/GridList.h"
 #include "platform/grid/GridView.h"
 #include "platform/grid/VeskGrid.h"
@@ -136,6 +137,7 @@ private Q_SLOTS:
     void init()
     {
         f.setUp();
+        Transaction fixture;
         test::addMasterRows();
         // Keys past 16 bits, and office codes that begin one another.
         test::addCompany(40000, "Bajaj Allianz GIC Ltd.");
@@ -147,6 +149,7 @@ private Q_SLOTS:
         test::addMake(40001, "Mahindra");
         test::addModel(70002, 40001, "Scorpio N");
         test::addModel(70003, 40001, "XUV700");
+        fixture.commit();
     }
 
     void cleanup()

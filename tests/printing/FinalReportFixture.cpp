@@ -10,6 +10,7 @@
 #include "masters/MakeModelStore.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/Recordset.h"
 #include "settings/LetterheadStore.h"
 #include "totals/PaintStore.h"
@@ -181,6 +182,7 @@ LossLine lossLine(int lossId, const char* basis, int srno, const char* caption, 
 
 void FinalReportFixture::add(int photoCount)
 {
+    Transaction fixture;
     createPhotoTransactionTable();
     addLetterhead();
     addParticulars();
@@ -192,6 +194,7 @@ void FinalReportFixture::add(int photoCount)
         writePhoto(programPath(QStringLiteral("Photo/FINAL_301/") + file), i);
         addPhotoRow(T, QStringLiteral("FINAL_301"), file);
     }
+    fixture.commit();
 }
 
 } // namespace vesk::test

@@ -4,6 +4,7 @@
 
 #include "platform/core/ProgramFolder.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 
 namespace vesk::test {
 
@@ -80,6 +81,7 @@ void addDamageLines(int count)
 
 void SpotReportFixture::add(int lineCount, int photoCount)
 {
+    Transaction fixture;
     createPhotoTransactionTable();
     addFirmAndMasters();
     addReport();
@@ -89,6 +91,7 @@ void SpotReportFixture::add(int lineCount, int photoCount)
         writePhoto(programPath(QStringLiteral("Photo/SPOT_401/") + file), i);
         addPhotoRow(T, QStringLiteral("SPOT_401"), file);
     }
+    fixture.commit();
 }
 
 } // namespace vesk::test
