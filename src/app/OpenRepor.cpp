@@ -263,7 +263,7 @@ void OpenRepor::deleteCurrent()
         return;
     const qint32 number = m_grid->textMatrix(m_grid->row(), 1).toInt();
     if (messageBox(QStringLiteral("Are you sure do you want to delete this record ?"), QStringLiteral("Confirm"),
-                   MsgIcon::None, MsgButtons::YesNo, this) == MsgResult::Yes) {
+                   MsgIcon::None, MsgButtons::YesNo, this, MsgDefault::Second) == MsgResult::Yes) {
         if (!ReportDeletion::tableInUse(number).isEmpty()) {
             messageBox(QStringLiteral("Record in use "), QStringLiteral("Cancel delegte"), MsgIcon::None,
                        MsgButtons::OkOnly, this);

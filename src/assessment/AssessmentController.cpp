@@ -444,7 +444,8 @@ void AssessmentController::Delete_AssessmentRow(int row)
     const int group = int(AssessmentCells::amountAt(g, row, Groupcode));
     AssessmentMarks::Mark_DeletedRow(g, row, true);
     const MsgResult answer =
-        messageBox(Rules::deleteQuestion(group), Rules::DeleteTitle, MsgIcon::Question, MsgButtons::YesNo, g.window());
+        messageBox(Rules::deleteQuestion(group), Rules::DeleteTitle, MsgIcon::Question, MsgButtons::YesNo, g.window(),
+                   MsgDefault::Second);
     if (answer != MsgResult::Yes) {
         AssessmentMarks::Mark_DeletedRow(g, row, false);
         return;

@@ -238,7 +238,7 @@ void BillCheckPage::PushButton2_Click()
     if (hadLines &&
         messageBox(
             QStringLiteral("Aru sure do you want to re import estimate and delete current billcheck? "),
-            QStringLiteral("Confirm"), MsgIcon::None, MsgButtons::YesNo, window()) == MsgResult::No)
+            QStringLiteral("Confirm"), MsgIcon::None, MsgButtons::YesNo, window(), MsgDefault::Second) == MsgResult::No)
         return;
     importLines(lines);
     if (!hadLines)

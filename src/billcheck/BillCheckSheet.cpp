@@ -179,7 +179,7 @@ void BillCheckSheet::Delete_BillcheckRow(int row)
         return;
     const int group = qint32(roundHalfEven(leadingNumber(m_grid.textMatrix(row, Group))));
     if (messageBox(BillCheckRules::deleteQuestion(group), QStringLiteral("Delete Estimate Row"),
-                   MsgIcon::Question, MsgButtons::YesNo, window()) == MsgResult::No)
+                   MsgIcon::Question, MsgButtons::YesNo, window(), MsgDefault::Second) == MsgResult::No)
         return;
     BillCheckStore::deleteLine(m_host.transactionno(), qint64(leadingNumber(m_grid.textMatrix(row, IdNo))));
     if (m_grid.rows() < 3) {

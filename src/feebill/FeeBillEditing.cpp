@@ -284,7 +284,7 @@ void FeeBillPage::deleteRow(VeskGrid& grid, const BillTable& table)
         return;
     const qint64 key = grid.textMatrix(r, table.keyCol()).toLongLong();
     if (key > 0 && messageBox(QStringLiteral("Delete this row from the bill?"), QStringLiteral("VESK"), MsgIcon::Question,
-                              MsgButtons::YesNo, this) == MsgResult::No)
+                              MsgButtons::YesNo, this, MsgDefault::Second) == MsgResult::No)
         return;
     const QList<QStringList> before = snapshot(grid);
     const QList<QStringList> linesBefore = snapshot(*m_fg4);

@@ -257,7 +257,7 @@ void LossBasisPage::Delete_LossRow(int row)
         return;
     AssessmentMarks::Mark_DeletedRow(*m_grid, row, true);
     if (messageBox(QStringLiteral("Are You sure do you want to delete this record ? "), QStringLiteral("Confirm"),
-                   MsgIcon::None, MsgButtons::YesNo, this) == MsgResult::No) {
+                   MsgIcon::None, MsgButtons::YesNo, this, MsgDefault::Second) == MsgResult::No) {
         AssessmentMarks::Mark_DeletedRow(*m_grid, row, false);
         m_sheet->write(m_sheet->lines()); // the total lines' own looks
         return;
@@ -320,7 +320,8 @@ void LossBasisPage::openDesigner()
     if (!m_report.isNewReport()) {
         if (messageBox(QStringLiteral("The loss formats have changed. Lay out this report's loss basis again from "
                                       "them? The amounts of its sheet will be deleted."),
-                       QStringLiteral("Confirm"), MsgIcon::Question, MsgButtons::YesNo, this) == MsgResult::No)
+                       QStringLiteral("Confirm"), MsgIcon::Question, MsgButtons::YesNo, this, MsgDefault::Second)
+            == MsgResult::No)
             return;
         Delete_LossAssess();
     }

@@ -317,7 +317,7 @@ void Totalloss::deleteLine()
     if (id == 0)
         return;
     if (messageBox(QStringLiteral("Are you sure do you want to delete this record "), QStringLiteral("Confirm"),
-                   MsgIcon::None, MsgButtons::YesNo, this) == MsgResult::No)
+                   MsgIcon::None, MsgButtons::YesNo, this, MsgDefault::Second) == MsgResult::No)
         return;
     LossFormatStore::deleteLine(id);
     m_changed = true;

@@ -36,7 +36,7 @@ const QString BothChoices = QStringLiteral("Please Select both Part and Make Pro
 bool askDelete(QWidget* parent)
 {
     return messageBox(QStringLiteral("Are you sure want to Delete this Record?"), QStringLiteral("Delete"),
-                      MsgIcon::None, MsgButtons::YesNo, parent)
+                      MsgIcon::None, MsgButtons::YesNo, parent, MsgDefault::Second)
            == MsgResult::Yes;
 }
 
@@ -295,7 +295,7 @@ void Assessmentlabour::Delete_Item(qint64 key, const QString& name)
         return;
     // The question names the item it deletes.
     if (messageBox(QStringLiteral("Are you sure want to Delete this Record?") + QLatin1Char('\n') + name,
-                   QStringLiteral("Delete"), MsgIcon::None, MsgButtons::YesNo, this)
+                   QStringLiteral("Delete"), MsgIcon::None, MsgButtons::YesNo, this, MsgDefault::Second)
         != MsgResult::Yes)
         return;
     const bool done =

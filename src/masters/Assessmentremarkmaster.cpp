@@ -151,7 +151,8 @@ void Assessmentremarkmaster::remove()
         idno = MasterGrid::keyAt(*m_fgremark, m_fgremark->row(), RemarkKeyCol);
     if (idno == 0)
         return;
-    if (messageBox(QStringLiteral("Are sure you want delete this record."), {}, MsgIcon::None, MsgButtons::YesNo, this)
+    if (messageBox(QStringLiteral("Are sure you want delete this record."), {}, MsgIcon::None, MsgButtons::YesNo, this,
+                   MsgDefault::Second)
         != MsgResult::Yes)
         return;
     const bool done = runGuarded(QStringLiteral("Delete Record Error"), this,

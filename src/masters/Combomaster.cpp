@@ -144,7 +144,7 @@ void Combomaster::remove()
     if (m_isNew)
         return;
     if (messageBox(QStringLiteral("Are you sure you want to delete this record."), QString(), MsgIcon::Question,
-                   MsgButtons::YesNo, this)
+                   MsgButtons::YesNo, this, MsgDefault::Second)
         != MsgResult::Yes)
         return;
     const bool done = runGuarded(QStringLiteral("Delete Record Error"), this,

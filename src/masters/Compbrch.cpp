@@ -364,7 +364,7 @@ void Compbrch::Delete_Office()
             return false;
         }
         if (messageBox(QStringLiteral("Are you sure do you want to delete this record ?"),
-                       QStringLiteral("Delete Message"), MsgIcon::Question, MsgButtons::YesNo, this)
+                       QStringLiteral("Delete Message"), MsgIcon::Question, MsgButtons::YesNo, this, MsgDefault::Second)
             == MsgResult::Yes) {
             CompanyStore::deleteOffice(m_selBranchautocode);
             Load_Offices();

@@ -145,7 +145,7 @@ void PlaceofMaster::Remove_Place()
     if (m_selPlaceofsucode == 0)
         return;
     if (messageBox(QStringLiteral("Are sure you want delete this record."), QStringLiteral("Removing Place of survey"),
-                   MsgIcon::Question, MsgButtons::YesNo, this)
+                   MsgIcon::Question, MsgButtons::YesNo, this, MsgDefault::Second)
         != MsgResult::Yes)
         return;
     const bool done = runGuarded(QStringLiteral("Delete Record Error"), this,

@@ -129,7 +129,7 @@ void RemarkMaster::Delete_Remark()
     if (isNewMode())
         return;
     if (messageBox(QStringLiteral("Are you sure do you want to delete this Remark ?"), QStringLiteral("Delete Message"),
-                   MsgIcon::None, MsgButtons::YesNo, this)
+                   MsgIcon::None, MsgButtons::YesNo, this, MsgDefault::Second)
         == MsgResult::Yes) {
         const bool done = runGuarded(QStringLiteral("Delete Record Error"), this,
                                      [&] { StockRemarkStore::deleteRemark(m_remarknumber); });

@@ -242,7 +242,7 @@ void Spot3Master::newRecord()
 void Spot3Master::Delete_SpotRow()
 {
     if (messageBox(QStringLiteral("Are you sure you want to delete the record ?"), QStringLiteral("Delete Record "),
-                   MsgIcon::Question, MsgButtons::YesNo, this)
+                   MsgIcon::Question, MsgButtons::YesNo, this, MsgDefault::Second)
         != MsgResult::Yes)
         return;
     const bool done = runGuarded(QStringLiteral("Delete Record Error"), this, [&] {

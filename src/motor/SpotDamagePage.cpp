@@ -267,7 +267,8 @@ void SpotDamagePage::Delete_SpotLine()
     const qint64 id = m_grid->textMatrix(row, IdCol).toLongLong();
     if (id <= 0)
         return;
-    if (messageBox(SpotLines::DeleteQuestion, QCoreApplication::applicationName(), MsgIcon::None, MsgButtons::YesNo, this)
+    if (messageBox(SpotLines::DeleteQuestion, QCoreApplication::applicationName(), MsgIcon::None, MsgButtons::YesNo, this,
+                   MsgDefault::Second)
         != MsgResult::Yes)
         return;
     SpotLines::remove(id);

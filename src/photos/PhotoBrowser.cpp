@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -60,7 +61,6 @@ PhotoBrowser::PhotoBrowser(QWidget* parent)
     , m_thumbnails(new ThumbnailLoader(this))
 {
     setWindowTitle(QStringLiteral("Photo Browser"));
-    m_dir->setReadOnly(true);
     m_dir->setToolTip(QStringLiteral("Double Click on image folder to display image list"));
     m_browse->setToolTip(m_dir->toolTip());
     m_combo->addItems({QStringLiteral("*.jpg"), QStringLiteral("*.bmp"), QStringLiteral("*.gif")});
@@ -138,6 +138,8 @@ PhotoBrowser::PhotoBrowser(QWidget* parent)
         };
     };
     connect(m_browse, &QPushButton::clicked, this, step([this] { chooseFolder(); }));
+    connect(m_dir, &QLineEdit::returnPressed, this,
+            step([this] { listFolder(QDir::fromNativeSeparators(m_dir->text().trimmed())); }));
     connect(m_combo, &QComboBox::activated, this, step([this] { Combo1_Click(); }));
     connect(m_fg, &VeskGrid::clicked, this, [this](int row, int col) {
         runGuarded(QStringLiteral("Error photo load "), this, [&] { fg_Click(row, col); });
@@ -182,6 +184,17 @@ void PhotoBrowser::showEvent(QShowEvent* event)
     m_restored = true;
     SelectedImage = false;
     runLogged(lcUi(), QStringLiteral("Photo Browser: last folder"), [this] { restoreLastPath(); });
+}
+
+void PhotoBrowser::keyPressEvent(QKeyEvent* event)
+{
+    // Enter in the folder box has listed the folder typed there; it neither clicks a button
+    // nor closes the window.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && focusWidget() == m_dir) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 QString PhotoBrowser::lastPathFile() const

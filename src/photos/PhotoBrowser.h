@@ -57,9 +57,12 @@ public:
     QLabel* lbltotalimages() const { return m_running; }
     QLabel* lblfdname() const { return m_folderName; }
     QProgressBar* ProgressBar1() const { return m_progress; }
+    // The folder box: shows the folder listed; a path typed there and confirmed with Enter is listed.
+    QLineEdit* Dir1() const { return m_dir; }
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString lastPathFile() const;

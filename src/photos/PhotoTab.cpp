@@ -311,7 +311,7 @@ void PhotoTab::CmdDel_Click()
     if (id == 0)
         return;
     if (messageBox(QStringLiteral("Are you sure want to Delete this Photo?"), QStringLiteral("Delete"), MsgIcon::Question,
-                   MsgButtons::YesNo, this) != MsgResult::Yes)
+                   MsgButtons::YesNo, this, MsgDefault::Second) != MsgResult::Yes)
         return;
     m_viewer->clearPicture();
     if (!runGuarded(deleteSink(this), [&] { PhotoStore::deletePhoto(id); }))

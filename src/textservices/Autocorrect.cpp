@@ -248,7 +248,7 @@ void Autocorrect::remove()
         return;
     runGuarded(shownHere(QStringLiteral("Delete Record Error"), this), [&] {
         if (messageBox(QStringLiteral("Are you sure do you want to delete this record ?"),
-                       QStringLiteral("Delete Message"), MsgIcon::None, MsgButtons::YesNo, this)
+                       QStringLiteral("Delete Message"), MsgIcon::None, MsgButtons::YesNo, this, MsgDefault::Second)
             == MsgResult::Yes) {
             m_library.deleteCurrent();
         }

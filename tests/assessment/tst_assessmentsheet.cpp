@@ -1,10 +1,12 @@
 #include "AssessmentFixture.h"
+#include "ModalSteps.h"
 #include "SheetEditing.h"
 #include "assessment/AddLessGrid.h"
 #include "assessment/AssessmentColumns.h"
 #include "assessment/AssessmentRules.h"
 #include "platform/grid/KeyCodes.h"
 
+#include <QMessageBox>
 #include <QTableView>
 #include <QtTest>
 
@@ -336,6 +338,7 @@ private Q_SLOTS:
         QCOMPARE(asked.title, QStringLiteral("Delete Estimate Row"));
         QCOMPARE(asked.icon, MsgIcon::Question);
         QCOMPARE(asked.buttons, MsgButtons::YesNo);
+        QCOMPARE(asked.defaultButton, MsgDefault::Second);
         QCOMPARE(f.lineCount(), lines);
         QCOMPARE(g().rows(), rows);
         if (!yes || onlyRow)
@@ -344,6 +347,28 @@ private Q_SLOTS:
             QCOMPARE(g().textMatrix(1, Particular), QString());
             QCOMPARE(g().textMatrix(1, Autotrn), QString());
         }
+    }
+
+    // Delete pressed on a stored line by mistake, then Enter on the question: the line stays.
+    void enterAfterDeleteKeepsTheLine()
+    {
+        storeFirstPart();
+        f.m_script.reset(); // the question is a real message box
+        f.m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.m_window.get()));
+        g().setCurrentCell(1, Particular);
+        g().view()->setFocus();
+        bool asked = false;
+        QString question;
+        test::whenModalShown<QMessageBox>(f.m_window.get(), asked, [&](QMessageBox& box) {
+            question = box.text();
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        QTest::keyClick(g().view(), Qt::Key_Delete);
+        QVERIFY(asked);
+        QCOMPARE(question, QStringLiteral("Are you sure do you want to delete this Part ?"));
+        QCOMPARE(f.lineCount(), 1);
+        QCOMPARE(g().textMatrix(1, Particular), QStringLiteral("Bumper"));
     }
 
     void deleteOfANewRowAsksNothing()

@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
@@ -422,6 +423,49 @@ private Q_SLOTS:
         if (count)
             QCOMPARE(fg.textMatrix(count - 1, PhotoBrowser::Path),
                      program.file(QString("camera/IMG_%1.jpg").arg(count, 3, 10, QChar('0'))));
+    }
+
+    // A folder path typed into the folder box and confirmed with Enter is listed; Enter opens no
+    // folder chooser and leaves the window open. A path that is no folder is refused and the
+    // list keeps what it shows.
+    void browserTypedFolder()
+    {
+        TestProgramFolder program;
+        program.connect();
+        writeJpegs(program.file("camera"), 3);
+        writeJpegs(program.file("card"), 2);
+        PhotoBrowser browser;
+        browser.setWindowState(Qt::WindowNoState);
+        browser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&browser));
+        CommonDialogScript chooser;
+        MessageBoxScript script;
+
+        QLineEdit* box = browser.Dir1();
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, program.file("camera"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!browser.isListing(), 10000);
+        QCOMPARE(browser.folder(), program.file("camera"));
+        QCOMPARE(browser.fg()->rows(), 3);
+        QVERIFY(chooser.shownTitles().isEmpty());
+        QVERIFY(browser.isVisible());
+
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, program.file("no such folder"));
+        QTest::keyClick(box, Qt::Key_Enter);
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown().first().text, "Error Occurred Path not found: " + program.file("no such folder"));
+        QCOMPARE(browser.folder(), program.file("camera"));
+        QCOMPARE(browser.fg()->rows(), 3);
+
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, program.file("card"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!browser.isListing(), 10000);
+        QCOMPARE(browser.fg()->rows(), 2);
+        QVERIFY(browser.isVisible());
     }
 
     // Add copies the ticked photographs into the report's folder (made with its parent),

@@ -7,10 +7,11 @@
 
 namespace vesk {
 
-MsgResult messageBox(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons, QWidget* parent)
+MsgResult messageBox(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons, QWidget* parent,
+                     MsgDefault defaultButton)
 {
     if (MessageBoxScript* script = MessageBoxScript::active())
-        return script->take({text, title, icon, buttons});
+        return script->take({text, title, icon, buttons, defaultButton});
 
     QMessageBox box(parent ? parent : QApplication::activeWindow());
     box.setText(text);
@@ -67,7 +68,7 @@ MsgResult messageBox(const QString& text, const QString& title, MsgIcon icon, Ms
     for (const Choice& c : choices)
         set |= c.button;
     box.setStandardButtons(set);
-    box.setDefaultButton(choices.first().button);
+    box.setDefaultButton(choices.at(qMin(qsizetype(defaultButton), choices.size() - 1)).button);
     const int pressed = box.exec();
     for (const Choice& c : choices)
         if (c.button == pressed)

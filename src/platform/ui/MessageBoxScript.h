@@ -12,6 +12,7 @@ struct ShownMessage
     QString title;
     MsgIcon icon;
     MsgButtons buttons;
+    MsgDefault defaultButton = MsgDefault::First;
 };
 
 // While a script is active, message boxes are not shown: each is recorded and answered
