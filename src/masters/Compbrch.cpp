@@ -141,6 +141,12 @@ QWidget* Compbrch::buildOfficeTab()
     m_fg2->setObjectName(QStringLiteral("fg2"));
     MasterGrid::setUp(*m_fg2);
 
+    // Tab follows the boxes as they stand on screen: down the left column, then the right.
+    const QList<QWidget*> order{m_companyMaster1, m_branchCode, m_brdiv,   m_city,    m_state,
+                                m_address1,       m_address2,   m_combo1, m_serchBy, m_fg2};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+
     auto* left = new QFormLayout;
     left->addRow(QStringLiteral("Company Name"), m_companyMaster1);
     left->addRow(QStringLiteral("Branch/D.O/R.O Code"), m_branchCode);

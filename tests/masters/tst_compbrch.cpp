@@ -7,6 +7,7 @@
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBoxScript.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -229,6 +230,30 @@ private Q_SLOTS:
         QCOMPARE(script.shown().first().text, QStringLiteral("Branch Code already exist"));
         QVERIFY(w.BranchCode()->text().isEmpty());
         QVERIFY(w.BranchCode()->hasFocus());
+    }
+
+    // Typed into the office form with Tab between the boxes, each value lands in the box the
+    // user sees next: Division, City, State, then Address 1 and 2.
+    void tabFollowsTheOfficeFormOnScreen()
+    {
+        MessageBoxScript script;
+        LookupKey = QStringLiteral("7");
+        Compbrch w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::mouseClick(w.BRDIV()->lineEdit(), Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Branch Office"));
+        for (const char* text : {"Pune", "Maharashtra", "FC Road", "Shivaji Nagar"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text));
+        }
+        QCOMPARE(w.BRDIV()->currentText(), QStringLiteral("Branch Office"));
+        QCOMPARE(w.City()->text(), QStringLiteral("Pune"));
+        QCOMPARE(w.State()->text(), QStringLiteral("Maharashtra"));
+        QCOMPARE(w.BranchAddress1()->text(), QStringLiteral("FC Road"));
+        QCOMPARE(w.BranchAddress2()->text(), QStringLiteral("Shivaji Nagar"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.Combo1());
     }
 
     void rewrittenOfficeKeepsItsCode()
