@@ -8,6 +8,7 @@
 #include "billcheck/BillCheckSheet.h"
 #include "billcheck/BillCheckStore.h"
 #include "billcheck/BillCheckSummaryPage.h"
+#include "common/DefaultTexts.h"
 #include "common/GuardedStep.h"
 #include "platform/core/Log.h"
 #include "platform/db/DbValue.h"
@@ -17,7 +18,6 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/MessageBox.h"
 #include "textservices/RichField.h"
-#include "textservices/RtfTextProcedures.h"
 #include "totals/PaintingPage.h"
 
 #include <QCheckBox>
@@ -189,8 +189,10 @@ void BillCheckPage::Load_SavedBillCheck(const Recordset& finalPage2)
 void BillCheckPage::tabShown()
 {
     m_inner->setCurrentIndex(TaxAndAddLess);
-    LoadDefaultIfEmpty(m_desc, DescDefaultId);
-    LoadDefaultIfEmpty(m_remark, RemarkDefaultId);
+    // Only an empty box takes its default; one holding blanks keeps them.
+    for (RichTextBox* box : {m_desc, m_remark})
+        if (box->text().isEmpty())
+            GetSetDefaultText(box, box == m_desc ? DescDefaultId : RemarkDefaultId, 0);
     m_engine->Calc_FbcExcess();
 }
 

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -157,6 +158,33 @@ private Q_SLOTS:
         QCOMPARE(reopened->summary()->fgFbcGt()->textMatrix(0, 1), QStringLiteral("10464.96"));
         QCOMPARE(reopened->fbcremark()->text(), QStringLiteral("Bill checked against the assessment."));
         QCOMPARE(reopened->FbcDate()->date(), QDate::currentDate());
+    }
+
+    // Coming back to the tab fills a description box with its default only when it is empty:
+    // a box holding one blank typed there keeps it.
+    void aBlankIsNotEmpty()
+    {
+        insertFinalReport();
+        DbCon().execute(QStringLiteral("INSERT OR REPLACE INTO DefaultText (DefaID, DefaultText) VALUES "
+                                       "('FBCDesc', 'Bill checked against the estimate'), "
+                                       "('fbcremark', 'Remarks as below')"));
+        MotorReport* w = openOnBillCheck();
+        QVERIFY(w);
+        BillCheckPage* page = w->billCheck();
+        QCOMPARE(page->FBCDesc()->text(), QStringLiteral("Bill checked against the estimate"));
+        QTest::mouseClick(page->FBCDesc()->viewport(), Qt::LeftButton);
+        QTest::keyClick(page->FBCDesc(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(page->FBCDesc(), Qt::Key_Space);
+        QTest::mouseClick(page->fbcremark()->viewport(), Qt::LeftButton);
+        QTest::keyClick(page->fbcremark(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(page->fbcremark(), Qt::Key_Delete);
+        QTabBar* tabs = w->C1Tab1()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(MotorTabs::Assessment).center());
+        QCOMPARE(w->C1Tab1()->currentIndex(), int(MotorTabs::Assessment));
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(MotorTabs::BillCheck).center());
+        QCOMPARE(w->C1Tab1()->currentIndex(), int(MotorTabs::BillCheck));
+        QCOMPARE(page->FBCDesc()->text(), QStringLiteral(" "));
+        QCOMPARE(page->fbcremark()->text(), QStringLiteral("Remarks as below"));
     }
 
     // A new report stores nothing from the tab.
