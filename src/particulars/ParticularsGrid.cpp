@@ -456,6 +456,8 @@ void ParticularsGrid::startEdit(int row, int col, bool* cancel)
     } else if (r->is("Memo")) {
         *cancel = true;
         openMemo(row);
+        // Typing on the row begins the text with what was typed, as in the other rows.
+        d->memo->insertPlainText(d->grid->editStartText());
     } else {
         prepareEditor(row);
     }

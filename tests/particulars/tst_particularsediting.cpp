@@ -292,6 +292,25 @@ private Q_SLOTS:
         QVERIFY(!memo->isVisible());
     }
 
+    // Typing on a selected memo row, as into a form, opens its editor with the typed text:
+    // nothing typed is lost and the selection stays on the row.
+    void typingOnAMemoRowBeginsItsText()
+    {
+        const int memoRow = row("Causeandnarure");
+        g()->showCell(memoRow, Col::Value);
+        g()->setCurrentCell(memoRow, Col::Value);
+        g()->view()->setFocus();
+        for (const QChar c : QStringLiteral("Brake failure")) // each key to where the focus is
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        ParticularsMemoEditor* memo = m_grid->memoEditor();
+        QVERIFY(memo->isVisible());
+        QCOMPARE(memo->toPlainText(), QStringLiteral("Brake failure"));
+        QCOMPARE(g()->row(), memoRow);
+        g()->view()->setFocus(); // leaving the editor
+        QCOMPARE(m_grid->valueOf("Causeandnarure"), QStringLiteral("Brake failure"));
+        QCOMPARE(g()->row(), memoRow);
+    }
+
     void theZoomEditorsTextIsWhatTheMemoStores()
     {
         g()->setCurrentCell(row("Causeandnarure"), Col::Value);

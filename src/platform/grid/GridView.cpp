@@ -55,9 +55,21 @@ bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     const int row = gridRow(index);
     if (m_grid->model()->cellType(row, index.column()) == GridDataType::Boolean)
         return false; // ticked by click or space, never through an editor
-    if (!m_grid->requestEdit(row, index.column()))
+    QString typed;
+    if (trigger == AnyKeyPressed && event && event->type() == QEvent::KeyPress)
+        typed = static_cast<QKeyEvent*>(event)->text();
+    if (!m_grid->requestEdit(row, index.column(), typed))
         return false;
     return QTableView::edit(index, trigger, event);
+}
+
+void GridView::keyboardSearch(const QString& search)
+{
+    // A key that began an editor of a startEdit handler (which took the focus) is that
+    // editor's, not a search that moves the current cell.
+    if (!hasFocus())
+        return;
+    QTableView::keyboardSearch(search);
 }
 
 void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)

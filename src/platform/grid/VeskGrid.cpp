@@ -607,7 +607,7 @@ void VeskGrid::setToolTipText(const QString& text)
 
 // ---- editing -----------------------------------------------------------------------------
 
-bool VeskGrid::requestEdit(int row, int col)
+bool VeskGrid::requestEdit(int row, int col, const QString& typed)
 {
     bool cancel = false;
     Q_EMIT beforeEdit(row, col, &cancel);
@@ -616,7 +616,9 @@ bool VeskGrid::requestEdit(int row, int col)
     m_editRow = row;
     m_editCol = col;
     m_editEnd = GridEditEnd::FocusLost;
+    m_editStartText = typed;
     Q_EMIT startEdit(row, col, &cancel);
+    m_editStartText.clear();
     return !cancel;
 }
 

@@ -117,6 +117,9 @@ public:
     GridEditEnd lastEditEnd() const { return m_editEnd; }
     int editRow() const { return m_editRow; }
     int editCol() const { return m_editCol; }
+    // The text typed that began the edit being started; empty when Enter, a double-click or
+    // the code began it. A handler of startEdit that opens an editor of its own puts it there.
+    QString editStartText() const { return m_editStartText; }
 
     // Current cell and scrolling
     int row() const;
@@ -189,7 +192,7 @@ private:
     friend class GridDelegate;
 
     // Called by the view and its delegate.
-    bool requestEdit(int row, int col);
+    bool requestEdit(int row, int col, const QString& typed = QString());
     bool requestMove(int newRow, int newCol);
     void editorClosed();
     void currentMoved(int oldRow, int oldCol);
@@ -222,6 +225,7 @@ private:
     int m_editRow = -1;
     int m_editCol = -1;
     GridEditEnd m_editEnd = GridEditEnd::Code;
+    QString m_editStartText;
     int m_outlineCol = -1;
     int m_defaultRowHeight = 300;
     int m_mouseRow = -1;
