@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
 #include "platform/db/SqlScript.h"
+#include "platform/db/TableInfo.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -107,7 +108,14 @@ private Q_SLOTS:
                                   "TitelMaster", "Settings", "Fontsettings", "SpotFinalMaster", "DefaultText",
                                   "Spellcheck", "PaintCalc", "PaintCalcFbc", "PaintCalcSummary", "PaintCalcSummaryFbc"})
             QVERIFY2(c.tableExists(table), table);
-        QCOMPARE(c.tableInfo("PolicyMaster").columnCount(), 93);
+        const TableInfo& policy = c.tableInfo("PolicyMaster");
+        QCOMPARE(policy.columnCount(), 95);
+        // Read by an older report layout only: a whole number and a single-precision one.
+        for (const auto& [field, kind] : {std::pair{"AmountAssessed", ColumnKind::Integer},
+                                          std::pair{"ETAX", ColumnKind::Single}}) {
+            QVERIFY2(policy.indexOf(field) >= 0, field);
+            QCOMPARE(policy.column(policy.indexOf(field)).kind, kind);
+        }
         QCOMPARE(c.tableInfo("SpotFinalRegister").columnCount(), 69);
         QCOMPARE(c.tableInfo("FinalSheet2").columnCount(), 70);
         QCOMPARE(c.tableInfo("SpotSheet2").columnCount(), 22);
