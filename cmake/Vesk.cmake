@@ -47,7 +47,7 @@ target_precompile_headers(vesk_pch PRIVATE ${VESK_PCH_HEADERS})
 # A library's sources are compiled in batches, a few files to one compiler run (a unity build),
 # which saves most of the build's processor time: the headers are read and Qt's templates made
 # and optimised once per batch. File-local names must therefore differ between the sources of
-# one library; tools/unity-locals lists those that do not.
+# one library; tools/unity/unity-locals.py lists those that do not.
 option(VESK_UNITY_BUILD "Compile each library's sources in batches" ON)
 set(VESK_UNITY_BATCH_SIZE 10 CACHE STRING "Sources of a library compiled in one batch")
 
@@ -65,6 +65,7 @@ endfunction()
 # results; the code under test keeps the libraries' flags), with a precompiled header of their
 # own that holds QtTest too, linked by gold where it is installed (about half the time of the
 # default linker), and their start-up code compiled once for all of them (tests/support).
+
 # QtTest without the two macros its CMake target defines as each test's folders
 # (QT_TESTCASE_BUILDDIR, QT_TESTCASE_SOURCEDIR): QtTest's headers test them, so with them no
 # precompiled header could serve tests of two folders. Only QFINDTESTDATA needs them; no test does.

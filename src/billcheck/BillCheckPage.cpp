@@ -189,10 +189,13 @@ void BillCheckPage::Load_SavedBillCheck(const Recordset& finalPage2)
 void BillCheckPage::tabShown()
 {
     m_inner->setCurrentIndex(TaxAndAddLess);
-    // Only an empty box takes its default; one holding blanks keeps them.
-    for (RichTextBox* box : {m_desc, m_remark})
+    // Only an empty box takes its default (not LoadDefaultIfEmpty's blank one): blanks stay.
+    const auto fillIfEmpty = [](RichTextBox* box, const QString& defaId) {
         if (box->text().isEmpty())
-            GetSetDefaultText(box, box == m_desc ? DescDefaultId : RemarkDefaultId, 0);
+            GetSetDefaultText(box, defaId, 0);
+    };
+    fillIfEmpty(m_desc, DescDefaultId);
+    fillIfEmpty(m_remark, RemarkDefaultId);
     m_engine->Calc_FbcExcess();
 }
 

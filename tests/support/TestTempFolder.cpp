@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr qint64 kRoomNeeded = qint64(1) << 30;
+constexpr qint64 RoomNeeded = qint64(1) << 30;
 
 void useRamDiskForTemporaryFolders()
 {
@@ -18,7 +18,7 @@ void useRamDiskForTemporaryFolders()
     if (!info.isDir() || !info.isWritable())
         return;
     const QStorageInfo storage(ramDisk);
-    if (!storage.isValid() || storage.isReadOnly() || storage.bytesAvailable() < kRoomNeeded)
+    if (!storage.isValid() || storage.isReadOnly() || storage.bytesAvailable() < RoomNeeded)
         return;
     qputenv("TMPDIR", ramDisk.toLocal8Bit());
 }
