@@ -9,6 +9,7 @@
 #include "masters/MasterWidgets.h"
 #include "masters/PlaceStore.h"
 #include "platform/core/VeskError.h"
+#include "platform/grid/KeyCodes.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBox.h"
 
@@ -67,6 +68,14 @@ PlaceofMaster::PlaceofMaster(QWidget* parent) : QDialog(parent)
     connect(m_delete, &QPushButton::clicked, this, &PlaceofMaster::Remove_Place);
     connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
     MasterGrid::pickRows(*m_fgs, this, [this](int row) { placePicked(row); });
+    // As a pick, Enter on a place is its pick and save in one key.
+    connect(m_fgs, &VeskGrid::keyDown, this, [this](int* keyCode, Qt::KeyboardModifiers) {
+        if (*keyCode != KeyCode::Return || lookupKeyNumber() <= 0 || m_fgs->row() < m_fgs->fixedRows())
+            return;
+        *keyCode = 0;
+        placePicked(m_fgs->row());
+        Save_Place();
+    });
 
     // Opening: nothing is handed back until a save.
     clearLookupHandBack();

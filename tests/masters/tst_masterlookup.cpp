@@ -7,6 +7,7 @@
 #include "masters/Compbrch.h"
 #include "masters/MakeModel.h"
 #include "masters/PlaceofMaster.h"
+#include "platform/db/Connection.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBoxScript.h"
 
@@ -127,6 +128,19 @@ private Q_SLOTS:
         QCOMPARE(m_host->value(m_place), QStringLiteral("Śrī Krishna Motors"));
         QCOMPARE(LookupKey, QStringLiteral("0"));
         QVERIFY(LookupValue.isEmpty());
+    }
+
+    void enterOnAPlacePicksIt()
+    {
+        whenShown<PlaceofMaster>([](PlaceofMaster& w) {
+            QWidget* list = w.Fgs()->view();
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Down); // from the first place to the second
+            QTest::keyClick(list, Qt::Key_Return); // closes the window
+        });
+        m_host->lookup(m_place);
+        QCOMPARE(m_host->value(m_place), QStringLiteral("Patel Auto Garage"));
+        QCOMPARE(DbCon().scalar(QStringLiteral("SELECT COUNT(*) FROM Placeofsurvey")).toInt(), 3);
     }
 
     void closingWithoutSaveKeepsTheCell()
