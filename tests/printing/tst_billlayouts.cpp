@@ -292,41 +292,62 @@ private Q_SLOTS:
         QCOMPARE(found, copies);
     }
 
-    void letterheadPairFollowsTheMergeSetting_data()
+    // The letterhead's blocks stand side by side, each in its half and apart from the other,
+    // whichever heading option the letterhead keeps; a left block alone takes the whole width.
+    void letterheadBlocksKeepTheirHalves_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<bool>("merged");
+        QTest::addColumn<bool>("rightEmpty");
         for (const Pair& p : letterheadPairs)
             for (bool merged : {false, true})
-                QTest::addRow("%s %s %s", p.layout, p.section, merged ? "merged" : "side by side")
+                QTest::addRow("%s %s %s", p.layout, p.section, merged ? "merge option" : "half option")
                     << QString::fromLatin1(p.layout) << QString::fromLatin1(p.section) << QString::fromLatin1(p.first)
-                    << QString::fromLatin1(p.second) << merged;
+                    << QString::fromLatin1(p.second) << merged << false;
+        for (const Pair& p : letterheadPairs)
+            QTest::addRow("%s %s right block empty", p.layout, p.section)
+                << QString::fromLatin1(p.layout) << QString::fromLatin1(p.section) << QString::fromLatin1(p.first)
+                << QString::fromLatin1(p.second) << false << true;
     }
-    void letterheadPairFollowsTheMergeSetting()
+    void letterheadBlocksKeepTheirHalves()
     {
         QFETCH(QString, name);
         QFETCH(QString, section);
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(bool, merged);
-        DbCon().execute(QStringLiteral("UPDATE TitelMaster SET LodGraphic = ?, FooterBill = 'Bank: State Bank of India',"
-                                       " FooterBillRight = 'A/c 3011 2244 55'"),
-                        {merged});
+        QFETCH(bool, rightEmpty);
+        const QString left = QStringLiteral("Shree Surveyors, 12 Laxmi Road, Shivajinagar, Pune 411005 (Mch)");
+        const QString right = QStringLiteral("Ph: 020-2553 1234, mobile 98220 12345, e-mail shree@example.in");
+        auto rtf = [](const QString& text, const char* align) {
+            return QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs18%1 %2\\par}")
+                .arg(QString::fromLatin1(align), text);
+        };
+        DbCon().execute(QStringLiteral("UPDATE TitelMaster SET LodGraphic = ?, HeaderLeft = ?, HeaderRight = ?,"
+                                       " FooterBill = ?, FooterBillRight = ?"),
+                        {merged, rtf(left, ""), rightEmpty ? QVariant() : QVariant(rtf(right, "\\qr")), rtf(left, ""),
+                         rightEmpty ? QVariant() : QVariant(rtf(right, "\\qr"))});
         auto layout = prepared(name);
         const RenderedReport r = ReportFormatter(*layout).run();
         QVERIFY(r.errors.empty());
         const PlacedObject* a = placed(r, section, first);
         const PlacedObject* b = placed(r, section, second);
         QVERIFY(a && b);
-        if (merged) {
-            QCOMPARE(b->rect.left(), a->rect.left());
-            QCOMPARE(a->rect.width(), b->rect.width());
-        } else {
-            QCOMPARE(b->rect.left(), a->rect.left() + a->rect.width() + 100);
+        const QString subreport = section.contains(u'_') ? section.section(u'_', 0, 0) : QString();
+        const int span = layout->object(subreport, first).designedRect().width();
+        if (rightEmpty) {
+            QCOMPARE(a->rect.left(), b->rect.left());
+            QVERIFY(a->rect.width() > span / 2);
+            return;
         }
+        QVERIFY(a->rect.right() < b->rect.left());
+        QCOMPARE(b->rect.left() + b->rect.width() - a->rect.left(), span);
+        const QString text = pdfText(*layout).simplified();
+        QVERIFY2(!text.contains(QStringLiteral("(Mch)Ph")), qPrintable(text.left(400)));
+        QVERIFY2(text.contains(QStringLiteral("Ph: 020-2553 1234")), qPrintable(text.left(400)));
     }
 
 private:

@@ -36,8 +36,8 @@ BillCheckShapeA::BillCheckShapeA(const QString& layoutName)
                                      {QStringLiteral("TITLE"), QString::fromLatin1(variantOf(layoutName).title)},
                                      {QStringLiteral("PAINTING"), variantOf(layoutName).painting ? QString() : QStringLiteral("suppress")}}))
 {
-    addSideBySide(QStringLiteral("Section3"), {}, QStringLiteral("HeaderLeft"), QStringLiteral("HeaderRight"),
-                  QStringLiteral("LodGraphic"));
+    addHeadingPair(QStringLiteral("Section3"), {}, QStringLiteral("HeaderLeft"), QStringLiteral("HeaderRight"),
+                   QStringLiteral("HeadingAlone"));
 }
 
 QStringList BillCheckShapeA::layoutNames()

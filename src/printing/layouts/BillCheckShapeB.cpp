@@ -46,8 +46,8 @@ BillCheckShapeB::BillCheckShapeB(const QString& layoutName)
     , m_referencePeriod(object(sub2, QStringLiteral("TextPolicyPeriod")))
     , m_referenceDate(object(sub2, QStringLiteral("TextClaimDate")))
 {
-    addSideBySide(QStringLiteral("Section1"), {}, QStringLiteral("HeaderLeft"), QStringLiteral("HeaderRight"),
-                  QStringLiteral("LodGraphic"));
+    addHeadingPair(QStringLiteral("Section1"), {}, QStringLiteral("HeaderLeft"), QStringLiteral("HeaderRight"),
+                   QStringLiteral("HeadingAlone"));
     addFormat(QStringLiteral("Subreport2_Section1"), [this] { Subreport2_Section1_Format(); });
 }
 

@@ -7,8 +7,8 @@ namespace vesk {
 BillCheckShapeC::BillCheckShapeC()
     : BillLayout(readLayoutDocument(QStringLiteral("BillcheckNewMaruti.vlay")))
 {
-    addSideBySide(QStringLiteral("Section11"), QStringLiteral("Subreport1"), QStringLiteral("HeaderLeft"),
-                  QStringLiteral("HeaderRight"), QStringLiteral("LodGraphic"));
+    addHeadingPair(QStringLiteral("Section11"), QStringLiteral("Subreport1"), QStringLiteral("HeaderLeft"),
+                   QStringLiteral("HeaderRight"), QStringLiteral("HeadingAlone"));
     addAmountInWords(QStringLiteral("Section4"), QStringLiteral("Subreport4"), QStringLiteral("GrandTotal"),
                      QStringLiteral("AmountWords"));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/reportengine/ReportObject.h"
 #include "platform/reportengine/ReportSection.h"
+#include "platform/reportengine/TwipsText.h"
 #include "printing/behaviours/AmountInWordsText.h"
 #include "printing/behaviours/SectionBehaviours.h"
 #include "printing/behaviours/SideBySidePair.h"
@@ -28,13 +29,16 @@ void BillLayout::addFormat(const QString& section, std::function<void()> handler
     handlers.push_back(std::move(handler));
 }
 
-void BillLayout::addSideBySide(const QString& section, const QString& subreport, const QString& first,
-                               const QString& second, const QString& flag)
+void BillLayout::addHeadingPair(const QString& section, const QString& subreport, const QString& left,
+                                const QString& right, const QString& alone)
 {
-    report::ReportObject& a = object(subreport, first);
-    report::ReportObject& b = object(subreport, second);
-    const report::ReportObject& f = object(subreport, flag);
-    addFormat(qualified(subreport, section), [&a, &b, &f] { formatSideBySide(a, b, f); });
+    report::ReportObject& a = object(subreport, left);
+    report::ReportObject& b = object(subreport, right);
+    report::ReportObject& decides = object(subreport, alone);
+    addFormat(qualified(subreport, section), [&a, &b, &decides] {
+        decides.setValue(report::richPlainText(b.value().toString()).trimmed().isEmpty());
+        formatSideBySide(a, b, decides);
+    });
 }
 
 void BillLayout::addAmountInWords(const QString& section, const QString& subreport, const QString& amount,
