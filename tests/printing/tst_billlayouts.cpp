@@ -292,6 +292,78 @@ private Q_SLOTS:
         QCOMPARE(found, copies);
     }
 
+    // The summary prints the figures of the Bill Check tab's Summary page: the rows by class,
+    // the taxes, the total, the add/less values and the net amount with its words.
+    void summaryPrintsTheSummaryPagesFigures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("taxed");
+        for (const QString& name : billCheckLayouts) {
+            QTest::addRow("%s", qPrintable(name)) << name << false;
+            QTest::addRow("%s with taxes", qPrintable(name)) << name << true;
+        }
+    }
+    void summaryPrintsTheSummaryPagesFigures()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, taxed);
+        DbCon().execute(QStringLiteral("UPDATE FinalSheet2 SET AddtaxFbc = ? WHERE Transactionno = ?"),
+                        {taxed, test::BillReportNo});
+        DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET LessExcess = 250 WHERE Transactionno = ?"),
+                        {test::BillReportNo});
+        auto layout = prepared(name);
+        const QString text = pdfText(*layout).simplified();
+        // Parts 12705.50 and labour 3275.10 less depreciation 1125.00 on rubber and fibre;
+        // less 250 + 1000 + 150, add 300.
+        const QStringList lines =
+            taxed ? QStringList{"Parts with taxes", "Labour with taxes", "Taxes added: "}
+                  : QStringList{"Parts 0.00 6200.00 2875.50 180.00 3450.00 0.00",
+                                "Labour 3275.10 0.00 0.00 0.00 0.00 3275.10",
+                                "Less: depreciation on parts 0.00 90.00 1035.00",
+                                "Total 3275.10 6200.00 2875.50 90.00 2415.00 3275.10",
+                                "No tax is added to the parts and labour.",
+                                "Total of the bill check 14855.60",
+                                "Less: compulsory excess 250.00",
+                                "Less: imposed excess 1000.00",
+                                "Less: salvage 150.00",
+                                "Add: towing charges 300.00",
+                                "NET AMOUNT AS PER BILL CHECK 13755.60",
+                                "RUPEES THIRTEEN THOUSAND SEVEN HUNDRED FIFTY SIX ONLY"};
+        for (const QString& line : lines)
+            QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" in ") + text));
+    }
+
+    // However many lines the bill check holds, its summary and the fee bill each stay on one
+    // page: no page holds their total alone.
+    void summaryStaysOnOnePage_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"BillCheckFormat1", "BillCheckFormat2", "BillcheckNewMaruti", "BillCheckFormat7"})
+            QTest::addRow("%s", name) << QString::fromLatin1(name);
+    }
+    void summaryStaysOnOnePage()
+    {
+        QFETCH(QString, name);
+        const auto pageOf = [](const RenderedReport& r, const QString& object) {
+            for (int p = 0; p < r.pageCount(); ++p)
+                for (const PlacedObject& o : r.pages[size_t(p)].objects)
+                    if (o.name == object)
+                        return p;
+            return -1;
+        };
+        for (int added = 0; added <= 40; added += 2) {
+            auto layout = prepared(name);
+            const RenderedReport r = ReportFormatter(*layout).run();
+            QVERIFY(r.errors.empty());
+            const int title = pageOf(r, QStringLiteral("BcTitle"));
+            QVERIFY(title >= 0);
+            QCOMPARE(pageOf(r, QStringLiteral("BcNet")), title);
+            if (name == QLatin1String("BillcheckNewMaruti"))
+                QCOMPARE(pageOf(r, QStringLiteral("GrandTotal")), pageOf(r, QStringLiteral("LeftHeading")));
+            test::addBillCheckLines(2);
+        }
+    }
+
     // The letterhead's blocks stand side by side, each in its half and apart from the other,
     // whichever heading option the letterhead keeps; a left block alone takes the whole width.
     void letterheadBlocksKeepTheirHalves_data()

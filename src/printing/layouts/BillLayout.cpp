@@ -7,6 +7,8 @@
 #include "printing/behaviours/SectionBehaviours.h"
 #include "printing/behaviours/SideBySidePair.h"
 
+#include <memory>
+
 namespace vesk {
 
 namespace {
@@ -39,6 +41,14 @@ void BillLayout::addHeadingPair(const QString& section, const QString& subreport
         decides.setValue(report::richPlainText(b.value().toString()).trimmed().isEmpty());
         formatSideBySide(a, b, decides);
     });
+}
+
+void BillLayout::addBillCheckSummary(const QString& subreport, const BillCheckSummaryFigures::Sections& sections)
+{
+    auto figures = std::make_shared<BillCheckSummaryFigures>(*this, subreport, sections);
+    for (int part = 0; part < BillCheckSummaryFigures::PartCount; ++part)
+        addFormat(qualified(subreport, sections[std::size_t(part)]),
+                  [figures, part] { figures->format(BillCheckSummaryFigures::Part(part)); });
 }
 
 void BillLayout::addAmountInWords(const QString& section, const QString& subreport, const QString& amount,

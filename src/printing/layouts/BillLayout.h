@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/reportengine/Report.h"
+#include "printing/behaviours/BillCheckSummaryFigures.h"
 
 #include <QHash>
 #include <QStringList>
@@ -24,6 +25,8 @@ protected:
     // text. alone is a Prepared field that the pair decides by.
     void addHeadingPair(const QString& section, const QString& subreport, const QString& left, const QString& right,
                         const QString& alone);
+    // The bill check's summary (the part BillCheckSummary.vlay) in its sections of the subreport.
+    void addBillCheckSummary(const QString& subreport, const BillCheckSummaryFigures::Sections& sections);
     void addAmountInWords(const QString& section, const QString& subreport, const QString& amount, const QString& text);
     // The section prints only when its count object (a count of the subreport's rows) is above 0.
     void addShownWithRows(const QString& section, const QString& subreport, const QString& rowCount);
