@@ -9,8 +9,13 @@
 #include "motor/MotorMode.h"
 #include "motor/PrintFactsStore.h"
 #include "motor/PrintPreparation.h"
+#include "platform/core/VeskError.h"
 #include "platform/db/DbValue.h"
 #include "platform/ui/MessageBox.h"
+#include "printing/LayoutCatalog.h"
+#include "printing/ReportLocation.h"
+#include "printpreview/LayoutChoice.h"
+#include "printpreview/PrintPreview.h"
 #include "printpreview/PrintPreviewMotor.h"
 
 #include <QCoreApplication>
@@ -70,6 +75,22 @@ void MotorReport::Print_report()
     PrintTransactionno = m_transactionno;
     PrintLetterId = PrintPreparation::letterId(m_attachLetter->LeterId()->text());
     runGuarded(shown, [&] { PrintPreviewMotor::showModal(this); });
+}
+
+void MotorReport::printPaintingSummary()
+{
+    report::Report* layout = LayoutCatalog::layout(QStringLiteral("PaintingSummaryReport"));
+    if (!layout)
+        throw VeskError(ErrNo::ObjectNotSet, QStringLiteral("The layout PaintingSummaryReport is not built"));
+    SetReportLocation(*layout);
+    layout->discardSavedData();
+    layout->setRecordSelectionFormula(LayoutChoice::reportSelection(m_transactionno));
+    layout->readRecords();
+    PreviewReport = layout;
+    PrintPreview& window = PrintPreview::instance();
+    window.IsMultiReport = true;
+    window.Cur_TrnNo = m_transactionno;
+    window.showModal();
 }
 
 } // namespace vesk

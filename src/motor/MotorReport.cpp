@@ -122,6 +122,8 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
     m_assessmentHost.taxSetStep = [this] { m_assessment->taxes().Save_AssTax(); };
     m_summaryPage = new SummaryPage(m_assessment);
     m_paintingPage = new PaintingPage(PaintSheet::Assessment, m_assessment);
+    connect(m_paintingPage->Command2(), &QPushButton::clicked, this,
+            [this] { runGuarded(QStringLiteral("VESK ERROR"), this, [this] { printPaintingSummary(); }); });
     m_assessment->setSubTabPage(AssessmentPage::Summary, m_summaryPage);
     m_assessment->setSubTabPage(AssessmentPage::PaintingCalc, m_paintingPage);
     m_totals = new TotalsEngine(m_assessmentHost, *m_summaryPage, *m_paintingPage, this);

@@ -92,6 +92,9 @@ public:
     // Prepares the layouts for the saved report, asks about the policy period and opens
     // the motor print preview (MotorPrint.cpp).
     void Print_report() override;
+    // The Painting Calc. page's "test": the report's stored painting summary in the shared
+    // preview (MotorPrint.cpp).
+    void printPaintingSummary();
 
     // Fills the window from the stored report of open_id (its load, also run again to
     // show the stored state).

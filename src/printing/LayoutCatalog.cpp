@@ -14,6 +14,7 @@
 #include "printing/layouts/IrdaFinalFamily.h"
 #include "printing/layouts/MotorSpotFamily.h"
 #include "printing/layouts/MotorFinalReportGujrat1.h"
+#include "printing/layouts/PaintingSummaryReport.h"
 #include "printing/layouts/PhotoPrint.h"
 
 #include <map>
@@ -73,6 +74,7 @@ const std::vector<Entry>& entries()
         {"MotorFinalReportClassic6", variant<IrdaFinalFamily>("MotorFinalReportClassic6")},
         {"MotorFinalReportGujrat1", plain<MotorFinalReportGujrat1>()},
         {"PhotoPrint", plain<PhotoPrint>()},
+        {"PaintingSummaryReport", plain<PaintingSummaryReport>()},
         {"MotorSpotReportGujrat1", variant<MotorSpotFamily>("MotorSpotReportGujrat1")},
         {"MotorSpotReportGujrat2", variant<MotorSpotFamily>("MotorSpotReportGujrat2")},
         {"MotorSpotReportIRDA1", variant<MotorSpotFamily>("MotorSpotReportIRDA1")},

@@ -1,6 +1,5 @@
 #include "totals/PaintingPage.h"
 
-#include "platform/commandbars/ControlTips.h"
 #include "platform/core/NumberText.h"
 #include "platform/grid/VeskGrid.h"
 #include "totals/TotalsCells.h"
@@ -41,9 +40,7 @@ PaintingPage::PaintingPage(PaintSheet sheet, QWidget* parent)
     setObjectName(named(sheet, "PaintingPage", "PaintingPageFbc"));
     m_bifurcate->setObjectName(named(sheet, "Chkbifurpaintass", "Chkbifurpaintfbc"));
     m_print->setObjectName(QStringLiteral("Command2"));
-    // The painting summary has no layout to preview yet.
-    m_print->setEnabled(false);
-    m_print->setToolTip(QStringLiteral("Print the painting summary") + QStringLiteral("\n") + unavailableText());
+    m_print->setToolTip(QStringLiteral("Print the painting summary"));
     m_print->setVisible(isAssessment(sheet));
     setupPercent();
     setupSummary();

@@ -1,15 +1,22 @@
 #include "MotorFixture.h"
 #include "ModalSteps.h"
 #include "TestLayouts.h"
+#include "assessment/AssessmentPage.h"
 #include "common/PrintState.h"
 #include "lossbasis/LossBasisPage.h"
+#include "motor/MotorTabs.h"
+#include "platform/core/NumberText.h"
 #include "platform/grid/VeskGrid.h"
 #include "motor/PrintPreparation.h"
+#include "platform/reportengine/RenderedReport.h"
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportSection.h"
+#include "platform/reportengine/ReportViewer.h"
 #include "printing/LayoutCatalog.h"
 #include "printing/layouts/MotorFinalLayout.h"
+#include "printpreview/PrintPreview.h"
 #include "printpreview/PrintPreviewMotor.h"
+#include "totals/PaintingPage.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -269,6 +276,84 @@ private Q_SLOTS:
         window->records().Rspolicymaster.close();
         QVERIFY(!print(window));
         QVERIFY(f.m_script->shown().isEmpty());
+    }
+
+    // The Painting Calc. page's print shows the report's stored summary lines in the shared
+    // preview, with an empty layout list; a report that stores none shows no line.
+    void paintingSummaryPrintsInTheSharedPreview_data()
+    {
+        QTest::addColumn<bool>("typed"); // a percentage typed: the summary is stored
+        QTest::newRow("stored lines") << true;
+        QTest::newRow("none stored") << false;
+    }
+    void paintingSummaryPrintsInTheSharedPreview()
+    {
+        QFETCH(bool, typed);
+        MotorReport* window = savedReport(26, 1);
+        DbCon().execute(QStringLiteral("INSERT INTO FinalSheet2 (Transactionno, intdep, VATonpainting, Vat) VALUES (26, 15, 4, 12.5)"));
+        int srno = 0;
+        for (const auto& [sub, name, labour] : {std::tuple{7, "Painting of bonnet", 3000}, std::tuple{13, "Bonnet denting", 1500}})
+            DbCon().execute(QStringLiteral("INSERT INTO Assessment (Transactionno, groupcode, Subgroupcode, srno, PartLabour, EQty, "
+                                           "AQty, Estimated, labour, TaxType) VALUES (26, 2, ?, ?, ?, '1', '1', ?, ?, 3)"),
+                            {sub, ++srno, QString::fromLatin1(name), labour + 500, labour});
+        window->Load_SavedReport();
+        window->C1Tab1()->setCurrentIndex(MotorTabs::Assessment);
+        QTabWidget* tabs = window->assessment()->C1Tab2();
+        Q_EMIT tabs->tabBarClicked(AssessmentPage::PaintingCalc);
+        tabs->setCurrentIndex(AssessmentPage::PaintingCalc);
+        PaintingPage* page = window->paintingPage();
+        if (typed) {
+            VeskGrid* percent = page->Fgpaintcalc();
+            for (const auto& [row, text] : {std::pair{1, "40"}, std::pair{2, "60"}}) {
+                percent->setTextMatrix(row, 3, QString::fromLatin1(text));
+                Q_EMIT percent->afterEdit(row, 3, GridEditEnd::Enter);
+            }
+        }
+        QVERIFY(page->Command2()->isEnabled());
+
+        report::Report* shown = nullptr;
+        bool multi = false, listShown = false;
+        int entries = -1;
+        qint32 shownFor = 0;
+        QStringList titles, amounts;
+        test::whenModalShown<PrintPreview>(this, m_seen, [&](PrintPreview& preview) {
+            shown = preview.CRViewer1()->reportSource();
+            multi = preview.IsMultiReport;
+            shownFor = preview.Cur_TrnNo;
+            entries = preview.CmbRptFormat()->count();
+            listShown = preview.CmbRptFormat()->isVisibleTo(&preview);
+            for (const report::RenderedPage& p : preview.CRViewer1()->renderedReport().pages)
+                for (const report::PlacedObject& o : p.objects) {
+                    if (o.name == QLatin1String("SummaryTitle"))
+                        titles << o.text;
+                    else if (o.name == QLatin1String("SummaryValue") || o.name == QLatin1String("SummaryValueEst"))
+                        amounts << o.text;
+                }
+        });
+        QTest::mouseClick(page->Command2(), Qt::LeftButton);
+        QVERIFY(m_seen);
+        QVERIFY(f.m_script->shown().isEmpty());
+        QCOMPARE(shown, LayoutCatalog::layout(QStringLiteral("PaintingSummaryReport")));
+        QCOMPARE(PreviewReport, shown);
+        QVERIFY(multi);
+        QCOMPARE(shownFor, 26);
+        QCOMPARE(entries, 0);
+        QVERIFY(listShown);
+        QCOMPARE(shown->recordSelectionFormula(), QStringLiteral(" {PolicyMaster.Transactionno} =26"));
+
+        QStringList lines, figures;
+        if (typed) {
+            const VeskGrid* summary = page->fgpaintdentsummary();
+            for (int row = 1; row < summary->rows(); ++row) {
+                lines << summary->textMatrix(row, 2);
+                for (int col : {3, 5})
+                    figures << QString::number(numberOfText(summary->textMatrix(row, col)).value_or(0), 'f', 2);
+            }
+            QCOMPARE(lines.size(), 18);
+            QVERIFY(figures.contains(QStringLiteral("1200.00"))); // 40 % of the painting labour
+        }
+        QCOMPARE(titles, lines);
+        QCOMPARE(amounts, figures);
     }
 
     void lossHideAndLetterId()

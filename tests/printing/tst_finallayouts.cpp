@@ -426,6 +426,59 @@ private Q_SLOTS:
         QCOMPARE(net(), before);
     }
 
+    // The painting summary prints the eighteen lines the Painting Calc. page shows and the
+    // report stores, each title on one line with its assessed and estimated amounts, under
+    // the report's number; no text covers another.
+    void paintingSummaryPrintsTheStoredLines_data()
+    {
+        QTest::addColumn<QList<double>>("percent"); // painting material, labour, denting material, labour
+        QTest::newRow("unsplit") << QList<double>{0, 0, 0, 0};
+        QTest::newRow("split") << QList<double>{40, 60, 25, 75};
+    }
+    void paintingSummaryPrintsTheStoredLines()
+    {
+        QFETCH(QList<double>, percent);
+        test::RecordingHost host;
+        host.m_transactionno = test::FinalReportFixture::Transactionno;
+        Rssetopen(host.m_policy, QStringLiteral("SELECT * FROM PolicyMaster WHERE Transactionno = ?"), {host.m_transactionno});
+        Rssetopen(host.m_page2, QStringLiteral("SELECT * FROM FinalSheet2 WHERE Transactionno = ?"), {host.m_transactionno});
+        host.m_intDep = host.m_page2.value(QStringLiteral("intdep")).toInt();
+        SummaryPage summary;
+        PaintingPage painting(PaintSheet::Assessment);
+        painting.setPercentages({percent[0], percent[1], percent[2], percent[3]});
+        TotalsEngine engine(host, summary, painting);
+        engine.fill(true); // stores the lines as the window does
+        const VeskGrid* shown = painting.fgpaintdentsummary();
+        QCOMPARE(shown->rows(), PaintingSummary::LineCount + 1);
+
+        std::unique_ptr<Report> report = LayoutCatalog::makeFresh(QStringLiteral("PaintingSummaryReport"));
+        QVERIFY(report);
+        SetReportLocation(*report);
+        report->setRecordSelectionFormula(QStringLiteral(" {PolicyMaster.Transactionno} =%1").arg(host.m_transactionno));
+        const RenderedReport r = run(*report);
+        QVERIFY(r.errors.empty());
+        QCOMPARE(r.pageCount(), 1);
+        QCOMPARE(test::textsCovering(r), QString());
+        const QString name = QStringLiteral("PaintingSummaryReport_") + QString::fromLatin1(QTest::currentDataTag());
+        const QString all = test::pdfText(r, m_folder->file(name + QStringLiteral(".pdf")), name + QStringLiteral(".pdf"));
+        const QStringList lines = all.split(u'\n');
+        QVERIFY(lines.contains(QStringLiteral("PAINTING AND DENTING SUMMARY")));
+        QVERIFY(all.contains(QStringLiteral("FIN/12/2014")));
+        QStringList expected;
+        for (int row = 1; row < shown->rows(); ++row) {
+            const auto amount = [&](int col) {
+                return QString::number(numberOfText(shown->textMatrix(row, col)).value_or(0), 'f', 2);
+            };
+            expected << shown->textMatrix(row, 2) + u' ' + amount(3) + u' ' + amount(5);
+        }
+        const qsizetype first = lines.indexOf(expected.first());
+        QVERIFY2(first > 0, qPrintable(expected.first()));
+        QCOMPARE(lines.mid(first, expected.size()), expected);
+        QCOMPARE(lines.count(expected.first()), 1);
+        const QString diff = test::compareWithGolden(name + QStringLiteral(".txt"), all);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
 private:
     std::unique_ptr<test::TestProgramFolder> m_folder;
 };
