@@ -16,10 +16,12 @@
 #include "motor/SpotDamagePage.h"
 #include "particulars/ParticularsGrid.h"
 #include "particulars/ParticularsModel.h"
+#include "particulars/ParticularsRow.h"
 #include "platform/core/ErrorNumbers.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -270,6 +272,37 @@ private Q_SLOTS:
         if (how == "rtf")
             QVERIFY(again->fg()->valueOf(field).contains(QStringLiteral("from the \u2018left\u2019 side")));
         QVERIFY(again->windowTitle().startsWith(QStringLiteral("Edit")));
+    }
+
+    // An identifier typed into a text row keeps its letters and slashes in the database and
+    // when the report opens again.
+    void typedClaimNumberIsStoredAsTyped()
+    {
+        const QString claim = QStringLiteral("CLM/2026/778");
+        MotorReport* w = newReport();
+        QApplication::setActiveWindow(f.m_area.get());
+        QVERIFY(QTest::qWaitForWindowActive(f.m_area.get()));
+        VeskGrid* grid = w->fg()->grid();
+        const int row = w->fg()->rowOf(QStringLiteral("Claimno"));
+        grid->showCell(row, ParticularsCol::Value);
+        grid->setCurrentCell(row, ParticularsCol::Value);
+        grid->view()->setFocus();
+        for (const QChar c : claim) // each key to where the focus is
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!grid->isEditing());
+        QCOMPARE(w->fg()->valueOf(QStringLiteral("Claimno")), claim);
+
+        const qint32 tn = saved(w);
+        const QVariant value = stored("PolicyMaster", "Claimno", tn);
+        QCOMPARE(value.typeId(), int(QMetaType::QString));
+        QCOMPARE(value.toString(), claim);
+        QCOMPARE(DbCon().scalar("SELECT typeof(Claimno) FROM PolicyMaster WHERE Transactionno = ?", {tn}).toString(),
+                 QString("text"));
+        MotorReport* again = f.open(QStringLiteral("MOT"), tn);
+        QCOMPARE(again->fg()->valueOf(QStringLiteral("Claimno")), claim);
+        QCOMPARE(again->fg()->grid()->textMatrix(again->fg()->rowOf(QStringLiteral("Claimno")), ParticularsCol::Value),
+                 claim);
     }
 
     void storedDateIsIso()
