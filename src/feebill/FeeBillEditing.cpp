@@ -189,7 +189,6 @@ void FeeBillPage::fg4AfterEdit(int row, bool enter)
 {
     if (enter && !isNew() && m_profile.enterStoresBillLine) {
         Save_BillLine(row);
-        m_newKeys.clear(); // stored on its own, not by a save that may roll back
         if (row < m_fg4->rows() - 1) {
             m_fg4->setCurrentCell(row + 1, LineAmountCol);
             m_fg4->setFocus();
@@ -300,9 +299,7 @@ void FeeBillPage::deleteRow(VeskGrid& grid, const BillTable& table)
         FeeBillStore::deleteRow(table, key);
         Save_BillLines();
         tx.commit();
-        m_newKeys.clear();
     } catch (...) {
-        m_newKeys.clear();
         restore(grid, before);
         restore(*m_fg4, linesBefore);
         recompute();

@@ -2,6 +2,7 @@
 
 #include "assessment/AssessmentMarks.h"
 #include "common/GuardedStep.h"
+#include "common/RollbackUndo.h"
 #include "lossbasis/LossCalc.h"
 #include "lossbasis/LossFormatStore.h"
 #include "lossbasis/LossInputs.h"
@@ -218,9 +219,15 @@ void LossBasisPage::Save_LossAssess()
     if (m_report.isNewReport())
         return;
     std::vector<LossLine> lines = m_sheet->lines();
+    const std::vector<LossLine> before = lines;
     LossStore::save(m_report.transactionno(), lines);
     m_sheet->write(lines);
     Fill_LossSummary();
+    // Not stored after all: the lines keep the ids they had, the summary the stored totals.
+    undoOnRollback(this, [this, before] {
+        m_sheet->write(before);
+        Fill_LossSummary();
+    });
 }
 
 void LossBasisPage::computeAndStore()

@@ -3,6 +3,7 @@
 #include "common/AppState.h"
 #include "common/FieldSize.h"
 #include "common/GuardedStep.h"
+#include "common/RollbackUndo.h"
 #include "masters/Spot3Master.h"
 #include "motor/HeadingTextBox.h"
 #include "platform/db/Transaction.h"
@@ -214,8 +215,7 @@ SpotLines::Line SpotDamagePage::lineAt(int row) const
 
 void SpotDamagePage::storeRow(int row)
 {
-    const qint64 id = SpotLines::store(m_report.transactionno(), lineAt(row));
-    m_grid->setTextMatrix(row, IdCol, QString::number(id));
+    setRowKey(*m_grid, row, IdCol, SpotLines::store(m_report.transactionno(), lineAt(row)));
 }
 
 void SpotDamagePage::Save_SpotLine(int row)

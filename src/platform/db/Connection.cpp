@@ -10,6 +10,7 @@
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QUrl>
 
@@ -135,6 +136,7 @@ void Connection::close()
     forgetKeptQueries();
     m_txDepth = 0;
     m_txFailed = false;
+    m_undo.clear();
     if (QSqlDatabase::contains(m_name)) {
         {
             QSqlDatabase db = QSqlDatabase::database(m_name, false);
@@ -293,6 +295,7 @@ void Connection::commitTransaction()
     }
     m_txDepth = 0;
     if (m_txFailed) {
+        const auto undo = qScopeGuard([this] { runUndo(); });
         execute(QStringLiteral("ROLLBACK"));
         throw VeskError(ErrNo::ProviderError,
                         QStringLiteral("The changes were undone because a step of the same save failed."));
@@ -301,6 +304,7 @@ void Connection::commitTransaction()
         execute(QStringLiteral("COMMIT"));
     } catch (...) {
         // The failed commit is the error to report; a failed rollback after it goes to the log.
+        const auto undo = qScopeGuard([this] { runUndo(); });
         try {
             execute(QStringLiteral("ROLLBACK"));
         } catch (const VeskError& rollbackError) {
@@ -308,6 +312,7 @@ void Connection::commitTransaction()
         }
         throw;
     }
+    m_undo.clear();
 }
 
 void Connection::rollbackTransaction()
@@ -321,8 +326,34 @@ void Connection::rollbackTransaction()
     }
     m_txDepth = 0;
     m_txFailed = false;
+    const auto undo = qScopeGuard([this] { runUndo(); });
     if (isOpen())
         execute(QStringLiteral("ROLLBACK"));
+}
+
+void Connection::onRollback(std::function<void()> undo)
+{
+    if (m_txDepth > 0)
+        m_undo.push_back(std::move(undo));
+}
+
+void Connection::runUndo()
+{
+    std::vector<std::function<void()>> undo;
+    undo.swap(m_undo);
+    for (auto it = undo.rbegin(); it != undo.rend(); ++it) {
+        try {
+            (*it)();
+        } catch (const VeskError& e) {
+            logError(lcDb(), e, QStringLiteral("Connection::runUndo"));
+        } catch (const std::exception& e) {
+            logError(lcDb(), VeskError(ErrNo::ProviderError, QString::fromLocal8Bit(e.what())),
+                     QStringLiteral("Connection::runUndo"));
+        } catch (...) {
+            logError(lcDb(), VeskError(ErrNo::ProviderError, QStringLiteral("An undo step failed.")),
+                     QStringLiteral("Connection::runUndo"));
+        }
+    }
 }
 
 Connection& DbCon()
