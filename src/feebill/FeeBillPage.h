@@ -124,7 +124,7 @@ private:
     void Save_BillLine(int row);
     void saveGridRow(VeskGrid& grid, const BillTable& table, int row);
     void openDate(int row);
-    void commitDate();
+    bool commitDate(); // false when no date was written
 
     FeeBillProfile m_profile;
     FeeBillHost m_host;
