@@ -110,7 +110,8 @@ private:
     void Set_GroupMark(int groupcode, int row);
     // A row without its sub-group: the message, and the cursor to the Under column.
     bool Check_GroupMissing(int row);
-    void Advance_OnAmount();
+    // True when it moved to the next row.
+    bool Advance_OnAmount();
     void Advance_Row();
     void Clear_RowChecks();
     void Fill_AssessedFromEstimate(int row);
