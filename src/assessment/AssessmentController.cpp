@@ -806,18 +806,22 @@ void AssessmentController::afterEdit(int row, int col, GridEditEnd how)
         tickClicked(row, col);
         return;
     }
-    if (!IsUpdating) {
-        runGuarded(QStringLiteral("VESK ERROR"), m_c.grid->window(), [&] {
-            Commit_AssessmentCell(row);
-            m_host.fillTotals();
-        });
-    }
+    if (!IsUpdating)
+        storeThenTotal([&] { Commit_AssessmentCell(row); });
     IsUpdating = false;
+}
+
+void AssessmentController::storeThenTotal(const std::function<void()>& store)
+{
+    runGuarded(QStringLiteral("VESK ERROR"), m_c.grid->window(), [&] {
+        store();
+        m_host.fillTotals();
+    });
 }
 
 void AssessmentController::tickClicked(int row, int col)
 {
-    runGuarded(QStringLiteral("VESK ERROR"), m_c.grid->window(), [&] {
+    storeThenTotal([&] {
         Save_AssessmentRow(row);
         if (col == Del)
             AssessmentMarks::Mark_NotAllowedRow(*m_c.grid, row, m_c.grid->isChecked(row, Del));
@@ -874,7 +878,7 @@ void AssessmentController::keyUp(int keyCode)
         m_c.descrip->setFocus();
     } else if (keyCode == KeyCode::F3 && col >= Glass && col <= Labour && row >= g.fixedRows()) {
         g.setTextMatrix(row, col, g.textMatrix(row, Estimate));
-        runGuarded(QStringLiteral("VESK ERROR"), g.window(), [&] { Save_AssessmentRow(row); });
+        storeThenTotal([&] { Save_AssessmentRow(row); });
     } else if (keyCode == KeyCode::Delete) {
         Delete_AssessmentRow(row);
     }

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 class QComboBox;
 class QLineEdit;
 class QProgressBar;
@@ -132,6 +134,8 @@ private:
     void keyUp(int keyCode);
     void mouseMoved(int col);
     void tickClicked(int row, int col);
+    // Runs a step that stores rows, then the totals from the stored rows; an error is shown.
+    void storeThenTotal(const std::function<void()>& store);
     void findChosen(int index);
 
     AssessmentControls m_c;
