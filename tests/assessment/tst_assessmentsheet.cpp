@@ -396,6 +396,7 @@ private Q_SLOTS:
         commit(1, Particular, QStringLiteral("Bumper"));
         QCOMPARE(f.m_script->shown().first().text, AssessmentRules::NoGroup);
         QCOMPARE(f.lineCount(), 0);
+        QCOMPARE(g().col(), int(Under));
     }
 
     void newReportRefusesEdits()
