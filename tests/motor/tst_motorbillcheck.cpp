@@ -1,3 +1,4 @@
+#include "ModalSteps.h"
 #include "MotorFixture.h"
 #include "WindowGrab.h"
 #include "assessment/BillCheckTaxes.h"
@@ -11,9 +12,11 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QtTest>
 
 using namespace vesk;
@@ -185,6 +188,34 @@ private Q_SLOTS:
         QCOMPARE(w->C1Tab1()->currentIndex(), int(MotorTabs::BillCheck));
         QCOMPARE(page->FBCDesc()->text(), QStringLiteral(" "));
         QCOMPARE(page->fbcremark()->text(), QStringLiteral("Remarks as below"));
+    }
+
+    // Delete pressed on a bill-check line by mistake, then Enter on the question: the line stays.
+    void enterAfterDeleteKeepsTheLine()
+    {
+        insertFinalReport();
+        MotorReport* w = openOnBillCheck();
+        QVERIFY(w);
+        w->billCheck()->PushButton2()->click();
+        QCOMPARE(storedLines(), 4);
+        f.m_script.reset(); // the question is a real message box
+        QVERIFY(QTest::qWaitForWindowActive(f.m_area.get()));
+        VeskGrid* grid = w->billCheck()->BillCheckGrid();
+        const int row = grid->findRow(QStringLiteral("Front bumper"), -1, Particular);
+        QVERIFY(row > 0);
+        grid->setCurrentCell(row, Particular);
+        grid->view()->setFocus();
+        bool asked = false;
+        QString question;
+        test::whenModalShown<QMessageBox>(f.m_area.get(), asked, [&](QMessageBox& box) {
+            question = box.text();
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        QTest::keyClick(grid->view(), Qt::Key_Delete);
+        QVERIFY(asked);
+        QCOMPARE(question, QStringLiteral("Are you sure do you want to delete this Part ?"));
+        QCOMPARE(storedLines(), 4);
+        QCOMPARE(grid->textMatrix(row, Particular), QStringLiteral("Front bumper"));
     }
 
     // A new report stores nothing from the tab.

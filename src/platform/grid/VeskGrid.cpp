@@ -599,6 +599,16 @@ void VeskGrid::setAllowUserResizing(bool allow)
     m_view->verticalHeader()->setSectionResizeMode(mode);
 }
 
+GridTabBehavior VeskGrid::tabBehavior() const
+{
+    return m_view->tabKeyNavigation() ? GridTabBehavior::Cells : GridTabBehavior::Controls;
+}
+
+void VeskGrid::setTabBehavior(GridTabBehavior behavior)
+{
+    m_view->setTabKeyNavigation(behavior == GridTabBehavior::Cells);
+}
+
 void VeskGrid::setToolTipText(const QString& text)
 {
     m_toolTip = text;

@@ -98,6 +98,8 @@ public:
     void setRedraw(bool on); // off while filling many cells
     bool redraw() const;
     void setAllowUserResizing(bool allow);
+    GridTabBehavior tabBehavior() const;
+    void setTabBehavior(GridTabBehavior behavior);
     QString toolTipText() const { return m_toolTip; }
     void setToolTipText(const QString& text);
 
