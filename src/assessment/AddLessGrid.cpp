@@ -61,16 +61,21 @@ AddLessStore::Values AddLessGrid::Save_AddLessSet()
     AddLessStore::Values values{};
     for (int r = 1; r <= AddLessRows::Count; ++r)
         values[std::size_t(r - 1)] = leadingNumber(m_grid->textMatrix(r, AmountCol));
-    AddLessStore::save(m_host.policyRecord(), m_host.finalPage2Record(), values);
-    return values;
+    return AddLessStore::save(m_host.policyRecord(), m_host.finalPage2Record(), values);
 }
 
 void AddLessGrid::Commit_AddLess(int row)
 {
     if (m_host.isNewReport() || row < 1 || row > AddLessRows::Count)
         return;
-    const AddLessStore::Values values = Save_AddLessSet();
-    m_host.addLessStored(m_grid->textMatrix(row, FieldCol), values[std::size_t(row - 1)]);
+    const AddLessStore::Values stored = Save_AddLessSet();
+    // A value its field rounded shows as stored: the totals and the loss basis take that one.
+    for (int r = 1; r <= AddLessRows::Count; ++r) {
+        const double value = stored[std::size_t(r - 1)];
+        if (value != leadingNumber(m_grid->textMatrix(r, AmountCol)))
+            m_grid->setTextMatrix(r, AmountCol, doubleText(value));
+    }
+    m_host.addLessStored(m_grid->textMatrix(row, FieldCol), stored[std::size_t(row - 1)]);
 }
 
 } // namespace vesk
