@@ -291,6 +291,46 @@ private Q_SLOTS:
         QVERIFY(linked > 0);
     }
 
+    // Ticking Autocalculate on the R/T/N/C Basis tab computes the bases at once: the net
+    // assessed loss and the net liability show, and the stored lines the print reads hold them.
+    void autocalculateComputesAtOnce()
+    {
+        insertFinalReport();
+        MotorReport* w = openReport();
+        QVERIFY(w);
+        QTabBar* tabs = w->C1Tab1()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(MotorTabs::LossBasis).center());
+        LossBasisPage* page = w->lossBasis();
+        QCOMPARE(w->C1Tab1()->currentWidget(), page);
+        QCheckBox* box = page->isautocalculate();
+        QVERIFY(!box->isChecked());
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+        QVERIFY(box->isChecked());
+
+        const auto shown = [&](int srno) {
+            for (const LossLine& line : page->sheet().lines())
+                if (line.lossId == 1 && line.srno == srno)
+                    return line.amount;
+            return QString();
+        };
+        const auto storedAmount = [](const char* field, int srno) {
+            return float(
+                DbCon()
+                    .scalar(QStringLiteral("SELECT %1 FROM LossAssess WHERE TransactionNo = ? AND LossId = 1 "
+                                           "AND Srno = ?")
+                                .arg(QLatin1String(field)),
+                            {Report, srno})
+                    .toDouble());
+        };
+        // Net assessed loss 15,570.36 (line 3), less the compulsory excess of 1,000 (line 10).
+        QCOMPARE(shown(3), QStringLiteral("15570.36"));
+        QCOMPARE(shown(10), QStringLiteral("14570.36"));
+        QCOMPARE(storedAmount("rs", 3), 15570.36f);
+        QCOMPARE(storedAmount("rs", 10), 14570.36f);
+        QCOMPARE(storedAmount("Grandtotal", 10), 14570.36f);
+        QCOMPARE(page->summaryGrid()->textMatrix(1, 2), QStringLiteral("14570.36"));
+    }
+
     // A new report's totals stay as designed until it is saved.
     void newReportComputesNothing()
     {
