@@ -27,6 +27,7 @@ AddLessGrid::AddLessGrid(AssessmentHost& host, QWidget* parent) : QWidget(parent
         m_grid->setColWidth(col, widths[col]);
     m_grid->setColHidden(FieldCol, true);
     m_grid->setColHidden(TagCol, true);
+    m_grid->setStretchCol(CaptionCol); // the amounts stay in view in a narrow window
     m_grid->setColDataType(AmountCol, GridDataType::Number);
     m_grid->setTextMatrix(0, CaptionCol, QStringLiteral("Ass. summary Add and Less"));
     m_grid->setTextMatrix(0, AmountCol, QStringLiteral("INR"));
