@@ -110,6 +110,10 @@ LossBasisPage::LossBasisPage(QWidget* parent) : QWidget(parent)
         m_deleteRow->setEnabled(false);
     });
     connect(m_designer, &QPushButton::clicked, this, [this] { runGuarded(PageErrorTitle, this, [this] { openDesigner(); }); });
+    // The choice counts at once: the report's values handed in again, the sheet computed and
+    // its lines stored, so that the sheet and the print show the figures.
+    connect(m_auto, &QCheckBox::clicked, this,
+            [this] { runGuarded(PageErrorTitle, this, [this] { Set_LossInputs(); }); });
     connect(m_summary, &VeskGrid::beforeEdit, this, [](int, int col, bool* cancel) {
         if (col != SumPrint)
             *cancel = true;

@@ -247,6 +247,12 @@ void VeskGrid::setColWidth(int col, int twips)
     applyColumn(col);
 }
 
+void VeskGrid::setStretchCol(int col)
+{
+    if (col >= 0 && col < cols())
+        m_view->horizontalHeader()->setSectionResizeMode(col, QHeaderView::Stretch);
+}
+
 bool VeskGrid::colHidden(int col) const
 {
     return col >= 0 && col < cols() && m_model->column(col).hidden;
