@@ -25,7 +25,12 @@ void ParticularsDateEditor::setCellText(const QString& text, const QString& type
 {
     m_cellText = text;
     m_escaped = false;
-    const QDate own = parseGridDate(text);
+    // A cell may hold a time of day after its date ("10/07/2024 12:00"): the editor takes
+    // the date, and the time stays with whatever date is taken.
+    const QString trimmed = text.trimmed();
+    const qsizetype blank = trimmed.indexOf(QLatin1Char(' '));
+    const QDate own = parseGridDate(blank < 0 ? trimmed : trimmed.left(blank));
+    m_timeOfDay = blank < 0 || !own.isValid() ? QString() : trimmed.mid(blank);
     setDate(own.isValid() ? own : QDate::currentDate());
     selectAll();
     if (!typed.isEmpty())
@@ -42,7 +47,7 @@ std::optional<QString> ParticularsDateEditor::take()
         return QString();
     const QDate taken = date();
     if (taken.isValid())
-        return formatGridDate(taken);
+        return formatGridDate(taken) + m_timeOfDay;
     messageBox(QStringLiteral("\"%1\" is not a date; type it as dd/mm/yyyy.").arg(typed), QStringLiteral("VESK"),
                MsgIcon::Information, MsgButtons::OkOnly, parentWidget());
     return std::nullopt;

@@ -21,7 +21,8 @@ public:
     explicit ParticularsDateEditor(QWidget* parent = nullptr);
 
     // Opens on the cell's date, or today for a cell without one, all selected so that typing
-    // replaces it; typed, the text that began the edit, stands in its place.
+    // replaces it; typed, the text that began the edit, stands in its place. A time of day
+    // after the cell's date is kept.
     void setCellText(const QString& text, const QString& typed = {});
     // Hides the editor and gives the cell's new text: the date as "dd/mm/yyyy", empty when
     // the editor was emptied, the cell's own text after Escape. A text that is no date is
@@ -46,6 +47,7 @@ private:
     void showCalendar();
 
     QString m_cellText;
+    QString m_timeOfDay; // " 12:00" of a cell holding one, kept with the date taken
     bool m_escaped = false;
     QCalendarWidget* m_calendar = nullptr;
 };

@@ -264,6 +264,9 @@ private Q_SLOTS:
         QTest::newRow("leading zeros") << "dateofregistration" << "01/01/2000" << "01052026" << "01/05/2026" << false;
         QTest::newRow("impossible date") << "PeriodFromdate" << "01/01/2000" << "31/02/2020" << "01/01/2000" << true;
         QTest::newRow("opened empty, nothing typed") << "PeriodFromdate" << "" << "" << today << false;
+        QTest::newRow("a time of day kept") << "PeriodFromdate" << "10/07/2024 12:00" << "" << "10/07/2024 12:00" << false;
+        QTest::newRow("a new date keeps the time") << "PeriodFromdate" << "10/07/2024 12:00" << "11072024"
+                                                   << "11/07/2024 12:00" << false;
     }
     void typingOnADateRowGivesTheTypedDate()
     {
