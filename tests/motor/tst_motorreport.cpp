@@ -280,13 +280,7 @@ private Q_SLOTS:
         QTest::keyClick(g->view(), Qt::Key_F2);
         ParticularsDateEditor* editor = w->fg()->dateEditor();
         QVERIFY(editor->isVisible());
-        QLineEdit* text = editor->findChild<QLineEdit*>();
-        QVERIFY(text);
-        // The day selected with a double click, then the date typed.
-        QTest::mouseDClick(
-            text, Qt::LeftButton, {},
-            QPoint(text->fontMetrics().horizontalAdvance(QStringLiteral("1")) + 3, text->height() / 2));
-        QTest::keyClicks(editor, QString(registration).remove('/')); // each full part moves to the next
+        QTest::keyClicks(editor, QString(registration).remove('/')); // over the selected date
         QTest::keyClick(editor, Qt::Key_Return);
         QVERIFY(!editor->isVisible());
         QCOMPARE(w->fg()->valueOf("dateofregistration"), registration);
