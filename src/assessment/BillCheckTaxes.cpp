@@ -94,12 +94,17 @@ void BillCheckTaxes::Set_FbcRowTax(int row)
         RowTax::writeRates(*m_billCheckGrid, row, cols, *tax);
 }
 
-void BillCheckTaxes::AddtaxFbc_Click()
+void BillCheckTaxes::showTaxTypeColumns()
 {
     const bool ticked = box()->isChecked();
     for (VeskGrid* g : {m_billCheckGrid, m_addNewGrid})
         if (g)
             g->setColHidden(RowTax::billcheckColumns().type, !ticked);
+}
+
+void BillCheckTaxes::AddtaxFbc_Click()
+{
+    showTaxTypeColumns();
     if (billcheckSumsStep)
         billcheckSumsStep();
 }

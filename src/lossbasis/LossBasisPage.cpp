@@ -398,7 +398,9 @@ void LossBasisPage::showHeadingEditor(const QString& text)
 
 bool LossBasisPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && (watched == m_header || watched == m_footer))
+    // Leaving a text that was changed stores the texts; one only looked at writes nothing.
+    if (event->type() == QEvent::FocusOut && (watched == m_header || watched == m_footer) &&
+        (watched == m_header ? m_header : m_footer)->document()->isModified())
         runGuarded(PageErrorTitle, this, [this] { Save_TotalLossText(); });
     return QWidget::eventFilter(watched, event);
 }

@@ -386,9 +386,10 @@ void SpotDamagePage::zoomDescriptions()
 bool SpotDamagePage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_heading->box() && event->type() == QEvent::FocusOut) {
-        // Leaving the heading text stores it on a saved report.
+        // Leaving the heading text stores it on a saved report when it was changed.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            m_heading->box()->document()->isModified())
             runGuarded(ErrorTitle, this, [this] { m_heading->store(); });
     }
     if (watched == m_grid->view()->viewport() && event->type() == QEvent::Resize)

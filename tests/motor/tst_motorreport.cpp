@@ -589,7 +589,7 @@ private Q_SLOTS:
         w->C1Tab1()->setCurrentIndex(MotorTabs::SurveyBill);
         w->C1Tab1()->setCurrentIndex(MotorTabs::AttachPhotos);
         QCOMPARE(w->photoTab()->fgPhtoosh()->rows(), 1);
-        QVERIFY(w->photoTab()->viewer()->hasPicture());
+        QTRY_VERIFY(w->photoTab()->viewer()->hasPicture());
         w->photoTab()->Set_PhotoFolder();
         QCOMPARE(w->photoTab()->PhotoFolderName, QString("FINAL_4"));
     }
