@@ -1029,8 +1029,9 @@ private Q_SLOTS:
              {QStringLiteral("CLM/2026/781"), QStringLiteral("GJ-05-KL-9090"), QStringLiteral("11/03/2025"),
               QStringLiteral("Oriental Insurance Co. Ltd."), texts.at(0), texts.at(1)})
             expectTrue(QStringLiteral("spot PDF holds ") + wanted, text.contains(wanted));
-        expectTrue(QStringLiteral("spot PDF is addressed to the insurer"),
-                   text.contains(QStringLiteral("To, Oriental Insurance Co. Ltd.")));
+        expectTrue(
+            QStringLiteral("spot PDF is addressed to the insurer's office"),
+            text.contains(QStringLiteral("To, Oriental Insurance Co. Ltd. Divisional Office 141100, Surat")));
 
         m_spotShown = shownValues(w, QStringLiteral("93-spot-before-closing"));
         clickRibbon(0, Cmd::Close);
