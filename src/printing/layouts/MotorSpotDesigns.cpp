@@ -32,7 +32,7 @@ const MotorSpotDesign designs[] = {
      "Hypothecated with", "Hpawith", "PolicyMaster.Hpawith", "Hpaddress", "PolicyMaster.Hpaddress",
      "ClassicHpaOneLine", false, true, &spotPattern},
     {"MotorSpotReportClassic7", "MotorSpotClassic.vlay", "(Report of the survey at the spot of the accident)",
-     "Insurer's office", "InsurerName", "PolicyMaster.inscompanys", "IssuingOffice", "PolicyMaster.PolicyIssuAuth",
+     "Insurer's office", "InsurerName", "@InsurerName", "IssuingOffice", "PolicyMaster.PolicyIssuAuth",
      "ClassicOfficeOneLine", false, true, &spotPattern},
 };
 
