@@ -349,23 +349,13 @@ class TestMotorJourney : public QObject
         type(QLatin1String(particular));
         press(Qt::Key_Return);
         landOn(g, row, Remark, line + QStringLiteral(": particular, Enter"));
-        const bool qtyGiven = g.textMatrix(row, Qty).toDouble() > 0;
         type(QLatin1String(remark));
         press(Qt::Key_Return);
-        if (!qtyGiven) {
-            landOn(g, row, Qty, line + QStringLiteral(": remark, Enter"));
-            type(QLatin1String(qty));
-            press(Qt::Key_Return);
-            landOn(g, row, Estimate, line + QStringLiteral(": Qty, Enter"));
-        } else {
-            landOn(g, row, Estimate, line + QStringLiteral(": remark, Enter (Qty given)"));
-            if (g.textMatrix(row, Qty) != QLatin1String(qty)) {
-                clickCell(g, row, Qty);
-                type(QLatin1String(qty));
-                press(Qt::Key_Return);
-                landOn(g, row, Estimate, line + QStringLiteral(": Qty, Enter"));
-            }
-        }
+        // Qty on every line, also where the new row already shows 1.
+        landOn(g, row, Qty, line + QStringLiteral(": remark, Enter"));
+        type(QLatin1String(qty));
+        press(Qt::Key_Return);
+        landOn(g, row, Estimate, line + QStringLiteral(": Qty, Enter"));
         type(QLatin1String(estimate));
         press(Qt::Key_Return);
         landOn(g, row, amountCol, line + QStringLiteral(": Estimate, Enter"));
