@@ -6,6 +6,7 @@
 #include "platform/db/BackgroundCheck.h"
 #include "platform/db/Collation.h"
 #include "platform/db/SqlErrors.h"
+#include "platform/db/SqliteHandle.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -217,7 +218,7 @@ QSqlQuery& Connection::keptQuery(const QString& sql, const QVariantList& params)
     for (int i = 0; i < params.size(); ++i)
         q.bindValue(i, params.at(i));
     if (!q.exec()) {
-        const VeskError error = sqlError(q.lastError(), sql);
+        const DatabaseError error = sqlError(q.lastError(), sql);
         m_kept.remove(sql);
         throw error;
     }
@@ -296,7 +297,8 @@ void Connection::commitTransaction()
     m_txDepth = 0;
     if (m_txFailed) {
         const auto undo = qScopeGuard([this] { runUndo(); });
-        execute(QStringLiteral("ROLLBACK"));
+        if (transactionOpen())
+            execute(QStringLiteral("ROLLBACK"));
         throw VeskError(ErrNo::ProviderError,
                         QStringLiteral("The changes were undone because a step of the same save failed."));
     }
@@ -306,7 +308,8 @@ void Connection::commitTransaction()
         // The failed commit is the error to report; a failed rollback after it goes to the log.
         const auto undo = qScopeGuard([this] { runUndo(); });
         try {
-            execute(QStringLiteral("ROLLBACK"));
+            if (transactionOpen())
+                execute(QStringLiteral("ROLLBACK"));
         } catch (const VeskError& rollbackError) {
             logError(lcDb(), rollbackError, QStringLiteral("Connection::commitTransaction"));
         }
@@ -327,7 +330,7 @@ void Connection::rollbackTransaction()
     m_txDepth = 0;
     m_txFailed = false;
     const auto undo = qScopeGuard([this] { runUndo(); });
-    if (isOpen())
+    if (transactionOpen())
         execute(QStringLiteral("ROLLBACK"));
 }
 
@@ -354,6 +357,12 @@ void Connection::runUndo()
                      QStringLiteral("Connection::runUndo"));
         }
     }
+}
+
+bool Connection::transactionOpen() const
+{
+    // SQLite ends a transaction by itself after some errors, a full disk among them.
+    return isOpen() && !sqlite3_get_autocommit(sqliteHandleOf(database()));
 }
 
 Connection& DbCon()
