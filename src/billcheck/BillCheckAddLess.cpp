@@ -114,6 +114,14 @@ SignedSums::AddLess BillCheckAddLess::signedSums() const
     return SignedSums::split(amounts);
 }
 
+SignedSums::AddLess BillCheckAddLess::storedSums(const Recordset& policy, const Recordset& finalPage2)
+{
+    std::vector<SignedAmount> amounts;
+    for (const ValueRow& r : Rows)
+        amounts.push_back({leadingNumber(storedText(r.inPolicy ? policy : finalPage2, r.storedField)), r.adds});
+    return SignedSums::split(amounts);
+}
+
 void BillCheckAddLess::copyFrom(const VeskGrid& fgaddless)
 {
     m_grid->setRows(fgaddless.rows());

@@ -34,6 +34,8 @@ public:
     SignedSums::AddLess Calc_FbcExcess(const Recordset& policy, const Recordset& finalPage2);
     // The values as they stand, by the sign column.
     SignedSums::AddLess signedSums() const;
+    // The values as the report stores them (what load shows), by their signs.
+    static SignedSums::AddLess storedSums(const Recordset& policy, const Recordset& finalPage2);
     // The assessment's add/less grid by position: its row count and columns 0 to 3; the
     // signs stay.
     void copyFrom(const VeskGrid& fgaddless);

@@ -131,6 +131,13 @@ void addBillReport()
     transaction.commit();
 }
 
+void addBillCheckLines(int count)
+{
+    for (int n = 1; n <= count; ++n)
+        BillCheckStore::saveLine(BillReportNo, billLine(1, 1, 10 + n, qPrintable(QStringLiteral("Extra part %1").arg(n)),
+                                                        "INV/775", "1", {0, 100, 0, 0, 0}));
+}
+
 qint64 billReportLetterId()
 {
     return s_letterId;

@@ -10,6 +10,8 @@ namespace vesk::test {
 // with travelling, halting and other expenses, and a covering letter.
 inline constexpr qint32 BillReportNo = 125;
 void addBillReport();
+// More bill-check lines of spare parts (metal, 100 each), after those the report has.
+void addBillCheckLines(int count);
 // The covering letter's LeterId.
 qint64 billReportLetterId();
 // Takes the report's travelling, halting or other expense rows away ("travelling_details" ...).

@@ -1,6 +1,7 @@
 #include "FinalReportFixture.h"
 
 #include "DemoFixture.h"
+#include "ParticularValues.h"
 
 #include "assessment/AssessmentLine.h"
 #include "assessment/AssessmentStore.h"
@@ -59,24 +60,26 @@ void addParticulars()
         QStringLiteral("INSERT INTO PolicyMaster (Transactionno, Reportno, Reporttext, ReportDate, inscompanys, PolicyNo, Claimno,"
                        " PeriodFromdate, Periodtodate, Branchautocode, Companycode, INSURED, INSUREDADDRESS, Hpawith, Hpaddress,"
                        " Dateandtimeofaccident, Dateandtimeofsurvey1, Placeofsurvy, Policycover, SumInsured, LessExcess,"
-                       " LessSalvage, Remark, CompID, Shiftto, PolicyCode)"
+                       " LessSalvage, Remark, Enclose, CompID, Shiftto, PolicyCode)"
                        " VALUES (?, 12, 'FIN/12/2014', '2014-07-02', 'National Insurance Co. Ltd.', '150400/31/14/6100000123',"
                        " 'MOT/CL/2014/5521', '2014-03-01', '2015-02-28', ?, ?, 'Ramesh Kumar Agarwal',"
                        " '22 Lake Road, Kolkata 700029', 'HDFC Bank Ltd.', '', '2014-06-18', '2014-06-21',"
-                       " 'Kolkata', 'Package', 520000, 1000, 350, ?, 1, 'FIN', 1)"),
-        {T, branch, company, remark});
+                       " 'Kolkata', 'Package', 520000, 1000, 350, ?, ?, 1, 'FIN', 1)"),
+        {T, branch, company, remark,
+         rtf(QStringLiteral("\\fs18 Estimate of the repairer\\par Claim form signed by the insured\\par"))});
     DbCon().execute(
         QStringLiteral("INSERT INTO SpotFinalRegister (Transactionno, RegistereNo, dateofregistration, chassisno, enginno, Modlno,"
                        " MakeModalyear, typeofbody, classofVehicle, Colourofvehicle, Fuel, ODOMITER, drivername, mdlno,"
-                       " dateoissue, Dateofissuvalidupto, issuiautho, typeoflice, PlaceofAccident, Causeandnarure)"
+                       " Dateofissuvalidupto, issuiautho, typeoflice, PlaceofAccident, Causeandnarure)"
                        " VALUES (?, 'WB-02-AK-4471', '2011-09-14', 'MA3EUA61S00412345', 'K12MN1234567', ?, '2011', 'Saloon',"
-                       " 'Private car', 'Silky silver', 'Petrol', '48210 km', 'Sunil Das', 'WB01 20090012345', '12/05/2009',"
+                       " 'Private car', 'Silky silver', 'Petrol', '48210 km', 'Sunil Das', 'WB01 20090012345',"
                        " '11/05/2029', 'RTO Kolkata', 'LMV', 'Near Ruby crossing, E. M. Bypass', ?)"),
         {T, model, rtf(QStringLiteral("\\fs18 While going towards Garia the vehicle was hit on its front by a bus that "
                                       "jumped the signal.\\par"))});
     DbCon().execute(QStringLiteral("INSERT INTO FinalSheet2 (Transactionno, intdep, ValontryExcess, ImposedExcess, Addtax,"
                                    " AddTwingchrg) VALUES (?, 15, 0, 0, 1, 750)"),
                     {T});
+    storeParticulars(T, finalParticulars());
 }
 
 void addTaxes()

@@ -49,7 +49,7 @@ QList<PdfImage> pdfImages(const QString& path)
 void keepForViewing(const QString& pdf, const QString& name)
 {
     const QString dir = qEnvironmentVariable("VESK_REPORT_OUT");
-    if (dir.isEmpty())
+    if (dir.isEmpty() || name.isEmpty())
         return;
     QFile::remove(dir + u'/' + name);
     QFile::copy(pdf, dir + u'/' + name);

@@ -1,6 +1,7 @@
 #include "SpotReportFixture.h"
 
 #include "DemoFixture.h"
+#include "ParticularValues.h"
 
 #include "platform/core/ProgramFolder.h"
 #include "platform/db/Connection.h"
@@ -41,13 +42,14 @@ void addReport()
 {
     exec("INSERT INTO PolicyMaster (Transactionno, Reportno, Reporttext, ReportDate, inscompanys, PolicyIssuAuth, Subject,"
          " PolicyNo, Claimno, PeriodFromdate, Periodtodate, Branchautocode, Companycode, INSURED, INSUREDADDRESS, Hpawith,"
-         " Hpaddress, Dateandtimeofaccident, Dateandtimeofsurvey1, Placeofsurvy, Policycover, SumInsured, Remark, CompID,"
+         " Hpaddress, Dateandtimeofaccident, Dateandtimeofsurvey1, Placeofsurvy, Policycover, SumInsured, Remark, Enclose, CompID,"
          " Shiftto, PolicyCode)"
          " VALUES (?, 7, 'MS-7/2014', '2014-08-12', 'The New India Assurance Co. Ltd.', 'Divisional Office III, Ahmedabad',"
          " 'Spot survey of vehicle GJ-01-KT-2290', '210300/31/14/01234', 'NIA/MOT/2014/8812', '2014-04-01', '2015-03-31',"
          " 21, 11, 'Kiran Bhailal Parmar', '12 Satellite Road, Ahmedabad 380015', 'Bank of Baroda', 'Ellisbridge branch',"
-         " '2014-08-10', '2014-08-11', 'Sarkhej-Gandhinagar highway', 'Package', 385000, ?, 1, 'SPO', 2)",
-         {T, rtf(QStringLiteral("The vehicle stood at the spot; the insured was present during the survey."))});
+         " '2014-08-10', '2014-08-11', 'Sarkhej-Gandhinagar highway', 'Package', 385000, ?, ?, 1, 'SPO', 2)",
+         {T, rtf(QStringLiteral("The vehicle stood at the spot; the insured was present during the survey.")),
+          rtf(QStringLiteral("Copy of the driving licence"))});
     exec("INSERT INTO SpotFinalRegister (Transactionno, RegistereNo, dateofregistration, chassisno, enginno, Modlno,"
          " MakeModalyear, typeofbody, classofVehicle, Colourofvehicle, Fuel, ODOMITER, drivername, mdlno, PlaceofAccident,"
          " Causeandnarure, FinalSpotHed)"
@@ -63,6 +65,7 @@ void addReport()
          " 'Sarkhej police station', 'SD 114/2014', 'Not drawn', 'None', 'Shivam Motors, Bodakdev', 'Kiran Bhailal Parmar',"
          " '12 Satellite Road, Ahmedabad', 'Self', 'Photographs taken; the insured told to lodge the claim.', '')",
          {T});
+    storeParticulars(T, spotParticulars());
 }
 
 void addDamageLines(int count)

@@ -292,41 +292,134 @@ private Q_SLOTS:
         QCOMPARE(found, copies);
     }
 
-    void letterheadPairFollowsTheMergeSetting_data()
+    // The summary prints the figures of the Bill Check tab's Summary page: the rows by class,
+    // the taxes, the total, the add/less values and the net amount with its words.
+    void summaryPrintsTheSummaryPagesFigures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("taxed");
+        for (const QString& name : billCheckLayouts) {
+            QTest::addRow("%s", qPrintable(name)) << name << false;
+            QTest::addRow("%s with taxes", qPrintable(name)) << name << true;
+        }
+    }
+    void summaryPrintsTheSummaryPagesFigures()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, taxed);
+        DbCon().execute(QStringLiteral("UPDATE FinalSheet2 SET AddtaxFbc = ? WHERE Transactionno = ?"),
+                        {taxed, test::BillReportNo});
+        DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET LessExcess = 250 WHERE Transactionno = ?"),
+                        {test::BillReportNo});
+        auto layout = prepared(name);
+        const QString text = pdfText(*layout).simplified();
+        // Parts 12705.50 and labour 3275.10 less depreciation 1125.00 on rubber and fibre;
+        // less 250 + 1000 + 150, add 300.
+        const QStringList lines =
+            taxed ? QStringList{"Parts with taxes", "Labour with taxes", "Taxes added: "}
+                  : QStringList{"Parts 0.00 6200.00 2875.50 180.00 3450.00 0.00",
+                                "Labour 3275.10 0.00 0.00 0.00 0.00 3275.10",
+                                "Less: depreciation on parts 0.00 90.00 1035.00",
+                                "Total 3275.10 6200.00 2875.50 90.00 2415.00 3275.10",
+                                "No tax is added to the parts and labour.",
+                                "Total of the bill check 14855.60",
+                                "Less: compulsory excess 250.00",
+                                "Less: imposed excess 1000.00",
+                                "Less: salvage 150.00",
+                                "Add: towing charges 300.00",
+                                "NET AMOUNT AS PER BILL CHECK 13755.60",
+                                "RUPEES THIRTEEN THOUSAND SEVEN HUNDRED FIFTY SIX ONLY"};
+        for (const QString& line : lines)
+            QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" in ") + text));
+    }
+
+    // However many lines the bill check holds, its summary and the fee bill each stay on one
+    // page: no page holds their total alone.
+    void summaryStaysOnOnePage_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"BillCheckFormat1", "BillCheckFormat2", "BillcheckNewMaruti", "BillCheckFormat7"})
+            QTest::addRow("%s", name) << QString::fromLatin1(name);
+    }
+    void summaryStaysOnOnePage()
+    {
+        QFETCH(QString, name);
+        const auto pageOf = [](const RenderedReport& r, const QString& object) {
+            for (int p = 0; p < r.pageCount(); ++p)
+                for (const PlacedObject& o : r.pages[size_t(p)].objects)
+                    if (o.name == object)
+                        return p;
+            return -1;
+        };
+        for (int added = 0; added <= 40; added += 2) {
+            auto layout = prepared(name);
+            const RenderedReport r = ReportFormatter(*layout).run();
+            QVERIFY(r.errors.empty());
+            const int title = pageOf(r, QStringLiteral("BcTitle"));
+            QVERIFY(title >= 0);
+            QCOMPARE(pageOf(r, QStringLiteral("BcNet")), title);
+            if (name == QLatin1String("BillcheckNewMaruti"))
+                QCOMPARE(pageOf(r, QStringLiteral("GrandTotal")), pageOf(r, QStringLiteral("LeftHeading")));
+            test::addBillCheckLines(2);
+        }
+    }
+
+    // The letterhead's blocks stand side by side, each in its half and apart from the other,
+    // whichever heading option the letterhead keeps; a left block alone takes the whole width.
+    void letterheadBlocksKeepTheirHalves_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<bool>("merged");
+        QTest::addColumn<bool>("rightEmpty");
         for (const Pair& p : letterheadPairs)
             for (bool merged : {false, true})
-                QTest::addRow("%s %s %s", p.layout, p.section, merged ? "merged" : "side by side")
+                QTest::addRow("%s %s %s", p.layout, p.section, merged ? "merge option" : "half option")
                     << QString::fromLatin1(p.layout) << QString::fromLatin1(p.section) << QString::fromLatin1(p.first)
-                    << QString::fromLatin1(p.second) << merged;
+                    << QString::fromLatin1(p.second) << merged << false;
+        for (const Pair& p : letterheadPairs)
+            QTest::addRow("%s %s right block empty", p.layout, p.section)
+                << QString::fromLatin1(p.layout) << QString::fromLatin1(p.section) << QString::fromLatin1(p.first)
+                << QString::fromLatin1(p.second) << false << true;
     }
-    void letterheadPairFollowsTheMergeSetting()
+    void letterheadBlocksKeepTheirHalves()
     {
         QFETCH(QString, name);
         QFETCH(QString, section);
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(bool, merged);
-        DbCon().execute(QStringLiteral("UPDATE TitelMaster SET LodGraphic = ?, FooterBill = 'Bank: State Bank of India',"
-                                       " FooterBillRight = 'A/c 3011 2244 55'"),
-                        {merged});
+        QFETCH(bool, rightEmpty);
+        const QString left = QStringLiteral("Shree Surveyors, 12 Laxmi Road, Shivajinagar, Pune 411005 (Mch)");
+        const QString right = QStringLiteral("Ph: 020-2553 1234, mobile 98220 12345, e-mail shree@example.in");
+        auto rtf = [](const QString& text, const char* align) {
+            return QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs18%1 %2\\par}")
+                .arg(QString::fromLatin1(align), text);
+        };
+        DbCon().execute(QStringLiteral("UPDATE TitelMaster SET LodGraphic = ?, HeaderLeft = ?, HeaderRight = ?,"
+                                       " FooterBill = ?, FooterBillRight = ?"),
+                        {merged, rtf(left, ""), rightEmpty ? QVariant() : QVariant(rtf(right, "\\qr")), rtf(left, ""),
+                         rightEmpty ? QVariant() : QVariant(rtf(right, "\\qr"))});
         auto layout = prepared(name);
         const RenderedReport r = ReportFormatter(*layout).run();
         QVERIFY(r.errors.empty());
         const PlacedObject* a = placed(r, section, first);
         const PlacedObject* b = placed(r, section, second);
         QVERIFY(a && b);
-        if (merged) {
-            QCOMPARE(b->rect.left(), a->rect.left());
-            QCOMPARE(a->rect.width(), b->rect.width());
-        } else {
-            QCOMPARE(b->rect.left(), a->rect.left() + a->rect.width() + 100);
+        const QString subreport = section.contains(u'_') ? section.section(u'_', 0, 0) : QString();
+        const int span = layout->object(subreport, first).designedRect().width();
+        if (rightEmpty) {
+            QCOMPARE(a->rect.left(), b->rect.left());
+            QVERIFY(a->rect.width() > span / 2);
+            return;
         }
+        QVERIFY(a->rect.right() < b->rect.left());
+        QCOMPARE(b->rect.left() + b->rect.width() - a->rect.left(), span);
+        const QString text = pdfText(*layout).simplified();
+        QVERIFY2(!text.contains(QStringLiteral("(Mch)Ph")), qPrintable(text.left(400)));
+        QVERIFY2(text.contains(QStringLiteral("Ph: 020-2553 1234")), qPrintable(text.left(400)));
     }
 
 private:

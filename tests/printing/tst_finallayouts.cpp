@@ -1,6 +1,7 @@
 #include "AssessmentFixture.h"
 #include "FinalLayoutRuns.h"
 #include "FinalReportFixture.h"
+#include "ParticularValues.h"
 #include "PdfText.h"
 #include "TestProgramFolder.h"
 
@@ -97,6 +98,65 @@ private Q_SLOTS:
         QVERIFY2(all.contains(QStringLiteral("Estimated ₹")), "the rupee sign prints");
         const QString diff = test::compareWithGolden(layout + QStringLiteral(".txt"), all);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    // Every value the report's first pages, its end remark and its enclosures hold prints,
+    // once; the print names no layout and leaves no separator without its values.
+    void everyStoredValuePrintsOnce_data() { addLayoutRows(); }
+    void everyStoredValuePrintsOnce()
+    {
+        QFETCH(QString, layout);
+        const QList<test::ParticularValue> values = test::finalParticulars() + test::finalEndRemarks();
+        QCOMPARE(test::rowsWithoutValue({QStringLiteral("SF1"), QStringLiteral("FP2")}, values), QStringList{});
+        auto report = prepared(layout);
+        const RenderedReport r = run(*report);
+        QVERIFY(r.errors.empty());
+        const QString text = test::pdfText(r, m_folder->file(layout + QStringLiteral(".pdf")), QString());
+        // The signature's place is the place of survey.
+        const QStringList faults = test::printedOnceFaults(text, values, {QStringLiteral("PolicyMaster.Placeofsurvy")}) +
+                                   test::layoutNamesIn(text) + test::straySeparators(text);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
+    }
+
+    void emptyPeriodsPrintNoSeparator_data() { addLayoutRows(); }
+    void emptyPeriodsPrintNoSeparator()
+    {
+        QFETCH(QString, layout);
+        test::clearPeriods(test::FinalReportFixture::Transactionno);
+        auto report = prepared(layout);
+        const RenderedReport r = run(*report);
+        QVERIFY(r.errors.empty());
+        const QString text = test::pdfText(r, m_folder->file(layout + QStringLiteral(".pdf")), QString());
+        const QStringList stray = test::straySeparators(text);
+        QVERIFY2(stray.isEmpty(), qPrintable(stray.join(QStringLiteral(" | "))));
+    }
+
+    // The letterhead's left and right headings stand each in its half, apart, as the letterhead
+    // editor shows them, and read back as two texts.
+    void letterheadHeadingsKeepTheirHalves_data() { addLayoutRows(); }
+    void letterheadHeadingsKeepTheirHalves()
+    {
+        QFETCH(QString, layout);
+        DbCon().execute(QStringLiteral("UPDATE TitelMaster SET HeaderLeft = ?, HeaderRight = ?"),
+                        {QStringLiteral("{\\rtf1\\ansi\\fs18 Shree Surveyors, 12 Laxmi Road, Shivajinagar, Pune 411005 (Mch)\\par}"),
+                         QStringLiteral("{\\rtf1\\ansi\\qr\\fs18 Ph: 020-2553 1234, mobile 98220 12345, e-mail shree@example.in\\par}")});
+        auto report = prepared(layout);
+        const RenderedReport r = run(*report);
+        QVERIFY(r.errors.empty());
+        const PlacedObject* left = nullptr;
+        const PlacedObject* right = nullptr;
+        for (const PlacedObject* o : r.objectsOf(QStringLiteral("Section1"))) {
+            if (o->name == QLatin1String("HeaderLeft"))
+                left = o;
+            if (o->name == QLatin1String("HeaderRight"))
+                right = o;
+        }
+        QVERIFY(left && right);
+        QCOMPARE(left->rect.width(), right->rect.width());
+        QVERIFY(left->rect.right() + 100 < right->rect.left());
+        const QString text = test::pdfText(r, m_folder->file(layout + QStringLiteral(".pdf")), QString()).simplified();
+        QVERIFY2(!text.contains(QStringLiteral("(Mch)Ph")), qPrintable(text.left(300)));
+        QVERIFY2(text.contains(QStringLiteral("Ph: 020-2553 1234")), qPrintable(text.left(300)));
     }
 
     // No two texts of a page cover each other, with the layout's own fonts and with the

@@ -1,5 +1,6 @@
 #include "FinalLayoutRuns.h"
 #include "FinalReportFixture.h"
+#include "ParticularValues.h"
 #include "PdfText.h"
 #include "TestProgramFolder.h"
 
@@ -22,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <map>
 
@@ -202,6 +204,69 @@ private Q_SLOTS:
         QVERIFY2(all.contains(QStringLiteral("Page 1 of ")), "page numbers print");
         const QString diff = test::compareWithGolden(layout + QStringLiteral(".txt"), all);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    // Every value the report's first pages, its end remark and its enclosures hold prints,
+    // once; the print names no layout and leaves no separator without its values.
+    void everyStoredValuePrintsOnce_data()
+    {
+        // The signature's place is the place of survey; the letters' opening lines name the
+        // insurer, or the vehicle, the claim and the insured, again.
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QStringList>("alsoElsewhere");
+        const QString place = QStringLiteral("PolicyMaster.Placeofsurvy");
+        const QStringList subject{place, QStringLiteral("PolicyMaster.Claimno"), QStringLiteral("SpotFinalRegister.RegistereNo")};
+        QTest::newRow("MotorFinalReportGujrat1") << QStringLiteral("MotorFinalReportGujrat1")
+                                                 << QStringList{place, QStringLiteral("PolicyMaster.Companycode")};
+        QTest::newRow("MotorFinalHUBSystem") << QStringLiteral("MotorFinalHUBSystem") << QStringList{place};
+        QTest::newRow("MotorFinalReportClassic5_L") << QStringLiteral("MotorFinalReportClassic5_L") << subject;
+        QTest::newRow("MotorFinalReportClassic5_A4") << QStringLiteral("MotorFinalReportClassic5_A4") << subject;
+        QTest::newRow("MotorFinalReportClassic6") << QStringLiteral("MotorFinalReportClassic6")
+                                                  << subject + QStringList{QStringLiteral("PolicyMaster.INSURED")};
+    }
+    void everyStoredValuePrintsOnce()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QStringList, alsoElsewhere);
+        const QList<test::ParticularValue> values = test::finalParticulars() + test::finalEndRemarks();
+        QCOMPARE(test::rowsWithoutValue({QStringLiteral("SF1"), QStringLiteral("FP2")}, values), QStringList{});
+        auto report = prepared(layout);
+        const RenderedReport r = run(*report);
+        QVERIFY(r.errors.empty());
+        const QString text = test::pdfText(r, m_folder->file(layout + QStringLiteral(".pdf")), QString());
+        // The signature's place is the place of survey.
+        const QStringList faults = test::printedOnceFaults(text, values, alsoElsewhere) +
+                                   test::layoutNamesIn(text) + test::straySeparators(text);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
+    }
+
+    void emptyPeriodsPrintNoSeparator_data() { addLayoutRows(); }
+    void emptyPeriodsPrintNoSeparator()
+    {
+        QFETCH(QString, layout);
+        test::clearPeriods(test::FinalReportFixture::Transactionno);
+        auto report = prepared(layout);
+        const RenderedReport r = run(*report);
+        QVERIFY(r.errors.empty());
+        const QString text = test::pdfText(r, m_folder->file(layout + QStringLiteral(".pdf")), QString());
+        const QStringList stray = test::straySeparators(text);
+        QVERIFY2(stray.isEmpty(), qPrintable(stray.join(QStringLiteral(" | "))));
+    }
+
+    // Each photograph prints with its file name, as its row holds it, for its caption.
+    void photoCaptionsAreTheRowsFileNames_data() { addLayoutRows(); }
+    void photoCaptionsAreTheRowsFileNames()
+    {
+        QFETCH(QString, layout);
+        PhotoAttachOn = true;
+        auto report = prepared(layout);
+        const RenderedReport r = run(*report);
+        QVERIFY(r.errors.empty());
+        const QString text = test::pdfText(r, m_folder->file(layout + QStringLiteral(".pdf")), QString());
+        static const QRegularExpression numbered(QStringLiteral("Photogra\\w*\\s*\\d"));
+        QVERIFY2(!text.contains(numbered), qPrintable(text.mid(text.indexOf(numbered) - 40, 80)));
+        for (const char* file : {"DSC_0001.jpg", "DSC_0002.jpg", "DSC_0003.jpg"})
+            QCOMPARE(text.count(QLatin1String(file)), 1);
     }
 
     void laidOutObjectsMatchGolden_data() { addLayoutRows(); }

@@ -1,5 +1,6 @@
 #include "DemoFixture.h"
 #include "LayoutRuns.h"
+#include "ParticularValues.h"
 #include "PdfText.h"
 #include "TextOverlaps.h"
 #include "SpotReportFixture.h"
@@ -130,6 +131,50 @@ private Q_SLOTS:
         const QString all = pages.join(QStringLiteral("\n--- page ---\n")) + u'\n';
         const QString diff = test::compareWithGolden(layout + QStringLiteral(".txt"), all);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    // Every value the report's first pages, its end remark and its enclosures hold prints,
+    // once; the print names no layout and leaves no separator without its values.
+    void everyStoredValuePrintsOnce_data()
+    {
+        // The signature's place is the place of survey; the Gujrat letters' subject names the vehicle.
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QStringList>("alsoElsewhere");
+        const QString place = QStringLiteral("PolicyMaster.Placeofsurvy");
+        for (const QString& name : spotLayouts())
+            QTest::newRow(qPrintable(name))
+                << name
+                << (name.startsWith(QLatin1String("MotorSpotReportGujrat"))
+                        ? QStringList{place, QStringLiteral("SpotFinalRegister.RegistereNo")}
+                        : QStringList{place});
+    }
+    void everyStoredValuePrintsOnce()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QStringList, alsoElsewhere);
+        const QList<test::ParticularValue> values = test::spotParticulars() + test::spotEndRemarks();
+        QCOMPARE(test::rowsWithoutValue({QStringLiteral("SF1"), QStringLiteral("SP2")}, values), QStringList{});
+        auto report = prepared(layout);
+        const RenderedReport r = runLayout(*report);
+        QVERIFY(r.errors.empty());
+        const QString text = test::pdfText(r, m_folder->file(layout + QStringLiteral(".pdf")), QString());
+        // The signature's place is the place of survey.
+        const QStringList faults = test::printedOnceFaults(text, values, alsoElsewhere) +
+                                   test::layoutNamesIn(text) + test::straySeparators(text);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
+    }
+
+    void emptyPeriodsPrintNoSeparator_data() { addLayoutRows(); }
+    void emptyPeriodsPrintNoSeparator()
+    {
+        QFETCH(QString, layout);
+        test::clearPeriods(T);
+        auto report = prepared(layout);
+        const RenderedReport r = runLayout(*report);
+        QVERIFY(r.errors.empty());
+        const QString text = test::pdfText(r, m_folder->file(layout + QStringLiteral(".pdf")), QString());
+        const QStringList stray = test::straySeparators(text);
+        QVERIFY2(stray.isEmpty(), qPrintable(stray.join(QStringLiteral(" | "))));
     }
 
     void laidOutObjectsMatchGolden_data() { addLayoutRows(); }

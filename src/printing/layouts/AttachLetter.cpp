@@ -7,8 +7,8 @@ namespace vesk {
 AttachLetter::AttachLetter()
     : BillLayout(readLayoutDocument(QStringLiteral("AttachLetter.vlay")))
 {
-    addSideBySide(QStringLiteral("Section3"), {}, QStringLiteral("HeaderLeft"), QStringLiteral("HeaderRight"),
-                  QStringLiteral("LodGraphic"));
+    addHeadingPair(QStringLiteral("Section3"), {}, QStringLiteral("HeaderLeft"), QStringLiteral("HeaderRight"),
+                   QStringLiteral("HeadingAlone"));
 }
 
 } // namespace vesk

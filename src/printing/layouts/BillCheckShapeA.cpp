@@ -36,8 +36,12 @@ BillCheckShapeA::BillCheckShapeA(const QString& layoutName)
                                      {QStringLiteral("TITLE"), QString::fromLatin1(variantOf(layoutName).title)},
                                      {QStringLiteral("PAINTING"), variantOf(layoutName).painting ? QString() : QStringLiteral("suppress")}}))
 {
-    addSideBySide(QStringLiteral("Section3"), {}, QStringLiteral("HeaderLeft"), QStringLiteral("HeaderRight"),
-                  QStringLiteral("LodGraphic"));
+    addHeadingPair(QStringLiteral("Section3"), {}, QStringLiteral("HeaderLeft"), QStringLiteral("HeaderRight"),
+                   QStringLiteral("HeadingAlone"));
+    addBillCheckSummary(QStringLiteral("Subreport4"),
+                        {QStringLiteral("Section1"), QStringLiteral("Section5"), QStringLiteral("Section6"), QStringLiteral("Section10"),
+                         QStringLiteral("Section11"), QStringLiteral("Section12"), QStringLiteral("Section13"),
+                         QStringLiteral("Section14")});
 }
 
 QStringList BillCheckShapeA::layoutNames()

@@ -46,9 +46,12 @@ BillCheckShapeB::BillCheckShapeB(const QString& layoutName)
     , m_referencePeriod(object(sub2, QStringLiteral("TextPolicyPeriod")))
     , m_referenceDate(object(sub2, QStringLiteral("TextClaimDate")))
 {
-    addSideBySide(QStringLiteral("Section1"), {}, QStringLiteral("HeaderLeft"), QStringLiteral("HeaderRight"),
-                  QStringLiteral("LodGraphic"));
+    addHeadingPair(QStringLiteral("Section1"), {}, QStringLiteral("HeaderLeft"), QStringLiteral("HeaderRight"),
+                   QStringLiteral("HeadingAlone"));
     addFormat(QStringLiteral("Subreport2_Section1"), [this] { Subreport2_Section1_Format(); });
+    addBillCheckSummary(sub2, {QStringLiteral("Section3"), QStringLiteral("Section4"), QStringLiteral("Section5"),
+                               QStringLiteral("Section6"), QStringLiteral("Section7"), QStringLiteral("Section8"),
+                               QStringLiteral("Section9"), QStringLiteral("Section10")});
 }
 
 QStringList BillCheckShapeB::layoutNames()

@@ -2,9 +2,12 @@
 
 #include "platform/reportengine/ReportObject.h"
 #include "platform/reportengine/ReportSection.h"
+#include "platform/reportengine/TwipsText.h"
 #include "printing/behaviours/AmountInWordsText.h"
 #include "printing/behaviours/SectionBehaviours.h"
 #include "printing/behaviours/SideBySidePair.h"
+
+#include <memory>
 
 namespace vesk {
 
@@ -28,13 +31,24 @@ void BillLayout::addFormat(const QString& section, std::function<void()> handler
     handlers.push_back(std::move(handler));
 }
 
-void BillLayout::addSideBySide(const QString& section, const QString& subreport, const QString& first,
-                               const QString& second, const QString& flag)
+void BillLayout::addHeadingPair(const QString& section, const QString& subreport, const QString& left,
+                                const QString& right, const QString& alone)
 {
-    report::ReportObject& a = object(subreport, first);
-    report::ReportObject& b = object(subreport, second);
-    const report::ReportObject& f = object(subreport, flag);
-    addFormat(qualified(subreport, section), [&a, &b, &f] { formatSideBySide(a, b, f); });
+    report::ReportObject& a = object(subreport, left);
+    report::ReportObject& b = object(subreport, right);
+    report::ReportObject& decides = object(subreport, alone);
+    addFormat(qualified(subreport, section), [&a, &b, &decides] {
+        decides.setValue(report::richPlainText(b.value().toString()).trimmed().isEmpty());
+        formatSideBySide(a, b, decides);
+    });
+}
+
+void BillLayout::addBillCheckSummary(const QString& subreport, const BillCheckSummaryFigures::Sections& sections)
+{
+    auto figures = std::make_shared<BillCheckSummaryFigures>(*this, subreport, sections);
+    for (int part = 0; part < BillCheckSummaryFigures::PartCount; ++part)
+        addFormat(qualified(subreport, sections[std::size_t(part)]),
+                  [figures, part] { figures->format(BillCheckSummaryFigures::Part(part)); });
 }
 
 void BillLayout::addAmountInWords(const QString& section, const QString& subreport, const QString& amount,

@@ -7,10 +7,10 @@ namespace vesk {
 BillReport2::BillReport2()
     : BillLayout(readLayoutDocument(QStringLiteral("BillReport2.vlay")))
 {
-    addSideBySide(QStringLiteral("Section4"), {}, QStringLiteral("HeaderLeft"), QStringLiteral("HeaderRight"),
-                  QStringLiteral("LodGraphic"));
-    addSideBySide(QStringLiteral("Section13"), {}, QStringLiteral("FooterBill"), QStringLiteral("FooterBillRight"),
-                  QStringLiteral("LodGraphicFooter"));
+    addHeadingPair(QStringLiteral("Section4"), {}, QStringLiteral("HeaderLeft"), QStringLiteral("HeaderRight"),
+                   QStringLiteral("HeadingAlone"));
+    addHeadingPair(QStringLiteral("Section13"), {}, QStringLiteral("FooterBill"), QStringLiteral("FooterBillRight"),
+                   QStringLiteral("FooterAlone"));
     for (const char* copy : {"Subreport1", "Subreport2"})
         addAmountInWords(QStringLiteral("Section9"), QString::fromLatin1(copy), QStringLiteral("GrandTotal"),
                          QStringLiteral("AmountWords"));

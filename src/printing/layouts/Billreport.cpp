@@ -7,8 +7,8 @@ namespace vesk {
 Billreport::Billreport()
     : BillLayout(readLayoutDocument(QStringLiteral("Billreport.vlay")))
 {
-    addSideBySide(QStringLiteral("Section13"), {}, QStringLiteral("HeaderLeft"), QStringLiteral("HeaderRight"),
-                  QStringLiteral("LodGraphic"));
+    addHeadingPair(QStringLiteral("Section13"), {}, QStringLiteral("HeaderLeft"), QStringLiteral("HeaderRight"),
+                   QStringLiteral("HeadingAlone"));
     addAmountInWords(QStringLiteral("Section1"), QStringLiteral("Subreport4"), QStringLiteral("GrandTotal"),
                      QStringLiteral("AmountWords"));
     for (const char* expenses : {"Subreport1", "Subreport2", "Subreport3"}) {

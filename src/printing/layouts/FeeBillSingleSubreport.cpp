@@ -26,8 +26,8 @@ FeeBillSingleSubreport::FeeBillSingleSubreport(const QString& layoutName)
                                      {QStringLiteral("TITLE"), QString::fromLatin1(findVariant(subreportVariants, layoutName).title)},
                                      {QStringLiteral("WORDS"), QString::fromLatin1(findVariant(subreportVariants, layoutName).wordsSection)}}))
 {
-    addSideBySide(QStringLiteral("Section4"), {}, QStringLiteral("HeaderLeft"), QStringLiteral("HeaderRight"),
-                  QStringLiteral("LodGraphic"));
+    addHeadingPair(QStringLiteral("Section4"), {}, QStringLiteral("HeaderLeft"), QStringLiteral("HeaderRight"),
+                   QStringLiteral("HeadingAlone"));
     addAmountInWords(QString::fromLatin1(findVariant(subreportVariants, layoutName).wordsSection), QStringLiteral("Subreport1"),
                      QStringLiteral("GrandTotal"), QStringLiteral("AmountWords"));
 }

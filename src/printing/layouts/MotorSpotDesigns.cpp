@@ -10,19 +10,19 @@ const SpotSections spotPattern{"Section2", "Subreport1", "Subreport1_Section5", 
 const SpotSections hubSystem{"Section21", "Subreport4", "Subreport4_Section10", "Section11", "Section4",
                              {QStringLiteral("Section1"), QStringLiteral("Section14")}};
 
-// Each layout's pair is its own: the insured and address, the financier and its address, or
-// the insurer and its issuing office.
+// Each layout's pair is its own: the insured and address, or the financier and its address.
+// The particulars leave out the rows the pair already shows.
 const MotorSpotDesign designs[] = {
-    {"MotorSpotReportGujrat1", "MotorSpotGujrat.vlay", "Gujrat Format 1", "Insured", "INSURED", "PolicyMaster.INSURED",
+    {"MotorSpotReportGujrat1", "MotorSpotGujrat.vlay", "", "Insured", "INSURED", "PolicyMaster.INSURED",
      "INSUREDADDRESS", "PolicyMaster.INSUREDADDRESS", "GujInsuredOneLine", true, false, &spotPattern},
-    {"MotorSpotReportGujrat2", "MotorSpotGujrat.vlay", "Gujrat Format 2", "Hypothecated with", "Hpawith",
+    {"MotorSpotReportGujrat2", "MotorSpotGujrat.vlay", "", "Hypothecated with", "Hpawith",
      "PolicyMaster.Hpawith", "Hpaddress", "PolicyMaster.Hpaddress", "GujHpaOneLine", true, false, &spotPattern},
-    {"MotorSpotReportIRDA1", "MotorSpotIRDA.vlay", "IRDA Standard Format 1", "Insured", "INSURED",
+    {"MotorSpotReportIRDA1", "MotorSpotIRDA.vlay", "", "Insured", "INSURED",
      "PolicyMaster.INSURED", "INSUREDADDRESS", "PolicyMaster.INSUREDADDRESS", "IrdaInsuredOneLine", false, true,
      &spotPattern},
-    {"MotorSpotReportIRDA2", "MotorSpotIRDA.vlay", "IRDA Standard Format 2", "Hypothecated with", "Hpawith",
+    {"MotorSpotReportIRDA2", "MotorSpotIRDA.vlay", "", "Hypothecated with", "Hpawith",
      "PolicyMaster.Hpawith", "Hpaddress", "PolicyMaster.Hpaddress", "IrdaHpaOneLine", false, true, &spotPattern},
-    {"MotorSpotHUBSystem", "MotorSpotHUBSystem.vlay", "Spot survey under the HUB system", "Insured", "INSURED",
+    {"MotorSpotHUBSystem", "MotorSpotHUBSystem.vlay", "", "Insured", "INSURED",
      "PolicyMaster.INSURED", "INSUREDADDRESS", "PolicyMaster.INSUREDADDRESS", "HubInsuredOneLine", true, false,
      &hubSystem},
     {"MotorSpotReportClassic5", "MotorSpotClassic.vlay", "(Preliminary report on the damage to the insured vehicle)",
@@ -32,13 +32,18 @@ const MotorSpotDesign designs[] = {
      "Hypothecated with", "Hpawith", "PolicyMaster.Hpawith", "Hpaddress", "PolicyMaster.Hpaddress",
      "ClassicHpaOneLine", false, true, &spotPattern},
     {"MotorSpotReportClassic7", "MotorSpotClassic.vlay", "(Report of the survey at the spot of the accident)",
-     "Insurer's office", "InsurerName", "@InsurerName", "IssuingOffice", "PolicyMaster.PolicyIssuAuth",
-     "ClassicOfficeOneLine", false, true, &spotPattern},
+     "Insured", "InsuredName", "PolicyMaster.INSURED", "InsuredAddress", "PolicyMaster.INSUREDADDRESS",
+     "ClassicInsuredAlone", false, true, &spotPattern},
 };
 
 QString joinOrNote(bool joined, const char* join, const char* note)
 {
     return QString::fromLatin1(joined ? join : note);
+}
+
+QString suppressedWhen(bool shownAbove)
+{
+    return shownAbove ? QStringLiteral("suppress") : QString();
 }
 
 } // namespace
@@ -54,6 +59,8 @@ QHash<QString, QString> MotorSpotDesign::fills() const
         {QStringLiteral("NAMEB"), QString::fromLatin1(second)},
         {QStringLiteral("FIELDB"), QString::fromLatin1(secondSource)},
         {QStringLiteral("DECIDING"), QString::fromLatin1(deciding)},
+        {QStringLiteral("INSURED"), suppressedWhen(qstrcmp(firstSource, "PolicyMaster.INSURED") == 0)},
+        {QStringLiteral("FINANCIER"), suppressedWhen(qstrcmp(firstSource, "PolicyMaster.Hpawith") == 0)},
         {QStringLiteral("PHOTOJOIN"),
          joinOrNote(photosJoinPolicy, "join inner PolicyMaster on phototransaction.Transactionno = PolicyMaster.Transactionno",
                     "# the photo rows alone")},

@@ -23,7 +23,7 @@ struct MotorSpotDesign
 {
     const char* name;
     const char* document; // ":/layouts/<document>"
-    const char* subtitle;
+    const char* subtitle; // the line under the title; only the Classic look prints one
     // The pair: a caption, two fields (name, Table.Field) and the deciding object's name.
     const char* pairLabel;
     const char* first;

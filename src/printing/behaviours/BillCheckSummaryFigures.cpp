@@ -1,0 +1,176 @@
+#include "printing/behaviours/BillCheckSummaryFigures.h"
+
+#include "assessment/TaxStore.h"
+#include "billcheck/BillCheckAddLess.h"
+#include "billcheck/BillCheckStore.h"
+#include "common/AmountInWords.h"
+#include "platform/core/NumberText.h"
+#include "platform/db/DbValue.h"
+#include "platform/db/Recordset.h"
+#include "platform/reportengine/Report.h"
+#include "platform/reportengine/ReportObject.h"
+#include "platform/reportengine/ReportSection.h"
+#include "printing/behaviours/FieldValues.h"
+#include "totals/PaintRates.h"
+#include "totals/PaintStore.h"
+#include "totals/TotalsRates.h"
+
+#include <cmath>
+
+namespace vesk {
+
+namespace {
+
+using Totals = BillCheckTotals;
+
+const char* const rowNames[] = {"BcParts", "BcLabour", "BcDep", "BcShare", "BcTotal"};
+const char* const classNames[] = {"Estimate", "Glass", "Metal", "Rubber", "Fibre", "Labour"};
+
+double classAmount(const ClassAmounts& a, int column)
+{
+    switch (column) {
+    case 0:
+        return a.estimate;
+    case 1:
+        return a.glass;
+    case 2:
+        return a.metal;
+    case 3:
+        return a.rubber;
+    case 4:
+        return a.fibre;
+    default:
+        return a.labour;
+    }
+}
+
+// Which columns a row shows, as the Summary page: depreciation only on metal, rubber and
+// fibre, the insured's share on every class but the estimate.
+bool rowShowsColumn(int row, int column)
+{
+    if (row == Totals::DepreciationRow)
+        return column >= 2 && column <= 4;
+    return row != Totals::InsuredShareRow || column != 0;
+}
+
+// A rate as the tax grid shows it.
+double shownRate(double rate)
+{
+    return leadingNumber(singleText(float(rate)));
+}
+
+QString percentText(double rate)
+{
+    return QString::number(shownRate(rate), 'f', 2) + u'%';
+}
+
+// The taxes the lines carry, or that none are added.
+QString taxText(bool applyTax, const QList<TaxRow>& set)
+{
+    QStringList taxes;
+    for (const TaxRow& tax : set) {
+        if (tax.tax1 == 0 && tax.tax2 == 0)
+            continue;
+        QString text = tax.description.simplified() + u' ' + percentText(tax.tax1);
+        if (tax.tax2 != 0)
+            text += QStringLiteral(" + ") + percentText(tax.tax2);
+        taxes << text;
+    }
+    if (!applyTax || taxes.isEmpty())
+        return QStringLiteral("No tax is added to the parts and labour.");
+    return QStringLiteral("Taxes added: ") + taxes.join(QStringLiteral(", ")) + u'.';
+}
+
+// The Summary page's rates: rows 1, 3 and 4 of the bill-check tax grid, which holds the
+// stored set in its order.
+PaintRates paintRatesOf(const QList<TaxRow>& set)
+{
+    const auto rate = [&set](int row) { return row <= set.size() ? shownRate(set.at(row - 1).tax1) : 0.0; };
+    return {rate(1), rate(3), rate(4)};
+}
+
+} // namespace
+
+BillCheckSummaryFigures::BillCheckSummaryFigures(const report::Report& layout, const QString& subreport,
+                                                 const Sections& sections)
+    : m_transactionno(layout.object(subreport, QStringLiteral("BcTransactionno"))),
+      m_taxes(layout.object(subreport, QStringLiteral("BcTaxes"))),
+      m_beforeAddLess(layout.object(subreport, QStringLiteral("BcBeforeAddLess"))),
+      m_net(layout.object(subreport, QStringLiteral("BcNet"))),
+      m_netInWords(layout.object(subreport, QStringLiteral("BcNetInWords")))
+{
+    const QString prefix = subreport.isEmpty() ? QString() : subreport + u'_';
+    for (int part = 0; part < PartCount; ++part)
+        m_sections[std::size_t(part)] = &layout.section(prefix + sections[std::size_t(part)]);
+    for (int row = PartsRow; row <= TotalRow; ++row) {
+        Row& r = m_rows[std::size_t(row - PartsRow)];
+        r.section = m_sections[std::size_t(row)];
+        const QString name = QString::fromLatin1(rowNames[row - PartsRow]);
+        for (const char* column : classNames)
+            r.amounts.push_back(&layout.object(subreport, name + QLatin1String(column)));
+        if (row <= LabourRow)
+            r.caption = &layout.object(subreport, name + QStringLiteral("Caption"));
+    }
+}
+
+void BillCheckSummaryFigures::format(Part part)
+{
+    if (part == Heading) {
+        m_totals = BillCheckTotals{};
+        if (m_transactionno.value().isNull()) {
+            for (report::ReportSection* section : m_sections)
+                section->setSuppress(true);
+            return;
+        }
+        const qint32 transactionno = qint32(amountValue(m_transactionno.value()));
+        Recordset policy, finalSheet2;
+        RssetopenReadOnly(policy, QStringLiteral("SELECT * FROM PolicyMaster WHERE Transactionno = ?"), {transactionno});
+        RssetopenReadOnly(finalSheet2, QStringLiteral("SELECT * FROM FinalSheet2 WHERE Transactionno = ?"),
+                          {transactionno});
+        const bool stored = finalSheet2.recordCount() > 0 && !finalSheet2.eof();
+        const QList<TaxRow> taxes = TaxStore::billcheckSet(transactionno);
+        BillCheckTotalsInput in;
+        in.buckets = BillCheckStore::buckets(transactionno);
+        in.serviceTaxLab = recordNumber(finalSheet2, QStringLiteral("ServiceTaxLab"));
+        in.paintingTax = recordNumber(finalSheet2, QStringLiteral("VATonpainting"));
+        in.applyTax = stored && boolFromStored(finalSheet2.value(QStringLiteral("AddtaxFbc")));
+        in.intDep = int(recordNumber(finalSheet2, QStringLiteral("intdep")));
+        in.percent = PaintStore::loadPercentages(PaintSheet::BillCheck, transactionno).value_or(PaintPercentages{});
+        in.paintRates = paintRatesOf(taxes);
+        const SignedSums::AddLess addLess = BillCheckAddLess::storedSums(policy, finalSheet2);
+        in.less = addLess.less;
+        in.add = addLess.add;
+        m_totals = BillCheckTotals::compute(in);
+        m_applyTax = in.applyTax;
+        m_taxText = taxText(in.applyTax, taxes);
+        for (report::ReportSection* section : m_sections)
+            section->setSuppress(!m_totals.hasLines);
+        return;
+    }
+    if (part <= TotalRow) {
+        const int row = part - PartsRow + 1; // the totals' rows count from 1
+        Row& r = m_rows[std::size_t(part - PartsRow)];
+        r.section->setSuppress(!m_totals.hasLines || !m_totals.rowShown[std::size_t(row)]);
+        const ClassAmounts& amounts = m_totals.sum[std::size_t(row)];
+        for (int column = 0; column < int(r.amounts.size()); ++column)
+            r.amounts[std::size_t(column)]->setValue(rowShowsColumn(row, column) ? QVariant(classAmount(amounts, column))
+                                                                                 : QVariant());
+        if (r.caption)
+            r.caption->setValue(part == PartsRow ? (m_applyTax ? QStringLiteral("Parts with taxes") : QStringLiteral("Parts"))
+                                                 : (m_applyTax ? QStringLiteral("Labour with taxes")
+                                                               : QStringLiteral("Labour")));
+        return;
+    }
+    if (part == Taxes) {
+        m_taxes.setValue(m_taxText);
+        return;
+    }
+    double beforeAddLess = 0;
+    for (int line = Totals::PartsLine; line <= Totals::InsuredShareLine; ++line)
+        beforeAddLess += Totals::lineAdds(line) ? m_totals.line[std::size_t(line)] : -m_totals.line[std::size_t(line)];
+    m_beforeAddLess.setValue(roundHalfEven(beforeAddLess, 2));
+    m_net.setValue(m_totals.grandTotal);
+    m_netInWords.setValue(AmountInWords(qint32(std::nearbyint(m_totals.grandTotal))));
+}
+
+} // namespace vesk
