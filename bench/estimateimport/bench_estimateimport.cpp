@@ -3,9 +3,14 @@
 // reading that estimate's file into its lines: at most 3 times; the split written into a
 // shown import grid is given beside it as a figure. Opening a 20-page PDF
 // estimate in the editor's view until its first page is shown, against poppler loading the
-// file and rendering that page at the same scale: at most 2 times.
+// file and rendering that page at the same scale: at most 2 times. A 7 KB sheet whose DIMENSIONS
+// record claims 65,536 rows by 256 columns, opened in the editor in a process of its own: within a
+// second, its peak memory growing by less than 100 MB.
 #include "BenchGoals.h"
+#include "BiffFixture.h"
+#include "ChildProcess.h"
 #include "EstimatePdf.h"
+#include "estimateimport/ImportEstimate.h"
 #include "estimateimport/ImportGrid.h"
 #include "estimateimport/LineSplitter.h"
 #include "estimateimport/PdfView.h"
@@ -15,6 +20,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <poppler-qt6.h>
 
@@ -61,10 +69,28 @@ void writePdf(const QString& path, int pages)
     test::writeEstimatePdf(path, lines, {40, 70, 330, 400}, 40, 16);
 }
 
+// The child process: the editor opens the sheet, nothing else. Prints "<ms> <peak MB growth> <rows shown>".
+int openSheetChild(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ImportEstimate editor;
+    editor.chooseFormat(ImportEstimate::ExcelFile);
+    const double before = peakRssMb();
+    const double ms = timeMs([&] {
+        if (!editor.openSource(QString::fromLocal8Bit(argv[2])))
+            std::exit(1);
+    });
+    std::printf("%.1f %.1f %d\n", ms, peakRssMb() - before, editor.fgexcel()->rows());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc > 2 && qstrcmp(argv[1], "--open-sheet-child") == 0)
+        return openSheetChild(argc, argv);
+
     QApplication app(argc, argv);
     const int runs = runsFromArgs(argc, argv, 15);
     BenchGoals goals(QStringLiteral("Estimate import"));
@@ -145,6 +171,18 @@ int main(int argc, char** argv)
                    .arg(pdf.firstMedian(), 0, 'f', 1)
                    .arg(pdf.secondMedian(), 0, 'f', 1));
     goals.atMost(QStringLiteral("first page shown against poppler's own render"), pdf.ratio(), 2.0);
+
+    const QString claims = dir.filePath(QStringLiteral("claims.xls"));
+    test::BiffSheet sheet;
+    sheet.rows = {{QStringLiteral("FRONT BUMPER"), 2500.0}, {QStringLiteral("HEAD LAMP"), 1200.0}};
+    sheet.claimedRows = 65536;
+    sheet.claimedCols = 256;
+    test::writeBiffWorkbook(claims, sheet);
+    const QList<QByteArray> opened =
+        runSelf(dir.path(), {QStringLiteral("--open-sheet-child"), claims}, 3, "opening the sheet");
+    goals.note(QStringLiteral("sheet claiming 65,536 x 256 cells: %1 rows shown").arg(QString::fromLatin1(opened.at(2))));
+    goals.atMost(QStringLiteral("opening that sheet"), opened.at(0).toDouble(), 1000.0, QStringLiteral("ms"));
+    goals.below(QStringLiteral("peak memory growth opening it"), opened.at(1).toDouble(), 100.0, QStringLiteral("MB"));
     goals.note(QStringLiteral("peak memory %1 MB").arg(peakRssMb(), 0, 'f', 0));
     return goals.finish();
 }

@@ -16,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/VeskError.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QApplication>
@@ -293,7 +294,16 @@ void CommandDispatcher::run(int id, CommandControl* control)
     case Cmd::Save:
         step([&] { m_main.saveProgress().timer()->start(); });
         step([&] { m_main.ShowSaveProgress(); });
-        step([&] { activeReport()->Save_data(); });
+        step([&] {
+            try {
+                activeReport()->Save_data();
+            } catch (const DatabaseError& e) {
+                if (!e.inWords())
+                    throw;
+                // The save is one transaction, undone on failure: the stored report is as it was.
+                throw e.forFailedSave(QStringLiteral("report"));
+            }
+        });
         step([&] { m_main.GetRecentdata(); });
         break;
     case Cmd::Print:

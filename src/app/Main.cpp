@@ -4,6 +4,7 @@
 #include "app/RecentRule.h"
 #include "app/frmSplash2.h"
 #include "common/Connect.h"
+#include "common/ErrorReport.h"
 #include "common/GuardedStep.h"
 #include "platform/core/Log.h"
 #include "platform/core/LogFile.h"
@@ -23,8 +24,10 @@ namespace {
 
 void showCannotStart(const VeskError& e)
 {
-    messageBox(QStringLiteral("The program cannot start.\n\nError %1: %2").arg(e.number()).arg(e.description()),
-               QStringLiteral("VESK Start-up Error"), MsgIcon::Critical);
+    const QString what =
+        saidInWords(e) ? e.description() : QStringLiteral("Error %1: %2").arg(e.number()).arg(e.description());
+    messageBox(QStringLiteral("The program cannot start.\n\n") + what, QStringLiteral("VESK Start-up Error"),
+               MsgIcon::Critical);
 }
 
 // The database's integrity check starts after the main window's first paint and runs on in

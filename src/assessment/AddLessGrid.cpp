@@ -27,6 +27,7 @@ AddLessGrid::AddLessGrid(AssessmentHost& host, QWidget* parent) : QWidget(parent
         m_grid->setColWidth(col, widths[col]);
     m_grid->setColHidden(FieldCol, true);
     m_grid->setColHidden(TagCol, true);
+    m_grid->setStretchCol(CaptionCol); // the amounts stay in view in a narrow window
     m_grid->setColDataType(AmountCol, GridDataType::Number);
     m_grid->setTextMatrix(0, CaptionCol, QStringLiteral("Ass. summary Add and Less"));
     m_grid->setTextMatrix(0, AmountCol, QStringLiteral("INR"));
@@ -61,16 +62,21 @@ AddLessStore::Values AddLessGrid::Save_AddLessSet()
     AddLessStore::Values values{};
     for (int r = 1; r <= AddLessRows::Count; ++r)
         values[std::size_t(r - 1)] = leadingNumber(m_grid->textMatrix(r, AmountCol));
-    AddLessStore::save(m_host.policyRecord(), m_host.finalPage2Record(), values);
-    return values;
+    return AddLessStore::save(m_host.policyRecord(), m_host.finalPage2Record(), values);
 }
 
 void AddLessGrid::Commit_AddLess(int row)
 {
     if (m_host.isNewReport() || row < 1 || row > AddLessRows::Count)
         return;
-    const AddLessStore::Values values = Save_AddLessSet();
-    m_host.addLessStored(m_grid->textMatrix(row, FieldCol), values[std::size_t(row - 1)]);
+    const AddLessStore::Values stored = Save_AddLessSet();
+    // A value its field rounded shows as stored: the totals and the loss basis take that one.
+    for (int r = 1; r <= AddLessRows::Count; ++r) {
+        const double value = stored[std::size_t(r - 1)];
+        if (value != leadingNumber(m_grid->textMatrix(r, AmountCol)))
+            m_grid->setTextMatrix(r, AmountCol, doubleText(value));
+    }
+    m_host.addLessStored(m_grid->textMatrix(row, FieldCol), stored[std::size_t(row - 1)]);
 }
 
 } // namespace vesk

@@ -21,10 +21,11 @@ public:
 
     // The stored values of the report's records into column 2.
     void load();
-    // The add/less commit of a row.
+    // The add/less commit of a row: all six stored, a value its field rounded shown as
+    // stored, and the stored value of the row handed on.
     void Commit_AddLess(int row);
     // Stores all six values as typed, also on a report never saved (its first save runs
-    // it inside its transaction); returns the values stored.
+    // it inside its transaction); returns the values as stored.
     AddLessStore::Values Save_AddLessSet();
 
     VeskGrid* Fgaddless() const { return m_grid; }

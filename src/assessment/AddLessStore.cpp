@@ -16,19 +16,28 @@ void write(Recordset& rs, const Values& values, bool policy)
         if (d.inPolicy != policy)
             continue;
         const double value = values[std::size_t(row - 1)];
-        rs.setValue(d.storedField, d.wholeNumber ? QVariant(qint64(roundHalfEven(value))) : QVariant(value));
+        rs.setValue(d.storedField, d.wholeNumber ? QVariant(qint64(value)) : QVariant(value));
     }
     rs.update();
 }
 
 } // namespace
 
-void save(Recordset& policy, Recordset& finalPage2, const Values& values)
+double storedValue(int row, double value)
 {
+    return AddLessRows::definition(row).wholeNumber ? roundHalfEven(value) : value;
+}
+
+Values save(Recordset& policy, Recordset& finalPage2, const Values& values)
+{
+    Values stored{};
+    for (int row = 1; row <= AddLessRows::Count; ++row)
+        stored[std::size_t(row - 1)] = storedValue(row, values[std::size_t(row - 1)]);
     Transaction transaction;
-    write(finalPage2, values, false);
-    write(policy, values, true);
+    write(finalPage2, stored, false);
+    write(policy, stored, true);
     transaction.commit();
+    return stored;
 }
 
 std::array<QString, 6> load(const Recordset& policy, const Recordset& finalPage2)

@@ -113,6 +113,7 @@ void AssessmentController::setupGrid()
         g.setColHidden(col, c.hidden);
     }
     g.setAllowUserResizing(true);
+    g.setTabBehavior(GridTabBehavior::Cells);
 }
 
 void AssessmentController::readSubGroups()
@@ -529,8 +530,13 @@ void AssessmentController::Commit_AssessmentCell(int row)
 {
     VeskGrid& g = *m_c.grid;
     IsUpdating = true;
-    const int col = m_variant.groupCheckedFirst && Check_GroupMissing(row) ? int(Under) : m_commitCol;
-    switch (col) {
+    if (m_variant.groupCheckedFirst && Check_GroupMissing(row)) {
+        // The cursor waits in Under for the sub-group.
+        LastEditKey = 0;
+        IsUpdating = false;
+        return;
+    }
+    switch (m_commitCol) {
     case Under:
         Set_RowTax(row);
         Set_NextSrno(row);
@@ -545,17 +551,10 @@ void AssessmentController::Commit_AssessmentCell(int row)
             return;
         break;
     case Remark:
+        // The quantity comes next on every line, also when it shows the new row's 1.
         Set_DelFromRemark(g.displayText(row, Remark), row);
-        if (AssessmentCells::amountAt(g, row, Qty) > 0) {
-            moveTo(row, Estimate, false);
+        if (AssessmentCells::amountAt(g, row, Qty) > 0)
             Save_AssessmentRow(row);
-            IsUpdating = false;
-            return;
-        }
-        if (m_variant.remarkLeadsToQty && AssessmentCells::amountAt(g, row, Subgroupcode) == 1) {
-            moveTo(row, Qty, false);
-            return;
-        }
         break;
     case Qty:
         if (m_variant.qtyCopiedToAssessed)
@@ -566,8 +565,10 @@ void AssessmentController::Commit_AssessmentCell(int row)
         Save_AssessmentRow(row);
         m_host.saveEstimateTotals();
         if (g.isChecked(row, Del)) {
-            Advance_OnAmount();
-            return;
+            // A line not allowed takes no assessed amount: on to the next line's particular.
+            if (!Advance_OnAmount())
+                return;
+            break;
         }
         if (LastEditKey == KeyCode::Return) {
             moveTo(row, Rules::columnAfterEstimate(int(AssessmentCells::amountAt(g, row, Groupcode))), false);
@@ -633,8 +634,9 @@ void AssessmentController::Commit_AssessmentCell(int row)
 
 void AssessmentController::tail(int row)
 {
-    if (!m_userMoved)
-        GridNextCol(*m_c.grid);
+    VeskGrid& g = *m_c.grid;
+    if (!m_userMoved && g.col() < g.cols() - 1)
+        g.setCol(Rules::columnAfterCommit(g.col()));
     Fill_AssessedFromEstimate(row);
     LastEditKey = 0;
     IsUpdating = false;
@@ -649,17 +651,18 @@ void AssessmentController::moveTo(int row, int col, bool quiet)
     IsUpdating = was;
 }
 
-void AssessmentController::Advance_OnAmount()
+bool AssessmentController::Advance_OnAmount()
 {
     VeskGrid& g = *m_c.grid;
     IsUpdating = true;
-    if (AssessmentCells::amountAt(g, m_commitRow, m_commitCol) > 0) {
-        moveTo(m_commitRow, g.col(), true);
-        GridAddRow(g);
-        IsUpdating = false;
-        moveTo(m_commitRow + 1, SrNo, false);
-        IsUpdating = true;
-    }
+    if (AssessmentCells::amountAt(g, m_commitRow, m_commitCol) <= 0)
+        return false;
+    moveTo(m_commitRow, g.col(), true);
+    GridAddRow(g);
+    IsUpdating = false;
+    moveTo(m_commitRow + 1, SrNo, false);
+    IsUpdating = true;
+    return true;
 }
 
 void AssessmentController::Advance_Row()
@@ -803,18 +806,22 @@ void AssessmentController::afterEdit(int row, int col, GridEditEnd how)
         tickClicked(row, col);
         return;
     }
-    if (!IsUpdating) {
-        runGuarded(QStringLiteral("VESK ERROR"), m_c.grid->window(), [&] {
-            Commit_AssessmentCell(row);
-            m_host.fillTotals();
-        });
-    }
+    if (!IsUpdating)
+        storeThenTotal([&] { Commit_AssessmentCell(row); });
     IsUpdating = false;
+}
+
+void AssessmentController::storeThenTotal(const std::function<void()>& store)
+{
+    runGuarded(QStringLiteral("VESK ERROR"), m_c.grid->window(), [&] {
+        store();
+        m_host.fillTotals();
+    });
 }
 
 void AssessmentController::tickClicked(int row, int col)
 {
-    runGuarded(QStringLiteral("VESK ERROR"), m_c.grid->window(), [&] {
+    storeThenTotal([&] {
         Save_AssessmentRow(row);
         if (col == Del)
             AssessmentMarks::Mark_NotAllowedRow(*m_c.grid, row, m_c.grid->isChecked(row, Del));
@@ -871,7 +878,7 @@ void AssessmentController::keyUp(int keyCode)
         m_c.descrip->setFocus();
     } else if (keyCode == KeyCode::F3 && col >= Glass && col <= Labour && row >= g.fixedRows()) {
         g.setTextMatrix(row, col, g.textMatrix(row, Estimate));
-        runGuarded(QStringLiteral("VESK ERROR"), g.window(), [&] { Save_AssessmentRow(row); });
+        storeThenTotal([&] { Save_AssessmentRow(row); });
     } else if (keyCode == KeyCode::Delete) {
         Delete_AssessmentRow(row);
     }

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 class QComboBox;
 class QLineEdit;
 class QProgressBar;
@@ -110,7 +112,8 @@ private:
     void Set_GroupMark(int groupcode, int row);
     // A row without its sub-group: the message, and the cursor to the Under column.
     bool Check_GroupMissing(int row);
-    void Advance_OnAmount();
+    // True when it moved to the next row.
+    bool Advance_OnAmount();
     void Advance_Row();
     void Clear_RowChecks();
     void Fill_AssessedFromEstimate(int row);
@@ -131,6 +134,8 @@ private:
     void keyUp(int keyCode);
     void mouseMoved(int col);
     void tickClicked(int row, int col);
+    // Runs a step that stores rows, then the totals from the stored rows; an error is shown.
+    void storeThenTotal(const std::function<void()>& store);
     void findChosen(int index);
 
     AssessmentControls m_c;

@@ -27,6 +27,11 @@ int nextSerial(int highestStored)
     return highestStored > 0 ? highestStored + 1 : 1;
 }
 
+int columnAfterCommit(int col)
+{
+    return col == Under ? int(Particular) : col + 1;
+}
+
 int columnAfterEstimate(int groupcode)
 {
     return groupcode == 1 ? int(Metal) : int(Labour);

@@ -37,6 +37,10 @@ QString metalHeading(int intDep);
 // The serial number a new row of a sub-group takes after the highest stored one (none: 1).
 int nextSerial(int highestStored);
 
+// The column a commit moves on to from col: the next one, except that the sub-group leads
+// past the serial number, which the sheet fills, to the particular.
+int columnAfterCommit(int col);
+
 // The column Enter on the Estimate leads to: Metal for a spare-part row, Labour otherwise.
 int columnAfterEstimate(int groupcode);
 

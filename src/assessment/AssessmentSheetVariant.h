@@ -8,8 +8,6 @@ struct AssessmentSheetVariant
 {
     // A commit on a row without its sub-group shows the group message and goes to Under.
     bool groupCheckedFirst = true;
-    // Remark committed on a row of sub-group 1 without a quantity: the cursor goes to Qty.
-    bool remarkLeadsToQty = true;
     // A committed quantity is written into Qty Ass. as well.
     bool qtyCopiedToAssessed = false;
     // A committed tax type brings its rates and description from the report's tax set.
@@ -21,7 +19,6 @@ struct AssessmentSheetVariant
     {
         AssessmentSheetVariant v;
         v.groupCheckedFirst = false;
-        v.remarkLeadsToQty = false;
         v.qtyCopiedToAssessed = true;
         v.pickedTaxTypeTakesRates = true;
         v.columnTips = false;

@@ -6,6 +6,7 @@
 #include "assessment/RowTax.h"
 #include "assessment/TaxStore.h"
 #include "common/GuardedStep.h"
+#include "common/RollbackUndo.h"
 #include "common/RowWrite.h"
 #include "platform/db/Transaction.h"
 #include "platform/grid/VeskGrid.h"
@@ -68,7 +69,11 @@ void AssessmentTaxes::Save_AssTax()
     TaxStore::saveAssessmentSet(m_host.transactionno(), set);
     TaxStore::writeAssessmentFields(m_host.finalPage2Record(), set);
     transaction.commit();
+    VeskGrid* sheet = m_sheet.grid();
+    const QString listed = sheet->colComboList(AssessmentCol::TaxType);
     Set_AssTaxList();
+    // Not stored after all: the sheet lists what it listed before.
+    undoOnRollback(sheet, [sheet, listed] { sheet->setColComboList(AssessmentCol::TaxType, listed); });
 }
 
 void AssessmentTaxes::Set_AssTaxList()

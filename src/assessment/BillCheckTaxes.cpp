@@ -4,6 +4,7 @@
 #include "assessment/RowTax.h"
 #include "assessment/TaxStore.h"
 #include "common/GuardedStep.h"
+#include "common/RollbackUndo.h"
 #include "platform/core/NumberText.h"
 #include "platform/db/Transaction.h"
 #include "platform/grid/VeskGrid.h"
@@ -56,7 +57,7 @@ void BillCheckTaxes::Store_FbcTax()
     TaxStore::writeBillcheckFields(m_host.finalPage2Record(), set);
     transaction.commit();
     for (int i = 0; i < ids.size(); ++i)
-        grid()->setTextMatrix(grid()->fixedRows() + i, LastCol, QString::number(ids.at(i)));
+        setRowKey(*grid(), grid()->fixedRows() + i, LastCol, ids.at(i));
 }
 
 void BillCheckTaxes::Set_FbcTaxList()
@@ -93,12 +94,17 @@ void BillCheckTaxes::Set_FbcRowTax(int row)
         RowTax::writeRates(*m_billCheckGrid, row, cols, *tax);
 }
 
-void BillCheckTaxes::AddtaxFbc_Click()
+void BillCheckTaxes::showTaxTypeColumns()
 {
     const bool ticked = box()->isChecked();
     for (VeskGrid* g : {m_billCheckGrid, m_addNewGrid})
         if (g)
             g->setColHidden(RowTax::billcheckColumns().type, !ticked);
+}
+
+void BillCheckTaxes::AddtaxFbc_Click()
+{
+    showTaxTypeColumns();
     if (billcheckSumsStep)
         billcheckSumsStep();
 }

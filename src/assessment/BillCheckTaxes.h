@@ -42,6 +42,9 @@ public:
     // The commit of a bill-check row's type cell: the row takes its kind's rates.
     void Set_FbcRowTax(int row);
     void AddtaxFbc_Click();
+    // The bill-check grids' tax-type columns shown as the box says, the sums left alone (a
+    // report being opened, whose bill check computes them once it is loaded).
+    void showTaxTypeColumns();
 
 private:
     void copyToBillcheckRows(int taxRow);

@@ -55,6 +55,7 @@ BillCheckAddLess::BillCheckAddLess(QWidget* parent) : QWidget(parent), m_grid(ne
     }
     m_grid->setColHidden(FieldCol, true);
     m_grid->setColHidden(SignCol, true);
+    m_grid->setStretchCol(CaptionCol); // the amounts stay in view in a narrow window
     m_grid->setColDataType(AmountCol, GridDataType::Number);
     for (int row = 1; row <= ValueRows; ++row) {
         const ValueRow& r = Rows[std::size_t(row - 1)];
@@ -82,13 +83,17 @@ void BillCheckAddLess::load(const Recordset& policy, const Recordset& finalPage2
     }
 }
 
-void BillCheckAddLess::Save_FbcAddLess(Recordset& finalPage2) const
+void BillCheckAddLess::Save_FbcAddLess(Recordset& finalPage2)
 {
     BillCheckStore::AddLessValues values{};
     for (int row = 2; row <= ValueRows; ++row)
         values[std::size_t(row - 2)] =
             row < m_grid->rows() ? leadingNumber(m_grid->textMatrix(row, AmountCol)) : 0;
-    BillCheckStore::saveAddLess(finalPage2, values);
+    const BillCheckStore::AddLessValues stored = BillCheckStore::saveAddLess(finalPage2, values);
+    // A value its field rounded shows as stored, and so counts in the totals as stored.
+    for (int row = 2; row <= ValueRows && row < m_grid->rows(); ++row)
+        if (stored[std::size_t(row - 2)] != values[std::size_t(row - 2)])
+            m_grid->setTextMatrix(row, AmountCol, doubleText(stored[std::size_t(row - 2)]));
 }
 
 SignedSums::AddLess BillCheckAddLess::Calc_FbcExcess(const Recordset& policy, const Recordset& finalPage2)

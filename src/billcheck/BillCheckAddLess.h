@@ -26,8 +26,9 @@ public:
 
     // The stored values into column 2 of rows 1 to 6 (Null: an empty cell).
     void load(const Recordset& policy, const Recordset& finalPage2);
-    // Rows 2 to 6 into the report's FinalSheet2 record.
-    void Save_FbcAddLess(Recordset& finalPage2) const;
+    // Rows 2 to 6 into the report's FinalSheet2 record; a value its whole-number field
+    // rounded is shown rounded.
+    void Save_FbcAddLess(Recordset& finalPage2);
     // The stored excesses back into rows 1 to 3, then the values that add and those that
     // take off, by the sign column.
     SignedSums::AddLess Calc_FbcExcess(const Recordset& policy, const Recordset& finalPage2);

@@ -24,7 +24,7 @@ BillCheckEngine::BillCheckEngine(AssessmentHost& host, BillCheckTaxes& taxes, Bi
     });
 }
 
-void BillCheckEngine::Query_BillcheckSums()
+void BillCheckEngine::Query_BillcheckSums(bool store)
 {
     if (m_host.isNewReport())
         return;
@@ -47,7 +47,8 @@ void BillCheckEngine::Query_BillcheckSums()
     m_totals = totals;
     m_summary.showTotals(totals);
     m_painting.showSummary(totals.painting);
-    m_stored.store(m_host.transactionno(), in.percent, totals.painting);
+    if (store)
+        m_stored.store(m_host.transactionno(), in.percent, totals.painting);
 }
 
 void BillCheckEngine::Calc_FbcExcess()

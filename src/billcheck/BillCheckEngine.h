@@ -26,8 +26,9 @@ public:
     BillCheckEngine(AssessmentHost& host, BillCheckTaxes& taxes, BillCheckSummaryPage& summary,
                     PaintingPage& painting, BillCheckAddLess& addLess, QObject* parent = nullptr);
 
-    // Query_BillcheckSums and Fill_BillcheckTotals: everything from the stored lines.
-    void Query_BillcheckSums();
+    // Query_BillcheckSums and Fill_BillcheckTotals: everything from the stored lines; with
+    // store, also keeps the painting percentages and summary stored when they changed.
+    void Query_BillcheckSums(bool store = true);
     // The stored excesses into the add/less values, lines 5 and 6 and the grand total.
     void Calc_FbcExcess();
     // The report's stored painting percentages and summary.

@@ -175,7 +175,7 @@ void BillCheckPage::Load_SavedBillCheck(const Recordset& finalPage2)
     m_sheet->Load_Billcheck();
     m_addLess->load(m_host.policyRecord(), finalPage2);
     m_engine->loadPainting();
-    m_engine->Query_BillcheckSums();
+    m_engine->Query_BillcheckSums(false);
     m_engine->Calc_FbcExcess();
     setMetalRate(m_host.intDep());
     if (finalPage2.isOpen() && finalPage2.recordCount() > 0) {

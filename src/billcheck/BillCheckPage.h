@@ -49,7 +49,8 @@ public:
 
     // At every load of a final report: the entry row and its sub-group list.
     void Init_BillCheck();
-    // A saved report: its lines, add/less values, totals, texts and painting figures.
+    // A saved report: its lines, add/less values, totals, texts and painting figures, as
+    // stored (nothing is written).
     void Load_SavedBillCheck(const Recordset& finalPage2);
     // Showing the tab: the add/less page, default texts into empty boxes, the excesses.
     void tabShown();

@@ -167,16 +167,20 @@ std::vector<AmountBucket> buckets(qint32 transactionno)
     return TotalsStore::readBuckets(q);
 }
 
-void saveAddLess(Recordset& finalPage2, const AddLessValues& v)
+AddLessValues saveAddLess(Recordset& finalPage2, const AddLessValues& v)
 {
-    const auto whole = [](double x) { return QVariant(qint64(roundHalfEven(x))); };
+    // The towing charges are a Double field; the others keep whole numbers.
+    const AddLessValues stored{roundHalfEven(v[0]), roundHalfEven(v[1]), roundHalfEven(v[2]), v[3],
+                               roundHalfEven(v[4])};
+    const auto whole = [](double x) { return QVariant(qint64(x)); };
     updateRow(finalPage2, [&] {
-        finalPage2.setValue(QStringLiteral("ImposedExcess"), whole(v[0]));
-        finalPage2.setValue(QStringLiteral("ValontryExcess"), whole(v[1]));
-        finalPage2.setValue(QStringLiteral("FbcSalvage"), whole(v[2]));
-        finalPage2.setValue(QStringLiteral("AddTwingchrg"), v[3]);
-        finalPage2.setValue(QStringLiteral("SpotRepairCharges"), whole(v[4]));
+        finalPage2.setValue(QStringLiteral("ImposedExcess"), whole(stored[0]));
+        finalPage2.setValue(QStringLiteral("ValontryExcess"), whole(stored[1]));
+        finalPage2.setValue(QStringLiteral("FbcSalvage"), whole(stored[2]));
+        finalPage2.setValue(QStringLiteral("AddTwingchrg"), stored[3]);
+        finalPage2.setValue(QStringLiteral("SpotRepairCharges"), whole(stored[4]));
     });
+    return stored;
 }
 
 } // namespace vesk::BillCheckStore

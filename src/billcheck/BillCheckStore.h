@@ -41,9 +41,9 @@ std::vector<AmountBucket> buckets(qint32 transactionno);
 
 // The add/less values of rows 2 to 6 (imposed and voluntary excess, salvage, towing, spot
 // repair) into the report's open FinalSheet2 record; whole-number fields take the value
-// rounded half to even.
+// rounded half to even. Returns the values as stored.
 using AddLessValues = std::array<double, 5>;
-void saveAddLess(Recordset& finalPage2, const AddLessValues& values);
+AddLessValues saveAddLess(Recordset& finalPage2, const AddLessValues& values);
 
 } // namespace BillCheckStore
 } // namespace vesk

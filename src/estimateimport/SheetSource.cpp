@@ -2,10 +2,13 @@
 
 #include "estimateimport/ImportErrors.h"
 #include "estimateimport/TextSource.h"
+#include "estimateimport/XlsCheck.h"
 #include "platform/core/VeskError.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QTemporaryFile>
 
 #include <freexl.h>
 
@@ -42,10 +45,18 @@ QString cellText(const FreeXL_CellValue& value)
     }
 }
 
-VeskError damaged(const QString& path)
+// A sheet larger than an estimate is refused before its cells are built.
+void refuseOversized(const QString& path, qsizetype rows, qsizetype cols)
 {
-    return VeskError(ImportErrNo::BadFileFormat,
-                     QStringLiteral("The file %1 is not an Excel sheet, or it is damaged.").arg(QFileInfo(path).fileName()));
+    if (rows <= MaxRows && cols <= MaxCols)
+        return;
+    QLocale c = QLocale::c(); // thousands grouped whatever the machine's locale
+    c.setNumberOptions({});
+    throw VeskError(ImportErrNo::BadFileFormat,
+                    QStringLiteral("The values of the sheet in %1 reach row %2 and column %3: an estimate is read only up "
+                                   "to %4 rows and %5 columns. Nothing was read.")
+                        .arg(QFileInfo(path).fileName(), c.toString(rows), c.toString(cols), c.toString(MaxRows),
+                             c.toString(MaxCols)));
 }
 
 } // namespace
@@ -61,28 +72,41 @@ QList<QStringList> readFile(const QString& path)
 
 QList<QStringList> readXls(const QString& path)
 {
+    // The file is checked, and its sheet measured, before freexl builds anything of it.
+    const XlsCheck check = XlsCheck::read(path);
+    refuseOversized(path, check.rows(), check.cols());
+    QTemporaryFile bounded;
+    QString readPath = path;
+    if (check.claimsMore()) {
+        // freexl builds every cell a DIMENSIONS record claims: it reads a copy that claims the
+        // sheet's real extent.
+        const QByteArray copy = check.boundedCopy();
+        if (!bounded.open() || bounded.write(copy) != copy.size() || !bounded.flush())
+            throw VeskError(ImportErrNo::PathAccess,
+                            QStringLiteral("The Excel file %1 could not be prepared for reading: %2")
+                                .arg(QFileInfo(path).fileName(), bounded.errorString()));
+        readPath = bounded.fileName();
+    }
     XlsHandle xls;
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = QFile::encodeName(readPath);
     const int opened = freexl_open(name.constData(), &xls.m_handle);
     if (opened == FREEXL_BIFF_OBFUSCATED)
-        throw VeskError(ImportErrNo::PermissionDenied,
-                        QStringLiteral("The Excel file %1 is protected by a password and cannot be read.")
-                            .arg(QFileInfo(path).fileName()));
+        throw XlsCheck::passwordProtected(path);
     if (opened != FREEXL_OK)
-        throw damaged(path);
+        throw XlsCheck::damaged(path);
     unsigned int info = 0;
     if (freexl_get_info(xls.m_handle, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED)
-        throw VeskError(ImportErrNo::PermissionDenied,
-                        QStringLiteral("The Excel file %1 is protected by a password and cannot be read.")
-                            .arg(QFileInfo(path).fileName()));
+        throw XlsCheck::passwordProtected(path);
     if (freexl_get_info(xls.m_handle, FREEXL_BIFF_SHEET_COUNT, &info) != FREEXL_OK || info == 0)
-        throw damaged(path);
+        throw XlsCheck::damaged(path);
     if (freexl_select_active_worksheet(xls.m_handle, 0) != FREEXL_OK)
-        throw damaged(path);
+        throw XlsCheck::damaged(path);
     unsigned int rows = 0;
     unsigned short cols = 0;
     if (freexl_worksheet_dimensions(xls.m_handle, &rows, &cols) != FREEXL_OK)
-        throw damaged(path);
+        throw XlsCheck::damaged(path);
+    rows = std::min(rows, unsigned(check.rows()));
+    cols = std::min(cols, static_cast<unsigned short>(check.cols()));
     QList<QStringList> table;
     table.reserve(qsizetype(rows));
     for (unsigned int r = 0; r < rows; ++r) {
@@ -91,7 +115,7 @@ QList<QStringList> readXls(const QString& path)
         for (unsigned short c = 0; c < cols; ++c) {
             FreeXL_CellValue value;
             if (freexl_get_cell_value(xls.m_handle, r, c, &value) != FREEXL_OK)
-                throw damaged(path);
+                throw XlsCheck::damaged(path);
             row.append(cellText(value));
         }
         table.append(row);
@@ -101,7 +125,12 @@ QList<QStringList> readXls(const QString& path)
 
 QList<QStringList> readCsv(const QString& path)
 {
-    return parseCsv(TextSource::readFile(path));
+    QList<QStringList> rows = parseCsv(TextSource::readFile(path));
+    qsizetype cols = 0;
+    for (const QStringList& row : rows)
+        cols = std::max(cols, row.size());
+    refuseOversized(path, rows.size(), cols);
+    return rows;
 }
 
 QList<QStringList> parseCsv(const QString& text)

@@ -9,8 +9,13 @@ namespace vesk {
 // freexl) or a comma-separated .csv file, as rows of cell texts.
 namespace SheetSource {
 
-// By the file's extension; a missing, damaged or password-protected file is refused with a
-// VeskError. Numbers come as their shortest text, dates as yyyy-MM-dd.
+// The largest sheet read: a sheet with values beyond these is refused before its cells are built.
+inline constexpr int MaxRows = 20000;
+inline constexpr int MaxCols = 100;
+
+// By the file's extension; a missing, damaged, password-protected or oversized file is refused
+// with a VeskError. Numbers come as their shortest text, dates as yyyy-MM-dd. An Excel sheet is
+// read up to its last row and column that hold a value, whatever its DIMENSIONS record claims.
 QList<QStringList> readFile(const QString& path);
 
 QList<QStringList> readXls(const QString& path);

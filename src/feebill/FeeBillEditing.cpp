@@ -104,8 +104,8 @@ void FeeBillPage::connectGrids()
         });
     }
     connect(m_date, &ParticularsDateEditor::entered, this, [this] {
-        commitDate();
-        m_fg1->setCol(TravelDateCol + 1);
+        if (commitDate()) // a refused date stays on its cell, to be typed again
+            m_fg1->setCol(TravelDateCol + 1);
         m_fg1->setFocus();
     });
     connect(m_date, &ParticularsDateEditor::escaped, this, [this] {
@@ -140,20 +140,22 @@ void FeeBillPage::fg1StartEdit(int row, int col, bool* cancel)
 void FeeBillPage::openDate(int row)
 {
     m_dateRow = row;
-    m_date->setCellText(m_fg1->textMatrix(row, TravelDateCol));
+    m_date->setCellText(m_fg1->textMatrix(row, TravelDateCol), m_fg1->editStartText());
     m_date->setGeometry(m_fg1->cellRect(row, TravelDateCol));
     m_date->show();
     m_date->raise();
     m_date->setFocus(Qt::OtherFocusReason);
 }
 
-void FeeBillPage::commitDate()
+bool FeeBillPage::commitDate()
 {
     if (!m_date->isVisible())
-        return;
-    m_date->hide();
-    if (m_dateRow > 0 && m_dateRow < m_fg1->rows())
-        m_fg1->setTextMatrix(m_dateRow, TravelDateCol, m_date->cellText());
+        return false;
+    const std::optional<QString> text = m_date->take();
+    if (!text || m_dateRow < 1 || m_dateRow >= m_fg1->rows())
+        return false;
+    m_fg1->setTextMatrix(m_dateRow, TravelDateCol, *text);
+    return true;
 }
 
 void FeeBillPage::fg1AfterEdit(int row, int col, bool enter)
@@ -189,7 +191,6 @@ void FeeBillPage::fg4AfterEdit(int row, bool enter)
 {
     if (enter && !isNew() && m_profile.enterStoresBillLine) {
         Save_BillLine(row);
-        m_newKeys.clear(); // stored on its own, not by a save that may roll back
         if (row < m_fg4->rows() - 1) {
             m_fg4->setCurrentCell(row + 1, LineAmountCol);
             m_fg4->setFocus();
@@ -300,9 +301,7 @@ void FeeBillPage::deleteRow(VeskGrid& grid, const BillTable& table)
         FeeBillStore::deleteRow(table, key);
         Save_BillLines();
         tx.commit();
-        m_newKeys.clear();
     } catch (...) {
-        m_newKeys.clear();
         restore(grid, before);
         restore(*m_fg4, linesBefore);
         recompute();

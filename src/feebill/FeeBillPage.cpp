@@ -1,6 +1,7 @@
 #include "feebill/FeeBillPage.h"
 
 #include "common/GuardedStep.h"
+#include "common/RollbackUndo.h"
 #include "feebill/BillLineRules.h"
 #include "feebill/BillTable.h"
 #include "feebill/ExpenseRules.h"
@@ -375,12 +376,9 @@ void FeeBillPage::saveGridRow(VeskGrid& grid, const BillTable& table, int row)
     QStringList cells;
     for (int c = 0; c < table.cols(); ++c)
         cells << grid.textMatrix(row, c);
-    const bool stored = !cells.at(table.keyCol()).isEmpty();
     const qint64 key = FeeBillStore::saveRow(table, m_host.transactionno(), cells);
-    if (!stored && key > 0) {
-        grid.setTextMatrix(row, table.keyCol(), QString::number(key));
-        m_newKeys.append({&grid, row, table.keyCol()});
-    }
+    if (key > 0)
+        setRowKey(grid, row, table.keyCol(), key);
 }
 
 void FeeBillPage::Save_BillLines()
@@ -392,14 +390,6 @@ void FeeBillPage::Save_BillLines()
 void FeeBillPage::Save_BillLine(int row)
 {
     saveGridRow(*m_fg4, BillTable::lines(), row);
-}
-
-void FeeBillPage::saveFailed()
-{
-    for (const NewKey& k : std::as_const(m_newKeys))
-        if (k.row < k.grid->rows())
-            k.grid->setTextMatrix(k.row, k.col, QString());
-    m_newKeys.clear();
 }
 
 bool FeeBillPage::eventFilter(QObject* watched, QEvent* event)

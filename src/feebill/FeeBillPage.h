@@ -48,11 +48,9 @@ public:
     // A saved report's stored bill into the tab, then the tax and the totals.
     void Init_Bill(const Recordset& policy);
     // Inside the report save's transaction: the header fields on the report's record, then
-    // every expense row and bill line. Keys given to new rows show once saveFailed() has
-    // not been called for this save.
+    // every expense row and bill line. The keys given to new rows go again when the
+    // transaction rolls back.
     void Save_Bill(Recordset& policy);
-    // The save's transaction was rolled back: the rows it added are gone again.
-    void saveFailed();
     // The tab is shown: the addressee when it is empty or the insurer or office changed,
     // then the professional fee of the host's scale.
     void tabShown();
@@ -126,7 +124,7 @@ private:
     void Save_BillLine(int row);
     void saveGridRow(VeskGrid& grid, const BillTable& table, int row);
     void openDate(int row);
-    void commitDate();
+    bool commitDate(); // false when no date was written
 
     FeeBillProfile m_profile;
     FeeBillHost m_host;
@@ -151,14 +149,6 @@ private:
     ParticularsDateEditor* m_date;
     int m_dateRow = -1;
     std::pair<qint32, qint32> m_billToFor{0, 0}; // insurer and office the addressee was made for
-    // Cells given a key by the running save (grid, row, key column).
-    struct NewKey
-    {
-        VeskGrid* grid;
-        int row;
-        int col;
-    };
-    QList<NewKey> m_newKeys;
 };
 
 } // namespace vesk

@@ -2,6 +2,7 @@
 
 #include "assessment/AssessmentMarks.h"
 #include "common/GuardedStep.h"
+#include "common/RollbackUndo.h"
 #include "lossbasis/LossCalc.h"
 #include "lossbasis/LossFormatStore.h"
 #include "lossbasis/LossInputs.h"
@@ -109,6 +110,10 @@ LossBasisPage::LossBasisPage(QWidget* parent) : QWidget(parent)
         m_deleteRow->setEnabled(false);
     });
     connect(m_designer, &QPushButton::clicked, this, [this] { runGuarded(PageErrorTitle, this, [this] { openDesigner(); }); });
+    // The choice counts at once: the report's values handed in again, the sheet computed and
+    // its lines stored, so that the sheet and the print show the figures.
+    connect(m_auto, &QCheckBox::clicked, this,
+            [this] { runGuarded(PageErrorTitle, this, [this] { Set_LossInputs(); }); });
     connect(m_summary, &VeskGrid::beforeEdit, this, [](int, int col, bool* cancel) {
         if (col != SumPrint)
             *cancel = true;
@@ -218,9 +223,15 @@ void LossBasisPage::Save_LossAssess()
     if (m_report.isNewReport())
         return;
     std::vector<LossLine> lines = m_sheet->lines();
+    const std::vector<LossLine> before = lines;
     LossStore::save(m_report.transactionno(), lines);
     m_sheet->write(lines);
     Fill_LossSummary();
+    // Not stored after all: the lines keep the ids they had, the summary the stored totals.
+    undoOnRollback(this, [this, before] {
+        m_sheet->write(before);
+        Fill_LossSummary();
+    });
 }
 
 void LossBasisPage::computeAndStore()
@@ -387,7 +398,9 @@ void LossBasisPage::showHeadingEditor(const QString& text)
 
 bool LossBasisPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && (watched == m_header || watched == m_footer))
+    // Leaving a text that was changed stores the texts; one only looked at writes nothing.
+    if (event->type() == QEvent::FocusOut && (watched == m_header || watched == m_footer) &&
+        (watched == m_header ? m_header : m_footer)->document()->isModified())
         runGuarded(PageErrorTitle, this, [this] { Save_TotalLossText(); });
     return QWidget::eventFilter(watched, event);
 }

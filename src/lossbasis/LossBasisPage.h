@@ -56,7 +56,8 @@ public:
     // A saved report's stored lines (when it has any), texts and automatic choice.
     void Load_LossAssess();
     // Showing the tab: the report's values by link name, the computation and, for a saved
-    // report, the store of the lines; then the default texts into empty boxes.
+    // report, the store of the lines; then the default texts into empty boxes. A click on
+    // the automatic choice hands in, computes and stores in the same way.
     void tabShown();
     void Set_LossInputs();
     void Calc_LossBasis();

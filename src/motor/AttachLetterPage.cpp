@@ -2,6 +2,7 @@
 
 #include "common/AppState.h"
 #include "common/GuardedStep.h"
+#include "common/RollbackUndo.h"
 #include "masters/MasterGrid.h"
 #include "motor/InsurerOffice.h"
 #include "motor/LetterStore.h"
@@ -143,9 +144,15 @@ void AttachLetterPage::Save_Letter()
     letter.address = m_address->text();
     letter.subject = m_subject->textRtf();
     letter.letterDesc = m_letterDesc->textRtf();
+    const QString before = m_id->text();
     const qint64 id = LetterStore::store(m_report.transactionno(), letter);
     m_id->setText(QString::number(id));
     Load_LetterHistory();
+    // Not stored after all: the letter is as new as it was, the history as stored.
+    undoOnRollback(this, [this, before] {
+        m_id->setText(before);
+        Load_LetterHistory();
+    });
 }
 
 void AttachLetterPage::Open_Letter()

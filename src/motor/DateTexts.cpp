@@ -1,6 +1,7 @@
 #include "motor/DateTexts.h"
 
 #include "platform/db/DbValue.h"
+#include "platform/grid/GridDate.h"
 
 namespace vesk::DateTexts {
 
@@ -33,6 +34,13 @@ std::optional<QDateTime> typed(const QString& text)
     if (at.isValid())
         return at;
     return std::nullopt;
+}
+
+QDate dayOf(const QString& text)
+{
+    if (const std::optional<QDateTime> at = typed(text))
+        return at->date();
+    return parseGridDate(text);
 }
 
 } // namespace vesk::DateTexts

@@ -18,6 +18,10 @@ QString shown(const QVariant& stored);
 // A typed date, "dd/mm/yyyy" or "dd/mm/yyyy HH:mm"; none for any other text.
 std::optional<QDateTime> typed(const QString& text);
 
+// The calendar day of a date cell's text, typed ("dd/mm/yyyy", with or without " HH:mm") or
+// stored (ISO); its time of day is dropped. An invalid date for any other text.
+QDate dayOf(const QString& text);
+
 // A stored date with its time of day, and whether it has one; none for Null or no date.
 struct StoredDate
 {

@@ -1,5 +1,6 @@
 #include "motor/DerivedFields.h"
 
+#include "motor/DateTexts.h"
 #include "motor/DependentList.h"
 #include "motor/ModelParticulars.h"
 #include "motor/MotorFields.h"
@@ -62,20 +63,21 @@ std::optional<VehicleAgeDates> After_DateEdit(ParticularsGrid& fg, int gridRow, 
         Set_PolicyPeriodEnd(fg, gridRow);
         return std::nullopt;
     }
-    // A date cell holds "dd/mm/yyyy" as picked, or the stored ISO form after a load.
-    const QDate picked = parseGridDate(row->text);
+    // A date cell holds "dd/mm/yyyy" as picked, "dd/mm/yyyy HH:mm" after a load of a date
+    // with a time of day; the age counts calendar days, the time of day plays no part.
+    const QDate picked = DateTexts::dayOf(row->text);
     if (!picked.isValid()) // a date taken out: nothing follows from it
         return std::nullopt;
     if (field == MotorField::dateofregistration) {
         fg.setValue(MotorField::MakeModalyear, QStringLiteral("%1").arg(picked.year(), 4, 10, QLatin1Char('0')));
-        const QDate accident = parseGridDate(fg.valueOf(MotorField::Dateandtimeofaccident));
+        const QDate accident = DateTexts::dayOf(fg.valueOf(MotorField::Dateandtimeofaccident));
         if (finalReport && accident.isValid())
             return VehicleAgeDates{accident, picked};
         return std::nullopt;
     }
     if (field == MotorField::Dateandtimeofaccident && finalReport) {
         fg.setValue(MotorField::dateofAlltmentofSurvey1, formatGridDate(picked));
-        const QDate registration = parseGridDate(fg.valueOf(MotorField::dateofregistration));
+        const QDate registration = DateTexts::dayOf(fg.valueOf(MotorField::dateofregistration));
         if (registration.isValid())
             return VehicleAgeDates{picked, registration};
     }

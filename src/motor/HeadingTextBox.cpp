@@ -1,5 +1,6 @@
 #include "motor/HeadingTextBox.h"
 
+#include "common/RollbackUndo.h"
 #include "motor/FinalSpotHeading.h"
 #include "textservices/RichField.h"
 #include "platform/richtext/RichTextBox.h"
@@ -52,7 +53,11 @@ void HeadingTextBox::store()
     if (m_report.isNewReport())
         return;
     FinalSpotHeading::store(m_report.transactionno(), m_box->textRtf());
+    if (!m_box->document()->isModified())
+        return;
     m_box->document()->setModified(false);
+    // Not stored after all: the box keeps the text typed, not the stored one.
+    undoOnRollback(m_box, [box = m_box] { box->document()->setModified(true); });
 }
 
 } // namespace vesk

@@ -427,7 +427,7 @@ void MotorReport::Load_FinalAssessment()
     m_billCheckTaxes->loadApplyTax();
     m_totals->loadPainting();
     m_totals->fill(false);
-    m_billCheckTaxes->AddtaxFbc_Click();
+    m_billCheckTaxes->showTaxTypeColumns();
     m_billCheck->Load_SavedBillCheck(m_records.RsFinalPage2);
     m_lossBasis->Load_LossAssess();
 }

@@ -9,7 +9,6 @@
 #include "common/Numbering.h"
 #include "common/PhotoFolder.h"
 #include "common/RowWrite.h"
-#include "feebill/FeeBillPage.h"
 #include "motor/EndRemarkPage.h"
 #include "motor/MotorFields.h"
 #include "motor/MotorMode.h"
@@ -99,7 +98,6 @@ void MotorReport::Save_ReportRecords()
         ReportWrite::write(m_records, header, m_fg->model());
         // From here the tabs store into the report's rows, also at its first save.
         const QScopedValueRollback<bool> rowsWritten(m_rowsWritten, true);
-        // The hook decides whether a letter is open (a stored one, or the letter tab's).
         Save_Letter();
         // The spot lines at every save of a spot report, whichever tab is shown.
         Save_SpotLines();
@@ -118,7 +116,6 @@ void MotorReport::Save_ReportRecords()
     } catch (const VeskError&) {
         // The rows are back as they were: so are the window's number and records.
         m_transactionno = before;
-        m_feeBill->saveFailed();
         runLogged(lcDb(), QStringLiteral("Reopening a motor report's rows after a failed save"),
                   [this] { m_records.open(m_transactionno, m_policycode); });
         throw;

@@ -6,7 +6,10 @@
 #include "motor/HeadingTextBox.h"
 #include "motor/MotorMode.h"
 #include "motor/MotorReport.h"
+#include "motor/MotorTabs.h"
 #include "motor/SpotDamagePage.h"
+
+#include <QTabWidget>
 
 // The save's steps for the work of the tabs: each runs inside the save's transaction and
 // raises on failure; none shows a message.
@@ -14,7 +17,9 @@ namespace vesk {
 
 void MotorReport::Save_Letter()
 {
-    m_attachLetter->Save_Letter();
+    // A new letter is stored only from its own tab; an open stored one at every save.
+    if (m_tabs->currentIndex() == MotorTabs::AttachLetter || m_attachLetter->leterId() > 0)
+        m_attachLetter->Save_Letter();
 }
 
 void MotorReport::Save_SpotLines()

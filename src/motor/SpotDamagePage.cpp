@@ -3,6 +3,7 @@
 #include "common/AppState.h"
 #include "common/FieldSize.h"
 #include "common/GuardedStep.h"
+#include "common/RollbackUndo.h"
 #include "masters/Spot3Master.h"
 #include "motor/HeadingTextBox.h"
 #include "platform/db/Transaction.h"
@@ -214,8 +215,7 @@ SpotLines::Line SpotDamagePage::lineAt(int row) const
 
 void SpotDamagePage::storeRow(int row)
 {
-    const qint64 id = SpotLines::store(m_report.transactionno(), lineAt(row));
-    m_grid->setTextMatrix(row, IdCol, QString::number(id));
+    setRowKey(*m_grid, row, IdCol, SpotLines::store(m_report.transactionno(), lineAt(row)));
 }
 
 void SpotDamagePage::Save_SpotLine(int row)
@@ -386,9 +386,10 @@ void SpotDamagePage::zoomDescriptions()
 bool SpotDamagePage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_heading->box() && event->type() == QEvent::FocusOut) {
-        // Leaving the heading text stores it on a saved report.
+        // Leaving the heading text stores it on a saved report when it was changed.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            m_heading->box()->document()->isModified())
             runGuarded(ErrorTitle, this, [this] { m_heading->store(); });
     }
     if (watched == m_grid->view()->viewport() && event->type() == QEvent::Resize)

@@ -1,31 +1,66 @@
 #include "particulars/ParticularsDateEditor.h"
 
 #include "platform/grid/GridDate.h"
+#include "platform/ui/MessageBox.h"
 
+#include <QCalendarWidget>
 #include <QKeyEvent>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+
+#include <utility>
 
 namespace vesk {
 
-ParticularsDateEditor::ParticularsDateEditor(QWidget* parent) : QDateEdit(parent)
+ParticularsDateEditor::ParticularsDateEditor(QWidget* parent) : QLineEdit(parent)
 {
-    setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    setCalendarPopup(true);
-    setMinimumDate(QDate(1752, 9, 14)); // stands for "no date"
-    setSpecialValueText(QStringLiteral(" "));
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9/]{0,10}")), this));
     setFrame(false);
+    QAction* pick = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    connect(pick, &QAction::triggered, this, &ParticularsDateEditor::showCalendar);
     hide();
 }
 
-void ParticularsDateEditor::setCellText(const QString& text)
+void ParticularsDateEditor::setCellText(const QString& text, const QString& typed)
 {
     m_cellText = text;
-    const QDate date = parseGridDate(text);
-    setDate(date.isValid() ? date : QDate::currentDate());
+    m_escaped = false;
+    // A cell may hold a time of day after its date ("10/07/2024 12:00"): the editor takes
+    // the date, and the time stays with whatever date is taken.
+    const QString trimmed = text.trimmed();
+    const qsizetype blank = trimmed.indexOf(QLatin1Char(' '));
+    const QDate own = parseGridDate(blank < 0 ? trimmed : trimmed.left(blank));
+    m_timeOfDay = blank < 0 || !own.isValid() ? QString() : trimmed.mid(blank);
+    setDate(own.isValid() ? own : QDate::currentDate());
+    selectAll();
+    if (!typed.isEmpty())
+        insert(typed); // a key that is no part of a date leaves the date selected
 }
 
-QString ParticularsDateEditor::cellText() const
+std::optional<QString> ParticularsDateEditor::take()
 {
-    return isEmptyDate() ? QString() : formatGridDate(date());
+    hide();
+    if (std::exchange(m_escaped, false))
+        return m_cellText;
+    const QString typed = text().trimmed();
+    if (typed.isEmpty())
+        return QString();
+    const QDate taken = date();
+    if (taken.isValid())
+        return formatGridDate(taken) + m_timeOfDay;
+    messageBox(QStringLiteral("\"%1\" is not a date; type it as dd/mm/yyyy.").arg(typed), QStringLiteral("VESK"),
+               MsgIcon::Information, MsgButtons::OkOnly, parentWidget());
+    return std::nullopt;
+}
+
+QDate ParticularsDateEditor::date() const
+{
+    return parseTypedDate(text());
+}
+
+void ParticularsDateEditor::setDate(const QDate& date)
+{
+    setText(formatGridDate(date));
 }
 
 void ParticularsDateEditor::keyPressEvent(QKeyEvent* event)
@@ -35,28 +70,47 @@ void ParticularsDateEditor::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Enter:
         Q_EMIT entered();
         return;
-    case Qt::Key_Escape: {
-        const QDate own = parseGridDate(m_cellText);
-        if (own.isValid())
-            setDate(own);
-        else
-            clearDate();
+    case Qt::Key_Escape:
+        m_escaped = true;
         Q_EMIT escaped();
         return;
-    }
-    case Qt::Key_Delete:
-        clearDate();
-        return;
+    case Qt::Key_Down:
+        if (event->modifiers() & Qt::AltModifier) {
+            showCalendar();
+            return;
+        }
+        break;
     default:
-        QDateEdit::keyPressEvent(event);
+        break;
     }
+    QLineEdit::keyPressEvent(event);
 }
 
 void ParticularsDateEditor::focusOutEvent(QFocusEvent* event)
 {
-    QDateEdit::focusOutEvent(event);
+    QLineEdit::focusOutEvent(event);
     if (event->reason() != Qt::PopupFocusReason && isVisible())
         Q_EMIT left();
+}
+
+void ParticularsDateEditor::showCalendar()
+{
+    if (!m_calendar) {
+        m_calendar = new QCalendarWidget(this);
+        m_calendar->setWindowFlags(Qt::Popup);
+        const auto picked = [this](const QDate& date) {
+            setDate(date);
+            m_calendar->hide();
+        };
+        connect(m_calendar, &QCalendarWidget::clicked, this, picked);
+        connect(m_calendar, &QCalendarWidget::activated, this, picked);
+    }
+    const QDate shown = date();
+    m_calendar->setSelectedDate(shown.isValid() ? shown : QDate::currentDate());
+    m_calendar->adjustSize();
+    m_calendar->move(mapToGlobal(rect().bottomLeft()));
+    m_calendar->show();
+    m_calendar->setFocus(Qt::PopupFocusReason);
 }
 
 } // namespace vesk

@@ -1,29 +1,42 @@
 #pragma once
 
-#include <QDateEdit>
+#include <QDate>
+#include <QLineEdit>
+
+#include <optional>
+
+class QCalendarWidget;
 
 namespace vesk {
 
-// The date editor laid over a "Dtp" cell: shows and gives the date as "dd/mm/yyyy" (read
-// explicitly, never through the locale), and knows a cell that holds no date. Delete
-// empties it; Escape puts back the cell's own date, or no date for an empty cell.
-class ParticularsDateEditor : public QDateEdit
+// The date editor laid over a date cell. The date is typed as "dd/mm/yyyy", with or without
+// the slashes, and read as a whole when the edit ends (explicitly, never through the
+// locale); the button at its end picks it from a calendar. Enter takes the date, Escape
+// puts back the cell's own text.
+class ParticularsDateEditor : public QLineEdit
 {
     Q_OBJECT
 
 public:
     explicit ParticularsDateEditor(QWidget* parent = nullptr);
 
-    // Takes the cell's text: its date, or today for an empty (or unreadable) cell.
-    void setCellText(const QString& text);
-    // The date to write into the cell; empty when the editor holds no date.
-    QString cellText() const;
-    bool isEmptyDate() const { return date() == minimumDate(); }
-    void clearDate() { setDate(minimumDate()); }
+    // Opens on the cell's date, or today for a cell without one, all selected so that typing
+    // replaces it; typed, the text that began the edit, stands in its place. A time of day
+    // after the cell's date is kept.
+    void setCellText(const QString& text, const QString& typed = {});
+    // Hides the editor and gives the cell's new text: the date as "dd/mm/yyyy", empty when
+    // the editor was emptied, the cell's own text after Escape. A text that is no date is
+    // refused with a message: none, and the cell keeps its own.
+    std::optional<QString> take();
+
+    // The date the editor holds; invalid when it holds none.
+    QDate date() const;
+    void setDate(const QDate& date);
+    void clearDate() { clear(); }
 
 Q_SIGNALS:
     void entered(); // Enter: take the date and go on
-    void escaped(); // Escape: the cell's own date is back
+    void escaped(); // Escape: the cell's own text is back
     void left();    // the focus went elsewhere (not to the calendar)
 
 protected:
@@ -31,7 +44,12 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void showCalendar();
+
     QString m_cellText;
+    QString m_timeOfDay; // " 12:00" of a cell holding one, kept with the date taken
+    bool m_escaped = false;
+    QCalendarWidget* m_calendar = nullptr;
 };
 
 } // namespace vesk

@@ -527,31 +527,33 @@ void ParticularsGrid::openDate(int gridRow)
     // stays beside the date.
     QRect cell = d->grid->cellRect(gridRow, Col::Value);
     cell.setWidth(std::min(cell.width(), twipsToPixels(d->policy.colWidths.value(Col::Value))));
-    d->date->setCellText(d->grid->textMatrix(gridRow, Col::Value));
+    // Typing on the row begins the date with what was typed.
+    d->date->setCellText(d->grid->textMatrix(gridRow, Col::Value), d->grid->editStartText());
     d->date->setGeometry(cell);
     d->date->show();
     d->date->raise();
     d->date->setFocus(Qt::OtherFocusReason);
 }
 
-void ParticularsGrid::commitDate()
+bool ParticularsGrid::commitDate()
 {
     if (!d->date->isVisible())
-        return;
-    d->date->hide();
+        return false;
+    const std::optional<QString> text = d->date->take();
     ParticularsRow* r = rowAt(d->editRow);
-    if (!r)
-        return;
-    r->text = d->date->cellText();
+    if (!text || !r)
+        return false;
+    r->text = *text;
     d->grid->setTextMatrix(d->editRow, Col::Value, r->text);
     Q_EMIT dateEdited(d->editRow);
+    return true;
 }
 
 void ParticularsGrid::dateEntered()
 {
     const int edited = d->editRow;
-    commitDate();
-    const int next = nextDataRow(edited, d->policy.dateEnterSkipsHeading);
+    // A refused date stays on its row, to be typed again.
+    const int next = commitDate() ? nextDataRow(edited, d->policy.dateEnterSkipsHeading) : -1;
     d->grid->setCurrentCell(next > 0 ? next : edited, Col::Value);
     d->grid->setFocus();
 }

@@ -108,7 +108,7 @@ private:
     void afterEdit(int row, int col, GridEditEnd how);
     void mouseMoved(int row, int col);
     void openDate(int gridRow);
-    void commitDate();
+    bool commitDate(); // false when no date was written
     void dateEntered();
     void openMemo(int gridRow);
     void commitMemo();

@@ -4,7 +4,6 @@
 #include "common/PhotoFolder.h"
 #include "photos/PhotoAdd.h"
 #include "photos/PhotoCompare.h"
-#include "photos/PhotoImage.h"
 #include "photos/PhotoPreview.h"
 #include "photos/PhotoView.h"
 #include "photos/ThumbnailLoader.h"
@@ -290,7 +289,7 @@ void PhotoBrowser::thumbnailReady(int row, const QImage& image)
 
 void PhotoBrowser::showPhoto(const QString& path)
 {
-    m_image->setPixmap(QPixmap::fromImage(readPhoto(path)));
+    m_image->showFile(path);
 }
 
 void PhotoBrowser::fg_Click(int row, int col)

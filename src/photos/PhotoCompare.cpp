@@ -1,7 +1,6 @@
 #include "photos/PhotoCompare.h"
 
 #include "common/GuardedStep.h"
-#include "photos/PhotoImage.h"
 #include "photos/PhotoView.h"
 #include "platform/core/Log.h"
 #include "platform/grid/GridTypes.h"
@@ -26,10 +25,7 @@ QLabel* heading(const QString& text, QWidget* parent)
 
 void showPicture(PhotoView* view, const QString& path)
 {
-    view->clearPicture();
-    runLogged(lcUi(), QStringLiteral("Photo Compare"), [&] {
-        view->setPixmap(QPixmap::fromImage(readPhoto(path, QSize(800, 600))));
-    });
+    runLogged(lcUi(), QStringLiteral("Photo Compare"), [&] { view->showFile(path, QSize(800, 600)); });
 }
 
 } // namespace

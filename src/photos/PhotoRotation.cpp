@@ -1,5 +1,6 @@
 #include "photos/PhotoRotation.h"
 
+#include "photos/PhotoImage.h"
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/VeskError.h"
 
@@ -40,11 +41,7 @@ void rotateFile(const QString& path, int quarterTurns)
     if (!canRotate(path))
         throw VeskError(InvalidProcedureCall, gifRefusal());
     const QByteArray format = formatOf(path);
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
-    if (image.isNull())
-        throw VeskError(ErrNo::InvalidPicture, QStringLiteral("Invalid picture: ") + path);
+    const QImage image = readWholePhoto(path);
     const int turns = ((quarterTurns % 4) + 4) % 4;
     const QImage turned = turns == 0 ? image : image.transformed(QTransform().rotate(90.0 * turns));
 

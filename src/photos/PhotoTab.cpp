@@ -58,6 +58,7 @@ PhotoTab::PhotoTab(PhotoTabVariant variant, QWidget* parent)
     , m_selectAll(new QPushButton(QStringLiteral("Select All"), this))
     , m_progress(new QProgressBar(this))
     , m_thumbnails(new ThumbnailLoader(this))
+    , m_turnedThumbnail(new ThumbnailLoader(this))
 {
     setObjectName(QStringLiteral("PhotoTab"));
     m_fg->setObjectName(QStringLiteral("fgPhtoosh"));
@@ -143,6 +144,8 @@ PhotoTab::PhotoTab(PhotoTabVariant variant, QWidget* parent)
             [this](int index, const QImage& image) { thumbnailReady(index, image); });
     connect(m_thumbnails, &ThumbnailLoader::progress, this, [this](int done, int) { m_progress->setValue(done); });
     connect(m_thumbnails, &ThumbnailLoader::finished, this, [this] { m_progress->setVisible(false); });
+    connect(m_turnedThumbnail, &ThumbnailLoader::thumbnailReady, this,
+            [this](int, const QImage& image) { turnedThumbnailReady(image); });
 }
 
 PhotoTab::~PhotoTab() = default;
@@ -160,7 +163,7 @@ qint32 PhotoTab::transactionno() const
 
 bool PhotoTab::isFilling() const
 {
-    return m_thumbnails->isRunning();
+    return m_thumbnails->isRunning() || m_turnedThumbnail->isRunning();
 }
 
 QSize PhotoTab::thumbnailPixels() const
@@ -230,7 +233,7 @@ void PhotoTab::LoadPhotos()
 
 void PhotoTab::showInViewer(const QString& path)
 {
-    m_viewer->setPixmap(QPixmap::fromImage(readPhoto(path)));
+    m_viewer->showFile(path);
 }
 
 void PhotoTab::Set_PhotoFolder()
@@ -330,14 +333,20 @@ void PhotoTab::cmdrotate_Click()
                    this);
         return;
     }
+    checkPhoto(path);
     PhotoRotate rotate(window());
     rotate.showFile(path);
     rotate.exec();
     showInViewer(path);
-    const QImage thumbnail = readThumbnail(path, thumbnailPixels());
+    m_turnedFile = path;
+    m_turnedThumbnail->start({path}, thumbnailPixels());
+}
+
+void PhotoTab::turnedThumbnailReady(const QImage& image)
+{
     for (int row = 0; row < m_fg->rows(); ++row) {
-        if (findPhotoFile(m_fg->textMatrix(row, Folder), m_fg->textMatrix(row, File)) == path)
-            setThumbnail(*m_fg, row, Thumbnail, thumbnail);
+        if (findPhotoFile(m_fg->textMatrix(row, Folder), m_fg->textMatrix(row, File)) == m_turnedFile)
+            setThumbnail(*m_fg, row, Thumbnail, image);
     }
 }
 

@@ -32,8 +32,8 @@ struct PhotoTabHost
 
 // The photo tab of the claim-report windows: the photo list fgPhtoosh with a selection box
 // and a thumbnail per photograph, the viewer, and the commands Add, Delete, Rotate, Photo
-// Print and the selections. Thumbnails are decoded off the interface thread. The windows'
-// differences are a PhotoTabVariant.
+// Print and the selections. Thumbnails and the viewer's photograph are decoded off the
+// interface thread. The windows' differences are a PhotoTabVariant.
 class PhotoTab : public QWidget
 {
     Q_OBJECT
@@ -65,7 +65,7 @@ public:
     void cmdselectall_Click();
     void Check2_Click();
 
-    // Whether thumbnails are still being decoded.
+    // Whether thumbnails are still being decoded (the viewer's photograph: viewer()->isLoading()).
     bool isFilling() const;
 
     VeskGrid* fgPhtoosh() const { return m_fg; }
@@ -83,6 +83,7 @@ public:
 private:
     void showInViewer(const QString& path);
     void thumbnailReady(int index, const QImage& image);
+    void turnedThumbnailReady(const QImage& image);
     QSize thumbnailPixels() const;
     qint32 transactionno() const;
 
@@ -100,6 +101,8 @@ private:
     QCheckBox* m_selectPhoto = nullptr;
     QProgressBar* m_progress;
     ThumbnailLoader* m_thumbnails;
+    ThumbnailLoader* m_turnedThumbnail; // the thumbnail of a photograph just turned
+    QString m_turnedFile;
     QList<int> m_thumbnailRows; // list row of each thumbnail being decoded
 };
 

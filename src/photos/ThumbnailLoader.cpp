@@ -1,12 +1,35 @@
 #include "photos/ThumbnailLoader.h"
 
+#include "common/GuardedStep.h"
 #include "photos/PhotoImage.h"
 #include "platform/core/Log.h"
 #include "platform/grid/VeskGrid.h"
 
 #include <QThread>
 
+#include <optional>
+
 namespace vesk {
+
+namespace {
+
+// The decoded picture, or why there is none.
+struct Decoded
+{
+    QImage image;
+    std::optional<VeskError> error;
+};
+
+Decoded decodePhoto(const QString& path, QSize size, PhotoFit fit)
+{
+    Decoded out;
+    runGuarded(ErrorSink([&out](const VeskError& e) { out.error = e; }), [&] {
+        out.image = fit == PhotoFit::Stretch ? readThumbnail(path, size) : readPhoto(path, size);
+    });
+    return out;
+}
+
+} // namespace
 
 void setThumbnail(VeskGrid& grid, int row, int col, const QImage& image)
 {
@@ -28,7 +51,7 @@ ThumbnailLoader::~ThumbnailLoader()
     m_pool.waitForDone();
 }
 
-void ThumbnailLoader::start(const QStringList& paths, QSize size)
+void ThumbnailLoader::start(const QStringList& paths, QSize size, PhotoFit fit)
 {
     cancel();
     const int generation = ++m_generation;
@@ -40,15 +63,19 @@ void ThumbnailLoader::start(const QStringList& paths, QSize size)
         return;
     }
     for (int i = 0; i < m_total; ++i) {
-        m_pool.start([this, current = m_current, generation, i, path = paths.at(i), size] {
+        m_pool.start([this, current = m_current, generation, i, path = paths.at(i), size, fit] {
             if (current->load() != generation)
                 return;
-            const QImage image = readThumbnail(path, size);
+            const Decoded decoded = decodePhoto(path, size, fit);
             if (current->load() != generation)
                 return;
             // Queued to this object: dropped with it when it has gone.
-            QMetaObject::invokeMethod(this, [this, generation, i, image] { deliver(generation, i, image); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this, generation, i, decoded] {
+                    deliver(generation, i, decoded.image, decoded.error ? &*decoded.error : nullptr);
+                },
+                Qt::QueuedConnection);
         });
     }
 }
@@ -60,13 +87,15 @@ void ThumbnailLoader::cancel()
     m_total = m_done = 0;
 }
 
-void ThumbnailLoader::deliver(int generation, int index, const QImage& image)
+void ThumbnailLoader::deliver(int generation, int index, const QImage& image, const VeskError* error)
 {
     if (generation != m_generation || m_current->load() != generation)
         return;
     ++m_done;
-    if (image.isNull())
-        qCInfo(lcUi) << "No thumbnail: the file of row" << index << "is no picture that can be read";
+    if (error) {
+        logError(lcUi(), *error, QStringLiteral("No picture of file %1 of the list").arg(index), QtInfoMsg);
+        Q_EMIT failed(index, *error);
+    }
     Q_EMIT thumbnailReady(index, image);
     Q_EMIT progress(m_done, m_total);
     if (m_done == m_total)

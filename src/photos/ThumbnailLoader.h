@@ -11,14 +11,20 @@
 
 namespace vesk {
 
+class VeskError;
 class VeskGrid;
 
 // Puts a thumbnail into a list cell, stretched over it; a null image changes nothing.
 void setThumbnail(VeskGrid& grid, int row, int col, const QImage& image);
 
-// Decodes the thumbnails of a list of files on worker threads, at thumbnail size, and hands
-// each to the interface thread as it is ready, so a folder of large photographs never
-// holds the window. A new start or cancel() drops what an earlier start has not delivered.
+// How a decoded photograph fills the size asked for: a thumbnail exactly (readThumbnail),
+// a viewer's picture within it, proportions kept (readPhoto).
+enum class PhotoFit { Stretch, Within };
+
+// Decodes the photographs of a list of files on worker threads, at the size they are shown
+// (thumbnails and viewers' pictures alike), and hands each to the interface thread as it is
+// ready, so a folder of large photographs never holds the window. A new start or cancel()
+// drops what an earlier start has not delivered.
 class ThumbnailLoader : public QObject
 {
     Q_OBJECT
@@ -27,20 +33,22 @@ public:
     explicit ThumbnailLoader(QObject* parent = nullptr);
     ~ThumbnailLoader() override;
 
-    void start(const QStringList& paths, QSize size);
+    void start(const QStringList& paths, QSize size, PhotoFit fit = PhotoFit::Stretch);
     void cancel();
     bool isRunning() const { return m_done < m_total; }
     int done() const { return m_done; }
     int total() const { return m_total; }
 
 Q_SIGNALS:
+    // Why a file gave no picture (logged as well), just before its null thumbnailReady.
+    void failed(int index, const VeskError& error);
     // A null image when the file could not be read as a picture.
     void thumbnailReady(int index, const QImage& image);
     void progress(int done, int total);
     void finished();
 
 private:
-    void deliver(int generation, int index, const QImage& image);
+    void deliver(int generation, int index, const QImage& image, const VeskError* error);
 
     QThreadPool m_pool;
     std::shared_ptr<std::atomic<int>> m_current = std::make_shared<std::atomic<int>>(0);

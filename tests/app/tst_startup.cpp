@@ -136,6 +136,42 @@ private Q_SLOTS:
         QCOMPARE(fileHash(db), before);
     }
 
+    // A database the program may not write to ends the start with a message in words; what
+    // SQLite said goes to the log, and the file is as it was.
+    void readOnlyDatabaseIsSaidInWords()
+    {
+        test::TestProgramFolder folder;
+        const QString db = folder.databasePath();
+        test::execOnFile(db, {"PRAGMA journal_mode = DELETE"});
+        // Root, who runs the tests, may write to any file: the file's header asks SQLite to read it
+        // only (a write format version above the ones SQLite writes), as a read-only file does.
+        QFile file(db);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(18));
+        QVERIFY(file.putChar(3));
+        file.close();
+        const QByteArray before = fileHash(db);
+        const QString log = QDir(LogFile::defaultFolder()).filePath(LogFile::fileName(0));
+        LogFile::uninstall(); // Main installs it anew
+        QFile::remove(log);
+
+        MessageBoxScript script;
+        QVERIFY(Main() != 0);
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown().first().text,
+                 QString("The program cannot start.\n\nThe database is read-only: nothing was written to the "
+                         "database; it is unchanged. Let the program write to the database file and to its folder, "
+                         "then try again."));
+        QFile written(log);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QString logged = QString::fromUtf8(written.readAll());
+        QVERIFY2(logged.contains(QString(" vesk.db: Database: error %1: attempt to write a readonly database [SQL: ")
+                                     .arg(ErrNo::ProviderError)),
+                 qPrintable(logged));
+        QVERIFY(!DbCon().isOpen());
+        QCOMPARE(fileHash(db), before);
+    }
+
     void recentListIsForgottenWithoutReports_data()
     {
         QTest::addColumn<bool>("reports");

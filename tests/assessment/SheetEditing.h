@@ -4,6 +4,7 @@
 #include "platform/grid/KeyCodes.h"
 #include "platform/grid/VeskGrid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -51,6 +52,21 @@ inline void typeIntoCell(VeskGrid& grid, AssessmentController& sheet, int row, i
     sheet.setLastEditKey(KeyCode::Return);
     grid.finishEditing();
     QCoreApplication::processEvents();
+}
+
+// Types into whatever has the focus, key by key as a person does, then presses a key (Enter
+// unless told) and waits for an edit it ended to close.
+inline void typeKeys(VeskGrid& grid, const QString& text, Qt::Key end = Qt::Key_Return)
+{
+    for (const QChar c : text) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, c.toLatin1());
+    }
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, end);
+    QTRY_VERIFY(!grid.isEditing());
 }
 
 } // namespace vesk::test

@@ -86,6 +86,105 @@ private Q_SLOTS:
         QVERIFY(!g().isEditing());
     }
 
+    // Lines typed one after another as a person types them, Enter after each value: every
+    // value lands in its column and is stored, on the first line, on lines whose Qty shows
+    // the default 1, on labour lines, on a part line after them and on a line not allowed.
+    void linesTypedInARowLandInTheirColumns()
+    {
+        DbCon().execute(QStringLiteral("INSERT INTO AssessmentRemark (AsmtRemark, DELITM) VALUES ('Not covered', 1)"));
+        f.makeSheet();
+        f.m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.m_window.get()));
+        g().setCurrentCell(1, Particular);
+        g().view()->setFocus();
+        struct Line
+        {
+            QString group; // the first letter of a sub-group, typed in Under first
+            QStringList typed; // particular, remark, Qty, estimate and the assessed amount
+            int assessedCol;
+            QString assessedField;
+            int srno;
+        };
+        const QList<Line> lines{
+            {{}, {"Bumper", "Dented", "2", "1500", "1400"}, Metal, "AssessedXdep", 1},
+            {{}, {"Grille", "Broken", "1", "800", "750"}, Metal, "AssessedXdep", 2},
+            {"L", {"Fitting", "Done", "1", "400", "350"}, Labour, "labour", 1},
+            {{}, {"Painting", "Full", "3", "2000", "1800"}, Labour, "labour", 2},
+            {"S", {"Mirror", "Not covered", "1", "600"}, Metal, "AssessedXdep", 3},
+            {{}, {"Lamp", "Cracked", "1", "300", "280"}, Metal, "AssessedXdep", 4},
+        };
+        const QStringList fields{"PartLabour", "remark", "EQty", "Estimated"};
+        int row = 1;
+        for (const Line& line : lines) {
+            if (!line.group.isEmpty()) {
+                QTest::keyClick(g().view(), Qt::Key_Left);
+                QTest::keyClick(g().view(), Qt::Key_Left);
+                QCOMPARE(g().col(), int(Under));
+                test::typeKeys(g(), line.group);
+            }
+            for (const QString& text : line.typed) {
+                QCOMPARE(g().row(), row);
+                test::typeKeys(g(), text);
+            }
+            const qint64 key = keyOf(row);
+            QVERIFY(key > 0);
+            QCOMPARE(f.stored(key, "srno").toInt(), line.srno);
+            for (int i = 0; i < fields.size(); ++i) {
+                QCOMPARE(g().textMatrix(row, Particular + i), line.typed.at(i));
+                QCOMPARE(f.stored(key, fields.at(i)).toString(), line.typed.at(i));
+            }
+            const QString assessed = line.typed.value(4);
+            QCOMPARE(g().textMatrix(row, line.assessedCol), assessed);
+            QCOMPARE(f.stored(key, line.assessedField).toDouble(), assessed.toDouble());
+            ++row;
+            QCOMPARE(g().row(), row);
+            QCOMPARE(g().col(), int(Particular));
+        }
+        QCOMPARE(f.lineCount(), lines.size());
+    }
+
+    // Tab and Shift+Tab move from cell to cell and keep the focus in the grid, in an editor
+    // or on a cell, at the end of a row and at the end of the sheet.
+    void tabStaysInTheGrid_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("typed"); // typed first, the edit ended by the key
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("toRow"); // -1: anywhere in the grid
+        QTest::addColumn<int>("toCol");
+        QTest::newRow("on a cell") << 1 << int(Particular) << "" << int(Qt::Key_Tab) << 1 << int(Remark);
+        QTest::newRow("back") << 1 << int(Remark) << "" << int(Qt::Key_Backtab) << 1 << int(Particular);
+        QTest::newRow("in an editor") << 2 << int(Particular) << "Grille" << int(Qt::Key_Tab) << 2 << int(Remark);
+        QTest::newRow("end of a row") << 1 << int(KO) << "" << int(Qt::Key_Tab) << 2 << int(Under);
+        QTest::newRow("end of the sheet") << 2 << int(KO) << "" << int(Qt::Key_Tab) << -1 << -1;
+    }
+    void tabStaysInTheGrid()
+    {
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(int, toRow);
+        QFETCH(int, toCol);
+        f.addLine(1, 1, 1, QStringLiteral("Bumper"));
+        f.m_sheet->Load_AssessmentGrid();
+        QVERIFY(QTest::qWaitForWindowActive(f.m_window.get()));
+        g().setCurrentCell(row, col);
+        g().view()->setFocus();
+        const Qt::KeyboardModifiers shift = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+        if (typed.isEmpty())
+            QTest::keyClick(g().view(), Qt::Key(key), shift);
+        else
+            test::typeKeys(g(), typed, Qt::Key(key));
+        QTRY_VERIFY(!g().isEditing());
+        QCOMPARE(QApplication::focusWidget(), g().view());
+        if (toRow >= 0) {
+            QCOMPARE(g().row(), toRow);
+            QCOMPARE(g().col(), toCol);
+        }
+    }
+
     void particularWithoutEnterStoresButStays()
     {
         commit(1, Particular, QStringLiteral("Bumper"), false);
@@ -297,6 +396,7 @@ private Q_SLOTS:
         commit(1, Particular, QStringLiteral("Bumper"));
         QCOMPARE(f.m_script->shown().first().text, AssessmentRules::NoGroup);
         QCOMPARE(f.lineCount(), 0);
+        QCOMPARE(g().col(), int(Under));
     }
 
     void newReportRefusesEdits()

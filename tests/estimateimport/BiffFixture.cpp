@@ -117,9 +117,9 @@ QByteArray workbookStream(const BiffSheet& sheet)
         cols = std::max(cols, int(row.size()));
     QByteArray dim;
     put32(dim, 0);
-    put32(dim, quint32(sheet.rows.size()));
+    put32(dim, sheet.claimedRows ? sheet.claimedRows : quint32(sheet.rows.size()));
     put16(dim, 0);
-    put16(dim, quint16(cols));
+    put16(dim, sheet.claimedCols ? sheet.claimedCols : quint16(cols));
     put16(dim, 0);
     record(ws, 0x0200, dim);
     for (int r = 0; r < sheet.rows.size(); ++r) {

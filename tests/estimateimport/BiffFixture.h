@@ -13,6 +13,9 @@ struct BiffSheet
 {
     QList<QList<QVariant>> rows; // QString or double; an invalid QVariant leaves the cell empty
     bool passwordProtected = false; // adds a FILEPASS record, as an encrypted workbook has
+    // What the DIMENSIONS record claims; 0: the rows and columns given.
+    quint32 claimedRows = 0;
+    quint16 claimedCols = 0;
 };
 
 QByteArray biffWorkbook(const BiffSheet& sheet);

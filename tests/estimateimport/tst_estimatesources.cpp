@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 using namespace vesk;
@@ -59,7 +60,13 @@ private Q_SLOTS:
     void pdfSelectionGivesItsLines();
     void badPdfFilesAreRefused();
     void xlsReadsBackAsRows();
+    void xlsIsReadByItsRealExtent_data();
+    void xlsIsReadByItsRealExtent();
+    void oversizedSheetsAreRefused_data();
+    void oversizedSheetsAreRefused();
     void badSheetsAreRefused();
+    void damagedWorkbooksAreRefusedBeforeFreexlReadsThem_data();
+    void damagedWorkbooksAreRefusedBeforeFreexlReadsThem();
     void csvCellsAreParsed();
     void workFileNamesKeepTheSanitisedBaseName_data();
     void workFileNamesKeepTheSanitisedBaseName();
@@ -201,6 +208,75 @@ void TestEstimateSources::xlsReadsBackAsRows()
     QCOMPARE(rows.at(2), (QStringList{"HEAD LAMP \u20b9", "", "1200"}));
 }
 
+void TestEstimateSources::xlsIsReadByItsRealExtent_data()
+{
+    QTest::addColumn<quint32>("claimedRows");
+    QTest::addColumn<quint16>("claimedCols");
+    QTest::newRow("the whole sheet") << quint32(65536) << quint16(256);
+    QTest::newRow("rows past a 16-bit count") << quint32(3000000) << quint16(3);
+}
+
+// A DIMENSIONS record may claim far more than the sheet holds: only the rows and columns up to
+// the last value are built, by freexl and here.
+void TestEstimateSources::xlsIsReadByItsRealExtent()
+{
+    QFETCH(quint32, claimedRows);
+    QFETCH(quint16, claimedCols);
+    const QString path = m_dir.filePath(QStringLiteral("claims.xls"));
+    test::BiffSheet sheet;
+    sheet.rows = {{QStringLiteral("Part"), QStringLiteral("Amount")},
+                  {QStringLiteral("BONNET"), 3200.0},
+                  {QVariant(), QVariant(), QStringLiteral("note")},
+                  {}};
+    sheet.claimedRows = claimedRows;
+    sheet.claimedCols = claimedCols;
+    test::writeBiffWorkbook(path, sheet);
+    QCOMPARE(SheetSource::readFile(path),
+             (QList<QStringList>{{"Part", "Amount", ""}, {"BONNET", "3200", ""}, {"", "", "note"}}));
+}
+
+void TestEstimateSources::oversizedSheetsAreRefused_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("lastRow");
+    QTest::addColumn<int>("lastCol");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("xls, 20,000 rows") << "rows.xls" << SheetSource::MaxRows - 1 << 0 << false;
+    QTest::newRow("xls, a value in row 20,001") << "rows.xls" << SheetSource::MaxRows << 0 << true;
+    QTest::newRow("xls, a value in column 101") << "cols.xls" << 0 << SheetSource::MaxCols << true;
+    QTest::newRow("csv, 20,001 rows") << "rows.csv" << SheetSource::MaxRows << 0 << true;
+}
+
+void TestEstimateSources::oversizedSheetsAreRefused()
+{
+    QFETCH(QString, fileName);
+    QFETCH(int, lastRow);
+    QFETCH(int, lastCol);
+    QFETCH(bool, refused);
+    const QString path = m_dir.filePath(fileName);
+    if (fileName.endsWith(QLatin1String(".csv"))) {
+        writeBytes(path, QByteArray("1\r\n").repeated(lastRow + 1));
+    } else {
+        test::BiffSheet sheet;
+        sheet.rows.resize(lastRow + 1);
+        sheet.rows.last().resize(lastCol + 1);
+        sheet.rows.last().last() = 1.0;
+        test::writeBiffWorkbook(path, sheet);
+    }
+    if (!refused) {
+        QCOMPARE(SheetSource::readFile(path).size(), lastRow + 1);
+        return;
+    }
+    try {
+        SheetSource::readFile(path);
+        QFAIL("an oversized sheet was read");
+    } catch (const VeskError& e) {
+        QCOMPARE(e.number(), ImportErrNo::BadFileFormat);
+        QVERIFY2(e.description().contains(QStringLiteral("read only up to 20,000 rows and 100 columns")),
+                 qPrintable(e.description()));
+    }
+}
+
 void TestEstimateSources::badSheetsAreRefused()
 {
     const QString damaged = m_dir.filePath(QStringLiteral("damaged.xls"));
@@ -215,6 +291,36 @@ void TestEstimateSources::badSheetsAreRefused()
     QCOMPARE(errorNumberOf([&] { SheetSource::readFile(locked); }), ImportErrNo::PermissionDenied);
     QCOMPARE(errorNumberOf([&] { SheetSource::readFile(m_dir.filePath(QStringLiteral("gone.xls"))); }),
              ImportErrNo::FileNotFound);
+}
+
+void TestEstimateSources::damagedWorkbooksAreRefusedBeforeFreexlReadsThem_data()
+{
+    // The fixture's compound file: the header, the FAT in sector 0, the directory in sector 1
+    // (the root entry, then the workbook), the workbook stream from sector 2 on.
+    const QByteArray good = test::biffWorkbook({{{QStringLiteral("A"), 1.0}}});
+    const auto with16 = [&good](qsizetype at, quint16 value) {
+        QByteArray bytes = good;
+        qToLittleEndian(value, bytes.data() + at);
+        return bytes;
+    };
+    QTest::addColumn<QByteArray>("bytes");
+    // freexl converts that many bytes of its directory buffer as the name.
+    QTest::newRow("an entry name longer than its field") << with16(1024 + 64, 0xFFFF);
+    // freexl copies the whole record into its record buffer.
+    const qsizetype padding = good.indexOf(QByteArray("\x5C\x00\x70\x00", 4));
+    QTest::newRow("a record longer than the stream") << with16(padding + 2, 0xFFF0);
+    // freexl follows the chain for ever.
+    QByteArray loop = good;
+    qToLittleEndian(quint32(2), loop.data() + 512 + 3 * 4);
+    QTest::newRow("a sector chain that comes back on itself") << loop;
+}
+
+void TestEstimateSources::damagedWorkbooksAreRefusedBeforeFreexlReadsThem()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = m_dir.filePath(QStringLiteral("damaged.xls"));
+    writeBytes(path, bytes);
+    QCOMPARE(errorNumberOf([&] { SheetSource::readFile(path); }), ImportErrNo::BadFileFormat);
 }
 
 void TestEstimateSources::csvCellsAreParsed()

@@ -64,6 +64,7 @@ private Q_SLOTS:
     void refusedSourceIsShownAndChangesNothing();
     void pdfEstimateIsPagedZoomedAndCopied();
     void sheetEstimateIsShownAndGridsWaitForCells();
+    void sheetIsShownByItsValuesAndAnOversizedOneRefused();
     void deleteButtonsTrimTheGrids();
     void paneFindOpensOnThePane();
     void takeOverAppendsToTheSheet();
@@ -212,6 +213,38 @@ void TestImportEstimate::sheetEstimateIsShownAndGridsWaitForCells()
     QCOMPARE(editor.VSFlexGrid2()->cols(), 50);
     QCOMPARE(editor.VSFlexGrid1()->textMatrix(0, 49), QStringLiteral("False"));
     QVERIFY(editor.PushButton1()->isEnabled());
+}
+
+void TestImportEstimate::sheetIsShownByItsValuesAndAnOversizedOneRefused()
+{
+    // A sheet whose DIMENSIONS record claims the whole of an Excel 97 sheet.
+    const QString claims = m_f.m_folder->file(QStringLiteral("claims.xls"));
+    BiffSheet sheet;
+    sheet.rows = {{QStringLiteral("BUMPER"), 2500.0}, {QStringLiteral("LAMP"), 900.0}};
+    sheet.claimedRows = 65536;
+    sheet.claimedCols = 256;
+    writeBiffWorkbook(claims, sheet);
+    ImportEstimate editor;
+    editor.chooseFormat(ImportEstimate::ExcelFile);
+    QVERIFY(editor.openSource(claims));
+    QCOMPARE(editor.fgexcel()->rows(), 2);
+    QCOMPARE(editor.fgexcel()->cols(), 2);
+    QCOMPARE(editor.fgexcel()->textMatrix(1, 1), QStringLiteral("900"));
+
+    // One with a value below its 20,000th row is refused, and the sheet shown stays.
+    const QString oversized = m_f.m_folder->file(QStringLiteral("oversized.xls"));
+    BiffSheet tall;
+    tall.rows.resize(20001);
+    tall.rows.last() = {QStringLiteral("TOTAL")};
+    writeBiffWorkbook(oversized, tall);
+    QVERIFY(!editor.openSource(oversized));
+    QCOMPARE(m_f.m_script->shown().size(), 1);
+    const QString shown = m_f.m_script->shown().first().text;
+    QVERIFY2(shown.contains(QStringLiteral("reach row 20,001 and column 1: an estimate is read only up to 20,000 rows")),
+             qPrintable(shown));
+    QCOMPARE(editor.fgexcel()->rows(), 2);
+    QCOMPARE(editor.fgexcel()->textMatrix(0, 0), QStringLiteral("BUMPER"));
+    QCOMPARE(editor.sourceName(), QStringLiteral("claims.xls"));
 }
 
 void TestImportEstimate::deleteButtonsTrimTheGrids()

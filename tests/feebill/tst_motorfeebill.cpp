@@ -6,6 +6,7 @@
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -286,6 +287,42 @@ private Q_SLOTS:
         QTest::keyClick(date, Qt::Key_Delete);
         QTest::keyClick(date, Qt::Key_Return);
         QCOMPARE(fg1.textMatrix(1, 2), QString());
+    }
+
+    // The travel date takes a date typed on its selected cell, as the particulars do; an
+    // impossible date is refused with one message and the cell keeps its date.
+    void typingATravelDate_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("with slashes") << "15/06/2021" << "15/06/2021" << false;
+        QTest::newRow("without slashes") << "01052026" << "01/05/2026" << false;
+        QTest::newRow("impossible date") << "31/02/2020" << "05/03/2026" << true;
+    }
+    void typingATravelDate()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(bool, refused);
+        MotorReport* w = newReport();
+        w->Save_data();
+        showBill(w);
+        f.m_area->activateWindow(); // the save's questions were the active window
+        QVERIFY(QTest::qWaitForWindowActive(f.m_area.get()));
+        FeeBillPage* bill = w->feeBill();
+        VeskGrid& fg1 = *bill->fg1();
+        fg1.setTextMatrix(1, 2, QStringLiteral("05/03/2026"));
+        fg1.setCurrentCell(1, 2);
+        fg1.view()->setFocus();
+        f.m_script->clear();
+        for (const QChar c : typed) // each key to where the focus is
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QVERIFY(bill->DTPicker13()->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!bill->DTPicker13()->isVisible());
+        QCOMPARE(fg1.textMatrix(1, 2), stored);
+        QCOMPARE(f.m_script->shown().size(), refused ? 1 : 0);
     }
 
     // Enter on a bill line of a saved report stores it and moves to the next amount.

@@ -6,6 +6,7 @@
 
 #include <QSqlQuery>
 #include <QApplication>
+#include <QTest>
 #include <QWidget>
 
 namespace vesk::test {
@@ -228,6 +229,13 @@ MasterFolder::MasterFolder()
 {
     m_folder.connect();
     addMasterRows();
+}
+
+void clickCell(VeskGrid& grid, int row, int col)
+{
+    grid.showCell(row, col);
+    const QPoint centre = grid.cellRect(row, col).center();
+    QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, {}, grid.view()->viewport()->mapFrom(&grid, centre));
 }
 
 } // namespace vesk::test

@@ -48,6 +48,8 @@ QStringList columnValues(const QString& table, const QString& column, const QStr
 int countOf(const QString& sql);
 // The texts of a grid's column below its heading row.
 QStringList gridColumn(const VeskGrid& grid, int col);
+// A mouse click on a cell of the grid, scrolled into view first.
+void clickCell(VeskGrid& grid, int row, int col);
 // Shows a window as the active one, so that the focus it sets can be read back.
 void showActive(QWidget& window);
 // The object name of the widget that has the focus; empty for none.

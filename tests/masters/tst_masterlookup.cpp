@@ -7,7 +7,6 @@
 #include "masters/Compbrch.h"
 #include "masters/MakeModel.h"
 #include "masters/PlaceofMaster.h"
-#include "platform/db/Connection.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBoxScript.h"
 
@@ -134,13 +133,13 @@ private Q_SLOTS:
     {
         whenShown<PlaceofMaster>([](PlaceofMaster& w) {
             QWidget* list = w.Fgs()->view();
-            list->setFocus();
-            QTest::keyClick(list, Qt::Key_Down); // from the first place to the second
+            test::clickCell(*w.Fgs(), 1, 1); // the first place
+            QTest::keyClick(list, Qt::Key_Down);
             QTest::keyClick(list, Qt::Key_Return); // closes the window
         });
         m_host->lookup(m_place);
         QCOMPARE(m_host->value(m_place), QStringLiteral("Patel Auto Garage"));
-        QCOMPARE(DbCon().scalar(QStringLiteral("SELECT COUNT(*) FROM Placeofsurvey")).toInt(), 3);
+        QCOMPARE(test::countOf(QStringLiteral("SELECT COUNT(*) FROM Placeofsurvey")), 3);
     }
 
     void closingWithoutSaveKeepsTheCell()

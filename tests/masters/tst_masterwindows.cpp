@@ -75,13 +75,6 @@ WindowMaker onTab(int tab, std::function<void(W&)> more = {})
     };
 }
 
-void clickCell(VeskGrid& grid, int row, int col)
-{
-    grid.showCell(row, col);
-    const QPoint centre = grid.cellRect(row, col).center();
-    QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, {}, grid.view()->viewport()->mapFrom(&grid, centre));
-}
-
 } // namespace
 
 // Every master window follows the same rules: one order of its command buttons, a click
@@ -223,7 +216,7 @@ private Q_SLOTS:
 
         const int first = grid->fixedRows() + row;
         QVERIFY(grid->rows() >= first + 2);
-        clickCell(*grid, first, textCol);
+        test::clickCell(*grid, first, textCol);
         QCOMPARE(boxText(box).trimmed(), grid->textMatrix(first, textCol).trimmed());
         if (del)
             QVERIFY(del->isEnabled());

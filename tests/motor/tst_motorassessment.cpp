@@ -6,8 +6,10 @@
 #include "assessment/AssessmentPage.h"
 #include "motor/MotorTabs.h"
 #include "platform/grid/VeskGrid.h"
+#include "totals/SummaryPage.h"
 
 #include <QTabWidget>
+#include <QTableView>
 #include <QtTest>
 
 using namespace vesk;
@@ -68,6 +70,46 @@ private Q_SLOTS:
         f.m_area->resize(1366, 768);
         f.m_area->activeSubWindow()->showMaximized();
         test::grabWindow(*f.m_area, QStringLiteral("MotorReport-assessment-1366x768"));
+    }
+
+    // A change stored without an edit, the estimate copied by F3 or a box ticked, shows in
+    // the Summary's figures at once.
+    void storedChangeShowsInTheSummary_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("key"); // 0: a mouse click
+        QTest::newRow("F3 in Metal") << int(Metal) << int(Qt::Key_F3);
+        QTest::newRow("End 23 clicked") << int(End23) << 0;
+        QTest::newRow("End 23 by the space bar") << int(End23) << int(Qt::Key_Space);
+    }
+    void storedChangeShowsInTheSummary()
+    {
+        QFETCH(int, col);
+        QFETCH(int, key);
+        insertFinalReport(500);
+        MotorReport* w = f.open(QStringLiteral("MOT"), 500);
+        QVERIFY(w);
+        w->C1Tab1()->setCurrentIndex(MotorTabs::Assessment);
+        VeskGrid* grid = w->assessment()->AssessmentGrid();
+        const QString net = w->summaryPage()->FgGt()->textMatrix(0, 1);
+        QVERIFY(!net.isEmpty());
+        QVERIFY(QTest::qWaitForWindowActive(f.m_area.get()));
+        grid->setCurrentCell(1, col);
+        grid->view()->setFocus();
+        if (key == 0) {
+            const QRect cell = grid->cellRect(1, col);
+            QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {},
+                              grid->view()->viewport()->mapFrom(grid, cell.center()));
+        } else {
+            QTest::keyClick(grid->view(), Qt::Key(key));
+        }
+        const qint64 key1 = grid->textMatrix(1, Autotrn).toLongLong();
+        if (col == Metal)
+            QCOMPARE(DbCon().scalar(QStringLiteral("SELECT AssessedXdep FROM Assessment WHERE Auttran = ?"), {key1}).toDouble(),
+                     1000.0);
+        else
+            QVERIFY(grid->isChecked(1, col));
+        QVERIFY(w->summaryPage()->FgGt()->textMatrix(0, 1) != net);
     }
 
     // A spot report and a new final report load no lines; a new one keeps one entry row.

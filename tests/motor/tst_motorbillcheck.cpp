@@ -1,6 +1,10 @@
+#include "ModalSteps.h"
 #include "MotorFixture.h"
 #include "WindowGrab.h"
+#include "assessment/AddLessGrid.h"
+#include "assessment/AssessmentPage.h"
 #include "assessment/BillCheckTaxes.h"
+#include "billcheck/BillCheckAddLess.h"
 #include "billcheck/BillCheckColumns.h"
 #include "billcheck/BillCheckPage.h"
 #include "billcheck/BillCheckSummaryPage.h"
@@ -9,11 +13,14 @@
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QtTest>
 
 using namespace vesk;
@@ -185,6 +192,96 @@ private Q_SLOTS:
         QCOMPARE(w->C1Tab1()->currentIndex(), int(MotorTabs::BillCheck));
         QCOMPARE(page->FBCDesc()->text(), QStringLiteral(" "));
         QCOMPARE(page->fbcremark()->text(), QStringLiteral("Remarks as below"));
+    }
+
+    // Delete pressed on a bill-check line by mistake, then Enter on the question: the line stays.
+    void enterAfterDeleteKeepsTheLine()
+    {
+        insertFinalReport();
+        MotorReport* w = openOnBillCheck();
+        QVERIFY(w);
+        w->billCheck()->PushButton2()->click();
+        QCOMPARE(storedLines(), 4);
+        f.m_script.reset(); // the question is a real message box
+        QVERIFY(QTest::qWaitForWindowActive(f.m_area.get()));
+        VeskGrid* grid = w->billCheck()->BillCheckGrid();
+        const int row = grid->findRow(QStringLiteral("Front bumper"), -1, Particular);
+        QVERIFY(row > 0);
+        grid->setCurrentCell(row, Particular);
+        grid->view()->setFocus();
+        bool asked = false;
+        QString question;
+        test::whenModalShown<QMessageBox>(f.m_area.get(), asked, [&](QMessageBox& box) {
+            question = box.text();
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        QTest::keyClick(grid->view(), Qt::Key_Delete);
+        QVERIFY(asked);
+        QCOMPARE(question, QStringLiteral("Are you sure do you want to delete this Part ?"));
+        QCOMPARE(storedLines(), 4);
+        QCOMPARE(grid->textMatrix(row, Particular), QStringLiteral("Front bumper"));
+    }
+
+    // Both add/less tables keep their amount column whole in view in a window of the default
+    // size: what the totals take off can be read in the table.
+    void addLessAmountsStayInView_data()
+    {
+        QTest::addColumn<bool>("billCheck");
+        QTest::newRow("assessment") << false;
+        QTest::newRow("bill check") << true;
+    }
+    void addLessAmountsStayInView()
+    {
+        QFETCH(bool, billCheck);
+        insertFinalReport();
+        MotorReport* w = f.open(QStringLiteral("MOT"), Report);
+        QVERIFY(w);
+        QTabBar* tabs = w->C1Tab1()->tabBar();
+        const int tab = billCheck ? MotorTabs::BillCheck : MotorTabs::Assessment;
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+        VeskGrid* g =
+            billCheck ? w->billCheck()->addLess().Excessgrid() : w->assessment()->addLess().Fgaddless();
+        QTRY_VERIFY(g->isVisible());
+        const QRect view = g->view()->viewport()->rect();
+        for (int row = 1; row <= 3; ++row) {
+            const QRect cell =
+                g->cellRect(row, 2).translated(g->view()->viewport()->mapFrom(g, QPoint(0, 0)));
+            QVERIFY2(view.contains(cell), qPrintable(QStringLiteral("row %1").arg(row)));
+        }
+        QCOMPARE(g->displayText(2, 2), QStringLiteral("500"));
+    }
+
+    // A fraction typed into the bill check's salvage is stored as a whole number: the table
+    // shows the stored number and the less line takes off that one.
+    void billCheckTakesOffWhatItShows()
+    {
+        insertFinalReport();
+        MotorReport* w = openOnBillCheck();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(f.m_area.get()));
+        BillCheckPage* page = w->billCheck();
+        page->PushButton2()->click();
+        VeskGrid* g = page->addLess().Excessgrid();
+        QTest::mouseClick(g->view()->viewport(), Qt::LeftButton, {},
+                          g->view()->viewport()->mapFrom(g, g->cellRect(4, 2).center()));
+        QCOMPARE(g->row(), 4);
+        QTest::keyClick(g->view(), Qt::Key_F2);
+        QTRY_VERIFY(g->isEditing());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("250.6"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!g->isEditing());
+        QCOMPARE(g->textMatrix(4, 2), QStringLiteral("251"));
+        QCOMPARE(DbCon()
+                     .scalar(QStringLiteral("SELECT FbcSalvage FROM FinalSheet2 WHERE Transactionno = ?"),
+                             {Report})
+                     .toInt(),
+                 251);
+        // The compulsory 1,000, the imposed 500 and the salvage of 251.
+        QCOMPARE(page->summary()->fgtotal2()->textMatrix(5, 1), QStringLiteral("1751"));
+        QCOMPARE(page->summary()->fgFbcGt()->textMatrix(0, 1), QStringLiteral("10413.96"));
     }
 
     // A new report stores nothing from the tab.

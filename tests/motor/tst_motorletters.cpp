@@ -5,6 +5,7 @@
 #include "motor/EndRemarkPage.h"
 #include "motor/HeadingTextBox.h"
 #include "motor/MotorTabs.h"
+#include "particulars/ParticularsGrid.h"
 #include "motor/InsurerOffice.h"
 #include "motor/LetterStore.h"
 #include "motor/SpotDamagePage.h"
@@ -28,6 +29,7 @@ class TestMotorLetters : public QObject
 
     test::MotorFixture f;
     test::SpotRows rows;
+    test::ConfirmAnswer m_confirm;
 
     std::unique_ptr<AttachLetterPage> letterPage()
     {
@@ -118,6 +120,48 @@ private Q_SLOTS:
         QCOMPARE(rows.count("SELECT COUNT(*) FROM LetterAtch"), 2);
         QVERIFY(LetterStore::load(first)->letterDesc.contains("changed"));
         QCOMPARE(page->FgLet()->rows(), 3);
+    }
+
+    // The report's save stores a new letter only from the Attach Letter tab; from another
+    // tab it rewrites the letter already stored, and adds none.
+    void newLetterIsStoredFromItsTabOnly()
+    {
+        MotorReport* w = f.open(QStringLiteral("MOT"));
+        w->fg()->setKey(QStringLiteral("Companycode"), QStringLiteral("3"));
+        w->fg()->setKey(QStringLiteral("Branchautocode"), QStringLiteral("7"));
+        AttachLetterPage* letters = w->attachLetter();
+        const QString letterCount = QStringLiteral("SELECT COUNT(*) FROM LetterAtch");
+        w->Save_data(); // the first save, from the Particulars tab
+        QCOMPARE(rows.count(letterCount), 0);
+        QCOMPARE(letters->leterId(), 0);
+
+        w->C1Tab1()->setCurrentIndex(MotorTabs::AttachLetter);
+        letters->LetterDesc()->clear();
+        QTest::keyClicks(letters->LetterDesc(), QStringLiteral("Please find our report enclosed."));
+        w->Save_data();
+        QCOMPARE(rows.count(letterCount), 1);
+        const qint64 first = letters->leterId();
+        QVERIFY(first > 0);
+        QCOMPARE(LetterStore::load(first)->letterDesc.contains(QStringLiteral("report enclosed")), true);
+
+        QTest::mouseClick(letters->PushButton1(), Qt::LeftButton); // Add New Letter
+        w->C1Tab1()->setCurrentIndex(MotorTabs::EndRemark);
+        w->Save_data();
+        QCOMPARE(rows.count(letterCount), 1);
+        QCOMPARE(letters->leterId(), 0);
+
+        w->C1Tab1()->setCurrentIndex(MotorTabs::AttachLetter);
+        w->Save_data();
+        QCOMPARE(rows.count(letterCount), 2);
+        const qint64 second = letters->leterId();
+        QVERIFY(second > first);
+
+        QTest::keyClicks(letters->LetterDesc(), QStringLiteral(" Estimate attached."));
+        w->C1Tab1()->setCurrentIndex(MotorTabs::Particulars);
+        w->Save_data(); // the open stored letter is rewritten
+        QCOMPARE(rows.count(letterCount), 2);
+        QVERIFY(LetterStore::load(second)->letterDesc.contains(QStringLiteral("Estimate attached.")));
+        QVERIFY(!LetterStore::load(first)->letterDesc.contains(QStringLiteral("Estimate attached.")));
     }
 
     void overlongSalutationIsRefusedBeforeWriting()

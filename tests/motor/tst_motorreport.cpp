@@ -1,14 +1,18 @@
 #include "MotorFixture.h"
+#include "billcheck/BillCheckColumns.h"
+#include "billcheck/BillCheckPage.h"
 #include "motor/AttachLetterPage.h"
 #include "motor/EndRemarkPage.h"
 #include "motor/MotorTabs.h"
 #include "motor/ReportHeadingLine.h"
+#include "particulars/ParticularsDateEditor.h"
 #include "particulars/ParticularsGrid.h"
+#include "particulars/ParticularsRow.h"
 #include "photos/PhotoStore.h"
 #include "photos/PhotoTab.h"
 #include "photos/PhotoView.h"
-#include "platform/grid/VeskGrid.h"
 #include "platform/core/ErrorNumbers.h"
+#include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 
 #include <QApplication>
@@ -242,6 +246,47 @@ private Q_SLOTS:
         QCOMPARE(w->photofolder(), QString("\\Spot_40000"));
         QCOMPARE(w->IntDep, policyCode == 1 ? 15 : 0);
         QCOMPARE(w->records().Rspolicymaster.recordCount(), 1);
+    }
+
+    // A saved final report whose accident date holds a time of day: the registration date
+    // typed into its date editor sets the metal rate from the calendar days between them.
+    void registrationDateAgainstAnAccidentTime_data()
+    {
+        QTest::addColumn<QString>("registration");
+        QTest::addColumn<int>("rate");
+        QTest::newRow("183 days") << "09/01/2024" << 0;
+        QTest::newRow("184 days") << "08/01/2024" << 5;
+    }
+    void registrationDateAgainstAnAccidentTime()
+    {
+        QFETCH(QString, registration);
+        QFETCH(int, rate);
+        f.insertReport(40000, 7, "FIN", 1, "MF-7/2024", "2024-07-10");
+        DbCon().execute("UPDATE PolicyMaster SET Dateandtimeofaccident = '2024-07-10 12:00:00' WHERE "
+                        "Transactionno = 40000");
+        DbCon().execute("INSERT INTO SpotFinalRegister (Transactionno) VALUES (40000)");
+        DbCon().execute("INSERT INTO FinalSheet2 (Transactionno, intdep) VALUES (40000, 15)");
+        MotorReport* w = f.open("MOT", 40000);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(f.m_area.get()));
+        QCOMPARE(w->fg()->valueOf("Dateandtimeofaccident"), QString("10/07/2024 12:00"));
+        VeskGrid* g = w->fg()->grid();
+        const int row = w->fg()->rowOf("dateofregistration");
+        g->showCell(row, ParticularsCol::Value);
+        const QPoint cell =
+            g->view()->viewport()->mapFrom(g, g->cellRect(row, ParticularsCol::Value).center());
+        QTest::mouseClick(g->view()->viewport(), Qt::LeftButton, {}, cell);
+        QCOMPARE(g->row(), row);
+        QTest::keyClick(g->view(), Qt::Key_F2);
+        ParticularsDateEditor* editor = w->fg()->dateEditor();
+        QVERIFY(editor->isVisible());
+        QTest::keyClicks(editor, QString(registration).remove('/')); // over the selected date
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(!editor->isVisible());
+        QCOMPARE(w->fg()->valueOf("dateofregistration"), registration);
+        QCOMPARE(w->IntDep, rate);
+        QCOMPARE(w->billCheck()->BillCheckGrid()->textMatrix(0, BillCheckColumns::Metal),
+                 QString("%1% Metal").arg(rate));
     }
 
     void savedReportWithoutDateOrModeKeepsTheOpenersMode()
@@ -544,7 +589,7 @@ private Q_SLOTS:
         w->C1Tab1()->setCurrentIndex(MotorTabs::SurveyBill);
         w->C1Tab1()->setCurrentIndex(MotorTabs::AttachPhotos);
         QCOMPARE(w->photoTab()->fgPhtoosh()->rows(), 1);
-        QVERIFY(w->photoTab()->viewer()->hasPicture());
+        QTRY_VERIFY(w->photoTab()->viewer()->hasPicture());
         w->photoTab()->Set_PhotoFolder();
         QCOMPARE(w->photoTab()->PhotoFolderName, QString("FINAL_4"));
     }

@@ -1,9 +1,11 @@
 #include "TestProgramFolder.h"
 #include "common/FirstPageDefinitions.h"
+#include "motor/DerivedFields.h"
+#include "motor/MetalDepByAge.h"
 #include "motor/MotorTabs.h"
 #include "motor/ParticularsLoad.h"
-#include "motor/ReportRecords.h"
 #include "motor/ReportHeading.h"
+#include "motor/ReportRecords.h"
 #include "particulars/ParticularsGrid.h"
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/VeskError.h"
@@ -173,6 +175,49 @@ private Q_SLOTS:
         } catch (const VeskError& e) {
             QCOMPARE(e.number(), ErrNo::FieldNotFound);
         }
+    }
+
+    // The age of the metal depreciation counts calendar days: an accident date that holds a
+    // time of day, as a saved report shows it, gives the day's age on either side of a step.
+    void metalAgeOfDatesWithATime_data()
+    {
+        QTest::addColumn<QString>("registration");
+        QTest::addColumn<QString>("accident");
+        QTest::addColumn<qint64>("age");
+        QTest::addColumn<int>("rate");
+        QTest::newRow("183 days, noon") << "01/01/2024"
+                                        << "02/07/2024 12:00" << qint64(183) << 0;
+        QTest::newRow("184 days, noon") << "01/01/2024"
+                                        << "03/07/2024 12:00" << qint64(184) << 5;
+        QTest::newRow("184 days, just before midnight") << "01/01/2024"
+                                                        << "03/07/2024 23:59" << qint64(184) << 5;
+        QTest::newRow("364 days, morning") << "01/01/2024"
+                                           << "30/12/2024 09:15" << qint64(364) << 5;
+        QTest::newRow("365 days, morning") << "01/01/2024"
+                                           << "31/12/2024 09:15" << qint64(365) << 10;
+        QTest::newRow("no time of day") << "01/01/2024"
+                                        << "03/07/2024" << qint64(184) << 5;
+        QTest::newRow("stored form") << "01/01/2024"
+                                     << "2024-07-02 12:00:00" << qint64(183) << 0;
+    }
+    void metalAgeOfDatesWithATime()
+    {
+        QFETCH(QString, registration);
+        QFETCH(QString, accident);
+        QFETCH(qint64, age);
+        QFETCH(int, rate);
+        ParticularsGrid fg(ParticularsPolicy::motor());
+        buildGrid(fg, {{"dateofregistration", "Dtp", true, "SFR"},
+                       {"MakeModalyear", "Texts", true, "SFR"},
+                       {"Dateandtimeofaccident", "Dtp", true, "Pol"},
+                       {"dateofAlltmentofSurvey1", "Dtp", true, "Pol"}});
+        fg.setValue("Dateandtimeofaccident", accident);
+        fg.setValue("dateofregistration", registration);
+        const auto dates = DerivedFields::After_DateEdit(fg, fg.rowOf("dateofregistration"), true);
+        QVERIFY(dates);
+        const qint64 days = dates->registration.daysTo(dates->accident);
+        QCOMPARE(days, age);
+        QCOMPARE(MetalDepByAge(days), rate);
     }
 
     void tabsOfEachMode_data()

@@ -1,16 +1,35 @@
-#include "MotorFixture.h"
+#include "SpotFixture.h"
+#include "assessment/AddLessGrid.h"
+#include "assessment/AssessmentColumns.h"
+#include "assessment/AssessmentPage.h"
+#include "assessment/BillCheckTaxes.h"
 #include "common/Dialog.h"
+#include "feebill/BillTable.h"
+#include "feebill/FeeBillPage.h"
+#include "lossbasis/LossBasisPage.h"
+#include "motor/AttachLetterPage.h"
+#include "motor/HeadingTextBox.h"
+#include "motor/LetterStore.h"
+#include "motor/MotorTabs.h"
 #include "motor/PlausibilityWarnings.h"
 #include "motor/ReportHeadingLine.h"
+#include "motor/SpotDamagePage.h"
 #include "particulars/ParticularsGrid.h"
 #include "particulars/ParticularsModel.h"
+#include "particulars/ParticularsRow.h"
 #include "platform/core/ErrorNumbers.h"
+#include "platform/grid/VeskGrid.h"
+#include "platform/richtext/RichTextBox.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -89,6 +108,88 @@ class TestMotorSave : public QObject
             return e;
         }
         return std::nullopt;
+    }
+
+    // The cells of a grid's column, rows 1 on.
+    static QStringList column(const VeskGrid& grid, int col)
+    {
+        QStringList cells;
+        for (int row = 1; row < grid.rows(); ++row)
+            cells << grid.textMatrix(row, col);
+        return cells;
+    }
+
+    // What a tab keeps of the rows it stored: their keys (the assessment keys nothing: its
+    // add/less values and the sheet's tax list).
+    static QStringList tabState(MotorReport* w, const QString& tab)
+    {
+        if (tab == "fee bill")
+            return column(*w->feeBill()->fg4(), BillTable::lines().keyCol()) +
+                   column(*w->feeBill()->fg1(), BillTable::travelling().keyCol());
+        if (tab == "spot lines")
+            return column(*w->spotDamages()->Spot3Grid(), SpotDamagePage::IdCol);
+        if (tab == "letter")
+            return QStringList{w->attachLetter()->LeterId()->text()} +
+                   column(*w->attachLetter()->FgLet(), LetterStore::HistoryIdCol);
+        if (tab == "loss basis")
+            return column(*w->lossBasis()->LossAssessGrid(), LossSheet::IdNo);
+        if (tab == "bill check taxes")
+            return column(*w->billCheckTaxes()->grid(), TaxGrid::LastCol);
+        return column(*w->assessment()->addLess().Fgaddless(), 2) +
+               QStringList{w->assessment()->AssessmentGrid()->colComboList(AssessmentCol::TaxType)};
+    }
+
+    // The tab's rows before the report's first save.
+    static void typeBeforeFirstSave(MotorReport* w, const QString& tab)
+    {
+        if (tab == "spot lines") {
+            VeskGrid* grid = w->spotDamages()->Spot3Grid();
+            for (int row = 1; row <= 2; ++row) {
+                grid->setTextMatrix(row, SpotDamagePage::DescriptionCol, QStringLiteral("dented %1").arg(row));
+                grid->setTextMatrix(row, SpotDamagePage::RtfCol, QStringLiteral("dented %1").arg(row));
+            }
+        } else if (tab == "letter") {
+            w->C1Tab1()->setCurrentIndex(MotorTabs::AttachLetter);
+        } else if (tab == "assessment") {
+            w->assessment()->addLess().Fgaddless()->setTextMatrix(1, 2, QStringLiteral("250"));
+        }
+    }
+
+    // A row the tab stores first in the next save.
+    static void addRow(MotorReport* w, const QString& tab)
+    {
+        if (tab == "fee bill") {
+            VeskGrid* fg1 = w->feeBill()->fg1();
+            fg1->setTextMatrix(1, 1, QStringLiteral("Pune"));
+            fg1->setTextMatrix(1, 2, QStringLiteral("05/03/2026"));
+            fg1->setTextMatrix(1, 8, QStringLiteral("100"));
+        } else if (tab == "spot lines") {
+            VeskGrid* grid = w->spotDamages()->Spot3Grid();
+            grid->setTextMatrix(3, SpotDamagePage::DescriptionCol, QStringLiteral("cracked"));
+            grid->setTextMatrix(3, SpotDamagePage::RtfCol, QStringLiteral("cracked"));
+        } else if (tab == "letter") {
+            QTest::mouseClick(w->attachLetter()->PushButton1(), Qt::LeftButton);
+        }
+    }
+
+    // Makes the next save fail ("folder": the report's photo folder cannot be made, the
+    // last step before the commit; "travel date": a travelling row's date is no date), or
+    // mends it again.
+    void breakSave(MotorReport* w, const QString& failure, bool broken)
+    {
+        const QString folder = f.m_folder->file(QStringLiteral("Photo/%1_%2")
+                                                    .arg(w->policyCode() == 1 ? "FINAL" : "SPOT")
+                                                    .arg(w->m_transactionno));
+        if (failure == "travel date") {
+            w->feeBill()->fg1()->setTextMatrix(1, 2, broken ? QStringLiteral("31/02/2026") : QStringLiteral("28/02/2026"));
+        } else if (broken) {
+            QDir(folder).removeRecursively();
+            QDir().mkpath(f.m_folder->file(QStringLiteral("Photo")));
+            QFile file(folder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(QFile::remove(folder));
+        }
     }
 
     static void setParticular(ParticularsGrid* fg, const QString& how, const QString& field, const QString& value)
@@ -171,6 +272,37 @@ private Q_SLOTS:
         if (how == "rtf")
             QVERIFY(again->fg()->valueOf(field).contains(QStringLiteral("from the \u2018left\u2019 side")));
         QVERIFY(again->windowTitle().startsWith(QStringLiteral("Edit")));
+    }
+
+    // An identifier typed into a text row keeps its letters and slashes in the database and
+    // when the report opens again.
+    void typedClaimNumberIsStoredAsTyped()
+    {
+        const QString claim = QStringLiteral("CLM/2026/778");
+        MotorReport* w = newReport();
+        QApplication::setActiveWindow(f.m_area.get());
+        QVERIFY(QTest::qWaitForWindowActive(f.m_area.get()));
+        VeskGrid* grid = w->fg()->grid();
+        const int row = w->fg()->rowOf(QStringLiteral("Claimno"));
+        grid->showCell(row, ParticularsCol::Value);
+        grid->setCurrentCell(row, ParticularsCol::Value);
+        grid->view()->setFocus();
+        for (const QChar c : claim) // each key to where the focus is
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!grid->isEditing());
+        QCOMPARE(w->fg()->valueOf(QStringLiteral("Claimno")), claim);
+
+        const qint32 tn = saved(w);
+        const QVariant value = stored("PolicyMaster", "Claimno", tn);
+        QCOMPARE(value.typeId(), int(QMetaType::QString));
+        QCOMPARE(value.toString(), claim);
+        QCOMPARE(DbCon().scalar("SELECT typeof(Claimno) FROM PolicyMaster WHERE Transactionno = ?", {tn}).toString(),
+                 QString("text"));
+        MotorReport* again = f.open(QStringLiteral("MOT"), tn);
+        QCOMPARE(again->fg()->valueOf(QStringLiteral("Claimno")), claim);
+        QCOMPARE(again->fg()->grid()->textMatrix(again->fg()->rowOf(QStringLiteral("Claimno")), ParticularsCol::Value),
+                 claim);
     }
 
     void storedDateIsIso()
@@ -451,6 +583,96 @@ private Q_SLOTS:
         QCOMPARE(saved(w), tn);
         QCOMPARE(stored("PolicyMaster", "INSURED", tn).toString(), QString("Changed"));
         QVERIFY(!w->isNewReport());
+    }
+
+    // A failed save leaves every tab's keys as they were: the rows an earlier save stored
+    // keep theirs, a row first written by the failed save has none, so the next save stores
+    // each row exactly once.
+    void failedSaveKeepsTheKeysOfStoredRows_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<bool>("savedBefore");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QVariantMap>("counts"); // query -> rows, or a query giving the rows
+        const QVariantMap bill{{"SELECT COUNT(*) FROM SurveyfeeBill", 5}, {"SELECT COUNT(*) FROM travelling_details", 1}};
+        QTest::newRow("fee bill, travel date refused") << "MOT" << "fee bill" << true << "travel date" << bill;
+        QTest::newRow("fee bill, photo folder refused") << "MOT" << "fee bill" << true << "folder" << bill;
+        QTest::newRow("spot lines") << "SPO" << "spot lines" << true << "folder"
+                                    << QVariantMap{{"SELECT COUNT(*) FROM SpotSheet3", 3}};
+        QTest::newRow("letter") << "SPO" << "letter" << true << "folder"
+                                << QVariantMap{{"SELECT COUNT(*) FROM LetterAtch", 2}};
+        QTest::newRow("loss basis, first save") << "MOT" << "loss basis" << false << "folder"
+                                                << QVariantMap{{"SELECT COUNT(*) FROM LossAssess",
+                                                                "SELECT COUNT(*) FROM LossAssessMaster"}};
+        QTest::newRow("bill check taxes, first save") << "MOT" << "bill check taxes" << false << "folder"
+                                                      << QVariantMap{{"SELECT COUNT(*) FROM FBCTaxTrn",
+                                                                      "SELECT COUNT(*) FROM TaxMaster"}};
+        QTest::newRow("assessment, add/less typed before the first save")
+            << "MOT" << "assessment" << false << "folder"
+            << QVariantMap{{"SELECT COUNT(*) FROM PolicyMaster WHERE LessExcess = 250", 1},
+                           {"SELECT COUNT(*) FROM AssTaxTran", "SELECT COUNT(*) FROM TaxMaster"}};
+    }
+    void failedSaveKeepsTheKeysOfStoredRows()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, tab);
+        QFETCH(bool, savedBefore);
+        QFETCH(QString, failure);
+        QFETCH(QVariantMap, counts);
+        if (tab == "spot lines")
+            test::SpotRows::storeHeadings({"Bonnet", "Front Bumper", "Head Lamp"});
+        MotorReport* w = newReport(kind);
+        typeBeforeFirstSave(w, tab);
+        if (savedBefore) {
+            saved(w);
+            addRow(w, tab);
+        }
+        const QStringList before = tabState(w, tab);
+        breakSave(w, failure, true);
+
+        QVERIFY(saveFails(w));
+        QCOMPARE(w->isNewReport(), !savedBefore);
+        QCOMPARE(tabState(w, tab), before);
+
+        breakSave(w, failure, false);
+        saved(w);
+        saved(w);
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            const int expected = it.value().typeId() == QMetaType::QString ? DbCon().scalar(it.value().toString()).toInt()
+                                                                           : it.value().toInt();
+            QVERIFY(expected > 0);
+            QCOMPARE(DbCon().scalar(it.key()).toInt(), expected);
+        }
+    }
+
+    // A heading typed and not stored after all is still the one shown when its tab shows
+    // again, and the next save stores it.
+    void failedSaveKeepsTheTypedHeading_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("final, Assessment tab") << "MOT" << int(MotorTabs::Assessment);
+        QTest::newRow("spot, Spot Damages tab") << "SPO" << int(MotorTabs::SpotDamages);
+    }
+    void failedSaveKeepsTheTypedHeading()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, tab);
+        MotorReport* w = newReport(kind);
+        const qint32 tn = saved(w);
+        w->C1Tab1()->setCurrentIndex(tab);
+        RichTextBox* box = (kind == "MOT" ? w->finalSpotHed() : w->spotDamages()->FinalSpotHed2())->box();
+        box->clear();
+        QTest::keyClicks(box, QStringLiteral("Seen at the workshop"));
+        breakSave(w, QStringLiteral("folder"), true);
+        QVERIFY(saveFails(w));
+        w->C1Tab1()->setCurrentIndex(MotorTabs::Particulars);
+        w->C1Tab1()->setCurrentIndex(tab);
+        QCOMPARE(box->text(), QString("Seen at the workshop"));
+        breakSave(w, QStringLiteral("folder"), false);
+        saved(w);
+        QVERIFY(stored("SpotFinalRegister", "FinalSpotHed", tn).toString().contains("Seen at the workshop"));
     }
 
     void autoSave_data()

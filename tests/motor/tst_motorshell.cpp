@@ -1,13 +1,16 @@
 #include "MainMenuFixture.h"
+#include "MotorFixture.h"
 #include "app/CommandDispatcher.h"
 #include "app/CommandIds.h"
 #include "common/AppState.h"
 #include "motor/MotorReport.h"
+#include "particulars/ParticularsGrid.h"
 #include "platform/commandbars/CommandControl.h"
 #include "platform/core/ErrorNumbers.h"
 #include "platform/db/Connection.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -78,6 +81,56 @@ private Q_SLOTS:
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QString("Edit Spot Survey 4"));
         QCOMPARE(f.m_main->ControlSave()->tipText(), QString("Save Spot Report MS-4/2026"));
+    }
+
+    void failedSaveSaysInWordsWhatWasKept_data()
+    {
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("logged");
+        // Root, who runs the tests, writes to any file: the connection is held to reading instead.
+        QTest::newRow("read-only database") << "PRAGMA query_only = 1"
+                                            << "The database is read-only: the report was not saved; the saved "
+                                               "report is unchanged."
+                                            << "attempt to write a readonly database";
+        // A full disk: the database may not grow by a page.
+        QTest::newRow("full disk") << "PRAGMA max_page_count = %1"
+                                   << "The disk is full: the report was not saved; the saved report is unchanged."
+                                   << "database or disk is full";
+    }
+
+    void failedSaveSaysInWordsWhatWasKept()
+    {
+        QFETCH(QString, limit);
+        QFETCH(QString, shown);
+        QFETCH(QString, logged);
+        test::ConfirmAnswer confirm;
+        f.start();
+        f.m_main->dispatcher().execute(Cmd::NewFinal);
+        MotorReport* w = activeMotor();
+        QVERIFY(w);
+        w->fg()->setKey("Companycode", "3");
+        w->fg()->setKey("Branchautocode", "7");
+        w->fg()->setValue("INSURED", "Saved name");
+        f.m_main->dispatcher().execute(Cmd::Save);
+        QVERIFY(f.m_script->shown().isEmpty());
+        const qint32 tn = w->m_transactionno;
+        const QString insured = "SELECT INSURED FROM PolicyMaster WHERE Transactionno = ?";
+        QCOMPARE(DbCon().scalar(insured, {tn}).toString(), QString("Saved name"));
+
+        // A change that needs room: a long memo.
+        w->fg()->setValue("INSURED", "Changed name");
+        w->fg()->setRtf("Causeandnarure", "{\\rtf1\\ansi " + QString(200000, u'x') + "\\par}");
+        DbCon().execute(limit.contains("%1") ? limit.arg(DbCon().scalar("PRAGMA page_count").toInt()) : limit);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Database: error -2147467259: " + logged + " \\[SQL: "));
+        f.m_main->dispatcher().execute(Cmd::Save);
+        QCOMPARE(f.m_script->shown().size(), 1);
+        const ShownMessage& m = f.m_script->shown().first();
+        QCOMPARE(m.title, QString("VESK ERROR"));
+        QVERIFY2(m.text.startsWith(shown), qPrintable(m.text));
+        QCOMPARE(DbCon().scalar(insured, {tn}).toString(), QString("Saved name"));
+        QCOMPARE(w->m_transactionno, tn);
+        QCOMPARE(w->fg()->valueOf("INSURED"), QString("Changed name"));
     }
 
     void failedLoadIsShownByTheCommand()

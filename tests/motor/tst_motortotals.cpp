@@ -1,5 +1,6 @@
 #include "MotorFixture.h"
 #include "WindowGrab.h"
+#include "assessment/AddLessGrid.h"
 #include "assessment/AssessmentColumns.h"
 #include "assessment/AssessmentController.h"
 #include "assessment/AssessmentPage.h"
@@ -13,8 +14,10 @@
 #include "totals/SummaryPage.h"
 #include "totals/TotalsEngine.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QSqlQuery>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -236,6 +239,96 @@ private Q_SLOTS:
         for (int row = 1; row <= 4; ++row)
             QCOMPARE(reopened->summaryGrid()->textMatrix(row, 2), expected[row - 1]);
         QCOMPARE(reopened->sheet().lines().back().grandTotal, QStringLiteral("12195.22"));
+    }
+
+    // A fraction typed into a whole-number add/less value is stored rounded; the cell, the
+    // totals line, the grand total and the loss-basis lines linked to it take the stored value
+    // at once.
+    void roundedAddLessValueIsTheOneUsed_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("totalLine");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<double>("sign");
+        QTest::newRow("imposed excess") << 2 << 7 << "ImposedExcess" << -1.0;
+        QTest::newRow("spot repair charges") << 6 << 11 << "Spot Charges" << 1.0;
+    }
+    void roundedAddLessValueIsTheOneUsed()
+    {
+        QFETCH(int, row);
+        QFETCH(int, totalLine);
+        QFETCH(QString, link);
+        QFETCH(double, sign);
+        insertFinalReport();
+        DbCon().execute(QStringLiteral("UPDATE FinalSheet2 SET isautocalculate = 1 WHERE Transactionno = ?"),
+                        {Report});
+        MotorReport* w = openReport();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(f.m_area.get()));
+        const double grandBefore = w->summaryPage()->FgGt()->textMatrix(0, 1).toDouble();
+        VeskGrid* g = w->assessment()->addLess().Fgaddless();
+        QTRY_VERIFY(g->view()->isVisible());
+        QTest::mouseClick(g->view()->viewport(), Qt::LeftButton, {},
+                          g->view()->viewport()->mapFrom(g, g->cellRect(row, 2).center()));
+        QCOMPARE(g->row(), row);
+        QTest::keyClick(g->view(), Qt::Key_2);
+        QTRY_VERIFY(g->isEditing());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("50.6"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!g->isEditing());
+
+        QCOMPARE(g->textMatrix(row, 2), QStringLiteral("251"));
+        QCOMPARE(w->summaryPage()->fgtotal()->textMatrix(totalLine, 1), QStringLiteral("251"));
+        QCOMPARE(w->summaryPage()->FgGt()->textMatrix(0, 1).toDouble(), grandBefore + sign * 251);
+        QTabBar* tabs = w->C1Tab1()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(MotorTabs::LossBasis).center());
+        int linked = 0;
+        for (const LossLine& line : w->lossBasis()->sheet().lines())
+            if (line.fieldnm == link) {
+                QCOMPARE(line.amount, QStringLiteral("251"));
+                ++linked;
+            }
+        QVERIFY(linked > 0);
+    }
+
+    // Ticking Autocalculate on the R/T/N/C Basis tab computes the bases at once: the net
+    // assessed loss and the net liability show, and the stored lines the print reads hold them.
+    void autocalculateComputesAtOnce()
+    {
+        insertFinalReport();
+        MotorReport* w = openReport();
+        QVERIFY(w);
+        QTabBar* tabs = w->C1Tab1()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(MotorTabs::LossBasis).center());
+        LossBasisPage* page = w->lossBasis();
+        QCOMPARE(w->C1Tab1()->currentWidget(), page);
+        QCheckBox* box = page->isautocalculate();
+        QVERIFY(!box->isChecked());
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+        QVERIFY(box->isChecked());
+
+        const auto shown = [&](int srno) {
+            for (const LossLine& line : page->sheet().lines())
+                if (line.lossId == 1 && line.srno == srno)
+                    return line.amount;
+            return QString();
+        };
+        const auto storedAmount = [](const char* field, int srno) {
+            return float(
+                DbCon()
+                    .scalar(QStringLiteral("SELECT %1 FROM LossAssess WHERE TransactionNo = ? AND LossId = 1 "
+                                           "AND Srno = ?")
+                                .arg(QLatin1String(field)),
+                            {Report, srno})
+                    .toDouble());
+        };
+        // Net assessed loss 15,570.36 (line 3), less the compulsory excess of 1,000 (line 10).
+        QCOMPARE(shown(3), QStringLiteral("15570.36"));
+        QCOMPARE(shown(10), QStringLiteral("14570.36"));
+        QCOMPARE(storedAmount("rs", 3), 15570.36f);
+        QCOMPARE(storedAmount("rs", 10), 14570.36f);
+        QCOMPARE(storedAmount("Grandtotal", 10), 14570.36f);
+        QCOMPARE(page->summaryGrid()->textMatrix(1, 2), QStringLiteral("14570.36"));
     }
 
     // A new report's totals stay as designed until it is saved.

@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/grid/VeskGrid.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace vesk;
@@ -159,6 +160,29 @@ private Q_SLOTS:
         grid.build({"SF1"}); // a failing list query does not stop the build
         QVERIFY(grid.field(field)->list.isEmpty());
         QVERIFY(grid.field("After"));
+    }
+
+    void storedQueryThatWritesIsNotRun_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("DELETE") << "DELETE FROM Make";
+        QTest::newRow("UPDATE") << "UPDATE Make SET Make = 'Gone'";
+        QTest::newRow("SELECT then DELETE") << "SELECT Make FROM Make; DELETE FROM Make";
+        QTest::newRow("WITH ... DELETE") << "WITH m AS (SELECT 1) DELETE FROM Make";
+    }
+    void storedQueryThatWritesIsNotRun()
+    {
+        QFETCH(QString, sql);
+        DbCon().execute("INSERT INTO Make (Makeno, Make) VALUES (1, 'Bajaj'), (2, 'Ashok')");
+        test::addMotorDefinition({.id = 1, .field = "Makeno", .type = "Combo", .sql = sql, .listField = "Make"});
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Build_GridRowList: Makeno: error %1: ")
+                                                    .arg(ErrNo::NotUpdatable)));
+        ParticularsGrid grid(ParticularsPolicy::motor());
+        grid.build({"SF1"});
+        QVERIFY(grid.field("Makeno")->list.isEmpty());
+        QCOMPARE(DbCon().scalar("SELECT group_concat(Make, ',') FROM (SELECT Make FROM Make ORDER BY Makeno)").toString(),
+                 QString("Bajaj,Ashok"));
     }
 
     void rowCellsFollowTheDefinition()

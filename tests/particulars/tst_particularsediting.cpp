@@ -6,9 +6,11 @@
 #include "particulars/ParticularsModel.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/VeskGrid.h"
+#include "platform/ui/MessageBoxScript.h"
 #include "textservices/ZOOM1.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -243,6 +245,91 @@ private Q_SLOTS:
         QCOMPARE(m_grid->valueOf("PeriodFromdate"), stored);
         QCOMPARE(g()->textMatrix(row("PeriodFromdate"), Col::Value), stored);
         QCOMPARE(QApplication::focusWidget(), g()->view());
+    }
+
+    // Typing on a selected date row, as into a form, gives the date typed, with or without
+    // the slashes; an impossible date is refused with one message and the cell keeps its
+    // date; only a row opened without typing offers today's date.
+    void typingOnADateRowGivesTheTypedDate_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("typed"); // empty: opened by Enter
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("refused");
+        const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        QTest::newRow("with slashes") << "PeriodFromdate" << "01/01/2000" << "15/06/2021" << "15/06/2021" << false;
+        QTest::newRow("without slashes") << "PeriodFromdate" << "01/01/2000" << "15062021" << "15/06/2021" << false;
+        QTest::newRow("into an empty cell") << "dateofregistration" << "" << "10/05/1985" << "10/05/1985" << false;
+        QTest::newRow("leading zeros") << "dateofregistration" << "01/01/2000" << "01052026" << "01/05/2026" << false;
+        QTest::newRow("impossible date") << "PeriodFromdate" << "01/01/2000" << "31/02/2020" << "01/01/2000" << true;
+        QTest::newRow("opened empty, nothing typed") << "PeriodFromdate" << "" << "" << today << false;
+        QTest::newRow("a time of day kept") << "PeriodFromdate" << "10/07/2024 12:00" << "" << "10/07/2024 12:00" << false;
+        QTest::newRow("a new date keeps the time") << "PeriodFromdate" << "10/07/2024 12:00" << "11072024"
+                                                   << "11/07/2024 12:00" << false;
+    }
+    void typingOnADateRowGivesTheTypedDate()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(bool, refused);
+        MessageBoxScript script;
+        const int dateRow = m_grid->rowOf(field);
+        m_grid->setValue(field, before);
+        g()->setCurrentCell(dateRow, Col::Value);
+        g()->view()->setFocus();
+        if (typed.isEmpty())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        for (const QChar c : typed) // each key to where the focus is
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        ParticularsDateEditor* date = m_grid->dateEditor();
+        QVERIFY(date->isVisible());
+        QCOMPARE(g()->row(), dateRow);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!date->isVisible());
+        QCOMPARE(m_grid->valueOf(field), stored);
+        QCOMPARE(g()->textMatrix(dateRow, Col::Value), stored);
+        QCOMPARE(script.shown().size(), refused ? 1 : 0);
+        if (refused) {
+            QVERIFY(script.shown().at(0).text.contains(typed));
+            QCOMPARE(g()->row(), dateRow); // to be typed again
+        }
+    }
+
+    // Escape after typing leaves the cell as it was.
+    void escapeAfterTypingKeepsTheCellsDate()
+    {
+        m_grid->setValue("PeriodFromdate", QStringLiteral("01/01/2000"));
+        g()->setCurrentCell(row("PeriodFromdate"), Col::Value);
+        g()->view()->setFocus();
+        for (const QChar c : QStringLiteral("1506"))
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!m_grid->dateEditor()->isVisible());
+        QCOMPARE(m_grid->valueOf("PeriodFromdate"), QStringLiteral("01/01/2000"));
+        QCOMPARE(QApplication::focusWidget(), g()->view());
+    }
+
+    // Alt+Down opens the calendar on the editor's date; the day picked there is the date.
+    void aDatePickedFromTheCalendar()
+    {
+        m_grid->setValue("PeriodFromdate", QStringLiteral("05/03/2026"));
+        g()->setCurrentCell(row("PeriodFromdate"), Col::Value);
+        g()->editCell();
+        ParticularsDateEditor* date = m_grid->dateEditor();
+        QVERIFY(date->isVisible());
+        QTest::keyClick(date, Qt::Key_Down, Qt::AltModifier);
+        auto* calendar = qobject_cast<QCalendarWidget*>(QApplication::activePopupWidget());
+        QVERIFY(calendar);
+        QCOMPARE(calendar->selectedDate(), QDate(2026, 3, 5));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!calendar->isVisible());
+        QVERIFY(date->isVisible()); // the editor stays open with the picked day
+        QTest::keyClick(date, Qt::Key_Return);
+        QCOMPARE(m_grid->valueOf("PeriodFromdate"), QStringLiteral("06/03/2026"));
     }
 
     void scrollingTakesTheDateAndHidesTheDateEditor()

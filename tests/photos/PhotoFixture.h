@@ -22,6 +22,18 @@ inline QString writeJpeg(const QString& path, QSize size = QSize(64, 48), QColor
     return path;
 }
 
+// A valid PNG of one colour, one bit a pixel, so that even 20,000 x 20,000 pixels are
+// written in a few seconds into a file of some kilobytes.
+inline QString writePlainPng(const QString& path, QSize size)
+{
+    QImage image(size, QImage::Format_Mono);
+    image.setColorTable({qRgb(90, 90, 90), qRgb(255, 255, 255)});
+    image.fill(0);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    image.save(path, "PNG");
+    return path;
+}
+
 inline QStringList writeJpegs(const QString& folder, int count, const QString& stem = QStringLiteral("IMG_"))
 {
     QStringList paths;

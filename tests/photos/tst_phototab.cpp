@@ -138,7 +138,7 @@ private Q_SLOTS:
         PhotoTab tab(variant);
         tab.setHost(hostOf(9, false, "INV_"));
         tab.LoadPhotos();
-        QVERIFY(tab.viewer()->hasPicture());
+        QTRY_VERIFY(tab.viewer()->hasPicture());
     }
 
     void noReportNoRows()
@@ -212,7 +212,7 @@ private Q_SLOTS:
         QCOMPARE(script.shown().size(), messages);
         QCOMPARE(!tab.lblpath()->text().isEmpty(), pathSet);
         QCOMPARE(tab.CmdDel()->isEnabled(), pathSet);
-        QCOMPARE(tab.viewer()->hasPicture(), !missing);
+        QTRY_COMPARE(tab.viewer()->hasPicture(), !missing);
     }
 
     // Delete Photo asks, then removes the current row's record and list entry; the file
@@ -354,7 +354,7 @@ private Q_SLOTS:
         tab.cmdrotate_Click();
         QVERIFY(seen);
         QCOMPARE(QImage(program.file("Photo/FINAL_12/IMG_001.jpg")).size(), QSize(48, 64));
-        QCOMPARE(tab.viewer()->pixmap().size(), QSize(48, 64));
+        QTRY_COMPARE(tab.viewer()->pixmap().size(), QSize(48, 64));
 
         const QString gif = program.file("Photo/FINAL_12/a.gif");
         QFile file(gif);
@@ -546,10 +546,10 @@ private Q_SLOTS:
         tab.show();
         tab.LoadPhotos();
         waitForThumbnails(tab);
+        QTRY_VERIFY(tab.viewer()->hasPicture());
         tab.fgPhtoosh()->setChecked(1, PhotoTab::Tick, true);
         tab.fgPhtoosh()->setChecked(4, PhotoTab::Tick, true);
         grabWindow(tab, "phototab");
-        QVERIFY(tab.viewer()->hasPicture());
     }
 };
 

@@ -4,6 +4,7 @@ namespace vesk::ErrNo {
 
 // Runtime error numbers the windows and the dispatcher rely on.
 inline constexpr int Overflow = 6;
+inline constexpr int OutOfMemory = 7;
 inline constexpr int TypeMismatch = 13;
 inline constexpr int RuntimeFileNotFound = 53;
 inline constexpr int DllLoadError = 48;

@@ -6,10 +6,12 @@
 #include "platform/db/BackgroundCheck.h"
 #include "platform/db/Collation.h"
 #include "platform/db/SqlErrors.h"
+#include "platform/db/SqliteHandle.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QUrl>
 
@@ -135,6 +137,7 @@ void Connection::close()
     forgetKeptQueries();
     m_txDepth = 0;
     m_txFailed = false;
+    m_undo.clear();
     if (QSqlDatabase::contains(m_name)) {
         {
             QSqlDatabase db = QSqlDatabase::database(m_name, false);
@@ -215,7 +218,7 @@ QSqlQuery& Connection::keptQuery(const QString& sql, const QVariantList& params)
     for (int i = 0; i < params.size(); ++i)
         q.bindValue(i, params.at(i));
     if (!q.exec()) {
-        const VeskError error = sqlError(q.lastError(), sql);
+        const DatabaseError error = sqlError(q.lastError(), sql);
         m_kept.remove(sql);
         throw error;
     }
@@ -293,7 +296,9 @@ void Connection::commitTransaction()
     }
     m_txDepth = 0;
     if (m_txFailed) {
-        execute(QStringLiteral("ROLLBACK"));
+        const auto undo = qScopeGuard([this] { runUndo(); });
+        if (transactionOpen())
+            execute(QStringLiteral("ROLLBACK"));
         throw VeskError(ErrNo::ProviderError,
                         QStringLiteral("The changes were undone because a step of the same save failed."));
     }
@@ -301,13 +306,16 @@ void Connection::commitTransaction()
         execute(QStringLiteral("COMMIT"));
     } catch (...) {
         // The failed commit is the error to report; a failed rollback after it goes to the log.
+        const auto undo = qScopeGuard([this] { runUndo(); });
         try {
-            execute(QStringLiteral("ROLLBACK"));
+            if (transactionOpen())
+                execute(QStringLiteral("ROLLBACK"));
         } catch (const VeskError& rollbackError) {
             logError(lcDb(), rollbackError, QStringLiteral("Connection::commitTransaction"));
         }
         throw;
     }
+    m_undo.clear();
 }
 
 void Connection::rollbackTransaction()
@@ -321,8 +329,40 @@ void Connection::rollbackTransaction()
     }
     m_txDepth = 0;
     m_txFailed = false;
-    if (isOpen())
+    const auto undo = qScopeGuard([this] { runUndo(); });
+    if (transactionOpen())
         execute(QStringLiteral("ROLLBACK"));
+}
+
+void Connection::onRollback(std::function<void()> undo)
+{
+    if (m_txDepth > 0)
+        m_undo.push_back(std::move(undo));
+}
+
+void Connection::runUndo()
+{
+    std::vector<std::function<void()>> undo;
+    undo.swap(m_undo);
+    for (auto it = undo.rbegin(); it != undo.rend(); ++it) {
+        try {
+            (*it)();
+        } catch (const VeskError& e) {
+            logError(lcDb(), e, QStringLiteral("Connection::runUndo"));
+        } catch (const std::exception& e) {
+            logError(lcDb(), VeskError(ErrNo::ProviderError, QString::fromLocal8Bit(e.what())),
+                     QStringLiteral("Connection::runUndo"));
+        } catch (...) {
+            logError(lcDb(), VeskError(ErrNo::ProviderError, QStringLiteral("An undo step failed.")),
+                     QStringLiteral("Connection::runUndo"));
+        }
+    }
+}
+
+bool Connection::transactionOpen() const
+{
+    // SQLite ends a transaction by itself after some errors, a full disk among them.
+    return isOpen() && !sqlite3_get_autocommit(sqliteHandleOf(database()));
 }
 
 Connection& DbCon()

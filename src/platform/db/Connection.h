@@ -10,8 +10,10 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace vesk {
 
@@ -70,9 +72,16 @@ public:
     void commitTransaction();
     void rollbackTransaction();
     int transactionDepth() const { return m_txDepth; }
+    // What the running transaction changed outside the database, put back when it rolls
+    // back (after the rollback, last change first) and forgotten when it commits. Outside a
+    // transaction a write is already committed, so nothing is kept. An undo that fails is
+    // logged and the others still run.
+    void onRollback(std::function<void()> undo);
 
 private:
     void checkOpen() const;
+    // Whether SQLite holds a transaction open on the connection.
+    bool transactionOpen() const;
     QSqlDatabase connectDriver(const QString& databaseName, const QString& path);
     void installCollation(QSqlDatabase& db);
     QSqlQuery run(const QString& sql, const QVariantList& params, bool forwardOnly);
@@ -87,8 +96,11 @@ private:
     QHash<QString, TableInfo> m_tables;
     QHash<QString, std::shared_ptr<QSqlQuery>> m_kept; // prepared statements by their text
     KeptStatements m_statements;
+    void runUndo();
+
     int m_txDepth = 0;
     bool m_txFailed = false;
+    std::vector<std::function<void()>> m_undo;
     std::unique_ptr<BackgroundCheck> m_check;
     std::optional<VeskError> m_damage;
 };

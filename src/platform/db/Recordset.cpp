@@ -96,7 +96,9 @@ void Recordset::requery()
             m_rows.push_back(std::move(row));
         }
     };
-    if (FastQuery::reads(sql)) {
+    // A read-only recordset runs only a statement that SQLite calls read-only: the fast query
+    // refuses (3251) any other before it runs.
+    if (m_lock == Lock::ReadOnly || FastQuery::reads(sql)) {
         // Rows read straight from SQLite's statement, as the driver would give them.
         FastQuery q(conn, sql, m_params);
         const int columns = q.fieldCount();

@@ -109,7 +109,8 @@ private:
 
 // Opens a recordset for reading and writing on the shared connection.
 void Rssetopen(Recordset& rs, const QString& sql, const QVariantList& params = {});
-// Opens a recordset for reading only on the shared connection.
+// Opens a recordset for reading only on the shared connection. Only a statement that SQLite
+// calls read-only is run (a single SELECT); any other is refused with 3251 and not run.
 void RssetopenReadOnly(Recordset& rs, const QString& sql, const QVariantList& params = {});
 
 } // namespace vesk

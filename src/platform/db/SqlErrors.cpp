@@ -1,6 +1,7 @@
 #include "platform/db/SqlErrors.h"
 
 #include "platform/core/ErrorNumbers.h"
+#include "platform/core/Log.h"
 
 namespace vesk {
 
@@ -9,7 +10,9 @@ namespace {
 constexpr int SqliteError = 1;
 constexpr int SqliteBusy = 5;
 constexpr int SqliteLocked = 6;
+constexpr int SqliteReadOnly = 8;
 constexpr int SqliteCorrupt = 11;
+constexpr int SqliteFull = 13;
 constexpr int SqliteCantOpen = 14;
 constexpr int SqliteConstraint = 19;
 constexpr int SqliteNotADb = 26;
@@ -55,7 +58,7 @@ int sqliteResultCode(const QSqlError& error)
     return ok ? (code & 0xff) : 0;
 }
 
-VeskError sqlError(const QSqlError& error, const QString& sql)
+DatabaseError sqlError(const QSqlError& error, const QString& sql)
 {
     QString text = error.databaseText();
     if (text.isEmpty())
@@ -63,12 +66,17 @@ VeskError sqlError(const QSqlError& error, const QString& sql)
     return sqliteError(error.nativeErrorCode().toInt(), text, sql);
 }
 
-VeskError sqliteError(int extendedCode, const QString& message, const QString& sql)
+DatabaseError sqliteError(int extendedCode, const QString& message, const QString& sql)
 {
     QString description = message.isEmpty() ? QStringLiteral("Unknown database error") : message;
     if (!sql.isEmpty())
         description += QStringLiteral(" [SQL: ") + sql.simplified() + QLatin1Char(']');
-    return VeskError(jetNumber(extendedCode, message), description);
+    const int number = jetNumber(extendedCode, message);
+    const int primary = extendedCode & 0xff;
+    if (primary != SqliteReadOnly && primary != SqliteFull)
+        return DatabaseError(number, description);
+    logError(lcDb(), VeskError(number, description), QStringLiteral("Database"));
+    return DatabaseError(primary == SqliteFull ? DatabaseError::Cause::DiskFull : DatabaseError::Cause::ReadOnly);
 }
 
 } // namespace vesk

@@ -1,16 +1,32 @@
 #include "platform/grid/GridDate.h"
 
+#include <algorithm>
+
 namespace vesk {
+
+namespace {
+
+QDate dayMonthYear(const QString& trimmed)
+{
+    const QDate date = QDate::fromString(trimmed, QStringLiteral("dd/MM/yyyy"));
+    return date.isValid() ? date : QDate::fromString(trimmed, QStringLiteral("d/M/yyyy"));
+}
+
+} // namespace
 
 QDate parseGridDate(const QString& text)
 {
     const QString t = text.trimmed();
-    QDate date = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
-    if (!date.isValid())
-        date = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
-    if (!date.isValid())
-        date = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
-    return date;
+    const QDate date = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
+    return date.isValid() ? date : dayMonthYear(t);
+}
+
+QDate parseTypedDate(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.size() == 8 && std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c.isDigit(); }))
+        return QDate::fromString(t, QStringLiteral("ddMMyyyy"));
+    return dayMonthYear(t);
 }
 
 QString formatGridDate(const QDate& date, const QString& format)

@@ -9,6 +9,10 @@ namespace vesk {
 // an invalid date when the text is neither.
 QDate parseGridDate(const QString& text);
 
+// A date as typed: "dd/mm/yyyy" (one-digit day and month too), or its eight digits without
+// the slashes, "ddmmyyyy"; an invalid date for any other text or an impossible date.
+QDate parseTypedDate(const QString& text);
+
 // A date as a date column shows it: "dd/mm/yyyy" unless the column gives another format.
 QString formatGridDate(const QDate& date, const QString& format = {});
 

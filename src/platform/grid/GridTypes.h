@@ -27,6 +27,10 @@ enum class GridCellProp {
 
 enum class GridPictureAlignment { LeftCenter, RightTop, Center, Stretch };
 
+// Where Tab moves from a cell that is not being edited: to the next control, or to the next
+// cell, staying in the grid.
+enum class GridTabBehavior { Controls, Cells };
+
 // How an edit of the grid's own editor ended.
 enum class GridEditEnd { Enter, Tab, Escape, FocusLost, Code, Toggle };
 

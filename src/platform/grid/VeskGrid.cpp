@@ -247,6 +247,12 @@ void VeskGrid::setColWidth(int col, int twips)
     applyColumn(col);
 }
 
+void VeskGrid::setStretchCol(int col)
+{
+    if (col >= 0 && col < cols())
+        m_view->horizontalHeader()->setSectionResizeMode(col, QHeaderView::Stretch);
+}
+
 bool VeskGrid::colHidden(int col) const
 {
     return col >= 0 && col < cols() && m_model->column(col).hidden;
@@ -597,6 +603,16 @@ void VeskGrid::setAllowUserResizing(bool allow)
     const auto mode = allow ? QHeaderView::Interactive : QHeaderView::Fixed;
     m_view->horizontalHeader()->setSectionResizeMode(mode);
     m_view->verticalHeader()->setSectionResizeMode(mode);
+}
+
+GridTabBehavior VeskGrid::tabBehavior() const
+{
+    return m_view->tabKeyNavigation() ? GridTabBehavior::Cells : GridTabBehavior::Controls;
+}
+
+void VeskGrid::setTabBehavior(GridTabBehavior behavior)
+{
+    m_view->setTabKeyNavigation(behavior == GridTabBehavior::Cells);
 }
 
 void VeskGrid::setToolTipText(const QString& text)

@@ -71,6 +71,9 @@ public:
     void setColEditMaxLength(int col, int length);
     void moveColumn(int from, int to);
     void autoSizeColumns();
+    // The column takes the width the other shown columns leave, so that those stay whole in
+    // view however wide the grid is; its own width no longer counts.
+    void setStretchCol(int col);
 
     // Rows
     int rowHeight(int row) const;
@@ -98,6 +101,8 @@ public:
     void setRedraw(bool on); // off while filling many cells
     bool redraw() const;
     void setAllowUserResizing(bool allow);
+    GridTabBehavior tabBehavior() const;
+    void setTabBehavior(GridTabBehavior behavior);
     QString toolTipText() const { return m_toolTip; }
     void setToolTipText(const QString& text);
 

@@ -110,6 +110,56 @@ private Q_SLOTS:
         QCOMPARE(headings(), 8);
     }
 
+    // What a transaction changed outside the database is put back when it rolls back, last
+    // change first, and forgotten when it commits; a change made outside one is kept.
+    void undoFollowsTheEndOfTheTransaction_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("undone");
+        QTest::newRow("committed") << "commit" << "";
+        QTest::newRow("left without commit") << "leave" << "ba";
+        QTest::newRow("a failed inner step") << "inner" << "ba";
+        QTest::newRow("a failing undo") << "throw" << "ba";
+        QTest::newRow("made outside, then a rollback") << "outside" << "";
+    }
+    void undoFollowsTheEndOfTheTransaction()
+    {
+        QFETCH(QString, end);
+        QFETCH(QString, undone);
+        QString log;
+        const auto change = [&log](QChar c) { DbCon().onRollback([&log, c] { log += c; }); };
+        if (end == "outside") {
+            change(u'a');
+            change(u'b');
+        }
+        try {
+            Transaction tx;
+            addHeading();
+            if (end != "outside")
+                change(u'a');
+            if (end == "throw") {
+                DbCon().onRollback([] { throw VeskError(5, QStringLiteral("undo refused")); });
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Connection::runUndo: .*undo refused"));
+            }
+            if (end == "inner") {
+                Transaction inner;
+                change(u'b');
+            } else if (end != "outside") {
+                change(u'b');
+            }
+            if (end != "leave" && end != "throw" && end != "outside")
+                tx.commit();
+        } catch (const VeskError&) {
+        }
+        QCOMPARE(log, undone);
+        { // nothing is left over for the next transaction
+            Transaction tx;
+            addHeading();
+        }
+        QCOMPARE(log, undone);
+        QCOMPARE(headings(), end == "commit" ? 9 : 8);
+    }
+
 private:
     std::unique_ptr<test::TestProgramFolder> m_folder;
 };
