@@ -10,8 +10,8 @@ const SpotSections spotPattern{"Section2", "Subreport1", "Subreport1_Section5", 
 const SpotSections hubSystem{"Section21", "Subreport4", "Subreport4_Section10", "Section11", "Section4",
                              {QStringLiteral("Section1"), QStringLiteral("Section14")}};
 
-// Each layout's pair is its own: the insured and address, or the financier and its address.
-// The particulars leave out the rows the pair already shows.
+// Each layout's pair is its own: the insured and address, the financier and its address, or
+// the insurer and its issuing office. The particulars leave out the rows the pair already shows.
 const MotorSpotDesign designs[] = {
     {"MotorSpotReportGujrat1", "MotorSpotGujrat.vlay", "", "Insured", "INSURED", "PolicyMaster.INSURED",
      "INSUREDADDRESS", "PolicyMaster.INSUREDADDRESS", "GujInsuredOneLine", true, false, &spotPattern},
@@ -32,8 +32,8 @@ const MotorSpotDesign designs[] = {
      "Hypothecated with", "Hpawith", "PolicyMaster.Hpawith", "Hpaddress", "PolicyMaster.Hpaddress",
      "ClassicHpaOneLine", false, true, &spotPattern},
     {"MotorSpotReportClassic7", "MotorSpotClassic.vlay", "(Report of the survey at the spot of the accident)",
-     "Insured", "InsuredName", "PolicyMaster.INSURED", "InsuredAddress", "PolicyMaster.INSUREDADDRESS",
-     "ClassicInsuredAlone", false, true, &spotPattern},
+     "Insurer's office", "InsurerName", "@InsurerName", "IssuingOffice", "PolicyMaster.PolicyIssuAuth",
+     "ClassicOfficeOneLine", false, true, &spotPattern},
 };
 
 QString joinOrNote(bool joined, const char* join, const char* note)
@@ -61,6 +61,8 @@ QHash<QString, QString> MotorSpotDesign::fills() const
         {QStringLiteral("DECIDING"), QString::fromLatin1(deciding)},
         {QStringLiteral("INSURED"), suppressedWhen(qstrcmp(firstSource, "PolicyMaster.INSURED") == 0)},
         {QStringLiteral("FINANCIER"), suppressedWhen(qstrcmp(firstSource, "PolicyMaster.Hpawith") == 0)},
+        {QStringLiteral("INSURER"), suppressedWhen(qstrcmp(firstSource, "@InsurerName") == 0)},
+        {QStringLiteral("OFFICE"), suppressedWhen(qstrcmp(secondSource, "PolicyMaster.PolicyIssuAuth") == 0)},
         {QStringLiteral("PHOTOJOIN"),
          joinOrNote(photosJoinPolicy, "join inner PolicyMaster on phototransaction.Transactionno = PolicyMaster.Transactionno",
                     "# the photo rows alone")},
