@@ -236,9 +236,9 @@ bool isValueRecord(quint16 type, int version)
         return type >= 0x0002 && type <= 0x0005; // INTEGER, NUMBER, LABEL, BOOLERR
     case 3:
     case 4:
-        return type == 0x0203 || type == 0x0204 || type == 0x0205 || type == 0x027E;
-    default:
-        return type == 0x0203 || type == 0x0205 || type == 0x027E || type == Biff::MulRk || type == 0x0204 ||
+        return type == 0x0203 || type == 0x0204 || type == 0x0205 || type == 0x027E; // NUMBER, LABEL, BOOLERR, RK
+    default: // the same and MULRK, and LABELSST in BIFF8
+        return type == 0x0203 || type == 0x0204 || type == 0x0205 || type == 0x027E || type == Biff::MulRk ||
                (version == 8 && type == 0x00FD);
     }
 }

@@ -6,7 +6,6 @@
 #include "platform/db/BackgroundCheck.h"
 #include "platform/db/Collation.h"
 #include "platform/db/SqlErrors.h"
-#include "platform/db/SqliteHandle.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -297,8 +296,7 @@ void Connection::commitTransaction()
     m_txDepth = 0;
     if (m_txFailed) {
         const auto undo = qScopeGuard([this] { runUndo(); });
-        if (transactionOpen())
-            execute(QStringLiteral("ROLLBACK"));
+        execute(QStringLiteral("ROLLBACK"));
         throw VeskError(ErrNo::ProviderError,
                         QStringLiteral("The changes were undone because a step of the same save failed."));
     }
@@ -308,8 +306,7 @@ void Connection::commitTransaction()
         // The failed commit is the error to report; a failed rollback after it goes to the log.
         const auto undo = qScopeGuard([this] { runUndo(); });
         try {
-            if (transactionOpen())
-                execute(QStringLiteral("ROLLBACK"));
+            execute(QStringLiteral("ROLLBACK"));
         } catch (const VeskError& rollbackError) {
             logError(lcDb(), rollbackError, QStringLiteral("Connection::commitTransaction"));
         }
@@ -330,7 +327,7 @@ void Connection::rollbackTransaction()
     m_txDepth = 0;
     m_txFailed = false;
     const auto undo = qScopeGuard([this] { runUndo(); });
-    if (transactionOpen())
+    if (isOpen())
         execute(QStringLiteral("ROLLBACK"));
 }
 
@@ -357,12 +354,6 @@ void Connection::runUndo()
                      QStringLiteral("Connection::runUndo"));
         }
     }
-}
-
-bool Connection::transactionOpen() const
-{
-    // SQLite ends a transaction by itself after some errors, a full disk among them.
-    return isOpen() && !sqlite3_get_autocommit(sqliteHandleOf(database()));
 }
 
 Connection& DbCon()

@@ -80,8 +80,6 @@ public:
 
 private:
     void checkOpen() const;
-    // Whether SQLite holds a transaction open on the connection.
-    bool transactionOpen() const;
     QSqlDatabase connectDriver(const QString& databaseName, const QString& path);
     void installCollation(QSqlDatabase& db);
     QSqlQuery run(const QString& sql, const QVariantList& params, bool forwardOnly);
