@@ -80,13 +80,13 @@ private Q_SLOTS:
 
     // A failed COMMIT is reported as it is; when the ROLLBACK after it fails too, that
     // goes to the log instead of being dropped.
-    // SQLite ended the transaction by itself (as after a full disk): the commit's failure is
-    // reported, and no rollback is tried on a transaction that is not there.
-    void failedCommitIsReportedWithoutARollback()
+    void failedCommitIsReportedAndFailedRollbackLogged()
     {
         Transaction tx;
         addHeading();
         DbCon().execute("COMMIT"); // ends SQLite's transaction behind the scope's back
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("Connection::commitTransaction: error .*cannot rollback"));
         try {
             tx.commit();
             QFAIL("the commit did not fail");
@@ -97,12 +97,14 @@ private Q_SLOTS:
         QCOMPARE(headings(), 9);
     }
 
-    void scopeEndAfterSqliteRolledBackTriesNoRollback()
+    void failedRollbackAtScopeEndIsLogged()
     {
         {
             Transaction tx;
             addHeading();
             DbCon().execute("ROLLBACK");
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("Transaction::~Transaction: error .*cannot rollback"));
         }
         QCOMPARE(DbCon().transactionDepth(), 0);
         QCOMPARE(headings(), 8);
