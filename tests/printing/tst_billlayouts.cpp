@@ -313,7 +313,7 @@ private Q_SLOTS:
                         {test::BillReportNo});
         auto layout = prepared(name);
         const QString text = pdfText(*layout).simplified();
-        // Parts 12705.50 and labour 3275.10 less depreciation 1125.00 on rubber and fibre;
+        // Spare parts 12705.50 and labour 3275.10, less depreciation 1125.00 on rubber and fibre;
         // less 250 + 1000 + 150, add 300.
         const QStringList lines =
             taxed ? QStringList{"Parts with taxes", "Labour with taxes", "Taxes added: "}
