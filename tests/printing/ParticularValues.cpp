@@ -325,4 +325,9 @@ void clearPeriods(qint32 transactionno)
                     {transactionno});
 }
 
+QStringList pageFaults(const QString& text, const QList<ParticularValue>& values, const QStringList& alsoElsewhere)
+{
+    return printedOnceFaults(text, values, alsoElsewhere) + layoutNamesIn(text) + straySeparators(text);
+}
+
 } // namespace vesk::test

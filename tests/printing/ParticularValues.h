@@ -45,6 +45,9 @@ QStringList layoutNamesIn(const QString& text);
 // The lines of a print's text that end in a separator left without what it joins (" to"
 // other than "up to", a comma after a figure, " -").
 QStringList straySeparators(const QString& text);
+// What a page of the whole report must not show: a value printed other than once, a layout's
+// own name, a stray separator.
+QStringList pageFaults(const QString& text, const QList<ParticularValue>& values, const QStringList& alsoElsewhere);
 
 // Empties the report's policy period, registration and licence dates.
 void clearPeriods(qint32 transactionno);

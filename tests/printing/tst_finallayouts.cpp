@@ -113,8 +113,7 @@ private Q_SLOTS:
         QVERIFY(r.errors.empty());
         const QString text = test::pdfText(r, m_folder->file(layout + QStringLiteral(".pdf")), QString());
         // The signature's place is the place of survey.
-        const QStringList faults = test::printedOnceFaults(text, values, {QStringLiteral("PolicyMaster.Placeofsurvy")}) +
-                                   test::layoutNamesIn(text) + test::straySeparators(text);
+        const QStringList faults = test::pageFaults(text, values, {QStringLiteral("PolicyMaster.Placeofsurvy")});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
     }
 

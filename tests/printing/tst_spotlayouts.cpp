@@ -158,9 +158,7 @@ private Q_SLOTS:
         const RenderedReport r = runLayout(*report);
         QVERIFY(r.errors.empty());
         const QString text = test::pdfText(r, m_folder->file(layout + QStringLiteral(".pdf")), QString());
-        // The signature's place is the place of survey.
-        const QStringList faults = test::printedOnceFaults(text, values, alsoElsewhere) +
-                                   test::layoutNamesIn(text) + test::straySeparators(text);
+        const QStringList faults = test::pageFaults(text, values, alsoElsewhere);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
     }
 
