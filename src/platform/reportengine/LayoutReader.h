@@ -36,7 +36,8 @@ namespace vesk::report {
 //
 // newpage starts a new page after the section; keeptogether moves a section that would
 // break across a page foot to the next page when it fits on one; keepwithnext also keeps
-// it on the page of what prints next (a heading with its first line). A Prepared field
+// it on the page of what prints next (a heading with its first line). A group footer never
+// starts a page alone: the group's last line goes on with it. A Prepared field
 // prints the value its layout class's format handler gives it.
 //
 // Op is sum, count, maximum, minimum or average. A summary collects its source over the

@@ -155,35 +155,55 @@ void ReportFormatter::walkRecords(const ReportDocument& doc, const std::vector<R
                 return f;
         return nullptr;
     };
-    for (size_t i = 0; i < rows.size(); ++i) {
-        size_t changed = 0;
-        if (i > 0) {
-            changed = headers.size();
-            for (size_t level = 0; level < headers.size(); ++level) {
-                const QString key = headers[level]->groupField().toLower();
-                if (!sameGroupValue(rows[i].value(key), rows[i - 1].value(key))) {
-                    changed = level;
-                    break;
-                }
-            }
-            for (size_t level = headers.size(); level-- > changed;)
-                if (ReportSection* f = footerFor(headers[level]))
-                    format(f, i - 1);
+    // The first group level whose value changes from row i to the next; every level after the last row.
+    const auto changedAfter = [&](size_t i) {
+        if (i + 1 >= rows.size())
+            return size_t(0);
+        for (size_t level = 0; level < headers.size(); ++level) {
+            const QString key = headers[level]->groupField().toLower();
+            if (!sameGroupValue(rows[i + 1].value(key), rows[i].value(key)))
+                return level;
         }
+        return headers.size();
+    };
+    // A group's total never starts a page alone: what prints before it goes on with it.
+    const auto closeGroups = [&](size_t changed, size_t row) {
+        for (size_t level = headers.size(); level-- > changed;)
+            if (ReportSection* f = footerFor(headers[level])) {
+                if (!out.empty())
+                    out.back().withNext = true;
+                format(f, row);
+            }
+    };
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const size_t changed = i > 0 ? changedAfter(i - 1) : 0;
+        if (i > 0)
+            closeGroups(changed, i - 1);
         for (size_t level = changed; level < headers.size(); ++level)
             format(headers[level], i);
         const size_t firstDetail = out.size();
-        for (ReportSection* s : sectionsOf(doc, SectionKind::Details))
+        std::vector<size_t> sectionEnds; // the last band of each details section the row printed
+        for (ReportSection* s : sectionsOf(doc, SectionKind::Details)) {
+            const size_t before = out.size();
             format(s, i);
+            if (out.size() > before)
+                sectionEnds.push_back(out.size() - 1);
+        }
         if (main)
             for (size_t b = firstDetail; b < out.size(); ++b)
                 out[b].row = int(i);
+        // The main report's details are placed before its footers are formatted: mark them now.
+        const size_t next = changedAfter(i);
+        for (size_t level = next; level < headers.size(); ++level)
+            if (footerFor(headers[level])) {
+                for (size_t end : sectionEnds)
+                    out[end].withNext = true;
+                break;
+            }
         flush();
     }
     if (!rows.empty())
-        for (size_t level = headers.size(); level-- > 0;)
-            if (ReportSection* f = footerFor(headers[level]))
-                format(f, last);
+        closeGroups(0, last);
     for (ReportSection* s : sectionsOf(doc, SectionKind::ReportFooter))
         format(s, last);
     flush();
@@ -239,13 +259,19 @@ void ReportFormatter::placeBands(std::vector<Band>& bands, bool last)
     }
     size_t count = bands.size();
     // A section kept with the next at the end waits for the bands that follow it.
+    // So does what is kept with it in turn (a group's last line with its total).
     if (!last && count > 0 && bands[count - 1].withNext) {
         size_t first = count - 1;
-        for (size_t b = 0; b < count - 1; ++b)
-            if (bands[b].kept && b + size_t(bands[b].span) == count - 1) {
-                first = b;
+        for (;;) {
+            for (size_t b = 0; b < first; ++b)
+                if (bands[b].kept && b + size_t(bands[b].span) == first) {
+                    first = b;
+                    break;
+                }
+            if (first == 0 || !bands[first - 1].withNext)
                 break;
-            }
+            --first;
+        }
         count = first;
     }
     m_held.assign(std::make_move_iterator(bands.begin() + std::ptrdiff_t(count)), std::make_move_iterator(bands.end()));

@@ -151,6 +151,32 @@ begin subreport Lines link=PolicyMaster.Transactionno:Lines.Transactionno
 end subreport
 )";
 
+// Groups with a total: the companies' records in the main report (%1 the report header's
+// height), or one record's lines in a subreport.
+const char* TotalsText = R"(report Totals
+page width=10000 height=6000 margins=500,500,500,500
+table PolicyMaster
+sort PolicyMaster.Transactionno
+section reportheader Section1 height=%1
+section groupheader Section2 height=300 group=PolicyMaster.Companycode
+  text Heading left=0 top=0 width=5000 height=250 "Company"
+section details Section3 height=%2
+  field Number left=0 top=0 width=2000 height=250 source=PolicyMaster.Transactionno
+  subreport Lines left=0 top=300 width=5000 height=300 report=Lines
+section groupfooter Section4 height=300 group=PolicyMaster.Companycode
+  text Total left=0 top=0 width=2000 height=250 "Total"
+begin subreport Lines link=PolicyMaster.Transactionno:Lines.Transactionno
+  table Lines
+  sort Lines.Srno
+  section groupheader Section1 height=300 group=Lines.Transactionno
+    text LinesHeading left=0 top=0 width=2000 height=250 "Lines"
+  section details Section2 height=300
+    field Caption left=500 top=0 width=2000 height=250 source=Lines.Caption
+  section groupfooter Section3 height=300 group=Lines.Transactionno
+    text LinesTotal left=0 top=0 width=2000 height=250 "Lines total"
+end subreport
+)";
+
 class KeptLayout : public Report
 {
 public:
@@ -583,6 +609,44 @@ end subreport
                 QVERIFY2(o.rect.bottom() < 5500, qPrintable(o.name));
         // What a pass set on the sections is undone.
         QCOMPARE(layout.section("Section3").keepTogether(), detailFlags == "keeptogether");
+    }
+
+    // However the lines fall, a group's total never starts a page alone: the group's last
+    // line goes on with it.
+    void aTotalTakesItsLastLineAlong_data()
+    {
+        QTest::addColumn<bool>("inSubreport");
+        QTest::newRow("the main report's groups") << false;
+        QTest::newRow("a subreport's lines") << true;
+    }
+    void aTotalTakesItsLastLineAlong()
+    {
+        QFETCH(bool, inSubreport);
+        addReports(inSubreport ? 1 : 12, 4);
+        DbCon().execute("CREATE TABLE Lines (Transactionno INTEGER, Srno INTEGER, Caption VARCHAR(50))");
+        for (int line = 1; inSubreport && line <= 29; ++line)
+            DbCon().execute("INSERT INTO Lines VALUES (1, ?, ?)", {line, QString("line %1").arg(line)});
+        DbCon().forgetTableInfo();
+        const QString total = inSubreport ? "Lines_Section3" : "Section4";
+        const QString line = inSubreport ? "Lines_Section2" : "Section3";
+        for (int top = 0; top <= 1800; top += 50) {
+            Report layout(readLayout(QString::fromUtf8(TotalsText).arg(top).arg(inSubreport ? 600 : 300)));
+            layout.initialize();
+            const RenderedReport r = ReportFormatter(layout).run();
+            QVERIFY(r.errors.empty());
+            int totals = 0;
+            for (const RenderedPage& p : r.pages) {
+                const PlacedObject* first = nullptr;
+                for (const PlacedObject& o : p.objects)
+                    if ((o.section == total || o.section == line) && (!first || o.rect.top() < first->rect.top()))
+                        first = &o;
+                for (const PlacedObject& o : p.objects)
+                    totals += o.section == total ? 1 : 0;
+                QVERIFY2(!first || first->section != total,
+                         qPrintable(QString("a total heads page %1 under a header of %2").arg(&p - &r.pages[0] + 1).arg(top)));
+            }
+            QCOMPARE(totals, inSubreport ? 1 : 3);
+        }
     }
 
     void aGrownFieldPushesWhatIsBelowItDown()
