@@ -275,8 +275,9 @@ void PhotoBrowser::listFolder(const QString& folder)
     if (thumbnails && count > 0) {
         m_progress->setVisible(true);
         m_running->setVisible(true);
-        m_thumbnails->start(paths, QSize(twipsToPixels(ThumbnailWidth), twipsToPixels(RowHeight)) *
-                                       qMax(1.0, devicePixelRatioF()));
+        m_thumbnails->start(paths,
+                            QSize(twipsToPixels(ThumbnailWidth), twipsToPixels(RowHeight)) * qMax(1.0, devicePixelRatioF()),
+                            PhotoFit::Within);
     } else {
         m_progress->setValue(count);
         m_running->setText(QString::number(count));
