@@ -8,6 +8,7 @@
 #include "estimateimport/ImportEstimate.h"
 #include "platform/core/VeskError.h"
 #include "platform/grid/VeskGrid.h"
+#include "platform/ui/WorkProgress.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -85,6 +86,7 @@ bool EstimateImportPage::takeOverSheets(const QString& partsPath, const QString&
     if (m_host.isNewReport())
         return false;
     return runGuarded(ErrorTitle, this, [&] {
+        WorkProgress progress(this, QStringLiteral("Importing the estimate ..."));
         const QList<EstimateTakeOver::SheetLine> parts = showSheet(*m_grid, partsPath);
         const QList<EstimateTakeOver::SheetLine> labour = showSheet(*m_grid, labourPath);
         if (EstimateTakeOver::takeOver(m_host, m_sheet.isAddendum(), parts, labour) == 0)

@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/grid/GridFile.h"
+#include "platform/ui/WorkProgress.h"
 
 #include <QFileInfo>
 
@@ -120,8 +121,10 @@ int takeOver(AssessmentHost& host, bool addendum, const QList<SheetLine>& parts,
         Transaction transaction;
         Recordset rs;
         AssessmentStore::openSheet(rs, host.transactionno(), addendum);
-        for (const AssessmentLine& line : lines)
-            AssessmentStore::saveLine(rs, host.transactionno(), line);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            AssessmentStore::saveLine(rs, host.transactionno(), lines[i]);
+            WorkProgress::pulse(int(i + 1), int(lines.size()));
+        }
         transaction.commit();
     }
     host.saveHeading();

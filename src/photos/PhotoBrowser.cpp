@@ -14,6 +14,7 @@
 #include "platform/core/VeskError.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/CommonDialog.h"
+#include "platform/ui/WorkProgress.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -274,8 +275,9 @@ void PhotoBrowser::listFolder(const QString& folder)
     if (thumbnails && count > 0) {
         m_progress->setVisible(true);
         m_running->setVisible(true);
-        m_thumbnails->start(paths, QSize(twipsToPixels(ThumbnailWidth), twipsToPixels(RowHeight)) *
-                                       qMax(1.0, devicePixelRatioF()));
+        m_thumbnails->start(paths,
+                            QSize(twipsToPixels(ThumbnailWidth), twipsToPixels(RowHeight)) * qMax(1.0, devicePixelRatioF()),
+                            PhotoFit::Within);
     } else {
         m_progress->setValue(count);
         m_running->setText(QString::number(count));
@@ -327,16 +329,22 @@ void PhotoBrowser::cmdcopy_Click()
                          SelectedImage = true;
                          return PhotoCompare::ask(existing, source, this);
                      });
+        const auto toCopy = [this](int row) { return m_fg->isChecked(row, Tick) && !m_fg->textMatrix(row, Path).isEmpty(); };
+        int count = 0;
+        for (int i = 0; i < m_fg->rows(); ++i)
+            count += toCopy(i);
+        WorkProgress progress(m_progress, count);
+        int copied = 0;
+        progress.step(copied);
         for (int i = 0; i < m_fg->rows(); ++i) {
             QCoreApplication::processEvents();
-            if (!m_fg->isChecked(i, Tick))
+            if (!toCopy(i))
                 continue;
             const QString source = m_fg->textMatrix(i, Path);
-            if (source.isEmpty())
-                continue;
             shown([&] { add.addPhoto(source); });
             runLogged(lcUi(), QStringLiteral("Photo Browser: picture"), [&] { showPhoto(source); });
             m_fg->setRow(i);
+            progress.step(++copied);
         }
     }
     SelectedImage = true;

@@ -6,7 +6,8 @@ namespace vesk {
 
 class PhotoView;
 
-// "Preview": the picture a caller already shows, stretched over the whole maximised window.
+// "Preview": the picture a caller already shows, as large as the maximised window holds it,
+// its proportions kept.
 class PhotoPreview : public QDialog
 {
     Q_OBJECT

@@ -212,7 +212,7 @@ void PhotoTab::LoadPhotoGrid()
     m_progress->setRange(0, int(files.size()));
     m_progress->setValue(0);
     m_progress->setVisible(!files.isEmpty());
-    m_thumbnails->start(files, thumbnailPixels());
+    m_thumbnails->start(files, thumbnailPixels(), PhotoFit::Within);
 }
 
 void PhotoTab::thumbnailReady(int index, const QImage& image)
@@ -339,7 +339,7 @@ void PhotoTab::cmdrotate_Click()
     rotate.exec();
     showInViewer(path);
     m_turnedFile = path;
-    m_turnedThumbnail->start({path}, thumbnailPixels());
+    m_turnedThumbnail->start({path}, thumbnailPixels(), PhotoFit::Within);
 }
 
 void PhotoTab::turnedThumbnailReady(const QImage& image)

@@ -6,12 +6,12 @@
 
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace vesk {
 
 PhotoView::PhotoView(QWidget* parent) : QLabel(parent), m_loader(new ThumbnailLoader(this))
 {
-    setScaledContents(true);
     setFrameShape(QFrame::StyledPanel);
     setMinimumSize(120, 90);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -69,6 +69,22 @@ void PhotoView::decoded(const QImage& image)
     if (image.isNull())
         return;
     setPixmap(QPixmap::fromImage(image));
+}
+
+void PhotoView::paintEvent(QPaintEvent* event)
+{
+    const QPixmap shown = pixmap();
+    if (shown.isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QFrame::paintEvent(event);
+    const QRect room = contentsRect();
+    QRect target(QPoint(0, 0), shown.deviceIndependentSize().scaled(room.size(), Qt::KeepAspectRatio).toSize());
+    target.moveCenter(room.center());
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(target, shown);
 }
 
 void PhotoView::mouseReleaseEvent(QMouseEvent* event)

@@ -7,8 +7,8 @@ namespace vesk {
 
 class ThumbnailLoader;
 
-// A picture box that stretches its picture over itself and tells clicks and double clicks
-// (the viewer of the photo tab, the large picture of the browser, the pictures of Photo
+// A picture box that shows its picture as large as it fits, its proportions kept, and tells
+// clicks and double clicks (the viewer of the photo tab, the large picture of the browser, the pictures of Photo
 // Compare). A file is decoded off the interface thread at the size shown; while it is, the
 // box shows that it is loading, and a picture that cannot be shown leaves its reason there.
 class PhotoView : public QLabel
@@ -39,6 +39,7 @@ Q_SIGNALS:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void showReason(const QString& text);

@@ -36,7 +36,7 @@ void setThumbnail(VeskGrid& grid, int row, int col, const QImage& image)
     if (image.isNull() || row < 0 || row >= grid.rows())
         return;
     grid.setCell(GridCellProp::Picture, row, col, QPixmap::fromImage(image));
-    grid.setCell(GridCellProp::PictureAlignment, row, col, int(GridPictureAlignment::Stretch));
+    grid.setCell(GridCellProp::PictureAlignment, row, col, int(GridPictureAlignment::Center));
 }
 
 ThumbnailLoader::ThumbnailLoader(QObject* parent) : QObject(parent)

@@ -14,7 +14,7 @@ namespace vesk {
 class VeskError;
 class VeskGrid;
 
-// Puts a thumbnail into a list cell, stretched over it; a null image changes nothing.
+// Puts a thumbnail into a list cell, in its middle; a null image changes nothing.
 void setThumbnail(VeskGrid& grid, int row, int col, const QImage& image);
 
 // How a decoded photograph fills the size asked for: a thumbnail exactly (readThumbnail),

@@ -19,6 +19,9 @@
 #include "masters/RemarkMaster.h"
 #include "masters/Spot3Master.h"
 #include "masters/Surveyour.h"
+#include "motor/MotorMode.h"
+#include "motor/MotorReport.h"
+#include "motor/MotorTabs.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/commandbars/CustomizeDialog.h"
 #include "platform/commandbars/RibbonBar.h"
@@ -36,6 +39,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -89,6 +93,17 @@ private Q_SLOTS:
         for (const HelpContext& entry : HelpContexts::windows())
             QTest::newRow(entry.windowClass) << QString::fromLatin1(entry.windowClass) << entry.context;
         QTest::newRow("office tab") << QString("vesk::Compbrch") << int(HelpContexts::OfficeTab);
+        // The report windows name their own contexts: the window's by its mode, its tabs' as they are shown.
+        for (const int policyCode : {1, 2}) {
+            const QString mode = policyCode == 1 ? "final" : "spot";
+            const int own = MotorMode::helpContext(policyCode);
+            QTest::newRow(qPrintable(mode + " report")) << QString("vesk::MotorReport") << own;
+            for (int tab = MotorTabs::Particulars + 1; tab < MotorTabs::Count; ++tab) // the first tab's is the window's
+                if (MotorTabs::shownIn(tab, policyCode))
+                    if (const std::optional<int> topic = MotorTabs::helpTopic(tab, policyCode))
+                        QTest::newRow(qPrintable(mode + " " + MotorTabs::caption(tab).remove('&')))
+                            << QString("vesk::MotorReport") << *topic;
+        }
     }
     void everyWindowHasItsPage()
     {
@@ -262,6 +277,52 @@ private Q_SLOTS:
         tabs->setProperty("HelpContextID", int(HelpContexts::OfficeTab));
         pressF1InTabs();
         QCOMPARE(HelpViewer::lastShownPage(), installed("13.html"));
+    }
+
+    void f1InAReportWindowOpensThePageOfItsTab_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("final, first tab") << int(Cmd::NewFinal) << "Final" << "111.html";
+        QTest::newRow("final assessment") << int(Cmd::NewFinal) << "Assessment" << "64.html";
+        QTest::newRow("final bill check") << int(Cmd::NewFinal) << "Bill Check" << "66.html";
+        QTest::newRow("final letter") << int(Cmd::NewFinal) << "Attach Letter" << "191.html";
+        QTest::newRow("spot, first tab") << int(Cmd::NewSpot) << "Spot" << "171.html";
+        QTest::newRow("spot damages") << int(Cmd::NewSpot) << "Spot Damages" << "16.html";
+        QTest::newRow("spot photos") << int(Cmd::NewSpot) << "Attach Photos" << "27.html";
+        QTest::newRow("spot bill") << int(Cmd::NewSpot) << "Survey Bill" << "2.html";
+    }
+    void f1InAReportWindowOpensThePageOfItsTab()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, tab);
+        QFETCH(QString, page);
+        start();
+        m_main->dispatcher().execute(command);
+        auto* report = qobject_cast<MotorReport*>(m_main->activeChild());
+        QVERIFY(report);
+        QTabBar* bar = report->C1Tab1()->tabBar();
+        int index = -1;
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->isTabVisible(i) && bar->tabText(i).remove('&') == tab)
+                index = i;
+        QVERIFY2(index >= 0, qPrintable(tab));
+        QCursor::setPos(report->mapToGlobal(report->rect().center())); // not over the ribbon
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        bar->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), bar);
+        // To the tab with the arrow keys, as a user can.
+        for (int i = 0; i < bar->count() && bar->currentIndex() != index; ++i)
+            QTest::keyClick(bar, Qt::Key_Right);
+        QCOMPARE(report->C1Tab1()->currentIndex(), index);
+        m_main->activateWindow(); // a tab's work may have shown a message
+        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        bar->setFocus();
+        QTRY_VERIFY(report->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QCOMPARE(HelpViewer::lastShownPage(), installed(page));
     }
 
     void f1InThePaneOpensThePanePage()

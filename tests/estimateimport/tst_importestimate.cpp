@@ -8,6 +8,7 @@
 #include "estimateimport/PdfView.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/ui/WorkProgress.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtTest>
 
 using namespace vesk;
@@ -70,6 +72,7 @@ private Q_SLOTS:
     void takeOverAppendsToTheSheet();
     void importButtonOnANewReportDoesNothing();
     void cancelledEditorImportsNothing();
+    void takeOverShowsItsProgress();
 
 private:
     AssessmentFixture m_f;
@@ -339,6 +342,42 @@ void TestImportEstimate::cancelledEditorImportsNothing()
     QVERIFY(seen);
     QCOMPARE(AssessmentFixture::lineCount(), 0);
     QCOMPARE(page.fgimport()->rows(), 3);
+}
+
+// Taking the exported sheets into the assessment shows its progress while it runs.
+void TestImportEstimate::takeOverShowsItsProgress()
+{
+    EstimateImportPage page(m_f.m_host, *m_f.m_sheet);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    bool seen = false;
+    whenModalShown<ImportEstimate>(this, seen, [](ImportEstimate& editor) {
+        editor.C1Tab1()->setCurrentIndex(ImportEstimate::PartLabourSave);
+        editor.txtpart()->setPlainText(QStringLiteral("BUMPER  2,500.00\nLAMP  900\nMIRROR  450"));
+        editor.txtlabour()->setPlainText(QStringLiteral("PAINTING  1 500"));
+        QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("CmdSave")), Qt::LeftButton);
+        QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("PushButton1")), Qt::LeftButton);
+    });
+    WorkProgress::setShowAfter(0);
+    QStringList shown; // the progress windows shown meanwhile
+    QTimer watch;
+    watch.setInterval(0);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("WorkProgress") && w->isVisible())
+                if (auto* label = w->findChild<QLabel*>(QStringLiteral("WorkProgressLabel"));
+                    label && !shown.contains(label->text()))
+                    shown << label->text();
+    });
+    watch.start();
+    QTest::mouseClick(page.importButton(), Qt::LeftButton);
+    watch.stop();
+    WorkProgress::setShowAfter(400);
+    QVERIFY(seen);
+    QCOMPARE(AssessmentFixture::lineCount(), 4);
+    QVERIFY2(!shown.isEmpty(), "no progress shown");
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY(w->objectName() != QStringLiteral("WorkProgress"));
 }
 
 QTEST_MAIN(TestImportEstimate)

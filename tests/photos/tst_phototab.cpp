@@ -15,15 +15,21 @@
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportFormatter.h"
 #include "platform/reportengine/ReportOutput.h"
+#include "platform/reportengine/ReportViewer.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/MessageBoxScript.h"
+#include "platform/ui/WorkProgress.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
+
+#include <algorithm>
 
 using namespace vesk;
 using namespace vesk::test;
@@ -499,6 +505,86 @@ private Q_SLOTS:
         next.show();
         QCOMPARE(next.folder(), program.file("camera"));
         QCOMPARE(next.fg()->rows(), 3);
+    }
+
+    // Add shows on the browser's progress bar how far the copy is, painted while it copies.
+    void browserAddShowsItsProgress()
+    {
+        TestProgramFolder program;
+        program.connect();
+        writeJpegs(program.file("camera"), 5);
+        WorkProgress::setShowAfter(0);
+        PhotoBrowser browser;
+        browser.setWindowState(Qt::WindowNoState);
+        browser.setFolderName("FINAL_5");
+        browser.setTransactionText("5");
+        browser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&browser));
+        browser.listFolder(program.file("camera"));
+        QTRY_VERIFY_WITH_TIMEOUT(!browser.isListing(), 10000);
+        QTest::mouseClick(browser.Check1(), Qt::LeftButton);
+        QProgressBar* bar = browser.ProgressBar1();
+        QVERIFY(!bar->isVisible());
+        QList<int> seen; // the bar's values while the copy runs
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (bar->isVisible() && bar->maximum() == 5 && (seen.isEmpty() || seen.last() != bar->value())) {
+                seen << bar->value();
+                if (const QString look = qEnvironmentVariable("VESK_GRAB_DIR"); !look.isEmpty() && seen.size() == 3)
+                    browser.grab().save(QDir(look).filePath("photobrowser-adding.png"));
+            }
+        });
+        watch.start();
+        QTest::mouseClick(browser.cmdcopy(), Qt::LeftButton);
+        watch.stop();
+        WorkProgress::setShowAfter(400);
+        QCOMPARE(PhotoStore::photosOf(5).size(), 5);
+        QVERIFY2(seen.size() >= 3, qPrintable(QString::number(seen.size())));
+        QVERIFY(std::is_sorted(seen.begin(), seen.end()));
+        QVERIFY(!bar->isVisible());
+    }
+
+    // A print of photographs shows its progress while its pages are made.
+    void photoPrintShowsItsProgress()
+    {
+        TabFixture f(PhotoTabVariant::motor(), 6);
+        auto& [program, tab] = f;
+        report::ReportViewer viewer;
+        PhotoTabHost host = hostOf(12);
+        host.showPhotoSheet = [&](report::Report& sheet, qint32) {
+            viewer.setReportSource(&sheet);
+            viewer.show();
+            viewer.viewReport();
+        };
+        tab.setHost(host);
+        tab.resize(900, 560);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        tab.LoadPhotos();
+        waitForThumbnails(tab);
+        QTest::mouseClick(tab.cmdselectall(), Qt::LeftButton);
+        WorkProgress::setShowAfter(0);
+        QStringList seen; // the progress windows shown while the sheet is made
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "WorkProgress" && w->isVisible())
+                    if (auto* label = w->findChild<QLabel*>("WorkProgressLabel"); label && !seen.contains(label->text())) {
+                        seen << label->text();
+                        if (const QString look = qEnvironmentVariable("VESK_GRAB_DIR"); !look.isEmpty())
+                            w->window()->grab().save(QDir(look).filePath("photoprint-progress.png"));
+                    }
+        });
+        watch.start();
+        QTest::mouseClick(tab.cmdreport(), Qt::LeftButton);
+        watch.stop();
+        WorkProgress::setShowAfter(400);
+        QVERIFY(viewer.pageCount() > 0);
+        QVERIFY2(!seen.isEmpty(), "no progress shown");
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY(w->objectName() != "WorkProgress");
     }
 
     // A clash answered in "Photo Compare" through the browser.

@@ -559,6 +559,225 @@ page(224, 'Customize', [
     [('Keys', 'keys', [F1, ('Esc', 'Close.')])],
     [(139, 'Main window')])
 
+# ---------------------------------------------------------------- motor report window and its tabs
+REPORT_KEYS = [
+    ('Ctrl+S', 'Saves the report (the ribbon\'s Save).'),
+    ('Ctrl+P', 'Prints the report: the print preview opens on the page of the tab you are on.'),
+    ('Alt + underlined letter', 'Opens the tab whose caption has that letter underlined, for instance Alt+A the Assessment tab.')]
+REPORT_SEE = [(111, 'Final report'), (171, 'Spot report'), (66557, 'Survey Report tab')]
+
+PARTICULARS_KEYS = [
+    ('F2', 'In a row that takes its value from a master (insurer, office, make, model, place of survey, a list): '
+     'opens that master, so that you can add the entry you need; the row\'s list is read again.'),
+    ('Enter', 'Ends the edit and moves to the value of the next row, past a heading row.'),
+    ('Date rows', 'Type the date as dd/mm/yyyy, with or without the slashes, or pick it with the calendar button. '
+     'Enter takes the date and moves down; Esc puts back the date the row had.'),
+    ('Double click', 'On a long text row: opens its text box over the cell; F2 there opens the '
+     '<a href="218.html">zoom editor</a> with the texts of earlier reports.')]
+
+page(111, 'Final report', [
+    'The window of a motor final survey report: the particulars of the claim, the assessment of parts and labour, '
+    'the loss basis, the check of the repairer\'s bill, the end remark, the covering letter, the estimate import, '
+    'the photographs and the survey fee bill, each on its own tab. Open a new one with <b>Final</b> on the '
+    '<a href="66557.html">Survey Report tab</a>, or open a saved one from the '
+    '<a href="213.html">Open Survey Report</a> window or the recent list.'],
+    [('The Final tab', 'para', [
+        'The first tab holds the particulars grid: one row per particular of the report (insurer and office, '
+        'policy, insured, vehicle, accident, survey), grouped under headings. Type the value in the right-hand '
+        'column. Which rows it shows is set in <a href="216.html">Spot Final Fields Setting</a>.']),
+     ('How to write a final report', 'list', [
+        'Choose the insurer and its office, then fill in the other particulars.',
+        'Save (Ctrl+S). The report gets its number when it is first saved; a report without an insurer or '
+        'office is not saved ("Please Select valid Insurer ", "Please Select valid Insurer Address ").',
+        'Write the assessment on the <a href="64.html">Assessment</a> tab, or take the repairer\'s estimate in '
+        'on the <b>Import Estimate</b> tab (its button reads a text, Excel or PDF file into the import editor; the '
+        'lines you export from it are added to the assessment).',
+        'Fill in the <a href="65.html">R/T/N/C Basis</a>, the <a href="66.html">Bill Check</a>, the '
+        '<a href="191.html">End Remark and Attach Letter</a> tabs, add the <a href="27.html">photographs</a> '
+        'and make out the <a href="2.html">Survey Bill</a>.',
+        'Print (Ctrl+P). A report not saved yet is not printed: save it first.']),
+     ('Tabs', 'list', [
+        '<a href="111.html">Final</a> &middot; <a href="64.html">Assessment</a> &middot; '
+        '<a href="65.html">R/T/N/C Basis</a> &middot; <a href="66.html">Bill Check</a> &middot; '
+        '<a href="191.html">End Remark</a> &middot; <a href="191.html">Attach Letter</a> &middot; Import Estimate '
+        '&middot; <a href="27.html">Attach Photos</a> &middot; <a href="2.html">Survey Bill</a>']),
+     ('Keys in the particulars grid', 'keys', [F1] + PARTICULARS_KEYS),
+     ('Keys of the window', 'keys', REPORT_KEYS)],
+    [(171, 'Spot report'), (66557, 'Survey Report tab'), (213, 'Open Survey Report')])
+
+page(171, 'Spot report', [
+    'The window of a motor spot survey report: the particulars of the claim, the damages found at the spot, '
+    'the end remark, the covering letter, the photographs and the survey fee bill. Open a new one with '
+    '<b>Spot</b> on the <a href="66557.html">Survey Report tab</a>, or open a saved one from the '
+    '<a href="213.html">Open Survey Report</a> window or the recent list.'],
+    [('The Spot tab', 'para', [
+        'The first tab holds the particulars grid of a spot report, grouped under headings; type each value in '
+        'the right-hand column. Which rows it shows is set in <a href="216.html">Spot Final Fields Setting</a>.']),
+     ('How to write a spot report', 'list', [
+        'Choose the insurer and its office, then fill in the other particulars.',
+        'Save (Ctrl+S). The report gets its number when it is first saved; a report without an insurer or '
+        'office is not saved.',
+        'List the damages on the <a href="16.html">Spot Damages</a> tab, write the '
+        '<a href="57.html">End Remark</a> and the <a href="185.html">covering letter</a>, add the '
+        '<a href="27.html">photographs</a> and make out the <a href="2.html">Survey Bill</a>.',
+        'Print (Ctrl+P). A report not saved yet is not printed: save it first.']),
+     ('Tabs', 'list', [
+        '<a href="171.html">Spot</a> &middot; <a href="16.html">Spot Damages</a> &middot; '
+        '<a href="57.html">End Remark</a> &middot; <a href="185.html">Attach Letter</a> &middot; '
+        '<a href="27.html">Attach Photos</a> &middot; <a href="2.html">Survey Bill</a>']),
+     ('Keys in the particulars grid', 'keys', [F1] + PARTICULARS_KEYS),
+     ('Keys of the window', 'keys', REPORT_KEYS)],
+    [(111, 'Final report'), (66557, 'Survey Report tab'), (213, 'Open Survey Report')])
+
+page(64, 'Final report: Assessment tab', [
+    'The assessment of the repair: one line per part or labour item with its estimated and assessed amounts, '
+    'under the groups of <a href="221.html">Assessment group</a>. Each line is stored as soon as you finish it; '
+    'the totals follow at once.'],
+    [('The sheet', 'fields', [
+        ('Under', 'The group of the line.'),
+        ('Particular', 'The part or labour item; the item search offers the items of the '
+         '<a href="206.html">Part Labour Shedule</a>.'),
+        ('Remark/Damages', 'The damage found on the part.'),
+        ('Qty, Estimate', 'The repairer\'s quantity and estimated amount.'),
+        ('Qty Ass., Glass, Metal, Rubber, Fiber, Labour', 'The assessed quantity and the assessed amount in the column '
+         'of its depreciation; the captions show the rates.'),
+        ('End 23, Del, KO', 'Tick for an endorsement 23 part, a part not allowed, a kept-open item.'),
+        ('Instruction Of survey report', 'The heading text printed above the assessment; F2 zooms, F5 sets its default.')]),
+     ('How to use it', 'list', [
+        'Type a line in the last (empty) row; Enter or Tab moves on through the line, and a finished line gets the '
+        'next serial number and a new empty row below it.',
+        'The inner tabs hold the taxes and the add/less values (<b>Add/Less /Tax</b>), the sheet\'s options '
+        '(<b>Settings</b>), the <b>Summary</b> of the assessment with the net liability, and the painting and '
+        'denting calculation (<b>Painting Calc.</b>).',
+        '<b>View Full Screen</b> opens the sheet in a window of its own; the tab shows its changes when it closes.',
+        '<b>Delete Row</b> deletes the current line after asking.']),
+     ('Keys', 'keys', [F1,
+        ('Enter, Tab', 'End the edit of a cell and move to the next cell of the line.'),
+        ('F3', 'In the Particular column: opens the description box of the line (F2 there opens the zoom editor). '
+         'In an assessed amount column: copies the estimate into it.'),
+        ('Delete', 'Deletes the current line after asking.')] + REPORT_KEYS)],
+    [(111, 'Final report'), (65, 'R/T/N/C Basis tab'), (66, 'Bill Check tab')])
+
+page(65, 'Final report: R/T/N/C Basis tab', [
+    'The repair, total, net and cash loss basis of a final report: the lines of each basis, computed from the '
+    'report\'s assessment and its sum insured, with a heading and a footer text. The formats of the lines are '
+    'kept in the loss format designer.'],
+    [('How to use it', 'list', [
+        '<b>Autocalculate  Rep/Tot/ Net/ Cash  loss</b> hands the report\'s values in, computes every line and stores them.',
+        'Type a value into a line to change it; each change is stored at once.',
+        '<b>Printing Option</b> chooses which basis the printed report shows.',
+        '<b>Add or Modify Totalloss</b> opens the designer of the loss formats; after a saved change the tab lays its '
+        'lines out again once you agree.',
+        '<b>Delete Row</b> deletes the current line after asking.',
+        'The heading and footer boxes take their default texts when they are empty; F5 sets a default, F2 zooms.']),
+     ('Keys', 'keys', [F1,
+        ('F3', 'In the heading column of a line: opens its heading for editing.'),
+        ('Delete', 'Deletes the current line after asking ("Are You sure do you want to delete this record ? ").')] + REPORT_KEYS)],
+    [(111, 'Final report'), (64, 'Assessment tab')])
+
+page(66, 'Final report: Bill Check tab', [
+    'The check of the repairer\'s final bill against the assessment: one line per billed item with the billed '
+    'and the allowed amounts, their taxes, the add/less values and the summary of the bill check. Each line is '
+    'stored as soon as you finish it.'],
+    [('How to use it', 'list', [
+        '<b>Import Data From Assessment</b> takes the assessment\'s lines, taxes and add/less values in; on a bill '
+        'check that has lines it asks first, since the current bill check is replaced.',
+        'Type the billed and allowed amounts into the lines; the totals follow at once.',
+        'The inner tabs hold the <b>Summary</b>, the <b>Tax and add/less values</b>, the <b>Remark</b> texts, '
+        '<b>Add New Billcheck item</b> (type an item and press <b>Add To Bill Check</b>; it is stored under its '
+        'group) and the painting and denting calculation (<b>Painting Calc.</b>).',
+        '<b>Delete Row</b> deletes the current line after asking.',
+        'Print (Ctrl+P) from this tab opens the print preview on the bill check.']),
+     ('Keys', 'keys', [F1, ('Delete', 'Deletes the current line after asking.')] + REPORT_KEYS)],
+    [(111, 'Final report'), (64, 'Assessment tab')])
+
+page(16, 'Spot report: Spot Damages tab', [
+    'The damages found at the spot survey, one line per part or system, under the headings of the '
+    '<a href="203.html">Spot Heading Master</a>, with the heading text of the report above them.'],
+    [('How to use it', 'list', [
+        'Choose the <b>Part/System Name</b> of a line from its list and write the <b>Details of Damages / Remark If '
+        'Any</b> in the text box that opens over the cell.',
+        '<b>Insert New Row</b> adds a line, <b>Delete Row</b> deletes the current one after asking.',
+        '<b>Import Previous report</b> is not available in this version (shown greyed).',
+        'The heading box above the lines takes its default text when it is empty.']),
+     ('Keys', 'keys', [F1,
+        ('F2', 'While you choose the Part/System Name: opens the Spot Heading Master. In the description box or the '
+         'heading box: the zoom editor with earlier texts.'),
+        ('F3', 'In an empty description box: writes the stock sentences of the line\'s heading.'),
+        ('Ctrl+Enter', 'Ends the description and moves down a line.'),
+        ('Esc', 'In the description box: puts back the text the line had.'),
+        ('F5', 'In the heading box: sets its default text.'),
+        ('Delete', 'On the grid: deletes the current line after asking.')] + REPORT_KEYS)],
+    [(171, 'Spot report'), (203, 'Spot Heading Master')])
+
+END_REMARK_USE = ('End Remark tab', 'list', [
+    'Write the surveyor\'s closing remark in <b>End Remark</b> and the list of papers sent with the report in '
+    '<b>Enclosures</b>. Both take their default texts when they are empty as the tab is shown.',
+    'Double-click a stock remark in the list beside them to add it to the remark as a line of its own; '
+    '<b>Add Edit Remark Library</b> opens the <a href="205.html">Add Edit Remark Master</a> that keeps them.'])
+END_REMARK_KEYS = [
+    ('F2', 'In End Remark or Enclosures: the zoom editor, with the remarks or enclosures of earlier motor reports.'),
+    ('F5', 'In End Remark or Enclosures: sets the default text of the box; the box itself is not changed.')]
+LETTER_USE = ('Attach Letter tab', 'list', [
+    'The covering letter sent with the report. <b>Letter Addressed to Whom</b> chooses the insurer\'s office or '
+    'the insured; the address is filled from the report. An empty subject and address are filled the first time '
+    'you show the tab.',
+    'Write the date, the subject, the salutation and the letter; the letter takes its default text when it is empty.',
+    'The letter history lists the letters of the report: double-click one to show it; <b>Add New Letter</b> starts another.',
+    'The letter is stored with the report\'s Save; Print (Ctrl+P) from this tab opens the print preview on the letter.'])
+LETTER_KEYS = [('F5', 'In the letter: sets its default text.'), ('F2', 'In a text box: the zoom editor.')]
+
+page(191, 'Final report: End Remark and Attach Letter tabs', [
+    'The end remark with the enclosures, and the covering letter of a final report.'],
+    [END_REMARK_USE, LETTER_USE, ('Keys', 'keys', [F1] + END_REMARK_KEYS + LETTER_KEYS[:1] + REPORT_KEYS)],
+    [(111, 'Final report'), (205, 'Add Edit Remark Master')])
+
+page(57, 'Spot report: End Remark tab', [
+    'The end remark and the enclosures that close a spot report.'],
+    [END_REMARK_USE, ('Keys', 'keys', [F1] + END_REMARK_KEYS + REPORT_KEYS)],
+    [(171, 'Spot report'), (185, 'Attach Letter tab'), (205, 'Add Edit Remark Master')])
+
+page(185, 'Spot report: Attach Letter tab', [
+    'The covering letter sent with a spot report.'],
+    [LETTER_USE, ('Keys', 'keys', [F1] + LETTER_KEYS + REPORT_KEYS)],
+    [(171, 'Spot report'), (57, 'End Remark tab')])
+
+page(27, 'Attach Photos tab', [
+    'The photographs of the report: a list with a picture of each, the photograph chosen shown large beside it. '
+    'The photographs are kept in the report\'s own folder under the program\'s Photo folder.'],
+    [('How to use it', 'list', [
+        '<b>Add Photos</b> opens the Photo Browser: choose a folder (type it and press Enter, or <b>Folder...</b>), '
+        'tick the photographs and press <b>Add</b>. They are copied into the report\'s folder; while they are '
+        'copied the browser shows how far it is. A photograph of the same name as one of the report asks whether '
+        'to overwrite it, add it as a copy or leave it. Save a new report first: the command needs its number.',
+        'Click a photograph in the list to show it large; double-click the large picture to see it in a window of its own.',
+        '<b>Rotate Photo</b> turns the chosen photograph; the turn is written into the file.',
+        '<b>Delete Photo</b> deletes the chosen photograph after asking.',
+        'Tick the photographs to print (<b>Select All</b> ticks every one) and press <b>Photo Print</b>: the '
+        'photo sheet, two photographs to a row, opens in the print preview. A print with many photographs shows '
+        'its progress.']),
+     ('Keys', 'keys', [F1, ('Delete', 'On the list: deletes the chosen photograph after asking.')] + REPORT_KEYS)],
+    REPORT_SEE)
+
+page(2, 'Survey Bill tab', [
+    'The survey fee bill of the report: the professional fee, the travelling, halting and other charges, the '
+    'photographs and the taxes, with the grand total in words. It is stored with the report\'s Save and printed '
+    'from this tab with Ctrl+P.'],
+    [('How to use it', 'list', [
+        '<b>To Name</b> is the addressee; when it is empty it is filled from the report as the tab is shown. '
+        'F2 in it fills it again.',
+        'On a final report the professional fee follows the fee scale from the <b>Estimate Amount</b> and is '
+        'never lowered below a fee you typed; on a spot report an empty fee becomes 500.',
+        'Fill in the <b>Travelling Details</b>, <b>Halting Details</b> and <b>Other Details</b> grids; the '
+        'travelling amount and the sub-totals are computed.',
+        '<b>No. of Photo</b> and <b>Rate Per Photograph</b> give the photographs\' line; the service tax and '
+        '<b>Grand Total</b> follow.']),
+     ('Keys', 'keys', [F1,
+        ('F2', 'In To Name: fills the addressee from the report again.'),
+        ('Delete', 'In a grid: deletes the current row; a stored row asks first.'),
+        ('Enter', 'Moves on to the next cell.')] + REPORT_KEYS)],
+    REPORT_SEE)
+
 # ---------------------------------------------------------------- contents
 groups = [
     ('Getting started', [
@@ -573,6 +792,18 @@ groups = [
         (66561, 'Utility tab', 'letterhead, settings and the auto-correct library'),
         (66562, 'Window tab', 'arranging the report windows'),
         (66543, 'Help tab', 'these pages and the version')]),
+    ('Survey reports', [
+        (111, 'Final report', 'the window of a motor final survey report and its Final tab'),
+        (64, 'Final report: Assessment tab', 'parts and labour, taxes, add/less values, summary'),
+        (65, 'Final report: R/T/N/C Basis tab', 'repair, total, net and cash loss basis'),
+        (66, 'Final report: Bill Check tab', 'the repairer\'s final bill checked against the assessment'),
+        (191, 'Final report: End Remark and Attach Letter tabs', 'the closing remark and the covering letter'),
+        (171, 'Spot report', 'the window of a motor spot survey report and its Spot tab'),
+        (16, 'Spot report: Spot Damages tab', 'the damages found at the spot'),
+        (57, 'Spot report: End Remark tab', 'the closing remark and the enclosures'),
+        (185, 'Spot report: Attach Letter tab', 'the covering letter'),
+        (27, 'Attach Photos tab', 'the photographs of a report'),
+        (2, 'Survey Bill tab', 'the survey fee bill of a report')]),
     ('Master files', [
         (133, 'Company Address Master: Company Master', 'the insurance companies'),
         (13, 'Company Address Master: DIV / Branch Address', 'the offices of each company'),

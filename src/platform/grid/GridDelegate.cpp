@@ -18,6 +18,7 @@ namespace vesk {
 namespace {
 
 const char* const editorProperty = "veskGridEditor";
+constexpr int PictureRim = 3; // pixels of highlight around a selected picture
 
 QRect pictureRect(const QPixmap& picture, const QRect& cell, GridPictureAlignment alignment)
 {
@@ -70,8 +71,17 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     const QVariant back = index.data(Qt::BackgroundRole);
     if (back.isValid())
         painter->fillRect(option.rect, back.value<QColor>());
-    if (const GridCellStyle* s = model->style(row, col); s && !s->picture.isNull())
-        painter->drawPixmap(pictureRect(s->picture, option.rect, s->pictureAlignment), s->picture);
+    bool panelPainted = false;
+    if (const GridCellStyle* s = model->style(row, col); s && !s->picture.isNull()) {
+        // A selected picture stands on its highlight, inside a rim of it, so that it stays visible.
+        QRect room = option.rect;
+        if (opt.state & QStyle::State_Selected) {
+            GridCellPainter::panel(painter, opt, style);
+            panelPainted = true;
+            room.adjust(PictureRim, PictureRim, -PictureRim, -PictureRim);
+        }
+        painter->drawPixmap(pictureRect(s->picture, room, s->pictureAlignment), s->picture);
+    }
 
     if (col == m_grid->outlineCol() && model->row(row).heading) {
         const QRect box(option.rect.left() + 3, option.rect.center().y() - 4, 9, 9);
@@ -88,7 +98,8 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 
     if (model->cellType(row, col) == GridDataType::Boolean) {
         opt.text.clear();
-        GridCellPainter::panel(painter, opt, style);
+        if (!panelPainted)
+            GridCellPainter::panel(painter, opt, style);
         QStyleOptionViewItem check = opt;
         const int size = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, widget);
         check.rect = QRect(opt.rect.center().x() - size / 2, opt.rect.center().y() - size / 2, size, size);
@@ -99,10 +110,13 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         return;
     }
     if (!GridCellPainter::paintsText(opt)) {
+        if (panelPainted)
+            opt.state &= ~QStyle::State_Selected;
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
         return;
     }
-    GridCellPainter::panel(painter, opt, style);
+    if (!panelPainted)
+        GridCellPainter::panel(painter, opt, style);
     GridCellPainter::text(painter, opt, style);
     GridCellPainter::focus(painter, opt, style);
 }

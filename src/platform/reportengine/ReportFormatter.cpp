@@ -6,6 +6,7 @@
 #include "platform/reportengine/Formula.h"
 #include "platform/reportengine/FormulaEvaluator.h"
 #include "platform/reportengine/FormulaValues.h"
+#include "platform/ui/WorkProgress.h"
 #include "platform/reportengine/RecordSummaries.h"
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportErrors.h"
@@ -410,6 +411,7 @@ void ReportFormatter::fillPageNumbers()
 void ReportFormatter::formatSection(const ReportDocument& doc, ReportSection& section, const Record& record, int xOffset,
                                     const QString& prefix, std::vector<Band>& out)
 {
+    WorkProgress::pulse(); // a section's handlers may load pictures
     const QString qualified = prefix + section.name();
     if (prefix.isEmpty() && section.kind() != SectionKind::PageHeader && section.kind() != SectionKind::PageFooter)
         m_pageRecord = record;

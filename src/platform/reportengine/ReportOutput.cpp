@@ -3,6 +3,7 @@
 
 #include "platform/core/VeskError.h"
 #include "platform/reportengine/PagePainter.h"
+#include "platform/ui/WorkProgress.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -32,10 +33,12 @@ void writePdf(const RenderedReport& report, const QString& path, const QString& 
     QPainter painter;
     if (!painter.begin(&writer))
         throw VeskError(ErrNo::PathFileAccessError, QStringLiteral("Path/File access error: %1").arg(path));
+    WorkProgress progress(nullptr, QStringLiteral("Writing the PDF file ..."), report.pageCount());
     for (int i = 0; i < report.pageCount(); ++i) {
         if (i > 0)
             writer.newPage();
         paintPage(painter, report.pages[size_t(i)]);
+        progress.step(i + 1);
     }
     painter.end();
 }
@@ -51,10 +54,12 @@ void printPages(const RenderedReport& report, QPrinter& printer, int fromPage, i
     scaleToTwips(painter, printer.resolution());
     const int first = fromPage > 0 ? fromPage - 1 : 0;
     const int last = toPage > 0 ? std::min(toPage, report.pageCount()) - 1 : report.pageCount() - 1;
+    WorkProgress progress(nullptr, QStringLiteral("Printing ..."), last - first + 1);
     for (int i = first; i <= last; ++i) {
         if (i > first)
             printer.newPage();
         paintPage(painter, report.pages[size_t(i)]);
+        progress.step(i - first + 1);
     }
     painter.end();
 }

@@ -6,6 +6,7 @@
 #include "platform/reportengine/ReportPageView.h"
 #include "platform/reportengine/RtfExport.h"
 #include "platform/ui/CommonDialog.h"
+#include "platform/ui/WorkProgress.h"
 
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -40,6 +41,7 @@ void ReportViewer::setReportSource(Report* report)
 
 void ReportViewer::format()
 {
+    const WorkProgress progress(this, QStringLiteral("Preparing the pages ..."));
     m_rendered = m_report ? ReportFormatter(*m_report).run() : RenderedReport{};
 }
 
