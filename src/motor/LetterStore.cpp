@@ -2,7 +2,7 @@
 
 #include "common/RowWrite.h"
 #include "masters/MasterGrid.h"
-#include "motor/DateTexts.h"
+#include "claimreport/DateTexts.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/Rtf.h"

@@ -2,7 +2,7 @@
 
 #include "common/ReportWindow.h"
 #include "motor/MotorAssessmentHost.h"
-#include "motor/ReportRecords.h"
+#include "claimreport/ReportRecords.h"
 
 #include <QDate>
 

@@ -1,6 +1,6 @@
 #include "motor/PlausibilityWarnings.h"
 
-#include "motor/ReportRecords.h"
+#include "claimreport/ReportRecords.h"
 
 namespace vesk::PlausibilityWarnings {
 

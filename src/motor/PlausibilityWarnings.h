@@ -1,6 +1,6 @@
 #pragma once
 
-#include "motor/DateTexts.h"
+#include "claimreport/DateTexts.h"
 
 #include <QString>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "motor/SavedReportHeader.h"
 
 #include "motor/MotorMode.h"
-#include "motor/ReportRecords.h"
+#include "claimreport/ReportRecords.h"
 #include "platform/db/DbValue.h"
 
 namespace vesk {

@@ -4,7 +4,7 @@
 #include "motor/AttachLetterPage.h"
 #include "motor/EndRemarkPage.h"
 #include "motor/MotorTabs.h"
-#include "motor/ReportHeadingLine.h"
+#include "claimreport/ReportHeadingLine.h"
 #include "particulars/ParticularsDateEditor.h"
 #include "particulars/ParticularsGrid.h"
 #include "particulars/ParticularsRow.h"

@@ -12,7 +12,7 @@
 #include "motor/LetterStore.h"
 #include "motor/MotorTabs.h"
 #include "motor/PlausibilityWarnings.h"
-#include "motor/ReportHeadingLine.h"
+#include "claimreport/ReportHeadingLine.h"
 #include "motor/SpotDamagePage.h"
 #include "particulars/ParticularsGrid.h"
 #include "particulars/ParticularsModel.h"

@@ -1,6 +1,6 @@
-#include "motor/GridRowValue.h"
+#include "claimreport/GridRowValue.h"
 
-#include "motor/DateTexts.h"
+#include "claimreport/DateTexts.h"
 #include "particulars/ParticularsRow.h"
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/NumberText.h"

@@ -1,4 +1,4 @@
-#include "motor/ReportHeadingLine.h"
+#include "claimreport/ReportHeadingLine.h"
 
 #include <QDateEdit>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "motor/OfficeQuery.h"
+#include "claimreport/OfficeQuery.h"
 
 namespace vesk {
 

@@ -1,4 +1,4 @@
-#include "motor/MdiActivation.h"
+#include "claimreport/MdiActivation.h"
 
 #include <QMdiSubWindow>
 

@@ -1,4 +1,4 @@
-#include "motor/PolicyPeriod.h"
+#include "claimreport/PolicyPeriod.h"
 
 namespace vesk {
 

@@ -1,4 +1,4 @@
-#include "motor/DependentList.h"
+#include "claimreport/DependentList.h"
 
 #include "particulars/ParticularsGrid.h"
 #include "particulars/ParticularsList.h"

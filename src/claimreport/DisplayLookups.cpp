@@ -1,8 +1,8 @@
-#include "motor/DisplayLookups.h"
+#include "claimreport/DisplayLookups.h"
 
-#include "motor/DependentList.h"
-#include "motor/MotorFields.h"
-#include "motor/OfficeQuery.h"
+#include "claimreport/DependentList.h"
+#include "claimreport/ReportFields.h"
+#include "claimreport/OfficeQuery.h"
 #include "particulars/ParticularsGrid.h"
 #include "particulars/ParticularsRow.h"
 #include "platform/db/Connection.h"

@@ -1,4 +1,4 @@
-#include "motor/DateTexts.h"
+#include "claimreport/DateTexts.h"
 
 #include "platform/db/DbValue.h"
 #include "platform/grid/GridDate.h"

@@ -1,9 +1,9 @@
-#include "motor/GridLookups.h"
+#include "claimreport/GridLookups.h"
 
 #include "common/AppState.h"
 #include "masters/MasterPicks.h"
-#include "motor/DependentList.h"
-#include "motor/MotorFields.h"
+#include "claimreport/DependentList.h"
+#include "claimreport/ReportFields.h"
 #include "particulars/ParticularsGrid.h"
 #include "particulars/ParticularsRow.h"
 #include "platform/core/Log.h"

@@ -1,4 +1,4 @@
-#include "motor/OfficeFromPolicyNo.h"
+#include "claimreport/OfficeFromPolicyNo.h"
 
 namespace vesk {
 

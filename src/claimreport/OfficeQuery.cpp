@@ -1,4 +1,4 @@
-#include "motor/OfficeQuery.h"
+#include "claimreport/OfficeQuery.h"
 
 #include "masters/CompanyStore.h"
 #include "platform/db/Connection.h"

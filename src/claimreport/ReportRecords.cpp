@@ -1,4 +1,4 @@
-#include "motor/ReportRecords.h"
+#include "claimreport/ReportRecords.h"
 
 #include "motor/MotorMode.h"
 

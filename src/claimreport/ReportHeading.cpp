@@ -1,4 +1,4 @@
-#include "motor/ReportHeading.h"
+#include "claimreport/ReportHeading.h"
 
 #include "common/Numbering.h"
 #include "platform/db/Recordset.h"

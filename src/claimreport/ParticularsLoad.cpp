@@ -1,7 +1,7 @@
-#include "motor/ParticularsLoad.h"
+#include "claimreport/ParticularsLoad.h"
 
-#include "motor/DateTexts.h"
-#include "motor/ReportRecords.h"
+#include "claimreport/DateTexts.h"
+#include "claimreport/ReportRecords.h"
 #include "particulars/ParticularsGrid.h"
 #include "particulars/ParticularsModel.h"
 #include "platform/grid/GridRedrawPause.h"

@@ -1,8 +1,8 @@
-#include "motor/ReportWrite.h"
+#include "claimreport/ReportWrite.h"
 
-#include "motor/GridRowValue.h"
+#include "claimreport/GridRowValue.h"
 #include "motor/MotorMode.h"
-#include "motor/ReportRecords.h"
+#include "claimreport/ReportRecords.h"
 #include "particulars/ParticularsModel.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/VeskError.h"
