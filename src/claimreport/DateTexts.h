@@ -7,7 +7,7 @@
 
 namespace vesk {
 
-// Dates of a motor report as they are typed and shown: "dd/mm/yyyy", with " HH:mm" where a
+// Dates of a report as they are typed and shown: "dd/mm/yyyy", with " HH:mm" where a
 // time of day is kept. Read explicitly, never through the locale.
 namespace DateTexts {
 

@@ -1,8 +1,8 @@
 #include "claimreport/DisplayLookups.h"
 
 #include "claimreport/DependentList.h"
-#include "claimreport/ReportFields.h"
 #include "claimreport/OfficeQuery.h"
+#include "claimreport/ReportFields.h"
 #include "particulars/ParticularsGrid.h"
 #include "particulars/ParticularsRow.h"
 #include "platform/db/Connection.h"
@@ -57,8 +57,8 @@ void Load_DisplayLookups(ParticularsGrid& fg, qint32 officeKey, qint32 modelKey)
 {
     const std::optional<OfficeWithInsurer> office = officeByKey(officeKey);
     const std::optional<ModelOfMake> model = modelByKey(modelKey);
-    const RowPair insurer = pairOf(fg, MotorField::Companycode);
-    const RowPair make = pairOf(fg, MotorField::Makeno);
+    const RowPair insurer = pairOf(fg, ReportField::Companycode);
+    const RowPair make = pairOf(fg, ReportField::Makeno);
     if (office && insurer.parent) {
         fg.setValue(insurer.parent->fieldName(), office->companyName);
         if (insurer.child)

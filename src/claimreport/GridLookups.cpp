@@ -1,9 +1,9 @@
 #include "claimreport/GridLookups.h"
 
-#include "common/AppState.h"
-#include "masters/MasterPicks.h"
 #include "claimreport/DependentList.h"
 #include "claimreport/ReportFields.h"
+#include "common/AppState.h"
+#include "masters/MasterPicks.h"
 #include "particulars/ParticularsGrid.h"
 #include "particulars/ParticularsRow.h"
 #include "platform/core/Log.h"
@@ -39,7 +39,7 @@ private:
 
 bool isDependentKey(const QString& keyField)
 {
-    return keyField == MotorField::Branchautocode || keyField == MotorField::Modlno;
+    return keyField == ReportField::Branchautocode || keyField == ReportField::Modlno;
 }
 
 } // namespace
@@ -52,7 +52,7 @@ void GridLookups::F2InCellEditor(int gridRow)
     if (!row)
         return;
     const bool picks = row->is("Lists") || row->is("Combo");
-    const bool listMaster = row->definition.keyFieldName == MotorField::Combolist;
+    const bool listMaster = row->definition.keyFieldName == ReportField::Combolist;
     if (!picks && !listMaster)
         return;
     {
@@ -76,15 +76,15 @@ void GridLookups::Open_GridLookup(int gridRow)
     const ParticularsRow* above = m_fg.rowAt(gridRow - 1);
     const QString parentKey = above ? above->key : QString();
     MasterPick pick;
-    if (field == MotorField::Companycode) {
+    if (field == ReportField::Companycode) {
         pick = pickCompany(m_window);
-    } else if (field == MotorField::Branchautocode) {
+    } else if (field == ReportField::Branchautocode) {
         pick = pickOffice(m_window, parentKey);
-    } else if (field == MotorField::Makeno) {
+    } else if (field == ReportField::Makeno) {
         pick = pickMake(m_window);
-    } else if (field == MotorField::Modlno) {
+    } else if (field == ReportField::Modlno) {
         pick = pickModel(m_window, parentKey);
-    } else if (field == MotorField::Placeofsurvy) {
+    } else if (field == ReportField::Placeofsurvy) {
         // A place comes back as a value; the place list is not read again.
         pick = pickPlace(m_window);
         if (!pick.value.isEmpty())
@@ -94,7 +94,7 @@ void GridLookups::Open_GridLookup(int gridRow)
     if (!pick.text.isEmpty())
         m_fg.setValue(field, pick.text);
     QVariantList params;
-    if (field == MotorField::Branchautocode || field == MotorField::Modlno)
+    if (field == ReportField::Branchautocode || field == ReportField::Modlno)
         params.append(DependentList::boundKey(parentKey));
     Rebuild_GridRowList(*row, params);
 }
@@ -135,7 +135,7 @@ void GridLookups::Build_DependentList(int gridRow)
     if (!row || !next || !isDependentKey(next->definition.keyFieldName))
         return;
     DependentList::set(m_fg, *next, row->key);
-    const bool officeRow = next->definition.keyFieldName == MotorField::Branchautocode;
+    const bool officeRow = next->definition.keyFieldName == ReportField::Branchautocode;
     const bool holdsOffice = !next->key.isEmpty() || !next->text.isEmpty();
     if (officeRow && holdsOffice && GridList::parse(next->list).indexOfKey(next->key) < 0) {
         const QString field = next->fieldName();

@@ -5,15 +5,15 @@ namespace vesk {
 class ParticularsGrid;
 class Recordset;
 struct ParticularsRow;
-struct ReportRecords;
+class ReportRecords;
 
 // Puts a saved report's stored values into the rows of its particulars grid: each stored
-// row of a known table ("Pol", "SFR", "FIR", "SPR") takes its field's value; a "Combo" row
+// row whose tag names one of the window's records takes its field's value; a "Combo" row
 // its key, a "Memo" row its rich text (and the plain text as its value), a "Dtp" row its date
 // as "dd/mm/yyyy", any other row the value as text.
 namespace ParticularsLoad {
 
-// Every stored row of a known table that holds the report's row; other rows keep the text
+// Every stored row whose record holds the report's row; other rows keep the text
 // the grid was built with. A field its table lacks raises 3265.
 void Load_ParticularsGrid(ParticularsGrid& fg, const ReportRecords& records);
 

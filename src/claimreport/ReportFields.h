@@ -2,9 +2,9 @@
 
 #include <QString>
 
-// Field names of the motor particulars grid's rows that the lookups and the derived rows
+// Field names of the particulars grids' rows that the lookups and the derived rows
 // find by name.
-namespace vesk::MotorField {
+namespace vesk::ReportField {
 
 inline const QString PolicyNo = QStringLiteral("PolicyNo");
 inline const QString Companycode = QStringLiteral("Companycode");
@@ -20,4 +20,4 @@ inline const QString dateofAlltmentofSurvey1 = QStringLiteral("dateofAlltmentofS
 // The key field of the rows whose values the List Master keeps.
 inline const QString Combolist = QStringLiteral("Combolist");
 
-} // namespace vesk::MotorField
+} // namespace vesk::ReportField

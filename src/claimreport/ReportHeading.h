@@ -5,7 +5,7 @@
 
 namespace vesk {
 
-// The identifying values of a motor report (report number, report text, report date and
+// The identifying values of a report (report number, report text, report date and
 // the transaction number) and the window caption that shows them.
 namespace ReportHeading {
 

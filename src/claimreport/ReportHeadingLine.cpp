@@ -60,6 +60,13 @@ ReportHeadingLine::ReportHeadingLine(QWidget* parent) : QWidget(parent)
     connect(m_reportno, &QLineEdit::textChanged, this, &ReportHeadingLine::reportNoChanged);
 }
 
+void ReportHeadingLine::showNumbers(const QDate& date, const QString& reportNo, const QString& reportText)
+{
+    m_reportDate->setDate(date);
+    m_reportno->setText(reportNo);
+    m_reporttext->setText(reportText);
+}
+
 void ReportHeadingLine::addTrailing(QWidget* widget)
 {
     m_layout->addWidget(widget);

@@ -8,7 +8,7 @@ class QLineEdit;
 
 namespace vesk {
 
-// The heading line of a motor report: the report text, the report number (hidden until F2
+// The heading line of a report window: the report text, the report number (hidden until F2
 // in the report text shows it) and the report date; the window adds its buttons at the end.
 class ReportHeadingLine : public QWidget
 {
@@ -20,6 +20,9 @@ public:
     QLineEdit* reportno() const { return m_reportno; }
     QLineEdit* reporttext() const { return m_reporttext; }
     QDateEdit* ReportDate() const { return m_reportDate; }
+
+    // Shows a report's date and numbers.
+    void showNumbers(const QDate& date, const QString& reportNo, const QString& reportText);
 
     // Puts a widget at the right end of the line.
     void addTrailing(QWidget* widget);

@@ -1,32 +1,42 @@
 #include "claimreport/ReportRecords.h"
 
-#include "motor/MotorMode.h"
-
 #include <utility>
 
 namespace vesk {
 
 namespace {
 
-void openRow(Recordset& rs, const QString& table, qint32 transactionno)
+void openReportRow(Recordset& rs, const QString& table, qint32 transactionno)
 {
-    // The table name comes from the fixed list of ReportRecords::open.
+    // The table name comes from the window's declared tables.
     Rssetopen(rs, QStringLiteral("SELECT %1.* FROM %1 WHERE %1.Transactionno = ?").arg(table), {transactionno});
 }
 
 } // namespace
 
-void ReportRecords::open(qint32 transactionno, int policyCode)
+ReportRecords::ReportRecords(QList<RecordTable> tables) : m_tables(std::move(tables))
 {
-    openRow(Rspolicymaster, QStringLiteral("PolicyMaster"), transactionno);
-    openRow(RsSpotFinal, QStringLiteral("SpotFinalRegister"), transactionno);
-    if (MotorMode::isFinal(policyCode)) {
-        RsSpotpage2.close();
-        openRow(RsFinalPage2, QStringLiteral("FinalSheet2"), transactionno);
-    } else {
-        RsFinalPage2.close();
-        openRow(RsSpotpage2, QStringLiteral("SpotSheet2"), transactionno);
+    Q_ASSERT(!m_tables.isEmpty());
+    for (qsizetype i = 0; i < m_tables.size(); ++i)
+        m_records.push_back(std::make_unique<Recordset>());
+}
+
+void ReportRecords::openTags(qint32 transactionno, const QStringList& tags)
+{
+    for (qsizetype i = 0; i < m_tables.size(); ++i) {
+        if (tags.contains(m_tables[i].tag))
+            openReportRow(*m_records[i], m_tables[i].table, transactionno);
+        else
+            m_records[i]->close();
     }
+}
+
+void ReportRecords::openAll(qint32 transactionno)
+{
+    QStringList tags;
+    for (const RecordTable& table : m_tables)
+        tags << table.tag;
+    openTags(transactionno, tags);
 }
 
 Recordset* ReportRecords::byTag(const QString& tag)
@@ -36,23 +46,18 @@ Recordset* ReportRecords::byTag(const QString& tag)
 
 const Recordset* ReportRecords::byTag(const QString& tag) const
 {
-    if (tag == QLatin1String("Pol"))
-        return &Rspolicymaster;
-    if (tag == QLatin1String("SFR"))
-        return &RsSpotFinal;
-    if (tag == QLatin1String("FIR"))
-        return &RsFinalPage2;
-    if (tag == QLatin1String("SPR"))
-        return &RsSpotpage2;
+    for (qsizetype i = 0; i < m_tables.size(); ++i)
+        if (m_tables[i].tag == tag)
+            return m_records[i].get();
     return nullptr;
 }
 
 QList<Recordset*> ReportRecords::openRecords()
 {
     QList<Recordset*> records;
-    for (Recordset* rs : {&Rspolicymaster, &RsSpotFinal, &RsFinalPage2, &RsSpotpage2})
+    for (const std::unique_ptr<Recordset>& rs : m_records)
         if (rs->isOpen())
-            records << rs;
+            records << rs.get();
     return records;
 }
 

@@ -1,7 +1,6 @@
 #include "claimreport/ReportWrite.h"
 
 #include "claimreport/GridRowValue.h"
-#include "motor/MotorMode.h"
 #include "claimreport/ReportRecords.h"
 #include "particulars/ParticularsModel.h"
 #include "platform/core/NumberText.h"
@@ -11,20 +10,18 @@ namespace vesk::ReportWrite {
 
 namespace {
 
-void setHeader(ReportRecords& records, const ReportHeaderValues& header)
+void setHeader(Recordset& policy, const ReportHeaderValues& header)
 {
-    Recordset& policy = records.Rspolicymaster;
     policy.setValue(QStringLiteral("ReportDate"), header.reportDate);
     policy.setValue(QStringLiteral("Reportno"), leadingNumber(header.reportNo));
     policy.setValue(QStringLiteral("Reporttext"), header.reportText);
     policy.setValue(QStringLiteral("Shiftto"), header.shiftto);
     policy.setValue(QStringLiteral("CompID"), 1);
     policy.setValue(QStringLiteral("PolicyCode"), header.policyCode);
-    policy.setValue(QStringLiteral("Remark"), header.remark);
-    policy.setValue(QStringLiteral("Enclose"), header.enclose);
-    records.RsSpotFinal.setValue(QStringLiteral("Plverify"), header.plverify);
-    if (MotorMode::isFinal(header.policyCode) && records.RsFinalPage2.isOpen())
-        records.RsFinalPage2.setValue(QStringLiteral("intdep"), header.intDep);
+    if (header.remark)
+        policy.setValue(QStringLiteral("Remark"), *header.remark);
+    if (header.enclose)
+        policy.setValue(QStringLiteral("Enclose"), *header.enclose);
 }
 
 void setRows(ReportRecords& records, const ParticularsModel& rows)
@@ -47,16 +44,20 @@ void setRows(ReportRecords& records, const ParticularsModel& rows)
 
 } // namespace
 
-void write(ReportRecords& records, const ReportHeaderValues& header, const ParticularsModel& rows)
+void write(ReportRecords& records, const ReportHeaderValues& header, const ParticularsModel& rows,
+           const ReportWriteSteps& steps)
 {
     records.addMissingRows(header.transactionno);
-    setHeader(records, header);
+    Recordset& policy = records.main();
+    setHeader(policy, header);
+    if (steps.ownValues)
+        steps.ownValues(records);
     setRows(records, rows);
-    for (Recordset* rs : {&records.RsSpotFinal, &records.RsFinalPage2, &records.RsSpotpage2})
-        if (rs->isOpen())
+    for (Recordset* rs : records.openRecords())
+        if (rs != &policy)
             rs->update();
-    Recordset& policy = records.Rspolicymaster;
-    policy.setValue(QStringLiteral("Subject"), records.RsSpotFinal.value(QStringLiteral("RegistereNo")));
+    if (steps.beforeMainRow)
+        steps.beforeMainRow(records);
     policy.update();
 }
 

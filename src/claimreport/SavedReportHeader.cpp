@@ -1,14 +1,12 @@
-#include "motor/SavedReportHeader.h"
+#include "claimreport/SavedReportHeader.h"
 
-#include "motor/MotorMode.h"
-#include "claimreport/ReportRecords.h"
 #include "platform/db/DbValue.h"
+#include "platform/db/Recordset.h"
 
 namespace vesk {
 
-SavedReportHeader SavedReportHeader::read(const ReportRecords& records, const QDate& today)
+SavedReportHeader SavedReportHeader::read(const Recordset& policy, const QDate& today)
 {
-    const Recordset& policy = records.Rspolicymaster;
     SavedReportHeader header;
     const QDate stored = dateFromStored(policy.value(QStringLiteral("ReportDate")));
     header.reportDate = stored.isValid() ? stored : today;
@@ -20,14 +18,7 @@ SavedReportHeader SavedReportHeader::read(const ReportRecords& records, const QD
     header.photofolder = policy.text(QStringLiteral("Photofolder"));
     header.enclose = policy.text(QStringLiteral("Enclose"));
     header.remark = policy.text(QStringLiteral("Remark"));
-    const Recordset& page2 = records.RsFinalPage2;
-    if (header.policyCode && MotorMode::isFinal(*header.policyCode) && page2.isOpen() && page2.recordCount() > 0)
-        header.intDep = page2.value(QStringLiteral("intdep")).toInt();
-    const Recordset& vehicle = records.RsSpotFinal;
-    if (vehicle.isOpen() && vehicle.recordCount() > 0) {
-        header.model = vehicle.value(QStringLiteral("Modlno")).toInt();
-        header.plverify = boolFromStored(vehicle.value(QStringLiteral("Plverify")));
-    }
+    header.officeKey = policy.value(QStringLiteral("Branchautocode")).toInt();
     return header;
 }
 

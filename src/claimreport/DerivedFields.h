@@ -9,17 +9,13 @@ namespace vesk {
 
 class ParticularsGrid;
 
-// The rows of the particulars grid that the motor report fills for the user when another
+// The rows of the particulars grid that a report window fills for the user when another
 // row has been given a value. They write the grid's rows only; the save stores them.
 namespace DerivedFields {
 
 // The insurer and office rows from the office whose code begins the policy number, and the
 // office row's list of that insurer's offices. No match changes nothing.
 void Fill_OfficeFromPolicyNo(ParticularsGrid& fg, const QString& policyNo);
-
-// The vehicle particulars of an earlier report of the model into the rows of the same
-// field names (letter case ignored); particulars without a row are passed over.
-void Copy_ModelParticulars(ParticularsGrid& fg, qint32 modelKey);
 
 // The row below the period's start row gets the period's end, or nothing for no start date.
 void Set_PolicyPeriodEnd(ParticularsGrid& fg, int gridRow);

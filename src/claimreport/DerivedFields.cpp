@@ -1,48 +1,27 @@
-#include "motor/DerivedFields.h"
+#include "claimreport/DerivedFields.h"
 
 #include "claimreport/DateTexts.h"
 #include "claimreport/DependentList.h"
-#include "motor/ModelParticulars.h"
-#include "claimreport/ReportFields.h"
 #include "claimreport/OfficeFromPolicyNo.h"
 #include "claimreport/PolicyPeriod.h"
+#include "claimreport/ReportFields.h"
 #include "particulars/ParticularsGrid.h"
 #include "particulars/ParticularsModel.h"
 #include "platform/grid/GridDate.h"
 
 namespace vesk::DerivedFields {
 
-namespace {
-
-// The first row of the field name, letter case ignored.
-const ParticularsRow* rowNamed(const ParticularsModel& rows, const QString& fieldName)
-{
-    for (int i = 0; i < rows.count(); ++i)
-        if (rows.at(i).fieldName().compare(fieldName, Qt::CaseInsensitive) == 0)
-            return &rows.at(i);
-    return nullptr;
-}
-
-} // namespace
-
 void Fill_OfficeFromPolicyNo(ParticularsGrid& fg, const QString& policyNo)
 {
     const std::optional<OfficeWithInsurer> office = OfficeFromPolicyNo(policyNo);
     if (!office)
         return;
-    fg.setKey(MotorField::Companycode, QString::number(office->companyCode));
-    fg.setValue(MotorField::Companycode, office->companyName);
-    fg.setKey(MotorField::Branchautocode, QString::number(office->branchautocode));
-    fg.setValue(MotorField::Branchautocode, office->address);
-    if (const ParticularsRow* officeRow = fg.field(MotorField::Branchautocode))
+    fg.setKey(ReportField::Companycode, QString::number(office->companyCode));
+    fg.setValue(ReportField::Companycode, office->companyName);
+    fg.setKey(ReportField::Branchautocode, QString::number(office->branchautocode));
+    fg.setValue(ReportField::Branchautocode, office->address);
+    if (const ParticularsRow* officeRow = fg.field(ReportField::Branchautocode))
         DependentList::set(fg, *officeRow, QString::number(office->companyCode));
-}
-
-void Copy_ModelParticulars(ParticularsGrid& fg, qint32 modelKey)
-{
-    for (const ModelParticular& particular : ModelParticulars(modelKey))
-        if (const ParticularsRow* row = rowNamed(fg.model(), particular.first))
-            fg.setValue(row->fieldName(), particular.second);
 }
 
 void Set_PolicyPeriodEnd(ParticularsGrid& fg, int gridRow)
@@ -59,7 +38,7 @@ std::optional<VehicleAgeDates> After_DateEdit(ParticularsGrid& fg, int gridRow, 
     if (!row)
         return std::nullopt;
     const QString& field = row->fieldName();
-    if (field == MotorField::PeriodFromdate) {
+    if (field == ReportField::PeriodFromdate) {
         Set_PolicyPeriodEnd(fg, gridRow);
         return std::nullopt;
     }
@@ -68,16 +47,16 @@ std::optional<VehicleAgeDates> After_DateEdit(ParticularsGrid& fg, int gridRow, 
     const QDate picked = DateTexts::dayOf(row->text);
     if (!picked.isValid()) // a date taken out: nothing follows from it
         return std::nullopt;
-    if (field == MotorField::dateofregistration) {
-        fg.setValue(MotorField::MakeModalyear, QStringLiteral("%1").arg(picked.year(), 4, 10, QLatin1Char('0')));
-        const QDate accident = DateTexts::dayOf(fg.valueOf(MotorField::Dateandtimeofaccident));
+    if (field == ReportField::dateofregistration) {
+        fg.setValue(ReportField::MakeModalyear, QStringLiteral("%1").arg(picked.year(), 4, 10, QLatin1Char('0')));
+        const QDate accident = DateTexts::dayOf(fg.valueOf(ReportField::Dateandtimeofaccident));
         if (finalReport && accident.isValid())
             return VehicleAgeDates{accident, picked};
         return std::nullopt;
     }
-    if (field == MotorField::Dateandtimeofaccident && finalReport) {
-        fg.setValue(MotorField::dateofAlltmentofSurvey1, formatGridDate(picked));
-        const QDate registration = DateTexts::dayOf(fg.valueOf(MotorField::dateofregistration));
+    if (field == ReportField::Dateandtimeofaccident && finalReport) {
+        fg.setValue(ReportField::dateofAlltmentofSurvey1, formatGridDate(picked));
+        const QDate registration = DateTexts::dayOf(fg.valueOf(ReportField::dateofregistration));
         if (registration.isValid())
             return VehicleAgeDates{picked, registration};
     }
