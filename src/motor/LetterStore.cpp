@@ -1,8 +1,8 @@
 #include "motor/LetterStore.h"
 
+#include "claimreport/DateTexts.h"
 #include "common/RowWrite.h"
 #include "masters/MasterGrid.h"
-#include "motor/DateTexts.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/Rtf.h"

@@ -1,5 +1,6 @@
 #include "motor/MotorReport.h"
 
+#include "claimreport/BillPrintSections.h"
 #include "common/AppState.h"
 #include "common/ConfirmDialog.h"
 #include "common/GuardedStep.h"
@@ -11,6 +12,7 @@
 #include "motor/PrintPreparation.h"
 #include "platform/core/VeskError.h"
 #include "platform/db/DbValue.h"
+#include "platform/reportengine/Report.h"
 #include "platform/ui/MessageBox.h"
 #include "printing/LayoutCatalog.h"
 #include "printing/ReportLocation.h"
@@ -34,9 +36,9 @@ void MotorReport::Print_report()
     const ErrorSink shown = ErrorSink::shown(PrintPreparation::ErrorTitle, this);
 
     // A failed row test counts as no rows, so its section is suppressed.
-    PrintFactsStore::FeeBillRows rows;
-    runGuarded(shown, [&] { rows = PrintFactsStore::feeBillRows(m_transactionno); });
-    runGuarded(shown, [&] { PrintPreparation::setBillSections(rows.other, rows.travelling, rows.halting); });
+    BillPrintSections::ExpenseRows rows;
+    runGuarded(shown, [&] { rows = BillPrintSections::expenseRows(m_transactionno); });
+    runGuarded(shown, [&] { BillPrintSections::set(rows.other, rows.travelling, rows.halting); });
 
     Recordset& policy = m_records.Rspolicymaster;
     bool hasPolicyRow = false;

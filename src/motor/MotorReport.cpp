@@ -1,11 +1,21 @@
 #include "motor/MotorReport.h"
 
-#include "assessment/AssessmentController.h"
 #include "assessment/AddLessGrid.h"
+#include "assessment/AssessmentController.h"
 #include "assessment/AssessmentPage.h"
 #include "assessment/AssessmentTaxes.h"
 #include "assessment/BillCheckTaxes.h"
 #include "billcheck/BillCheckPage.h"
+#include "claimreport/DependentList.h"
+#include "claimreport/DerivedFields.h"
+#include "claimreport/DisplayLookups.h"
+#include "claimreport/MdiActivation.h"
+#include "claimreport/ParticularsHooks.h"
+#include "claimreport/ParticularsLoad.h"
+#include "claimreport/ReportFields.h"
+#include "claimreport/ReportHeading.h"
+#include "claimreport/ReportHeadingLine.h"
+#include "claimreport/SavedReportHeader.h"
 #include "common/AppState.h"
 #include "common/GuardedStep.h"
 #include "estimateimport/EstimateImportPage.h"
@@ -13,33 +23,25 @@
 #include "feebill/FeeBillProfile.h"
 #include "lossbasis/LossBasisPage.h"
 #include "motor/AttachLetterPage.h"
-#include "motor/DependentList.h"
-#include "motor/DerivedFields.h"
-#include "motor/DisplayLookups.h"
 #include "motor/EndRemarkPage.h"
-#include "motor/GridLookups.h"
 #include "motor/HeadingTextBox.h"
-#include "motor/MdiActivation.h"
 #include "motor/MetalDepByAge.h"
-#include "motor/MotorFields.h"
+#include "motor/ModelParticulars.h"
 #include "motor/MotorMode.h"
 #include "motor/MotorTabs.h"
-#include "motor/ParticularsLoad.h"
-#include "motor/ReportHeading.h"
-#include "motor/ReportHeadingLine.h"
-#include "motor/SavedReportHeader.h"
+#include "motor/SavedVehicleValues.h"
 #include "motor/SpotDamagePage.h"
 #include "particulars/ParticularsGrid.h"
-#include "photos/PhotoTab.h"
-#include "printpreview/PrintPreview.h"
-#include "photos/PhotoTabVariant.h"
 #include "particulars/ParticularsRow.h"
-#include "platform/grid/VeskGrid.h"
+#include "photos/PhotoTab.h"
+#include "photos/PhotoTabVariant.h"
 #include "platform/commandbars/ControlTips.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
+#include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 #include "printing/ReportFonts.h"
+#include "printpreview/PrintPreview.h"
 #include "textservices/RtfFieldConvention.h"
 #include "totals/PaintingPage.h"
 #include "totals/SummaryPage.h"
@@ -199,8 +201,8 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
 
     m_feeBill->setHost({[this] { return m_transactionno; }, [this] { return IsNewReport && !m_rowsWritten; },
                         [this] {
-                            return std::pair{qint32(leadingNumber(m_fg->keyOf(MotorField::Companycode))),
-                                             qint32(leadingNumber(m_fg->keyOf(MotorField::Branchautocode)))};
+                            return std::pair{qint32(leadingNumber(m_fg->keyOf(ReportField::Companycode))),
+                                             qint32(leadingNumber(m_fg->keyOf(ReportField::Branchautocode)))};
                         },
                         [this] { return MotorMode::isFinal(m_policycode); }});
     m_photoTab->setHost({[this] { return m_transactionno; }, [this] { return IsNewReport; },
@@ -224,10 +226,7 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
     });
     connect(m_fg, &ParticularsGrid::clicked, this,
             [this] { setProperty("HelpContextID", MotorMode::helpContext(m_policycode)); });
-    // Queued: the lookup closes the cell editor and shows a master, once the key has left it.
-    connect(m_fg, &ParticularsGrid::lookupRequested, this, [this](int row) { fgLookupRequested(row); },
-            Qt::QueuedConnection);
-    connect(m_fg, &ParticularsGrid::comboPicked, this, [this](int row, const QString&) { fgComboPicked(row); });
+    new ParticularsHooks(*m_fg, this, [this] { return IsGridBusy; });
     connect(m_fg, &ParticularsGrid::editEnded, this, [this](int row) { fgEditEnded(row); });
     connect(m_fg, &ParticularsGrid::dateEdited, this, [this](int row) { After_DateEdit(row); });
     // Last: the grid's own reactions to an edit come before the automatic save.
@@ -289,9 +288,7 @@ void MotorReport::Init_ReportHeading()
     if (open_id <= 0) {
         const ReportHeading::NewReportNumbers numbers =
             ReportHeading::propose(m_shiftto, prefix, QDate::currentDate());
-        m_heading->ReportDate()->setDate(numbers.reportDate);
-        m_heading->reportno()->setText(QString::number(numbers.reportNo));
-        m_heading->reporttext()->setText(numbers.reportText);
+        m_heading->showNumbers(numbers.reportDate, QString::number(numbers.reportNo), numbers.reportText);
         m_transactionno = numbers.transactionno;
         m_proposedReportNo = numbers.reportNo;
         m_proposedReportText = numbers.reportText;
@@ -326,25 +323,21 @@ void MotorReport::Load_SavedReport()
 {
     m_transactionno = open_id;
     m_records.open(m_transactionno, m_policycode);
-    const SavedReportHeader header = SavedReportHeader::read(m_records, QDate::currentDate());
-    m_heading->ReportDate()->setDate(header.reportDate);
-    m_heading->reportno()->setText(header.reportNo);
-    m_heading->reporttext()->setText(header.reportText);
+    const SavedReportHeader header = SavedReportHeader::read(m_records.Rspolicymaster, QDate::currentDate());
+    const SavedVehicleValues vehicle = SavedVehicleValues::read(m_records, header.policyCode.value_or(0));
+    m_heading->showNumbers(header.reportDate, header.reportNo, header.reportText);
     m_shiftto = header.shiftto;
     if (header.policyCode)
         m_policycode = *header.policyCode;
     m_photofolder = header.photofolder;
     m_endRemark->Enclose()->setTextRtf(header.enclose);
-    IntDep = header.intDep;
+    IntDep = vehicle.intDep;
     IsNewReport = false;
     ParticularsLoad::Load_ParticularsGrid(*m_fg, m_records);
     m_endRemark->Remark()->setTextRtf(header.remark);
-    if (header.model)
-        m_model = *header.model;
-    m_fg->setPlVerify(header.plverify);
-    const qint32 officeKey = m_records.Rspolicymaster.recordCount() > 0
-                                 ? m_records.Rspolicymaster.value(QStringLiteral("Branchautocode")).toInt()
-                                 : 0;
+    if (vehicle.model)
+        m_model = *vehicle.model;
+    m_fg->setPlVerify(vehicle.plverify);
     if (!MotorMode::isFinal(m_policycode)) {
         m_spotDamages->Load_SpotGrid();
         m_spotDamages->Set_SpotHeadingList();
@@ -353,7 +346,7 @@ void MotorReport::Load_SavedReport()
     m_feeBill->Init_Bill(m_records.Rspolicymaster);
     if (MotorMode::isFinal(m_policycode))
         Load_FinalAssessment();
-    Load_DisplayLookups(officeKey, header.model.value_or(0));
+    Load_DisplayLookups(header.officeKey, vehicle.model.value_or(0));
 }
 
 void MotorReport::Load_DisplayLookups(qint32 officeKey, qint32 modelKey)
@@ -376,33 +369,16 @@ void MotorReport::Set_MetalDepHeadings()
     m_billCheck->setMetalRate(IntDep);
 }
 
-void MotorReport::fgLookupRequested(int row)
-{
-    if (IsGridBusy)
-        return;
-    runGuarded(QStringLiteral("VESK ERROR"), this, [&] { GridLookups(*m_fg, this).F2InCellEditor(row); });
-}
-
-void MotorReport::fgComboPicked(int row)
-{
-    if (IsGridBusy)
-        return;
-    runLogged(lcUi(), QStringLiteral("Build_DependentList"), [&] { GridLookups(*m_fg, this).Build_DependentList(row); });
-}
-
-// Each reaction's failure is logged and the next one runs.
+// A failure is logged (the frame's reactions run before).
 void MotorReport::fgEditEnded(int row)
 {
     const ParticularsRow* edited = m_fg->rowAt(row);
     if (IsGridBusy || !edited)
         return;
-    if (edited->fieldName() == MotorField::PolicyNo)
-        runLogged(lcUi(), QStringLiteral("Fill_OfficeFromPolicyNo"),
-                  [&] { DerivedFields::Fill_OfficeFromPolicyNo(*m_fg, edited->text); });
     const QVariant model = DependentList::boundKey(edited->key);
-    if (edited->fieldName() == MotorField::Modlno && IsNewReport && !model.isNull())
+    if (edited->fieldName() == ReportField::Modlno && IsNewReport && !model.isNull())
         runLogged(lcUi(), QStringLiteral("Copy_ModelParticulars"),
-                  [&] { DerivedFields::Copy_ModelParticulars(*m_fg, model.toInt()); });
+                  [&] { Copy_ModelParticulars(*m_fg, model.toInt()); });
 }
 
 void MotorReport::After_DateEdit(int row)

@@ -2,7 +2,7 @@
 
 #include "common/ReportWindow.h"
 #include "motor/MotorAssessmentHost.h"
-#include "motor/ReportRecords.h"
+#include "motor/MotorRecords.h"
 
 #include <QDate>
 
@@ -68,7 +68,7 @@ public:
     HeadingTextBox* finalSpotHed() const { return m_finalSpotHed; }
     QPushButton* PushButton5() const { return m_exportToReinspection; }
     QPushButton* cmdExporttoFinal() const { return m_exportToFinal; }
-    ReportRecords& records() { return m_records; }
+    MotorRecords& records() { return m_records; }
     // The assessment's totals and their "Summary" and "Painting Calc." pages.
     TotalsEngine* totals() const { return m_totals; }
     SummaryPage* summaryPage() const { return m_summaryPage; }
@@ -113,9 +113,8 @@ private:
     void showModeControls();
     void Load_DisplayLookups(qint32 officeKey, qint32 modelKey);
     void Set_MetalDepHeadings();
-    // The particulars grid's lookups and the rows derived on entry.
-    void fgLookupRequested(int row);
-    void fgComboPicked(int row);
+    // The rows derived on entry that are the motor report's own (the frame's ParticularsHooks
+    // does the lookups and the rest).
     void fgEditEnded(int row);
     void After_DateEdit(int row);
 
@@ -129,7 +128,6 @@ private:
     void Commit_OpenEditors();
     bool refusedWithoutKey(const QString& fieldName, const QString& message);
     void Save_ReportRecords();
-    void retakeReportNumber(QString& reportNo, QString& reportText);
     void AutoSave_AfterEdit();
     // Steps of the save, inside its transaction; each raises on failure.
     void Save_Letter();       // the open covering letter
@@ -176,7 +174,7 @@ private:
     bool m_loaded = false;
     int m_proposedReportNo = 0; // a new report's proposal, taken again at its first save
     QString m_proposedReportText;
-    ReportRecords m_records;
+    MotorRecords m_records;
 };
 
 } // namespace vesk

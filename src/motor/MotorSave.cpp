@@ -3,29 +3,18 @@
 
 #include "assessment/AssessmentController.h"
 #include "assessment/AssessmentPage.h"
+#include "claimreport/ReportFields.h"
+#include "claimreport/ReportSave.h"
 #include "common/AppState.h"
 #include "common/ConfirmDialog.h"
 #include "common/GuardedStep.h"
-#include "common/Numbering.h"
-#include "common/PhotoFolder.h"
-#include "common/RowWrite.h"
 #include "motor/EndRemarkPage.h"
-#include "motor/MotorFields.h"
 #include "motor/MotorMode.h"
 #include "motor/MotorTabs.h"
 #include "motor/PlausibilityWarnings.h"
-#include "motor/ReportHeading.h"
-#include "motor/ReportHeadingLine.h"
-#include "motor/ReportWrite.h"
 #include "particulars/ParticularsGrid.h"
-#include "platform/core/Log.h"
-#include "platform/core/NumberText.h"
-#include "platform/db/Transaction.h"
 #include "platform/richtext/RichTextBox.h"
-#include "platform/ui/MessageBox.h"
 
-#include <QDateEdit>
-#include <QLineEdit>
 #include <QTabWidget>
 
 #include <QScopedValueRollback>
@@ -35,8 +24,8 @@ namespace vesk {
 void MotorReport::Save_data()
 {
     Commit_OpenEditors();
-    if (refusedWithoutKey(MotorField::Companycode, QStringLiteral("Please Select valid Insurer ")) ||
-        refusedWithoutKey(MotorField::Branchautocode, QStringLiteral("Please Select valid Insurer Address ")))
+    if (refusedWithoutKey(ReportField::Companycode, QStringLiteral("Please Select valid Insurer ")) ||
+        refusedWithoutKey(ReportField::Branchautocode, QStringLiteral("Please Select valid Insurer Address ")))
         return;
     const bool wasBusy = IsGridBusy;
     setGridBusy(true);
@@ -61,41 +50,35 @@ void MotorReport::Commit_OpenEditors()
 
 bool MotorReport::refusedWithoutKey(const QString& fieldName, const QString& message)
 {
-    if (leadingNumber(m_fg->keyOf(fieldName)) != 0)
-        return false;
-    if (StopSaveProgress)
-        StopSaveProgress();
-    messageBox(message, QStringLiteral("VESK "), MsgIcon::Critical, MsgButtons::OkOnly, this);
-    return true;
+    return ReportSave::refusedWithoutKey(*m_fg, fieldName, message, QStringLiteral("VESK "), this);
 }
 
 void MotorReport::Save_ReportRecords()
 {
     const bool firstSave = IsNewReport;
-    const qint32 before = m_transactionno;
-    QString reportNo = m_heading->reportno()->text();
-    QString reportText = m_heading->reporttext()->text();
-    QString folder;
-    try {
-        Transaction tx;
-        if (firstSave) {
-            // Taken again here, so that two windows never store the same numbers.
-            m_transactionno = GetNextTransactionno();
-            retakeReportNumber(reportNo, reportText);
-            m_records.open(m_transactionno, m_policycode);
-        }
-        ReportHeaderValues header;
-        header.transactionno = m_transactionno;
-        header.reportDate = m_heading->ReportDate()->date();
-        header.reportNo = reportNo;
-        header.reportText = reportText;
-        header.shiftto = m_shiftto;
-        header.policyCode = m_policycode;
-        header.remark = m_endRemark->Remark()->textRtf();
-        header.enclose = m_endRemark->Enclose()->textRtf();
-        header.plverify = m_fg->plVerify();
-        header.intDep = IntDep;
-        ReportWrite::write(m_records, header, m_fg->model());
+    ReportSaveJob job{.records = m_records,
+                      .heading = *m_heading,
+                      .rows = m_fg->model(),
+                      .transactionno = m_transactionno,
+                      .isNewReport = IsNewReport,
+                      .proposedReportNo = m_proposedReportNo,
+                      .proposedReportText = m_proposedReportText,
+                      .headingCode = m_policycode,
+                      .openRecords = [this] { m_records.open(m_transactionno, m_policycode); }};
+    job.header.shiftto = m_shiftto;
+    job.header.policyCode = m_policycode;
+    job.header.remark = m_endRemark->Remark()->textRtf();
+    job.header.enclose = m_endRemark->Enclose()->textRtf();
+    job.write.ownValues = [this](ReportRecords&) {
+        m_records.RsSpotFinal.setValue(QStringLiteral("Plverify"), m_fg->plVerify());
+        if (MotorMode::isFinal(m_policycode) && m_records.RsFinalPage2.isOpen())
+            m_records.RsFinalPage2.setValue(QStringLiteral("intdep"), IntDep);
+    };
+    job.write.beforeMainRow = [this](ReportRecords&) {
+        m_records.Rspolicymaster.setValue(QStringLiteral("Subject"),
+                                          m_records.RsSpotFinal.value(QStringLiteral("RegistereNo")));
+    };
+    job.windowSteps = [this, firstSave] {
         // From here the tabs store into the report's rows, also at its first save.
         const QScopedValueRollback<bool> rowsWritten(m_rowsWritten, true);
         Save_Letter();
@@ -106,52 +89,21 @@ void MotorReport::Save_ReportRecords()
         Save_BillCheckTexts();
         Save_Bill();
         Save_LossBasis();
-        // Made once the rows are written; a failure up to the commit leaves no row behind.
-        folder = MakePhotoFolder(MotorMode::isFinal(m_policycode) ? QStringLiteral("Final") : QStringLiteral("Spot"),
-                                 m_transactionno);
-        Recordset& policy = m_records.Rspolicymaster;
-        if (policy.text(QStringLiteral("Photofolder")) != folder)
-            updateRow(policy, [&] { policy.setValue(QStringLiteral("Photofolder"), folder); });
-        tx.commit();
-    } catch (const VeskError&) {
-        // The rows are back as they were: so are the window's number and records.
-        m_transactionno = before;
-        runLogged(lcDb(), QStringLiteral("Reopening a motor report's rows after a failed save"),
-                  [this] { m_records.open(m_transactionno, m_policycode); });
-        throw;
-    }
-    m_photofolder = folder;
-    if (firstSave) {
-        // The caption follows the number while the report is still new.
-        m_heading->reportno()->setText(reportNo);
-        m_heading->reporttext()->setText(reportText);
-        IsNewReport = false;
-        // The assessment's lines go under the number just taken.
-        if (MotorMode::isFinal(m_policycode)) {
-            m_assessment->sheet().Open_Assessment();
-            m_assessment->sheet().Init_AssessmentTab();
-        }
+    };
+    job.photoFolderKind = MotorMode::isFinal(m_policycode) ? QStringLiteral("Final") : QStringLiteral("Spot");
+    m_photofolder = ReportSave::run(job);
+    // The assessment's lines go under the number just taken.
+    if (firstSave && MotorMode::isFinal(m_policycode)) {
+        m_assessment->sheet().Open_Assessment();
+        m_assessment->sheet().Init_AssessmentTab();
     }
     m_model = m_records.RsSpotFinal.value(QStringLiteral("Modlno")).toInt();
 }
 
-void MotorReport::retakeReportNumber(QString& reportNo, QString& reportText)
-{
-    // A number the user changed is stored as typed.
-    if (reportNo != QString::number(m_proposedReportNo) || reportText != m_proposedReportText)
-        return;
-    const int next = GetNextReportNo(m_shiftto);
-    if (next == m_proposedReportNo)
-        return;
-    reportNo = QString::number(next);
-    reportText =
-        ReportHeading::reportText(ReportHeading::reportNoPrefix(m_policycode), next, m_heading->ReportDate()->date());
-}
-
 void MotorReport::AutoSave_AfterEdit()
 {
-    if (!IsAutoSave || m_fg->keyOf(MotorField::Companycode).isEmpty() ||
-        m_fg->keyOf(MotorField::Branchautocode).isEmpty())
+    if (!IsAutoSave || m_fg->keyOf(ReportField::Companycode).isEmpty() ||
+        m_fg->keyOf(ReportField::Branchautocode).isEmpty())
         return;
     runGuarded(QStringLiteral("VESK ERROR"), this, [this] { Save_data(); });
 }

@@ -1,6 +1,6 @@
 #include "motor/PlausibilityWarnings.h"
 
-#include "motor/ReportRecords.h"
+#include "motor/MotorRecords.h"
 
 namespace vesk::PlausibilityWarnings {
 
@@ -30,7 +30,7 @@ void append(QString& warnings, const QString& text)
 
 } // namespace
 
-Facts read(const ReportRecords& records)
+Facts read(const MotorRecords& records)
 {
     const Recordset& vehicle = records.RsSpotFinal;
     const Recordset& policy = records.Rspolicymaster;

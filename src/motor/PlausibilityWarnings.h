@@ -1,13 +1,13 @@
 #pragma once
 
-#include "motor/DateTexts.h"
+#include "claimreport/DateTexts.h"
 
 #include <QString>
 #include <optional>
 
 namespace vesk {
 
-struct ReportRecords;
+class MotorRecords;
 
 // The warnings a saved motor report gets about its driver, registration and dates. They
 // never stop a save: the report is stored first, then the texts are shown together.
@@ -27,7 +27,7 @@ struct Facts
     std::optional<DateTexts::StoredDate> reportDate;    // PolicyMaster.ReportDate
 };
 
-Facts read(const ReportRecords& records);
+Facts read(const MotorRecords& records);
 
 // Completed years from birth to the day (17 until the 18th birthday).
 int completedYears(const QDate& birth, const QDate& day);

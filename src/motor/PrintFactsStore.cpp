@@ -6,7 +6,7 @@ namespace vesk {
 
 namespace {
 
-// table comes from the fixed names below only
+// table comes from the fixed name below only
 bool hasRows(const char* table, qint32 transactionno)
 {
     const QString sql = QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE Transactionno = ?)").arg(QLatin1String(table));
@@ -14,12 +14,6 @@ bool hasRows(const char* table, qint32 transactionno)
 }
 
 } // namespace
-
-PrintFactsStore::FeeBillRows PrintFactsStore::feeBillRows(qint32 transactionno)
-{
-    return {hasRows("other_details", transactionno), hasRows("travelling_details", transactionno),
-            hasRows("halting_details", transactionno)};
-}
 
 bool PrintFactsStore::hasSpotLines(qint32 transactionno)
 {

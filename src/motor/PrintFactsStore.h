@@ -8,14 +8,6 @@ namespace vesk {
 class PrintFactsStore
 {
 public:
-    struct FeeBillRows
-    {
-        bool other = false;
-        bool travelling = false;
-        bool halting = false;
-    };
-
-    static FeeBillRows feeBillRows(qint32 transactionno);
     static bool hasSpotLines(qint32 transactionno);
 };
 

@@ -46,14 +46,6 @@ const QStringList& PrintPreparation::spotLayouts()
     return names;
 }
 
-void PrintPreparation::setBillSections(bool hasOther, bool hasTravelling, bool hasHalting)
-{
-    const QString bill = QStringLiteral("Billreport");
-    suppressIn(bill, QStringLiteral("Section27"), !hasOther);
-    suppressIn(bill, QStringLiteral("Section29"), !hasTravelling);
-    suppressIn(bill, QStringLiteral("Section28"), !hasHalting);
-}
-
 void PrintPreparation::setLossHide(bool hide)
 {
     for (const QString& name : finalLayouts())

@@ -18,9 +18,6 @@ public:
     static const QStringList& finalLayouts();
     static const QStringList& spotLayouts();
 
-    // Billreport's Section27 (other), Section29 (travelling) and Section28 (halting) print
-    // only when the report has such rows.
-    static void setBillSections(bool hasOther, bool hasTravelling, bool hasHalting);
     static void setLossHide(bool hide);
     static void setSpotSections(bool hasSpotLines);
 

@@ -2,6 +2,7 @@
 #include "ModalSteps.h"
 #include "TestLayouts.h"
 #include "assessment/AssessmentPage.h"
+#include "claimreport/BillPrintSections.h"
 #include "common/PrintState.h"
 #include "lossbasis/LossBasisPage.h"
 #include "motor/MotorTabs.h"
@@ -130,7 +131,7 @@ private Q_SLOTS:
 
     void unsavedReportIsRefused()
     {
-        PrintPreparation::setBillSections(true, true, true);
+        BillPrintSections::set(true, true, true);
         MotorReport* window = f.open("MOT");
         f.m_script->clear();
         QVERIFY(!print(window));

@@ -1,11 +1,11 @@
 #include "TestProgramFolder.h"
+#include "claimreport/DerivedFields.h"
+#include "claimreport/ParticularsLoad.h"
+#include "claimreport/ReportHeading.h"
 #include "common/FirstPageDefinitions.h"
-#include "motor/DerivedFields.h"
 #include "motor/MetalDepByAge.h"
+#include "motor/MotorRecords.h"
 #include "motor/MotorTabs.h"
-#include "motor/ParticularsLoad.h"
-#include "motor/ReportHeading.h"
-#include "motor/ReportRecords.h"
 #include "particulars/ParticularsGrid.h"
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/VeskError.h"
@@ -135,7 +135,7 @@ private Q_SLOTS:
         DbCon().execute("INSERT INTO PolicyMaster (Transactionno, INSURED, Companycode, Remark, Claimno) "
                         "VALUES (5, 'R. Kumar', 12, ?, 'C-1')",
                         {QString("{\\rtf1\\ansi Front \\b bumper\\b0\\par}")});
-        ReportRecords records;
+        MotorRecords records;
         records.open(5, 1); // no SpotFinalRegister or FinalSheet2 row
         ParticularsGrid fg(ParticularsPolicy::motor());
         buildGrid(fg, {{"INSURED", "Texts", true, "Pol"},
@@ -165,7 +165,7 @@ private Q_SLOTS:
     void aFieldTheTableLacksStopsTheLoad()
     {
         DbCon().execute("INSERT INTO PolicyMaster (Transactionno) VALUES (5)");
-        ReportRecords records;
+        MotorRecords records;
         records.open(5, 2);
         ParticularsGrid fg(ParticularsPolicy::motor());
         buildGrid(fg, {{"NoSuchField", "Texts", true, "Pol"}});

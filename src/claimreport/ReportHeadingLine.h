@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+class QDateEdit;
+class QHBoxLayout;
+class QLineEdit;
+
+namespace vesk {
+
+// The heading line of a report window: the report text, the report number (hidden until F2
+// in the report text shows it) and the report date; the window adds its buttons at the end.
+class ReportHeadingLine : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ReportHeadingLine(QWidget* parent = nullptr);
+
+    QLineEdit* reportno() const { return m_reportno; }
+    QLineEdit* reporttext() const { return m_reporttext; }
+    QDateEdit* ReportDate() const { return m_reportDate; }
+
+    // Shows a report's date and numbers.
+    void showNumbers(const QDate& date, const QString& reportNo, const QString& reportText);
+
+    // Puts a widget at the right end of the line.
+    void addTrailing(QWidget* widget);
+
+Q_SIGNALS:
+    void reportNoChanged();
+    // A key was released in the report text (after F2 has shown or hidden the number).
+    void reportTextKeyReleased();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* m_reportno;
+    QLineEdit* m_reporttext;
+    QDateEdit* m_reportDate;
+    QHBoxLayout* m_layout;
+};
+
+} // namespace vesk
