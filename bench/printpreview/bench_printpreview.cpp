@@ -3,7 +3,8 @@
 // the summary, a loss basis ticked for printing, and Photo Attach ticked:
 //  1. opening the preview (all four pages) against running the queries of its four layouts
 //     and of the summary's totals and decoding its photographs at the size they print
-//     (goal: at most 3 times, medians of alternating runs);
+//     (goal: at most 3 times, medians of alternating runs; each opening starts without any
+//     photograph kept from the run before);
 //  2. exporting the report page to PDF against the same (goal: at most 3 times);
 //  3. the photo sheet of 80 of those photographs: the preview shown with its first page
 //     painted, then exported to PDF, against decoding the 80 photographs once at the size
@@ -273,6 +274,7 @@ int main(int argc, char** argv)
     const PairedTimes open = alternate(
         runs, [&] { queriesAndPhotos(layouts, photos, photoBox); return -1.0; },
         [&] {
+            report::PictureCache::clear(); // a first opening: no photograph kept from the run before
             PhotoAttachOn = true;
             PrintPreviewMotor window;
             window.Form_Load();
