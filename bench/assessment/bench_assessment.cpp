@@ -2,8 +2,10 @@
 // report window, against the plain SQL a minimal program needs to read those lines (the
 // lines with their sub-group, in sheet order, every column read as text), in alternating
 // runs on one database of an office's 30,000 reports. Then commits an estimate typed into
-// a cell of that sheet, row after row, each until every event it leaves is handled.
-// Goals: the sheet's load at most 3 times its plain SQL; a commit under one frame (16.7 ms).
+// a cell of that sheet, row after row, each until every event it leaves is handled, and the
+// same on a second report of 2,000 lines.
+// Goals: the sheet's load at most 3 times its plain SQL; a commit under one frame (16.7 ms)
+// at 500 lines and under 20 ms at 2,000 lines.
 #include "BenchGoals.h"
 #include "OfficeData.h"
 #include "SavedMotorReport.h"
@@ -32,7 +34,10 @@ namespace {
 
 constexpr qint32 Report = 15001; // a final report in the middle of the office's numbers
 constexpr int Lines = 500;
+constexpr qint32 LongReport = 15004; // a final report with a long assessment
+constexpr int LongLines = 2000;
 constexpr double FrameMs = 1000.0 / 60.0;
+constexpr double LongSheetMs = 20.0;
 
 // The lines of the report's main sheet with their sub-group, in sheet order.
 double plainRead(sqlite3* db, int* rows)
@@ -140,17 +145,30 @@ int main(int argc, char** argv)
             .arg(runs));
     goals.atMost(QStringLiteral("loading the sheet, window / plain SQL"), 1.0 / load.ratio(), 3);
 
-    QList<double> commits;
-    for (int i = 0; i < runs; ++i)
-        commits << commitMs(sheet, grid, 1 + (i * 37) % Lines, 1000 + i);
-    double worst = 0;
-    for (double ms : commits)
-        worst = std::max(worst, ms);
-    goals.note(QStringLiteral("commit of an estimate: median %1 ms, worst %2 ms over %3 rows")
-                   .arg(median(commits), 0, 'f', 2)
-                   .arg(worst, 0, 'f', 2)
-                   .arg(runs));
-    goals.below(QStringLiteral("committing a cell (median)"), median(commits), FrameMs, QStringLiteral("ms"));
-    goals.below(QStringLiteral("committing a cell (worst)"), worst, FrameMs, QStringLiteral("ms"));
+    const auto commitGoals = [&](AssessmentController& on, VeskGrid& in, int lines, double limit) {
+        QList<double> commits;
+        for (int i = 0; i < runs; ++i)
+            commits << commitMs(on, in, 1 + (i * 37) % lines, 1000 + i);
+        double worst = 0;
+        for (double ms : commits)
+            worst = std::max(worst, ms);
+        goals.note(QStringLiteral("%1 lines, commit of an estimate: median %2 ms, worst %3 ms over %4 rows")
+                       .arg(lines)
+                       .arg(median(commits), 0, 'f', 2)
+                       .arg(worst, 0, 'f', 2)
+                       .arg(runs));
+        goals.below(QStringLiteral("committing a cell at %1 lines (median)").arg(lines), median(commits), limit,
+                    QStringLiteral("ms"));
+        goals.below(QStringLiteral("committing a cell at %1 lines (worst)").arg(lines), worst, limit,
+                    QStringLiteral("ms"));
+    };
+    commitGoals(sheet, grid, Lines, FrameMs);
+
+    office.fillAssessment(DbCon(), LongReport, LongLines);
+    SavedMotorReport longReport(LongReport, QSize(1200, 760));
+    longReport.window().C1Tab1()->setCurrentIndex(MotorTabs::Assessment);
+    settle();
+    commitGoals(longReport.window().assessment()->sheet(), *longReport.window().assessment()->AssessmentGrid(),
+                LongLines, LongSheetMs);
     return goals.finish();
 }

@@ -1,7 +1,8 @@
 // 30,000 rows of 7 columns: filled into the shown VeskGrid, then scrolled page by page to
 // the end with every page painted; against a shown QTableView of the same size over a
 // QStandardItemModel and over a plain table model doing the same, in alternating runs.
-// Goal: the grid at most 3 times the QStandardItemModel view (medians).
+// Goal: the grid at most 1.5 times the view over the plain model (medians); the
+// QStandardItemModel view is a note.
 #include "BenchGoals.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/DesignFonts.h"
@@ -156,7 +157,7 @@ int main(int argc, char** argv)
                    .arg(plain.secondMedian(), 0, 'f', 1)
                    .arg(g_pages[2])
                    .arg(runs));
-    goals.atMost(QStringLiteral("time ratio VeskGrid / QStandardItemModel view"), 1.0 / standard.ratio(), 3);
-    goals.note(QStringLiteral("time ratio VeskGrid / plain model view %1").arg(1.0 / plain.ratio(), 0, 'f', 2));
+    goals.note(QStringLiteral("time ratio VeskGrid / QStandardItemModel view %1").arg(1.0 / standard.ratio(), 0, 'f', 2));
+    goals.atMost(QStringLiteral("time ratio VeskGrid / plain model view"), 1.0 / plain.ratio(), 1.5);
     return goals.finish();
 }

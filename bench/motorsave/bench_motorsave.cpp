@@ -1,23 +1,30 @@
-// Opens a saved final report of an office with 30,000 reports into the motor report window
-// and saves it again, against the plain SQL a minimal program needs for the same data: the
-// report's rows read, and the same fields written back in one transaction. The two sides
-// run in alternating runs on the same database.
+// Opens a full saved final report of an office with 30,000 reports (500 assessment lines, 20
+// photo rows, letters, a bill check and a fee bill) into a new, shown motor report window, the
+// window's construction included, and saves it again after a change on the first page, the
+// End Remark and the assessment heading; against the plain SQL a minimal program needs for
+// the same: the report's rows read, and the changed values written in one transaction. The
+// two sides run in alternating runs on the same database.
 // Goals: the window's open and its save each at most 3 times their plain SQL.
 #include "BenchGoals.h"
 #include "OfficeData.h"
 #include "SavedMotorReport.h"
 #include "TestProgramFolder.h"
+#include "motor/EndRemarkPage.h"
+#include "motor/HeadingTextBox.h"
 #include "motor/MotorReport.h"
 #include "particulars/ParticularsGrid.h"
 #include "particulars/ParticularsModel.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqliteHandle.h"
+#include "platform/db/Transaction.h"
+#include "platform/richtext/RichTextBox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMap>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <sqlite3.h>
 
 using namespace vesk;
@@ -26,6 +33,9 @@ using namespace vesk::bench;
 namespace {
 
 constexpr qint32 Report = 15001; // a final report in the middle of the office's numbers
+constexpr int Lines = 500;
+constexpr int PhotoRows = 20;
+constexpr int BillCheckLines = 120;
 
 // The report's tables and the fields the window writes into each.
 using Fields = QMap<QString, QStringList>;
@@ -57,6 +67,34 @@ void readAll(sqlite3* db, const QString& sql, qint64 key)
         for (int c = 0; c < sqlite3_column_count(st); ++c)
             texts << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
     sqlite3_finalize(st);
+}
+
+// What makes the report full beyond its assessment lines: photo rows, two letters, a bill
+// check and a fee bill with its travelling.
+void fillReport(Connection& db)
+{
+    Transaction tx(db);
+    for (int i = 1; i <= PhotoRows; ++i)
+        db.execute("INSERT INTO phototransaction (Transactionno, Pathname, Filename1) VALUES (?, '\\FINAL_15001', ?)",
+                   {Report, QStringLiteral("IMG_%1.jpg").arg(i, 3, 10, QChar('0'))});
+    for (int i = 1; i <= 2; ++i)
+        db.execute("INSERT INTO LetterAtch (Transactionno, LetDate, Tothe, Name, Address, Subject, LetterDesc, Ccto, Tos) "
+                   "VALUES (?, '2020-06-0' || ?, 'The Manager', 'Sri Balaji Motors', 'Station Road, Pune', ?, ?, 'Insured', 'Workshop')",
+                   {Report, i, QStringLiteral("Survey of MH12 AB %1").arg(4400 + i), wordProcessorRtf(i, 4)});
+    for (int i = 1; i <= BillCheckLines; ++i)
+        db.execute("INSERT INTO FinalBillcheck (Subgroupcode, groupcode, srno, PartLabour, NilDep, AssessedXdep, Labour, "
+                   "Transactionno, TaxType, EQty, AQty, Tax1, Tax2, Billno) VALUES (?, ?, ?, ?, 0, ?, ?, ?, ?, '1', '1', 18, 0, 'B-77')",
+                   {i % 3 == 0 ? 2 : 1, i % 3 == 0 ? 2 : 1, i, QStringLiteral("Bill line %1").arg(i), i % 3 == 0 ? 0.0 : 410.0 + i,
+                    i % 3 == 0 ? 220.0 + i : 0.0, Report, i % 3 == 0 ? 3 : 1});
+    db.execute("INSERT INTO SurveyfeeBill (ShowId, Sequence, LeftHeading, Field1, GroupFields, Transactionno, Rs) "
+               "SELECT ShowId, Sequence, LeftHeading, Field1, GroupFields, ?, 500 + ShowId FROM BillShowMaster",
+               {Report});
+    for (int i = 1; i <= 3; ++i)
+        db.execute("INSERT INTO travelling_details (srno, Transactionno, travel_from, travel_date, travel_to, dist_km, "
+                   "mode_of_travel, no_of_visit, per_km, total_amount, person_travelled) "
+                   "VALUES (?, ?, 'Pune', '2020-06-02', 'Hadapsar', 18, 'Car', 1, 8, 144, 'Surveyor')",
+                   {i, Report});
+    tx.commit();
 }
 
 // What a load reads besides the report's rows: the names of its insurer, office and model,
@@ -105,7 +143,9 @@ double plainRead(sqlite3* db, const Fields& fields, QMap<QString, QStringList>* 
             model);
     if (!load.officeList.isEmpty())
         readAll(db, load.officeList, company);
-    readAll(db, QStringLiteral("SELECT * FROM LetterAtch WHERE Transactionno = ?"), Report);
+    for (const char* table : {"LetterAtch", "phototransaction", "FinalBillcheck", "SurveyfeeBill", "travelling_details",
+                              "halting_details", "other_details", "LossAssess"})
+        readAll(db, QStringLiteral("SELECT * FROM %1 WHERE Transactionno = ?").arg(QLatin1String(table)), Report);
     readAll(db, QStringLiteral("SELECT * FROM Assessment WHERE Transactionno = ? ORDER BY groupcode, srno"), Report);
     // A final report's two tax sets and its painting figures.
     for (const char* table : {"AssTaxTran", "FBCTaxTrn", "PaintCalc", "PaintCalcSummary"})
@@ -172,34 +212,81 @@ int main(int argc, char** argv)
     OfficeData office;
     office.fill(folder.databasePath());
     folder.connect();
-    goals.note(QStringLiteral("%1 reports; report %2, a final report").arg(office.reports).arg(Report));
+    office.fillAssessment(DbCon(), Report, Lines);
+    fillReport(DbCon());
+    goals.note(QStringLiteral("%1 reports; report %2, a final report with %3 assessment lines, %4 photo rows, 2 letters, "
+                              "%5 bill-check lines and a fee bill")
+                   .arg(office.reports)
+                   .arg(Report)
+                   .arg(Lines)
+                   .arg(PhotoRows)
+                   .arg(BillCheckLines));
 
-    SavedMotorReport report(Report);
-    MotorReport& window = report.window();
-    window.Save_data(); // adds the second page the office's data lacks
-    const Fields fields = writtenFields(window);
-    int written = 0;
-    for (const QStringList& list : fields)
-        written += int(list.size());
-    goals.note(QStringLiteral("the window writes %1 fields into %2 tables").arg(written).arg(fields.size()));
+    Fields fields;
+    LoadQueries load;
+    {
+        SavedMotorReport first(Report);
+        first.window().Save_data(); // adds the second page the office's data lacks
+        fields = writtenFields(first.window());
+        if (const ParticularsRow* officeRow = first.window().fg()->field(QStringLiteral("Branchautocode")))
+            load.officeList = officeRow->definition.sqlQuery;
+    }
 
     Connection own;
     own.open(folder.databasePath());
     sqlite3* raw = sqliteHandleOf(own.database());
-    LoadQueries load;
-    if (const ParticularsRow* officeRow = window.fg()->field(QStringLiteral("Branchautocode")))
-        load.officeList = officeRow->definition.sqlQuery;
-    QMap<QString, QStringList> values;
-    plainRead(raw, fields, &values, load);
+    plainRead(raw, fields, nullptr, load);
 
+    // The open: a new window made, the report loaded into it and the window shown and painted.
     const PairedTimes open = alternate(
-        runs, [&] { return timeMs([&] { window.Load_SavedReport(); }); },
+        runs,
+        [&] {
+            QElapsedTimer timer;
+            timer.start();
+            auto window = std::make_unique<SavedMotorReport>(Report, QSize(1200, 760));
+            const double ms = double(timer.nsecsElapsed()) / 1e6;
+            window.reset();
+            QCoreApplication::processEvents();
+            return ms;
+        },
         [&] { return plainRead(raw, fields, nullptr, load); });
-    const PairedTimes save = alternate(
-        runs, [&] { return timeMs([&] { window.Save_data(); }); },
-        [&] { return plainWrite(raw, fields, values); });
 
-    goals.note(QStringLiteral("open: window %1 ms, plain SQL %2 ms; save: window %3 ms, plain SQL %4 ms (medians of %5)")
+    // The save: one value changed on the first page, the End Remark and the assessment heading.
+    SavedMotorReport report(Report, QSize(1200, 760));
+    MotorReport& window = report.window();
+    if (!window.fg()->field(QStringLiteral("PlaceofAccident")))
+        return 2;
+    const auto remark = [](int n) {
+        return QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Remark of visit %1.\\par }").arg(n);
+    };
+    int change = 0;
+    const PairedTimes save = alternate(
+        runs,
+        [&] {
+            ++change;
+            window.fg()->setValue(QStringLiteral("PlaceofAccident"), QStringLiteral("Katraj bypass, km %1").arg(change));
+            window.endRemark()->Remark()->setTextRtf(remark(change));
+            window.finalSpotHed()->box()->setPlainText(QStringLiteral("Assessment of loss, visit %1").arg(change));
+            return timeMs([&] { window.Save_data(); });
+        },
+        [&] {
+            const Fields changed{{QStringLiteral("SpotFinalRegister"), {QStringLiteral("PlaceofAccident"), QStringLiteral("FinalSpotHed")}},
+                                 {QStringLiteral("PolicyMaster"), {QStringLiteral("Remark")}}};
+            const QMap<QString, QStringList> values{
+                {QStringLiteral("SpotFinalRegister"),
+                 {QStringLiteral("Katraj bypass, km %1").arg(change), window.finalSpotHed()->box()->textRtf()}},
+                {QStringLiteral("PolicyMaster"), {remark(change)}}};
+            return plainWrite(raw, changed, values);
+        });
+    const QString stored = DbCon().scalar(QStringLiteral("SELECT PlaceofAccident FROM SpotFinalRegister WHERE Transactionno = ?"),
+                                          {Report}).toString();
+    if (stored != QStringLiteral("Katraj bypass, km %1").arg(change)) {
+        std::fprintf(stderr, "the window's save did not store the change: %s\n", qPrintable(stored));
+        return 2;
+    }
+
+    goals.note(QStringLiteral("open (window made, loaded, shown): window %1 ms, plain SQL %2 ms; save of three changes: "
+                              "window %3 ms, plain SQL %4 ms (medians of %5)")
                    .arg(open.firstMedian(), 0, 'f', 2)
                    .arg(open.secondMedian(), 0, 'f', 2)
                    .arg(save.firstMedian(), 0, 'f', 2)

@@ -3,8 +3,13 @@
 // the summary, a loss basis ticked for printing, and Photo Attach ticked:
 //  1. opening the preview (all four pages) against running the queries of its four layouts
 //     and of the summary's totals and decoding its photographs at the size they print
-//     (goal: at most 3 times, medians of alternating runs);
-//  2. exporting the report page to PDF against the same (goal: at most 3 times).
+//     (goal: at most 3 times, medians of alternating runs; each opening starts without any
+//     photograph kept from the run before);
+//  2. exporting the report page to PDF against the same (goal: at most 3 times);
+//  3. the photo sheet of 80 of those photographs: the preview shown with its first page
+//     painted, then exported to PDF, against decoding the 80 photographs once at the size
+//     they print, one after the other (goal: at most 1.5 times). Each preview starts without
+//     any photograph kept from the run before.
 // The first argument is the number of runs of each side (default 3).
 #include "BenchGoals.h"
 #include "CameraPhotos.h"
@@ -18,15 +23,18 @@
 #include "common/PrintState.h"
 #include "lossbasis/LossStore.h"
 #include "masters/MakeModelStore.h"
+#include "photos/PhotoSheet.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/reportengine/Picture.h"
+#include "platform/reportengine/PictureCache.h"
 #include "platform/reportengine/RecordSource.h"
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportViewer.h"
 #include "platform/ui/CommonDialog.h"
 #include "printpreview/PreviewCommands.h"
+#include "printpreview/PrintPreview.h"
 #include "printpreview/PrintPreviewMotor.h"
 #include "settings/LetterheadStore.h"
 #include "totals/TotalsFigures.h"
@@ -53,6 +61,7 @@ namespace {
 constexpr int Report = 1; // a motor final ("MOT") report of the office's data
 constexpr int Lines = 200;
 constexpr int Photos = 20;
+constexpr int SheetPhotos = 80;
 const QString PhotoFolder = QStringLiteral("FINAL_1");
 const QString Layout = QStringLiteral("MotorFinalReportIRDA1");
 
@@ -191,6 +200,36 @@ void checkPrinted(const report::RenderedReport& r)
     }
 }
 
+
+// Decodes each photograph once at the size it prints in a box of that size (twips).
+void decodeAtPrintSize(const QStringList& photos, QSize box)
+{
+    for (const QString& path : photos) {
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        reader.setScaledSize(report::Picture::printPixels(reader.size(), box));
+        if (reader.read().isNull())
+            setupFailed("a photograph cannot be decoded");
+    }
+}
+
+// The photo sheet of the photographs (all ticked, two to a row) shown in the preview until
+// its first page is painted, then exported to PDF through the preview's command.
+int previewAndExportSheet(PrintPreview& window, const QList<SheetPhoto>& ticked, const QString& pdf)
+{
+    report::Report& sheet = PhotoSheet::prepare(Report, ticked);
+    PreviewReport = &sheet;
+    window.Cur_TrnNo = Report;
+    window.Form_Load();
+    window.show();
+    window.CRViewer1()->grab(); // the first page as it shows
+    QApplication::processEvents();
+    CommonDialogScript dialogs;
+    dialogs.answer(pdf);
+    window.execute(PreviewCmd::ExportPdf);
+    return window.CRViewer1()->pageCount();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -207,7 +246,8 @@ int main(int argc, char** argv)
     office.fillAssessment(DbCon(), Report, Lines);
     addFinalReportData();
     test::createPhotoTransactionTable();
-    const QStringList photos = writeCameraPhotos(programPath(QStringLiteral("Photo/") + PhotoFolder), Photos);
+    const QStringList sheetPhotos = writeCameraPhotos(programPath(QStringLiteral("Photo/") + PhotoFolder), SheetPhotos);
+    const QStringList photos = sheetPhotos.mid(0, Photos);
     for (const QString& path : photos)
         test::addPhotoRow(Report, PhotoFolder, QFileInfo(path).fileName());
 
@@ -234,6 +274,7 @@ int main(int argc, char** argv)
     const PairedTimes open = alternate(
         runs, [&] { queriesAndPhotos(layouts, photos, photoBox); return -1.0; },
         [&] {
+            report::PictureCache::clear(); // a first opening: no photograph kept from the run before
             PhotoAttachOn = true;
             PrintPreviewMotor window;
             window.Form_Load();
@@ -270,5 +311,37 @@ int main(int argc, char** argv)
                    .arg(exported.secondMedian(), 0, 'f', 1)
                    .arg(double(QFileInfo(pdf).size()) / (1024.0 * 1024.0), 0, 'f', 2));
     goals.atMost(QStringLiteral("PDF export against its queries and photographs, time ratio"), exported.ratio(), 3);
+
+    QList<SheetPhoto> ticked;
+    for (const QString& path : sheetPhotos)
+        ticked.append({PhotoFolder, QFileInfo(path).fileName()});
+    PrintPreview sheetWindow;
+    sheetWindow.resize(1200, 900);
+    const QSize sheetBox = PhotoSheet::prepare(Report, ticked).object(QStringLiteral("Picture1")).rect().size();
+    const QString sheetPdf = folder.file(QStringLiteral("photos.pdf"));
+    int sheetPages = 0;
+    const PairedTimes sheet = alternate(
+        runs, [&] { decodeAtPrintSize(sheetPhotos, sheetBox); return -1.0; },
+        [&] {
+            report::PictureCache::clear();
+            sheetPages = previewAndExportSheet(sheetWindow, ticked, sheetPdf);
+            return -1.0;
+        });
+    int sheetPictures = 0;
+    for (const report::RenderedPage& page : sheetWindow.CRViewer1()->renderedReport().pages)
+        for (const report::PlacedObject& o : page.objects)
+            sheetPictures += o.kind == report::ObjectKind::Picture && o.picture && !o.picture->image(QSize(8, 8)).isNull() ? 1 : 0;
+    if (sheetPictures != SheetPhotos || !QFileInfo::exists(sheetPdf))
+        setupFailed("the photo sheet did not print every photograph");
+    goals.note(QStringLiteral("photo sheet of %1 photographs (%2 pages, PDF %3 MB): %4 decoded once at print size %5 ms; "
+                              "preview and PDF export %6 ms")
+                   .arg(SheetPhotos)
+                   .arg(sheetPages)
+                   .arg(double(QFileInfo(sheetPdf).size()) / (1024.0 * 1024.0), 0, 'f', 2)
+                   .arg(SheetPhotos)
+                   .arg(sheet.firstMedian(), 0, 'f', 1)
+                   .arg(sheet.secondMedian(), 0, 'f', 1));
+    goals.atMost(QStringLiteral("photo sheet preview plus PDF export against decoding its photographs at print size, time ratio"),
+                 sheet.ratio(), 1.5);
     return goals.finish();
 }

@@ -1,7 +1,8 @@
 // Costs of the report engine with an office's data:
 //  1. a surveyor's photo sheet of a motor final report (insurer, office, 40 photographs as a
-//     camera takes them, two a page) to PDF, against decoding the 40 photographs at full
-//     size, in alternating runs (goal: at most 2 times, medians); its peak memory, measured
+//     camera takes them, two a page) to PDF, against decoding the 40 photographs once at the
+//     size they print, in alternating runs (goal: at most 2 times, medians; each print starts
+//     without any photograph kept from the run before); its peak memory, measured
 //     in a process of its own that only prints (goal: under 250 MB); the PDF's size (goal:
 //     under 10 MB);
 //  2. a 20-page register without photographs to PDF, against a 1-page one (goal: at most 25
@@ -18,6 +19,8 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/db/Connection.h"
 #include "platform/reportengine/LayoutReader.h"
+#include "platform/reportengine/Picture.h"
+#include "platform/reportengine/PictureCache.h"
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportFormatter.h"
 #include "platform/reportengine/ReportOutput.h"
@@ -98,6 +101,7 @@ public:
 // Formats the photo sheet and writes it to a PDF file; gives the page count.
 int printPhotoSheet(const QString& pdf)
 {
+    PictureCache::clear();
     PhotoSheet sheet;
     const RenderedReport r = ReportFormatter(sheet).run();
     if (!r.errors.empty()) {
@@ -134,11 +138,14 @@ ChildPrint printInChild(const QString& home, const QString& pdf)
     return {out.at(0).toDouble(), out.at(1).toDouble(), out.at(2).toInt()};
 }
 
-void decodeFullSize(const QStringList& photos)
+// The photographs decoded once at the size they print in the sheet's picture box.
+void decodeAtPrintSize(const QStringList& photos)
 {
+    const QSize box(8000, 6000); // Picture1 of the layout, in twips
     for (const QString& path : photos) {
         QImageReader reader(path);
         reader.setAutoTransform(true);
+        reader.setScaledSize(Picture::printPixels(reader.size(), box));
         if (reader.read().isNull())
             std::abort();
     }
@@ -193,14 +200,14 @@ int main(int argc, char** argv)
     const PairedTimes photoTimes = alternate(
         runs,
         [&] {
-            decodeFullSize(photos);
+            decodeAtPrintSize(photos);
             return -1.0;
         },
         [&] {
             photoPages = printPhotoSheet(pdf);
             return -1.0;
         });
-    goals.note(QStringLiteral("decoding the %1 photographs at full size: %2 ms; %3 pages with them to PDF: %4 ms")
+    goals.note(QStringLiteral("decoding the %1 photographs at print size: %2 ms; %3 pages with them to PDF: %4 ms")
                    .arg(photos.size())
                    .arg(photoTimes.firstMedian(), 0, 'f', 1)
                    .arg(photoPages)

@@ -2,7 +2,7 @@
 // last, so the whole text is laid out), against a shown QTextEdit given the same content as
 // HTML, in alternating runs. Two texts: the program's own RTF of a survey-report-like
 // document, and RTF as a word processor writes it (font and colour tables, \*\generator,
-// \sa \sl, CRLF line ends, bold runs). Goal: the RTF box at most 2 times the HTML one (medians).
+// \sa \sl, CRLF line ends, bold runs). Goal: the RTF box at most 1 times the HTML one (medians).
 #include "BenchGoals.h"
 #include "OfficeData.h"
 #include "platform/richtext/RichTextBox.h"
@@ -126,7 +126,7 @@ void compare(BenchGoals& goals, const Sample& sample, int runs)
                    .arg(times.secondMedian(), 0, 'f', 1)
                    .arg(median(plain), 0, 'f', 1)
                    .arg(runs));
-    goals.atMost(sample.name + QStringLiteral(": time ratio RTF box / HTML box"), 1.0 / times.ratio(), 2);
+    goals.atMost(sample.name + QStringLiteral(": time ratio RTF box / HTML box"), 1.0 / times.ratio(), 1);
 }
 
 } // namespace

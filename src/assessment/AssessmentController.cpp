@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QElapsedTimer>
 #include <QProgressBar>
+#include <utility>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -356,6 +357,7 @@ bool AssessmentController::Save_AssessmentRow(int row)
         if (!m_rsAssessment.isOpen())
             Open_Assessment();
         const qint64 auttran = AssessmentStore::saveLine(m_rsAssessment, m_host.transactionno(), line);
+        m_changedLines.append(auttran);
         Set_GroupMark(line.groupcode, row);
         if (line.auttran == 0) {
             g.setTextMatrix(row, Autotrn, QString::number(auttran));
@@ -368,6 +370,8 @@ bool AssessmentController::Save_AssessmentRow(int row)
         m_host.saveHeading();
     });
     IsUpdating = false;
+    if (!stored)
+        m_linesUnknown = true; // what the failed save left is read again in full
     Set_AssFindList();
     return stored;
 }
@@ -454,7 +458,8 @@ void AssessmentController::Delete_AssessmentRow(int row)
     runGuarded(ErrorSink::shown(Rules::DeleteErrorTitle, g.window(), QStringLiteral(" : - ")), [&] {
         if (m_c.descrip)
             m_c.descrip->hide();
-        AssessmentStore::deleteLine(m_rsAssessment, qint64(AssessmentCells::amountAt(g, row, Autotrn)));
+        const qint64 auttran = qint64(AssessmentCells::amountAt(g, row, Autotrn));
+        AssessmentStore::deleteLine(m_rsAssessment, auttran);
         AssessmentMarks::Mark_DeletedRow(g, row, false);
         if (g.rows() < 3) {
             // The only row stays as an entry row: it is new again under no sub-group.
@@ -466,7 +471,7 @@ void AssessmentController::Delete_AssessmentRow(int row)
         } else {
             g.removeItem(row);
         }
-        m_host.fillTotals();
+        m_host.linesChanged({auttran});
         g.setFocus();
     });
 }
@@ -815,7 +820,12 @@ void AssessmentController::storeThenTotal(const std::function<void()>& store)
 {
     runGuarded(QStringLiteral("VESK ERROR"), m_c.grid->window(), [&] {
         store();
-        m_host.fillTotals();
+        // The totals follow the lines stored, unless a failed save leaves them unsure.
+        const QList<qint64> lines = std::exchange(m_changedLines, {});
+        if (std::exchange(m_linesUnknown, false))
+            m_host.fillTotals();
+        else
+            m_host.linesChanged(lines);
     });
 }
 

@@ -171,6 +171,9 @@ private:
     int m_commitRow = 0;     // the cell of the commit running
     int m_commitCol = 0;
     bool m_userMoved = false; // the edit ended by a move to another cell
+    // The lines stored since the totals last followed, and whether a save failed meanwhile.
+    QList<qint64> m_changedLines;
+    bool m_linesUnknown = false;
 };
 
 } // namespace vesk

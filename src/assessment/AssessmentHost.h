@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QtGlobal>
 
 namespace vesk {
@@ -28,6 +29,12 @@ public:
     virtual void saveEstimateTotals() = 0;
     // The summary and totals grids from the stored rows.
     virtual void fillTotals() = 0;
+    // The same after the sheet stored or deleted these lines (by Auttran) and nothing else.
+    virtual void linesChanged(const QList<qint64>& auttrans)
+    {
+        Q_UNUSED(auttrans);
+        fillTotals();
+    }
     // A report without a tax set gets its set from the tax kinds before a row takes its tax.
     virtual void saveTaxSet() = 0;
     // An add/less value was stored under its field name: the totals line and the loss basis

@@ -25,6 +25,11 @@ public:
     void saveHeading() override { run(saveHeadingStep); }
     void saveEstimateTotals() override { run(estimateTotalsStep); }
     void fillTotals() override { run(totalsStep); }
+    void linesChanged(const QList<qint64>& auttrans) override
+    {
+        if (linesStep)
+            linesStep(auttrans);
+    }
     void saveTaxSet() override { run(taxSetStep); }
     void addLessStored(const QString& fieldName, double value) override
     {
@@ -35,6 +40,7 @@ public:
     std::function<void()> saveHeadingStep;
     std::function<void()> estimateTotalsStep;
     std::function<void()> totalsStep;
+    std::function<void(const QList<qint64>&)> linesStep;
     std::function<void()> taxSetStep;
     std::function<void(const QString&, double)> addLessStep;
 

@@ -136,6 +136,7 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
         m_feeBill->setTotalsBoxes(estimate, assessed);
     };
     m_assessmentHost.totalsStep = [this] { m_totals->afterSheetChange(); };
+    m_assessmentHost.linesStep = [this](const QList<qint64>& lines) { m_totals->linesChanged(lines); };
     m_assessmentHost.estimateTotalsStep = [this] { m_totals->saveEstimateTotals(); };
     m_lossBasis = new LossBasisPage(m_tabs);
     m_assessmentHost.addLessStep = [this](const QString& field, double value) {

@@ -36,6 +36,14 @@ void TotalsEngine::fill(bool store)
 {
     if (m_host.isNewReport())
         return;
+    m_linesOf = 0; // until the read has succeeded
+    m_lines = LineBuckets(TotalsStore::lines(m_host.transactionno()));
+    m_linesOf = m_host.transactionno();
+    show(store);
+}
+
+void TotalsEngine::show(bool store)
+{
     TotalsSources sources;
     sources.intDep = m_host.intDep();
     sources.rates = TotalsRates::fromFinalSheet2(m_host.finalPage2Record(), applyTaxChoice());
@@ -43,7 +51,7 @@ void TotalsEngine::fill(bool store)
     sources.paintRates = taxes ? PaintRates::fromTaxGrid(*taxes) : PaintRates::fromRates(sources.rates);
     sources.percent = m_painting.percentages();
     sources.addLess = AddLessStore::load(m_host.policyRecord(), m_host.finalPage2Record());
-    const TotalsFigures figures = TotalsFigures::compute(TotalsStore::buckets(m_host.transactionno()), sources);
+    const TotalsFigures figures = TotalsFigures::compute(m_lines.buckets(), sources);
 
     m_totals = figures.totals;
     m_estimates = EstimateTotals::fromBuckets(figures.buckets);
@@ -61,6 +69,33 @@ void TotalsEngine::afterSheetChange()
         return;
     m_estimates.reset();
     fill(true);
+    afterChange();
+}
+
+void TotalsEngine::linesChanged(const QList<qint64>& auttrans)
+{
+    if (m_host.isNewReport())
+        return;
+    const qint32 transactionno = m_host.transactionno();
+    if (m_linesOf == 0 || m_linesOf != transactionno) {
+        afterSheetChange();
+        return;
+    }
+    m_linesOf = 0; // until every line has been read
+    for (qint64 auttran : auttrans) {
+        if (const std::optional<AmountBucket> line = TotalsStore::line(transactionno, auttran))
+            m_lines.set(auttran, *line);
+        else
+            m_lines.remove(auttran);
+    }
+    m_linesOf = transactionno;
+    m_estimates.reset();
+    show(true);
+    afterChange();
+}
+
+void TotalsEngine::afterChange()
+{
     // The estimate totals come from the sums the totals just read.
     if (m_estimates)
         TotalsStore::saveEstimateTotals(m_host.finalPage2Record(), *m_estimates);

@@ -2,9 +2,11 @@
 
 #include "totals/AssessmentTotals.h"
 #include "totals/EstimateTotals.h"
+#include "totals/LineBuckets.h"
 #include "totals/PaintingSummary.h"
 #include "totals/StoredPainting.h"
 
+#include <QList>
 #include <QObject>
 #include <functional>
 #include <optional>
@@ -41,6 +43,9 @@ public:
     void fill(bool store);
     // After a change of the sheet: the totals, and the stored estimate and painting figures.
     void afterSheetChange();
+    // The same after lines of the sheet were stored or deleted: only those lines are read
+    // again, the others are the ones the last full read found.
+    void linesChanged(const QList<qint64>& auttrans);
     // The stored estimate totals per group (Save_EstimateTotals).
     void saveEstimateTotals();
     // An add/less value was stored: its line, the grand total and the net figures follow.
@@ -53,6 +58,8 @@ public:
     const std::optional<AssessmentTotals>& totals() const { return m_totals; }
 
 private:
+    void show(bool store);
+    void afterChange();
     void storePainting(const PaintingSummary::Lines& lines);
     bool applyTaxChoice() const;
 
@@ -60,6 +67,8 @@ private:
     SummaryPage& m_summary;
     PaintingPage& m_painting;
     std::optional<AssessmentTotals> m_totals;
+    LineBuckets m_lines;        // the report's stored lines, as the totals last read them
+    qint32 m_linesOf = 0;       // the report they are of; 0: none read
     std::optional<EstimateTotals> m_estimates; // of the last fill
     StoredPainting m_stored{PaintSheet::Assessment};
 };

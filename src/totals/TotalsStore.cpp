@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/FastQuery.h"
 #include "platform/db/Recordset.h"
+#include "totals/LineBuckets.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -17,6 +18,28 @@ std::optional<double> optionalNumber(const QVariant& v)
     if (v.isNull())
         return std::nullopt;
     return v.toDouble();
+}
+
+const QString LinesSql = QStringLiteral(
+    "SELECT a.Auttran, a.groupcode, a.Subgroupcode, COALESCE(g.SubGroup = ? COLLATE NOCASE, 0), a.Endorsment, "
+    "a.Tax1, a.Tax2, a.Estimated, a.NilDep, a.AssessedXdep, a.Assessed50dep, a.Assessed30dep, a.labour "
+    "FROM Assessment a LEFT JOIN AssesmentGroup2 g ON g.Subgroupcode = a.Subgroupcode WHERE a.Transactionno = ?");
+
+const QString OneLineSql = LinesSql + QStringLiteral(" AND a.Auttran = ?");
+
+// A row of LinesSql.
+AmountBucket lineOf(FastQuery& q)
+{
+    AmountBucket b;
+    b.groupcode = q.value(1).toInt();
+    b.subgroupcode = q.value(2).toInt();
+    b.painting = q.value(3).toInt() != 0;
+    b.endorsement = q.value(4).toInt() != 0;
+    b.tax1 = optionalNumber(q.value(5));
+    b.tax2 = optionalNumber(q.value(6));
+    b.amounts = {q.value(7).toDouble(), q.value(8).toDouble(), q.value(9).toDouble(),
+                 q.value(10).toDouble(), q.value(11).toDouble(), q.value(12).toDouble()};
+    return b;
 }
 
 } // namespace
@@ -41,16 +64,24 @@ std::vector<AmountBucket> readBuckets(FastQuery& q)
 
 std::vector<AmountBucket> buckets(qint32 transactionno)
 {
-    FastQuery q(DbCon(),
-        QStringLiteral("SELECT a.groupcode, a.Subgroupcode, COALESCE(g.SubGroup = ? COLLATE NOCASE, 0) AS painting, "
-                       "a.Endorsment, a.Tax1, a.Tax2, SUM(a.Estimated), SUM(a.NilDep), SUM(a.AssessedXdep), "
-                       "SUM(a.Assessed50dep), SUM(a.Assessed30dep), SUM(a.labour) "
-                       "FROM Assessment a LEFT JOIN AssesmentGroup2 g ON g.Subgroupcode = a.Subgroupcode "
-                       "WHERE a.Transactionno = ? "
-                       "GROUP BY a.groupcode, a.Subgroupcode, painting, a.Endorsment, a.Tax1, a.Tax2 "
-                       "ORDER BY a.groupcode, a.Subgroupcode"),
-        {QStringLiteral("Painting"), transactionno});
-    return readBuckets(q);
+    return LineBuckets(lines(transactionno)).buckets();
+}
+
+std::map<qint64, AmountBucket> lines(qint32 transactionno)
+{
+    FastQuery q(DbCon(), LinesSql, {QStringLiteral("Painting"), transactionno});
+    std::map<qint64, AmountBucket> out;
+    while (q.next())
+        out.emplace(q.value(0).toLongLong(), lineOf(q));
+    return out;
+}
+
+std::optional<AmountBucket> line(qint32 transactionno, qint64 auttran)
+{
+    FastQuery q(DbCon(), OneLineSql, {QStringLiteral("Painting"), transactionno, auttran});
+    if (!q.next())
+        return std::nullopt;
+    return lineOf(q);
 }
 
 std::map<int, double> estimateByGroup(qint32 transactionno)

@@ -5,6 +5,7 @@
 
 #include <QtGlobal>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace vesk {
@@ -20,6 +21,11 @@ namespace TotalsStore {
 // included) summed per group, sub-group, endorsement mark and pair of row taxes. A line
 // whose sub-group no longer exists counts as not painting.
 std::vector<AmountBucket> buckets(qint32 transactionno);
+
+// The same lines one by one, by Auttran, each as a bucket of its own amounts.
+std::map<qint64, AmountBucket> lines(qint32 transactionno);
+// One line of the report as lines() reads it; none when the report stores no such line.
+std::optional<AmountBucket> line(qint32 transactionno, qint64 auttran);
 
 // The buckets of a query whose columns are groupcode, Subgroupcode, painting (0 or 1),
 // Endorsment, Tax1, Tax2 (Null: no rate) and the sums of the estimate and the five classes.

@@ -1,4 +1,5 @@
 #include "MotorFixture.h"
+#include "SheetEditing.h"
 #include "WindowGrab.h"
 #include "assessment/AddLessGrid.h"
 #include "assessment/AssessmentColumns.h"
@@ -13,6 +14,7 @@
 #include "totals/PaintingPage.h"
 #include "totals/SummaryPage.h"
 #include "totals/TotalsEngine.h"
+#include "totals/TotalsFigures.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -93,6 +95,32 @@ class TestMotorTotals : public QObject
         VeskGrid* g = w->paintingPage()->Fgpaintcalc();
         g->setTextMatrix(row, 3, text);
         Q_EMIT g->afterEdit(row, 3, GridEditEnd::Enter);
+    }
+
+
+    // The totals the window shows after its last change, against those of a full read of
+    // every stored line with the same rates: equal to the last bit.
+    static void checkSameAsFullRead(MotorReport* w, const char* step)
+    {
+        TotalsEngine& engine = *w->totals();
+        QVERIFY2(engine.totals(), step);
+        const AssessmentTotals shown = *engine.totals();
+        const auto texts = [](const VeskGrid& g) {
+            QStringList out;
+            for (int r = 0; r < g.rows(); ++r)
+                for (int c = 0; c < g.cols(); ++c)
+                    out << g.textMatrix(r, c);
+            return out;
+        };
+        const QStringList painting = texts(*w->paintingPage()->fgpaintdentsummary());
+        engine.fill(false);
+        const AssessmentTotals full = *engine.totals();
+        for (int row = 1; row <= AssessmentTotals::SumRows; ++row)
+            QVERIFY2(shown.sum[size_t(row)] == full.sum[size_t(row)], qPrintable(QStringLiteral("%1: summary row %2").arg(step).arg(row)));
+        for (int line = 1; line <= TotalLines::Count; ++line)
+            QVERIFY2(shown.line[size_t(line)] == full.line[size_t(line)], qPrintable(QStringLiteral("%1: line %2").arg(step).arg(line)));
+        QVERIFY2(shown.net == full.net && shown.estimateTotal == full.estimateTotal, step);
+        QCOMPARE(texts(*w->paintingPage()->fgpaintdentsummary()), painting);
     }
 
 private Q_SLOTS:
@@ -329,6 +357,73 @@ private Q_SLOTS:
         QCOMPARE(storedAmount("rs", 10), 14570.36f);
         QCOMPARE(storedAmount("Grandtotal", 10), 14570.36f);
         QCOMPARE(page->summaryGrid()->textMatrix(1, 2), QStringLiteral("14570.36"));
+    }
+
+    // A commit reads only its line again; after commits, a new line, sub-group and group
+    // changes, a tax type picked, a delete and a refused amount the totals are still
+    // exactly those of a full read of the report's lines.
+    void commitsKeepTheTotalsOfAFullRead()
+    {
+        insertFinalReport();
+        for (int type = 1; type <= 4; ++type)
+            DbCon().execute(QStringLiteral("INSERT INTO AssTaxTran (Transactionno, TaxType, TaxGroup, TaxDescription, tax1, "
+                                           "tax2) VALUES (?, ?, 'Own', ?, ?, 1.5)"),
+                            {Report, type, QStringLiteral("Own tax %1").arg(type), type * 3.5});
+        MotorReport* w = openReport();
+        QVERIFY(w);
+        showSubTab(w, AssessmentPage::Summary);
+        AssessmentController& sheet = w->assessment()->sheet();
+        VeskGrid& g = *w->assessment()->AssessmentGrid();
+        using namespace AssessmentCol;
+        const QString net = w->summaryPage()->FgGt()->textMatrix(0, 1);
+
+        test::typeIntoCell(g, sheet, 1, Estimate, QStringLiteral("4750.35"));
+        checkSameAsFullRead(w, "an estimate");
+        QVERIFY(w->summaryPage()->FgGt()->textMatrix(0, 2) != QStringLiteral("24544.1"));
+        test::typeIntoCell(g, sheet, 1, Metal, QStringLiteral("4100.15"));
+        checkSameAsFullRead(w, "a metal amount");
+        QVERIFY(w->summaryPage()->FgGt()->textMatrix(0, 1) != net);
+        test::typeIntoCell(g, sheet, 2, Rubber, QStringLiteral("2799.99"));
+        checkSameAsFullRead(w, "a rubber amount");
+
+        const int fog = g.findRow(QStringLiteral("Fog lamp RH"), 1, Particular);
+        test::commitCell(g, sheet, fog, Under, QStringLiteral("Glass"));
+        QCOMPARE(g.textMatrix(fog, Subgroupcode), QStringLiteral("5"));
+        checkSameAsFullRead(w, "another sub-group");
+        const int denting = g.findRow(QStringLiteral("Bonnet denting"), 1, Particular);
+        test::commitCell(g, sheet, denting, Under, QStringLiteral("Painting Labour (Plastic"));
+        QCOMPARE(g.textMatrix(denting, Subgroupcode), QStringLiteral("8"));
+        checkSameAsFullRead(w, "a painting sub-group");
+        const int lamp = g.findRow(QStringLiteral("Head lamp assembly LH"), 1, Particular);
+        test::commitCell(g, sheet, lamp, Under, QStringLiteral("Removing"));
+        QCOMPARE(g.textMatrix(lamp, Groupcode), QStringLiteral("2"));
+        checkSameAsFullRead(w, "another group");
+
+        test::commitCell(g, sheet, 1, TaxType, QStringLiteral("Own tax 3"));
+        QCOMPARE(g.textMatrix(1, TaxType), QStringLiteral("3"));
+        checkSameAsFullRead(w, "a tax type");
+
+        const int entry = g.rows() - 1;
+        test::typeIntoCell(g, sheet, entry, Particular, QStringLiteral("Wiper blade"));
+        test::typeIntoCell(g, sheet, entry, Estimate, QStringLiteral("350.5"));
+        test::typeIntoCell(g, sheet, entry, Metal, QStringLiteral("300.25"));
+        QVERIFY(!g.textMatrix(entry, Autotrn).isEmpty());
+        checkSameAsFullRead(w, "a new line");
+
+        const int windshield = g.findRow(QStringLiteral("Front windshield glass"), 1, Particular);
+        f.m_script->answer(MsgResult::Yes);
+        g.setCurrentCell(windshield, Particular);
+        QTest::keyClick(g.view(), Qt::Key_Delete);
+        QCOMPARE(g.findRow(QStringLiteral("Front windshield glass"), 1, Particular), -1);
+        checkSameAsFullRead(w, "a deleted line");
+
+        // An amount the database cannot hold is refused; the line stays as stored.
+        const int shown = int(f.m_script->shown().size());
+        test::typeIntoCell(g, sheet, 1, Metal, QStringLiteral("9").repeated(60));
+        QVERIFY(f.m_script->shown().size() > shown);
+        checkSameAsFullRead(w, "a refused amount");
+        test::typeIntoCell(g, sheet, 1, Metal, QStringLiteral("4000"));
+        checkSameAsFullRead(w, "the line again");
     }
 
     // A new report's totals stay as designed until it is saved.

@@ -147,6 +147,24 @@ private Q_SLOTS:
         QVERIFY(!ReportFormatter(*layout).run().objectsOf(QStringLiteral("Section20")).empty());
     }
 
+    // The PDF holds the pages the preview shows; after a redraw (a setting changed) the pages
+    // of the redraw.
+    void exportWritesThePagesShown()
+    {
+        auto layout = prepared();
+        ReportViewer viewer;
+        viewer.setReportSource(layout.get());
+        viewer.viewReport();
+        const QString remark = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 %1\\par }");
+        DbCon().execute("UPDATE PolicyMaster SET Remark = ?", {remark.arg(QStringLiteral("Written after the preview."))});
+        const QString pdf = m_folder->file(QStringLiteral("shown.pdf"));
+        viewer.exportToPdf(pdf);
+        QVERIFY(!test::pdfPageTexts(pdf).join('\n').contains(QStringLiteral("Written after the preview.")));
+        viewer.refreshReport();
+        viewer.exportToPdf(pdf);
+        QVERIFY(test::pdfPageTexts(pdf).join('\n').contains(QStringLiteral("Written after the preview.")));
+    }
+
     void viewerPrintsAndExports()
     {
         PhotoAttachOn = true;

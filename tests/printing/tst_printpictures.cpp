@@ -3,6 +3,7 @@
 #include "platform/core/VeskError.h"
 #include "platform/reportengine/LayoutReader.h"
 #include "platform/reportengine/Picture.h"
+#include "platform/reportengine/PictureCache.h"
 #include "platform/reportengine/RenderedReport.h"
 #include "platform/reportengine/ReportErrors.h"
 #include "platform/reportengine/ReportOutput.h"
@@ -188,6 +189,30 @@ private Q_SLOTS:
         const PicturePtr picture = Picture::fromFile(path, QSize(5760, 4320));
         QCOMPARE(picture->size(), QSize(320, 240));
         QCOMPARE(picture->jpeg(), file.readAll());
+    }
+
+    // A photograph printed again from the same unchanged file is the picture decoded the first
+    // time; another box, a changed file or a cache without room decodes anew.
+    void unchangedFileDecodedOnce()
+    {
+        const QString path = photo(QStringLiteral("kept.jpg"), QSize(2400, 1800), 1);
+        const PicturePtr first = Picture::fromFile(path, QSize(5760, 4320));
+        QCOMPARE(Picture::fromFile(path, QSize(5760, 4320)), first);
+        QVERIFY(Picture::fromFile(path, QSize(2880, 2160)) != first);
+        QCOMPARE(quartersOf(first->image()), (QList<Quarter>{Red, Green, Blue, White}));
+
+        writeFile(path, jpeg(storedFor(quarters(QSize(2400, 1800)), 3))); // now upside down, untagged
+        const PicturePtr changed = Picture::fromFile(path, QSize(5760, 4320));
+        QVERIFY(changed != first);
+        QCOMPARE(quartersOf(changed->image()), (QList<Quarter>{White, Blue, Green, Red}));
+
+        const qint64 limit = PictureCache::limit();
+        PictureCache::setLimit(0);
+        PictureCache::clear();
+        const PicturePtr unkept = Picture::fromFile(path, QSize(5760, 4320));
+        QVERIFY(Picture::fromFile(path, QSize(5760, 4320)) != unkept);
+        PictureCache::setLimit(limit);
+        QCOMPARE(PictureCache::limit(), limit);
     }
 
     void otherPicturesKeptWithoutLoss()

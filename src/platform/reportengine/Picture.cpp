@@ -1,6 +1,8 @@
 #include "platform/reportengine/Picture.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/VeskError.h"
+#include "platform/reportengine/PictureCache.h"
 #include "platform/reportengine/ReportErrors.h"
 
 #include <QBuffer>
@@ -8,6 +10,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QThread>
+#include <QThreadPool>
 
 namespace vesk::report {
 
@@ -49,6 +53,79 @@ VeskError invalidPicture(const QString& path)
     return VeskError(ReportErrNo::InvalidPicture, QStringLiteral("Invalid picture: %1").arg(path));
 }
 
+struct Decoded
+{
+    QSize size;
+    Picture::Pixels pixels;
+};
+
+// A file decoded for a box of that size in twips: a photograph as JPEG bytes, its own when
+// it is upright and no larger than it prints; any other picture decoded.
+Decoded decodeFile(const QString& path, QSize boxTwips)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw invalidPicture(path);
+    const QByteArray bytes = file.readAll();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const bool jpeg = reader.format() == "jpeg";
+    QSize natural = reader.size();
+    if (natural.isValid() && swapsSides(reader.transformation()))
+        natural.transpose();
+    const QSize wanted = Picture::printPixels(natural, boxTwips);
+
+    Decoded out;
+    if (jpeg && natural.isValid() && wanted == natural && reader.transformation() == QImageIOHandler::TransformationNone) {
+        // Upright and no larger than it prints: the file's own bytes serve, once they decode.
+        const QImage check = reader.read();
+        if (check.isNull())
+            throw invalidPicture(path);
+        out.size = check.size();
+        out.pixels.jpeg = bytes;
+        return out;
+    }
+    const QImage image = wanted.isValid() ? readScaled(reader, wanted) : reader.read();
+    if (image.isNull())
+        throw invalidPicture(path);
+    out.size = image.size();
+    if (jpeg)
+        out.pixels.jpeg = jpegBytes(image);
+    else
+        out.pixels.image = image;
+    return out;
+}
+
+std::shared_future<Picture::Pixels> ready(Picture::Pixels pixels)
+{
+    std::promise<Picture::Pixels> promise;
+    promise.set_value(std::move(pixels));
+    return promise.get_future().share();
+}
+
+qint64 keptBytes(const Picture& picture)
+{
+    return picture.isPhotograph() ? picture.jpeg().size() : qint64(picture.image().sizeInBytes());
+}
+
+// The workers that decode the report's photographs; stopped before the application goes.
+QThreadPool& decodePool()
+{
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+        qAddPostRoutine([] {
+            decodePool().clear();
+            decodePool().waitForDone();
+        });
+        return p;
+    }();
+    return *pool;
+}
+
 } // namespace
 
 QSize Picture::printPixels(QSize natural, QSize boxTwips)
@@ -66,39 +143,43 @@ std::shared_ptr<const Picture> Picture::fromFile(const QString& path, QSize boxT
 {
     if (!QFileInfo(path).isFile())
         throw VeskError(ReportErrNo::FileNotFound, QStringLiteral("File not found: %1").arg(path));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw invalidPicture(path);
-    const QByteArray bytes = file.readAll();
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    const bool jpeg = reader.format() == "jpeg";
-    QSize natural = reader.size();
-    if (natural.isValid() && swapsSides(reader.transformation()))
-        natural.transpose();
-    const QSize wanted = printPixels(natural, boxTwips);
+    const QString key = PictureCache::keyOf(path, boxTwips);
+    if (PicturePtr kept = PictureCache::find(key))
+        return kept;
 
     auto picture = std::make_shared<Picture>();
-    if (jpeg && natural.isValid() && wanted == natural && reader.transformation() == QImageIOHandler::TransformationNone) {
-        // Upright and no larger than it prints: the file's own bytes serve, once they decode.
-        const QImage check = reader.read();
-        if (check.isNull())
-            throw invalidPicture(path);
-        picture->m_size = check.size();
-        picture->m_jpeg = bytes;
+    QImageReader header(path);
+    header.setAutoTransform(true);
+    QSize natural = header.canRead() ? header.size() : QSize();
+    if (!natural.isValid()) {
+        // Only decoding tells what the file holds.
+        Decoded decoded = decodeFile(path, boxTwips);
+        picture->m_size = decoded.size;
+        picture->m_pixels = ready(std::move(decoded.pixels));
+        PictureCache::insert(key, picture, keptBytes(*picture));
         return picture;
     }
-    const QImage image = wanted.isValid() ? readScaled(reader, wanted) : reader.read();
-    if (image.isNull())
-        throw invalidPicture(path);
-    picture->m_size = image.size();
-    if (jpeg)
-        picture->m_jpeg = jpegBytes(image);
-    else
-        picture->m_image = image;
+    if (swapsSides(header.transformation()))
+        natural.transpose();
+    const QSize wanted = printPixels(natural, boxTwips);
+    const bool jpeg = header.format() == "jpeg";
+    picture->m_size = wanted;
+    auto promise = std::make_shared<std::promise<Pixels>>();
+    picture->m_pixels = promise->get_future().share();
+    decodePool().start([promise, path, boxTwips] {
+        Pixels pixels;
+        try {
+            pixels = decodeFile(path, boxTwips).pixels;
+        } catch (const VeskError& e) {
+            qCWarning(lcReport).noquote() << "Picture" << path << "not decoded:" << e.description();
+        } catch (const std::exception& e) {
+            qCWarning(lcReport).noquote() << "Picture" << path << "not decoded:" << e.what();
+        }
+        promise->set_value(std::move(pixels));
+    });
+    // A photograph is held as JPEG, about a quarter of a byte a pixel; others as pixels.
+    const qint64 pixelsHeld = qint64(wanted.width()) * wanted.height();
+    PictureCache::insert(key, picture, jpeg ? pixelsHeld / 4 : pixelsHeld * 4);
     return picture;
 }
 
@@ -108,7 +189,7 @@ std::shared_ptr<const Picture> Picture::fromImage(const QImage& image)
         return nullptr;
     auto picture = std::make_shared<Picture>();
     picture->m_size = image.size();
-    picture->m_image = image;
+    picture->m_pixels = ready({QByteArray(), image});
     return picture;
 }
 
@@ -116,10 +197,12 @@ QImage Picture::image(QSize atMost) const
 {
     const bool smaller = atMost.isValid() && !atMost.isEmpty()
                          && (atMost.width() < m_size.width() || atMost.height() < m_size.height());
-    if (!isPhotograph())
-        return smaller ? m_image.scaled(atMost, Qt::KeepAspectRatio, Qt::SmoothTransformation) : m_image;
+    const Pixels& p = pixels();
+    if (p.jpeg.isEmpty())
+        return smaller && !p.image.isNull() ? p.image.scaled(atMost, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                            : p.image;
     QBuffer buffer;
-    buffer.setData(m_jpeg);
+    buffer.setData(p.jpeg);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "jpeg");
     if (smaller)

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <future>
 #include <memory>
 
 namespace vesk::report {
@@ -11,7 +12,9 @@ namespace vesk::report {
 // A picture as a report keeps it until output: decoded once at the size it prints (at
 // most PrintDpi of its box, the right way round), then held small. A photograph (a JPEG
 // file) is held as JPEG bytes and decoded only while a page is painted; other pictures
-// (logos, line art) are held decoded and print without loss.
+// (logos, line art) are held decoded and print without loss. A file whose header tells its
+// size is decoded on a worker thread while the report is formatted (its pixels wait for it
+// when they are first asked for), and kept in the PictureCache for the next pass.
 class Picture
 {
 public:
@@ -20,7 +23,8 @@ public:
     static constexpr int PrintDpi = 150;
 
     // Reads a file for a box of that size in twips (an empty box: the file's own size).
-    // A missing file raises 53, one that cannot be decoded 481.
+    // A missing file raises 53, one that is no picture 481; one whose decoding fails once
+    // its header was read prints empty, logged.
     static std::shared_ptr<const Picture> fromFile(const QString& path, QSize boxTwips);
     static std::shared_ptr<const Picture> fromImage(const QImage& image);
 
@@ -29,16 +33,23 @@ public:
     static QSize printPixels(QSize natural, QSize boxTwips);
 
     QSize size() const { return m_size; }
-    bool isPhotograph() const { return !m_jpeg.isEmpty(); }
-    const QByteArray& jpeg() const { return m_jpeg; }
+    bool isPhotograph() const { return !pixels().jpeg.isEmpty(); }
+    const QByteArray& jpeg() const { return pixels().jpeg; }
 
     // The pixels, decoded no larger than `atMost` when one is given (a screen at low zoom).
     QImage image(QSize atMost = QSize()) const;
 
+    struct Pixels
+    {
+        QByteArray jpeg; // a photograph
+        QImage image;    // any other picture
+    };
+
 private:
+    const Pixels& pixels() const { return m_pixels.get(); }
+
     QSize m_size;
-    QByteArray m_jpeg;
-    QImage m_image;
+    std::shared_future<Pixels> m_pixels;
 };
 
 using PicturePtr = std::shared_ptr<const Picture>;

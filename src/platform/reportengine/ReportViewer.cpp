@@ -35,6 +35,7 @@ void ReportViewer::setReportSource(Report* report)
 {
     m_report = report;
     m_rendered = RenderedReport{};
+    m_formatted = false;
     m_page = -1;
     showCurrent();
 }
@@ -42,7 +43,15 @@ void ReportViewer::setReportSource(Report* report)
 void ReportViewer::format()
 {
     const WorkProgress progress(this, QStringLiteral("Preparing the pages ..."));
+    m_formatted = false;
     m_rendered = m_report ? ReportFormatter(*m_report).run() : RenderedReport{};
+    m_formatted = m_report != nullptr;
+}
+
+void ReportViewer::formatUnlessShown()
+{
+    if (!m_formatted)
+        format();
 }
 
 void ReportViewer::viewReport()
@@ -133,14 +142,14 @@ void ReportViewer::printReport(QPrinter& printer)
 
 void ReportViewer::exportToPdf(const QString& path)
 {
-    format();
+    formatUnlessShown();
     writePdf(m_rendered, path, m_report ? m_report->name() : QString());
     showCurrent();
 }
 
 void ReportViewer::exportToRtf(const QString& path)
 {
-    format();
+    formatUnlessShown();
     writeRtf(m_rendered, path);
     showCurrent();
 }

@@ -14,7 +14,9 @@ class ReportPageView;
 
 // The viewer of the preview windows: shows a layout page by page, zooms, redraws (a new
 // formatting pass), prints through the print dialog and exports to PDF and RTF. Every
-// show, redraw, print and export formats the layout again, so its handlers run each time.
+// show, redraw and print formats the layout again, so its handlers run each time; an export
+// writes the pages shown, formatted for the settings as they are (a preview formats again
+// after every change of a setting), and formats only when nothing is shown yet.
 class ReportViewer : public QWidget
 {
     Q_OBJECT
@@ -58,10 +60,12 @@ Q_SIGNALS:
 
 private:
     void format();
+    void formatUnlessShown();
     void showCurrent();
 
     Report* m_report = nullptr;
     RenderedReport m_rendered;
+    bool m_formatted = false; // m_rendered is the last pass of m_report
     int m_page = -1;
     int m_zoom = 100;
     QScrollArea* m_scroll;
