@@ -29,6 +29,7 @@
 #include "platform/ui/DesignFonts.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/WindowFitFilter.h"
 #include "textservices/AutoCorrectLibrary.h"
 #include "textservices/RichTextCommands.h"
 #include "textservices/RtfContextMenus.h"
@@ -104,6 +105,8 @@ MainMenu::MainMenu(QWidget* parent)
         });
     });
     qApp->installEventFilter(this);
+    // Every window the program shows opens inside the screen's available area.
+    qApp->installEventFilter(new WindowFitFilter(this));
     registerCommandWindows();
     registerReportWindows();
     SetSaveTooltip = [this](const QString& text) { Set_SaveTooltip(text); };

@@ -1,6 +1,7 @@
 #include "app/WindowPlacement.h"
 
 #include "app/ProgramSettings.h"
+#include "platform/ui/WindowFit.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -29,8 +30,10 @@ void WindowPlacement::restore(QWidget& window)
 {
     const auto settings = openProgramSettings();
     const QByteArray geometry = settings->value(GeometryKey).toByteArray();
-    if (geometry.isEmpty() || !window.restoreGeometry(geometry))
+    if (geometry.isEmpty() || !window.restoreGeometry(geometry)) {
+        WindowFit::fillAvailableArea(window);
         return;
+    }
     QList<QRect> screens;
     for (const QScreen* s : QGuiApplication::screens())
         screens << s->availableGeometry();
@@ -55,12 +58,7 @@ QRect WindowPlacement::fitOnScreens(const QRect& frame, const QList<QRect>& scre
             best = overlap(frame, s);
             screen = s;
         }
-    if (screen.contains(frame))
-        return frame;
-    QRect out(frame.topLeft(), frame.size().boundedTo(screen.size()));
-    out.moveLeft(std::clamp(out.left(), screen.left(), screen.right() - out.width() + 1));
-    out.moveTop(std::clamp(out.top(), screen.top(), screen.bottom() - out.height() + 1));
-    return out;
+    return WindowFit::fitted(frame, screen);
 }
 
 } // namespace vesk

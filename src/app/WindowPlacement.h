@@ -12,7 +12,8 @@ class WindowPlacement
 {
 public:
     static void save(const QWidget& window);
-    // Restores what was kept; a window kept off every screen comes back onto one.
+    // Restores what was kept; a window kept off every screen comes back onto one. Without a
+    // kept placement (the first start) the window fills the available area, maximised.
     static void restore(QWidget& window);
 
     // The frame moved (and shrunk where needed) to lie inside the first of the screens'

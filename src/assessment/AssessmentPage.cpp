@@ -22,9 +22,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QScrollArea>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vesk {
 
@@ -35,6 +40,17 @@ QWidget* emptyPage(QWidget* parent, const QString& name)
     auto* page = new QWidget(parent);
     page->setObjectName(name);
     return page;
+}
+
+// A sub-tab page that scrolls where the sub-tabs are low, so that it does not take the sheet's room.
+QWidget* scrolling(QWidget* page, QWidget* parent)
+{
+    auto* scroll = new QScrollArea(parent);
+    scroll->setObjectName(page->objectName() + QStringLiteral("Scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    return scroll;
 }
 
 } // namespace
@@ -70,7 +86,7 @@ AssessmentPage::AssessmentPage(AssessmentHost& host, QWidget* parent)
     m_find->setObjectName(QStringLiteral("AssFind"));
     m_find->setEditable(true);
     m_find->setInsertPolicy(QComboBox::NoInsert);
-    m_find->setMinimumWidth(220);
+    m_find->setMinimumWidth(150);
     m_progress->setObjectName(QStringLiteral("ProgressBar1"));
     m_rowDel->setObjectName(QStringLiteral("CmdRowDel"));
     m_groups->setObjectName(QStringLiteral("Command1"));
@@ -88,7 +104,7 @@ AssessmentPage::AssessmentPage(AssessmentHost& host, QWidget* parent)
     auto* addLessTax = new QWidget(m_subTabs);
     addLessTax->setObjectName(QStringLiteral("AddLessTaxPage"));
     m_subTabs->addTab(addLessTax, QStringLiteral("Add/Less /Tax"));
-    m_subTabs->addTab(m_settings, QStringLiteral("Settings"));
+    m_subTabs->addTab(scrolling(m_settings, m_subTabs), QStringLiteral("Settings"));
     m_subTabs->addTab(emptyPage(m_subTabs, QStringLiteral("SummaryPage")), QStringLiteral("Summary"));
     m_subTabs->addTab(emptyPage(m_subTabs, QStringLiteral("PaintingPage")), QStringLiteral("Painting Calc."));
 
@@ -113,7 +129,7 @@ AssessmentPage::AssessmentPage(AssessmentHost& host, QWidget* parent)
     top->addWidget(m_addandumrs);
     top->addSpacing(12);
     top->addWidget(new QLabel(QStringLiteral("Search"), this));
-    top->addWidget(m_find);
+    top->addWidget(m_find, 1);
     top->addWidget(m_progress, 1);
     top->addStretch();
     top->addWidget(m_rowDel);
@@ -123,6 +139,8 @@ AssessmentPage::AssessmentPage(AssessmentHost& host, QWidget* parent)
     auto* hint = new QHBoxLayout;
     hint->addWidget(m_mesg, 1);
     hint->addWidget(m_cellValue, 2);
+    m_top = top;
+    m_hintRow = hint;
 
     auto* texts = new QWidget(this);
     m_textsLayout = new QVBoxLayout(texts);
@@ -140,9 +158,11 @@ AssessmentPage::AssessmentPage(AssessmentHost& host, QWidget* parent)
     m_split = split;
     split->addWidget(m_grid);
     split->addWidget(bottom);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 1);
+    // The sheet takes every line of height the texts and sub-tabs below it can spare.
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 0);
     split->setChildrenCollapsible(false);
+    split->setSizes({1 << 20, 1});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -191,12 +211,15 @@ void AssessmentPage::setHeadingBox(QWidget* box)
 void AssessmentPage::setSubTabPage(SubTab tab, QWidget* page)
 {
     QWidget* old = m_subTabs->widget(tab);
-    if (old == page)
+    if (old == page || (qobject_cast<QScrollArea*>(old) && qobject_cast<QScrollArea*>(old)->widget() == page))
         return;
     const int current = m_subTabs->currentIndex();
     const QString caption = m_subTabs->tabText(tab);
     m_subTabs->removeTab(tab);
-    m_subTabs->insertTab(tab, page, caption);
+    m_subTabs->insertTab(tab, tab == PaintingCalc ? scrolling(page, m_subTabs) : page, caption);
+    // A summary whose figures need more room asks for it again.
+    if (tab == Summary)
+        page->installEventFilter(this);
     m_subTabs->setCurrentIndex(current);
     delete old;
 }
@@ -213,24 +236,73 @@ bool AssessmentPage::taxApplied() const
     return Addtax()->isChecked();
 }
 
-// The summary and painting grids need room to be read at a glance: their sub-tab takes at least
-// half the height and three quarters of the width; the user's own larger split stays.
+// The summary and painting grids need room to be read at a glance: their sub-tab takes the height
+// that shows their page (at most half) and the width that shows their columns whole (all of it
+// where that is less); the user's own larger split stays.
 void AssessmentPage::fitSubTab(int index)
 {
-    if (index != Summary && index != PaintingCalc)
-        return;
-    QList<int> heights = m_split->sizes();
-    const int height = heights.value(0) + heights.value(1);
-    if (heights.size() == 2 && heights[1] < height / 2) {
-        heights = {height - height / 2, height / 2};
-        m_split->setSizes(heights);
-    }
     QList<int> widths = m_bottom->sizes();
     const int width = widths.value(0) + widths.value(1);
-    if (widths.size() == 2 && widths[1] < width * 3 / 4) {
-        widths = {width - width * 3 / 4, width * 3 / 4};
+    if (index != Summary && index != PaintingCalc) {
+        // The heading box beside the other sub-tabs comes back when a summary took its width.
+        const int texts = m_bottom->widget(0)->minimumSizeHint().width();
+        if (widths.size() == 2 && widths[0] < texts && width > 2 * texts)
+            m_bottom->setSizes({width / 4, width - width / 4});
+        return;
+    }
+    QWidget* page = m_subTabs->widget(index);
+    const QSize around(std::max(0, m_subTabs->width() - page->width()), std::max(0, m_subTabs->height() - page->height()));
+    const QSize wanted = page->sizeHint() + around;
+    QList<int> heights = m_split->sizes();
+    const int height = heights.value(0) + heights.value(1);
+    const int low = std::min(height / 2, wanted.height());
+    if (heights.size() == 2 && heights[1] < low) {
+        heights = {height - low, low};
+        m_split->setSizes(heights);
+    }
+    // Room for the grids' upright scroll bars besides.
+    const int wide =
+        std::min(width, std::max(width * 3 / 4, wanted.width() + 2 * style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    if (widths.size() == 2 && widths[1] < wide) {
+        // The heading box gives way entirely where what is left of it would be too narrow.
+        const int texts = width - wide < m_bottom->widget(0)->minimumSizeHint().width() ? 0 : width - wide;
+        widths = {texts, width - texts};
         m_bottom->setSizes(widths);
     }
+}
+
+bool AssessmentPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest && watched == m_subTabs->currentWidget())
+        fitSubTab(m_subTabs->currentIndex());
+    return QWidget::eventFilter(watched, event);
+}
+
+void AssessmentPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeHints();
+}
+
+// The key hint and the echo of the current cell join the row above where it has room for them,
+// so that the sheet gains their line.
+void AssessmentPage::placeHints()
+{
+    constexpr int HintsRoom = 320;
+    const int above = m_hintsAbove ? m_top->sizeHint().width() - m_mesg->sizeHint().width() - m_cellValue->sizeHint().width()
+                                   : m_top->sizeHint().width();
+    const bool fits = width() >= above + HintsRoom;
+    if (fits == m_hintsAbove)
+        return;
+    m_hintsAbove = fits;
+    m_top->removeWidget(m_mesg);
+    m_top->removeWidget(m_cellValue);
+    m_hintRow->removeWidget(m_mesg);
+    m_hintRow->removeWidget(m_cellValue);
+    QHBoxLayout* into = fits ? m_top : m_hintRow;
+    const int at = fits ? m_top->indexOf(m_progress) + 1 : 0;
+    into->insertWidget(at, m_mesg, 1);
+    into->insertWidget(at + 1, m_cellValue, 2);
 }
 
 void AssessmentPage::C1Tab2_Click(int index)

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QHBoxLayout;
 class QComboBox;
 class QLineEdit;
 class QProgressBar;
@@ -56,9 +57,14 @@ public:
     QPushButton* CmdRowDel() const { return m_rowDel; }
     QPushButton* CmdFullScreen() const { return m_fullScreen; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void C1Tab2_Click(int index);
     void fitSubTab(int index);
+    void placeHints();
     void showSheetTexts(bool addendum);
     // Whether the "Apply tax" box is ticked.
     bool taxApplied() const;
@@ -81,6 +87,9 @@ private:
     QTabWidget* m_subTabs;
     QSplitter* m_split = nullptr;
     QSplitter* m_bottom = nullptr;
+    QHBoxLayout* m_top = nullptr;
+    QHBoxLayout* m_hintRow = nullptr;
+    bool m_hintsAbove = false;
     AssessmentSettings* m_settings;
     AddLessGrid* m_addLess;
     AssessmentController* m_sheet;

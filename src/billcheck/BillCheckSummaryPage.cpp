@@ -106,6 +106,7 @@ void BillCheckSummaryPage::showAddLess(const BillCheckTotals& t)
     m_total->setTextMatrix(T::LessLine, TotAssessedCol, amountText(t.line[T::LessLine]));
     m_total->setTextMatrix(T::AddLine, TotAssessedCol, amountText(t.line[T::AddLine]));
     m_grandTotal->setTextMatrix(0, 1, amountText(t.grandTotal));
+    fitSummaryColumns(*m_sum, *m_total, *m_grandTotal);
 }
 
 } // namespace vesk

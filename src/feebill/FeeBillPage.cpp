@@ -58,6 +58,8 @@ QLineEdit* box(const QString& name, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
+    // Room for an amount however narrow the window.
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("9999999")) + 12);
     return edit;
 }
 

@@ -213,11 +213,12 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
                          }});
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 8);
-    layout->setSpacing(6);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(4);
     layout->addWidget(m_heading);
     layout->addWidget(m_tabs, 1);
-    resize(960, 640);
+    // Its design size; a smaller main window fits it into its area.
+    resize(1200, 720);
 
     connect(m_heading, &ReportHeadingLine::reportNoChanged, this, [this] { Set_ReportCaption(); });
     connect(m_heading, &ReportHeadingLine::reportTextKeyReleased, this, [this] { reportTextKeyReleased(); });

@@ -39,6 +39,11 @@ SummaryPage::SummaryPage(QWidget* parent)
     });
 }
 
+QSize SummaryPage::sizeHint() const
+{
+    return summaryPageHint(*this, *m_sum, *m_total);
+}
+
 void SummaryPage::setupSum()
 {
     VeskGrid& g = *m_sum;
@@ -121,6 +126,7 @@ void SummaryPage::showTotals(const AssessmentTotals& t)
 
     m_grandTotal->setTextMatrix(0, 1, amountText(t.net));
     m_grandTotal->setTextMatrix(0, 2, amountText(t.estimateTotal));
+    fitSummaryColumns(*m_sum, *m_total, *m_grandTotal);
 }
 
 } // namespace vesk

@@ -24,6 +24,9 @@ public:
     VeskGrid* fgtotal() const { return m_total; }
     VeskGrid* FgGt() const { return m_grandTotal; }
 
+    // Wide enough for every column of the three grids, high enough for the summary by class.
+    QSize sizeHint() const override;
+
 private:
     void setupSum();
     void setupTotal();

@@ -5,10 +5,62 @@
 #include "totals/ClassAmounts.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QStyle>
+#include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 namespace vesk {
+
+namespace {
+
+// Room on either side of a cell's text.
+constexpr int CellTextPadding = 10;
+// An amount column is at least as wide as a usual large amount; a larger one widens it.
+const QString LargeAmountText = QStringLiteral("99,999.99");
+
+// Each shown column's width in pixels that shows its every text whole.
+std::vector<int> textWidths(const VeskGrid& grid)
+{
+    QFont bold = grid.view()->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    std::vector<int> widths(std::size_t(grid.cols()), 0);
+    for (int col = 0; col < grid.cols(); ++col) {
+        if (grid.colHidden(col))
+            continue;
+        int width = grid.colDataType(col) == GridDataType::Number ? metrics.horizontalAdvance(LargeAmountText) : 0;
+        for (int row = 0; row < grid.rows(); ++row)
+            width = std::max(width, metrics.horizontalAdvance(grid.displayText(row, col)));
+        widths[std::size_t(col)] = width + CellTextPadding;
+    }
+    return widths;
+}
+
+// The grid's width with every shown column whole and room for an upright scroll bar.
+int wholeWidth(const VeskGrid& grid)
+{
+    const QTableView* view = grid.view();
+    int width = 2 * view->frameWidth() + grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (!view->verticalHeader()->isHidden())
+        width += view->verticalHeader()->width();
+    for (int col = 0; col < grid.cols(); ++col)
+        if (!grid.colHidden(col))
+            width += twipsToPixels(grid.colWidth(col));
+    return width;
+}
+
+void applyWidths(VeskGrid& grid, const std::vector<int>& widths)
+{
+    for (int col = 0; col < grid.cols() && col < int(widths.size()); ++col)
+        if (!grid.colHidden(col) && pixelsToTwips(widths[std::size_t(col)]) != grid.colWidth(col))
+            grid.setColWidth(col, pixelsToTwips(widths[std::size_t(col)]));
+}
+
+} // namespace
 
 QString amountText(double amount)
 {
@@ -102,8 +154,32 @@ void setupGrandTotalGrid(VeskGrid& g, const QString& name)
     g.setFixedHeight(twipsToPixels(g.rowHeight(0)) + 6 + g.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
+void fitSummaryColumns(VeskGrid& byClass, VeskGrid& lines, VeskGrid& grandTotal)
+{
+    applyWidths(byClass, textWidths(byClass));
+    std::vector<int> widths = textWidths(lines);
+    const std::vector<int> grand = textWidths(grandTotal);
+    for (std::size_t col = 0; col < widths.size() && col < grand.size(); ++col)
+        widths[col] = std::max(widths[col], grand[col]);
+    applyWidths(lines, widths);
+    applyWidths(grandTotal, widths);
+    lines.setFixedWidth(wholeWidth(lines));
+    grandTotal.setFixedWidth(wholeWidth(lines));
+}
+
+QSize summaryPageHint(const QWidget& page, const VeskGrid& byClass, const VeskGrid& lines)
+{
+    const auto* layout = qobject_cast<const QBoxLayout*>(page.layout());
+    const QMargins margins = layout ? layout->contentsMargins() : QMargins();
+    const int spacing = layout ? layout->spacing() : 0;
+    return {margins.left() + wholeWidth(byClass) + spacing + wholeWidth(lines) + margins.right(),
+            margins.top() + byClass.sizeHint().height() + margins.bottom()};
+}
+
 void layOutSummaryPage(QWidget& page, VeskGrid* byClass, VeskGrid* lines, VeskGrid* grandTotal)
 {
+    fitSummaryColumns(*byClass, *lines, *grandTotal);
+    byClass->view()->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
     right->addWidget(lines, 1);
@@ -111,8 +187,9 @@ void layOutSummaryPage(QWidget& page, VeskGrid* byClass, VeskGrid* lines, VeskGr
     auto* layout = new QHBoxLayout(&page);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(8);
-    layout->addWidget(byClass, 3);
-    layout->addLayout(right, 2);
+    // The lines take the width of their columns, the grid by class the rest.
+    layout->addWidget(byClass, 1);
+    layout->addLayout(right, 0);
 }
 
 } // namespace vesk

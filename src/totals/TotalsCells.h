@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -44,7 +45,14 @@ void setupClassGrid(VeskGrid& grid, const QString& name, const QStringList& head
 void setupGrandTotalGrid(VeskGrid& grid, const QString& name);
 
 // A summary page: the grid by class on the left, the add/less lines above the grand total
-// on the right.
+// on the right. The page asks for the width that shows every column whole.
 void layOutSummaryPage(QWidget& page, VeskGrid* byClass, VeskGrid* lines, VeskGrid* grandTotal);
+
+// The summary grids' shown columns as wide as their widest text, bold or not (an amount column
+// at least as wide as a large amount), the grand total's columns as wide as the lines' above it.
+// The lines and the grand total take the width of their columns.
+void fitSummaryColumns(VeskGrid& byClass, VeskGrid& lines, VeskGrid& grandTotal);
+// A summary page's wish: the width of every column of its grids, the height of the grid by class.
+QSize summaryPageHint(const QWidget& page, const VeskGrid& byClass, const VeskGrid& lines);
 
 } // namespace vesk

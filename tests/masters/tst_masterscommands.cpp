@@ -42,7 +42,8 @@ private Q_SLOTS:
         MessageBoxScript script;
         folder.connect();
         MainMenu main;
-        main.show();
+        // Shown normal, not maximised as at a first start, so that it takes the geometry below.
+        main.showNormal();
         main.setGeometry(QRect(QPoint(40, 30), main.minimumSizeHint().expandedTo(QSize(760, 540))));
         QVERIFY(main.dispatcher().hasAction(id));
 
