@@ -98,6 +98,7 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
     auto* first = page(m_tabs, QStringLiteral("ParticularsPage"));
     m_fg = new ParticularsGrid(ParticularsPolicy::motor(), first);
     m_fg->setObjectName(QStringLiteral("fg"));
+    m_fg->setTableOfTag(&ReportRecords::tableOfTag);
     auto* firstLayout = new QVBoxLayout(first);
     firstLayout->setContentsMargins(0, 4, 0, 0);
     firstLayout->addWidget(m_fg);
@@ -199,8 +200,8 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
 
     m_feeBill->setHost({[this] { return m_transactionno; }, [this] { return IsNewReport && !m_rowsWritten; },
                         [this] {
-                            return std::pair{qint32(leadingNumber(m_fg->keyOf(MotorField::Companycode))),
-                                             qint32(leadingNumber(m_fg->keyOf(MotorField::Branchautocode)))};
+                            return std::pair{wholeOfText(m_fg->keyOf(MotorField::Companycode)),
+                                             wholeOfText(m_fg->keyOf(MotorField::Branchautocode))};
                         },
                         [this] { return MotorMode::isFinal(m_policycode); }});
     m_photoTab->setHost({[this] { return m_transactionno; }, [this] { return IsNewReport; },

@@ -18,15 +18,28 @@ void openRow(Recordset& rs, const QString& table, qint32 transactionno)
 
 void ReportRecords::open(qint32 transactionno, int policyCode)
 {
-    openRow(Rspolicymaster, QStringLiteral("PolicyMaster"), transactionno);
-    openRow(RsSpotFinal, QStringLiteral("SpotFinalRegister"), transactionno);
+    openRow(Rspolicymaster, tableOfTag(QStringLiteral("Pol")), transactionno);
+    openRow(RsSpotFinal, tableOfTag(QStringLiteral("SFR")), transactionno);
     if (MotorMode::isFinal(policyCode)) {
         RsSpotpage2.close();
-        openRow(RsFinalPage2, QStringLiteral("FinalSheet2"), transactionno);
+        openRow(RsFinalPage2, tableOfTag(QStringLiteral("FIR")), transactionno);
     } else {
         RsFinalPage2.close();
-        openRow(RsSpotpage2, QStringLiteral("SpotSheet2"), transactionno);
+        openRow(RsSpotpage2, tableOfTag(QStringLiteral("SPR")), transactionno);
     }
+}
+
+QString ReportRecords::tableOfTag(const QString& tag)
+{
+    if (tag == QLatin1String("Pol"))
+        return QStringLiteral("PolicyMaster");
+    if (tag == QLatin1String("SFR"))
+        return QStringLiteral("SpotFinalRegister");
+    if (tag == QLatin1String("FIR"))
+        return QStringLiteral("FinalSheet2");
+    if (tag == QLatin1String("SPR"))
+        return QStringLiteral("SpotSheet2");
+    return {};
 }
 
 Recordset* ReportRecords::byTag(const QString& tag)

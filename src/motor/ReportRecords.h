@@ -21,6 +21,8 @@ struct ReportRecords
     // exactly); nullptr for another tag.
     Recordset* byTag(const QString& tag);
     const Recordset* byTag(const QString& tag) const;
+    // The table of a particulars row's table tag; empty for another tag.
+    static QString tableOfTag(const QString& tag);
 
     // The open records of the mode: PolicyMaster, SpotFinalRegister, then the second page.
     QList<Recordset*> openRecords();
