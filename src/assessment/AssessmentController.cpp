@@ -133,6 +133,7 @@ void AssessmentController::setupGrid()
         }
         LineTotalsCheck::check(m_host.transactionno(), line);
     });
+    connect(this, &QObject::destroyed, &g, [&g] { g.setTextCheck({}); });
 }
 
 void AssessmentController::readSubGroups()

@@ -1,6 +1,5 @@
 #include "common/NumberCells.h"
 
-#include "platform/core/ErrorNumbers.h"
 #include "platform/core/VeskError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/TypedNumber.h"
@@ -12,14 +11,17 @@
 
 namespace vesk {
 
-const ColumnInfo& columnOf(const QString& table, const QString& column)
+namespace {
+
+// The column of a table of the shared connection; nullptr when the table has none.
+const ColumnInfo* typedColumn(const QString& table, const QString& column)
 {
     const TableInfo& info = DbCon().tableInfo(table);
     const int index = info.indexOf(column);
-    if (index < 0)
-        throw VeskError(ErrNo::FieldNotFound, QStringLiteral("%1 has no field %2.").arg(table, column));
-    return info.column(index);
+    return index < 0 ? nullptr : &info.column(index);
 }
+
+} // namespace
 
 void checkNumberCells(VeskGrid& grid, NumberCellOf cellOf, NumberCellRule rule)
 {
@@ -28,7 +30,10 @@ void checkNumberCells(VeskGrid& grid, NumberCellOf cellOf, NumberCellRule rule)
         if (!cell)
             return GridCheckedText{false, text, {}};
         try {
-            const TypedNumber typed = typedNumber(text, columnOf(cell->table, cell->column), cell->field);
+            const ColumnInfo* column = typedColumn(cell->table, cell->column);
+            if (!column)
+                return GridCheckedText{false, text, {}};
+            const TypedNumber typed = typedNumber(text, *column, cell->field);
             if (rule)
                 rule(row, col, typed.stored);
             return GridCheckedText{false, typed.shown, {}};

@@ -9,7 +9,6 @@
 namespace vesk {
 
 class VeskGrid;
-struct ColumnInfo;
 
 // A grid cell that stores a typed number: the table and column it is stored in, and the
 // field's name as messages give it.
@@ -25,11 +24,9 @@ using NumberCellRule = std::function<void(int row, int col, const QVariant& stor
 
 // Checks every text typed into a cell that cellOf names against its column (typedNumber):
 // the cell keeps the text of the value it will store, or, refused, its old text, and the
-// refusal is shown once the edit has closed. Other cells are left to the grid. A number
-// the column holds must meet the rule too, when there is one.
+// refusal is shown once the edit has closed. Other cells, and cells of a column the table
+// lacks, are left to the grid. A number the column holds must meet the rule too, when
+// there is one.
 void checkNumberCells(VeskGrid& grid, NumberCellOf cellOf, NumberCellRule rule = {});
-
-// The column of a table of the shared connection; throws 3078 / 3265 when there is none.
-const ColumnInfo& columnOf(const QString& table, const QString& column);
 
 } // namespace vesk

@@ -27,17 +27,8 @@ QVariant Get_GridRowValue(const ParticularsRow& row)
         return row.text.isNull() ? QStringLiteral("") : row.text; // an empty text, never Null
     if (row.is("Memo"))
         return row.rtf;
-    if (row.is("Int")) {
-        // A blank is 0; any other text must be one finite number.
-        if (row.text.trimmed().isEmpty())
-            return 0.0;
-        const TextNumber typed = readNumberText(row.text);
-        if (typed.kind == TextNumber::None)
-            refuseRow(row, ErrNo::TypeMismatch, QStringLiteral("\"%1\" is not a number.").arg(row.text.trimmed()));
-        if (typed.kind == TextNumber::BeyondRange)
-            refuseRow(row, ErrNo::Overflow, QStringLiteral("%1 is beyond the range of any number.").arg(row.text.trimmed()));
-        return typed.value;
-    }
+    if (row.is("Int"))
+        return leadingNumber(row.text);
     if (row.is("Dtp")) {
         // One blank is no date either, never the zero date.
         if (row.text.trimmed().isEmpty())

@@ -9,8 +9,7 @@ struct ParticularsRow;
 
 // What a particulars row stores, by its row type (compared exactly): a "Combo" row the
 // leading number of its key, "Texts", "List" and "Lists" their text, "Memo" its rich text,
-// "Int" the number its text holds (blank: 0; no number or one beyond double's range: 13 or
-// 6 naming the row), "Dtp" its date (empty or blanks only: Null; any
+// "Int" the leading number of its text, "Dtp" its date (empty or blanks only: Null; any
 // other text must be a date "dd/mm/yyyy", else 13 naming the row); any other type Null.
 namespace GridRowValue {
 

@@ -94,7 +94,7 @@ ParticularsGrid::ParticularsGrid(const ParticularsPolicy& policy, QWidget* paren
     d->grid->view()->viewport()->installEventFilter(this);
     checkNumberCells(*d->grid, [this](int row, int col) -> std::optional<NumberCell> {
         const ParticularsRow* r = col == Col::Value ? rowAt(row) : nullptr;
-        if (!r || !r->is("Int") || !d->tableOfTag)
+        if (!r || !r->is("Int") || !r->definition.saveData || !d->tableOfTag)
             return std::nullopt;
         const QString table = d->tableOfTag(r->definition.recordsets);
         if (table.isEmpty())
@@ -148,6 +148,7 @@ ParticularsGrid::~ParticularsGrid()
     // Nothing the grid and its overlays report while they go away may reach this object.
     d->grid->view()->viewport()->removeEventFilter(this);
     d->grid->blockSignals(true);
+    d->grid->setTextCheck({});
     d->date->blockSignals(true);
     d->memo->blockSignals(true);
     delete d;
