@@ -29,9 +29,11 @@ target_compile_definitions(vesk_options INTERFACE
 
 # -DVESK_SANITIZE=ON: AddressSanitizer and UndefinedBehaviorSanitizer on every
 # library, test and the program (scripts/test-sanitize builds and runs that).
+# GCC's undefined group leaves out float-cast-overflow (a double beyond the range of
+# the integer it is converted to), so it is asked for by name.
 option(VESK_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(VESK_SANITIZE)
-  set(VESK_SANITIZE_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer
+  set(VESK_SANITIZE_FLAGS -fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
       -fno-sanitize-recover=undefined)
   target_compile_options(vesk_options INTERFACE ${VESK_SANITIZE_FLAGS})
   target_link_options(vesk_options INTERFACE ${VESK_SANITIZE_FLAGS})

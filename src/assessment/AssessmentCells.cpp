@@ -10,11 +10,6 @@ namespace {
 
 using namespace AssessmentCol;
 
-qint32 wholeAt(const VeskGrid& grid, int row, int col)
-{
-    return qint32(leadingNumber(grid.textMatrix(row, col)));
-}
-
 QString amountText(double value)
 {
     return singleText(float(value));
@@ -34,6 +29,29 @@ QString boxText(bool on)
 
 } // namespace
 
+qint32 wholeAt(const VeskGrid& grid, int row, int col)
+{
+    return wholeOfText(grid.textMatrix(row, col));
+}
+
+void checkNumbers(VeskGrid& grid, NumberCellRule rule)
+{
+    checkNumberCells(grid, [&grid](int, int col) -> std::optional<NumberCell> {
+        QString field;
+        switch (col) {
+        case SrNo: field = QStringLiteral("srno"); break;
+        case Estimate: field = QStringLiteral("Estimated"); break;
+        case Glass: field = QStringLiteral("NilDep"); break;
+        case Metal: field = QStringLiteral("AssessedXdep"); break;
+        case Rubber: field = QStringLiteral("Assessed50dep"); break;
+        case Fiber: field = QStringLiteral("Assessed30dep"); break;
+        case Labour: field = QStringLiteral("labour"); break;
+        default: return std::nullopt;
+        }
+        return NumberCell{QStringLiteral("Assessment"), field, grid.textMatrix(0, col).trimmed()};
+    }, std::move(rule));
+}
+
 double amountAt(const VeskGrid& grid, int row, int col)
 {
     return leadingNumber(grid.textMatrix(row, col));
@@ -42,7 +60,7 @@ double amountAt(const VeskGrid& grid, int row, int col)
 AssessmentLine readRow(const VeskGrid& grid, int row)
 {
     AssessmentLine line;
-    line.auttran = qint64(leadingNumber(grid.textMatrix(row, Autotrn)));
+    line.auttran = grid.textMatrix(row, Autotrn).trimmed().toLongLong();
     line.srno = wholeAt(grid, row, SrNo);
     line.partLabour = grid.textMatrix(row, Particular);
     line.remark = grid.displayText(row, Remark);

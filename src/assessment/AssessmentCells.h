@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assessment/AssessmentLine.h"
+#include "common/NumberCells.h"
 
 namespace vesk {
 
@@ -17,6 +18,15 @@ AssessmentLine readRow(const VeskGrid& grid, int row);
 // Writes a stored line into a row: class amounts of 0 or less as empty cells, the boxes as
 // "True" / "False"; columns 20, 21, 22 and 26 are left empty.
 void writeRow(VeskGrid& grid, int row, const AssessmentLine& line);
+
+// A whole number a cell holds (its leading number), range-checked: 6 naming the text when
+// it lies outside 32 bits.
+qint32 wholeAt(const VeskGrid& grid, int row, int col);
+
+// Numbers typed into the serial and amount cells are stored exactly or refused, naming the
+// column (checkNumberCells).
+// rule: what a typed number must meet besides (checkNumberCells).
+void checkNumbers(VeskGrid& grid, NumberCellRule rule);
 
 // The amount a cell holds (its leading number).
 double amountAt(const VeskGrid& grid, int row, int col);

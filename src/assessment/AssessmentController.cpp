@@ -6,6 +6,7 @@
 #include "assessment/AssessmentHost.h"
 #include "assessment/AssessmentMarks.h"
 #include "assessment/AssessmentRules.h"
+#include "assessment/LineTotalsCheck.h"
 #include "assessment/AssessmentSettings.h"
 #include "assessment/RowTax.h"
 #include "common/KeyHandling.h"
@@ -115,6 +116,25 @@ void AssessmentController::setupGrid()
     }
     g.setAllowUserResizing(true);
     g.setTabBehavior(GridTabBehavior::Cells);
+    // A stored line's new amount must leave the report's totals within their fields.
+    AssessmentCells::checkNumbers(g, [this](int row, int col, const QVariant& stored) {
+        if (m_host.isNewReport() || m_host.transactionno() == 0 || col == SrNo)
+            return;
+        VeskGrid& grid = *m_c.grid;
+        AssessmentLine line = AssessmentCells::readRow(grid, row);
+        const double value = stored.toDouble();
+        switch (col) {
+        case Estimate: line.estimated = value; break;
+        case Glass: line.nilDep = value; break;
+        case Metal: line.assessedXdep = value; break;
+        case Rubber: line.assessed50dep = value; break;
+        case Fiber: line.assessed30dep = value; break;
+        case Labour: line.labour = value; break;
+        default: return;
+        }
+        LineTotalsCheck::check(m_host.transactionno(), line);
+    });
+    connect(this, &QObject::destroyed, &g, [&g] { g.setTextCheck({}); });
 }
 
 void AssessmentController::readSubGroups()
@@ -354,6 +374,7 @@ bool AssessmentController::Save_AssessmentRow(int row)
     line.modlno = m_host.model();
     line.addedDum = m_addendum;
     const bool stored = runGuarded(ErrorSink::shown(Rules::SaveErrorTitle, g.window(), QStringLiteral(":-")), [&] {
+        LineTotalsCheck::check(m_host.transactionno(), line);
         if (!m_rsAssessment.isOpen())
             Open_Assessment();
         const qint64 auttran = AssessmentStore::saveLine(m_rsAssessment, m_host.transactionno(), line);
@@ -381,8 +402,8 @@ void AssessmentController::Set_NextSrno(int row)
     VeskGrid& g = *m_c.grid;
     if (row < 1 || !g.textMatrix(row, Autotrn).isEmpty())
         return;
-    const qint32 group = qint32(AssessmentCells::amountAt(g, row, Groupcode));
-    const qint32 subgroup = qint32(AssessmentCells::amountAt(g, row, Subgroupcode));
+    const qint32 group = AssessmentCells::wholeAt(g, row, Groupcode);
+    const qint32 subgroup = AssessmentCells::wholeAt(g, row, Subgroupcode);
     if (group <= 0 || subgroup <= 0)
         return;
     const int serial = Rules::nextSerial(AssessmentStore::highestSerial(m_host.transactionno(), subgroup));
@@ -402,7 +423,7 @@ void writeTax(VeskGrid& g, int row, const TaxRow& tax)
 void AssessmentController::Set_RowTax(int row)
 {
     VeskGrid& g = *m_c.grid;
-    const qint32 key = qint32(AssessmentCells::amountAt(g, row, Under));
+    const qint32 key = AssessmentCells::wholeAt(g, row, Under);
     if (key == 0)
         return;
     readSubGroups();
@@ -426,7 +447,7 @@ void AssessmentController::Set_RowTax(int row)
 void AssessmentController::Set_RowTaxRates(int row)
 {
     VeskGrid& g = *m_c.grid;
-    const qint32 type = qint32(AssessmentCells::amountAt(g, row, TaxType));
+    const qint32 type = AssessmentCells::wholeAt(g, row, TaxType);
     if (const auto tax = AssessmentStore::reportTax(m_host.transactionno(), type))
         writeTax(g, row, *tax);
 }
@@ -436,7 +457,7 @@ void AssessmentController::Set_DefaultRowTax(int row)
     VeskGrid& g = *m_c.grid;
     if (AssessmentCells::amountAt(g, row, TaxType) > 0 || !AssessmentStore::hasTaxSet(m_host.transactionno()))
         return;
-    const int group = int(AssessmentCells::amountAt(g, row, Groupcode));
+    const int group = AssessmentCells::wholeAt(g, row, Groupcode);
     if (const auto tax = AssessmentStore::reportTax(m_host.transactionno(), Rules::defaultTaxType(group)))
         writeTax(g, row, *tax);
 }
@@ -446,7 +467,7 @@ void AssessmentController::Delete_AssessmentRow(int row)
     VeskGrid& g = *m_c.grid;
     if (row < 1 || row >= g.rows() || g.textMatrix(row, Autotrn).isEmpty())
         return;
-    const int group = int(AssessmentCells::amountAt(g, row, Groupcode));
+    const int group = AssessmentCells::wholeAt(g, row, Groupcode);
     AssessmentMarks::Mark_DeletedRow(g, row, true);
     const MsgResult answer =
         messageBox(Rules::deleteQuestion(group), Rules::DeleteTitle, MsgIcon::Question, MsgButtons::YesNo, g.window(),
@@ -511,7 +532,7 @@ void AssessmentController::Prepare_NewRow()
     g.setTextMatrix(last, Qty, QStringLiteral("1"));
     g.setTextMatrix(last, KO, QStringLiteral("False"));
     g.setTextMatrix(last, Del, QStringLiteral("False"));
-    Set_GroupMark(int(AssessmentCells::amountAt(g, last, Groupcode)), last);
+    Set_GroupMark(AssessmentCells::wholeAt(g, last, Groupcode), last);
     Set_DefaultRowTax(last);
 }
 
@@ -576,7 +597,7 @@ void AssessmentController::Commit_AssessmentCell(int row)
             break;
         }
         if (LastEditKey == KeyCode::Return) {
-            moveTo(row, Rules::columnAfterEstimate(int(AssessmentCells::amountAt(g, row, Groupcode))), false);
+            moveTo(row, Rules::columnAfterEstimate(AssessmentCells::wholeAt(g, row, Groupcode)), false);
             Fill_AssessedFromEstimate(row);
             return;
         }
@@ -690,7 +711,7 @@ void AssessmentController::Fill_AssessedFromEstimate(int row)
     VeskGrid& g = *m_c.grid;
     if (!m_settings.isTicked(AssessmentSettings::AutoAccept) || g.row() != row)
         return;
-    const int target = Rules::acceptedEstimateColumn(int(AssessmentCells::amountAt(g, row, Groupcode)), g.col());
+    const int target = Rules::acceptedEstimateColumn(AssessmentCells::wholeAt(g, row, Groupcode), g.col());
     if (target < 0 || !Is_RowUnassessed(row) || g.isChecked(row, Del))
         return;
     g.setTextMatrix(row, target, g.textMatrix(row, Estimate));

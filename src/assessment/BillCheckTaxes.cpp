@@ -89,7 +89,7 @@ void BillCheckTaxes::Set_FbcRowTax(int row)
     if (!m_billCheckGrid)
         return;
     const RowTax::Columns cols = RowTax::billcheckColumns();
-    const qint32 type = qint32(roundHalfEven(leadingNumber(m_billCheckGrid->textMatrix(row, cols.type))));
+    const qint32 type = wholeOfText(m_billCheckGrid->textMatrix(row, cols.type));
     if (const auto tax = TaxStore::billcheckTax(m_host.transactionno(), type))
         RowTax::writeRates(*m_billCheckGrid, row, cols, *tax);
 }

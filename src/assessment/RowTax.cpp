@@ -48,10 +48,10 @@ void Set_AssRowTax(VeskGrid& grid, int row, qint32 transactionno)
     using namespace AssessmentCol;
     if (TaxStore::assessmentSet(transactionno).isEmpty())
         return;
-    if (qint32(leadingNumber(grid.textMatrix(row, TaxType))) == 0)
+    if (wholeOfText(grid.textMatrix(row, TaxType)) == 0)
         grid.setTextMatrix(row, TaxType, leadingNumber(grid.textMatrix(row, Groupcode)) == 1 ? QStringLiteral("1")
                                                                                               : QStringLiteral("2"));
-    const qint32 type = qint32(leadingNumber(grid.textMatrix(row, TaxType)));
+    const qint32 type = wholeOfText(grid.textMatrix(row, TaxType));
     if (const auto tax = TaxStore::assessmentTax(transactionno, type))
         writeRates(grid, row, assessmentColumns(), *tax);
 }

@@ -88,12 +88,12 @@ TaxRow TaxGrid::rowAt(int row) const
 {
     const VeskGrid& g = *m_grid;
     TaxRow kind;
-    kind.taxType = qint32(leadingNumber(g.textMatrix(row, TypeCol)));
+    kind.taxType = wholeOfText(g.textMatrix(row, TypeCol));
     kind.group = g.textMatrix(row, GroupCol);
     kind.description = g.textMatrix(row, HeadingCol);
     kind.tax1 = leadingNumber(g.textMatrix(row, Tax1Col));
     kind.tax2 = leadingNumber(g.textMatrix(row, Tax2Col));
-    kind.id = qint64(leadingNumber(g.textMatrix(row, LastCol)));
+    kind.id = g.textMatrix(row, LastCol).trimmed().toLongLong();
     return kind;
 }
 

@@ -2,6 +2,7 @@
 
 #include "billcheck/BillCheckColumns.h"
 #include "billcheck/BillCheckRules.h"
+#include "common/NumberCells.h"
 #include "platform/core/NumberText.h"
 #include "platform/grid/VeskGrid.h"
 
@@ -20,7 +21,7 @@ double numberAt(const VeskGrid& g, int row, int col)
 
 qint32 wholeAt(const VeskGrid& g, int row, int col)
 {
-    return qint32(roundHalfEven(numberAt(g, row, col)));
+    return wholeOfText(g.textMatrix(row, col));
 }
 
 QString numberText(double v)
@@ -68,7 +69,7 @@ void setUp(VeskGrid& g, bool newItem)
 BillCheckLine lineOf(const VeskGrid& g, int row)
 {
     BillCheckLine l;
-    l.idNo = qint64(numberAt(g, row, IdNo));
+    l.idNo = g.textMatrix(row, IdNo).trimmed().toLongLong();
     l.srno = wholeAt(g, row, Srno);
     l.partLabour = g.textMatrix(row, Particular);
     l.billno = g.textMatrix(row, BillNo);
@@ -110,6 +111,21 @@ void writeLine(VeskGrid& g, int row, const BillCheckLine& l)
     g.setTextMatrix(row, Tax1, numberText(l.tax1));
     g.setTextMatrix(row, Tax2, numberText(l.tax2));
     g.setTextMatrix(row, TaxDescription, l.taxDescription);
+}
+
+void checkNumbers(VeskGrid& g)
+{
+    checkNumberCells(g, [&g](int, int col) -> std::optional<NumberCell> {
+        static const char* const fields[] = {"NilDep", "AssessedXdep", "Assessed50dep", "Assessed30dep", "Labour"};
+        QString field;
+        if (col == Srno)
+            field = QStringLiteral("srno");
+        else if (col >= FirstAmount && col <= LastAmount)
+            field = QLatin1String(fields[col - FirstAmount]);
+        else
+            return std::nullopt;
+        return NumberCell{QStringLiteral("FinalBillcheck"), field, g.textMatrix(0, col).trimmed()};
+    });
 }
 
 QString metalHeading(int intDep)

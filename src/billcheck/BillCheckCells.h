@@ -19,6 +19,10 @@ BillCheckLine lineOf(const VeskGrid& grid, int row);
 // The line into a row: amounts shown only when not 0, the key only when stored.
 void writeLine(VeskGrid& grid, int row, const BillCheckLine& line);
 
+// Numbers typed into the serial and amount cells are stored exactly or refused, naming
+// the column (checkNumberCells).
+void checkNumbers(VeskGrid& grid);
+
 // The metal column's heading: the rate and "% Metal".
 QString metalHeading(int intDep);
 

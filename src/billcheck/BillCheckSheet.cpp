@@ -42,6 +42,8 @@ BillCheckSheet::BillCheckSheet(AssessmentHost& host, BillCheckTaxes& taxes, Vesk
 {
     BillCheckCells::setUp(m_grid, false);
     BillCheckCells::setUp(m_addNew, true);
+    BillCheckCells::checkNumbers(m_grid);
+    BillCheckCells::checkNumbers(m_addNew);
     m_grid.setObjectName(QStringLiteral("BillCheckGrid"));
     m_addNew.setObjectName(QStringLiteral("AddNewGrid"));
     m_grid.setHeadingBackColor(HeadingBack);
@@ -177,11 +179,11 @@ void BillCheckSheet::Delete_BillcheckRow(int row)
 {
     if (row < m_grid.fixedRows() || row >= m_grid.rows() || m_grid.textMatrix(row, IdNo).isEmpty())
         return;
-    const int group = qint32(roundHalfEven(leadingNumber(m_grid.textMatrix(row, Group))));
+    const int group = wholeOfText(m_grid.textMatrix(row, Group));
     if (messageBox(BillCheckRules::deleteQuestion(group), QStringLiteral("Delete Estimate Row"),
                    MsgIcon::Question, MsgButtons::YesNo, window(), MsgDefault::Second) == MsgResult::No)
         return;
-    BillCheckStore::deleteLine(m_host.transactionno(), qint64(leadingNumber(m_grid.textMatrix(row, IdNo))));
+    BillCheckStore::deleteLine(m_host.transactionno(), m_grid.textMatrix(row, IdNo).trimmed().toLongLong());
     if (m_grid.rows() < 3) {
         for (int col : {int(Particular), int(BillNo), int(Qty), int(Glass), int(Metal), int(Rubber),
                         int(Fibre), int(Labour), int(IdNo)})
@@ -222,14 +224,14 @@ void BillCheckSheet::Init_NewItem()
 
 void BillCheckSheet::Next_FbcItemSrno()
 {
-    const qint32 sub = qint32(roundHalfEven(leadingNumber(m_addNew.textMatrix(1, SubGroupCode))));
+    const qint32 sub = wholeOfText(m_addNew.textMatrix(1, SubGroupCode));
     m_addNew.setTextMatrix(1, Srno,
                            QString::number(BillCheckStore::highestSerial(m_host.transactionno(), sub) + 1));
 }
 
 void BillCheckSheet::Set_FbcNewItemTax()
 {
-    const qint32 type = qint32(roundHalfEven(leadingNumber(m_addNew.textMatrix(1, TaxType))));
+    const qint32 type = wholeOfText(m_addNew.textMatrix(1, TaxType));
     if (const auto tax = TaxStore::billcheckTax(m_host.transactionno(), type))
         RowTax::writeRates(m_addNew, 1, RowTax::billcheckColumns(), *tax);
 }
@@ -237,7 +239,7 @@ void BillCheckSheet::Set_FbcNewItemTax()
 void BillCheckSheet::addNewAfterEdit(int col)
 {
     if (col == SubGroup) {
-        const qint32 sub = qint32(roundHalfEven(leadingNumber(m_addNew.textMatrix(1, SubGroup))));
+        const qint32 sub = wholeOfText(m_addNew.textMatrix(1, SubGroup));
         for (const AssessmentStore::SubGroup& g : AssessmentStore::subGroups())
             if (g.subgroupcode == sub) {
                 m_addNew.setTextMatrix(1, Group, QString::number(g.groupcode));

@@ -9,6 +9,7 @@
 
 #include <QSqlQuery>
 #include <QVariant>
+#include <limits>
 
 namespace vesk::BillCheckStore {
 
@@ -172,7 +173,11 @@ AddLessValues saveAddLess(Recordset& finalPage2, const AddLessValues& v)
     // The towing charges are a Double field; the others keep whole numbers.
     const AddLessValues stored{roundHalfEven(v[0]), roundHalfEven(v[1]), roundHalfEven(v[2]), v[3],
                                roundHalfEven(v[4])};
-    const auto whole = [](double x) { return QVariant(qint64(x)); };
+    // A value past the whole numbers is left to the column's range check, which names it.
+    const auto whole = [](double x) {
+        const std::optional<qint64> w = wholeInRange(x, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
+        return w ? QVariant(*w) : QVariant(x);
+    };
     updateRow(finalPage2, [&] {
         finalPage2.setValue(QStringLiteral("ImposedExcess"), whole(stored[0]));
         finalPage2.setValue(QStringLiteral("ValontryExcess"), whole(stored[1]));

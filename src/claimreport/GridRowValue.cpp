@@ -11,8 +11,7 @@ namespace vesk::GridRowValue {
 
 QString captionOf(const ParticularsRow& row)
 {
-    const QString caption = row.definition.leftColum.trimmed();
-    return caption.isEmpty() ? row.fieldName() : caption;
+    return row.caption();
 }
 
 void refuseRow(const ParticularsRow& row, int number, const QString& description)

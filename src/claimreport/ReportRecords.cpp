@@ -52,6 +52,14 @@ const Recordset* ReportRecords::byTag(const QString& tag) const
     return nullptr;
 }
 
+QString ReportRecords::tableOf(const QString& tag) const
+{
+    for (const RecordTable& t : m_tables)
+        if (t.tag == tag)
+            return t.table;
+    return {};
+}
+
 QList<Recordset*> ReportRecords::openRecords()
 {
     QList<Recordset*> records;

@@ -39,6 +39,9 @@ public:
     Recordset* byTag(const QString& tag);
     const Recordset* byTag(const QString& tag) const;
 
+    // The table of a particulars row's table tag; empty for a tag the window does not declare.
+    QString tableOf(const QString& tag) const;
+
     // The first table's record, where the heading values go.
     Recordset& main() { return *m_records.front(); }
     const Recordset& main() const { return *m_records.front(); }

@@ -1,6 +1,7 @@
 #include "feebill/FeeBillPage.h"
 
 #include "common/GuardedStep.h"
+#include "common/NumberCells.h"
 #include "common/RollbackUndo.h"
 #include "feebill/BillLineRules.h"
 #include "feebill/BillTable.h"
@@ -15,6 +16,7 @@
 #include "platform/richtext/RichTextBox.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -51,6 +53,14 @@ VeskGrid* billGrid(const BillTable& table, const QString& name, QWidget* parent)
     }
     grid->setColHidden(table.keyCol(), true);
     grid->setDefaultRowHeight(ExpenseRowHeight);
+    checkNumberCells(*grid, [t = &table](int, int col) -> std::optional<NumberCell> {
+        if (col < 0 || col >= t->cols())
+            return std::nullopt;
+        const BillColumn& column = t->columns.at(col);
+        if (column.kind != BillColumnKind::Whole && column.kind != BillColumnKind::Single)
+            return std::nullopt;
+        return NumberCell{t->table, column.field, column.heading};
+    });
     return grid;
 }
 
@@ -476,7 +486,8 @@ void FeeBillPage::MotorFeCalculate()
 
 void FeeBillPage::Assessed_LostFocus()
 {
-    const qint64 assessed = qint64(roundHalfEven(leadingNumber(m_assessed->text())));
+    // No slab lies beyond 10^15: a larger amount takes the highest.
+    const qint64 assessed = qint64(std::clamp(roundHalfEven(leadingNumber(m_assessed->text())), -1e15, 1e15));
     setLineAmount(1, singleText(FeeScales::slabFee(assessed)));
     recompute();
 }

@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/TypedNumber.h"
 #include "platform/grid/GridDate.h"
 
 #include <cmath>
@@ -40,8 +41,11 @@ QVariant stored(const QString& text, const BillColumn& column)
     if (text.trimmed().isEmpty())
         return {};
     switch (column.kind) {
-    case BillColumnKind::Whole:
-        return qint64(roundHalfEven(leadingNumber(text)));
+    case BillColumnKind::Whole: {
+        ColumnInfo whole;
+        whole.kind = ColumnKind::Integer;
+        return typedNumber(text, whole, column.heading).stored;
+    }
     case BillColumnKind::Single:
         return double(float(leadingNumber(text)));
     case BillColumnKind::Date: {
@@ -69,7 +73,7 @@ QString shownNumber(const Recordset& rs, const QString& field)
 
 qint64 wholeOf(const QString& text)
 {
-    return qint64(roundHalfEven(leadingNumber(text)));
+    return wholeOfText(text);
 }
 
 } // namespace

@@ -246,7 +246,7 @@ void LossBasisPage::Fill_LossSummary()
     const std::map<int, double> totals = LossStore::grandTotals(report);
     const std::map<int, bool> print = LossStore::printChoices(report);
     for (int row = 1; row < m_summary->rows(); ++row) {
-        const int lossId = int(leadingNumber(m_summary->textMatrix(row, SumLossId)));
+        const int lossId = wholeOfText(m_summary->textMatrix(row, SumLossId));
         if (const auto t = totals.find(lossId); t != totals.end())
             m_summary->setTextMatrix(row, SumTotal, LossCalc::plainText(roundHalfEven(t->second, 2)));
         if (const auto p = print.find(lossId); p != print.end())
@@ -263,7 +263,7 @@ void LossBasisPage::Delete_LossRow(int row)
 {
     if (m_report.isNewReport() || !m_sheet->isLine(row))
         return;
-    const qint64 idNo = qint64(leadingNumber(m_grid->textMatrix(row, LossSheet::IdNo)));
+    const qint64 idNo = keyOfText(m_grid->textMatrix(row, LossSheet::IdNo));
     if (idNo <= 0)
         return;
     AssessmentMarks::Mark_DeletedRow(*m_grid, row, true);
@@ -300,7 +300,7 @@ void LossBasisPage::Save_LossPrintChoice()
     for (int row = 1; row < m_summary->rows(); ++row) {
         const QString id = m_summary->textMatrix(row, SumLossId);
         if (isNumberText(id))
-            choices[int(leadingNumber(id))] = m_summary->isChecked(row, SumPrint);
+            choices[wholeOfText(id)] = m_summary->isChecked(row, SumPrint);
     }
     LossStore::savePrintChoices(m_report.transactionno(), choices);
 }

@@ -90,7 +90,7 @@ void saveLines(int lossId, const QString& name, std::vector<FormatLine>& lines)
     const std::vector<qint64> ids = writeKeyedRows(rs, QStringLiteral("id"), keys, [&](std::size_t i, bool) {
         const FormatLine& line = lines[i];
         const double percentage = leadingNumber(line.percentage);
-        rs.setValue(QStringLiteral("srno"), qint64(roundHalfEven(leadingNumber(line.srno))));
+        rs.setValue(QStringLiteral("srno"), keyOfText(line.srno));
         rs.setValue(QStringLiteral("leftdesc"), line.leftdesc);
         rs.setValue(QStringLiteral("symbol"), line.symbol);
         rs.setValue(QStringLiteral("fieldnm"), line.fieldnm);

@@ -133,17 +133,17 @@ LossLine LossSheet::lineAt(int row) const
 {
     LossLine line;
     line.groupnm = m_grid.textMatrix(row, Group);
-    line.srno = int(roundHalfEven(leadingNumber(m_grid.textMatrix(row, Srno))));
+    line.srno = wholeOfText(m_grid.textMatrix(row, Srno));
     line.leftHeading = m_grid.textMatrix(row, Heading);
     line.amount = m_grid.textMatrix(row, Amount);
     line.percentage = m_grid.textMatrix(row, Percent);
-    line.groupId = int(roundHalfEven(leadingNumber(m_grid.textMatrix(row, GroupId))));
+    line.groupId = wholeOfText(m_grid.textMatrix(row, GroupId));
     line.symbol = m_grid.textMatrix(row, Symbol);
     line.fieldnm = m_grid.textMatrix(row, FieldName);
     line.isper = m_grid.textMatrix(row, IsPer) == QLatin1String("True");
-    line.idNo = qint64(leadingNumber(m_grid.textMatrix(row, IdNo)));
+    line.idNo = keyOfText(m_grid.textMatrix(row, IdNo));
     line.grandTotal = m_grid.textMatrix(row, GrandTotal);
-    line.lossId = int(roundHalfEven(leadingNumber(m_grid.textMatrix(row, LossId))));
+    line.lossId = wholeOfText(m_grid.textMatrix(row, LossId));
     return line;
 }
 

@@ -159,7 +159,7 @@ Totalloss::Totalloss(QWidget* parent) : QDialog(parent)
 
 void Totalloss::fillPicker()
 {
-    const int shown = int(leadingNumber(m_lossId->text()));
+    const int shown = wholeOfText(m_lossId->text());
     m_picker->clear();
     for (const LossFormatStore::Format& f : LossFormatStore::formats())
         m_picker->addItem(f.name, f.lossId);
@@ -254,7 +254,7 @@ void Totalloss::newFormat()
     // One above every number in use, stored or typed, so no two formats share one.
     int number = LossFormatStore::nextFormatNumber();
     for (int row = 1; row <= last; ++row)
-        number = std::max(number, int(leadingNumber(m_formats->textMatrix(row, FormatNo))) + 1);
+        number = std::max(number, wholeOfText(m_formats->textMatrix(row, FormatNo)) + 1);
     const int row = m_formats->rows();
     m_formats->setRows(row + 1);
     m_formats->setTextMatrix(row, FormatNo, QString::number(number));
@@ -263,14 +263,14 @@ void Totalloss::newFormat()
 
 void Totalloss::saveLines()
 {
-    const int lossId = int(leadingNumber(m_lossId->text()));
+    const int lossId = wholeOfText(m_lossId->text());
     if (lossId <= 0)
         return;
     std::vector<LossFormatStore::FormatLine> lines;
     std::vector<int> rows;
     for (int row = 1; row < m_lines->rows(); ++row) {
         LossFormatStore::FormatLine line;
-        line.id = qint64(leadingNumber(m_lines->textMatrix(row, LineId)));
+        line.id = keyOfText(m_lines->textMatrix(row, LineId));
         line.srno = m_lines->textMatrix(row, LineSrno);
         line.leftdesc = m_lines->textMatrix(row, LineCaption);
         line.symbol = m_lines->textMatrix(row, LineSymbol);
@@ -298,13 +298,13 @@ void Totalloss::saveFormats()
         const QString number = m_formats->textMatrix(row, FormatNo);
         if (!isNumberText(number))
             continue;
-        formats.push_back({int(leadingNumber(number)), m_formats->textMatrix(row, FormatName),
+        formats.push_back({wholeOfText(number), m_formats->textMatrix(row, FormatName),
                            m_formats->textMatrix(row, FormatFooter), false});
     }
     LossFormatStore::saveFormats(formats);
     m_changed = true;
     fillPicker();
-    if (const int shown = int(leadingNumber(m_lossId->text())); shown > 0)
+    if (const int shown = wholeOfText(m_lossId->text()); shown > 0)
         showFormat(shown);
 }
 
@@ -313,7 +313,7 @@ void Totalloss::deleteLine()
     const int row = m_lines->row();
     if (row < 1)
         return;
-    const qint64 id = qint64(leadingNumber(m_lines->textMatrix(row, LineId)));
+    const qint64 id = keyOfText(m_lines->textMatrix(row, LineId));
     if (id == 0)
         return;
     if (messageBox(QStringLiteral("Are you sure do you want to delete this record "), QStringLiteral("Confirm"),
@@ -332,7 +332,7 @@ void Totalloss::deleteFormat()
     const int row = m_formats->row();
     if (row < 1)
         return;
-    const int number = int(leadingNumber(m_formats->textMatrix(row, FormatNo)));
+    const int number = wholeOfText(m_formats->textMatrix(row, FormatNo));
     if (!LossFormatStore::deleteFormat(number)) {
         messageBox(QStringLiteral("Record in use "), QStringLiteral("Delete Cancel"), MsgIcon::Critical,
                    MsgButtons::OkOnly, this);
@@ -340,7 +340,7 @@ void Totalloss::deleteFormat()
     }
     m_changed = true;
     m_formats->removeItem(row);
-    if (number == int(leadingNumber(m_lossId->text()))) {
+    if (number == wholeOfText(m_lossId->text())) {
         for (QLineEdit* box : {m_lossId, m_totalHead, m_groupName})
             box->clear();
         loadLines(0);

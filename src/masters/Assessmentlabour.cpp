@@ -241,7 +241,7 @@ void Assessmentlabour::saveItem()
         m_type->setFocus();
         return;
     }
-    qint64 key = qint64(leadingNumber(m_partlabourid->text()));
+    qint64 key = keyOfText(m_partlabourid->text());
     const bool done = runGuarded(QStringLiteral("Save Error"), this, [&] {
         // Another item of the name, letter case ignored, refuses the save; an item is no
         // duplicate of itself, so a change of letter case alone goes through.
@@ -280,7 +280,7 @@ void Assessmentlabour::saveItem()
 void Assessmentlabour::deleteItem()
 {
     m_fgsearch->setTopRow(m_fgsearch->rows() - 1);
-    Delete_Item(qint64(leadingNumber(m_partlabourid->text())), m_partlabour->text());
+    Delete_Item(keyOfText(m_partlabourid->text()), m_partlabour->text());
 }
 
 void Assessmentlabour::deleteListedItem()
@@ -389,13 +389,13 @@ void Assessmentlabour::rateEdited(int row, int col)
             refuseWithoutChoices();
             return;
         }
-        const qint64 modlno = qint64(leadingNumber(m_fg3->textMatrix(row, ModelCol)));
+        const qint64 modlno = keyOfText(m_fg3->textMatrix(row, ModelCol));
         if (modlno == 0) {
             messageBox(PartLabourStore::NoModel, {}, MsgIcon::None, MsgButtons::OkOnly, this);
             return;
         }
         const bool done = runGuarded(QStringLiteral("Save Error"), this, [&] {
-            const qint64 rateid = PartLabourStore::saveRate(qint64(leadingNumber(m_fg3->textMatrix(row, RateidCol))),
+            const qint64 rateid = PartLabourStore::saveRate(keyOfText(m_fg3->textMatrix(row, RateidCol)),
                                                          m_partKey, modlno,
                                                          leadingNumber(m_fg3->textMatrix(row, EstimateCol)),
                                                          leadingNumber(m_fg3->textMatrix(row, AssessedCol)));

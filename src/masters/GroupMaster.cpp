@@ -90,7 +90,7 @@ void GroupMaster::bindGroups()
 
 qint64 GroupMaster::openedGroup() const
 {
-    return qint64(leadingNumber(m_id->text()));
+    return keyOfText(m_id->text());
 }
 
 void GroupMaster::groupPicked(int row)

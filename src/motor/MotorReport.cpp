@@ -100,6 +100,7 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
     auto* first = page(m_tabs, QStringLiteral("ParticularsPage"));
     m_fg = new ParticularsGrid(ParticularsPolicy::motor(), first);
     m_fg->setObjectName(QStringLiteral("fg"));
+    m_fg->setTableOfTag([this](const QString& tag) { return m_records.tableOf(tag); });
     auto* firstLayout = new QVBoxLayout(first);
     firstLayout->setContentsMargins(0, 4, 0, 0);
     firstLayout->addWidget(m_fg);
@@ -202,8 +203,8 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
 
     m_feeBill->setHost({[this] { return m_transactionno; }, [this] { return IsNewReport && !m_rowsWritten; },
                         [this] {
-                            return std::pair{qint32(leadingNumber(m_fg->keyOf(ReportField::Companycode))),
-                                             qint32(leadingNumber(m_fg->keyOf(ReportField::Branchautocode)))};
+                            return std::pair{wholeOfText(m_fg->keyOf(ReportField::Companycode)),
+                                             wholeOfText(m_fg->keyOf(ReportField::Branchautocode))};
                         },
                         [this] { return MotorMode::isFinal(m_policycode); }});
     m_photoTab->setHost({[this] { return m_transactionno; }, [this] { return IsNewReport; },

@@ -1,6 +1,7 @@
 #include "particulars/ParticularsGrid.h"
 
 #include "common/KeyHandling.h"
+#include "common/NumberCells.h"
 #include "particulars/ParticularsDateEditor.h"
 #include "particulars/ParticularsList.h"
 #include "particulars/ParticularsMemoEditor.h"
@@ -62,6 +63,7 @@ struct ParticularsGrid::Impl
     int editRow = -1;
     int editCol = -1;
     int markedRow = 0;
+    std::function<QString(const QString&)> tableOfTag;
 };
 
 ParticularsGrid::ParticularsGrid(const ParticularsPolicy& policy, QWidget* parent)
@@ -90,6 +92,15 @@ ParticularsGrid::ParticularsGrid(const ParticularsPolicy& policy, QWidget* paren
     }
     layoutColumns();
     d->grid->view()->viewport()->installEventFilter(this);
+    checkNumberCells(*d->grid, [this](int row, int col) -> std::optional<NumberCell> {
+        const ParticularsRow* r = col == Col::Value ? rowAt(row) : nullptr;
+        if (!r || !r->is("Int") || !r->definition.saveData || !d->tableOfTag)
+            return std::nullopt;
+        const QString table = d->tableOfTag(r->definition.recordsets);
+        if (table.isEmpty())
+            return std::nullopt;
+        return NumberCell{table, r->fieldName(), r->caption()};
+    });
 
     d->date = new ParticularsDateEditor(d->grid);
     d->memo = new ParticularsMemoEditor(d->grid);
@@ -127,11 +138,17 @@ ParticularsGrid::ParticularsGrid(const ParticularsPolicy& policy, QWidget* paren
     connect(d->memo, &ParticularsMemoEditor::left, this, &ParticularsGrid::commitMemo);
 }
 
+void ParticularsGrid::setTableOfTag(std::function<QString(const QString& tag)> tableOf)
+{
+    d->tableOfTag = std::move(tableOf);
+}
+
 ParticularsGrid::~ParticularsGrid()
 {
     // Nothing the grid and its overlays report while they go away may reach this object.
     d->grid->view()->viewport()->removeEventFilter(this);
     d->grid->blockSignals(true);
+    d->grid->setTextCheck({});
     d->date->blockSignals(true);
     d->memo->blockSignals(true);
     delete d;

@@ -6,6 +6,8 @@
 #include <QVariantList>
 #include <QWidget>
 
+#include <functional>
+
 class QCheckBox;
 
 namespace vesk {
@@ -48,6 +50,10 @@ public:
     void commitOpenEditor();
 
     VeskGrid* grid() const;
+
+    // The table a row's recordset tag stores into, for the check of numbers typed into
+    // "Int" rows against their columns (checkNumberCells); an empty name: no check.
+    void setTableOfTag(std::function<QString(const QString& tag)> tableOf);
 
     // ---- the rows -------------------------------------------------------------------------
     const ParticularsPolicy& policy() const;

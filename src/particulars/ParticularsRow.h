@@ -45,6 +45,12 @@ struct ParticularsRow
     const QString& rowType() const { return definition.rowType; }
     bool is(const char* type) const { return definition.rowType == QLatin1String(type); }
     bool readOnly() const { return definition.iscanceledit; }
+    // The row's caption as messages name it (its field name when it has none).
+    QString caption() const
+    {
+        const QString label = definition.leftColum.trimmed();
+        return label.isEmpty() ? fieldName() : label;
+    }
 };
 
 } // namespace vesk

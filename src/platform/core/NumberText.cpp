@@ -1,11 +1,15 @@
 #include "platform/core/NumberText.h"
 
+#include "platform/core/ErrorNumbers.h"
+#include "platform/core/VeskError.h"
+
 #include <QVarLengthArray>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 namespace vesk {
 
@@ -17,8 +21,9 @@ bool isBlank(QChar c)
 }
 
 // Reads the leading number; returns the count of characters used (0 when none). The
-// number's characters are gathered as ASCII and read by one correctly rounded parse.
-qsizetype readLeadingNumber(const QString& text, double& value)
+// number's characters are gathered as ASCII and read by one correctly rounded parse; a
+// number beyond double's range reads as 0 and sets beyondRange when asked for.
+qsizetype readLeadingNumber(const QString& text, double& value, bool* beyondRange = nullptr)
 {
     QVarLengthArray<char, 64> digits;
     qsizetype i = 0;
@@ -90,8 +95,11 @@ qsizetype readLeadingNumber(const QString& text, double& value)
     const char* first = digits.constData();
     const char* last = first + digits.size();
     const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last || !std::isfinite(value))
+    if (error != std::errc() || end != last || !std::isfinite(value)) {
+        if (beyondRange)
+            *beyondRange = error == std::errc::result_out_of_range || (error == std::errc() && !std::isfinite(value));
         value = 0;
+    }
     return used;
 }
 
@@ -114,6 +122,56 @@ std::optional<double> numberOfText(const QString& text)
         if (!isBlank(text.at(i)))
             return std::nullopt;
     return value;
+}
+
+TextNumber readNumberText(const QString& text)
+{
+    double value = 0;
+    bool beyond = false;
+    const qsizetype used = readLeadingNumber(text, value, &beyond);
+    if (used == 0)
+        return {};
+    for (qsizetype i = used; i < text.size(); ++i)
+        if (!isBlank(text.at(i)))
+            return {};
+    if (beyond)
+        return {TextNumber::BeyondRange, 0};
+    return {TextNumber::Number, value + 0.0};
+}
+
+std::optional<qint64> wholeInRange(double value, qint64 low, qint64 high)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const double r = roundHalfEven(value);
+    // Compared as doubles first: 2^63 itself is past qint64, every double below it converts.
+    if (r < double(low) || r > double(high) || r >= 9223372036854775808.0)
+        return std::nullopt;
+    const qint64 whole = qint64(r);
+    if (whole < low || whole > high)
+        return std::nullopt;
+    return whole;
+}
+
+qint32 wholeOfText(const QString& text)
+{
+    const double value = leadingNumber(text);
+    const std::optional<qint64> whole = wholeInRange(value, std::numeric_limits<qint32>::min(),
+                                                     std::numeric_limits<qint32>::max());
+    if (!whole)
+        throw VeskError(ErrNo::Overflow,
+                        QStringLiteral("Overflow: %1 is not a whole number from -2147483648 to 2147483647.")
+                            .arg(text.trimmed()));
+    return qint32(*whole);
+}
+
+qint64 keyOfText(const QString& text)
+{
+    const std::optional<qint64> whole =
+        wholeInRange(leadingNumber(text), std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
+    if (!whole)
+        throw VeskError(ErrNo::Overflow, QStringLiteral("Overflow: %1 is not a key.").arg(text.trimmed()));
+    return *whole;
 }
 
 bool isNumberText(const QString& text)

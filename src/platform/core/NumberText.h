@@ -12,6 +12,26 @@ namespace vesk {
 // is ignored ("12abc" is 12). An empty or non-numeric text reads as 0.
 double leadingNumber(const QString& text);
 
+// A whole text read as one number in the sense above, a number beyond double's range
+// ("1e309") told apart from no number at all ("NaN", "inf", "12abc").
+struct TextNumber
+{
+    enum Kind { None, Number, BeyondRange };
+    Kind kind = None;
+    double value = 0; // a Number's value; -0 reads as 0
+};
+TextNumber readNumberText(const QString& text);
+
+// The whole number a double holds, rounded half to even, when it lies within [low, high];
+// none outside it and for NaN or infinity, so that no conversion leaves an integer's range.
+std::optional<qint64> wholeInRange(double value, qint64 low, qint64 high);
+
+// The leading number of a text (read as leadingNumber does) as a 32-bit whole number,
+// rounded half to even; throws 6 naming the text when the number lies outside that range.
+qint32 wholeOfText(const QString& text);
+// The same in 64 bits, for the keys a cell or box holds.
+qint64 keyOfText(const QString& text);
+
 // True when the whole text (blanks around it allowed) is one number in the sense above.
 bool isNumberText(const QString& text);
 

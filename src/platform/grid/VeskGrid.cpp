@@ -695,7 +695,20 @@ void VeskGrid::commitEditorText(int row, int col, const QString& text, int picke
     }
     if (refused) {
         Q_EMIT editRefused(row, col, text);
+        // The check says why, when it refuses the text too.
+        if (m_textCheck)
+            if (const GridCheckedText checked = m_textCheck(row, col, value); checked.refused)
+                Q_EMIT textRefused(row, col, checked.reason);
         return;
+    }
+    if (m_textCheck) {
+        const GridCheckedText checked = m_textCheck(row, col, value);
+        if (checked.refused) {
+            Q_EMIT editRefused(row, col, text);
+            Q_EMIT textRefused(row, col, checked.reason);
+            return;
+        }
+        value = checked.text;
     }
     setTextMatrix(row, col, value);
 }

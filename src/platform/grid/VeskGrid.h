@@ -9,9 +9,21 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <functional>
+
 class QTableView;
 
 namespace vesk {
+
+// What a grid's typed-text check makes of the text an edit ends with: the text to keep, or
+// why it is refused (the cell then keeps its text).
+struct GridCheckedText
+{
+    bool refused = false;
+    QString text;   // kept when accepted
+    QString reason; // said when refused
+};
+using GridTextCheck = std::function<GridCheckedText(int row, int col, const QString& text)>;
 
 class GridModel;
 class GridView;
@@ -120,6 +132,9 @@ public:
     void finishEditing();
     void cancelEditing();
     GridEditEnd lastEditEnd() const { return m_editEnd; }
+    // Checks every edited text after the cell's own checks (length, number, date), before it
+    // is kept; a refusal keeps the cell's text and emits editRefused and textRefused.
+    void setTextCheck(GridTextCheck check) { m_textCheck = std::move(check); }
     int editRow() const { return m_editRow; }
     int editCol() const { return m_editCol; }
     // The text typed that began the edit being started; empty when Enter, a double-click or
@@ -179,6 +194,7 @@ Q_SIGNALS:
     void changeEdit();
     void afterEdit(int row, int col, vesk::GridEditEnd how);
     void editRefused(int row, int col, const QString& text);
+    void textRefused(int row, int col, const QString& reason); // the text check's refusal
     void beforeRowColChange(int oldRow, int oldCol, int newRow, int newCol, bool* cancel);
     void cellLeft(int row, int col);
     void rowColChange();
@@ -239,6 +255,7 @@ private:
     int m_lastTop = -1;
     bool m_scrollGuard = false;
     QString m_toolTip;
+    GridTextCheck m_textCheck;
 };
 
 } // namespace vesk

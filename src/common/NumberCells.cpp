@@ -1,0 +1,52 @@
+#include "common/NumberCells.h"
+
+#include "platform/core/VeskError.h"
+#include "platform/db/Connection.h"
+#include "platform/db/TypedNumber.h"
+#include "platform/grid/VeskGrid.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QPointer>
+#include <QTimer>
+
+namespace vesk {
+
+namespace {
+
+// The column of a table of the shared connection; nullptr when the table has none.
+const ColumnInfo* typedColumn(const QString& table, const QString& column)
+{
+    const TableInfo& info = DbCon().tableInfo(table);
+    const int index = info.indexOf(column);
+    return index < 0 ? nullptr : &info.column(index);
+}
+
+} // namespace
+
+void checkNumberCells(VeskGrid& grid, NumberCellOf cellOf, NumberCellRule rule)
+{
+    grid.setTextCheck([cellOf = std::move(cellOf), rule = std::move(rule)](int row, int col, const QString& text) {
+        const std::optional<NumberCell> cell = cellOf(row, col);
+        if (!cell)
+            return GridCheckedText{false, text, {}};
+        try {
+            const ColumnInfo* column = typedColumn(cell->table, cell->column);
+            if (!column)
+                return GridCheckedText{false, text, {}};
+            const TypedNumber typed = typedNumber(text, *column, cell->field);
+            if (rule)
+                rule(row, col, typed.stored);
+            return GridCheckedText{false, typed.shown, {}};
+        } catch (const VeskError& e) {
+            return GridCheckedText{true, {}, e.description()};
+        }
+    });
+    // Said after the editor has closed: a message box while it commits would take its focus.
+    QObject::connect(&grid, &VeskGrid::textRefused, &grid, [grid = QPointer<VeskGrid>(&grid)](int, int, const QString& reason) {
+        QTimer::singleShot(0, grid, [grid, reason] {
+            messageBox(reason, QStringLiteral("VESK"), MsgIcon::Exclamation, MsgButtons::OkOnly, grid ? grid->window() : nullptr);
+        });
+    });
+}
+
+} // namespace vesk

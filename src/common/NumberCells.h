@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+namespace vesk {
+
+class VeskGrid;
+
+// A grid cell that stores a typed number: the table and column it is stored in, and the
+// field's name as messages give it.
+struct NumberCell
+{
+    QString table;
+    QString column;
+    QString field;
+};
+using NumberCellOf = std::function<std::optional<NumberCell>(int row, int col)>;
+// A further rule a checked number must meet: throws a VeskError to refuse it.
+using NumberCellRule = std::function<void(int row, int col, const QVariant& stored)>;
+
+// Checks every text typed into a cell that cellOf names against its column (typedNumber):
+// the cell keeps the text of the value it will store, or, refused, its old text, and the
+// refusal is shown once the edit has closed. Other cells, and cells of a column the table
+// lacks, are left to the grid. A number the column holds must meet the rule too, when
+// there is one.
+void checkNumberCells(VeskGrid& grid, NumberCellOf cellOf, NumberCellRule rule = {});
+
+} // namespace vesk
