@@ -250,6 +250,8 @@ void goalsOf(BenchGoals& goals, int reports, const SizeFigures& f, const SizeFig
 
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc > 3 && QByteArray(argv[1]) == "--child")
         return child(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());

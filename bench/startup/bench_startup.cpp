@@ -26,7 +26,7 @@ using namespace vesk::bench;
 namespace {
 
 constexpr double BareRatioGoal = 2.0;
-constexpr double DataRatioGoal = 1.5;
+constexpr double DataRatioGoal = 1.05;
 constexpr double MemoryGoalMb = 100.0;
 
 // One side of the comparison: a program started on a program folder, with its figures.

@@ -8,3 +8,4 @@ CREATE INDEX PolicyMaster_ListByDate ON PolicyMaster (PolicyCode, ReportDate, Tr
 CREATE INDEX PolicyMaster_ListByInsurer ON PolicyMaster (PolicyCode, inscompanys, Transactionno, Claimno, Issubmit, Branchautocode, Companycode);
 CREATE INDEX PolicyMaster_ListByKind ON PolicyMaster (Shiftto, Transactionno, Reporttext, Issubmit, Branchautocode, Companycode);
 CREATE INDEX SpotFinalRegister_RegistereNo ON SpotFinalRegister (RegistereNo);
+CREATE INDEX SpotFinalRegister_List ON SpotFinalRegister (Transactionno, RegistereNo);

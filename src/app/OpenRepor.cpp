@@ -214,14 +214,15 @@ void OpenRepor::showWord()
 
 void OpenRepor::fitColumns()
 {
-    // At least the design width; wider where the heading or the first and last rows need it.
+    // At least the design width; wider where the heading or the last rows need it, the rows
+    // the window shows first: the others are read only when scrolled to.
     const QFontMetrics metrics(m_grid->view()->font());
     const int rows = m_grid->rows();
     if (m_model->fields().isEmpty())
         return;
     for (int c = 1; c < m_grid->cols(); ++c) {
         int pixels = metrics.horizontalAdvance(m_grid->textMatrix(0, c));
-        for (int r = 1; r < rows; r = (r == 30 && rows > 60) ? rows - 30 : r + 1)
+        for (int r = std::max(1, rows - 30); r < rows; ++r)
             pixels = std::max(pixels, metrics.horizontalAdvance(m_grid->textMatrix(r, c)));
         const int design = c - 1 < int(std::size(designWidths)) ? designWidths[c - 1] : 1140;
         m_grid->setColWidth(c, std::clamp(pixelsToTwips(pixels + 12), design, 4500));

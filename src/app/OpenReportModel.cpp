@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace vesk {
@@ -19,46 +20,53 @@ constexpr int KeptRows = 4096;
 
 OpenReportModel::OpenReportModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void OpenReportModel::clear()
+void OpenReportModel::forget()
 {
-    beginResetModel();
     m_loaded = false;
     m_complete = true;
     m_fields.clear();
     m_result.clear();
     m_firstKeys.clear();
     m_cells.clear();
+}
+
+void OpenReportModel::clear()
+{
+    beginResetModel();
+    forget();
     endResetModel();
 }
 
 void OpenReportModel::load(const OpenReportQuery::ListParts& parts)
 {
-    clear();
+    // One change for the view, however long the list before was.
+    beginResetModel();
+    const auto shown = qScopeGuard([this] { endResetModel(); });
+    forget();
     const OpenReportQuery::ListQuery last = OpenReportQuery::lastRowsQuery(parts, FirstRows);
     if (!listAvailable(last))
         return;
-    beginResetModel();
     m_parts = parts;
     m_loaded = true;
     FastQuery rows(DbCon(), last.sql, last.params);
     // The key, the shown fields, the searched text where keyed.
-    const int shown = rows.fieldCount() - 1 - (last.keyed ? 1 : 0);
-    m_fields = rows.fields().mid(1, shown);
+    const int fields = rows.fieldCount() - 1 - (last.keyed ? 1 : 0);
+    m_fields = rows.fields().mid(1, fields);
     while (rows.next()) {
         const qint64 key = rows.value(0).toLongLong();
         QStringList cells;
-        cells.reserve(shown);
-        for (int f = 0; f < shown; ++f)
+        cells.reserve(fields);
+        for (int f = 0; f < fields; ++f)
             cells << rows.text(f + 1);
         m_cells.insert(key, cells);
         m_firstKeys.push_back(key);
     }
     std::reverse(m_firstKeys.begin(), m_firstKeys.end());
-    m_complete = false;
-    endResetModel();
     // A list that fits in the first read is complete with it.
     if (int(m_firstKeys.size()) < FirstRows)
-        complete();
+        m_result.read(DbCon(), OpenReportQuery::searchableQuery(m_parts));
+    else
+        m_complete = false;
 }
 
 void OpenReportModel::complete()

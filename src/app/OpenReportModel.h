@@ -47,6 +47,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    void forget();
     qint64 keyOf(int row) const { return m_complete ? m_result.key(row) : m_firstKeys[size_t(row)]; }
     void keepRow(qint64 key, QStringList cells) const;
     void readAround(int row) const;

@@ -96,6 +96,7 @@ ListParts listParts(int kind, const QString& searchField, bool pendingOnly)
                   QStringLiteral(", ValutaerName AS Valuator_name, ValutaerAdd1 AS ") %
                   (kind == 5 ? QStringLiteral("Address") : QStringLiteral("address")) % QStringLiteral(", Froms, FromsAddress");
         q.from = q.tables.first();
+        q.keyFrom = q.from;
         q.order = QStringLiteral("ValuationID");
         q.reversedOrder = QStringLiteral("ValuationID DESC");
         return q;
@@ -105,6 +106,7 @@ ListParts listParts(int kind, const QString& searchField, bool pendingOnly)
         q.shown = QStringLiteral("SrNo, Reportno, ") % shownDate.arg("LetDate", "LetDate") %
                   QStringLiteral(", NameofLet AS Name, Address1, subject1");
         q.from = QStringLiteral("letter");
+        q.keyFrom = q.from;
         q.order = QStringLiteral("SrNo");
         q.reversedOrder = QStringLiteral("SrNo DESC");
         return q;
@@ -120,9 +122,13 @@ ListParts listParts(int kind, const QString& searchField, bool pendingOnly)
         q.shown = "PolicyMaster.Transactionno, PolicyMaster.Reporttext AS Report_No, SpotFinalRegister.RegistereNo AS "
                   "Register_No, PolicyMaster.Claimno, " %
                   date % ", PolicyMaster.INSURED, PolicyMaster.INSUREDADDRESS, Companymaster.CompanyName, PolicyMaster.PolicyNo";
-        q.from = "PolicyMaster INNER JOIN SpotFinalRegister ON PolicyMaster.Transactionno = SpotFinalRegister.Transactionno "
-                 "INNER JOIN Companysub ON PolicyMaster.Branchautocode = Companysub.Branchautocode "
-                 "INNER JOIN Companymaster ON Companysub.CompanyCode = Companymaster.Companycode";
+        const QString joins = " ON PolicyMaster.Transactionno = SpotFinalRegister.Transactionno "
+                              "INNER JOIN Companysub ON PolicyMaster.Branchautocode = Companysub.Branchautocode "
+                              "INNER JOIN Companymaster ON Companysub.CompanyCode = Companymaster.Companycode";
+        q.from = "PolicyMaster INNER JOIN SpotFinalRegister" % joins;
+        // The register's index is a small part of its rows: read in the list's order, the
+        // rows would each take a page of their own.
+        q.keyFrom = "PolicyMaster INNER JOIN SpotFinalRegister INDEXED BY SpotFinalRegister_List" % joins;
     } else if (kind == 2 || kind == 3) {
         const QString table = kind == 2 ? QStringLiteral("Reinspection") : QStringLiteral("TheftOpinion");
         q.tables = {"PolicyMaster", table, "Companymaster"};
@@ -147,6 +153,8 @@ ListParts listParts(int kind, const QString& searchField, bool pendingOnly)
                  "INNER JOIN Companymaster ON PolicyMaster.Companycode = Companymaster.Companycode";
     }
     q.key = QStringLiteral("PolicyMaster.Transactionno");
+    if (q.keyFrom.isEmpty())
+        q.keyFrom = q.from;
 
     const SearchColumn column = searchColumn(kind, searchField);
     q.searched = column.condition;
@@ -220,7 +228,7 @@ ListQuery searchableQuery(const ListParts& parts)
         return q;
     q.keyed = !parts.searched.isEmpty();
     q.params = parts.params;
-    q.sql = "SELECT " % parts.key % (q.keyed ? QStringLiteral(", ") % parts.searched : QString()) % " FROM " % parts.from %
+    q.sql = "SELECT " % parts.key % (q.keyed ? QStringLiteral(", ") % parts.searched : QString()) % " FROM " % parts.keyFrom %
             whereOf({parts.where, notNull(parts)}) % " ORDER BY " % parts.order;
     return q;
 }

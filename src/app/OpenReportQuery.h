@@ -43,6 +43,7 @@ struct ListParts
     QString shown;      // the shown fields, for a SELECT
     QString searched;   // the searched text; empty for a kind that is not searched
     QString from;
+    QString keyFrom;    // the same rows for reading the keys of the whole list
     QString where;      // without the word's condition; may be empty
     QVariantList params;
     QString order;
