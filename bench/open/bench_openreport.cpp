@@ -118,19 +118,23 @@ void firstPage(OpenRepor& window, sqlite3* raw, const QString& field, int runs)
     QTableView* view = window.SerchFg()->view();
     const int shown = view->rowAt(view->viewport()->height() - 1) - view->rowAt(0) + 1;
     QList<double> rest;
+    QList<double> painting;
     const PairedTimes page = alternate(
         runs,
         [&] {
-            const double ms = timeMs([&] {
-                window.ComNavi_Click(0);
-                view->horizontalHeader()->viewport()->repaint();
-                view->viewport()->repaint();
-            });
+            QElapsedTimer timer;
+            timer.start();
+            window.ComNavi_Click(0);
+            const qint64 listed = timer.nsecsElapsed();
+            view->horizontalHeader()->viewport()->repaint();
+            view->viewport()->repaint();
+            const double ms = double(timer.nsecsElapsed()) / 1e6;
+            painting << double(timer.nsecsElapsed() - listed) / 1e6;
             rest << timeMs(settle);
             return ms;
         },
         [&] { return sqliteMs(raw, OpenReportQuery::lastRowsQuery(OpenReportQuery::listParts(0, field, false), shown)); });
-    std::printf("%.3f %.3f %.3f %d ", page.firstMedian(), page.secondMedian(), median(rest), shown);
+    std::printf("%.3f %.3f %.3f %d %.3f ", page.firstMedian(), page.secondMedian(), median(rest), shown, median(painting));
 }
 
 int child(const QString& databasePath, int runs)
@@ -150,6 +154,14 @@ int child(const QString& databasePath, int runs)
     // Key by key, as a user types, on the list by insured name.
     QList<double> keys;
     double worst = 0;
+    qsizetype slowest = 0; // the key's place in a run
+    auto record = [&](double ms) {
+        if (ms > worst) {
+            worst = ms;
+            slowest = keys.size() % (2 * Word.size());
+        }
+        keys << ms;
+    };
     for (int run = 0; run < runs; ++run) {
         window.SerchBy()->clear();
         window.SerchBy()->setFocus();
@@ -157,16 +169,14 @@ int child(const QString& databasePath, int runs)
         QString typed;
         for (const QChar c : Word) {
             typed += c;
-            keys << keyMs(window.SerchBy(), Qt::Key_unknown, char(c.toLatin1()));
-            worst = std::max(worst, keys.last());
+            record(keyMs(window.SerchBy(), Qt::Key_unknown, char(c.toLatin1())));
         }
         while (!typed.isEmpty()) {
             typed.chop(1);
-            keys << keyMs(window.SerchBy(), Qt::Key_Backspace, 0);
-            worst = std::max(worst, keys.last());
+            record(keyMs(window.SerchBy(), Qt::Key_Backspace, 0));
         }
     }
-    std::printf("%.3f %.3f %.1f\n", median(keys), worst, peakRssMb());
+    std::printf("%.3f %.3f %.1f %lld\n", median(keys), worst, peakRssMb(), qlonglong(slowest));
     return 0;
 }
 
@@ -191,10 +201,11 @@ QString officeDatabase(int reports)
 
 struct SizeFigures
 {
-    double numberPage = 0, numberSqlite = 0, numberRest = 0;
-    double insuredPage = 0, insuredSqlite = 0, insuredRest = 0;
+    double numberPage = 0, numberSqlite = 0, numberRest = 0, numberPainting = 0;
+    double insuredPage = 0, insuredSqlite = 0, insuredRest = 0, insuredPainting = 0;
     int shownRows = 0;
     double keyMedian = 0, keyWorst = 0, peakMb = 0;
+    QString slowestKey;
 };
 
 SizeFigures measure(int reports, int runs)
@@ -203,30 +214,38 @@ SizeFigures measure(int reports, int runs)
     QTemporaryDir home;
     test::TestProgramFolder::installResources(home.path());
     const QList<QByteArray> out =
-        runSelf(home.path(), {QStringLiteral("--child"), database, QString::number(runs)}, 11, "the Open Report window");
+        runSelf(home.path(), {QStringLiteral("--child"), database, QString::number(runs)}, 14, "the Open Report window");
     SizeFigures f;
     f.numberPage = out[0].toDouble();
     f.numberSqlite = out[1].toDouble();
     f.numberRest = out[2].toDouble();
     f.shownRows = out[3].toInt();
-    f.insuredPage = out[4].toDouble();
-    f.insuredSqlite = out[5].toDouble();
-    f.insuredRest = out[6].toDouble();
-    f.keyMedian = out[8].toDouble();
-    f.keyWorst = out[9].toDouble();
-    f.peakMb = out[10].toDouble();
+    f.numberPainting = out[4].toDouble();
+    f.insuredPage = out[5].toDouble();
+    f.insuredSqlite = out[6].toDouble();
+    f.insuredRest = out[7].toDouble();
+    f.insuredPainting = out[9].toDouble();
+    f.keyMedian = out[10].toDouble();
+    f.keyWorst = out[11].toDouble();
+    f.peakMb = out[12].toDouble();
+    // The slowest key's place: typed word by word, then taken back.
+    const int place = out[13].toInt();
+    f.slowestKey = place < Word.size() ? QStringLiteral("\"%1\" typed").arg(Word.left(place + 1))
+                                       : QStringLiteral("back to \"%1\"").arg(Word.left(2 * Word.size() - place - 1));
     return f;
 }
 
 void goalsOf(BenchGoals& goals, int reports, const SizeFigures& f, const SizeFigures* smaller)
 {
     const QString at = QStringLiteral("%1 reports: ").arg(reports);
-    auto page = [&](const QString& list, double window, double sqlite, double rest, double smallerWindow) {
-        goals.note(at + QStringLiteral("list by %1: first page of %2 rows %3 ms, SQLite's query for it %4 ms; the "
-                                       "rest of the list read after it in %5 ms")
+    auto page = [&](const QString& list, double window, double sqlite, double rest, double painting,
+                    double smallerWindow) {
+        goals.note(at + QStringLiteral("list by %1: first page of %2 rows %3 ms (%4 ms of it painting), SQLite's query "
+                                       "for it %5 ms; the rest of the list read after it in %6 ms")
                             .arg(list)
                             .arg(f.shownRows)
                             .arg(window, 0, 'f', 2)
+                            .arg(painting, 0, 'f', 2)
                             .arg(sqlite, 0, 'f', 2)
                             .arg(rest, 0, 'f', 1));
         goals.atMost(at + QStringLiteral("list by %1, first page / SQLite's query for it").arg(list), window / sqlite, 1.5);
@@ -235,10 +254,13 @@ void goalsOf(BenchGoals& goals, int reports, const SizeFigures& f, const SizeFig
             goals.atMost(at + QStringLiteral("list by %1, first page / at 150000 reports").arg(list),
                          window / smallerWindow, 2);
     };
-    page(QStringLiteral("report number"), f.numberPage, f.numberSqlite, f.numberRest, smaller ? smaller->numberPage : 0);
-    page(QStringLiteral("insured name"), f.insuredPage, f.insuredSqlite, f.insuredRest, smaller ? smaller->insuredPage : 0);
+    page(QStringLiteral("report number"), f.numberPage, f.numberSqlite, f.numberRest, f.numberPainting,
+         smaller ? smaller->numberPage : 0);
+    page(QStringLiteral("insured name"), f.insuredPage, f.insuredSqlite, f.insuredRest, f.insuredPainting,
+         smaller ? smaller->insuredPage : 0);
     goals.note(at + QStringLiteral("keys typed and taken back (\"%1\"): median %2 ms").arg(Word).arg(f.keyMedian, 0, 'f', 2));
-    goals.below(at + QStringLiteral("every key's work (the slowest)"), f.keyWorst, 100, QStringLiteral("ms"));
+    goals.below(at + QStringLiteral("every key's work (the slowest: %1)").arg(f.slowestKey), f.keyWorst, 100,
+                QStringLiteral("ms"));
     if (smaller) {
         goals.atMost(at + QStringLiteral("median key / at 150000 reports"), f.keyMedian / smaller->keyMedian, 2);
         goals.atMost(at + QStringLiteral("slowest key / at 150000 reports"), f.keyWorst / smaller->keyWorst, 2);

@@ -20,7 +20,7 @@ class OpenReportModel : public QAbstractTableModel
 public:
     // Rows read with the first query; rows whose fields are read together.
     static constexpr int FirstRows = 64;
-    static constexpr int RowsPerRead = 64;
+    static constexpr int RowsPerRead = 32;
 
     explicit OpenReportModel(QObject* parent = nullptr);
 
