@@ -93,6 +93,13 @@ void OpenReportGrid::scrollToEnd()
     m_view->scrollToBottom();
 }
 
+void OpenReportGrid::showCell(int row, int col)
+{
+    const QModelIndex index = m_model->index(row - 1, col);
+    if (index.isValid())
+        m_view->scrollTo(index);
+}
+
 void OpenReportGrid::setColWidth(int col, int twips)
 {
     m_view->setColumnWidth(col, twipsToPixels(twips));

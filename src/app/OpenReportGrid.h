@@ -30,6 +30,7 @@ public:
     void setTopRow(int row);
     int topRow() const;
     void scrollToEnd();
+    void showCell(int row, int col);
     void setColWidth(int col, int twips);
     QRect cellRect(int row, int col) const; // pixels, in this widget's coordinates
 
