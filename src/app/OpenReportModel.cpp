@@ -73,24 +73,25 @@ void OpenReportModel::complete()
 {
     if (m_complete)
         return;
-    m_result.read(DbCon(), OpenReportQuery::searchableQuery(m_parts));
-    m_complete = true;
+    OpenReportResult whole;
+    whole.read(DbCon(), OpenReportQuery::searchableQuery(m_parts));
     const int first = int(m_firstKeys.size());
-    const int all = m_result.count();
+    const int all = whole.count();
     bool same = all >= first;
     for (int i = 0; same && i < first; ++i)
-        same = m_result.key(all - first + i) == m_firstKeys[size_t(i)];
-    if (same && all > first) {
-        // The rows read first are the end of the list: the rest goes in above them.
-        m_complete = false;
+        same = whole.key(all - first + i) == m_firstKeys[size_t(i)];
+    // The rows read first are the end of the list: the rest goes in above them.
+    if (same && all > first)
         beginInsertRows({}, 0, all - first - 1);
-        m_complete = true;
-        endInsertRows();
-    } else if (!same) {
+    else if (!same)
         beginResetModel();
-        endResetModel();
-    }
+    m_result = std::move(whole);
+    m_complete = true;
     m_firstKeys.clear();
+    if (same && all > first)
+        endInsertRows();
+    else if (!same)
+        endResetModel();
 }
 
 void OpenReportModel::match(const QString& word)
@@ -102,11 +103,6 @@ void OpenReportModel::match(const QString& word)
     beginResetModel();
     m_result.match(word);
     endResetModel();
-}
-
-void OpenReportModel::keepRow(qint64 key, QStringList cells) const
-{
-    m_cells.insert(key, std::move(cells));
 }
 
 void OpenReportModel::readAround(int row) const
@@ -138,7 +134,7 @@ void OpenReportModel::readAround(int row) const
             cells.reserve(shown);
             for (int f = 0; f < shown; ++f)
                 cells << rows.text(f + 1);
-            keepRow(rows.value(0).toLongLong(), std::move(cells));
+            m_cells.insert(rows.value(0).toLongLong(), std::move(cells));
         }
     });
 }

@@ -49,7 +49,6 @@ public:
 private:
     void forget();
     qint64 keyOf(int row) const { return m_complete ? m_result.key(row) : m_firstKeys[size_t(row)]; }
-    void keepRow(qint64 key, QStringList cells) const;
     void readAround(int row) const;
 
     OpenReportQuery::ListParts m_parts;
