@@ -1,25 +1,35 @@
-// Types a search word key by key into the shown Open Report window over an office's final
-// reports, at 15,000 and 150,000 reports: each key is a real key event into the search box,
-// and its work is the time until every event it leaves (painting included) is handled; a
-// typist's pause follows each key. Beside it, the list of a kind and its narrowing by a word
-// against SQLite's own time for the same rows, in alternating runs.
-// Goals: each key's work under 100 ms at 150,000 reports (median and worst key); the window
-// at most 3 times SQLite's time.
+// The Open Report window over an office's final reports at 150,000 and 500,000 reports, each
+// size measured in a process of its own: the first page of the list (read and painted)
+// against SQLite's own query for the rows of that page, in alternating runs, for the list by
+// report number (the window's first) and by insured name; a search word typed key by key as
+// real key events into the search box and taken back with Backspace, each key's work being
+// the time until every event it leaves (painting included) is handled, a typist's pause after
+// each; and the peak memory of the process.
+//   bench_openreport [runs]
+// The office's database is made once per size and generator version and kept under /tmp.
 #include "BenchGoals.h"
+#include "ChildProcess.h"
 #include "OfficeData.h"
 #include "TestProgramFolder.h"
 #include "app/OpenRepor.h"
+#include "app/OpenReportGrid.h"
 #include "app/OpenReportQuery.h"
 #include "common/AppState.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Schema.h"
 #include "platform/db/SqliteHandle.h"
-#include "platform/grid/VeskGrid.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <cstdlib>
 #include <sqlite3.h>
 
@@ -28,13 +38,16 @@ using namespace vesk::bench;
 
 namespace {
 
+// Raised whenever OfficeData makes other rows, so that a kept database is made anew.
+constexpr int GeneratorVersion = 1;
 constexpr int TypingPaceMs = 120;
-const QString Field = QStringLiteral("Insured Name");
+const QString Insured = QStringLiteral("Insured Name");
+const QString Number = QStringLiteral("Report Number");
 // Typed, then taken back key by key down to the whole list.
 const QString Word = QStringLiteral("rao 12");
 
 // SQLite alone: prepare, bind, step every row and read every column as text.
-double sqliteMs(sqlite3* db, const OpenReportQuery::ListQuery& q, int* rows)
+double sqliteMs(sqlite3* db, const OpenReportQuery::ListQuery& q)
 {
     QElapsedTimer timer;
     timer.start();
@@ -53,19 +66,15 @@ double sqliteMs(sqlite3* db, const OpenReportQuery::ListQuery& q, int* rows)
             sqlite3_bind_text(st, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
         }
     }
-    int n = 0;
     size_t bytes = 0;
     const int cols = sqlite3_column_count(st);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        ++n;
+    while (sqlite3_step(st) == SQLITE_ROW)
         for (int c = 0; c < cols; ++c)
             if (const unsigned char* text = sqlite3_column_text(st, c))
                 bytes += std::strlen(reinterpret_cast<const char*>(text));
-    }
     sqlite3_finalize(st);
     const double ms = double(timer.nsecsElapsed()) / 1e6;
-    *rows = n + int(bytes % 1); // keeps the reads
-    return ms;
+    return bytes == size_t(-1) ? -1 : ms;
 }
 
 // Every event a key leaves behind, painting included.
@@ -91,133 +100,188 @@ double keyMs(QLineEdit* box, Qt::Key key, char ascii)
     return ms;
 }
 
-int shownRows(const OpenRepor& window)
+void pickField(OpenRepor& window, const QString& field)
 {
-    return window.SerchFg()->rows() - 1;
+    const int i = window.Combo1()->findText(field);
+    window.Combo1()->setCurrentIndex(i);
+    Q_EMIT window.Combo1()->activated(i);
 }
 
-// The window's times first, SQLite's second.
-void againstSqlite(BenchGoals& goals, const QString& what, const QString& goal, int rows, const PairedTimes& times,
-                   int reports)
+// The list's first page, read and painted, against SQLite's query for the rows it shows.
+// Prints the two medians and the time the rest of the list took after it.
+void firstPage(OpenRepor& window, sqlite3* raw, const QString& field, int runs)
 {
-    goals.note(QStringLiteral("%1: %2 rows, window %3 ms, SQLite %4 ms (medians of %5)")
-                   .arg(what)
-                   .arg(rows)
-                   .arg(times.firstMedian(), 0, 'f', 1)
-                   .arg(times.secondMedian(), 0, 'f', 1)
-                   .arg(times.first.size()));
-    goals.atMost(QStringLiteral("%1 reports: %2, window / SQLite").arg(reports).arg(goal), 1.0 / times.ratio(), 3);
+    pickField(window, field);
+    window.SerchBy()->clear();
+    window.ComNavi_Click(0);
+    settle();
+    QTableView* view = window.SerchFg()->view();
+    const int shown = view->rowAt(view->viewport()->height() - 1) - view->rowAt(0) + 1;
+    QList<double> rest;
+    QList<double> painting;
+    const PairedTimes page = alternate(
+        runs,
+        [&] {
+            QElapsedTimer timer;
+            timer.start();
+            window.ComNavi_Click(0);
+            const qint64 listed = timer.nsecsElapsed();
+            view->horizontalHeader()->viewport()->repaint();
+            view->viewport()->repaint();
+            const double ms = double(timer.nsecsElapsed()) / 1e6;
+            painting << double(timer.nsecsElapsed() - listed) / 1e6;
+            rest << timeMs(settle);
+            return ms;
+        },
+        [&] { return sqliteMs(raw, OpenReportQuery::lastRowsQuery(OpenReportQuery::listParts(0, field, false), shown)); });
+    std::printf("%.3f %.3f %.3f %d %.3f ", page.firstMedian(), page.secondMedian(), median(rest), shown, median(painting));
 }
 
-void runSize(BenchGoals& goals, int reports, int runs, bool keyGoals)
+int child(const QString& databasePath, int runs)
 {
-    test::TestProgramFolder folder;
-    OfficeData office;
-    office.reports = reports;
-    QElapsedTimer fillTimer;
-    fillTimer.start();
-    office.fill(folder.databasePath());
-    folder.connect();
-    goals.note(QStringLiteral("%1 reports (office data made in %2 s)").arg(reports).arg(fillTimer.elapsed() / 1000.0, 0, 'f', 1));
-
+    DbCon().open(databasePath);
+    Connection own;
+    own.open(databasePath);
+    sqlite3* raw = sqliteHandleOf(own.database());
     ReportTypeNo = 0;
     OpenRepor window;
     window.show();
     settle();
-    const int insured = window.Combo1()->findText(Field);
-    window.Combo1()->setCurrentIndex(insured);
-    Q_EMIT window.Combo1()->activated(insured);
-    window.ComNavi_Click(0);
-    settle();
 
-    // Key by key, as a user types.
+    firstPage(window, raw, Number, runs);
+    firstPage(window, raw, Insured, runs);
+
+    // Key by key, as a user types, on the list by insured name.
     QList<double> keys;
-    QString slowest;
     double worst = 0;
-    QStringList perKey;
+    qsizetype slowest = 0; // the key's place in a run
+    auto record = [&](double ms) {
+        if (ms > worst) {
+            worst = ms;
+            slowest = keys.size() % (2 * Word.size());
+        }
+        keys << ms;
+    };
     for (int run = 0; run < runs; ++run) {
         window.SerchBy()->clear();
         window.SerchBy()->setFocus();
         settle();
         QString typed;
-        auto record = [&](double ms, const QString& what) {
-            keys << ms;
-            if (run == 0)
-                perKey << QStringLiteral("%1 %2 ms (%3 rows)").arg(what).arg(ms, 0, 'f', 1).arg(shownRows(window));
-            if (ms > worst) {
-                worst = ms;
-                slowest = what;
-            }
-        };
         for (const QChar c : Word) {
             typed += c;
-            record(keyMs(window.SerchBy(), Qt::Key_unknown, char(c.toLatin1())), QStringLiteral("\"%1\"").arg(typed));
+            record(keyMs(window.SerchBy(), Qt::Key_unknown, char(c.toLatin1())));
         }
         while (!typed.isEmpty()) {
             typed.chop(1);
-            record(keyMs(window.SerchBy(), Qt::Key_Backspace, 0), QStringLiteral("back to \"%1\"").arg(typed));
+            record(keyMs(window.SerchBy(), Qt::Key_Backspace, 0));
         }
     }
-    goals.note(QStringLiteral("keys of the first run: ") + perKey.join(QStringLiteral(", ")));
-    const QString keysOf = QStringLiteral("%1 reports: work of a key").arg(reports);
-    if (keyGoals) {
-        goals.below(keysOf + QStringLiteral(", median of %1 keys").arg(keys.size()), median(keys), 100, QStringLiteral("ms"));
-        goals.below(keysOf + QStringLiteral(", worst key (%1)").arg(slowest), worst, 100, QStringLiteral("ms"));
-    } else {
-        goals.note(QStringLiteral("%1, median of %2 keys %3 ms, worst key (%4) %5 ms")
-                       .arg(keysOf)
-                       .arg(keys.size())
-                       .arg(median(keys), 0, 'f', 1)
-                       .arg(slowest)
-                       .arg(worst, 0, 'f', 1));
-    }
+    std::printf("%.3f %.3f %.1f %lld\n", median(keys), worst, peakRssMb(), qlonglong(slowest));
+    return 0;
+}
 
-    // The window against SQLite, on a connection of its own with the program's functions.
-    Connection own;
-    own.open(folder.databasePath());
-    sqlite3* raw = sqliteHandleOf(own.database());
-    int rows = 0;
-    const PairedTimes list = alternate(
-        runs,
-        [&] {
-            window.SerchBy()->clear();
-            return timeMs([&] {
-                window.ComNavi_Click(0);
-                settle();
-            });
-        },
-        [&] { return sqliteMs(raw, OpenReportQuery::searchableQuery(0, Field, false), &rows); });
-    const int listRows = shownRows(window);
-    const PairedTimes search = alternate(
-        runs,
-        [&] {
-            window.SerchBy()->clear();
-            settle();
-            return timeMs([&] {
-                window.SerchBy()->setText(QStringLiteral("rao"));
-                settle();
-            });
-        },
-        [&] { return sqliteMs(raw, OpenReportQuery::listQuery(0, Field, QStringLiteral("rao"), false), &rows); });
-    if (rows != shownRows(window)) {
-        std::fprintf(stderr, "the window lists %d rows, SQLite %d\n", shownRows(window), rows);
-        std::exit(2);
+// An office of so many reports, made once and kept for the next runs.
+QString officeDatabase(int reports)
+{
+    const QString path = QDir::temp().filePath(
+        QStringLiteral("vesk-bench-open-g%1-s%2-%3.mdb").arg(GeneratorVersion).arg(Schema::latestVersion()).arg(reports));
+    if (QFile::exists(path))
+        return path;
+    std::printf("  making an office of %d reports in %s...\n", reports, qPrintable(path));
+    std::fflush(stdout);
+    const QString making = path + QStringLiteral(".making");
+    QFile::remove(making);
+    test::TestProgramFolder::makeDatabase(making);
+    OfficeData office;
+    office.reports = reports;
+    office.fill(making);
+    QFile::rename(making, path);
+    return path;
+}
+
+struct SizeFigures
+{
+    double numberPage = 0, numberSqlite = 0, numberRest = 0, numberPainting = 0;
+    double insuredPage = 0, insuredSqlite = 0, insuredRest = 0, insuredPainting = 0;
+    int shownRows = 0;
+    double keyMedian = 0, keyWorst = 0, peakMb = 0;
+    QString slowestKey;
+};
+
+SizeFigures measure(int reports, int runs)
+{
+    const QString database = officeDatabase(reports);
+    QTemporaryDir home;
+    test::TestProgramFolder::installResources(home.path());
+    const QList<QByteArray> out =
+        runSelf(home.path(), {QStringLiteral("--child"), database, QString::number(runs)}, 14, "the Open Report window");
+    SizeFigures f;
+    f.numberPage = out[0].toDouble();
+    f.numberSqlite = out[1].toDouble();
+    f.numberRest = out[2].toDouble();
+    f.shownRows = out[3].toInt();
+    f.numberPainting = out[4].toDouble();
+    f.insuredPage = out[5].toDouble();
+    f.insuredSqlite = out[6].toDouble();
+    f.insuredRest = out[7].toDouble();
+    f.insuredPainting = out[9].toDouble();
+    f.keyMedian = out[10].toDouble();
+    f.keyWorst = out[11].toDouble();
+    f.peakMb = out[12].toDouble();
+    // The slowest key's place: typed word by word, then taken back.
+    const int place = out[13].toInt();
+    f.slowestKey = place < Word.size() ? QStringLiteral("\"%1\" typed").arg(Word.left(place + 1))
+                                       : QStringLiteral("back to \"%1\"").arg(Word.left(2 * Word.size() - place - 1));
+    return f;
+}
+
+void goalsOf(BenchGoals& goals, int reports, const SizeFigures& f, const SizeFigures* smaller)
+{
+    const QString at = QStringLiteral("%1 reports: ").arg(reports);
+    auto page = [&](const QString& list, double window, double sqlite, double rest, double painting,
+                    double smallerWindow) {
+        goals.note(at + QStringLiteral("list by %1: first page of %2 rows %3 ms (%4 ms of it painting), SQLite's query "
+                                       "for it %5 ms; the rest of the list read after it in %6 ms")
+                            .arg(list)
+                            .arg(f.shownRows)
+                            .arg(window, 0, 'f', 2)
+                            .arg(painting, 0, 'f', 2)
+                            .arg(sqlite, 0, 'f', 2)
+                            .arg(rest, 0, 'f', 1));
+        goals.atMost(at + QStringLiteral("list by %1, first page / SQLite's query for it").arg(list), window / sqlite, 1.5);
+        goals.below(at + QStringLiteral("list by %1, first page").arg(list), window, 300, QStringLiteral("ms"));
+        if (smaller)
+            goals.atMost(at + QStringLiteral("list by %1, first page / at 150000 reports").arg(list),
+                         window / smallerWindow, 2);
+    };
+    page(QStringLiteral("report number"), f.numberPage, f.numberSqlite, f.numberRest, f.numberPainting,
+         smaller ? smaller->numberPage : 0);
+    page(QStringLiteral("insured name"), f.insuredPage, f.insuredSqlite, f.insuredRest, f.insuredPainting,
+         smaller ? smaller->insuredPage : 0);
+    goals.note(at + QStringLiteral("keys typed and taken back (\"%1\"): median %2 ms").arg(Word).arg(f.keyMedian, 0, 'f', 2));
+    goals.below(at + QStringLiteral("every key's work (the slowest: %1)").arg(f.slowestKey), f.keyWorst, 100,
+                QStringLiteral("ms"));
+    if (smaller) {
+        goals.atMost(at + QStringLiteral("median key / at 150000 reports"), f.keyMedian / smaller->keyMedian, 2);
+        goals.atMost(at + QStringLiteral("slowest key / at 150000 reports"), f.keyWorst / smaller->keyWorst, 2);
     }
-    againstSqlite(goals, QStringLiteral("final reports by insured name"), QStringLiteral("the list"), listRows, list,
-                  reports);
-    againstSqlite(goals, QStringLiteral("narrowed by \"rao\" (SQLite's search)"), QStringLiteral("the search"), rows,
-                  search, reports);
-    window.close();
+    goals.below(at + QStringLiteral("peak memory"), f.peakMb, 120, QStringLiteral("MB"));
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc > 3 && QByteArray(argv[1]) == "--child")
+        return child(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
     const int runs = runsFromArgs(argc, argv, 5);
-    BenchGoals goals(QStringLiteral("Open Report: typing a search word into the list of final reports"));
-    runSize(goals, 15000, runs, false);
-    runSize(goals, 150000, runs, true);
+    BenchGoals goals(QStringLiteral("Open Report over an office's final reports (medians of %1 runs)").arg(runs));
+    const SizeFigures office = measure(150000, runs);
+    goalsOf(goals, 150000, office, nullptr);
+    const SizeFigures large = measure(500000, runs);
+    goalsOf(goals, 500000, large, &office);
     return goals.finish();
 }

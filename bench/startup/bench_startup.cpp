@@ -26,7 +26,7 @@ using namespace vesk::bench;
 namespace {
 
 constexpr double BareRatioGoal = 2.0;
-constexpr double DataRatioGoal = 1.5;
+constexpr double DataRatioGoal = 1.05;
 constexpr double MemoryGoalMb = 100.0;
 
 // One side of the comparison: a program started on a program folder, with its figures.
@@ -157,6 +157,8 @@ int main(int argc, char** argv)
     goals.note(figures(QStringLiteral("bare QMainWindow"), againstBare.firstMedian(), bare));
     goals.note(figures(QStringLiteral("program, office data"), againstBare.secondMedian(), full));
     goals.note(figures(QStringLiteral("program, empty database"), againstEmpty.firstMedian(), empty));
+    goals.note(figures(QStringLiteral("program, office data, in turn with the empty database"), againstEmpty.secondMedian(),
+                       fullAgain));
     goals.atMost(QStringLiteral("program with the office's %1 reports against the bare program, time ratio")
                      .arg(office.reports),
                  againstBare.ratio(), BareRatioGoal);

@@ -1,16 +1,16 @@
 #include "app/OpenRepor.h"
 
-#include "app/OpenReportList.h"
+#include "app/OpenReportGrid.h"
+#include "app/OpenReportModel.h"
 #include "app/OpenReportQuery.h"
-#include "app/OpenReportResult.h"
 #include "app/ReportDeletion.h"
 #include "app/ReportWindows.h"
 #include "common/AppState.h"
 #include "common/GuardedStep.h"
 #include "platform/core/VeskError.h"
 #include "platform/grid/GridTypes.h"
+#include "platform/core/Log.h"
 #include "platform/grid/KeyCodes.h"
-#include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QComboBox>
@@ -22,8 +22,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace vesk {
@@ -35,9 +36,9 @@ constexpr int designWidths[] = {1455, 1035, 1020, 1140, 1140, 1140, 1260, 1500, 
 OpenRepor::OpenRepor(QWidget* parent)
     : QDialog(parent), m_combo(new QComboBox(this)), m_search(new QLineEdit(this)), m_searchIn(new QLabel(this)),
       m_pending(new QRadioButton(QStringLiteral("Show Pending Report"), this)),
-      m_all(new QRadioButton(QStringLiteral("Show All"), this)), m_grid(new VeskGrid(this)),
-      m_open(new QPushButton(QStringLiteral("&Open"), this)), m_cancel(new QPushButton(QStringLiteral("Cancel"), this)),
-      m_result(std::make_unique<OpenReportResult>())
+      m_all(new QRadioButton(QStringLiteral("Show All"), this)), m_model(new OpenReportModel(this)),
+      m_grid(new OpenReportGrid(m_model, this)), m_open(new QPushButton(QStringLiteral("&Open"), this)),
+      m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
 {
     setObjectName(QStringLiteral("OpenRepor"));
     setWindowTitle(QStringLiteral(" Open Survey Report"));
@@ -66,7 +67,6 @@ OpenRepor::OpenRepor(QWidget* parent)
     m_pending->setObjectName(QStringLiteral("Option1"));
     m_all->setObjectName(QStringLiteral("Issubmit"));
     m_grid->setObjectName(QStringLiteral("SerchFg"));
-    m_grid->setEditable(false);
     m_open->setObjectName(QStringLiteral("Cmdopen"));
     m_cancel->setObjectName(QStringLiteral("cmdCancel"));
     m_open->setAutoDefault(false);
@@ -99,23 +99,18 @@ OpenRepor::OpenRepor(QWidget* parent)
     top->addWidget(kinds);
     top->addLayout(right, 1);
 
-    m_grid->setCols(2);
-    m_grid->setFixedRows(1);
-    m_grid->setFixedCols(1);
-    m_grid->setRows(1);
-
     connect(m_combo, &QComboBox::activated, this, [this](int index) { m_fieldPosition = index; });
     connect(m_search, &QLineEdit::textChanged, this, &OpenRepor::searchWordChanged);
     connect(m_pending, &QRadioButton::clicked, this, [this] { rerun(); });
     connect(m_all, &QRadioButton::clicked, this, [this] { rerun(); });
-    connect(m_grid, &VeskGrid::clicked, this, [this] { m_chosenRow = m_grid->row(); });
-    connect(m_grid, &VeskGrid::doubleClicked, this, [this] {
+    connect(m_grid, &OpenReportGrid::clicked, this, [this] { m_chosenRow = m_grid->row(); });
+    connect(m_grid, &OpenReportGrid::doubleClicked, this, [this] {
         if (m_grid->rows() <= 1)
             return;
         m_chosenRow = m_grid->row();
         Cmdopen_Click();
     });
-    connect(m_grid, &VeskGrid::keyDown, this, [this](int* keyCode, Qt::KeyboardModifiers) { gridKeyDown(keyCode); });
+    connect(m_grid, &OpenReportGrid::keyDown, this, [this](int* keyCode, Qt::KeyboardModifiers) { gridKeyDown(keyCode); });
     connect(m_open, &QPushButton::clicked, this, &OpenRepor::Cmdopen_Click);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -126,7 +121,7 @@ OpenRepor::OpenRepor(QWidget* parent)
     if (m_grid->rows() > 2) {
         m_grid->setTopRow(m_grid->rows() - 1);
         // The heading row is current: nothing is chosen or deleted before a row is picked.
-        m_grid->view()->selectionModel()->clearCurrentIndex();
+        m_grid->clearCurrent();
     }
 }
 
@@ -156,8 +151,7 @@ void OpenRepor::ComNavi_Click(int index)
         rebuildSearchFields(true);
     if (OpenReportQuery::isEmptyList(index)) {
         m_listKind = -1;
-        m_result->clear();
-        clearList(*m_grid);
+        m_model->clear();
     } else
         buildList(index);
     ReportTypeNo = index;
@@ -168,8 +162,29 @@ void OpenRepor::buildList(int kind)
     m_listKind = kind;
     m_listField = m_combo->currentText();
     m_listPending = m_pending->isChecked();
-    readList(*m_result, OpenReportQuery::searchableQuery(kind, m_listField, m_listPending));
+    m_model->load(OpenReportQuery::listParts(kind, m_listField, m_listPending));
     showWord();
+    if (!m_model->isComplete())
+        QTimer::singleShot(0, m_model, [this] { completeList(); });
+}
+
+void OpenRepor::completeList()
+{
+    const QScrollBar* bar = m_grid->view()->verticalScrollBar();
+    const bool atEnd = bar->value() == bar->maximum();
+    const int top = m_grid->topRow();
+    const int before = m_grid->rows();
+    if (m_model->isComplete())
+        return;
+    runLogged(lcUi(), QStringLiteral("Open Report list"), [&] { m_model->complete(); });
+    // The rows in view and the row chosen stay where they were.
+    if (m_chosenRow > 0)
+        m_chosenRow += m_grid->rows() - before;
+    if (atEnd)
+        m_grid->scrollToEnd();
+    else if (top > 0)
+        m_grid->setTopRow(top + m_grid->rows() - before);
+    fitColumns();
 }
 
 void OpenRepor::searchWordChanged()
@@ -185,8 +200,8 @@ void OpenRepor::searchWordChanged()
 void OpenRepor::showWord()
 {
     const int kind = m_listKind;
-    m_result->match(m_search->text());
-    const int count = showList(*m_grid, *m_result);
+    m_model->match(m_search->text());
+    const int count = m_model->count();
     fitColumns();
     // A kind whose window this version lacks can be listed, not opened.
     const QString code = OpenReportQuery::kindCode(kind);
@@ -199,12 +214,15 @@ void OpenRepor::showWord()
 
 void OpenRepor::fitColumns()
 {
-    // At least the design width; wider where the heading or the first and last rows need it.
+    // At least the design width; wider where the heading or the last rows need it, the rows
+    // the window shows first: the others are read only when scrolled to.
     const QFontMetrics metrics(m_grid->view()->font());
     const int rows = m_grid->rows();
+    if (m_model->fields().isEmpty())
+        return;
     for (int c = 1; c < m_grid->cols(); ++c) {
         int pixels = metrics.horizontalAdvance(m_grid->textMatrix(0, c));
-        for (int r = 1; r < rows; r = (r == 30 && rows > 60) ? rows - 30 : r + 1)
+        for (int r = std::max(1, rows - 30); r < rows; ++r)
             pixels = std::max(pixels, metrics.horizontalAdvance(m_grid->textMatrix(r, c)));
         const int design = c - 1 < int(std::size(designWidths)) ? designWidths[c - 1] : 1140;
         m_grid->setColWidth(c, std::clamp(pixelsToTwips(pixels + 12), design, 4500));
@@ -220,7 +238,7 @@ void OpenRepor::rerun()
 void OpenRepor::scrollToEnd()
 {
     if (m_grid->rows() > 1)
-        m_grid->setTopRow(m_grid->rows() - 1);
+        m_grid->scrollToEnd();
     m_grid->setFocus();
 }
 
@@ -233,8 +251,10 @@ void OpenRepor::Cmdopen_Click()
         messageBox(e.description(), QStringLiteral("error"), MsgIcon::Information);
     });
     runGuarded(shown, [&] {
-        if (m_chosenRow == 0)
+        if (m_chosenRow == 0) {
+            completeList(); // the list's first row, not the first read
             m_chosenRow = 1;
+        }
         if (m_chosenRow >= m_grid->rows())
             throw VeskError(381, QStringLiteral("Subscript out of range"));
         OpenId = m_grid->textMatrix(m_chosenRow, 1).toInt();

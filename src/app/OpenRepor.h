@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -11,8 +10,8 @@ class QRadioButton;
 
 namespace vesk {
 
-class OpenReportResult;
-class VeskGrid;
+class OpenReportGrid;
+class OpenReportModel;
 
 // The Open Report window: finds a saved report, valuation or letter by kind and search
 // word, and hands the chosen id back in OpenId (the kind in ReportTypeNo) for the caller to
@@ -35,7 +34,7 @@ public:
     void deleteCurrent();
     int chosenRow() const { return m_chosenRow; }
 
-    VeskGrid* SerchFg() const { return m_grid; }
+    OpenReportGrid* SerchFg() const { return m_grid; }
     QComboBox* Combo1() const { return m_combo; }
     QLineEdit* SerchBy() const { return m_search; }
     QLabel* Serechinr() const { return m_searchIn; }
@@ -46,16 +45,18 @@ public:
 
 private:
     void rebuildSearchFields(bool withVehicle);
-    // Reads the kind's list anew and shows the rows of the search word.
+    // Reads the kind's list anew and shows the rows of the search word: the last rows at
+    // once, the rest of the list right after.
     void buildList(int kind);
-    // A changed word narrows the list read last, as long as it is the list of the same kind,
-    // field and option.
+    // A changed word narrows or widens the list read last, as long as it is the list of the
+    // same kind, field and option.
     void searchWordChanged();
     void showWord();
     void rerun();
     void fitColumns();
     void scrollToEnd();
     void gridKeyDown(int* keyCode);
+    void completeList();
 
     QList<QPushButton*> m_kinds;
     QComboBox* m_combo;
@@ -63,13 +64,13 @@ private:
     QLabel* m_searchIn;
     QRadioButton* m_pending;
     QRadioButton* m_all;
-    VeskGrid* m_grid;
+    OpenReportModel* m_model;
+    OpenReportGrid* m_grid;
     QPushButton* m_open;
     QPushButton* m_cancel;
     int m_chosenRow = 0;
     int m_fieldPosition = 0;
-    std::unique_ptr<OpenReportResult> m_result;
-    int m_listKind = -1; // the list m_result holds: kind, search field, pending option
+    int m_listKind = -1; // the list m_model holds: kind, search field, pending option
     QString m_listField;
     bool m_listPending = false;
 };

@@ -84,26 +84,31 @@ QString kindCode(int kind)
     return ReportKinds::codeOfTypeNo(kind);
 }
 
-namespace {
-
-// The query of a kind; with `searchable` the word's condition is left out and the searched
-// text follows the shown fields as one more column.
-ListQuery buildQuery(int kind, const QString& searchField, const QString& word, bool pendingOnly, bool searchable)
+ListParts listParts(int kind, const QString& searchField, bool pendingOnly)
 {
-    ListQuery q;
+    ListParts q;
     switch (kind) {
     case 5:
     case 6:
         q.tables = {kind == 5 ? QStringLiteral("ValuationMaster") : QStringLiteral("ValuationMain")};
-        q.sql = QStringLiteral("SELECT ValuationID, ReportNo, ") % shownDate.arg("ReportDate", "ReportDate") %
-                QStringLiteral(", ValutaerName AS Valuator_name, ValutaerAdd1 AS ") %
-                (kind == 5 ? QStringLiteral("Address") : QStringLiteral("address")) %
-                QStringLiteral(", Froms, FromsAddress FROM ") % q.tables.first() % QStringLiteral(" ORDER BY ValuationID");
+        q.key = QStringLiteral("ValuationID");
+        q.shown = QStringLiteral("ValuationID, ReportNo, ") % shownDate.arg("ReportDate", "ReportDate") %
+                  QStringLiteral(", ValutaerName AS Valuator_name, ValutaerAdd1 AS ") %
+                  (kind == 5 ? QStringLiteral("Address") : QStringLiteral("address")) % QStringLiteral(", Froms, FromsAddress");
+        q.from = q.tables.first();
+        q.keyFrom = q.from;
+        q.order = QStringLiteral("ValuationID");
+        q.reversedOrder = QStringLiteral("ValuationID DESC");
         return q;
     case 12:
         q.tables = {QStringLiteral("letter")};
-        q.sql = QStringLiteral("SELECT SrNo, Reportno, ") % shownDate.arg("LetDate", "LetDate") %
-                QStringLiteral(", NameofLet AS Name, Address1, subject1 FROM letter ORDER BY SrNo");
+        q.key = QStringLiteral("SrNo");
+        q.shown = QStringLiteral("SrNo, Reportno, ") % shownDate.arg("LetDate", "LetDate") %
+                  QStringLiteral(", NameofLet AS Name, Address1, subject1");
+        q.from = QStringLiteral("letter");
+        q.keyFrom = q.from;
+        q.order = QStringLiteral("SrNo");
+        q.reversedOrder = QStringLiteral("SrNo DESC");
         return q;
     default:
         break;
@@ -111,79 +116,152 @@ ListQuery buildQuery(int kind, const QString& searchField, const QString& word, 
     if (!isReportList(kind))
         return q;
 
-    QString select;
-    QString from;
     const QString date = shownDate.arg("PolicyMaster.ReportDate", "ReportDate");
     if (kind == 0 || kind == 1) {
         q.tables = {"PolicyMaster", "SpotFinalRegister", "Companysub", "Companymaster"};
-        select = "PolicyMaster.Transactionno, PolicyMaster.Reporttext AS Report_No, SpotFinalRegister.RegistereNo AS "
-                 "Register_No, PolicyMaster.Claimno, " %
-                 date % ", PolicyMaster.INSURED, PolicyMaster.INSUREDADDRESS, Companymaster.CompanyName, PolicyMaster.PolicyNo";
-        from = "PolicyMaster INNER JOIN SpotFinalRegister ON PolicyMaster.Transactionno = SpotFinalRegister.Transactionno "
-               "INNER JOIN Companysub ON PolicyMaster.Branchautocode = Companysub.Branchautocode "
-               "INNER JOIN Companymaster ON Companysub.CompanyCode = Companymaster.Companycode";
+        q.shown = "PolicyMaster.Transactionno, PolicyMaster.Reporttext AS Report_No, SpotFinalRegister.RegistereNo AS "
+                  "Register_No, PolicyMaster.Claimno, " %
+                  date % ", PolicyMaster.INSURED, PolicyMaster.INSUREDADDRESS, Companymaster.CompanyName, PolicyMaster.PolicyNo";
+        const QString joins = " ON PolicyMaster.Transactionno = SpotFinalRegister.Transactionno "
+                              "INNER JOIN Companysub ON PolicyMaster.Branchautocode = Companysub.Branchautocode "
+                              "INNER JOIN Companymaster ON Companysub.CompanyCode = Companymaster.Companycode";
+        q.from = "PolicyMaster INNER JOIN SpotFinalRegister" % joins;
+        // The register's index is a small part of its rows: read in the list's order, the
+        // rows would each take a page of their own.
+        q.keyFrom = "PolicyMaster INNER JOIN SpotFinalRegister INDEXED BY SpotFinalRegister_List" % joins;
     } else if (kind == 2 || kind == 3) {
         const QString table = kind == 2 ? QStringLiteral("Reinspection") : QStringLiteral("TheftOpinion");
         q.tables = {"PolicyMaster", table, "Companymaster"};
-        select = "PolicyMaster.Transactionno, PolicyMaster.Reporttext AS Report_No, PolicyMaster.PolicyNo, " % table %
-                 ".RegistereNo, PolicyMaster.Claimno, " % date %
-                 ", PolicyMaster.INSURED, PolicyMaster.INSUREDADDRESS, Companymaster.CompanyName";
-        from = "PolicyMaster INNER JOIN " % table % " ON PolicyMaster.Transactionno = " % table %
-               ".Transactionno INNER JOIN Companymaster ON PolicyMaster.Companycode = Companymaster.Companycode";
+        q.shown = "PolicyMaster.Transactionno, PolicyMaster.Reporttext AS Report_No, PolicyMaster.PolicyNo, " % table %
+                  ".RegistereNo, PolicyMaster.Claimno, " % date %
+                  ", PolicyMaster.INSURED, PolicyMaster.INSUREDADDRESS, Companymaster.CompanyName";
+        q.from = "PolicyMaster INNER JOIN " % table % " ON PolicyMaster.Transactionno = " % table %
+                 ".Transactionno INNER JOIN Companymaster ON PolicyMaster.Companycode = Companymaster.Companycode";
     } else if (kind == 4) {
         q.tables = {"PolicyMaster", "Companymaster"};
-        select = "PolicyMaster.Transactionno, PolicyMaster.Reporttext AS Report_No, PolicyMaster.PolicyNo, " % date %
-                 ", PolicyMaster.INSURED, PolicyMaster.INSUREDADDRESS, Companymaster.CompanyName";
-        from = QStringLiteral("PolicyMaster INNER JOIN Companymaster ON PolicyMaster.Companycode = Companymaster.Companycode");
+        q.shown = "PolicyMaster.Transactionno, PolicyMaster.Reporttext AS Report_No, PolicyMaster.PolicyNo, " % date %
+                  ", PolicyMaster.INSURED, PolicyMaster.INSUREDADDRESS, Companymaster.CompanyName";
+        q.from = QStringLiteral("PolicyMaster INNER JOIN Companymaster ON PolicyMaster.Companycode = Companymaster.Companycode");
     } else {
         q.tables = {"MachEleMast", "PolicyMaster", "Companysub", "Companymaster"};
-        select = "PolicyMaster.Transactionno, PolicyMaster.Reportno, " % date %
-                 ", Companymaster.CompanyName, ifnull(Companysub.BranchCode, '') || ' ' || ifnull(Companysub.BRDIV, '') "
-                 "|| ' ' || ifnull(Companysub.BranchAddress1, '') || ' ' || ifnull(Companysub.City, '') AS Address, PolicyMaster.PolicyNo, "
-                 "PolicyMaster.INSURED, PolicyMaster.INSUREDADDRESS, PolicyMaster.PolicyCode";
-        from = "MachEleMast INNER JOIN PolicyMaster ON MachEleMast.Transactionno = PolicyMaster.Transactionno "
-               "INNER JOIN Companysub ON PolicyMaster.Branchautocode = Companysub.Branchautocode "
-               "INNER JOIN Companymaster ON PolicyMaster.Companycode = Companymaster.Companycode";
+        q.shown = "PolicyMaster.Transactionno, PolicyMaster.Reportno, " % date %
+                  ", Companymaster.CompanyName, ifnull(Companysub.BranchCode, '') || ' ' || ifnull(Companysub.BRDIV, '') "
+                  "|| ' ' || ifnull(Companysub.BranchAddress1, '') || ' ' || ifnull(Companysub.City, '') AS Address, PolicyMaster.PolicyNo, "
+                  "PolicyMaster.INSURED, PolicyMaster.INSUREDADDRESS, PolicyMaster.PolicyCode";
+        q.from = "MachEleMast INNER JOIN PolicyMaster ON MachEleMast.Transactionno = PolicyMaster.Transactionno "
+                 "INNER JOIN Companysub ON PolicyMaster.Branchautocode = Companysub.Branchautocode "
+                 "INNER JOIN Companymaster ON PolicyMaster.Companycode = Companymaster.Companycode";
     }
+    q.key = QStringLiteral("PolicyMaster.Transactionno");
+    if (q.keyFrom.isEmpty())
+        q.keyFrom = q.from;
 
     const SearchColumn column = searchColumn(kind, searchField);
-    QString where;
-    if (searchable) {
-        select += QStringLiteral(", ") % column.condition;
-        q.keyed = true;
-    } else {
-        where = TextMatch::containsClause(column.condition) % QStringLiteral(" AND ");
-        q.params << TextMatch::containsPattern(word);
-    }
+    q.searched = column.condition;
     if (kind <= 3) {
-        where += QStringLiteral("PolicyMaster.PolicyCode = ?");
+        q.where = QStringLiteral("PolicyMaster.PolicyCode = ?");
         q.params << kind + 1;
     } else {
-        where += QStringLiteral("PolicyMaster.Shiftto = ?");
+        q.where = QStringLiteral("PolicyMaster.Shiftto = ?");
         q.params << kindCode(kind);
     }
     if (pendingOnly)
-        where += QStringLiteral(" AND PolicyMaster.Issubmit = 0");
+        q.where += QStringLiteral(" AND PolicyMaster.Issubmit = 0");
     // Lists without an ordering of their own keep the order of the reports, as do equal
     // values, so that a narrowed list keeps the order of the whole one.
-    const QString reports = QStringLiteral("PolicyMaster.Transactionno");
-    const QString order = (kind <= 4 && !column.order.isEmpty() && column.order != reports)
-                              ? column.order % QStringLiteral(", ") % reports
-                              : reports;
-    q.sql = "SELECT " % select % " FROM " % from % " WHERE " % where % " ORDER BY " % order;
+    const QString reports = q.key;
+    if (kind <= 4 && !column.order.isEmpty() && column.order != reports) {
+        q.order = column.order % QStringLiteral(", ") % reports;
+        q.reversedOrder = column.order % QStringLiteral(" DESC, ") % reports % QStringLiteral(" DESC");
+    } else {
+        q.order = reports;
+        q.reversedOrder = reports % QStringLiteral(" DESC");
+    }
     return q;
+}
+
+namespace {
+
+QString whereOf(const QStringList& conditions)
+{
+    QStringList kept;
+    for (const QString& c : conditions)
+        if (!c.isEmpty())
+            kept << c;
+    return kept.isEmpty() ? QString() : QStringLiteral(" WHERE ") % kept.join(QStringLiteral(" AND "));
+}
+
+QString notNull(const ListParts& parts)
+{
+    return parts.searched.isEmpty() ? QString() : parts.searched % QStringLiteral(" IS NOT NULL");
 }
 
 } // namespace
 
 ListQuery listQuery(int kind, const QString& searchField, const QString& word, bool pendingOnly)
 {
-    return buildQuery(kind, searchField, word, pendingOnly, false);
+    const ListParts parts = listParts(kind, searchField, pendingOnly);
+    ListQuery q;
+    q.tables = parts.tables;
+    if (parts.shown.isEmpty())
+        return q;
+    QString condition;
+    if (!parts.searched.isEmpty()) {
+        condition = TextMatch::containsClause(parts.searched);
+        q.params << TextMatch::containsPattern(word);
+    }
+    q.params << parts.params;
+    q.sql = "SELECT " % parts.shown % " FROM " % parts.from % whereOf({condition, parts.where}) % " ORDER BY " % parts.order;
+    return q;
 }
 
 ListQuery searchableQuery(int kind, const QString& searchField, bool pendingOnly)
 {
-    return buildQuery(kind, searchField, QString(), pendingOnly, true);
+    return searchableQuery(listParts(kind, searchField, pendingOnly));
+}
+
+ListQuery searchableQuery(const ListParts& parts)
+{
+    ListQuery q;
+    q.tables = parts.tables;
+    if (parts.shown.isEmpty())
+        return q;
+    q.keyed = !parts.searched.isEmpty();
+    q.params = parts.params;
+    q.sql = "SELECT " % parts.key % (q.keyed ? QStringLiteral(", ") % parts.searched : QString()) % " FROM " % parts.keyFrom %
+            whereOf({parts.where, notNull(parts)}) % " ORDER BY " % parts.order;
+    return q;
+}
+
+ListQuery lastRowsQuery(const ListParts& parts, int count)
+{
+    ListQuery q;
+    q.tables = parts.tables;
+    if (parts.shown.isEmpty())
+        return q;
+    q.keyed = !parts.searched.isEmpty();
+    q.params = parts.params;
+    q.params << count;
+    q.sql = "SELECT " % parts.key % ", " % parts.shown % (q.keyed ? QStringLiteral(", ") % parts.searched : QString()) %
+            " FROM " % parts.from % whereOf({parts.where, notNull(parts)}) % " ORDER BY " % parts.reversedOrder %
+            " LIMIT ?";
+    return q;
+}
+
+ListQuery rowsByKeyQuery(const ListParts& parts, int count)
+{
+    ListQuery q;
+    q.tables = parts.tables;
+    if (parts.shown.isEmpty() || count < 1)
+        return q;
+    q.params = parts.params;
+    QString marks = QStringLiteral("?");
+    marks.reserve(count * 2);
+    for (int i = 1; i < count; ++i)
+        marks += QStringLiteral(",?");
+    q.sql = "SELECT " % parts.key % ", " % parts.shown % " FROM " % parts.from %
+            whereOf({parts.where, parts.key % QStringLiteral(" IN (") % marks % u')'});
+    return q;
 }
 
 } // namespace vesk::OpenReportQuery

@@ -34,11 +34,37 @@ struct ListQuery
     bool keyed = false;    // the last column is the searched text, for the word to be matched on
 };
 
+// A list as the window reads it on demand: the rows named by a key, in the list's order,
+// the shown fields of a few rows at a time. Column and table names are fixed in the code.
+struct ListParts
+{
+    QStringList tables;
+    QString key;        // names a row of the list (each row has its own)
+    QString shown;      // the shown fields, for a SELECT
+    QString searched;   // the searched text; empty for a kind that is not searched
+    QString from;
+    QString keyFrom;    // the same rows for reading the keys of the whole list
+    QString where;      // without the word's condition; may be empty
+    QVariantList params;
+    QString order;
+    QString reversedOrder;
+};
+
+ListParts listParts(int kind, const QString& searchField, bool pendingOnly);
+
+// The list of a word, every shown field, in one query: what the window shows for the word.
 ListQuery listQuery(int kind, const QString& searchField, const QString& word, bool pendingOnly);
-// The same list with every row a word could match: the word's condition left out, the
-// searched text as a last column (keyed) where the kind is searched at all. A row is in the
-// list of a word when that text is not Null and TextMatch::holds finds the word in it.
+// The keys of every row a word could match, in the list's order: the word's condition left
+// out, the searched text as a second column (keyed) where the kind is searched at all, rows
+// whose searched text is Null left out. A row is in the list of a word when TextMatch::holds
+// finds the word in that text.
 ListQuery searchableQuery(int kind, const QString& searchField, bool pendingOnly);
+ListQuery searchableQuery(const ListParts& parts);
+// The last `count` rows of the searchable list, last first: the key, the shown fields and,
+// where keyed, the searched text; the count is the last bound value.
+ListQuery lastRowsQuery(const ListParts& parts, int count);
+// The key and shown fields of the rows with `count` keys, bound after the list's own values.
+ListQuery rowsByKeyQuery(const ListParts& parts, int count);
 
 } // namespace OpenReportQuery
 

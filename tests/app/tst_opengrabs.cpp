@@ -4,6 +4,7 @@
 #include "WindowGrab.h"
 #include "app/MainMenu.h"
 #include "app/OpenRepor.h"
+#include "app/OpenReportGrid.h"
 #include "app/frmPane.h"
 #include "common/AppState.h"
 #include "platform/grid/VeskGrid.h"

@@ -1,11 +1,11 @@
 #include "FakeReportWindow.h"
-#include "GridTexts.h"
 #include "ReportRows.h"
 #include "TestProgramFolder.h"
 #include "app/CommandDispatcher.h"
 #include "app/CommandIds.h"
 #include "app/MainMenu.h"
 #include "app/OpenRepor.h"
+#include "app/OpenReportGrid.h"
 #include "app/OpenReportList.h"
 #include "app/OpenReportQuery.h"
 #include "app/OpenReportResult.h"
@@ -48,13 +48,16 @@ const QStringList laterTables{
     "CREATE TABLE letter (SrNo INTEGER PRIMARY KEY, Reportno INTEGER, LetDate DATETIME, NameofLet TEXT, "
     "Address1 TEXT, subject1 TEXT)"};
 
-QStringList ids(const VeskGrid& grid)
+QStringList ids(const OpenReportGrid& grid)
 {
-    return gridColumn(grid, 1);
+    QStringList out;
+    for (int r = 1; r < grid.rows(); ++r)
+        out << grid.textMatrix(r, 1);
+    return out;
 }
 
 // Every shown cell of a grid's data rows, row after row, the headings first.
-QStringList cells(const VeskGrid& grid)
+QStringList cells(const OpenReportGrid& grid)
 {
     QStringList out;
     for (int r = 0; r < grid.rows(); ++r)
@@ -99,6 +102,27 @@ class TestOpenRepor : public QObject
         r.registration = registration;
         r.submitted = submitted;
         reportrows::add(r);
+    }
+
+    // Final reports 100 to 399, more than the window reads at once.
+    void addLongList()
+    {
+        static const char* const names[] = {"Ramesh Patil", "Sunita Rao", "Asha Kulkarni", "Farida Shaikh", "Vijay Kumar"};
+        Transaction fixture;
+        for (int n = 100; n < 400; ++n)
+            addReport(n, 1, "FIN", QString("%1 %2").arg(names[n % 5]).arg(n * 7 % 300),
+                      QString("%1 %2").arg(n % 3 ? "MH12" : "GJ05").arg(n * 13 % 1000));
+        fixture.commit();
+    }
+
+    QStringList idsInSql(const QString& field, const QString& word)
+    {
+        const OpenReportQuery::ListQuery q = OpenReportQuery::listQuery(0, field, word, false);
+        FastQuery rows(DbCon(), q.sql, q.params);
+        QStringList out;
+        while (rows.next())
+            out << rows.text(0);
+        return out;
     }
 
     int count(const QString& table, int transactionno)
@@ -223,7 +247,7 @@ private Q_SLOTS:
     void theFinalListShowsItsFields()
     {
         OpenRepor w;
-        const VeskGrid& g = *w.SerchFg();
+        const OpenReportGrid& g = *w.SerchFg();
         QStringList heads;
         for (int c = 0; c < g.cols(); ++c)
             heads << g.textMatrix(0, c);
@@ -441,6 +465,10 @@ private Q_SLOTS:
         QTest::newRow("shorter") << "mot" << "mo" << 3 << 1;
         QTest::newRow("other") << "ram" << "sons" << 3 << 1;
         QTest::newRow("empty first") << "" << "o" << 3 << 2;
+        // A key taken back finds the rows of the word before it as they were.
+        QTest::newRow("taken back") << "o|or" << "o" << 0 << 2;
+        QTest::newRow("taken back to nothing") << "o|or" << "" << 0 << 3;
+        QTest::newRow("taken back, then another key") << "o|or" << "on" << 2 << 1;
     }
 
     void aLongerWordLooksOnlyAtTheRowsMatchedBefore()
@@ -452,10 +480,76 @@ private Q_SLOTS:
         OpenReportResult result;
         readList(result, OpenReportQuery::searchableQuery(0, "Insured Name", false));
         QCOMPARE(result.count(), 3);
-        result.match(before);
+        for (const QString& earlier : before.split('|'))
+            result.match(earlier);
         result.match(word);
         QCOMPARE(result.rowsLookedAt(), lookedAt);
         QCOMPARE(result.count(), matched);
+    }
+
+    // Lists longer than the rows read at once: the window shows the end of the list at once and
+    // the whole list right after, and the rows keys reach, open and delete are the ones SQL lists.
+    void aLongListShowsItsEndAtOnceAndTheWholeListAfter()
+    {
+        addLongList();
+        const QStringList expected = idsInSql("Report Number", "");
+        OpenRepor w;
+        const OpenReportGrid& g = *w.SerchFg();
+        QCOMPARE(g.textMatrix(g.rows() - 1, 1), expected.last());
+        QTRY_COMPARE(ids(g), expected);
+        QCOMPARE(g.row(), -1);
+    }
+
+    void aLongListOpensAndDeletesTheRowsItShows_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("up");
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("the last row opened") << "Report Number" << "" << 0 << false;
+        QTest::newRow("by insured name, a row above the first read") << "Insured Name" << "" << 150 << false;
+        QTest::newRow("searched, then its last row") << "Insured Name" << "ra" << 0 << false;
+        QTest::newRow("searched, a row far up") << "Vehicle Number" << "mh" << 120 << false;
+        QTest::newRow("searched, then its first row") << "Insured Name" << "sh" << 10000 << false;
+        QTest::newRow("deleted, then listed") << "Insured Name" << "" << 90 << true;
+        QTest::newRow("searched, deleted, then listed") << "Report Number" << "r-1" << 5 << true;
+    }
+
+    void aLongListOpensAndDeletesTheRowsItShows()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(int, up);
+        QFETCH(bool, remove);
+        addLongList();
+        OpenRepor w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        pickField(w, field);
+        QTest::mouseClick(w.kindButton(0), Qt::LeftButton);
+        w.SerchBy()->setFocus();
+        QTest::keyClicks(w.SerchBy(), typed);
+        QStringList expected = idsInSql(field, typed);
+        QVERIFY(expected.size() > 70);
+        QTRY_COMPARE(ids(*w.SerchFg()), expected);
+
+        QTableView* view = w.SerchFg()->view();
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+        for (int i = 0; i < std::min(up, int(expected.size())); ++i)
+            QTest::keyClick(view, Qt::Key_Up);
+        const int row = std::max(0, int(expected.size()) - 1 - up);
+        QCOMPARE(w.SerchFg()->textMatrix(w.SerchFg()->row(), 1), expected.at(row));
+        if (remove) {
+            m_script->answer(MsgResult::Yes);
+            QTest::keyClick(view, Qt::Key_Delete);
+            QCOMPARE(count("PolicyMaster", expected.at(row).toInt()), 0);
+            expected.removeAt(row);
+            QTRY_COMPARE(ids(*w.SerchFg()), expected);
+        } else {
+            QTest::keyClick(view, Qt::Key_Return);
+            QCOMPARE(w.OpenId, expected.at(row).toInt());
+        }
     }
 
     void thePendingOptionHidesSubmittedReports()
@@ -494,7 +588,7 @@ private Q_SLOTS:
     {
         OpenRepor w;
         w.show();
-        VeskGrid& g = *w.SerchFg();
+        OpenReportGrid& g = *w.SerchFg();
         const QRect cell = g.cellRect(2, 2);
         QTest::mouseClick(g.view()->viewport(), Qt::LeftButton, {}, g.view()->viewport()->mapFrom(&g, cell.center()));
         QCOMPARE(w.chosenRow(), 2);

@@ -6,6 +6,7 @@
 #include "app/CommandIds.h"
 #include "app/MainMenu.h"
 #include "app/OpenRepor.h"
+#include "app/OpenReportGrid.h"
 #include "assessment/AddLessGrid.h"
 #include "assessment/AssessmentColumns.h"
 #include "assessment/AssessmentPage.h"
@@ -117,7 +118,7 @@ void clickTab(QTabWidget* tabs, int index)
 }
 
 // A grid cell clicked, scrolled into sight first as the wheel would.
-void clickCell(VeskGrid& grid, int row, int col)
+template <class Grid> void clickCell(Grid& grid, int row, int col)
 {
     grid.showCell(row, col);
     QCoreApplication::processEvents();
@@ -126,7 +127,7 @@ void clickCell(VeskGrid& grid, int row, int col)
 }
 
 // A double click as a mouse gives it: a click, then the second press that makes it double.
-void doubleClickCell(VeskGrid& grid, int row, int col)
+template <class Grid> void doubleClickCell(Grid& grid, int row, int col)
 {
     clickCell(grid, row, col);
     QWidget* viewport = grid.view()->viewport();
@@ -493,7 +494,7 @@ class TestMotorJourney : public QObject
     {
         whenShown<OpenRepor>([&](OpenRepor& open) {
             click(open.kindButton(kind));
-            VeskGrid& list = *open.SerchFg();
+            OpenReportGrid& list = *open.SerchFg();
             QVERIFY(list.rows() > 1);
             grabDialog(open, QStringLiteral("81-open-report"));
             const int row = list.rows() - 1;

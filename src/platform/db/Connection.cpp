@@ -92,6 +92,10 @@ void Connection::open(const QString& path, OpenMode mode)
     }
     probe.finish();
     installCollation(db);
+    // Long lists read an index in the order of their sort and look up each row's joined rows
+    // on the way: in SQLite's default cache of 2 MB those pages are read from the file again
+    // and again.
+    run(QStringLiteral("PRAGMA cache_size = -16384"), {}, true);
 }
 
 void Connection::openInMemory()
