@@ -82,6 +82,8 @@ qint32 wholeNumber(const QString& text)
     return value >= 1 && value <= 2147483647.0 ? qint32(value) : 0;
 }
 
+const QList<int> ListWidths{0, 1200, 1500, 2200, 1700, 900, 1000, 1000, 900, 1800, 1100, 2800};
+
 const QStringList FeeHeadings{QString(),     QStringLiteral("Sr No"),       QStringLiteral("Description"),
                               QStringLiteral("Amount"), QStringLiteral("Fieldname"), QStringLiteral("GroupFields"),
                               QStringLiteral("Billid"), QStringLiteral("Receipt Amount")};
@@ -176,7 +178,7 @@ void ReceiptForm::build()
     m_fg4->setColWidth(0, 250);
     m_fg4->setColWidth(1, 700);
     m_fg4->setColWidth(AmountCol, 1300);
-    m_fg4->setColWidth(ReceiptAmountCol, 1500);
+    m_fg4->setColWidth(ReceiptAmountCol, 1800);
     m_fg4->setStretchCol(2);
 
     auto* search = new QHBoxLayout;
@@ -291,6 +293,7 @@ void ReceiptForm::LoadUnpaidReports()
         return;
     }
     ReceiptGrid::show(*m_fgPolicy, ReceiptStore::unpaidReports(m_searchField, m_txtSearch->text()));
+    ReceiptGrid::setWidths(*m_fgPolicy, ListWidths);
     m_fgPolicy->setColHidden(0, true);
 }
 
@@ -308,6 +311,7 @@ void ReceiptForm::AddSelectedReport(int row)
         m_fgReceipt->setRows(added + 1);
         for (int c = 0; c < cols; ++c)
             m_fgReceipt->setTextMatrix(added, c, m_fgPolicy->textMatrix(row, c));
+        ReceiptGrid::setWidths(*m_fgReceipt, ListWidths);
         m_fgReceipt->setColHidden(0, true);
     }
     m_billTransactionno = wholeNumber(transactionno);

@@ -38,6 +38,12 @@ void show(VeskGrid& grid, const ReceiptStore::Rows& rows)
     grid.setRedraw(wasRedraw);
 }
 
+void setWidths(VeskGrid& grid, const QList<int>& twips)
+{
+    for (int c = 0; c < grid.cols() && c < twips.size(); ++c)
+        grid.setColWidth(c, twips.at(c));
+}
+
 QStringList headings(const VeskGrid& grid)
 {
     QStringList texts;

@@ -12,6 +12,8 @@ namespace ReceiptGrid {
 void makeList(VeskGrid& grid);
 // Writes the rows over the grid under one heading row of the field names.
 void show(VeskGrid& grid, const ReceiptStore::Rows& rows);
+// Column widths in twips, first to last, for the columns there are.
+void setWidths(VeskGrid& grid, const QList<int>& twips);
 // The heading texts of the grid's columns, first to last.
 QStringList headings(const VeskGrid& grid);
 // The rows below the heading.

@@ -48,12 +48,14 @@ class TestReceiptForm : public QObject
 private Q_SLOTS:
     void init()
     {
+        cleanup();
         m_folder = std::make_unique<ReceiptFolder>();
         addThreeBills();
         m_script = std::make_unique<MessageBoxScript>();
         m_form = std::make_unique<ReceiptForm>();
         m_form->resize(1200, 700);
         m_form->show();
+        m_form->activateWindow();
         QApplication::setActiveWindow(m_form.get());
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     }
@@ -293,6 +295,25 @@ private Q_SLOTS:
         QTest::keyClicks(form.fg4()->view(), QStringLiteral("9"));
         QVERIFY(!form.fg4()->isEditing());
         QCOMPARE(form.fg4()->textMatrix(1, ReceiptForm::AmountCol), QStringLiteral("500"));
+    }
+
+    // Open report needs a report clicked in the selected list; one whose heading is not on
+    // file is not opened.
+    void openReportNeedsItsHeading()
+    {
+        ReceiptForm& form = *m_form;
+        qint32 opened = 0;
+        ReceiptForm::setReportOpener([&](qint32 transactionno) { opened = transactionno; });
+        test::pickReport(form, QStringLiteral("FIN/102"));
+        QVERIFY(!form.Openre()->isEnabled());
+        test::clickAt(*form.FgReceipt(), 1, 1);
+        QVERIFY(form.Openre()->isEnabled());
+        QTest::mouseClick(form.Openre(), Qt::LeftButton);
+        QCOMPARE(m_script->shown().size(), 1);
+        QCOMPARE(m_script->shown().first().text, QStringLiteral("Record not found in register!"));
+        QCOMPARE(m_script->shown().first().title, QStringLiteral("Error open"));
+        QCOMPARE(opened, 0);
+        ReceiptForm::setReportOpener({});
     }
 
     // The outstanding list is searched in the column clicked; the register in the column
