@@ -14,6 +14,7 @@
 #include "masters/PlaceofMaster.h"
 #include "masters/RemarkMaster.h"
 #include "masters/Spot3Master.h"
+#include "receipts/ReceiptForm.h"
 #include "settings/DefaultData.h"
 #include "settings/PolicyHeading.h"
 #include "settings/ReportHed.h"
@@ -41,6 +42,13 @@ void registerCommandWindows()
     CommandDispatcher::registerWindow(Cmd::PolicyHeading, [](MainMenu& main) { PolicyHeading(&main).exec(); });
     CommandDispatcher::registerWindow(Cmd::ReportHeaderFooter, [](MainMenu& main) { ReportHed(&main).exec(); });
     CommandDispatcher::registerWindow(Cmd::Settings, [](MainMenu& main) { Settings(&main).exec(); });
+    CommandDispatcher::registerWindow(Cmd::ReceiptForm, [](MainMenu& main) {
+        ReceiptForm::setReportOpener([&main](qint32 transactionno) {
+            main.Show_report(transactionno);
+            main.GetRecentdata();
+        });
+        showSingleChild<ReceiptForm>(main);
+    });
     registerDefaultTextWindow(); // F5 in the fields that keep a default text
     frmPane::setSpotFinalSetting([](MainMenu& main) { showSingleChild<spotFinalseating>(main); });
 }

@@ -15,6 +15,7 @@
 #include "printing/layouts/MotorSpotFamily.h"
 #include "printing/layouts/MotorFinalReportGujrat1.h"
 #include "printing/layouts/PaintingSummaryReport.h"
+#include "printing/layouts/ReceiptReport.h"
 #include "printing/layouts/PhotoPrint.h"
 
 #include <map>
@@ -75,6 +76,7 @@ const std::vector<Entry>& entries()
         {"MotorFinalReportGujrat1", plain<MotorFinalReportGujrat1>()},
         {"PhotoPrint", plain<PhotoPrint>()},
         {"PaintingSummaryReport", plain<PaintingSummaryReport>()},
+        {"ReceiptReport", plain<ReceiptReport>()},
         {"MotorSpotReportGujrat1", variant<MotorSpotFamily>("MotorSpotReportGujrat1")},
         {"MotorSpotReportGujrat2", variant<MotorSpotFamily>("MotorSpotReportGujrat2")},
         {"MotorSpotReportIRDA1", variant<MotorSpotFamily>("MotorSpotReportIRDA1")},

@@ -1,0 +1,64 @@
+#include "TestProgramFolder.h"
+#include "app/CommandDispatcher.h"
+#include "app/CommandIds.h"
+#include "app/MainMenu.h"
+#include "app/frmPane.h"
+#include "platform/ui/MessageBoxScript.h"
+#include "receipts/ReceiptForm.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace vesk;
+
+// The ribbon's Receipt Form command and the pane's button show the one receipt window,
+// modeless, and bring it forward when it is open.
+class TestReceiptCommand : public QObject
+{
+    Q_OBJECT
+
+    static int receiptWindows(const MainMenu& main)
+    {
+        int count = 0;
+        for (QMdiSubWindow* sub : main.mdiArea()->subWindowList())
+            count += qobject_cast<ReceiptForm*>(sub->widget()) ? 1 : 0;
+        return count;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void oneReceiptWindow()
+    {
+        test::TestProgramFolder folder;
+        folder.installResources();
+        MessageBoxScript script;
+        folder.connect();
+        MainMenu main;
+        main.show();
+        main.finishLoad();
+        QVERIFY(main.dispatcher().hasAction(Cmd::ReceiptForm));
+        main.dispatcher().execute(Cmd::ReceiptForm);
+        QCOMPARE(receiptWindows(main), 1);
+        QMdiSubWindow* receipt = main.mdiArea()->activeSubWindow();
+        QVERIFY(receipt && qobject_cast<ReceiptForm*>(receipt->widget()));
+        QCOMPARE(receipt->widget()->windowTitle(), QStringLiteral("Receipt Form"));
+
+        // Another window in front, then the pane's button.
+        auto* other = main.mdiArea()->addSubWindow(new QWidget);
+        other->show();
+        main.mdiArea()->setActiveSubWindow(other);
+        QPushButton* button = main.pane()->button(QStringLiteral("PushButton5"));
+        QVERIFY(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(receiptWindows(main), 1);
+        QCOMPARE(main.mdiArea()->activeSubWindow(), receipt);
+        QCOMPARE(script.shown().size(), 0);
+    }
+};
+
+QTEST_MAIN(TestReceiptCommand)
+#include "tst_receiptcommand.moc"

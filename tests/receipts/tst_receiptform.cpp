@@ -1,0 +1,373 @@
+#include "ReceiptDriver.h"
+#include "ReceiptFixture.h"
+#include "WindowGrab.h"
+#include "platform/db/Connection.h"
+#include "platform/grid/VeskGrid.h"
+#include "platform/ui/MessageBoxScript.h"
+#include "receipts/ReceiptForm.h"
+#include "receipts/ReceiptRegisterPage.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace vesk;
+using test::ReceiptFolder;
+
+namespace {
+
+// Three outstanding bills: 1180 + 540.5 + 1554 = 3274.5, service tax 180 + 40.5 + 0.
+void addThreeBills()
+{
+    ReceiptFolder::addReport(101, QStringLiteral("FIN/101"), QStringLiteral("Patel Motors"), 1180, 180, {1000, 180});
+    ReceiptFolder::addReport(102, QStringLiteral("FIN/102"), QStringLiteral("Shah Transport"), 540.5, 40.5, {500, 40.5});
+    ReceiptFolder::addReport(103, QStringLiteral("FIN/103"), QStringLiteral("Mehta Traders"), 1554, 0, {1554});
+}
+
+void fillPayment(ReceiptForm& form, const QString& received)
+{
+    test::typeInto(*form.CmbBank(), QStringLiteral("State Bank of India"));
+    test::typeInto(*form.TxtCheqNo(), QStringLiteral("004512"));
+    test::typeInto(*form.TxtReceivedAmt(), received);
+}
+
+qint64 storedReceipts()
+{
+    return DbCon().scalar(QStringLiteral("SELECT COUNT(*) FROM Receipt")).toLongLong();
+}
+
+} // namespace
+
+class TestReceiptForm : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        cleanup();
+        m_folder = std::make_unique<ReceiptFolder>();
+        addThreeBills();
+        m_script = std::make_unique<MessageBoxScript>();
+        m_form = std::make_unique<ReceiptForm>();
+        m_form->resize(1200, 700);
+        m_form->show();
+        m_form->activateWindow();
+        QApplication::setActiveWindow(m_form.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+    void cleanup()
+    {
+        m_form.reset();
+        m_script.reset();
+        m_folder.reset();
+    }
+
+    // A receipt against three bills, a partial payment of one bill, and a receipt deleted
+    // again: the marks on the reports and lines, and the outstanding list after each.
+    void workedCases_data()
+    {
+        QTest::addColumn<QStringList>("picked");
+        QTest::addColumn<QString>("lineReceipt"); // typed on line 1 of the last report picked
+        QTest::addColumn<QString>("received");
+        QTest::addColumn<bool>("deleteAfter");
+        QTest::addColumn<QString>("billTotal");
+        QTest::addColumn<double>("surveyFee");
+        QTest::addColumn<QStringList>("unpaidAfter");
+        QTest::addColumn<QList<double>>("linesOfLast");
+
+        QTest::newRow("three bills") << QStringList{"FIN/101", "FIN/102", "FIN/103"} << QString() << "3274" << false
+                                     << "3274.00" << 3274.0 << QStringList{} << QList<double>{0};
+        QTest::newRow("partial payment") << QStringList{"FIN/102"} << "300" << "300" << false << "540.00" << 540.0
+                                         << QStringList{"FIN/101", "FIN/103"} << QList<double>{300, 0};
+        QTest::newRow("delete releases") << QStringList{"FIN/103", "FIN/101"} << "1000" << "2734" << true << "2734.00"
+                                         << 2734.0 << QStringList{"FIN/101", "FIN/102", "FIN/103"}
+                                         << QList<double>{1000, 0};
+    }
+    void workedCases()
+    {
+        QFETCH(QStringList, picked);
+        QFETCH(QString, lineReceipt);
+        QFETCH(QString, received);
+        QFETCH(bool, deleteAfter);
+        QFETCH(QString, billTotal);
+        QFETCH(double, surveyFee);
+        QFETCH(QStringList, unpaidAfter);
+        QFETCH(QList<double>, linesOfLast);
+        ReceiptForm& form = *m_form;
+        QCOMPARE(test::unpaidShown(form), (QStringList{"FIN/101", "FIN/102", "FIN/103"}));
+
+        for (const QString& report : picked)
+            test::pickReport(form, report);
+        QCOMPARE(form.FgReceipt()->rows(), int(picked.size()) + 1);
+        QCOMPARE(form.TxtBillTotal()->text(), billTotal);
+        if (!lineReceipt.isEmpty())
+            QVERIFY(test::typeInCell(*form.fg4(), 1, ReceiptForm::ReceiptAmountCol, lineReceipt));
+        fillPayment(form, received);
+        QTest::mouseClick(form.CmdSave(), Qt::LeftButton);
+        QCOMPARE(m_script->shown().size(), 0);
+        const qint64 number = form.receiptNumber();
+        QVERIFY(number > 0);
+        QCOMPARE(form.LblReceptNo()->text(), QString::number(number));
+        QCOMPARE(DbCon().scalar("SELECT SurveyFee FROM Receipt WHERE Reciptno = ?", {number}).toDouble(), surveyFee);
+        QCOMPARE(DbCon().scalar("SELECT RecivedAmount FROM Receipt WHERE Reciptno = ?", {number}).toLongLong(),
+                 qint64(received.toInt()));
+        for (const QString& report : picked) {
+            const int transactionno = report.mid(4).toInt();
+            QCOMPARE(ReceiptFolder::receiptOf(transactionno), number);
+            QVERIFY(ReceiptFolder::closed(transactionno));
+            QVERIFY(!test::unpaidShown(form).contains(report));
+        }
+        QCOMPARE(ReceiptFolder::receivedOnLines(picked.last().mid(4).toInt()), linesOfLast);
+        test::grabWindow(form, QStringLiteral("ReceiptForm_") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
+
+        if (deleteAfter) {
+            test::showPage(form, 1);
+            VeskGrid& reg = *form.registerPage()->FgReceiptReg();
+            const int row = test::rowOf(reg, 0, QString::number(number));
+            QVERIFY(row > 0);
+            test::doubleClickAt(reg, row, 1);
+            QCOMPARE(form.C1Tab1()->currentIndex(), 0);
+            QCOMPARE(form.FgReceipt()->rows(), int(picked.size()) + 1);
+            m_script->answer(MsgResult::Yes);
+            QTest::mouseClick(form.CmdDelRecpt(), Qt::LeftButton);
+            QCOMPARE(m_script->shown().last().text, QStringLiteral(" Do You Want To Delete This Receipt ? "));
+            QCOMPARE(m_script->shown().last().defaultButton, MsgDefault::Second);
+            QCOMPARE(storedReceipts(), 0);
+            for (const QString& report : picked) {
+                QCOMPARE(ReceiptFolder::receiptOf(report.mid(4).toInt()), 0);
+                QVERIFY(!ReceiptFolder::closed(report.mid(4).toInt()));
+            }
+            QCOMPARE(form.FgReceipt()->rows(), 1);
+        }
+        QCOMPARE(test::unpaidShown(form), unpaidAfter);
+        // The amounts received per line stay after a deletion.
+        QCOMPARE(ReceiptFolder::receivedOnLines(picked.last().mid(4).toInt()), linesOfLast);
+    }
+
+    // The checks of Save, in their order, each with its message and where the focus goes.
+    void saveRefusals_data()
+    {
+        QTest::addColumn<bool>("pick");
+        QTest::addColumn<QString>("received");
+        QTest::addColumn<QString>("bank");
+        QTest::addColumn<QString>("cheque");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("received above the bill") << true << "1180.01" << "SBI" << "1" << "Your Amount Is Greater Than Bill Amount !"
+                                                 << "TxtReceivedAmt";
+        QTest::newRow("no report, an amount") << false << "5" << "SBI" << "1" << "Your Amount Is Greater Than Bill Amount !"
+                                              << "TxtReceivedAmt";
+        QTest::newRow("no report, no amount") << false << "" << "SBI" << "1" << "Please Add Records First ! " << "FgPolicy";
+        QTest::newRow("no bank") << true << "1180" << "" << "1" << "Please Enter Account Name First ! " << "CmbBank";
+        QTest::newRow("no cheque") << true << "1180" << "SBI" << "" << "Please Enter Cheqe No ! " << "TxtCheqNo";
+    }
+    void saveRefusals()
+    {
+        QFETCH(bool, pick);
+        QFETCH(QString, received);
+        QFETCH(QString, bank);
+        QFETCH(QString, cheque);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        ReceiptForm& form = *m_form;
+        if (pick)
+            test::pickReport(form, QStringLiteral("FIN/101"));
+        test::typeInto(*form.CmbBank(), bank);
+        test::typeInto(*form.TxtCheqNo(), cheque);
+        test::typeInto(*form.TxtReceivedAmt(), received);
+        QTest::mouseClick(form.CmdSave(), Qt::LeftButton);
+        QCOMPARE(m_script->shown().size(), 1);
+        QCOMPARE(m_script->shown().first().text, message);
+        QVERIFY(QApplication::focusWidget());
+        QWidget* focused = QApplication::focusWidget();
+        while (focused && focused->objectName() != focus && focused != &form)
+            focused = focused->parentWidget();
+        QVERIFY2(focused && focused->objectName() == focus, qPrintable(QApplication::focusWidget()->objectName()));
+        QCOMPARE(storedReceipts(), 0);
+        QCOMPARE(form.receiptNumber(), 0);
+        QCOMPARE(ReceiptFolder::receiptOf(101), 0);
+    }
+
+    // Mended: a received amount typed with grouping commas is read whole.
+    void receivedAmountWithGroupingCommas()
+    {
+        ReceiptForm& form = *m_form;
+        test::pickReport(form, QStringLiteral("FIN/101"));
+        test::pickReport(form, QStringLiteral("FIN/103"));
+        fillPayment(form, QStringLiteral("2,734"));
+        QTest::mouseClick(form.CmdSave(), Qt::LeftButton);
+        QCOMPARE(m_script->shown().size(), 0);
+        QCOMPARE(DbCon().scalar("SELECT RecivedAmount FROM Receipt").toLongLong(), 2734);
+    }
+
+    // Mended: the bank box takes no more than the 50 characters the receipt stores.
+    void bankBoxHoldsTheStoredLength()
+    {
+        ReceiptForm& form = *m_form;
+        const QString longName = QString(60, QLatin1Char('B'));
+        test::typeInto(*form.CmbBank(), longName);
+        QCOMPARE(form.CmbBank()->text(), longName.left(50));
+        test::pickReport(form, QStringLiteral("FIN/101"));
+        test::typeInto(*form.TxtCheqNo(), QStringLiteral("7"));
+        QTest::mouseClick(form.CmdSave(), Qt::LeftButton);
+        QCOMPARE(m_script->shown().size(), 0);
+        QCOMPARE(DbCon().scalar("SELECT Accountname FROM Receipt").toString(), longName.left(50));
+    }
+
+    // Mended: after a deletion the page is a new receipt, as after New: Remove Row takes a
+    // report off it and releases it, and closing takes back its line amounts.
+    void deletionStartsANewReceipt()
+    {
+        ReceiptForm& form = *m_form;
+        test::pickReport(form, QStringLiteral("FIN/101"));
+        fillPayment(form, QStringLiteral("1180"));
+        QTest::mouseClick(form.CmdSave(), Qt::LeftButton);
+        QVERIFY(form.receiptSaved());
+        m_script->answer(MsgResult::Yes);
+        QTest::mouseClick(form.CmdDelRecpt(), Qt::LeftButton);
+        QVERIFY(!form.receiptSaved());
+        QVERIFY(!form.receiptOnFile());
+
+        test::pickReport(form, QStringLiteral("FIN/102"));
+        QVERIFY(test::typeInCell(*form.fg4(), 1, ReceiptForm::ReceiptAmountCol, QStringLiteral("200")));
+        QCOMPARE(ReceiptFolder::receivedOnLines(102), (QList<double>{200, 0}));
+        test::pickReport(form, QStringLiteral("FIN/103"));
+        m_script->clear();
+        m_script->answer(MsgResult::Yes);
+        test::clickAt(*form.FgReceipt(), 2, 1);
+        QTest::keyClick(form.FgReceipt()->view(), Qt::Key_Delete);
+        QCOMPARE(m_script->shown().size(), 1);
+        QCOMPARE(m_script->shown().first().text, QStringLiteral(" Do you want to delete this record ? "));
+        QCOMPARE(form.FgReceipt()->rows(), 2);
+        QCOMPARE(form.TxtBillTotal()->text(), QStringLiteral("540.00"));
+        form.close();
+        QCOMPARE(ReceiptFolder::receivedOnLines(102), (QList<double>{0, 0}));
+    }
+
+    // After a Save, Remove Row and the Delete key do nothing until New.
+    void savedReceiptKeepsItsRows()
+    {
+        ReceiptForm& form = *m_form;
+        test::pickReport(form, QStringLiteral("FIN/101"));
+        test::pickReport(form, QStringLiteral("FIN/102"));
+        fillPayment(form, QStringLiteral("1000"));
+        QTest::mouseClick(form.CmdSave(), Qt::LeftButton);
+        const qint64 number = form.receiptNumber();
+        test::clickAt(*form.FgReceipt(), 1, 1);
+        QVERIFY(form.CmdDelete()->isEnabled());
+        QTest::keyClick(form.FgReceipt()->view(), Qt::Key_Delete);
+        QTest::mouseClick(form.CmdDelete(), Qt::LeftButton);
+        QCOMPARE(m_script->shown().size(), 0);
+        QCOMPARE(form.FgReceipt()->rows(), 3);
+        // A second Save updates the same receipt.
+        test::typeInto(*form.TxtReceivedAmt(), QStringLiteral("1700"));
+        QTest::mouseClick(form.CmdSave(), Qt::LeftButton);
+        QCOMPARE(form.receiptNumber(), number);
+        QCOMPARE(storedReceipts(), 1);
+        QCOMPARE(DbCon().scalar("SELECT RecivedAmount FROM Receipt").toLongLong(), 1700);
+        QTest::mouseClick(form.CmdNew(), Qt::LeftButton);
+        QCOMPARE(form.FgReceipt()->rows(), 1);
+        QCOMPARE(form.CmbBank()->text(), QString());
+        QCOMPARE(form.LblReceptNo()->text(), QString::number(number));
+    }
+
+    // A receipt amount above the line's amount is refused and not stored; one equal to it is.
+    void lineReceiptNotAboveTheLine()
+    {
+        ReceiptForm& form = *m_form;
+        test::pickReport(form, QStringLiteral("FIN/102"));
+        QVERIFY(test::typeInCell(*form.fg4(), 1, ReceiptForm::ReceiptAmountCol, QStringLiteral("500.01")));
+        QCOMPARE(m_script->shown().size(), 1);
+        QCOMPARE(m_script->shown().first().text,
+                 QStringLiteral(" Please Check Your Amount,It's Not Be Greater Than Bill Amount ! "));
+        QCOMPARE(form.fg4()->textMatrix(1, ReceiptForm::ReceiptAmountCol), QStringLiteral("500.01"));
+        QCOMPARE(ReceiptFolder::receivedOnLines(102), (QList<double>{0, 0}));
+        QVERIFY(test::typeInCell(*form.fg4(), 1, ReceiptForm::ReceiptAmountCol, QStringLiteral("500")));
+        QCOMPARE(ReceiptFolder::receivedOnLines(102), (QList<double>{500, 0}));
+        // Enter moved on to the next line's receipt amount; the amount column takes no edit.
+        QCOMPARE(form.fg4()->row(), 2);
+        QCOMPARE(form.fg4()->col(), int(ReceiptForm::ReceiptAmountCol));
+        test::clickAt(*form.fg4(), 1, ReceiptForm::AmountCol);
+        QTest::keyClicks(form.fg4()->view(), QStringLiteral("9"));
+        QVERIFY(!form.fg4()->isEditing());
+        QCOMPARE(form.fg4()->textMatrix(1, ReceiptForm::AmountCol), QStringLiteral("500"));
+    }
+
+    // Open report needs a report clicked in the selected list; one whose heading is not on
+    // file is not opened.
+    void openReportNeedsItsHeading()
+    {
+        ReceiptForm& form = *m_form;
+        qint32 opened = 0;
+        ReceiptForm::setReportOpener([&](qint32 transactionno) { opened = transactionno; });
+        test::pickReport(form, QStringLiteral("FIN/102"));
+        QVERIFY(!form.Openre()->isEnabled());
+        test::clickAt(*form.FgReceipt(), 1, 1);
+        QVERIFY(form.Openre()->isEnabled());
+        QTest::mouseClick(form.Openre(), Qt::LeftButton);
+        QCOMPARE(m_script->shown().size(), 1);
+        QCOMPARE(m_script->shown().first().text, QStringLiteral("Record not found in register!"));
+        QCOMPARE(m_script->shown().first().title, QStringLiteral("Error open"));
+        QCOMPARE(opened, 0);
+        ReceiptForm::setReportOpener({});
+    }
+
+    // The outstanding list is searched in the column clicked; the register in the column
+    // chosen, and an empty word shows every receipt.
+    void searches()
+    {
+        ReceiptForm& form = *m_form;
+        test::clickAt(*form.FgPolicy(), 1, 3); // INSURED
+        QCOMPARE(form.LblSearchWith()->text(), QStringLiteral("INSURED"));
+        test::typeInto(*form.TxtSearch(), QStringLiteral("shah"));
+        QCOMPARE(test::unpaidShown(form), QStringList{"FIN/102"});
+        test::typeInto(*form.TxtSearch(), QString());
+        QCOMPARE(test::unpaidShown(form).size(), 3);
+
+        for (const char* report : {"FIN/101", "FIN/102"}) {
+            QTest::mouseClick(form.CmdNew(), Qt::LeftButton);
+            test::pickReport(form, QString::fromLatin1(report));
+            fillPayment(form, QStringLiteral("100"));
+            test::typeInto(*form.CmbBank(), QString::fromLatin1(report).endsWith(u'1') ? QStringLiteral("Bank of Baroda")
+                                                                                        : QStringLiteral("HDFC Bank"));
+            QTest::mouseClick(form.CmdSave(), Qt::LeftButton);
+        }
+        QCOMPARE(m_script->shown().size(), 0);
+        ReceiptRegisterPage& reg = *form.registerPage();
+        test::showPage(form, 1);
+        QCOMPARE(reg.FgReceiptReg()->rows(), 3);
+        QTest::keyClicks(reg.TxtSearch2(), QStringLiteral("x"));
+        QCOMPARE(m_script->shown().size(), 1);
+        QCOMPARE(m_script->shown().first().text, QStringLiteral(" Please Select Any Field For Search! "));
+        QTest::keyClick(reg.TxtSearch2(), Qt::Key_Backspace);
+        m_script->clear();
+        const int bank = reg.CmbSearch()->findText(QStringLiteral("Accountname"));
+        QVERIFY(bank >= 0);
+        QCOMPARE(reg.CmbSearch()->currentIndex(), -1);
+        reg.CmbSearch()->setFocus();
+        for (int i = 0; i <= bank; ++i)
+            QTest::keyClick(reg.CmbSearch(), Qt::Key_Down);
+        QCOMPARE(reg.CmbSearch()->currentText(), QStringLiteral("Accountname"));
+        QTest::mouseClick(reg.TxtSearch2(), Qt::LeftButton);
+        QTest::keyClicks(reg.TxtSearch2(), QStringLiteral("hdfc"));
+        QCOMPARE(reg.FgReceiptReg()->rows(), 2);
+        QCOMPARE(reg.FgReceiptReg()->textMatrix(1, 8), QStringLiteral("HDFC Bank"));
+        test::grabWindow(form, QStringLiteral("ReceiptRegister"));
+        QTest::keyClick(reg.TxtSearch2(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(reg.TxtSearch2(), Qt::Key_Backspace);
+        QCOMPARE(reg.FgReceiptReg()->rows(), 3);
+        QCOMPARE(m_script->shown().size(), 0);
+    }
+
+private:
+    std::unique_ptr<ReceiptFolder> m_folder;
+    std::unique_ptr<MessageBoxScript> m_script;
+    std::unique_ptr<ReceiptForm> m_form;
+};
+
+QTEST_MAIN(TestReceiptForm)
+#include "tst_receiptform.moc"

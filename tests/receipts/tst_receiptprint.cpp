@@ -1,0 +1,58 @@
+#include "LayoutRuns.h"
+#include "ReceiptFixture.h"
+#include "common/AmountInWords.h"
+#include "platform/reportengine/Report.h"
+#include "platform/reportengine/ReportFormatter.h"
+#include "printing/LayoutCatalog.h"
+#include "printing/ReportLocation.h"
+#include "receipts/ReceiptStore.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vesk;
+using namespace vesk::report;
+using test::ReceiptFolder;
+
+// The printed receipt: the payment with its amount in words and the reports it settled.
+class TestReceiptPrint : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void receiptPrintsThePaymentInWords()
+    {
+        ReceiptFolder folder;
+        ReceiptFolder::addReport(101, QStringLiteral("FIN/101"), QStringLiteral("Patel Motors"), 1180, 180, {1000, 180});
+        ReceiptFolder::addReport(102, QStringLiteral("FIN/102"), QStringLiteral("Shah Transport"), 540.5, 40.5, {500});
+        ReceiptStore::Receipt receipt;
+        receipt.receiptDate = QDate(2026, 12, 17);
+        receipt.chequeDate = QDate(2026, 12, 10);
+        receipt.received = QStringLiteral("1,50,720");
+        receipt.tds = QStringLiteral("172");
+        receipt.surveyFee = QStringLiteral("1720.00");
+        receipt.serviceTax = QStringLiteral("220.00");
+        receipt.cheque = QStringLiteral("004512");
+        receipt.bank = QStringLiteral("State Bank of India");
+        const qint64 number = ReceiptStore::saveReceipt(receipt, {101, 102});
+
+        std::unique_ptr<Report> layout = LayoutCatalog::makeFresh(QStringLiteral("ReceiptReport"));
+        QVERIFY(layout);
+        SetReportLocation(*layout);
+        layout->setRecordSelectionFormula(QStringLiteral(" {Receipt.Reciptno} =%1").arg(number));
+        const RenderedReport r = test::runLayout(*layout);
+        QVERIFY(r.errors.empty());
+        QCOMPARE(r.pageCount(), 1);
+        QCOMPARE(test::textsCovering(r), QString());
+        QTemporaryDir dir;
+        const QString text = test::pdfText(r, dir.filePath(QStringLiteral("receipt.pdf")), QStringLiteral("ReceiptReport.pdf"));
+        const QString plain = text.simplified();
+        QVERIFY2(plain.contains(AmountInWords(150720).simplified()), qPrintable(text));
+        for (const char* shown : {"RECEIPT", "150720.00", "State Bank of India", "004512", "17/12/2026", "10/12/2026",
+                                  "FIN/101", "FIN/102", "Patel Motors", "1720.00", "172.00"})
+            QVERIFY2(plain.contains(QLatin1String(shown)), shown);
+    }
+};
+
+QTEST_MAIN(TestReceiptPrint)
+#include "tst_receiptprint.moc"
