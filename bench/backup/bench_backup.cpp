@@ -49,7 +49,7 @@ QString officeDatabase()
     for (qint32 n = 1; n <= office.reports; ++n) {
         if (n % 3 == 0)
             continue; // spot reports have no assessment
-        office.fillAssessment(db, n, 40);
+        office.fillAssessment(db, n, 90);
         if (n % 500 == 1) {
             const qint64 bytes = db.scalar("PRAGMA page_count").toLongLong() * db.scalar("PRAGMA page_size").toLongLong();
             if (bytes >= TargetBytes)

@@ -212,6 +212,28 @@ private Q_SLOTS:
         QVERIFY(!IsOldDatabase);
     }
 
+    // The own file cannot be opened on the return: the other file stays connected and in use.
+    void aFailedReturnKeepsTheOtherFile()
+    {
+        start();
+        connectOther();
+        for (const QString& suffix : {"", "-wal", "-shm"})
+            QFile::remove(m_folder->databasePath() + suffix);
+        QFile own(m_folder->databasePath());
+        QVERIFY(own.open(QIODevice::WriteOnly));
+        own.write("not a database");
+        own.close();
+        m_script->clear();
+        m_script->answer(MsgResult::Yes);
+        clickReturn();
+        QCOMPARE(m_script->shown().size(), 2);
+        QCOMPARE(m_script->shown().at(1).title, QString("Data Conversion"));
+        QVERIFY(IsOldDatabase);
+        QCOMPARE(DbCon().path(), m_otherDatabase);
+        QCOMPARE(DbCon().scalar("SELECT COUNT(*) FROM PolicyMaster").toInt(), 2);
+        checkRibbon(false);
+    }
+
     // A file that is no database of the program: the connection, mode and ribbon stay.
     void aFileThatCannotBeOpenedKeepsTheConnection()
     {
