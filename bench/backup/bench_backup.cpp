@@ -92,6 +92,7 @@ int main(int argc, char** argv)
                 db.scalar("SELECT COUNT(*) FROM PolicyMaster").toInt(), runs);
 
     double longestGapMs = 0;
+    QList<double> copyPart; // ms until the last page was copied, the rest being the check and the rename
     const PairedTimes times = alternate(
         runs, [&] { return copyWithCp(source, copied); },
         [&] {
@@ -101,8 +102,10 @@ int main(int argc, char** argv)
             QElapsedTimer gap;
             timer.start();
             gap.start();
-            OnlineBackup::run(db, backup, [&](int, int) {
+            OnlineBackup::run(db, backup, [&](int done, int total) {
                 longestGapMs = std::max(longestGapMs, double(gap.nsecsElapsed()) / 1e6);
+                if (done == total)
+                    copyPart << double(timer.nsecsElapsed()) / 1e6;
                 QApplication::processEvents();
                 gap.restart();
             });
@@ -115,6 +118,7 @@ int main(int argc, char** argv)
     goals.note(QStringLiteral("cp %1 ms, backup (copy, integrity check, rename) %2 ms (medians)")
                    .arg(times.firstMedian(), 0, 'f', 0)
                    .arg(times.secondMedian(), 0, 'f', 0));
+    goals.note(QStringLiteral("of the backup, the copy of the pages: %1 ms (median)").arg(median(copyPart), 0, 'f', 0));
     goals.note(QStringLiteral("longest wait of the event loop between progress steps: %1 ms").arg(longestGapMs, 0, 'f', 0));
     goals.atMost(QStringLiteral("backup time over cp's time"), times.ratio(), 1.5);
     return goals.finish();
