@@ -11,6 +11,7 @@
 #include "app/RibbonBuilder.h"
 #include "app/SaveProgress.h"
 #include "app/LookSettings.h"
+#include "app/OldDatabaseRibbon.h"
 #include "app/Skin.h"
 #include "app/WindowPlacement.h"
 #include "app/WindowTable.h"
@@ -70,6 +71,11 @@ MainMenu::MainMenu(QWidget* parent)
 
     connect(m_commandBars, &CommandBars::executed, this, [this](CommandControl* c) {
         const int id = c->id();
+        // A key binding reaches no command that the ribbon's mode takes out of use.
+        if (!commandInUse(id)) {
+            qCInfo(lcApp) << "Command" << id << "is out of use while another database file is connected";
+            return;
+        }
         m_dispatcher->execute(c);
         // The look options are kept at once, so that they outlive the run however it ends.
         if (BarLook::isLookCommand(id))
@@ -348,6 +354,36 @@ void MainMenu::helpKey(QWidget* hovered)
     showHelp(helpContextNumber(HelpContextID));
 }
 
+void MainMenu::SetOldDatabaseRibbon(bool enabled)
+{
+    applyRibbonMode(enabled, true);
+}
+
+void MainMenu::SetRibbonEnabled(bool enabled)
+{
+    applyRibbonMode(enabled, false);
+}
+
+void MainMenu::applyRibbonMode(bool enabled, bool keepOldDatabaseCommands)
+{
+    m_ribbonEnabled = enabled;
+    m_keepOldDatabaseCommands = keepOldDatabaseCommands;
+    if (RibbonBar* ribbon = m_commandBars->ribbonBar()) {
+        const QList<RibbonTab*>& tabs = ribbon->tabs();
+        for (int i = 0; i < tabs.size(); ++i)
+            tabs.at(i)->setEnabled(enabled || (keepOldDatabaseCommands && OldDatabaseRibbon::keepsTab(i)));
+    }
+    m_commandBars->updateAll();
+    if (m_pane1)
+        m_pane1->setEnabled(enabled);
+    m_commandBars->recalcLayout();
+}
+
+bool MainMenu::commandInUse(int id) const
+{
+    return m_ribbonEnabled || (m_keepOldDatabaseCommands && OldDatabaseRibbon::keepsCommand(id));
+}
+
 void MainMenu::updateControl(CommandControl* control)
 {
     // A control whose state cannot be read keeps the state it had; the error goes to the log.
@@ -359,7 +395,7 @@ void MainMenu::updateControl(CommandControl* control)
         case ControlKind::SplitButton:
         case ControlKind::RadioItem:
         case ControlKind::ColorPopup:
-            control->setEnabled(m_dispatcher->hasAction(control->id()));
+            control->setEnabled(m_dispatcher->hasAction(control->id()) && commandInUse(control->id()));
             break;
         default:
             break;

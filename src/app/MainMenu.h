@@ -65,6 +65,14 @@ public:
     void Set_SaveTooltip(const QString& Tolltipa);
     void ShowReminderPopup();
 
+    // The ribbon for the other-database mode (enabled false: only Open, Export Report and Data
+    // Conversion, the tabs but "&Survey Report" and "&Utility" out of use, the recent pane
+    // disabled), and the whole ribbon and pane without exceptions (SetRibbonEnabled).
+    void SetOldDatabaseRibbon(bool enabled);
+    void SetRibbonEnabled(bool enabled);
+    // Whether the ribbon's mode lets the command run (its control may still lack an action).
+    bool commandInUse(int id) const;
+
     // Opens a report window of the kind on the report idno (0: a new report); null when
     // nothing opened. Show_report opens a saved report as the kind of ReportTypeNo.
     ReportWindow* SurveyRepor(const QString& Sutyp, qint32 idno);
@@ -118,6 +126,7 @@ private:
     void loadStep(F&& f);
     void updateControl(CommandControl* control);
     void findControlSave();
+    void applyRibbonMode(bool enabled, bool keepOldDatabaseCommands);
 
     QMdiArea* m_mdiArea;
     CommandBars* m_commandBars;
@@ -135,6 +144,8 @@ private:
     CommonDialog m_dlgCommonDialog;
     bool m_painted = false;
     bool m_loadFinished = false;
+    bool m_ribbonEnabled = true;
+    bool m_keepOldDatabaseCommands = false;
 };
 
 // Shows the one child window of a class, bringing it to the front when it is open already.

@@ -1,9 +1,11 @@
 #include "app/WindowTable.h"
 
 #include "app/About.h"
+#include "app/BackupDatabase.h"
 #include "app/BrowserOpening.h"
 #include "app/CommandDispatcher.h"
 #include "app/CommandIds.h"
+#include "app/FrmDataConversion.h"
 #include "app/MainMenu.h"
 #include "app/frmPane.h"
 #include "masters/Assessmentlabour.h"
@@ -49,6 +51,8 @@ void registerCommandWindows()
         });
         showSingleChild<ReceiptForm>(main);
     });
+    CommandDispatcher::registerWindow(Cmd::DatabaseBackup, [](MainMenu& main) { BackupDatabase(&main).exec(); });
+    CommandDispatcher::registerWindow(Cmd::DataConversion, [](MainMenu& main) { FrmDataConversion::showShared(main); });
     registerDefaultTextWindow(); // F5 in the fields that keep a default text
     frmPane::setSpotFinalSetting([](MainMenu& main) { showSingleChild<spotFinalseating>(main); });
 }

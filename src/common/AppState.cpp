@@ -10,6 +10,7 @@ void resetAppState()
     ReportTypeNo = 0;
     CurTransactionno = 0;
     IsOldDatabase = false;
+    OldDatabasePath.clear();
     DatabasePath.clear();
     CurCompid = 1;
     ConfirmOk = true;

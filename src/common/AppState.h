@@ -15,6 +15,7 @@ inline QString CurShiftto;         // "MIS", "ENG" or "FIR" for the miscellaneou
 inline int ReportTypeNo = 0;       // kind of the active or chosen report (MOT 0, SPO 1, ...)
 inline int CurTransactionno = 0;   // report just saved or chosen, for the recent list
 inline bool IsOldDatabase = false; // the shared connection is on another database file
+inline QString OldDatabasePath;    // the other database file while IsOldDatabase is set, else empty
 inline QString DatabasePath;       // full path of the connected database file
 inline int CurCompid = 1;          // TitelMaster.CompId of the letterhead
 inline bool ConfirmOk = true;      // result of the confirmation dialog

@@ -412,7 +412,7 @@ private Q_SLOTS:
         start();
         m_main->pane()->button("Close")->click();
         QVERIFY(!m_main->Pane1()->isVisible());
-        QVERIFY(!m_main->pane()->button("PushButton2")->isEnabled()); // no backup window yet
+        QVERIFY(m_main->pane()->button("PushButton2")->isEnabled()); // the backup window is there
     }
 };
 

@@ -131,6 +131,8 @@ void KeyTipOverlay::showTabTips()
         }
     }
     for (int i = 0; i < tabs->count(); ++i) {
+        if (!tabs->isTabEnabled(i))
+            continue;
         candidates.append({nullptr, tabs->tabText(i), CommandControl::accessLetter(tabs->tabText(i))});
         tabIndexes << i;
     }
@@ -172,7 +174,7 @@ int KeyTipOverlay::tabOfLetter(const QString& letter) const
 {
     QTabBar* tabs = m_ribbon->isVisible() ? m_ribbon->tabBar() : nullptr;
     for (int i = 0; tabs && i < tabs->count(); ++i)
-        if (CommandControl::accessLetter(tabs->tabText(i)).compare(letter, Qt::CaseInsensitive) == 0)
+        if (tabs->isTabEnabled(i) && CommandControl::accessLetter(tabs->tabText(i)).compare(letter, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }

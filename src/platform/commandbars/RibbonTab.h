@@ -31,11 +31,25 @@ public:
     }
     const QList<RibbonGroup*>& groups() const { return m_groups; }
 
+    // A tab out of use is shown greyed and cannot be chosen.
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled)
+    {
+        if (m_enabled == enabled)
+            return;
+        m_enabled = enabled;
+        Q_EMIT enabledChanged(enabled);
+    }
+
+Q_SIGNALS:
+    void enabledChanged(bool enabled);
+
 private:
     int m_id;
     QString m_caption;
     CommandBars* m_owner;
     QList<RibbonGroup*> m_groups;
+    bool m_enabled = true;
 };
 
 } // namespace vesk

@@ -250,8 +250,11 @@ void RibbonWidget::rebuild()
     m_tabs->setExpanding(false);
     m_tabs->setUsesScrollButtons(true);
     m_tabs->setElideMode(Qt::ElideNone);
-    for (RibbonTab* t : ribbon->tabs())
-        m_tabs->addTab(t->caption());
+    for (RibbonTab* t : ribbon->tabs()) {
+        const int index = m_tabs->addTab(t->caption());
+        m_tabs->setTabEnabled(index, t->isEnabled());
+        connect(t, &RibbonTab::enabledChanged, m_tabs, [this, index](bool enabled) { setTabInUse(index, enabled); });
+    }
     top->addWidget(m_tabs, 1, Qt::AlignBottom | Qt::AlignLeading);
     for (CommandControl* c : ribbon->tabRowControls()->controls()) {
         QWidget* w = createControlWidget(c, ControlLook::Small, m_topRow);
@@ -274,7 +277,7 @@ void RibbonWidget::rebuild()
     m_pages->setMinimumWidth(0);
     layout->addWidget(m_pages);
     connect(m_tabs, &QTabBar::currentChanged, this, &RibbonWidget::showPage);
-    if (previousTab >= 0 && previousTab < m_tabs->count())
+    if (previousTab >= 0 && previousTab < m_tabs->count() && m_tabs->isTabEnabled(previousTab))
         m_tabs->setCurrentIndex(previousTab);
     showPage(m_tabs->currentIndex());
 }
@@ -294,6 +297,20 @@ void RibbonWidget::showPage(int index)
         m_pages->setFixedHeight(std::max(m_pages->maximumHeight(), page->sizeHint().height()));
     }
     m_pages->setCurrentWidget(page);
+}
+
+void RibbonWidget::setTabInUse(int index, bool enabled)
+{
+    if (!m_tabs || index >= m_tabs->count())
+        return;
+    m_tabs->setTabEnabled(index, enabled);
+    // The page of a tab out of use does not stay in view.
+    if (!enabled && m_tabs->currentIndex() == index)
+        for (int i = 0; i < m_tabs->count(); ++i)
+            if (m_tabs->isTabEnabled(i)) {
+                m_tabs->setCurrentIndex(i);
+                break;
+            }
 }
 
 RibbonPage* RibbonWidget::builtPage(int index) const

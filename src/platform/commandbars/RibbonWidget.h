@@ -68,6 +68,7 @@ private:
     void applyPalettes();
     void applyFont();
     void showPage(int index);
+    void setTabInUse(int index, bool enabled);
 
     QPointer<CommandBars> m_bars;
     QToolButton* m_systemButton = nullptr;

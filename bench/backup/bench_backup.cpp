@@ -1,0 +1,125 @@
+// The database backup of an office's 1 GB database, taken while the program's connection is
+// open (SQLite's online backup, the copy checked with its integrity check and put in the
+// backup's place), against copying the closed file with cp, in alternating runs on the real
+// disk. The database is made once and kept (VESK_BENCH_BACKUP_DIR, else /tmp).
+// Goal: the backup at most 1.5 times cp's time (medians). Beside it, the longest time the
+// window's event loop waits between two progress steps.
+#include "BenchGoals.h"
+#include "OfficeData.h"
+#include "TestProgramFolder.h"
+#include "platform/db/Connection.h"
+#include "platform/db/OnlineBackup.h"
+#include "platform/db/Schema.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <unistd.h>
+
+using namespace vesk;
+using namespace vesk::bench;
+
+namespace {
+
+constexpr qint64 TargetBytes = qint64(1) << 30;
+
+QString benchFolder()
+{
+    const QString dir = qEnvironmentVariable("VESK_BENCH_BACKUP_DIR", QStringLiteral("/tmp/vesk-bench-backup"));
+    QDir().mkpath(dir);
+    return dir;
+}
+
+// An office's reports, each final with an estimate's assessment lines, until the file holds 1 GB.
+QString officeDatabase()
+{
+    const QString path = QDir(benchFolder()).filePath(QStringLiteral("VireRava.mdb"));
+    if (QFileInfo(path).size() >= TargetBytes)
+        return path;
+    std::printf("Making the 1 GB office database once in %s ...\n", qPrintable(path));
+    std::fflush(stdout);
+    test::TestProgramFolder::makeDatabase(path);
+    Connection db;
+    Schema::openDatabase(db, path);
+    OfficeData office;
+    office.reports = 60000;
+    office.fill(db);
+    for (qint32 n = 1; n <= office.reports; ++n) {
+        if (n % 3 == 0)
+            continue; // spot reports have no assessment
+        office.fillAssessment(db, n, 90);
+        if (n % 500 == 1) {
+            const qint64 bytes = db.scalar("PRAGMA page_count").toLongLong() * db.scalar("PRAGMA page_size").toLongLong();
+            if (bytes >= TargetBytes)
+                break;
+        }
+    }
+    db.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    db.close();
+    return path;
+}
+
+double copyWithCp(const QString& from, const QString& to)
+{
+    QFile::remove(to);
+    ::sync();
+    QElapsedTimer timer;
+    timer.start();
+    if (QProcess::execute(QStringLiteral("cp"), {from, to}) != 0) {
+        std::fprintf(stderr, "cp failed\n");
+        std::exit(2);
+    }
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const int runs = runsFromArgs(argc, argv, 5);
+    const QString source = officeDatabase();
+    const QString folder = benchFolder();
+    const QString copied = QDir(folder).filePath(QStringLiteral("copied.mdb"));
+    const QString backup = QDir(folder).filePath(QStringLiteral("VireRavaBackup.mdb"));
+
+    Connection db;
+    Schema::openDatabase(db, source); // as the program holds it: open, in write-ahead log mode
+    db.waitForCheck();
+    std::printf("Database: %.0f MB, %d reports; %d runs each\n", double(QFileInfo(source).size()) / 1e6,
+                db.scalar("SELECT COUNT(*) FROM PolicyMaster").toInt(), runs);
+
+    double longestGapMs = 0;
+    QList<double> copyPart; // ms until the last page was copied, the rest being the check and the rename
+    const PairedTimes times = alternate(
+        runs, [&] { return copyWithCp(source, copied); },
+        [&] {
+            QFile::remove(backup);
+            ::sync();
+            QElapsedTimer timer;
+            QElapsedTimer gap;
+            timer.start();
+            gap.start();
+            OnlineBackup::run(db, backup, [&](int done, int total) {
+                longestGapMs = std::max(longestGapMs, double(gap.nsecsElapsed()) / 1e6);
+                if (done == total)
+                    copyPart << double(timer.nsecsElapsed()) / 1e6;
+                QApplication::processEvents();
+                gap.restart();
+            });
+            return double(timer.nsecsElapsed()) / 1e6;
+        });
+    QFile::remove(copied);
+    QFile::remove(backup);
+
+    BenchGoals goals(QStringLiteral("Database backup of a 1 GB office database"));
+    goals.note(QStringLiteral("cp %1 ms, backup (copy, integrity check, rename) %2 ms (medians)")
+                   .arg(times.firstMedian(), 0, 'f', 0)
+                   .arg(times.secondMedian(), 0, 'f', 0));
+    goals.note(QStringLiteral("of the backup, the copy of the pages: %1 ms (median)").arg(median(copyPart), 0, 'f', 0));
+    goals.note(QStringLiteral("longest wait of the event loop between progress steps: %1 ms").arg(longestGapMs, 0, 'f', 0));
+    goals.atMost(QStringLiteral("backup time over cp's time"), times.ratio(), 1.5);
+    return goals.finish();
+}

@@ -1,0 +1,262 @@
+#include "FakeReport.h"
+#include "MainMenuFixture.h"
+#include "ModalSteps.h"
+#include "ReportRows.h"
+#include "app/CommandDispatcher.h"
+#include "app/CommandIds.h"
+#include "app/FrmDataConversion.h"
+#include "app/OpenRepor.h"
+#include "common/AppState.h"
+#include "platform/commandbars/CommandBars.h"
+#include "platform/commandbars/RibbonWidget.h"
+#include "platform/db/Connection.h"
+#include "platform/grid/VeskGrid.h"
+#include "platform/ui/CommonDialog.h"
+
+#include <QDir>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vesk;
+
+namespace {
+
+// The finals in the Open Report window's list.
+QStringList listedInsured(OpenRepor& w)
+{
+    QStringList out;
+    for (int r = 1; r < w.SerchFg()->rows(); ++r)
+        for (int c = 0; c < w.SerchFg()->cols(); ++c)
+            if (w.SerchFg()->textMatrix(r, c).startsWith("Insured "))
+                out << w.SerchFg()->textMatrix(r, c);
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+class TestDataConversion : public QObject, private test::MainMenuFixture
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_other; // a second program folder
+    QString m_otherDatabase;
+
+    // The main window active again once the dialog went, so that its key bindings answer.
+    bool activateMain()
+    {
+        m_main->activateWindow();
+        return QTest::qWaitForWindowActive(m_main);
+    }
+
+    bool enabled(int id) const
+    {
+        CommandControl* control = m_main->commandBars()->ribbonBar()->find(id);
+        return control && control->isEnabled();
+    }
+
+    // "Data Conversion" from the ribbon with the steps in its window.
+    void onConversionWindow(const std::function<void(FrmDataConversion&)>& steps)
+    {
+        bool seen = false;
+        test::whenModalShown<FrmDataConversion>(this, seen, steps);
+        m_main->dispatcher().execute(Cmd::DataConversion);
+        QVERIFY(seen);
+    }
+
+    void connectOther()
+    {
+        CommonDialogScript files;
+        files.answer(m_otherDatabase);
+        onConversionWindow([&](FrmDataConversion& w) {
+            QTest::mouseClick(w.cmdBrowse(), Qt::LeftButton);
+            QCOMPARE(w.txtpath()->text(), m_otherDatabase);
+            QTest::mouseClick(w.cmdConnectToOld(), Qt::LeftButton);
+        });
+        QCOMPARE(files.shownTitles(), QStringList{"Select File"});
+    }
+
+    void clickReturn()
+    {
+        onConversionWindow([&](FrmDataConversion& w) { QTest::mouseClick(w.cmdConnectToDefault(), Qt::LeftButton); });
+    }
+
+    void checkRibbon(bool ownFile)
+    {
+        QCOMPARE(enabled(Cmd::Open), true);
+        QCOMPARE(enabled(Cmd::ExportReport), true);
+        QCOMPARE(enabled(Cmd::DataConversion), true);
+        QCOMPARE(enabled(Cmd::Save), ownFile);
+        QCOMPARE(enabled(Cmd::DatabaseBackup), ownFile);
+        QTabBar* tabs = m_main->ribbon()->tabBar();
+        for (int i = 0; i < tabs->count(); ++i)
+            QCOMPARE(tabs->isTabEnabled(i), ownFile || i == 0 || i == 4);
+        QCOMPARE(m_main->Pane1()->isEnabled(), ownFile);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        setUp();
+        m_other = std::make_unique<QTemporaryDir>();
+        m_otherDatabase = m_other->filePath("Data/VireRava.mdb");
+        QDir().mkpath(m_other->filePath("Data"));
+        test::TestProgramFolder::makeDatabase(m_otherDatabase);
+        Connection other;
+        other.open(m_otherDatabase);
+        other.execute("INSERT INTO Companymaster (Companycode, CompanyName) VALUES (1, 'National Insurance')");
+        other.execute("INSERT INTO Companysub (Branchautocode, CompanyCode, BranchCode) VALUES (1, 1, 'DO-2')");
+        for (int n : {7, 8})
+            other.execute("INSERT INTO PolicyMaster (Transactionno, PolicyCode, Shiftto, Reporttext, ReportDate, INSURED, "
+                          "Branchautocode, Companycode) VALUES (?, 1, 'FIN', ?, '2024-03-12', ?, 1, 1)",
+                          {n, QString("MF-%1").arg(n), QString("Insured %1 of the other file").arg(n)});
+        for (int n : {7, 8})
+            other.execute("INSERT INTO SpotFinalRegister (Transactionno, RegistereNo) VALUES (?, ?)",
+                          {n, QString("MH12 AB %1").arg(n)});
+        other.close();
+    }
+    void cleanup()
+    {
+        tearDown();
+        DbCon().close();
+        m_other.reset();
+        resetAppState();
+    }
+
+    void theOtherFilesReportsAreListedAndTheOwnFileComesBack()
+    {
+        start();
+        reportrows::addMotor(1);
+        connectOther();
+        QVERIFY(IsOldDatabase);
+        QCOMPARE(OldDatabasePath, m_otherDatabase);
+        QCOMPARE(DbCon().path(), m_otherDatabase);
+        QCOMPARE(m_script->shown().size(), 1);
+        QCOMPARE(m_script->shown().at(0).title, QString("Read only Section"));
+        QCOMPARE(m_script->shown().at(0).text,
+                 "You have connected to '" + m_otherDatabase + "' Database file. \r\nHere you can't edit or create any "
+                                                               "report. \r\nIt is read only section.");
+        checkRibbon(false);
+
+        // Open lists the other file's reports.
+        bool seen = false;
+        QStringList listed;
+        test::whenModalShown<OpenRepor>(this, seen, [&](OpenRepor& w) {
+            QTest::mouseClick(w.kindButton(0), Qt::LeftButton);
+            listed = listedInsured(w);
+        });
+        QVERIFY(activateMain());
+        QTest::keyClick(m_main, Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(seen);
+        QCOMPARE(listed, QStringList({"Insured 7 of the other file", "Insured 8 of the other file"}));
+
+        // The window is kept as it was left.
+        m_script->clear();
+        m_script->answer(MsgResult::Yes);
+        onConversionWindow([&](FrmDataConversion& w) {
+            QCOMPARE(w.txtpath()->text(), m_otherDatabase);
+            QCOMPARE(w.cmdConnectToOld()->text(), QString("Database Connected"));
+            QVERIFY(!w.cmdConnectToOld()->isEnabled());
+            QVERIFY(w.cmdBrowse()->isEnabled());
+            QTest::mouseClick(w.cmdConnectToDefault(), Qt::LeftButton);
+        });
+        QCOMPARE(m_script->shown().size(), 2);
+        QCOMPARE(m_script->shown().at(1).text,
+                 QString("You have successfully connected to default dabase file of your VESK "));
+        QVERIFY(!IsOldDatabase);
+        QVERIFY(OldDatabasePath.isEmpty());
+        QCOMPARE(DbCon().path(), m_folder->databasePath());
+        QCOMPARE(DbCon().scalar("SELECT INSURED FROM PolicyMaster").toString(), QString("Insured 1"));
+        checkRibbon(true);
+    }
+
+    // A key binding reaches no command out of use in the other-file mode.
+    void keysReachNoCommandOutOfUse()
+    {
+        start();
+        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        auto* own = openChild<FakeReport>();
+        QTest::keyClick(m_main, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(own->saves, 1);
+        delete own->parentWidget();
+        connectOther();
+        QVERIFY(activateMain());
+        auto* other = openChild<FakeReport>();
+        QTest::keyClick(m_main, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(other->saves, 0);
+    }
+
+    // The switch is refused while windows show the rows of the file connected now.
+    void noSwitchUnderOpenWindows()
+    {
+        start();
+        connectOther();
+        auto* report = openChild<FakeReport>();
+        m_script->clear();
+        m_script->answer(MsgResult::Yes);
+        clickReturn();
+        QCOMPARE(m_script->shown().size(), 2);
+        QCOMPARE(m_script->shown().at(1).title, QString("Data Conversion"));
+        QVERIFY(m_script->shown().at(1).text.startsWith("Close the open windows first"));
+        QVERIFY(IsOldDatabase);
+        QCOMPARE(DbCon().path(), m_otherDatabase);
+        delete report->parentWidget();
+        QTRY_VERIFY(m_main->mdiArea()->subWindowList().isEmpty());
+        m_script->answer(MsgResult::Yes);
+        clickReturn();
+        QVERIFY(!IsOldDatabase);
+    }
+
+    // The own file cannot be opened on the return: the other file stays connected and in use.
+    void aFailedReturnKeepsTheOtherFile()
+    {
+        start();
+        connectOther();
+        for (const QString& suffix : {"", "-wal", "-shm"})
+            QFile::remove(m_folder->databasePath() + suffix);
+        QFile own(m_folder->databasePath());
+        QVERIFY(own.open(QIODevice::WriteOnly));
+        own.write("not a database");
+        own.close();
+        m_script->clear();
+        m_script->answer(MsgResult::Yes);
+        clickReturn();
+        QCOMPARE(m_script->shown().size(), 2);
+        QCOMPARE(m_script->shown().at(1).title, QString("Data Conversion"));
+        QVERIFY(IsOldDatabase);
+        QCOMPARE(DbCon().path(), m_otherDatabase);
+        QCOMPARE(DbCon().scalar("SELECT COUNT(*) FROM PolicyMaster").toInt(), 2);
+        checkRibbon(false);
+    }
+
+    // A file that is no database of the program: the connection, mode and ribbon stay.
+    void aFileThatCannotBeOpenedKeepsTheConnection()
+    {
+        start();
+        const QString notes = m_other->filePath("notes.mdb");
+        QFile f(notes);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a database");
+        f.close();
+        onConversionWindow([&](FrmDataConversion& w) {
+            QTest::keyClicks(w.txtpath(), notes);
+            QTest::mouseClick(w.cmdConnectToOld(), Qt::LeftButton);
+            QVERIFY(w.isVisible());
+            QCOMPARE(w.cmdConnectToOld()->text(), QString("&Connect to this database"));
+        });
+        QCOMPARE(m_script->shown().size(), 1);
+        QCOMPARE(m_script->shown().at(0).title, QString("Data Conversion"));
+        QVERIFY(!IsOldDatabase);
+        QCOMPARE(DbCon().path(), m_folder->databasePath());
+        QCOMPARE(DbCon().scalar("SELECT COUNT(*) FROM PolicyMaster").toInt(), 0);
+        checkRibbon(true);
+    }
+};
+
+QTEST_MAIN(TestDataConversion)
+#include "tst_dataconversion.moc"
