@@ -6,6 +6,7 @@
 #include "app/CommandIds.h"
 #include "app/FrmDataConversion.h"
 #include "app/OpenRepor.h"
+#include "app/OpenReportGrid.h"
 #include "common/AppState.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/commandbars/RibbonWidget.h"
