@@ -7,6 +7,7 @@
 // Goals: the sheet's load at most 3 times its plain SQL; a commit under one frame (16.7 ms)
 // at 500 lines and under 20 ms at 2,000 lines.
 #include "BenchGoals.h"
+#include "KeyTiming.h"
 #include "OfficeData.h"
 #include "SavedMotorReport.h"
 #include "TestProgramFolder.h"
@@ -65,15 +66,6 @@ double plainRead(sqlite3* db, int* rows)
     sqlite3_finalize(st);
     *rows = n;
     return double(timer.nsecsElapsed()) / 1e6;
-}
-
-// Every event the work left behind, painting included.
-void settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 // A new estimate typed into a row's Estimate cell and ended with Enter, as the grid's

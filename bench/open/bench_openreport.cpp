@@ -9,6 +9,7 @@
 // The office's database is made once per size and generator version and kept under /tmp.
 #include "BenchGoals.h"
 #include "ChildProcess.h"
+#include "KeyTiming.h"
 #include "OfficeData.h"
 #include "TestProgramFolder.h"
 #include "app/OpenRepor.h"
@@ -75,29 +76,6 @@ double sqliteMs(sqlite3* db, const OpenReportQuery::ListQuery& q)
     sqlite3_finalize(st);
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     return bytes == size_t(-1) ? -1 : ms;
-}
-
-// Every event a key leaves behind, painting included.
-void settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
-double keyMs(QLineEdit* box, Qt::Key key, char ascii)
-{
-    QElapsedTimer timer;
-    timer.start();
-    if (ascii)
-        QTest::keyClick(box, ascii);
-    else
-        QTest::keyClick(box, key);
-    settle();
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
-    QTest::qWait(std::max(1, TypingPaceMs - int(ms)));
-    return ms;
 }
 
 void pickField(OpenRepor& window, const QString& field)
@@ -169,11 +147,11 @@ int child(const QString& databasePath, int runs)
         QString typed;
         for (const QChar c : Word) {
             typed += c;
-            record(keyMs(window.SerchBy(), Qt::Key_unknown, char(c.toLatin1())));
+            record(keyMs(window.SerchBy(), Qt::Key_unknown, char(c.toLatin1()), TypingPaceMs));
         }
         while (!typed.isEmpty()) {
             typed.chop(1);
-            record(keyMs(window.SerchBy(), Qt::Key_Backspace, 0));
+            record(keyMs(window.SerchBy(), Qt::Key_Backspace, 0, TypingPaceMs));
         }
     }
     std::printf("%.3f %.3f %.1f %lld\n", median(keys), worst, peakRssMb(), qlonglong(slowest));

@@ -7,6 +7,7 @@
 // Goals: the insurer's outstanding list and every register key under 100 ms (median and
 // worst).
 #include "BenchGoals.h"
+#include "KeyTiming.h"
 #include "OfficeData.h"
 #include "TestProgramFolder.h"
 #include "platform/db/Connection.h"
@@ -96,28 +97,6 @@ double sqliteMs(sqlite3* db, const ReceiptStore::Query& q, int* rows)
     sqlite3_finalize(st);
     *rows = n + int(bytes % 1);
     return double(timer.nsecsElapsed()) / 1e6;
-}
-
-void settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
-double keyMs(QLineEdit* box, Qt::Key key, char ascii)
-{
-    QElapsedTimer timer;
-    timer.start();
-    if (ascii)
-        QTest::keyClick(box, ascii);
-    else
-        QTest::keyClick(box, key);
-    settle();
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
-    QTest::qWait(std::max(1, TypingPaceMs - int(ms)));
-    return ms;
 }
 
 // Pastes the whole text into the box as one change (a name picked and pasted).
@@ -226,11 +205,11 @@ int main(int argc, char** argv)
         };
         for (const QChar c : Word) {
             typed += c;
-            record(keyMs(reg.TxtSearch2(), Qt::Key_unknown, char(c.toLatin1())), QStringLiteral("\"%1\"").arg(typed));
+            record(keyMs(reg.TxtSearch2(), Qt::Key_unknown, char(c.toLatin1()), TypingPaceMs), QStringLiteral("\"%1\"").arg(typed));
         }
         while (!typed.isEmpty()) {
             typed.chop(1);
-            record(keyMs(reg.TxtSearch2(), Qt::Key_Backspace, 0), QStringLiteral("back to \"%1\"").arg(typed));
+            record(keyMs(reg.TxtSearch2(), Qt::Key_Backspace, 0, TypingPaceMs), QStringLiteral("back to \"%1\"").arg(typed));
         }
     }
     goals.note(QStringLiteral("register keys of the first run: ") + perKey.join(QStringLiteral(", ")));
