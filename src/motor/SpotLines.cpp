@@ -14,7 +14,9 @@ namespace {
 
 qint64 leadingWhole(const QString& text)
 {
-    return qint64(std::trunc(leadingNumber(text)));
+    const double whole = std::trunc(leadingNumber(text));
+    // Out of a key's range the text is refused by name.
+    return whole > -9.2e18 && whole < 9.2e18 ? qint64(whole) : keyOfText(text);
 }
 
 } // namespace

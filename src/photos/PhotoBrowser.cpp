@@ -324,7 +324,7 @@ void PhotoBrowser::cmdcopy_Click()
     QString target;
     shown([&] { target = MakePhotoFolderNamed(folderName); });
     if (!target.isEmpty()) {
-        PhotoAdd add(target, folderName, qint32(leadingNumber(m_transactionText)),
+        PhotoAdd add(target, folderName, wholeOfText(m_transactionText),
                      [this](const QString& existing, const QString& source) {
                          SelectedImage = true;
                          return PhotoCompare::ask(existing, source, this);

@@ -310,7 +310,7 @@ void PhotoTab::CmdDel_Click()
     const int row = m_fg->row();
     if (row < 0 || row >= m_fg->rows())
         return;
-    const qint32 id = qint32(leadingNumber(m_fg->textMatrix(row, Id)));
+    const qint32 id = wholeOfText(m_fg->textMatrix(row, Id));
     if (id == 0)
         return;
     if (messageBox(QStringLiteral("Are you sure want to Delete this Photo?"), QStringLiteral("Delete"), MsgIcon::Question,

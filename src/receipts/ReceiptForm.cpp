@@ -371,7 +371,7 @@ void ReceiptForm::feeEdited(int row, int col, bool enter)
         m_fg4->setFocus();
         return;
     }
-    const qint64 billid = qint64(leadingNumber(m_fg4->textMatrix(row, BillidCol)));
+    const qint64 billid = keyOfText(m_fg4->textMatrix(row, BillidCol));
     if (billid > 0)
         ReceiptStore::storeLineReceipt(billid, leadingNumber(receipt));
     if (enter && row < m_fg4->rows() - 1) {

@@ -35,7 +35,7 @@ ReceiptRegisterPage::ReceiptRegisterPage(QWidget* parent)
     connect(m_grid, &VeskGrid::doubleClicked, this, [this](int row, int) {
         if (row < m_grid->fixedRows() || row >= m_grid->rows())
             return;
-        Q_EMIT receiptPicked(qint64(roundHalfEven(leadingNumber(m_grid->textMatrix(row, 0)))));
+        Q_EMIT receiptPicked(keyOfText(m_grid->textMatrix(row, 0)));
     });
 }
 

@@ -220,7 +220,7 @@ qint64 saveReceipt(const Receipt& receipt, const QList<qint32>& reports)
                                    [&](Recordset& rs) {
                                        rs.setValue(QStringLiteral("Receiptdate"), storedDate(receipt.receiptDate));
                                        rs.setValue(QStringLiteral("RecivedAmount"),
-                                                   qint64(roundHalfEven(leadingNumber(receipt.received))));
+                                                   keyOfText(receipt.received));
                                        rs.setValue(QStringLiteral("TDS"), leadingNumber(receipt.tds));
                                        rs.setValue(QStringLiteral("SurveyFee"), leadingNumber(receipt.surveyFee));
                                        rs.setValue(QStringLiteral("Servicetax"), leadingNumber(receipt.serviceTax));
