@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reportengine/Picture.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -8,7 +10,7 @@ namespace vesk {
 
 // The largest photograph the program opens, shows or turns; a larger one is refused by its
 // header, before any of it is decoded.
-inline constexpr qint64 MaxPhotoPixels = 100'000'000;
+inline constexpr qint64 MaxPhotoPixels = report::Picture::MaxPixels;
 
 // The message that refuses a photograph of this size, naming the file.
 QString oversizeRefusal(const QString& path, QSize size);

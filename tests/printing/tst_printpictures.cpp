@@ -9,6 +9,8 @@
 #include "platform/reportengine/ReportOutput.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
+#include <QtEndian>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -87,6 +89,27 @@ QImage storedFor(const QImage& upright, int orientation)
 {
     const int turn = orientation == 6 ? -90 : orientation == 8 ? 90 : orientation == 3 ? 180 : 0;
     return upright.transformed(QTransform().rotate(turn));
+}
+
+// A PNG of one pixel whose header claims the size given: what a reader learns from the
+// header alone.
+QByteArray pngClaiming(quint32 width, quint32 height)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImage(1, 1, QImage::Format_RGB32).save(&buffer, "PNG");
+    QByteArray png = buffer.data();
+    // The IHDR chunk: its type at 12, width and height at 16 and 20, its CRC after 13 bytes of data.
+    qToBigEndian<quint32>(width, png.data() + 16);
+    qToBigEndian<quint32>(height, png.data() + 20);
+    quint32 crc = 0xffffffffu;
+    for (int i = 12; i < 29; ++i) {
+        crc ^= quint8(png[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    qToBigEndian<quint32>(~crc, png.data() + 29);
+    return png;
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -179,6 +202,27 @@ private Q_SLOTS:
         const QImage small = picture->image(expected / 3);
         QVERIFY(small.width() <= expected.width() / 3 + 1 && small.height() <= expected.height() / 3 + 1);
         QCOMPARE(quartersOf(small), upright4);
+    }
+
+    // A picture whose header claims more than 100 megapixels is refused before any of it is
+    // decoded, naming the file; one within the limit is read.
+    void aHugePictureIsRefusedByItsHeader()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("huge.png"));
+        writeFile(path, pngClaiming(20000, 20000));
+        QElapsedTimer timer;
+        timer.start();
+        try {
+            Picture::fromFile(path, QSize(5760, 4320));
+            QFAIL("a picture of 400 megapixels was read");
+        } catch (const VeskError& e) {
+            QCOMPARE(e.number(), ReportErrNo::InvalidPicture);
+            QVERIFY2(e.description().contains(path) && e.description().contains("20000 x 20000"),
+                     qPrintable(e.description()));
+        }
+        QVERIFY(timer.elapsed() < 1000);
+        writeFile(path, pngClaiming(10000, 10000));
+        QVERIFY(Picture::fromFile(path, QSize(5760, 4320)));
     }
 
     void smallUprightPhotographKeepsItsOwnBytes()

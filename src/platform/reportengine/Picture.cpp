@@ -159,6 +159,12 @@ std::shared_ptr<const Picture> Picture::fromFile(const QString& path, QSize boxT
         PictureCache::insert(key, picture, keptBytes(*picture));
         return picture;
     }
+    if (qint64(natural.width()) * natural.height() > MaxPixels)
+        throw VeskError(ReportErrNo::InvalidPicture,
+                        QStringLiteral("The picture %1 is too large to print: %2 x %3 pixels, over 100 megapixels.")
+                            .arg(path)
+                            .arg(natural.width())
+                            .arg(natural.height()));
     if (swapsSides(header.transformation()))
         natural.transpose();
     const QSize wanted = printPixels(natural, boxTwips);

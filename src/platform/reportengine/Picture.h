@@ -21,10 +21,12 @@ public:
     // Qt's PDF engine writes every photograph as JPEG at quality 94: at 150 dpi a report
     // of 40 photographs stays under 10 MB (at 300 dpi it is about 21 MB), sharp on paper.
     static constexpr int PrintDpi = 150;
+    // The most pixels a picture may hold: a larger one is refused before it is decoded.
+    static constexpr qint64 MaxPixels = 100'000'000;
 
     // Reads a file for a box of that size in twips (an empty box: the file's own size).
-    // A missing file raises 53, one that is no picture 481; one whose decoding fails once
-    // its header was read prints empty, logged.
+    // A missing file raises 53, one that is no picture or larger than MaxPixels 481; one
+    // whose decoding fails once its header was read prints empty, logged.
     static std::shared_ptr<const Picture> fromFile(const QString& path, QSize boxTwips);
     static std::shared_ptr<const Picture> fromImage(const QImage& image);
 
