@@ -218,7 +218,7 @@ private Q_SLOTS:
     {
         start();
         connectOther();
-        for (const QString& suffix : {"", "-wal", "-shm"})
+        for (const char* suffix : {"", "-wal", "-shm"})
             QFile::remove(m_folder->databasePath() + suffix);
         QFile own(m_folder->databasePath());
         QVERIFY(own.open(QIODevice::WriteOnly));
