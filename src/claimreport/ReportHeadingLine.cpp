@@ -49,11 +49,13 @@ ReportHeadingLine::ReportHeadingLine(QWidget* parent) : QWidget(parent)
 
     m_layout = new QHBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->addWidget(labelFor(m_reporttext, QStringLiteral("Report No."), this));
+    m_numberCaption = labelFor(m_reporttext, QStringLiteral("Report No."), this);
+    m_dateCaption = labelFor(m_reportDate, QStringLiteral("Report Date"), this);
+    m_layout->addWidget(m_numberCaption);
     m_layout->addWidget(m_reporttext);
     m_layout->addWidget(m_reportno);
     m_layout->addSpacing(16);
-    m_layout->addWidget(labelFor(m_reportDate, QStringLiteral("Report Date"), this));
+    m_layout->addWidget(m_dateCaption);
     m_layout->addWidget(m_reportDate);
     m_layout->addStretch(1);
 
@@ -65,6 +67,12 @@ void ReportHeadingLine::showNumbers(const QDate& date, const QString& reportNo, 
     m_reportDate->setDate(date);
     m_reportno->setText(reportNo);
     m_reporttext->setText(reportText);
+}
+
+void ReportHeadingLine::setCaptions(const QString& numberCaption, const QString& dateCaption)
+{
+    m_numberCaption->setText(numberCaption);
+    m_dateCaption->setText(dateCaption);
 }
 
 void ReportHeadingLine::addTrailing(QWidget* widget)

@@ -4,6 +4,7 @@
 
 class QDateEdit;
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 
 namespace vesk {
@@ -24,6 +25,9 @@ public:
     // Shows a report's date and numbers.
     void showNumbers(const QDate& date, const QString& reportNo, const QString& reportText);
 
+    // A kind whose heading reads otherwise names its number and date captions.
+    void setCaptions(const QString& numberCaption, const QString& dateCaption);
+
     // Puts a widget at the right end of the line.
     void addTrailing(QWidget* widget);
 
@@ -39,6 +43,8 @@ private:
     QLineEdit* m_reportno;
     QLineEdit* m_reporttext;
     QDateEdit* m_reportDate;
+    QLabel* m_numberCaption;
+    QLabel* m_dateCaption;
     QHBoxLayout* m_layout;
 };
 
