@@ -292,7 +292,7 @@ void ReceiptForm::LoadUnpaidReports()
         m_fgPolicy->setFocus();
         return;
     }
-    ReceiptGrid::show(*m_fgPolicy, ReceiptStore::unpaidReports(m_searchField, m_txtSearch->text()));
+    ReceiptGrid::show(*m_fgPolicy, m_unpaid.search(m_searchField, m_txtSearch->text()));
     ReceiptGrid::setWidths(*m_fgPolicy, ListWidths);
     m_fgPolicy->setColHidden(0, true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ReportForm.h"
+#include "receipts/ReceiptList.h"
 
 #include <QWidget>
 #include <functional>
@@ -93,6 +94,7 @@ private:
     bool guarded(F&& step);
 
     QTabWidget* m_tabs;
+    ReceiptList m_unpaid{[] { return ReceiptStore::unpaidReports(); }, ReceiptList::EmptyCells::NeverMatch};
     ReceiptRegisterPage* m_register;
     VeskGrid* m_fgPolicy;
     VeskGrid* m_fgReceipt;

@@ -41,7 +41,7 @@ ReceiptRegisterPage::ReceiptRegisterPage(QWidget* parent)
 
 void ReceiptRegisterPage::LoadReceiptRegister()
 {
-    ReceiptGrid::show(*m_grid, ReceiptStore::receipts(ReceiptStore::registerColumns().first(), QString()));
+    ReceiptGrid::show(*m_grid, m_receipts.search(ReceiptStore::registerColumns().first(), QString()));
     ReceiptGrid::setWidths(*m_grid, {900, 1200, 1500, 1000, 1100, 1100, 800, 1400, 3000, 1200});
     if (m_search->count() == 0) {
         m_search->addItems(ReceiptGrid::headings(*m_grid));
@@ -51,7 +51,7 @@ void ReceiptRegisterPage::LoadReceiptRegister()
 
 void ReceiptRegisterPage::SearchReceiptRegister()
 {
-    ReceiptGrid::show(*m_grid, ReceiptStore::receipts(m_search->currentText(), m_word->text()));
+    ReceiptGrid::show(*m_grid, m_receipts.search(m_search->currentText(), m_word->text()));
 }
 
 void ReceiptRegisterPage::searchChanged()

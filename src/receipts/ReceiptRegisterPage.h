@@ -1,5 +1,7 @@
 #pragma once
 
+#include "receipts/ReceiptList.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -36,6 +38,7 @@ private:
     QComboBox* m_search;
     QLineEdit* m_word;
     VeskGrid* m_grid;
+    ReceiptList m_receipts{[] { return ReceiptStore::receipts(); }, ReceiptList::EmptyCells::MatchEmptyWord};
 };
 
 } // namespace vesk

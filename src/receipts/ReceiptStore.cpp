@@ -130,22 +130,29 @@ const QStringList& registerColumns()
     return names;
 }
 
+namespace {
+
+const QString UnpaidFrom = QStringLiteral(" FROM PolicyMaster p"
+                                          " JOIN Companysub s ON s.Branchautocode = p.Branchautocode"
+                                          " JOIN Companymaster m ON m.Companycode = s.CompanyCode"
+                                          " WHERE p.Reciptno = 0");
+
+} // namespace
+
 Query unpaidQuery(const QString& column, const QString& word)
 {
     const QString searched = expressionOf(UnpaidList, column);
-    return {QStringLiteral("SELECT ") + selectList(UnpaidList) +
-                QStringLiteral(" FROM PolicyMaster p"
-                               " JOIN Companysub s ON s.Branchautocode = p.Branchautocode"
-                               " JOIN Companymaster m ON m.Companycode = s.CompanyCode"
-                               " WHERE p.Reciptno = 0 AND ") +
-                TextMatch::containsClause(searched) + QStringLiteral(" ORDER BY p.Transactionno"),
+    return {QStringLiteral("SELECT ") + selectList(UnpaidList) + UnpaidFrom + QStringLiteral(" AND ") +
+                TextMatch::containsClause(searched) + QStringLiteral(" AND ") + searched +
+                QStringLiteral(" <> '' ORDER BY p.Transactionno"),
             {TextMatch::containsPattern(word)}};
 }
 
-Rows unpaidReports(const QString& column, const QString& word)
+Rows unpaidReports()
 {
-    const Query query = unpaidQuery(column, word);
-    return readRows(query.sql, query.params, singleColumns(UnpaidList));
+    return readRows(QStringLiteral("SELECT ") + selectList(UnpaidList) + UnpaidFrom +
+                        QStringLiteral(" ORDER BY p.Transactionno"),
+                    {}, singleColumns(UnpaidList));
 }
 
 Query receiptsQuery(const QString& column, const QString& word)
@@ -160,9 +167,9 @@ Query receiptsQuery(const QString& column, const QString& word)
     return query;
 }
 
-Rows receipts(const QString& column, const QString& word)
+Rows receipts()
 {
-    const Query query = receiptsQuery(column, word);
+    const Query query = receiptsQuery(registerColumns().first(), QString());
     return readRows(query.sql, query.params, singleColumns(RegisterList));
 }
 

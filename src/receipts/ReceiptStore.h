@@ -32,14 +32,16 @@ const QStringList& unpaidColumns();
 const QStringList& registerColumns();
 
 // The reports whose bill is outstanding (Reciptno 0) with an office and an insurer on file,
-// whose column (one of unpaidColumns) contains the word; a row whose column is empty is
-// left out. An unknown column is refused with 3265.
-Rows unpaidReports(const QString& column, const QString& word);
+// in the database's order; a ReceiptList searches them.
+Rows unpaidReports();
+// SQLite's own search of the same rows: those whose column (one of unpaidColumns) contains
+// the word, a row whose column is empty left out. An unknown column is refused with 3265.
 Query unpaidQuery(const QString& column, const QString& word);
 
-// The receipts whose column (one of registerColumns) contains the word, all of them for an
-// empty word; the dates as they are shown, "dd/mm/yyyy", and searched in that form.
-Rows receipts(const QString& column, const QString& word);
+// Every receipt, the dates as they are shown, "dd/mm/yyyy"; a ReceiptList searches them.
+Rows receipts();
+// SQLite's own search of the same rows: those whose column (one of registerColumns)
+// contains the word, all of them for an empty word.
 Query receiptsQuery(const QString& column, const QString& word);
 
 // The reports a receipt settled: Transactionno, INSURED, PolicyNo, PolicyCode, Reporttext,

@@ -363,6 +363,42 @@ private Q_SLOTS:
         QCOMPARE(m_script->shown().size(), 0);
     }
 
+    // The outstanding list shows what was written since it was last read, by this program
+    // or another on the same file; a report whose searched column is empty never shows.
+    void searchesSeeLaterWrites_data()
+    {
+        QTest::addColumn<bool>("otherConnection");
+        QTest::newRow("this program") << false;
+        QTest::newRow("another program") << true;
+    }
+    void searchesSeeLaterWrites()
+    {
+        QFETCH(bool, otherConnection);
+        ReceiptForm& form = *m_form;
+        ReceiptFolder::addReport(105, QStringLiteral("FIN/105"), QStringLiteral(""), 700, 0, {700});
+        test::clickAt(*form.FgPolicy(), 1, 3); // INSURED
+        test::typeInto(*form.TxtSearch(), QStringLiteral("mehta"));
+        QCOMPARE(test::unpaidShown(form), QStringList{"FIN/103"});
+
+        const QString insert = QStringLiteral("INSERT INTO PolicyMaster (Transactionno, Reporttext, INSURED, Branchautocode,"
+                                              " Totalfees) VALUES (104, 'FIN/104', 'Mehta Garage', ?, 900)");
+        const QString pay = QStringLiteral("UPDATE PolicyMaster SET Reciptno = 7 WHERE Transactionno = 103");
+        if (otherConnection) {
+            Connection other;
+            other.open(DbCon().path());
+            other.execute(insert, {ReceiptFolder::Office});
+            other.execute(pay);
+        } else {
+            DbCon().execute(insert, {ReceiptFolder::Office});
+            DbCon().execute(pay);
+        }
+        QTest::keyClick(form.TxtSearch(), Qt::Key_Backspace);
+        QCOMPARE(test::unpaidShown(form), QStringList{"FIN/104"});
+        QTest::keyClick(form.TxtSearch(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(form.TxtSearch(), Qt::Key_Backspace);
+        QCOMPARE(test::unpaidShown(form), (QStringList{"FIN/101", "FIN/102", "FIN/104"}));
+    }
+
 private:
     std::unique_ptr<ReceiptFolder> m_folder;
     std::unique_ptr<MessageBoxScript> m_script;
