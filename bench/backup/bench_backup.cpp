@@ -3,7 +3,7 @@
 // backup's place), against copying the closed file with cp, in alternating runs on the real
 // disk. The database is made once and kept (VESK_BENCH_BACKUP_DIR, else /tmp).
 // Goal: the backup at most 1.5 times cp's time (medians). Beside it, the longest time the
-// window's event loop waits between two progress steps.
+// window's event loop waits between two progress steps, the check included: at most 100 ms.
 #include "BenchGoals.h"
 #include "OfficeData.h"
 #include "TestProgramFolder.h"
@@ -102,9 +102,9 @@ int main(int argc, char** argv)
             QElapsedTimer gap;
             timer.start();
             gap.start();
-            OnlineBackup::run(db, backup, [&](int done, int total) {
+            OnlineBackup::run(db, backup, [&](OnlineBackup::Stage stage, int done, int total) {
                 longestGapMs = std::max(longestGapMs, double(gap.nsecsElapsed()) / 1e6);
-                if (done == total)
+                if (stage == OnlineBackup::Stage::Copying && done == total)
                     copyPart << double(timer.nsecsElapsed()) / 1e6;
                 QApplication::processEvents();
                 gap.restart();
@@ -121,5 +121,6 @@ int main(int argc, char** argv)
     goals.note(QStringLiteral("of the backup, the copy of the pages: %1 ms (median)").arg(median(copyPart), 0, 'f', 0));
     goals.note(QStringLiteral("longest wait of the event loop between progress steps: %1 ms").arg(longestGapMs, 0, 'f', 0));
     goals.atMost(QStringLiteral("backup time over cp's time"), times.ratio(), 1.5);
+    goals.atMost(QStringLiteral("the window's longest wait, copy and check"), longestGapMs, 100, QStringLiteral("ms"));
     return goals.finish();
 }

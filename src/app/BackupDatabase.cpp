@@ -128,9 +128,11 @@ void BackupDatabase::takeBackup()
     m_progress->setValue(0);
     m_progress->setVisible(true);
     const bool done = runGuarded(QStringLiteral("VESK ERROR"), this, [&] {
-        OnlineBackup::run(DbCon(), BackupFolder::backupFile(folder), [this](int pages, int total) {
+        OnlineBackup::run(DbCon(), BackupFolder::backupFile(folder), [this](OnlineBackup::Stage stage, int pages, int total) {
             m_progress->setRange(0, std::max(1, total));
             m_progress->setValue(pages);
+            if (stage == OnlineBackup::Stage::Checking)
+                m_progress->setFormat(QStringLiteral("Checking the backup..."));
             // The window (and the program) answer between the runs of pages.
             QApplication::processEvents();
         });
@@ -139,6 +141,7 @@ void BackupDatabase::takeBackup()
     for (QPushButton* b : {m_browse, m_ok, m_cancel})
         b->setEnabled(true);
     m_progress->setVisible(false);
+    m_progress->resetFormat();
     if (!done)
         return;
     messageBox(QStringLiteral("   Database Backup Is Done Successfully   "), QStringLiteral("VESK"), MsgIcon::None,

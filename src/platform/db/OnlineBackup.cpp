@@ -10,10 +10,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QDeadlineTimer>
 #include <QThread>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <filesystem>
+#include <memory>
 #include <sqlite3.h>
 #include <system_error>
 
@@ -95,7 +98,8 @@ QString integrityFindings(BackupFile& file)
     return rows.join(QLatin1Char('\n'));
 }
 
-void copyInto(sqlite3* source, BackupFile& copy, const OnlineBackup::Progress& progress, int pagesPerStep)
+// The copy's pages in all.
+int copyInto(sqlite3* source, BackupFile& copy, const OnlineBackup::Progress& progress, int pagesPerStep)
 {
     // The copy is new and is thrown away on any failure: it needs no journal of its own.
     copy.exec("PRAGMA journal_mode=OFF");
@@ -110,16 +114,41 @@ void copyInto(sqlite3* source, BackupFile& copy, const OnlineBackup::Progress& p
         systemError = errno;
         if (progress) {
             const int total = sqlite3_backup_pagecount(backup);
-            progress(total - sqlite3_backup_remaining(backup), total);
+            progress(OnlineBackup::Stage::Copying, total - sqlite3_backup_remaining(backup), total);
         }
         if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
             QThread::msleep(20);
     } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+    const int pages = sqlite3_backup_pagecount(backup);
     sqlite3_backup_finish(backup);
     if (rc != SQLITE_DONE)
         copy.fail(rc, QStringLiteral("backup"), systemError);
     // The copy takes the source's write-ahead log mode; as a backup it is one plain file.
     copy.exec("PRAGMA journal_mode=DELETE");
+    return pages;
+}
+
+// The integrity check of the copy on a thread of its own connection, the caller told of it
+// meanwhile, so that the window answers during a check of a large file.
+QString checkedFindings(const QString& part, const OnlineBackup::Progress& progress, int pages)
+{
+    QString findings;
+    std::exception_ptr failed;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        try {
+            BackupFile check(part, SQLITE_OPEN_READONLY);
+            findings = integrityFindings(check);
+        } catch (...) {
+            failed = std::current_exception();
+        }
+    }));
+    worker->start();
+    while (!worker->wait(QDeadlineTimer(40)))
+        if (progress)
+            progress(OnlineBackup::Stage::Checking, pages, pages);
+    if (failed)
+        std::rethrow_exception(failed);
+    return findings;
 }
 
 void removeCopy(const QString& part)
@@ -141,17 +170,15 @@ void OnlineBackup::run(Connection& source, const QString& target, const Progress
                             .arg(QFileInfo(target).absolutePath(), backupKept));
     removeCopy(part);
     try {
+        int pages = 0;
         {
             BackupFile copy(part, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-            copyInto(from, copy, progress, pagesPerStep);
+            pages = copyInto(from, copy, progress, pagesPerStep);
         }
-        {
-            BackupFile check(part, SQLITE_OPEN_READONLY);
-            const QString findings = integrityFindings(check);
-            if (findings != QLatin1String("ok"))
-                throw VeskError(ErrNo::UnrecognizedFormat,
-                                QStringLiteral("The backup failed its check (%1): %2.").arg(findings, backupKept));
-        }
+        const QString findings = checkedFindings(part, progress, pages);
+        if (findings != QLatin1String("ok"))
+            throw VeskError(ErrNo::UnrecognizedFormat,
+                            QStringLiteral("The backup failed its check (%1): %2.").arg(findings, backupKept));
         std::error_code error;
         std::filesystem::rename(QFile::encodeName(part).toStdString(), QFile::encodeName(target).toStdString(), error);
         if (error)

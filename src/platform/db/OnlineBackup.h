@@ -16,8 +16,10 @@ class Connection;
 class OnlineBackup
 {
 public:
-    // Called after every run of pages with the pages copied and the pages in all.
-    using Progress = std::function<void(int done, int total)>;
+    enum class Stage { Copying, Checking };
+    // Called after every run of pages with the pages copied and the pages in all, then every
+    // few tens of milliseconds while the copy is checked on a thread of its own.
+    using Progress = std::function<void(Stage stage, int done, int total)>;
 
     static void run(Connection& source, const QString& target, const Progress& progress = {},
                     int pagesPerStep = 2048);
