@@ -44,6 +44,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTimer>
 
 #include <utility>
@@ -173,10 +174,13 @@ void MainMenu::load()
         m_pane1 = new QDockWidget(QStringLiteral("Recent Survey Reports"), this);
         m_pane1->setObjectName(QStringLiteral("Pane1"));
         m_pane = new frmPane(*this, m_pane1);
-        m_pane->setMinimumSize(200, 120);
+        // On a small laptop's screen the pane leaves the report windows more room.
+        const QScreen* shown = screen();
+        const int paneWidth = shown && shown->availableGeometry().width() < 1280 ? 180 : 200;
+        m_pane->setMinimumSize(180, 120);
         m_pane1->setWidget(m_pane);
         addDockWidget(Qt::RightDockWidgetArea, m_pane1);
-        resizeDocks({m_pane1}, {200}, Qt::Horizontal);
+        resizeDocks({m_pane1}, {paneWidth}, Qt::Horizontal);
     });
     loadStep([&] { LookSettings::restore(*m_commandBars, m_ribbon, RibbonFontSizes, programPath(QStringLiteral("Styles"))); });
     loadStep([&] { applyFrameLook(*this, m_ribbon ? m_ribbon->styleName() : QString()); });

@@ -114,6 +114,7 @@ void AssessmentController::setupGrid()
             g.setColFormat(col, c.format);
         g.setColHidden(col, c.hidden);
     }
+    g.setCaptionsWhole(true);
     g.setAllowUserResizing(true);
     g.setTabBehavior(GridTabBehavior::Cells);
     // A stored line's new amount must leave the report's totals within their fields.

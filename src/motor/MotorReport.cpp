@@ -40,6 +40,7 @@
 #include "platform/core/NumberText.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/ui/CompactTabStyle.h"
 #include "printing/ReportFonts.h"
 #include "printpreview/PrintPreview.h"
 #include "textservices/RtfFieldConvention.h"
@@ -97,6 +98,7 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("C1Tab1"));
     m_tabs->setDocumentMode(true);
+    CompactTabStyle::apply(*m_tabs);
     auto* first = page(m_tabs, QStringLiteral("ParticularsPage"));
     m_fg = new ParticularsGrid(ParticularsPolicy::motor(), first);
     m_fg->setObjectName(QStringLiteral("fg"));

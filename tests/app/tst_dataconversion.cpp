@@ -51,8 +51,11 @@ class TestDataConversion : public QObject, private test::MainMenuFixture
     // The main window active again once the dialog went, so that its key bindings answer.
     bool activateMain()
     {
+        // Under the offscreen platform a dialog hidden just before can stay the application's
+        // active window while the main window's own window is active; both are set here.
         m_main->activateWindow();
-        return QTest::qWaitForWindowActive(m_main);
+        QApplication::setActiveWindow(m_main);
+        return QTest::qWaitForWindowActive(m_main) && QApplication::activeWindow() == m_main;
     }
 
     bool enabled(int id) const

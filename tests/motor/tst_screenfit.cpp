@@ -79,6 +79,19 @@ void checkCellsWhole(const VeskGrid& grid)
     }
 }
 
+// Every shown column at least as wide as its heading's caption.
+void checkCaptionsWhole(const VeskGrid& grid)
+{
+    QTableView* view = grid.view();
+    const QFontMetrics metrics(view->horizontalHeader()->font());
+    for (int col = 0; col < grid.cols(); ++col)
+        if (!grid.colHidden(col))
+            QVERIFY2(metrics.horizontalAdvance(grid.textMatrix(0, col)) + 4 <= view->columnWidth(col),
+                     qPrintable(QStringLiteral("%1 heading \"%2\" clipped in a column %3 wide")
+                                    .arg(grid.objectName(), grid.textMatrix(0, col))
+                                    .arg(view->columnWidth(col))));
+}
+
 } // namespace
 
 // The program's windows on a laptop's screen: each opens wholly inside the screen's available
@@ -198,6 +211,14 @@ private Q_SLOTS:
         QVERIFY2(viewport.contains(sub->geometry()),
                  qPrintable(QStringLiteral("report at %1 outside %2").arg(rectText(sub->geometry()), rectText(viewport))));
         checkInside(*f.m_main);
+        // Every tab of the strip shows whole, with no scroll arrows.
+        QTabBar* strip = w->C1Tab1()->tabBar();
+        for (int tab = 0; tab < strip->count(); ++tab)
+            if (strip->isTabVisible(tab))
+                QVERIFY2(strip->rect().contains(strip->tabRect(tab)),
+                         qPrintable(QStringLiteral("tab %1 at %2 outside the strip %3")
+                                        .arg(strip->tabText(tab), rectText(strip->tabRect(tab)), rectText(strip->rect()))));
+        checkCaptionsWhole(*w->assessment()->AssessmentGrid());
         for (int tab = 0; tab < w->C1Tab1()->count(); ++tab) {
             if (!w->C1Tab1()->isTabVisible(tab))
                 continue;

@@ -10,9 +10,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -161,6 +163,24 @@ QString VeskGrid::textMatrix(int row, int col) const
 void VeskGrid::setTextMatrix(int row, int col, const QString& text)
 {
     m_model->setText(row, col, text);
+    if (m_captionsWhole && row == 0 && fixedRows() > 0)
+        applyColumn(col);
+}
+
+void VeskGrid::setCaptionsWhole(bool on)
+{
+    m_captionsWhole = on;
+    for (int col = 0; col < cols(); ++col)
+        applyColumn(col);
+}
+
+int VeskGrid::captionWidth(int col) const
+{
+    const QHeaderView* header = m_view->horizontalHeader();
+    const QVariant font = m_model->headerData(col, Qt::Horizontal, Qt::FontRole);
+    const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : header->font());
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return metrics.horizontalAdvance(textMatrix(0, col)) + 2 * margin + 2;
 }
 
 QString VeskGrid::displayText(int row, int col) const
@@ -227,8 +247,12 @@ void VeskGrid::applyColumn(int col)
     QHeaderView* header = m_view->horizontalHeader();
     const bool hidden = column.hidden || column.widthTwips == 0;
     m_view->setColumnHidden(col, hidden);
-    if (!hidden)
-        header->resizeSection(col, column.widthTwips < 0 ? twipsToPixels(960) : std::max(1, twipsToPixels(column.widthTwips)));
+    if (hidden)
+        return;
+    int pixels = column.widthTwips < 0 ? twipsToPixels(960) : std::max(1, twipsToPixels(column.widthTwips));
+    if (m_captionsWhole && fixedRows() > 0)
+        pixels = std::max(pixels, captionWidth(col));
+    header->resizeSection(col, pixels);
 }
 
 int VeskGrid::colWidth(int col) const

@@ -113,6 +113,9 @@ public:
     void setRedraw(bool on); // off while filling many cells
     bool redraw() const;
     void setAllowUserResizing(bool allow);
+    // A column is shown at least as wide as its heading's caption (columns sized for a
+    // narrower font than the one shown).
+    void setCaptionsWhole(bool on);
     GridTabBehavior tabBehavior() const;
     void setTabBehavior(GridTabBehavior behavior);
     QString toolTipText() const { return m_toolTip; }
@@ -230,6 +233,7 @@ private:
     void checkRowHeights(int first, int last, int twips) const;
     void applyRowVisibility(int firstRow = 0, int lastRow = -1);
     void applyColumn(int col);
+    int captionWidth(int col) const;
     void applySpans();
     void updateHeader();
     QModelIndex indexOf(int row, int col) const;
@@ -239,6 +243,7 @@ private:
     bool m_rowsResizedQuietly = false; // rows resized while the grid did not redraw
     GridDelegate* m_delegate = nullptr;
     bool m_editable = true;
+    bool m_captionsWhole = false;
     QString m_comboList;
     int m_editMaxLength = 0;
     QString m_comboData;
