@@ -77,8 +77,12 @@ ImportSpot::ImportSpot(SpotDamagePage& target, QWidget* parent) : QDialog(parent
     m_found->setFixedCols(0);
     m_found->setFixedRows(1);
     m_found->setCols(int(SpotReportSearch::fields().size()));
-    for (int col = 0; col < m_found->cols(); ++col)
+    // Wide enough for what each field holds (twips).
+    constexpr int foundWidths[] = {1300, 1700, 1900, 1800, 1300, 2600, 3000, 2600};
+    for (int col = 0; col < m_found->cols(); ++col) {
         m_found->setTextMatrix(0, col, SpotReportSearch::fields().at(col));
+        m_found->setColWidth(col, foundWidths[col]);
+    }
 
     m_lower = new QFrame(this);
     m_lower->setObjectName(QStringLiteral("pg2"));
