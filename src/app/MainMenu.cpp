@@ -118,6 +118,7 @@ MainMenu::MainMenu(QWidget* parent)
     registerReportWindows();
     SetSaveTooltip = [this](const QString& text) { Set_SaveTooltip(text); };
     StopSaveProgress = [this] { StopProgress(); };
+    OpenReportWindow = [this](const QString& kind, qint32 transactionno) { SurveyRepor(kind, transactionno); };
     load();
 }
 
@@ -125,6 +126,7 @@ MainMenu::~MainMenu()
 {
     SetSaveTooltip = nullptr;
     StopSaveProgress = nullptr;
+    OpenReportWindow = nullptr;
     qApp->removeEventFilter(this);
     if (theMainMenu == this)
         theMainMenu = nullptr;

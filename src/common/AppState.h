@@ -48,6 +48,10 @@ inline std::function<void(const QString&)> SetSaveTooltip;
 // Wiring, like the one above.
 inline std::function<void()> StopSaveProgress;
 
+// Opens a window of a report kind ("MOT", ...) on a saved report, as the main window's
+// SurveyRepor does: how a report window opens a report it made. Wiring, like the one above.
+inline std::function<void(const QString& kind, qint32 transactionno)> OpenReportWindow;
+
 // Puts every value back as the program starts with it (for a fresh start in tests).
 void resetAppState();
 

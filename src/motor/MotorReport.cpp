@@ -91,7 +91,11 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
     m_heading = new ReportHeadingLine(this);
     m_exportToReinspection = unavailableButton(this, QStringLiteral("PushButton5"), QStringLiteral("Export to reinspection"),
                                                QStringLiteral("Export data to new reinspection"));
-    m_exportToFinal = unavailableButton(this, QStringLiteral("cmdExporttoFinal"), QStringLiteral("Export To final"), {});
+    m_exportToFinal = new QPushButton(QStringLiteral("Export To final"), this);
+    m_exportToFinal->setObjectName(QStringLiteral("cmdExporttoFinal"));
+    m_exportToFinal->hide(); // shown on spot reports
+    connect(m_exportToFinal, &QPushButton::clicked, this,
+            [this] { runGuarded(QStringLiteral("VESK ERROR"), this, [this] { cmdExporttoFinal_Click(); }); });
     m_heading->addTrailing(m_exportToReinspection);
     m_heading->addTrailing(m_exportToFinal);
 

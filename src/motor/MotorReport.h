@@ -96,6 +96,10 @@ public:
     // preview (MotorPrint.cpp).
     void printPaintingSummary();
 
+    // Whether the saved report has what a report made from it needs (a final report, a
+    // re-inspection); the first gap is shown and gives false (MotorSpotExport.cpp).
+    bool ValidateSpotExport();
+
     // Fills the window from the stored report of open_id (its load, also run again to
     // show the stored state).
     void Load_SavedReport();
@@ -123,6 +127,11 @@ private:
     void reportTextKeyReleased();
     void C1Tab1_Click(int tab);
     void setGridBusy(bool busy);
+
+    // "Export To final" of a saved spot report: the final report made in one transaction,
+    // then opened in a window of its own (MotorSpotExport.cpp).
+    void cmdExporttoFinal_Click();
+    void ConvertSpotToFinal();
 
     // The save (MotorSave.cpp).
     void Commit_OpenEditors();

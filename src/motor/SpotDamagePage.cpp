@@ -6,6 +6,7 @@
 #include "common/RollbackUndo.h"
 #include "masters/Spot3Master.h"
 #include "motor/HeadingTextBox.h"
+#include "motor/ImportSpot.h"
 #include "platform/db/Transaction.h"
 #include "platform/grid/GridList.h"
 #include "platform/grid/KeyCodes.h"
@@ -63,7 +64,6 @@ SpotDamagePage::SpotDamagePage(QWidget* parent) : QWidget(parent)
     m_insert->setObjectName(QStringLiteral("iNSSPNEWROW"));
     m_import = new QPushButton(QStringLiteral("Import Previous report"), this);
     m_import->setObjectName(QStringLiteral("ImPort_prv"));
-    m_import->setEnabled(false); // the import window is not part of this version
     m_delete = new QPushButton(QStringLiteral("Delete Row"), this);
     m_delete->setObjectName(QStringLiteral("PushButton3"));
 
@@ -83,6 +83,7 @@ SpotDamagePage::SpotDamagePage(QWidget* parent) : QWidget(parent)
     m_grid->view()->viewport()->installEventFilter(this);
 
     connect(m_insert, &QPushButton::clicked, this, [this] { insertRow(); });
+    connect(m_import, &QPushButton::clicked, this, [this] { runGuarded(ErrorTitle, this, [this] { importPrevious(); }); });
     connect(m_delete, &QPushButton::clicked, this, [this] { runGuarded(ErrorTitle, this, [this] { Delete_SpotLine(); }); });
     connect(m_grid, &VeskGrid::keyUp, this, [this](int keyCode, Qt::KeyboardModifiers) {
         if (keyCode == KeyCode::Delete)
@@ -196,9 +197,31 @@ void SpotDamagePage::setRow(int row, const SpotLines::Line& line)
     m_grid->setTextMatrix(row, HeadingNumberCol, line.headingNumber);
     m_grid->setTextMatrix(row, RtfCol, line.descriptionRtf);
     m_grid->setTextMatrix(row, IdCol, line.trnauto > 0 ? QString::number(line.trnauto) : QString());
-    m_grid->setCell(GridCellProp::ForeColor, row, HeadingCol, QColor(0, 0, 255));
-    m_grid->setCell(GridCellProp::FontBold, row, HeadingCol, true);
+    showHeadingCell(*m_grid, row);
     m_grid->setRowHeight(row, RowHeight);
+}
+
+void SpotDamagePage::showHeadingCell(VeskGrid& grid, int row)
+{
+    grid.setCell(GridCellProp::ForeColor, row, HeadingCol, QColor(0, 0, 255));
+    grid.setCell(GridCellProp::FontBold, row, HeadingCol, true);
+}
+
+void SpotDamagePage::mergeLines(const QList<SpotLines::Line>& lines)
+{
+    QList<SpotLines::Line> rows;
+    for (int row = 1; row < m_grid->rows(); ++row)
+        rows << lineAt(row);
+    const QList<int> taken = SpotLines::merge(rows, lines);
+    m_grid->setRows(int(rows.size()) + 1);
+    for (const int index : taken)
+        setRow(index + 1, rows.at(index));
+}
+
+void SpotDamagePage::importPrevious()
+{
+    ImportSpot pick(*this, window());
+    pick.exec();
 }
 
 SpotLines::Line SpotDamagePage::lineAt(int row) const
@@ -252,8 +275,7 @@ void SpotDamagePage::insertRow()
     const int row = m_grid->rows();
     m_grid->setRows(row + 1);
     m_grid->setTextMatrix(row, SrNoCol, row > 1 ? SpotLines::nextSrno(m_grid->textMatrix(row - 1, SrNoCol)) : QStringLiteral("1"));
-    m_grid->setCell(GridCellProp::ForeColor, row, HeadingCol, QColor(0, 0, 255));
-    m_grid->setCell(GridCellProp::FontBold, row, HeadingCol, true);
+    showHeadingCell(*m_grid, row);
     m_grid->setRowHeight(row, RowHeight);
     m_grid->setCurrentCell(row, DescriptionCol);
     m_grid->setTopRow(row);

@@ -51,6 +51,13 @@ public:
     void Save_SpotLines();
 
     void insertRow();
+    // Lines taken from another report: each into the row of its heading, else a new row at the
+    // end (SpotLines::merge); a row taken keeps its record id. Nothing is stored.
+    void mergeLines(const QList<SpotLines::Line>& lines);
+    // The "Import Previous report" pick window, modal; its merge is this grid's.
+    void importPrevious();
+    // A heading cell's look (blue and bold), in this grid and wherever its lines are shown.
+    static void showHeadingCell(VeskGrid& grid, int row);
     // Deletes the stored line of the current row, after asking.
     void Delete_SpotLine();
 

@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/grid/GridList.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vesk::SpotLines {
@@ -90,6 +91,26 @@ qint64 store(qint32 transactionno, const Line& line)
 void remove(qint64 trnauto)
 {
     DbCon().execute(QStringLiteral("DELETE FROM SpotSheet3 WHERE trnauto = ?"), {trnauto});
+}
+
+QList<int> merge(QList<Line>& rows, const QList<Line>& lines)
+{
+    QList<int> taken;
+    for (const Line& line : lines) {
+        qsizetype at = 0;
+        while (at < rows.size() && rows.at(at).heading != line.heading)
+            ++at;
+        if (at == rows.size())
+            rows.append(Line{});
+        Line& row = rows[at];
+        const qint64 id = row.trnauto;
+        row = line;
+        row.trnauto = id;
+        if (!taken.contains(int(at)))
+            taken << int(at);
+    }
+    std::sort(taken.begin(), taken.end());
+    return taken;
 }
 
 QString nextSrno(const QString& above)

@@ -48,6 +48,12 @@ QList<Line> headingRows(const QList<Heading>& headings);
 qint64 store(qint32 transactionno, const Line& line);
 void remove(qint64 trnauto);
 
+// Merges lines taken from another report into the rows of a damages grid, in their order:
+// a line goes into the first row whose heading equals its own exactly (letter case counts),
+// else into a new row at the end; a row taken gets the line's texts and numbers and keeps
+// its own record id. Answers the indexes of the rows taken, each once, in rising order.
+QList<int> merge(QList<Line>& rows, const QList<Line>& lines);
+
 // The serial number of a row inserted below a row numbered `above`: its leading number + 1.
 QString nextSrno(const QString& above);
 // The non-blank stock sentences of a heading, as stored, each followed by CR LF.

@@ -54,11 +54,13 @@ struct MotorFixture
         registerReportWindows();
         m_tooltips.clear();
         SetSaveTooltip = [this](const QString& text) { m_tooltips << text; };
+        OpenReportWindow = [this](const QString& kind, qint32 id) { ReportOpening::SurveyRepor(*m_area, kind, id); };
     }
 
     void tearDown()
     {
         SetSaveTooltip = nullptr;
+        OpenReportWindow = nullptr;
         m_area.reset();
         ReportWindows::unregisterKind(QStringLiteral("MOT"));
         ReportWindows::unregisterKind(QStringLiteral("SPO"));
