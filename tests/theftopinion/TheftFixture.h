@@ -5,6 +5,7 @@
 #include "app/ReportWindowTable.h"
 #include "app/ReportWindows.h"
 #include "common/AppState.h"
+#include "particulars/ParticularsDateEditor.h"
 #include "particulars/ParticularsGrid.h"
 #include "particulars/ParticularsRow.h"
 #include "platform/db/Connection.h"
