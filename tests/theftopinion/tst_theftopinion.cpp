@@ -191,6 +191,39 @@ private Q_SLOTS:
         QCOMPARE(w->opinion()->AboutOpinion()->toPlainText(), composed + QStringLiteral(" only"));
     }
 
+    // A click in the amount keeps it, selected, so that what is typed replaces it.
+    void aClickInTheAmountKeepsItForTyping()
+    {
+        Theft_Opinion* w = newReportWithInsurer();
+        QVERIFY(w);
+        clickTab(w->C1Tab1(), Theft_Opinion::OpinionTab);
+        typeInto(w->opinion()->rstxt(), QStringLiteral("305000"));
+        test::press(Qt::Key_Tab);
+        test::click(w->opinion()->rstxt());
+        test::press(Qt::Key_Tab);
+        QCOMPARE(w->opinion()->rstxt()->text(), QStringLiteral("305000"));
+        typeInto(w->opinion()->rstxt(), QStringLiteral("290000"));
+        QCOMPARE(w->opinion()->rstxt()->text(), QStringLiteral("290000"));
+    }
+
+    // The bill's addressee is filled from the insurer's office when the bill is shown; an
+    // addressee written by hand stays when the user goes through the particulars.
+    void anAddresseeWrittenByHandStays()
+    {
+        Theft_Opinion* w = newReportWithInsurer();
+        QVERIFY(w);
+        w->Save_data();
+        clickTab(w->C1Tab1(), Theft_Opinion::FeeBillTab);
+        RichTextBox* billTo = w->feeBill()->txtbillto();
+        QVERIFY(billTo->toPlainText().startsWith(QStringLiteral("Oriental Insurance")));
+        typeInto(billTo, QStringLiteral(" (claims hub)"));
+        const QString written = billTo->toPlainText();
+        clickTab(w->C1Tab1(), Theft_Opinion::ContinueTab);
+        test::clickValue(*w->fg(), QStringLiteral("RegistereNo"));
+        clickTab(w->C1Tab1(), Theft_Opinion::FeeBillTab);
+        QCOMPARE(billTo->toPlainText(), written);
+    }
+
     void aClickInRemarkOrEnclosuresOfANewReportAsksForTheSave_data()
     {
         QTest::addColumn<QString>("box");
