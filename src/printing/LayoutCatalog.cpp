@@ -17,6 +17,7 @@
 #include "printing/layouts/PaintingSummaryReport.h"
 #include "printing/layouts/ReceiptReport.h"
 #include "printing/layouts/PhotoPrint.h"
+#include "printing/layouts/TheftOpinReport.h"
 
 #include <map>
 #include <vector>
@@ -77,6 +78,7 @@ const std::vector<Entry>& entries()
         {"PhotoPrint", plain<PhotoPrint>()},
         {"PaintingSummaryReport", plain<PaintingSummaryReport>()},
         {"ReceiptReport", plain<ReceiptReport>()},
+        {"TheftOpinReport", plain<TheftOpinReport>()},
         {"MotorSpotReportGujrat1", variant<MotorSpotFamily>("MotorSpotReportGujrat1")},
         {"MotorSpotReportGujrat2", variant<MotorSpotFamily>("MotorSpotReportGujrat2")},
         {"MotorSpotReportIRDA1", variant<MotorSpotFamily>("MotorSpotReportIRDA1")},

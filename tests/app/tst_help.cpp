@@ -34,6 +34,7 @@
 #include "settings/spotFinalseating.h"
 #include "textservices/Autocorrect.h"
 #include "textservices/ZOOM1.h"
+#include "theftopinion/Theft_Opinion.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,6 +105,10 @@ private Q_SLOTS:
                         QTest::newRow(qPrintable(mode + " " + MotorTabs::caption(tab).remove('&')))
                             << QString("vesk::MotorReport") << *topic;
         }
+        for (int page = Theft_Opinion::OpinionTab; page <= Theft_Opinion::PhotoPage; ++page)
+            if (const std::optional<int> topic = Theft_Opinion::helpTopic(page))
+                QTest::newRow(qPrintable(QString("theft opinion page %1").arg(page)))
+                    << QString("vesk::Theft_Opinion") << *topic;
     }
     void everyWindowHasItsPage()
     {

@@ -37,6 +37,7 @@ namespace {
 // Tables of the other report kinds, as far as the Open Report window reads them.
 const QStringList laterTables{
     "CREATE TABLE Reinspection (Transactionno INTEGER PRIMARY KEY, RegistereNo VARCHAR(70))",
+    "DROP TABLE IF EXISTS TheftOpinion",
     "CREATE TABLE TheftOpinion (Transactionno INTEGER PRIMARY KEY, RegistereNo VARCHAR(70))",
     "CREATE TABLE MachEleMast (Transactionno INTEGER PRIMARY KEY)",
     "CREATE TABLE MachEleTran (Id INTEGER PRIMARY KEY, Transactionno INTEGER, Narration TEXT)",

@@ -629,6 +629,35 @@ page(171, 'Spot report', [
      ('Keys of the window', 'keys', REPORT_KEYS)],
     [(111, 'Final report'), (66557, 'Survey Report tab'), (213, 'Open Survey Report')])
 
+page(6, 'Theft opinion', [
+    'The window of a theft opinion: the surveyor\'s opinion on the market value of a stolen vehicle, with the '
+    'particulars of the vehicle and of the theft, the photographs and the survey fee bill. Open a new one with '
+    '<b>Theft Opinion</b> on the <a href="66557.html">Survey Report tab</a>, or open a saved one from the '
+    '<a href="213.html">Open Survey Report</a> window or the recent list.'],
+    [('The Theft opinion tab', 'para', [
+        'Write the opinion about the market value, the amount in rupees, the remark and the enclosures. When you '
+        'enter an empty opinion, it starts with a paragraph made from the particulars on the '
+        '<a href="71.html">Continue</a> tab: make and model, date of registration, date and place of the theft '
+        'and the market value; edit it as you like.']),
+     ('How to write a theft opinion', 'list', [
+        'On the <a href="71.html">Continue</a> tab choose the insurer and its office, then fill in the particulars.',
+        'Save (Ctrl+S). The report gets its number when it is first saved; a report without an insurer or '
+        'office is not saved.',
+        'Write the opinion on the first tab, add the <a href="27.html">photographs</a> and make out the '
+        '<a href="2.html">Survey fee Bill</a>.',
+        'Print (Ctrl+P): the opinion from the first two tabs, the bill from the bill tab. A report not saved yet '
+        'is not printed: save it first.']),
+     ('Keys of the window', 'keys', REPORT_KEYS)],
+    [(71, 'Theft opinion: Continue tab'), (66557, 'Survey Report tab'), (213, 'Open Survey Report')])
+
+page(71, 'Theft opinion: Continue tab', [
+    'The report number and date of a theft opinion, its particulars grid and its description.'],
+    [('The particulars', 'para', [
+        'Type each value in the right-hand column, grouped under the vehicle, the insurance, the theft and the '
+        'opinion. Press F2 in the report number box to show or hide the number.']),
+     ('Keys in the particulars grid', 'keys', [F1] + PARTICULARS_KEYS)],
+    [(6, 'Theft opinion'), (2, 'Survey Bill tab')])
+
 page(64, 'Final report: Assessment tab', [
     'The assessment of the repair: one line per part or labour item with its estimated and assessed amounts, '
     'under the groups of <a href="221.html">Assessment group</a>. Each line is stored as soon as you finish it; '
@@ -802,6 +831,8 @@ groups = [
         (16, 'Spot report: Spot Damages tab', 'the damages found at the spot'),
         (57, 'Spot report: End Remark tab', 'the closing remark and the enclosures'),
         (185, 'Spot report: Attach Letter tab', 'the covering letter'),
+        (6, 'Theft opinion', 'the opinion on the market value of a stolen vehicle'),
+        (71, 'Theft opinion: Continue tab', 'its number, particulars and description'),
         (27, 'Attach Photos tab', 'the photographs of a report'),
         (2, 'Survey Bill tab', 'the survey fee bill of a report')]),
     ('Master files', [

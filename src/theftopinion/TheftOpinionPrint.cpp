@@ -1,0 +1,61 @@
+// The theft-opinion window's print: the report or its fee bill in the shared preview.
+#include "theftopinion/Theft_Opinion.h"
+
+#include "claimreport/BillPrintSections.h"
+#include "common/GuardedStep.h"
+#include "common/PrintState.h"
+#include "platform/core/ErrorNumbers.h"
+#include "platform/core/VeskError.h"
+#include "platform/reportengine/Report.h"
+#include "platform/ui/MessageBox.h"
+#include "printing/LayoutCatalog.h"
+#include "printing/ReportLocation.h"
+#include "printpreview/LayoutChoice.h"
+#include "printpreview/PrintPreview.h"
+
+#include <QTabWidget>
+
+namespace vesk {
+
+namespace {
+
+// The layout pointed at the database and reading the report's rows as they are now.
+report::Report& preparedTheftLayout(const QString& name, qint32 transactionno)
+{
+    report::Report* layout = LayoutCatalog::layout(name);
+    if (!layout)
+        throw VeskError(ErrNo::ObjectNotSet, QStringLiteral("The layout %1 is not built").arg(name));
+    SetReportLocation(*layout);
+    layout->discardSavedData();
+    layout->setRecordSelectionFormula(LayoutChoice::reportSelection(transactionno));
+    layout->readRecords();
+    return *layout;
+}
+
+} // namespace
+
+void Theft_Opinion::Print_report()
+{
+    if (m_isNewReport) {
+        messageBox(QStringLiteral("Please Save Report First And Then Click On Save Button ! "),
+                   QStringLiteral("Save Report First "), MsgIcon::Exclamation, MsgButtons::OkOnly, this);
+        return;
+    }
+    const int page = m_tabs->currentIndex();
+    if (page == PhotoPage)
+        return;
+    runGuarded(QStringLiteral("Print Report Error"), this, QStringLiteral(" :- "), [&] {
+        const BillPrintSections::ExpenseRows rows = BillPrintSections::expenseRows(m_transactionno);
+        BillPrintSections::set(rows.other, rows.travelling, rows.halting);
+        if (page == FeeBillTab) {
+            PrintPreview::showFor(&preparedTheftLayout(QStringLiteral("Billreport"), m_transactionno), m_transactionno,
+                                  QStringLiteral("Bill"), 0);
+            PreviewReport = nullptr;
+            return;
+        }
+        PrintPreview::showFor(&preparedTheftLayout(QStringLiteral("TheftOpinReport"), m_transactionno), m_transactionno,
+                              QString(), 0);
+    });
+}
+
+} // namespace vesk
