@@ -2,6 +2,7 @@
 
 #include "app/ReportWindows.h"
 #include "common/ReportWindow.h"
+#include "miscreport/Macelepolicy.h"
 #include "motor/MotorReport.h"
 
 namespace vesk {
@@ -23,6 +24,9 @@ void registerReportWindows()
     // One line per kind. A motor report takes its mode from CurPolicyCode when it loads.
     offer(QStringLiteral("MOT"), [](const QString&) -> ReportWindow* { return new MotorReport; });
     offer(QStringLiteral("SPO"), [](const QString&) -> ReportWindow* { return new MotorReport; });
+    offer(QStringLiteral("MIS"), [](const QString& kind) -> ReportWindow* { return new Macelepolicy(kind); });
+    offer(QStringLiteral("ENG"), [](const QString& kind) -> ReportWindow* { return new Macelepolicy(kind); });
+    offer(QStringLiteral("FIR"), [](const QString& kind) -> ReportWindow* { return new Macelepolicy(kind); });
 }
 
 } // namespace vesk
