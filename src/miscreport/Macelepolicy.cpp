@@ -14,7 +14,9 @@
 #include "feebill/FeeBillPage.h"
 #include "feebill/FeeBillProfile.h"
 #include "miscreport/HeadingChooser.h"
+#include "miscreport/LossPage.h"
 #include "miscreport/MiscKind.h"
+#include "miscreport/NarrativePage.h"
 #include "particulars/ParticularsGrid.h"
 #include "particulars/ParticularsRow.h"
 #include "photos/PhotoTab.h"
@@ -79,8 +81,10 @@ Macelepolicy::Macelepolicy(const QString& kind, QWidget* parent) : ReportWindow(
     m_tabs->setObjectName(QStringLiteral("C1Tab1"));
     m_tabs->setDocumentMode(true);
     m_tabs->addTab(buildParticularsPage(), MiscKind::tabCaption(MiscKind::Particulars));
-    m_tabs->addTab(namedPage(m_tabs, QStringLiteral("NarrativePage")), MiscKind::tabCaption(MiscKind::Narrative));
-    m_tabs->addTab(namedPage(m_tabs, QStringLiteral("AssessmentPage")), MiscKind::tabCaption(MiscKind::Assessment));
+    m_narrative = new NarrativePage(m_tabs);
+    m_tabs->addTab(m_narrative, MiscKind::tabCaption(MiscKind::Narrative));
+    m_loss = new LossPage(m_shiftto, m_tabs);
+    m_tabs->addTab(m_loss, MiscKind::tabCaption(MiscKind::Assessment));
     m_tabs->addTab(buildRemarkPage(), MiscKind::tabCaption(MiscKind::Remark));
     m_tabs->addTab(buildFeeBillPage(), MiscKind::tabCaption(MiscKind::FeeBill));
     m_photoTab = new PhotoTab(PhotoTabVariant::miscellaneous(), m_tabs);
@@ -113,6 +117,9 @@ Macelepolicy::Macelepolicy(const QString& kind, QWidget* parent) : ReportWindow(
     });
     new ParticularsHooks(*m_fg, this, [this] { return IsBusy; });
     connect(m_fg, &ParticularsGrid::dateEdited, this, [this](int row) { fgDateEdited(row); });
+    // The line totals are the fee bill's estimate and assessed amounts, and its fee.
+    connect(m_loss, &LossPage::totalsChanged, this,
+            [this](const QString& estimate, const QString& assessed) { m_feeBill->setTotalsBoxes(estimate, assessed); });
 }
 
 QWidget* Macelepolicy::buildParticularsPage()
@@ -202,6 +209,8 @@ void Macelepolicy::Prepare_NewReport()
         m_proposedReportText = numbers.reportText;
         m_records.openAll(m_transactionno);
     }
+    m_narrative->Build_NarrativeGrid(m_shiftto);
+    m_loss->Prepare_NewReport();
     m_remark->setTextRtf(QString());
 }
 
@@ -219,7 +228,10 @@ void Macelepolicy::Load_SavedReport()
     m_subject->setText(m_records.main().text(QStringLiteral("Subject")));
     IsNewReport = false;
     ParticularsLoad::Load_ParticularsGrid(*m_fg, m_records);
+    m_loss->Load_Report(m_records.main(), *m_records.byTag(QStringLiteral("MEM")), m_transactionno);
+    m_narrative->Load_Narrative(m_shiftto, m_transactionno);
     m_feeBill->Init_Bill(m_records.main());
+    m_loss->Calc_AssessmentTotals();
     DisplayLookups::Load_DisplayLookups(*m_fg, header.officeKey, 0);
 }
 
@@ -251,6 +263,9 @@ void Macelepolicy::C1Tab1_Click(int tab)
     if (const std::optional<int> topic = MiscKind::tabHelpContext(m_shiftto, tab))
         setProperty("HelpContextID", *topic);
     switch (tab) {
+    case MiscKind::Assessment:
+        Calc_UnderInsurancePercent();
+        break;
     case MiscKind::FeeBill:
         m_feeBill->tabShown();
         break;
@@ -260,6 +275,15 @@ void Macelepolicy::C1Tab1_Click(int tab)
     default:
         break;
     }
+}
+
+void Macelepolicy::Calc_UnderInsurancePercent()
+{
+    const Recordset* mem = m_records.byTag(QStringLiteral("MEM"));
+    if (!mem || !mem->isOpen() || mem->recordCount() == 0 || IsNewReport)
+        return;
+    m_loss->Calc_UnderInsurancePercent(mem->value(QStringLiteral("SumInsureForDamage")).toDouble(),
+                                       mem->value(QStringLiteral("ReinstementValue")).toDouble());
 }
 
 void Macelepolicy::fgDateEdited(int row)

@@ -10,6 +10,8 @@ namespace vesk {
 
 class FeeBillPage;
 class HeadingChooser;
+class LossPage;
+class NarrativePage;
 class ParticularsGrid;
 class PhotoTab;
 class ReportHeadingLine;
@@ -34,6 +36,8 @@ public:
     HeadingChooser* fgheadinglist() const { return m_headings; }
     QTabWidget* C1Tab1() const { return m_tabs; }
     ParticularsGrid* fg() const { return m_fg; }
+    NarrativePage* narrative() const { return m_narrative; }
+    LossPage* loss() const { return m_loss; }
     RichTextBox* Remark() const { return m_remark; }
     FeeBillPage* feeBill() const { return m_feeBill; }
     QLineEdit* Subject() const { return m_subject; }
@@ -59,6 +63,7 @@ private:
     void Load_SavedReport();
     void Set_WindowCaption();
     void C1Tab1_Click(int tab);
+    void Calc_UnderInsurancePercent();
     void fgDateEdited(int row);
     void setBusy(bool busy);
 
@@ -72,6 +77,8 @@ private:
     HeadingChooser* m_headings;
     QTabWidget* m_tabs;
     ParticularsGrid* m_fg;
+    NarrativePage* m_narrative;
+    LossPage* m_loss;
     RichTextBox* m_remark;
     FeeBillPage* m_feeBill;
     QLineEdit* m_subject;

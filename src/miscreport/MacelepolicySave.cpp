@@ -6,7 +6,9 @@
 #include "common/AppState.h"
 #include "feebill/FeeBillPage.h"
 #include "miscreport/HeadingChooser.h"
+#include "miscreport/LossPage.h"
 #include "miscreport/MiscKind.h"
+#include "miscreport/NarrativePage.h"
 #include "particulars/ParticularsGrid.h"
 #include "platform/richtext/RichTextBox.h"
 
@@ -54,6 +56,8 @@ void Macelepolicy::Save_data()
 void Macelepolicy::Commit_OpenEditor()
 {
     m_fg->commitOpenEditor();
+    m_narrative->commitOpenEditor();
+    m_loss->commitOpenEditor();
 }
 
 bool Macelepolicy::refusedWithoutKey(const QString& fieldName, const QString& message)
@@ -66,11 +70,14 @@ void Macelepolicy::Save_OwnValues(ReportRecords& records)
     Recordset& policy = records.main();
     policy.setValue(QStringLiteral("CompID"), 1);
     policy.setValue(QStringLiteral("Subject"), m_subject->text());
+    m_loss->writeValues(policy, *records.byTag(QStringLiteral("MEM")));
 }
 
 void Macelepolicy::Save_TabSteps()
 {
     m_feeBill->Save_Bill(m_records.main());
+    m_narrative->Save_Narrative(m_transactionno, m_headings->policyCode());
+    m_loss->Save_Lines(m_transactionno, m_headings->policyCode());
 }
 
 } // namespace vesk
