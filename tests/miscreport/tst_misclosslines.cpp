@@ -1,4 +1,5 @@
 #include "MiscFixture.h"
+#include "WindowGrab.h"
 #include "feebill/FeeBillPage.h"
 #include "feebill/FeeScales.h"
 #include "miscreport/LossPage.h"
@@ -97,6 +98,7 @@ private Q_SLOTS:
         typeBox(page, "LEssExcessTotlos", "1000");
         QCOMPARE((QStringList{shown(page, "TotDep2"), shown(page, "TotUnderInsu"), shown(page, "Netkib2")}),
                  (QStringList{"5000.00", "8600.00", "33400.00"}));
+        test::grabWindow(*f.m_area, QStringLiteral("Macelepolicy-Assessment"));
     }
 
     void enterMovesAlongTheLine()
@@ -246,6 +248,8 @@ private Q_SLOTS:
         QCOMPARE(texts, (QStringList{"Text 1", "Text 2", "", "Text 4", "Text 5"}));
         QVERIFY(g->isCollapsed(5));
         QVERIFY(!g->isCollapsed(1));
+        again->C1Tab1()->setCurrentIndex(1);
+        test::grabWindow(*f.m_area, QStringLiteral("Macelepolicy-Narrative"));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "MiscFixture.h"
+#include "WindowGrab.h"
 #include "claimreport/ReportHeadingLine.h"
 #include "feebill/FeeBillPage.h"
 #include "miscreport/HeadingChooser.h"
@@ -225,6 +226,8 @@ private Q_SLOTS:
         QCOMPARE(stored("SELECT CompID FROM PolicyMaster").toInt(), 1);
         QCOMPARE(stored("SELECT Shiftto FROM PolicyMaster").toString(), kind);
         QCOMPARE(stored("SELECT COUNT(*) FROM MachEleMast WHERE Transactionno = ?", {again->transactionno()}).toInt(), 1);
+        again->C1Tab1()->setCurrentIndex(0);
+        test::grabWindow(*f.m_area, QStringLiteral("Macelepolicy-") + kind);
     }
 
     void secondSaveAddsNoRows()
