@@ -2,6 +2,7 @@
 
 #include "app/ReportWindows.h"
 #include "common/ReportWindow.h"
+#include "miscreport/Macelepolicy.h"
 #include "motor/MotorReport.h"
 #include "theftopinion/Theft_Opinion.h"
 
@@ -25,6 +26,9 @@ void registerReportWindows()
     offer(QStringLiteral("MOT"), [](const QString&) -> ReportWindow* { return new MotorReport; });
     offer(QStringLiteral("SPO"), [](const QString&) -> ReportWindow* { return new MotorReport; });
     offer(QStringLiteral("OPI"), [](const QString&) -> ReportWindow* { return new Theft_Opinion; });
+    offer(QStringLiteral("MIS"), [](const QString& kind) -> ReportWindow* { return new Macelepolicy(kind); });
+    offer(QStringLiteral("ENG"), [](const QString& kind) -> ReportWindow* { return new Macelepolicy(kind); });
+    offer(QStringLiteral("FIR"), [](const QString& kind) -> ReportWindow* { return new Macelepolicy(kind); });
 }
 
 } // namespace vesk

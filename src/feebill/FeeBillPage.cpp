@@ -457,6 +457,8 @@ void FeeBillPage::setTotalsBoxes(const QString& estimate, const QString& assesse
 {
     m_estimate->setText(estimate);
     m_assessed->setText(assessed);
+    if (m_profile.feeScale == FeeScale::AssessedSlabs)
+        Assessed_LostFocus();
 }
 
 void FeeBillPage::applyFeeScale()

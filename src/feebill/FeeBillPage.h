@@ -54,7 +54,8 @@ public:
     // The tab is shown: the addressee when it is empty or the insurer or office changed,
     // then the professional fee of the host's scale.
     void tabShown();
-    // The assessment totals' Estimate and Assessed figures.
+    // The assessment totals' Estimate and Assessed figures; with the assessed-slab scale the
+    // professional fee follows.
     void setTotalsBoxes(const QString& estimate, const QString& assessed);
     // The addressee from the report's insurer and office (F2 in the box).
     void Set_BillTo();

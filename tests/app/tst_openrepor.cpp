@@ -39,9 +39,6 @@ const QStringList laterTables{
     "CREATE TABLE Reinspection (Transactionno INTEGER PRIMARY KEY, RegistereNo VARCHAR(70))",
     "DROP TABLE IF EXISTS TheftOpinion",
     "CREATE TABLE TheftOpinion (Transactionno INTEGER PRIMARY KEY, RegistereNo VARCHAR(70))",
-    "CREATE TABLE MachEleMast (Transactionno INTEGER PRIMARY KEY)",
-    "CREATE TABLE MachEleTran (Id INTEGER PRIMARY KEY, Transactionno INTEGER, Narration TEXT)",
-    "CREATE TABLE MMEEBAssessment (Id INTEGER PRIMARY KEY, Transactionno INTEGER, Amount DOUBLE)",
     "CREATE TABLE ValuationMaster (ValuationID INTEGER PRIMARY KEY, ReportNo INTEGER, ReportDate DATETIME, "
     "ValutaerName TEXT, ValutaerAdd1 TEXT, Froms TEXT, FromsAddress TEXT)",
     "CREATE TABLE ValuationMain (ValuationID INTEGER PRIMARY KEY, ReportNo INTEGER, ReportDate DATETIME, "
@@ -164,7 +161,7 @@ private Q_SLOTS:
         DbCon().execute("INSERT INTO TheftOpinion VALUES (7, 'MH31 MN 7007')");
         addReport(8, 5, "INV", "Anil Joshi", "");
         addReport(9, 8, "FIR", "Shree Mills", "");
-        DbCon().execute("INSERT INTO MachEleMast VALUES (9)");
+        DbCon().execute("INSERT INTO MachEleMast (Transactionno) VALUES (9)");
         DbCon().execute("INSERT INTO ValuationMaster VALUES (3, 11, '2024-05-01', 'V One', 'Pune', 'Bank', 'Camp')");
         DbCon().execute("INSERT INTO ValuationMaster VALUES (4, 12, '2024-05-02', 'V Two', 'Pune', 'Bank', 'Camp')");
         DbCon().execute("INSERT INTO letter VALUES (2, 5, '2024-06-01', 'Mr A', 'Nagpur', 'Claim')");
@@ -633,9 +630,9 @@ private Q_SLOTS:
     void deleteRemovesEveryRowOfTheReport()
     {
         DbCon().execute("INSERT INTO Reminder (Transactionno, Reminderdate, IsClose) VALUES (4, '2024-01-01', 0)");
-        DbCon().execute("INSERT INTO MMEEBAssessment (Transactionno, Amount) VALUES (4, 10)");
+        DbCon().execute("INSERT INTO MMEEBAssessment (Transactionno, Claimed) VALUES (4, 10)");
         DbCon().execute("INSERT INTO PaintCalc (Transactionno) VALUES (4)");
-        DbCon().execute("INSERT INTO MachEleMast VALUES (4)");
+        DbCon().execute("INSERT INTO MachEleMast (Transactionno) VALUES (4)");
         OpenRepor w;
         w.ComNavi_Click(1);
         w.SerchFg()->setRow(1);
@@ -656,7 +653,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("insert");
         QTest::newRow("assessment lines") << "INSERT INTO Assessment (Transactionno, PartLabour) VALUES (1, 'Bumper')";
-        QTest::newRow("narrative lines") << "INSERT INTO MachEleTran (Transactionno, Narration) VALUES (1, 'x')";
+        QTest::newRow("narrative lines") << "INSERT INTO MachEleTran (Transactionno, Description) VALUES (1, 'x')";
         QTest::newRow("reinspection record") << "INSERT INTO Reinspection VALUES (1, 'X')";
     }
 

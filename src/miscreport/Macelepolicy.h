@@ -1,0 +1,100 @@
+#pragma once
+
+#include "claimreport/ReportRecords.h"
+#include "common/ReportWindow.h"
+
+class QLineEdit;
+class QTabWidget;
+
+namespace vesk {
+
+class FeeBillPage;
+class HeadingChooser;
+class LossPage;
+class NarrativePage;
+class ParticularsGrid;
+class PhotoTab;
+class ReportHeadingLine;
+class RichTextBox;
+
+// The window of one miscellaneous ("MIS"), engineering ("ENG") or fire ("FIR") report: the
+// heading line with the heading chooser above the tabs (particulars, narrative, assessment,
+// remark, fee bill, photographs). The kind is the one it was opened for, a saved report's
+// stored kind once it is loaded. Closing it asks nothing and stores nothing.
+class Macelepolicy : public ReportWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Macelepolicy(const QString& kind, QWidget* parent = nullptr);
+
+    const QString& shiftto() const { return m_shiftto; }
+    qint32 transactionno() const { return m_transactionno; }
+    bool isNewReport() const { return IsNewReport; }
+
+    ReportHeadingLine* headingLine() const { return m_heading; }
+    HeadingChooser* fgheadinglist() const { return m_headings; }
+    QTabWidget* C1Tab1() const { return m_tabs; }
+    ParticularsGrid* fg() const { return m_fg; }
+    NarrativePage* narrative() const { return m_narrative; }
+    LossPage* loss() const { return m_loss; }
+    RichTextBox* Remark() const { return m_remark; }
+    FeeBillPage* feeBill() const { return m_feeBill; }
+    QLineEdit* Subject() const { return m_subject; }
+    PhotoTab* photoTab() const { return m_photoTab; }
+
+    // Runs each time the window becomes the active child of the main window.
+    void Form_Activate();
+
+    // Refuses a report without insurer or office; else stores it in one transaction (a new
+    // report takes its numbers here). A failure leaves the database and the window as they
+    // were and rises to the caller.
+    void Save_data() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* buildParticularsPage();
+    QWidget* buildRemarkPage();
+    QWidget* buildFeeBillPage();
+    void Form_Load();
+    void Prepare_NewReport();
+    void Load_SavedReport();
+    void Set_WindowCaption();
+    void C1Tab1_Click(int tab);
+    void Calc_UnderInsurancePercent();
+    void fgDateEdited(int row);
+    void setBusy(bool busy);
+
+    // The save (MacelepolicySave.cpp).
+    void Commit_OpenEditor();
+    bool refusedWithoutKey(const QString& fieldName, const QString& message);
+    void Save_OwnValues(ReportRecords& records);
+    void Save_TabSteps();
+
+    ReportHeadingLine* m_heading;
+    HeadingChooser* m_headings;
+    QTabWidget* m_tabs;
+    ParticularsGrid* m_fg;
+    NarrativePage* m_narrative;
+    LossPage* m_loss;
+    RichTextBox* m_remark;
+    FeeBillPage* m_feeBill;
+    QLineEdit* m_subject;
+    PhotoTab* m_photoTab;
+
+    QString m_shiftto;
+    int m_headingCode = 0; // the PolicyHeading the window was opened with: the number's prefix
+    qint32 m_transactionno = 0;
+    bool IsNewReport = true;
+    bool m_rowsWritten = false; // set while a save's tab steps write into the new rows
+    bool IsBusy = false;
+    bool m_loaded = false;
+    int m_proposedReportNo = 0;
+    QString m_proposedReportText;
+    ReportRecords m_records{{{QStringLiteral("POL"), QStringLiteral("PolicyMaster")},
+                             {QStringLiteral("MEM"), QStringLiteral("MachEleMast")}}};
+};
+
+} // namespace vesk

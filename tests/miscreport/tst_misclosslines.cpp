@@ -1,0 +1,257 @@
+#include "MiscFixture.h"
+#include "WindowGrab.h"
+#include "feebill/FeeBillPage.h"
+#include "feebill/FeeScales.h"
+#include "miscreport/LossPage.h"
+#include "miscreport/NarrativePage.h"
+#include "particulars/ParticularsMemoEditor.h"
+#include "platform/core/NumberText.h"
+#include "platform/db/Recordset.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+using namespace vesk;
+
+// The narrative by heading and the loss lines with the loss adjustment of the
+// miscellaneous, engineering and fire report window, typed as the user types them.
+class TestMiscLossLines : public QObject
+{
+    Q_OBJECT
+
+    test::MiscFixture f;
+
+    static QVariant stored(const QString& sql, const QVariantList& params = {})
+    {
+        Recordset rs;
+        RssetopenReadOnly(rs, sql, params);
+        return rs.eof() ? QVariant() : rs.value(0);
+    }
+
+    static LossPage* showLoss(Macelepolicy* w)
+    {
+        w->C1Tab1()->setCurrentIndex(2);
+        return w->loss();
+    }
+
+    // Types into a cell of the loss lines: the description in its rich-text box, the
+    // amounts in the grid's own editor; the edit ends with Enter.
+    static void typeLine(LossPage* page, int row, int col, const QString& text)
+    {
+        VeskGrid* g = page->FgAs();
+        g->setCurrentCell(row, col);
+        g->editCell();
+        if (col == LossPage::Description) {
+            QVERIFY(page->RichTextBox3()->isVisible());
+            QTest::keySequence(page->RichTextBox3(), QKeySequence::SelectAll);
+            if (text.isEmpty())
+                QTest::keyClick(page->RichTextBox3(), Qt::Key_Delete);
+            else
+                QTest::keyClicks(page->RichTextBox3(), text);
+            g->view()->setFocus(); // leaving the box
+            QTRY_VERIFY(!page->RichTextBox3()->isVisible());
+            return;
+        }
+        QWidget* editor = static_cast<GridView*>(g->view())->currentEditor();
+        QVERIFY(editor);
+        QTest::keySequence(editor, QKeySequence::SelectAll);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!g->isEditing());
+    }
+
+    static void typeBox(LossPage* page, const QString& name, const QString& text)
+    {
+        QLineEdit* box = page->box(name);
+        QVERIFY2(box, qPrintable(name));
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    static QString shown(LossPage* page, const QString& name) { return page->label(name)->text(); }
+
+private Q_SLOTS:
+    void init() { f.setUp(); }
+    void cleanup() { f.tearDown(); }
+
+    void workedFiguresOfBothBases()
+    {
+        Macelepolicy* w = f.open("FIR");
+        LossPage* page = showLoss(w);
+        typeLine(page, 1, LossPage::Assessed, "2000");
+        typeLine(page, 1, LossPage::Depreciable, "5000");
+        typeBox(page, "Dep", "10");
+        QCOMPARE(page->FgAs()->textMatrix(0, LossPage::Depreciable), "10% Dep amount");
+        typeBox(page, "LessSalvage", "500");
+        typeBox(page, "UIPercentage", "20");
+        typeBox(page, "LessExcess", "1000");
+        QCOMPARE((QStringList{shown(page, "Assesstot"), shown(page, "Deptot"), shown(page, "TotUndeinsu"),
+                              shown(page, "Netliablity")}),
+                 (QStringList{"7000.00", "500.00", "1200.00", "3800.00"}));
+        typeBox(page, "TotallosValue", "50000");
+        typeBox(page, "LessDep1", "10");
+        typeBox(page, "LessSalvageTotalloss", "2000");
+        typeBox(page, "LessUIPercentage", "20");
+        typeBox(page, "LEssExcessTotlos", "1000");
+        QCOMPARE((QStringList{shown(page, "TotDep2"), shown(page, "TotUnderInsu"), shown(page, "Netkib2")}),
+                 (QStringList{"5000.00", "8600.00", "33400.00"}));
+        test::grabWindow(*f.m_area, QStringLiteral("Macelepolicy-Assessment"));
+    }
+
+    void enterMovesAlongTheLine()
+    {
+        Macelepolicy* w = f.open("MIS");
+        LossPage* page = showLoss(w);
+        typeLine(page, 1, LossPage::Claimed, "100");
+        QCOMPARE(page->FgAs()->col(), int(LossPage::Assessed));
+        typeLine(page, 1, LossPage::Assessed, "90");
+        QCOMPARE(page->FgAs()->rows(), 3);
+        QCOMPARE(page->FgAs()->row(), 2);
+        QCOMPARE(page->FgAs()->col(), int(LossPage::Description));
+        QCOMPARE(page->FgAs()->textMatrix(2, LossPage::Srno), "2");
+    }
+
+    void claimedAndAssessedFeedTheFeeBill()
+    {
+        Macelepolicy* w = f.open("ENG");
+        LossPage* page = showLoss(w);
+        typeLine(page, 1, LossPage::Claimed, "12000");
+        typeLine(page, 1, LossPage::Assessed, "1,500");
+        typeLine(page, 2, LossPage::Claimed, "345.5");
+        QCOMPARE(page->Esti()->text(), "12345.5");
+        QCOMPARE(w->feeBill()->Estimate()->text(), "12345.5");
+        QCOMPARE(w->feeBill()->Assessed()->text(), "1500");
+        QCOMPARE(w->feeBill()->lineAmount(1), singleText(FeeScales::slabFee(1500)));
+    }
+
+    void linesSavedAndReopened()
+    {
+        Macelepolicy* w = f.open("FIR");
+        f.fillInsurer(w);
+        LossPage* page = showLoss(w);
+        typeLine(page, 1, LossPage::Description, "Stock of cloth");
+        typeLine(page, 1, LossPage::Claimed, "1500.75");
+        typeLine(page, 1, LossPage::Assessed, "1200");
+        typeLine(page, 2, LossPage::Claimed, "300"); // amounts without a description
+        Macelepolicy* again = f.saveAndReopen(w);
+        page = showLoss(again);
+        QCOMPARE(page->FgAs()->rows(), 3);
+        QCOMPARE(page->FgAs()->textMatrix(1, LossPage::Description), "Stock of cloth");
+        QCOMPARE(page->FgAs()->textMatrix(1, LossPage::Claimed), "1500.75");
+        QCOMPARE(page->FgAs()->textMatrix(2, LossPage::Claimed), "300");
+        QCOMPARE(page->Esti()->text(), "1800.75");
+        QCOMPARE(again->feeBill()->Estimate()->text(), "1800.75");
+        // A description taken out is stored so.
+        typeLine(page, 1, LossPage::Description, "");
+        again->Save_data();
+        QCOMPARE(stored("SELECT COUNT(*) FROM MMEEBAssessment").toInt(), 2);
+        QCOMPARE(stored("SELECT Details FROM MMEEBAssessment ORDER BY ID").toString(), QString());
+    }
+
+    void savedReportWithoutLinesOpensWithOneEmptyLine()
+    {
+        Macelepolicy* w = f.open("FIR");
+        f.fillInsurer(w);
+        Macelepolicy* again = f.saveAndReopen(w);
+        LossPage* page = showLoss(again);
+        QCOMPARE(page->FgAs()->rows(), 2);
+        QCOMPARE(page->FgAs()->textMatrix(1, LossPage::Claimed), QString());
+        QCOMPARE(page->Esti()->text(), "0");
+        QCOMPARE(page->Assesstot()->text(), "00.00");
+        QCOMPARE(stored("SELECT COUNT(*) FROM MMEEBAssessment").toInt(), 0);
+    }
+
+    void deletingALineRecomputesTotalsAndFee_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("answered Yes") << true;
+        QTest::newRow("answered No") << false;
+    }
+    void deletingALineRecomputesTotalsAndFee()
+    {
+        QFETCH(bool, yes);
+        Macelepolicy* w = f.open("MIS");
+        f.fillInsurer(w);
+        LossPage* page = showLoss(w);
+        typeLine(page, 1, LossPage::Description, "Motor");
+        typeLine(page, 1, LossPage::Assessed, "40000");
+        typeLine(page, 2, LossPage::Description, "Panel");
+        typeLine(page, 2, LossPage::Assessed, "10000");
+        w->Save_data();
+        f.m_script->clear();
+        f.m_script->answer(yes ? MsgResult::Yes : MsgResult::No);
+        page->FgAs()->setCurrentCell(1, LossPage::Claimed);
+        page->FgAs()->view()->setFocus();
+        QTest::keyClick(page->FgAs()->view(), Qt::Key_Delete);
+        QCOMPARE(f.m_script->shown().size(), 1);
+        QCOMPARE(f.m_script->shown().first().text, "Are you sure do you want to delete this record ? ");
+        QCOMPARE(f.m_script->shown().first().defaultButton, MsgDefault::Second);
+        const QString assessed = yes ? "10000" : "50000";
+        QCOMPARE(stored("SELECT COUNT(*) FROM MMEEBAssessment").toInt(), yes ? 1 : 2);
+        QCOMPARE(w->feeBill()->Assessed()->text(), assessed);
+        QCOMPARE(w->feeBill()->lineAmount(1), singleText(FeeScales::slabFee(assessed.toLongLong())));
+        QCOMPARE(page->Assesstot()->text(), assessed + ".00");
+    }
+
+    void underInsuranceFromTheStoredValues()
+    {
+        Macelepolicy* w = f.open("FIR");
+        f.fillInsurer(w);
+        f.type(w, "SumInsureForDamage", "50000");
+        f.type(w, "ReinstementValue", "75000");
+        w->Save_data();
+        LossPage* page = showLoss(w);
+        QCOMPARE(page->box("UIPercentage")->text(), "33.33333");
+    }
+
+    void narrativeByHeadingSavedAndReopened()
+    {
+        const QStringList headings{"Instructions", "Occurrence", "Survey", "Cause of Fire", "Assessment of Loss"};
+        for (int i = 0; i < headings.size(); ++i)
+            test::addKindHeading("FIR", i + 1, headings.at(i));
+        test::addKindHeading("MIS", 1, "Not of this kind");
+        Macelepolicy* w = f.open("FIR");
+        f.fillInsurer(w);
+        w->C1Tab1()->setCurrentIndex(1);
+        NarrativePage* page = w->narrative();
+        VeskGrid* g = page->Fgd();
+        QCOMPARE(g->rows(), 11); // a heading row and a text row for each
+        for (int i = 0; i < headings.size(); ++i) {
+            const int textRow = 2 * i + 2;
+            QVERIFY(g->isHeadingRow(textRow - 1));
+            if (i == 2)
+                continue; // a heading left without text
+            g->setCurrentCell(textRow, NarrativePage::Description);
+            g->editCell();
+            QVERIFY(page->RichTextBox2()->isVisible());
+            QTest::keyClicks(page->RichTextBox2(), "Text " + QString::number(i + 1));
+            g->view()->setFocus();
+            QTRY_VERIFY(!page->RichTextBox2()->isVisible());
+        }
+        // Before the first save the lines wait in the window.
+        QCOMPARE(stored("SELECT COUNT(*) FROM MachEleTran").toInt(), 0);
+        Macelepolicy* again = f.saveAndReopen(w);
+        QCOMPARE(stored("SELECT COUNT(*) FROM MachEleTran").toInt(), 4);
+        QCOMPARE(stored("SELECT COUNT(DISTINCT PolicyCode) FROM MachEleTran WHERE PolicyCode = 8").toInt(), 1);
+        g = again->narrative()->Fgd();
+        QStringList shownHeadings, texts;
+        for (int r = 1; r < g->rows(); ++r) {
+            if (g->isHeadingRow(r))
+                shownHeadings << g->textMatrix(r, NarrativePage::Heading);
+            else
+                texts << g->textMatrix(r, NarrativePage::Description);
+        }
+        QCOMPARE(shownHeadings, headings);
+        QCOMPARE(texts, (QStringList{"Text 1", "Text 2", "", "Text 4", "Text 5"}));
+        QVERIFY(g->isCollapsed(5));
+        QVERIFY(!g->isCollapsed(1));
+        again->C1Tab1()->setCurrentIndex(1);
+        test::grabWindow(*f.m_area, QStringLiteral("Macelepolicy-Narrative"));
+    }
+};
+
+QTEST_MAIN(TestMiscLossLines)
+#include "tst_misclosslines.moc"
