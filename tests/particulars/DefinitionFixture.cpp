@@ -51,6 +51,8 @@ void clearMotorDefinitions()
 
 void createDefinitionTable(const QString& table)
 {
+    // A table the schema ships is made again empty, in the shape the tests write.
+    DbCon().execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table));
     DbCon().execute(QStringLiteral("CREATE TABLE %1 (IDno INTEGER PRIMARY KEY, PgNo VARCHAR(3), CatogaryId INTEGER, "
                                    "SeQuance INTEGER, Catogary VARCHAR(255), LeftColum VARCHAR(255), "
                                    "RightFirstColum VARCHAR(255), FieldNameS VARCHAR(255), RowType VARCHAR(10), "
