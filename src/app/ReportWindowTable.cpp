@@ -1,9 +1,13 @@
 #include "app/ReportWindowTable.h"
 
+#include "app/ReportOpening.h"
 #include "app/ReportWindows.h"
+#include "common/AppState.h"
 #include "common/ReportWindow.h"
 #include "motor/MotorReport.h"
 #include "reinspection/ReinspectionReport.h"
+
+#include <QMdiArea>
 
 namespace vesk {
 
@@ -25,6 +29,13 @@ void registerReportWindows()
     offer(QStringLiteral("MOT"), [](const QString&) -> ReportWindow* { return new MotorReport; });
     offer(QStringLiteral("SPO"), [](const QString&) -> ReportWindow* { return new MotorReport; });
     offer(QStringLiteral("RIN"), [](const QString&) -> ReportWindow* { return new ReinspectionReport; });
+    // A report window opens another (the motor window a re-inspection) in its own area.
+    OpenReportWindow = [](QWidget* asking, const QString& kind, qint32 id) -> ReportWindow* {
+        for (QWidget* w = asking; w; w = w->parentWidget())
+            if (auto* area = qobject_cast<QMdiArea*>(w))
+                return ReportOpening::SurveyRepor(*area, kind, id);
+        return nullptr;
+    };
 }
 
 } // namespace vesk

@@ -96,6 +96,12 @@ public:
     // preview (MotorPrint.cpp).
     void printPaintingSummary();
 
+    // Whether the report holds the insurer, office, make and model and the stored dates a
+    // report carried over to another needs; the first that is missing is said (MotorExport.cpp).
+    bool ValidateSpotExport();
+    // "Export to reinspection": a new re-inspection report filled from this saved final report.
+    void exportToReinspection();
+
     // Fills the window from the stored report of open_id (its load, also run again to
     // show the stored state).
     void Load_SavedReport();

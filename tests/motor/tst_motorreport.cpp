@@ -369,10 +369,10 @@ private Q_SLOTS:
         const bool final = typeNo == 0;
         QCOMPARE(w->PushButton5()->isVisibleTo(w), final);
         QCOMPARE(w->cmdExporttoFinal()->isVisibleTo(w), !final);
-        for (QPushButton* button : {w->PushButton5(), w->cmdExporttoFinal()}) {
-            QVERIFY(!button->isEnabled());
-            QVERIFY(button->toolTip().contains("This command is unavailable."));
-        }
+        QVERIFY(w->PushButton5()->isEnabled());
+        QCOMPARE(w->PushButton5()->toolTip(), QString("Export data to new reinspection"));
+        QVERIFY(!w->cmdExporttoFinal()->isEnabled());
+        QVERIFY(w->cmdExporttoFinal()->toolTip().contains("This command is unavailable."));
         QCOMPARE(w->PushButton5()->text(), QString("Export to reinspection"));
         QCOMPARE(w->cmdExporttoFinal()->text(), QString("Export To final"));
     }
