@@ -104,6 +104,8 @@ private Q_SLOTS:
                         QTest::newRow(qPrintable(mode + " " + MotorTabs::caption(tab).remove('&')))
                             << QString("vesk::MotorReport") << *topic;
         }
+        for (const int topic : {67, 68, 69})
+            QTest::newRow(qPrintable(QString("reinspection %1").arg(topic))) << QString("vesk::ReinspectionReport") << topic;
     }
     void everyWindowHasItsPage()
     {
