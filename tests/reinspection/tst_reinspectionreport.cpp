@@ -1,18 +1,25 @@
 #include "ModalSteps.h"
 #include "ReinspectionFixture.h"
+#include "TestLayouts.h"
 #include "VeskAsserts.h"
 #include "claimreport/ReportHeadingLine.h"
 #include "feebill/FeeBillPage.h"
 #include "masters/Surveyour.h"
 #include "platform/core/VeskError.h"
 #include "platform/grid/GridList.h"
+#include "platform/reportengine/Report.h"
+#include "platform/reportengine/ReportViewer.h"
 #include "platform/richtext/RichTextBox.h"
+#include "printing/LayoutCatalog.h"
+#include "printpreview/PrintPreview.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace vesk;
 
@@ -219,6 +226,55 @@ private Q_SLOTS:
         for (int i = 0; i < list.count(); ++i)
             names << list.shownText(i);
         QVERIFY(names.contains("Asha Mehta"));
+    }
+
+    // Print shows the report's layout, from the fee bill tab the fee bill; from the photo
+    // tab nothing; a report not saved yet is refused.
+    void printShowsTheLayoutOfTheTab_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("layout"); // empty: no preview
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not saved") << false << 0 << "" << "Please Save Report First Then Print";
+        QTest::newRow("particulars") << true << 0 << "reinspection" << "";
+        QTest::newRow("findings") << true << 1 << "reinspection" << "";
+        QTest::newRow("texts") << true << 2 << "reinspection" << "";
+        QTest::newRow("fee bill") << true << 3 << "Billreport" << "";
+        QTest::newRow("photographs") << true << 4 << "" << "";
+    }
+    void printShowsTheLayoutOfTheTab()
+    {
+        QFETCH(bool, saved);
+        QFETCH(int, tab);
+        QFETCH(QString, layout);
+        QFETCH(QString, message);
+        test::TestLayoutSet layouts;
+        layouts.add(QStringLiteral("reinspection"));
+        layouts.add(QStringLiteral("Billreport"), {"Section27", "Section28", "Section29"});
+        ReinspectionReport* w = f.open();
+        test::ReinspectionFixture::chooseInsurerAndVehicle(w);
+        if (saved)
+            w->Save_data();
+        QTabBar* bar = w->C1Tab1()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+        QCOMPARE(w->C1Tab1()->currentIndex(), tab);
+        f.m_script->clear();
+        report::Report* shown = nullptr;
+        test::whenModalShown<PrintPreview>(this, m_seen, [&](PrintPreview& preview) {
+            shown = preview.CRViewer1()->reportSource();
+        });
+        w->Print_report();
+        if (!m_seen)
+            qDeleteAll(findChildren<QTimer*>(Qt::FindDirectChildrenOnly));
+        QCOMPARE(m_seen, !layout.isEmpty());
+        if (m_seen)
+            QCOMPARE(shown, LayoutCatalog::layout(layout));
+        QCOMPARE(f.m_script->shown().size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) {
+            QCOMPARE(f.m_script->shown().first().text, message);
+            QCOMPARE(f.m_script->shown().first().title, QString("Print Error"));
+        }
     }
 };
 
