@@ -118,7 +118,6 @@ MainMenu::MainMenu(QWidget* parent)
     registerReportWindows();
     SetSaveTooltip = [this](const QString& text) { Set_SaveTooltip(text); };
     StopSaveProgress = [this] { StopProgress(); };
-    OpenReportWindow = [this](const QString& kind, qint32 transactionno) { SurveyRepor(kind, transactionno); };
     load();
 }
 

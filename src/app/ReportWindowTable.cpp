@@ -1,10 +1,15 @@
 #include "app/ReportWindowTable.h"
 
+#include "app/ReportOpening.h"
 #include "app/ReportWindows.h"
+#include "common/AppState.h"
 #include "common/ReportWindow.h"
 #include "miscreport/Macelepolicy.h"
 #include "motor/MotorReport.h"
 #include "theftopinion/Theft_Opinion.h"
+#include "reinspection/ReinspectionReport.h"
+
+#include <QMdiArea>
 
 namespace vesk {
 
@@ -29,6 +34,14 @@ void registerReportWindows()
     offer(QStringLiteral("MIS"), [](const QString& kind) -> ReportWindow* { return new Macelepolicy(kind); });
     offer(QStringLiteral("ENG"), [](const QString& kind) -> ReportWindow* { return new Macelepolicy(kind); });
     offer(QStringLiteral("FIR"), [](const QString& kind) -> ReportWindow* { return new Macelepolicy(kind); });
+    offer(QStringLiteral("RIN"), [](const QString&) -> ReportWindow* { return new ReinspectionReport; });
+    // A report window opens another (the motor window a re-inspection) in its own area.
+    OpenReportWindow = [](QWidget* asking, const QString& kind, qint32 id) -> ReportWindow* {
+        for (QWidget* w = asking; w; w = w->parentWidget())
+            if (auto* area = qobject_cast<QMdiArea*>(w))
+                return ReportOpening::SurveyRepor(*area, kind, id);
+        return nullptr;
+    };
 }
 
 } // namespace vesk

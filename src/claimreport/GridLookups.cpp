@@ -84,6 +84,8 @@ void GridLookups::Open_GridLookup(int gridRow)
         pick = pickMake(m_window);
     } else if (field == ReportField::Modlno) {
         pick = pickModel(m_window, parentKey);
+    } else if (field == ReportField::Surveyors) {
+        pick = pickSurveyor(m_window);
     } else if (field == ReportField::Placeofsurvy) {
         // A place comes back as a value; the place list is not read again.
         pick = pickPlace(m_window);

@@ -11,8 +11,8 @@ struct ParticularsRow;
 
 // The particulars grid's side of the master lookups: F2 in a row's cell editor shows the
 // master of the row as a pick (the insurer and its office, the make and its model, the
-// place of survey, the user's own lists), writes what comes back into the row, reads the
-// row's list again and opens the editor again on the cell. The lookup globals are empty
+// place of survey, the surveyor, the user's own lists), writes what comes back into the
+// row, reads the row's list again and opens the editor again on the cell. The lookup globals are empty
 // before and after every lookup.
 class GridLookups
 {

@@ -12,6 +12,7 @@ inline const QString Branchautocode = QStringLiteral("Branchautocode");
 inline const QString Makeno = QStringLiteral("Makeno");
 inline const QString Modlno = QStringLiteral("Modlno");
 inline const QString Placeofsurvy = QStringLiteral("Placeofsurvy");
+inline const QString Surveyors = QStringLiteral("Surveyors");
 inline const QString PeriodFromdate = QStringLiteral("PeriodFromdate");
 inline const QString dateofregistration = QStringLiteral("dateofregistration");
 inline const QString MakeModalyear = QStringLiteral("MakeModalyear");

@@ -5,10 +5,13 @@
 #include <QVariantList>
 #include <functional>
 
+class QWidget;
+
 // The program's shared state, under the names every window knows it by.
 namespace vesk {
 
 class RichTextBox;
+class ReportWindow;
 
 inline int CurPolicyCode = 0;      // PolicyHeading.PolicyCode of the report about to be opened
 inline QString CurShiftto;         // "MIS", "ENG" or "FIR" for the miscellaneous window
@@ -48,9 +51,10 @@ inline std::function<void(const QString&)> SetSaveTooltip;
 // Wiring, like the one above.
 inline std::function<void()> StopSaveProgress;
 
-// Opens a window of a report kind ("MOT", ...) on a saved report, as the main window's
-// SurveyRepor does: how a report window opens a report it made. Wiring, like the one above.
-inline std::function<void(const QString& kind, qint32 transactionno)> OpenReportWindow;
+// Opens a new window of the report kind for the id (0 for a new report) in the area of the
+// window asking, as the main window's opener does; nullptr when the kind cannot be opened.
+// Filled by the report-window table; wiring, like the ones above.
+inline std::function<ReportWindow*(QWidget* asking, const QString& kind, qint32 id)> OpenReportWindow;
 
 // Puts every value back as the program starts with it (for a fresh start in tests).
 void resetAppState();

@@ -6,6 +6,7 @@
 #include "masters/MakeModel.h"
 #include "masters/MasterLookup.h"
 #include "masters/PlaceofMaster.h"
+#include "masters/Surveyour.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -66,6 +67,15 @@ MasterPick pickPlace(QWidget* parent)
         window.exec();
     }
     LookupKey = QStringLiteral("0");
+    return takePick();
+}
+
+MasterPick pickSurveyor(QWidget* parent)
+{
+    {
+        Surveyour window(parent);
+        window.exec();
+    }
     return takePick();
 }
 

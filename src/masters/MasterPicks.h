@@ -28,6 +28,8 @@ MasterPick pickMake(QWidget* parent);
 MasterPick pickModel(QWidget* parent, const QString& makeKey);
 // PlaceofMaster as a pick: it closes after the first save; value is the place name.
 MasterPick pickPlace(QWidget* parent);
+// Surveyour; text is the name of the surveyor saved last.
+MasterPick pickSurveyor(QWidget* parent);
 // Combomaster on the list listName under the caption, its box holding the current value;
 // the user closes it (LookupKey is left alone); value is the entry saved last.
 MasterPick pickListValue(QWidget* parent, const QString& listName, const QString& caption,

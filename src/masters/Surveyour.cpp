@@ -1,9 +1,11 @@
 #include "masters/Surveyour.h"
 
+#include "common/AppState.h"
 #include "common/FieldSize.h"
 #include "common/GuardedStep.h"
 #include "common/KeyHandling.h"
 #include "masters/MasterGrid.h"
+#include "masters/MasterLookup.h"
 #include "masters/MasterWidgets.h"
 #include "masters/SurveyorStore.h"
 #include "platform/core/VeskError.h"
@@ -93,6 +95,7 @@ Surveyour::Surveyour(QWidget* parent) : QDialog(parent)
     connect(m_buttons[ExitButton], &QPushButton::clicked, this, &QDialog::reject);
     MasterGrid::pickRows(*m_fg1, this, [this](int row) { surveyorPicked(row); });
 
+    clearLookupHandBack();
     Recordset rs;
     SurveyorStore::openSurveyors(rs);
     MasterGrid::bind(*m_fg1, rs);
@@ -153,6 +156,8 @@ void Surveyour::save()
                                  [&] { m_surno = SurveyorStore::saveSurveyor(m_surno, fields); });
     if (!done)
         return;
+    // A report's row that opened the window takes the surveyor saved last.
+    LookupText = fields.surname.trimmed();
     Set_SurveyorCaption();
 }
 

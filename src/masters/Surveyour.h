@@ -11,7 +11,8 @@ namespace vesk {
 class VeskGrid;
 
 // "Surveyour Master": adds and edits the surveyors a re-inspection report names. The list
-// shows the surveyors as they stood when the window opened.
+// shows the surveyors as they stood when the window opened. Opened as a pick, it hands back
+// the name of the surveyor saved last in LookupText.
 class Surveyour : public QDialog
 {
     Q_OBJECT

@@ -89,8 +89,12 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
     setObjectName(QStringLiteral("MotorReport"));
 
     m_heading = new ReportHeadingLine(this);
-    m_exportToReinspection = unavailableButton(this, QStringLiteral("PushButton5"), QStringLiteral("Export to reinspection"),
-                                               QStringLiteral("Export data to new reinspection"));
+    m_exportToReinspection = new QPushButton(QStringLiteral("Export to reinspection"), this);
+    m_exportToReinspection->setObjectName(QStringLiteral("PushButton5"));
+    m_exportToReinspection->setToolTip(QStringLiteral("Export data to new reinspection"));
+    m_exportToReinspection->hide();
+    connect(m_exportToReinspection, &QPushButton::clicked, this,
+            [this] { runGuarded(QStringLiteral("VESK ERROR"), this, [this] { exportToReinspection(); }); });
     m_exportToFinal = new QPushButton(QStringLiteral("Export To final"), this);
     m_exportToFinal->setObjectName(QStringLiteral("cmdExporttoFinal"));
     m_exportToFinal->hide(); // shown on spot reports

@@ -99,6 +99,8 @@ public:
     // Whether the saved report has what a report made from it needs (a final report, a
     // re-inspection); the first gap is shown and gives false (MotorSpotExport.cpp).
     bool ValidateSpotExport();
+    // "Export to reinspection": a new re-inspection report filled from this saved final report.
+    void exportToReinspection();
 
     // Fills the window from the stored report of open_id (its load, also run again to
     // show the stored state).

@@ -45,7 +45,7 @@ void MotorReport::ConvertSpotToFinal()
         qCWarning(lcUi) << "Final report" << made.transactionno << "made; no window to open it in";
         return;
     }
-    OpenReportWindow(QStringLiteral("MOT"), made.transactionno);
+    OpenReportWindow(this, QStringLiteral("MOT"), made.transactionno);
 }
 
 } // namespace vesk

@@ -16,6 +16,7 @@
 #include "printing/layouts/MotorFinalReportGujrat1.h"
 #include "printing/layouts/PaintingSummaryReport.h"
 #include "printing/layouts/ReceiptReport.h"
+#include "printing/layouts/ReinspectionFamily.h"
 #include "printing/layouts/PhotoPrint.h"
 #include "printing/layouts/TheftOpinReport.h"
 
@@ -87,6 +88,10 @@ const std::vector<Entry>& entries()
         {"MotorSpotReportClassic5", variant<MotorSpotFamily>("MotorSpotReportClassic5")},
         {"MotorSpotReportClassic6", variant<MotorSpotFamily>("MotorSpotReportClassic6")},
         {"MotorSpotReportClassic7", variant<MotorSpotFamily>("MotorSpotReportClassic7")},
+        {"reinspection", variant<ReinspectionFamily>("reinspection")},
+        {"Reinspection2", variant<ReinspectionFamily>("Reinspection2")},
+        {"Reinspection3", variant<ReinspectionFamily>("Reinspection3")},
+        {"Reinspection4", variant<ReinspectionFamily>("Reinspection4")},
     };
     return table;
 }

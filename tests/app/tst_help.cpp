@@ -109,6 +109,8 @@ private Q_SLOTS:
             if (const std::optional<int> topic = Theft_Opinion::helpTopic(page))
                 QTest::newRow(qPrintable(QString("theft opinion page %1").arg(page)))
                     << QString("vesk::Theft_Opinion") << *topic;
+        for (const int topic : {67, 68, 69})
+            QTest::newRow(qPrintable(QString("reinspection %1").arg(topic))) << QString("vesk::ReinspectionReport") << topic;
     }
     void everyWindowHasItsPage()
     {

@@ -36,7 +36,6 @@ namespace {
 
 // Tables of the other report kinds, as far as the Open Report window reads them.
 const QStringList laterTables{
-    "CREATE TABLE Reinspection (Transactionno INTEGER PRIMARY KEY, RegistereNo VARCHAR(70))",
     "DROP TABLE IF EXISTS TheftOpinion",
     "CREATE TABLE TheftOpinion (Transactionno INTEGER PRIMARY KEY, RegistereNo VARCHAR(70))",
     "CREATE TABLE ValuationMaster (ValuationID INTEGER PRIMARY KEY, ReportNo INTEGER, ReportDate DATETIME, "
@@ -156,7 +155,7 @@ private Q_SLOTS:
         addReport(4, 2, "SPO", "100 Motors", "MH12 GH 4004");
         addReport(5, 2, "SPO", "Sunita_Rao", "GJ05 IJ 5005");
         addReport(6, 3, "RIN", "Vijay Kumar", "");
-        DbCon().execute("INSERT INTO Reinspection VALUES (6, 'MH20 KL 6006')");
+        DbCon().execute("INSERT INTO Reinspection (Transactionno, RegistereNo) VALUES (6, 'MH20 KL 6006')");
         addReport(7, 4, "OPI", "Meena Shah", "");
         DbCon().execute("INSERT INTO TheftOpinion VALUES (7, 'MH31 MN 7007')");
         addReport(8, 5, "INV", "Anil Joshi", "");
@@ -654,7 +653,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("insert");
         QTest::newRow("assessment lines") << "INSERT INTO Assessment (Transactionno, PartLabour) VALUES (1, 'Bumper')";
         QTest::newRow("narrative lines") << "INSERT INTO MachEleTran (Transactionno, Description) VALUES (1, 'x')";
-        QTest::newRow("reinspection record") << "INSERT INTO Reinspection VALUES (1, 'X')";
+        QTest::newRow("reinspection record") << "INSERT INTO Reinspection (Transactionno, RegistereNo) VALUES (1, 'X')";
     }
 
     void deleteIsRefusedWhileTheReportHasRows()

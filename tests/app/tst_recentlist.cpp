@@ -375,12 +375,12 @@ private Q_SLOTS:
         QFETCH(bool, unregister);
         DbCon().execute("INSERT INTO PolicyHeading (PolicyCode, PolicyType, Shiftto) VALUES (40, 'Odd', ?)", {headingKind});
         DbCon().execute("UPDATE PolicyMaster SET PolicyCode = 40 WHERE Transactionno = 5");
-        if (unregister)
-            ReportWindows::unregisterKind(headingKind);
         start();
         use({5});
         m_main.reset();
-        start();
+        start(); // registers the report windows
+        if (unregister)
+            ReportWindows::unregisterKind(headingKind);
         ReportTypeNo = 0;
         m_main->pane()->openRow(1);
         QVERIFY(m_main->mdiArea()->subWindowList().isEmpty());

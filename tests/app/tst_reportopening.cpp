@@ -202,8 +202,8 @@ private Q_SLOTS:
 
     void newReportCommandsNeedTheKindsWindow()
     {
+        MainMenu main; // registers the report windows
         ReportWindows::unregisterKind("RIN");
-        MainMenu main;
         main.show();
         main.commandBars()->updateAll();
         RibbonBar* ribbon = main.commandBars()->ribbonBar();

@@ -54,7 +54,6 @@ struct MotorFixture
         registerReportWindows();
         m_tooltips.clear();
         SetSaveTooltip = [this](const QString& text) { m_tooltips << text; };
-        OpenReportWindow = [this](const QString& kind, qint32 id) { ReportOpening::SurveyRepor(*m_area, kind, id); };
     }
 
     void tearDown()

@@ -369,8 +369,8 @@ private Q_SLOTS:
         const bool final = typeNo == 0;
         QCOMPARE(w->PushButton5()->isVisibleTo(w), final);
         QCOMPARE(w->cmdExporttoFinal()->isVisibleTo(w), !final);
-        QVERIFY(!w->PushButton5()->isEnabled());
-        QVERIFY(w->PushButton5()->toolTip().contains("This command is unavailable."));
+        QVERIFY(w->PushButton5()->isEnabled());
+        QCOMPARE(w->PushButton5()->toolTip(), QString("Export data to new reinspection"));
         QVERIFY(w->cmdExporttoFinal()->isEnabled());
         QCOMPARE(w->PushButton5()->text(), QString("Export to reinspection"));
         QCOMPARE(w->cmdExporttoFinal()->text(), QString("Export To final"));

@@ -38,7 +38,8 @@ struct Definition
 
 // Empties SpotFinalMaster (its shipped rows stay out of the tests).
 void clearMotorDefinitions();
-// Makes a definition table of the re-inspection design (SeQuance, no Iscanceledit or Ishide).
+// Makes a definition table of the re-inspection design (SeQuance, no Iscanceledit or Ishide),
+// empty, in place of a table of that name the schema ships.
 void createDefinitionTable(const QString& table);
 // Inserts the row into the table; SpotFinalMaster gets Srno, Iscanceledit and Ishide, the
 // other tables SeQuance.

@@ -319,8 +319,7 @@ private Q_SLOTS:
         QVERIFY(!PrintPreview::instance().IsMultiReport);
     }
 
-    // The Gujrat entry prints its report; an entry whose layout is not built shows a page
-    // that says so.
+    // The Gujrat entry prints its report, and so does the shared list's re-inspection entry.
     void layoutNotBuilt()
     {
         DbCon().execute(QStringLiteral("UPDATE PolicyHeading SET ReportFormat1 = '0' WHERE PolicyCode = 1"));
@@ -337,7 +336,9 @@ private Q_SLOTS:
         PrintPreview shared;
         shared.Cur_TrnNo = 7;
         FillFormatList(*shared.CmbRptFormat(), QStringLiteral("Rin"));
-        QVERIFY(pageText(*shared.CRViewer1()).contains(QStringLiteral("The layout reinspection is not yet available.")));
+        // The re-inspection entries print their own layouts.
+        QCOMPARE(shared.CRViewer1()->reportSource(), LayoutCatalog::layout(QStringLiteral("reinspection")));
+        QVERIFY(!pageText(*shared.CRViewer1()).contains(QStringLiteral("is not yet available")));
     }
 
     void sharedPreviewBillList()

@@ -1,0 +1,207 @@
+#include "reinspection/PartFindingsPage.h"
+
+#include "common/GuardedStep.h"
+#include "common/RollbackUndo.h"
+#include "platform/core/NumberText.h"
+#include "platform/grid/KeyCodes.h"
+#include "platform/grid/VeskGrid.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QCoreApplication>
+#include <QVBoxLayout>
+
+namespace vesk {
+
+namespace {
+
+constexpr int FindingRowHeight = 400;
+
+} // namespace
+
+PartFindingsPage::PartFindingsPage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FindingsPage"));
+    m_grid = new VeskGrid(this);
+    m_grid->setObjectName(QStringLiteral("FgPD"));
+    m_grid->setCols(Columns);
+    m_grid->setFixedCols(0);
+    m_grid->setRows(2);
+    m_grid->setFixedRows(1);
+    const QStringList headings{QStringLiteral("SrNo"), QStringLiteral("Part Name"), QStringLiteral("Part Replaced "),
+                               QStringLiteral("Salvage Available "), QStringLiteral("Remarks"),
+                               QStringLiteral("rentrnid")};
+    const int widths[] = {700, 4400, 1500, 1700, 4400, 0};
+    for (int c = 0; c < Columns; ++c) {
+        m_grid->setTextMatrix(0, c, headings[c]);
+        m_grid->setColWidth(c, widths[c]);
+    }
+    m_grid->setColHidden(RowId, true);
+    m_grid->setColDataType(Replaced, GridDataType::Boolean);
+    m_grid->setColDataType(Salvage, GridDataType::Boolean);
+    m_grid->setStretchCol(Remarks);
+    m_grid->setEditable(true);
+    m_grid->setDefaultRowHeight(FindingRowHeight);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 4, 0, 0);
+    layout->addWidget(m_grid);
+
+    connect(m_grid, &VeskGrid::beforeEdit, this, [this](int, int col, bool* cancel) {
+        if (col == SrNo || col == RowId)
+            *cancel = true;
+    });
+    connect(m_grid, &VeskGrid::startEdit, this, [this](int, int, bool*) {
+        runGuarded(QStringLiteral("VESK ERROR"), this, [this] { Add_PartRow(); });
+    });
+    connect(m_grid, &VeskGrid::afterEdit, this, [this](int row, int col, GridEditEnd how) {
+        runGuarded(QStringLiteral("VESK ERROR"), this, [&] { afterEdit(row, col, how); });
+    });
+    connect(m_grid, &VeskGrid::keyDown, this, [this](int* keyCode, Qt::KeyboardModifiers) {
+        if (*keyCode == KeyCode::Delete && !m_grid->isEditing())
+            runGuarded(QStringLiteral("Delete Record Error"), this, [this] { deleteCurrentRow(); });
+    });
+}
+
+void PartFindingsPage::Init_PartGrid()
+{
+    m_grid->setColComboList(PartName, PartFindingsStore::partNameList());
+    m_grid->setColComboList(Remarks, PartFindingsStore::remarkList());
+    m_grid->setColEditMaxLength(PartName, PartFindingsStore::PartNameSize);
+    clearToOneRow();
+}
+
+void PartFindingsPage::clearToOneRow()
+{
+    m_grid->resetRows(2);
+    PartFindingsStore::Finding blank;
+    blank.srno = QStringLiteral("1");
+    setRow(1, blank);
+}
+
+void PartFindingsPage::showFindings(const QList<PartFindingsStore::Finding>& rows)
+{
+    if (rows.isEmpty()) {
+        clearToOneRow();
+        return;
+    }
+    m_grid->resetRows(int(rows.size()) + 1);
+    for (int i = 0; i < rows.size(); ++i)
+        setRow(i + 1, rows.at(i));
+}
+
+void PartFindingsPage::Load_PartFindings()
+{
+    showFindings(PartFindingsStore::stored(m_host.transactionno()));
+}
+
+void PartFindingsPage::setRow(int row, const PartFindingsStore::Finding& finding)
+{
+    m_grid->setTextMatrix(row, SrNo, finding.srno);
+    m_grid->setTextMatrix(row, PartName, finding.partname);
+    m_grid->setChecked(row, Replaced, finding.replaced);
+    m_grid->setChecked(row, Salvage, finding.salvageAvailable);
+    m_grid->setTextMatrix(row, Remarks, finding.remark);
+    m_grid->setTextMatrix(row, RowId, finding.rentrnid > 0 ? QString::number(finding.rentrnid) : QString());
+    m_grid->setRowHeight(row, FindingRowHeight);
+}
+
+PartFindingsStore::Finding PartFindingsPage::rowAt(int row) const
+{
+    PartFindingsStore::Finding f;
+    f.srno = m_grid->textMatrix(row, SrNo);
+    f.partname = m_grid->textMatrix(row, PartName);
+    f.replaced = m_grid->isChecked(row, Replaced);
+    f.salvageAvailable = m_grid->isChecked(row, Salvage);
+    f.remark = m_grid->textMatrix(row, Remarks);
+    f.rentrnid = keyOfText(m_grid->textMatrix(row, RowId));
+    return f;
+}
+
+QList<PartFindingsStore::Finding> PartFindingsPage::findings() const
+{
+    QList<PartFindingsStore::Finding> rows;
+    for (int r = 1; r < m_grid->rows(); ++r)
+        rows << rowAt(r);
+    return rows;
+}
+
+void PartFindingsPage::Add_PartRow()
+{
+    const int last = m_grid->rows() - 1;
+    if (m_grid->row() != last || m_grid->textMatrix(last, RowId).isEmpty())
+        return;
+    m_grid->setRows(last + 2);
+    PartFindingsStore::Finding blank;
+    blank.srno = QString::number(last + 1);
+    setRow(last + 1, blank);
+}
+
+void PartFindingsPage::afterEdit(int row, int col, GridEditEnd how)
+{
+    if (row < 1 || row >= m_grid->rows())
+        return;
+    if (col == PartName && m_grid->textMatrix(row, PartName).size() > PartFindingsStore::PartNameSize) {
+        messageBox(TooLongMessage, QCoreApplication::applicationName(), MsgIcon::Critical, MsgButtons::OkOnly, this);
+        m_grid->setTextMatrix(row, PartName, m_grid->textMatrix(row, PartName).left(PartFindingsStore::PartNameSize));
+        return;
+    }
+    const bool tick = how == GridEditEnd::Toggle;
+    if (m_host.isNewReport()) {
+        // A tick in a new report waits for the save silently; an edit says so.
+        if (!tick)
+            messageBox(NotSavedMessage, QStringLiteral("VESK"), MsgIcon::Critical, MsgButtons::OkOnly, this);
+        return;
+    }
+    if (tick) {
+        Save_PartRow(row);
+        return;
+    }
+    if (how != GridEditEnd::Enter)
+        return;
+    Save_PartRow(row);
+    Move_NextPartCell(row, col);
+}
+
+void PartFindingsPage::Save_PartRow(int row)
+{
+    const PartFindingsStore::Finding finding = rowAt(row);
+    if (finding.rentrnid == 0 && finding.partname.isEmpty())
+        return;
+    if (finding.partname.size() > PartFindingsStore::PartNameSize)
+        m_grid->setTextMatrix(row, PartName, finding.partname.left(PartFindingsStore::PartNameSize));
+    const qint64 key = PartFindingsStore::store(m_host.transactionno(), finding);
+    if (key != finding.rentrnid)
+        setRowKey(*m_grid, row, RowId, key);
+}
+
+void PartFindingsPage::Save_PartFindings()
+{
+    for (int r = 1; r < m_grid->rows(); ++r)
+        Save_PartRow(r);
+}
+
+void PartFindingsPage::Move_NextPartCell(int row, int col)
+{
+    if (col < Remarks) {
+        m_grid->setCurrentCell(row, col + 1);
+        return;
+    }
+    m_grid->setCurrentCell(row + 1 < m_grid->rows() ? row + 1 : row, PartName);
+}
+
+void PartFindingsPage::deleteCurrentRow()
+{
+    const int row = m_grid->row();
+    if (row < 1 || row >= m_grid->rows())
+        return;
+    const qint64 key = keyOfText(m_grid->textMatrix(row, RowId));
+    if (key == 0)
+        return;
+    PartFindingsStore::remove(key);
+    if (m_grid->rows() == 2)
+        clearToOneRow();
+    else
+        m_grid->removeItem(row);
+}
+
+} // namespace vesk

@@ -1,0 +1,229 @@
+#include "ReinspectionFixture.h"
+#include "claimreport/ReportHeadingLine.h"
+#include "motor/MotorReport.h"
+#include "reinspection/PartFindingsPage.h"
+
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+
+using namespace vesk;
+
+namespace {
+
+constexpr qint32 Final = 90;
+using Fx = test::ReinspectionFixture;
+
+// A saved motor final report on the fixture's office and model, with its dates; the
+// assessment holds spare parts, one of them deleted, and two labour lines.
+void addFinalReport(int spareParts, bool withAccidentDate = true)
+{
+    Transaction rows;
+    DbCon().execute("INSERT INTO PolicyMaster (Transactionno, Reportno, Reporttext, ReportDate, Shiftto, PolicyCode, "
+                    "Companycode, Branchautocode, INSURED, INSUREDADDRESS, PolicyNo, Claimno, PeriodFromdate, "
+                    "Periodtodate, Dateandtimeofaccident, dateofAlltmentofSurvey1, Dateandtimeofsurvey1, SurveyedBy, "
+                    "PersonPresentDurngSurv) VALUES (?, 4, 'MF-4/2026', '2026-02-02', 'FIN', 1, ?, ?, "
+                    "'Kiran Parmar', 'Satellite Road', 'POL-1', 'CLM-1', '2025-04-01', '2026-03-31', ?, "
+                    "'2026-01-12', '2026-01-13', 'R. K. Shah', 'The insured')",
+                    {Final, Fx::InsurerCode, Fx::OfficeKey, withAccidentDate ? QVariant("2026-01-10") : QVariant()});
+    DbCon().execute("INSERT INTO SpotFinalRegister (Transactionno, RegistereNo, dateofregistration, Modlno, chassisno, "
+                    "enginno, MakeModalyear, ODOMITER, classofVehicle) VALUES (?, 'GJ05 AB 1234', '2022-05-01', ?, "
+                    "'CH-77', 'EN-77', '2022', '21,400 km', 'Private car')",
+                    {Final, Fx::ModelKey});
+    const auto line = [](int srno, int group, const QString& name, bool deleted) {
+        DbCon().execute("INSERT INTO Assessment (Transactionno, groupcode, Subgroupcode, srno, PartLabour, remark, "
+                        "DELITM) VALUES (?, ?, 1, ?, ?, ?, ?)",
+                        {Final, group, srno, name, QStringLiteral("Replace"), deleted});
+    };
+    for (int i = 1; i <= spareParts; ++i)
+        line(i, 1, QStringLiteral("Part %1").arg(i), false);
+    line(spareParts + 1, 1, QStringLiteral("Deleted part"), true);
+    line(1, 2, QStringLiteral("Denting labour"), false);
+    line(2, 2, QStringLiteral("Painting labour"), false);
+    rows.commit();
+}
+
+QList<ReinspectionReport*> reinspectionWindows(QMdiArea& area)
+{
+    QList<ReinspectionReport*> windows;
+    for (QMdiSubWindow* sub : area.subWindowList())
+        if (auto* w = qobject_cast<ReinspectionReport*>(sub->widget()))
+            windows << w;
+    return windows;
+}
+
+} // namespace
+
+// The parts found at a re-inspection, the copy of a final report into a new re-inspection and
+// the motor window's hand-over.
+class TestReinspectionFindings : public QObject
+{
+    Q_OBJECT
+
+    test::ReinspectionFixture f;
+
+    MotorReport* openFinal(qint32 id)
+    {
+        auto* w = qobject_cast<MotorReport*>(ReportOpening::SurveyRepor(*f.m_area, QStringLiteral("MOT"), id));
+        QApplication::setActiveWindow(f.m_area.get());
+        return w;
+    }
+
+    // Types a part name into the findings row and ends the edit with Return.
+    static void typePart(ReinspectionReport* w, int row, const QString& name)
+    {
+        w->C1Tab1()->setCurrentIndex(ReinspectionReport::FindingsTab);
+        VeskGrid* g = w->findings()->FgPD();
+        g->setCurrentCell(row, PartFindingsPage::PartName);
+        g->view()->setFocus();
+        g->editCell();
+        QWidget* editor = static_cast<GridView*>(g->view())->currentEditor();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, name);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!g->isEditing());
+    }
+
+    static int partRows(qint32 transactionno)
+    {
+        return DbCon()
+            .scalar("SELECT COUNT(*) FROM Reinspectionpartdetails WHERE transactionno = ?", {transactionno})
+            .toInt();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { f.setUp(); }
+    void cleanup() { f.tearDown(); }
+
+    void aFinalReportHandedOverFillsANewReinspection()
+    {
+        addFinalReport(12);
+        MotorReport* final = openFinal(Final);
+        QVERIFY(final);
+        QTest::mouseClick(final->PushButton5(), Qt::LeftButton);
+        QCOMPARE(reinspectionWindows(*f.m_area).size(), 1);
+        ReinspectionReport* r = reinspectionWindows(*f.m_area).first();
+        QVERIFY(r->isNewReport());
+        QCOMPARE(r->headingLine()->reporttext()->text(), QStringLiteral("RI-1/") + Fx::thisYear());
+        ParticularsGrid* fg = r->fg();
+        QCOMPARE(fg->valueOf("Companycode"), Fx::Insurer);
+        QCOMPARE(fg->valueOf("Branchautocode"), Fx::Office);
+        QCOMPARE(fg->valueOf("Makeno"), QString("Mahindra"));
+        QCOMPARE(fg->valueOf("Modlno"), QString("Scorpio N"));
+        QCOMPARE(fg->valueOf("INSURED"), QString("Kiran Parmar"));
+        QCOMPARE(fg->valueOf("RegistereNo"), QString("GJ05 AB 1234"));
+        QCOMPARE(fg->valueOf("Repnotext"), QString("MF-4/2026 Dated 02/02/2026"));
+        QCOMPARE(fg->valueOf("Dateandtimeofaccident"), QString("10/01/2026"));
+        QCOMPARE(fg->valueOf("PersonDuringSurvey"), QString("The insured"));
+        QCOMPARE(fg->valueOf("Surveyors"), QString("R. K. Shah"));
+        const QList<PartFindingsStore::Finding> parts = r->findings()->findings();
+        QCOMPARE(parts.size(), 12);
+        QCOMPARE(parts.first().partname, QString("Part 1"));
+        QVERIFY(parts.first().replaced && !parts.first().salvageAvailable);
+        QCOMPARE(parts.last().srno, QString("12"));
+        // Nothing is stored before the save.
+        QCOMPARE(f.rowsOf("PolicyMaster"), 1);
+        QCOMPARE(f.rowsOf("Reinspectionpartdetails"), 0);
+
+        r->Save_data();
+        QVERIFY(!r->isNewReport());
+        QCOMPARE(f.rowsOf("PolicyMaster"), 2);
+        QCOMPARE(f.rowsOf("Reinspection"), 1);
+        QCOMPARE(partRows(r->transactionno()), 12);
+        QCOMPARE(f.stored("Reinspection", "Repnotext", r->transactionno()).toString(),
+                 QString("MF-4/2026 Dated 02/02/2026"));
+
+        // Every hand-over opens a window of its own.
+        QTest::mouseClick(final->PushButton5(), Qt::LeftButton);
+        QCOMPARE(reinspectionWindows(*f.m_area).size(), 2);
+        QCOMPARE(partRows(r->transactionno()), 12);
+    }
+
+    void aFinalReportWithoutSparePartsGivesOneBlankRow()
+    {
+        addFinalReport(0);
+        MotorReport* final = openFinal(Final);
+        QTest::mouseClick(final->PushButton5(), Qt::LeftButton);
+        ReinspectionReport* r = reinspectionWindows(*f.m_area).value(0);
+        QVERIFY(r);
+        const QList<PartFindingsStore::Finding> parts = r->findings()->findings();
+        QCOMPARE(parts.size(), 1);
+        QVERIFY(parts.first().partname.isEmpty());
+    }
+
+    void theHandOverIsRefused_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("new final report") << false << "Please Save Final Report Then Export To Reinspection !"
+                                          << "Export Cancel";
+        QTest::newRow("no accident date") << true << "Please Enter valid Accident date then export " << "Confirm";
+    }
+
+    void theHandOverIsRefused()
+    {
+        QFETCH(bool, saved);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        if (saved)
+            addFinalReport(2, false);
+        MotorReport* final = openFinal(saved ? Final : 0);
+        f.m_script->clear();
+        QTest::mouseClick(final->PushButton5(), Qt::LeftButton);
+        QCOMPARE(f.m_script->shown().size(), 1);
+        QCOMPARE(f.m_script->shown().first().text, message);
+        QCOMPARE(f.m_script->shown().first().title, title);
+        QVERIFY(reinspectionWindows(*f.m_area).isEmpty());
+    }
+
+    // Once saved, a part ended with Return and a tick are stored at once, and Delete removes
+    // the stored part.
+    void aSavedReportStoresItsPartsAtOnce()
+    {
+        ReinspectionReport* w = f.open();
+        Fx::chooseInsurerAndVehicle(w);
+        w->Save_data();
+        const qint32 tn = w->transactionno();
+        typePart(w, 1, "Front bumper");
+        QCOMPARE(partRows(tn), 1);
+        VeskGrid* g = w->findings()->FgPD();
+        const qint64 id = g->textMatrix(1, PartFindingsPage::RowId).toLongLong();
+        QVERIFY(id > 0);
+        g->setCurrentCell(1, PartFindingsPage::Salvage);
+        QTest::keyClick(g->view(), Qt::Key_Space);
+        QCOMPARE(DbCon().scalar("SELECT salvage_available FROM Reinspectionpartdetails WHERE rentrnid = ?", {id}).toInt(),
+                 0);
+        g->setCurrentCell(1, PartFindingsPage::SrNo);
+        QTest::keyClick(g->view(), Qt::Key_Delete);
+        QCOMPARE(partRows(tn), 0);
+        QCOMPARE(g->rows(), 2);
+        QVERIFY(g->textMatrix(1, PartFindingsPage::PartName).isEmpty());
+    }
+
+    // Before the first save a part waits, saying so; the save stores it under the number it
+    // takes, also when another report took the proposed number meanwhile.
+    void aNewReportsPartsGoUnderTheNumberItsSaveTakes()
+    {
+        ReinspectionReport* w = f.open();
+        Fx::chooseInsurerAndVehicle(w);
+        const qint32 proposed = w->transactionno();
+        f.m_script->clear();
+        typePart(w, 1, "Bonnet");
+        QCOMPARE(f.m_script->shown().size(), 1);
+        QCOMPARE(f.m_script->shown().first().text, PartFindingsPage::NotSavedMessage);
+        QCOMPARE(f.m_script->shown().first().title, QString("VESK"));
+        QCOMPARE(f.rowsOf("Reinspectionpartdetails"), 0);
+        DbCon().execute("INSERT INTO PolicyMaster (Transactionno, Shiftto) VALUES (?, 'FIN')", {proposed});
+        w->Save_data();
+        QCOMPARE(w->transactionno(), proposed + 1);
+        QCOMPARE(partRows(proposed + 1), 1);
+        QCOMPARE(partRows(proposed), 0);
+    }
+};
+
+QTEST_MAIN(TestReinspectionFindings)
+#include "tst_reinspectionfindings.moc"
