@@ -60,21 +60,6 @@ namespace vesk {
 
 namespace {
 
-// A button whose action this version does not have: shown disabled, its tooltip in the
-// look of the ribbon's unavailable commands.
-QPushButton* unavailableButton(QWidget* parent, const QString& name, const QString& caption, const QString& tip)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setEnabled(false);
-    QString html = QStringLiteral("<b>") + caption.toHtmlEscaped() + QStringLiteral("</b>");
-    if (!tip.isEmpty())
-        html += QStringLiteral("<br/>") + tip.toHtmlEscaped();
-    button->setToolTip(html + QStringLiteral("<br/><i>") + unavailableText() + QStringLiteral("</i>"));
-    button->hide();
-    return button;
-}
-
 QWidget* page(QWidget* parent, const QString& name)
 {
     auto* widget = new QWidget(parent);
