@@ -95,6 +95,8 @@ public:
     // The Painting Calc. page's "test": the report's stored painting summary in the shared
     // preview (MotorPrint.cpp).
     void printPaintingSummary();
+    // Writes the saved report into a transfer file the user names (MotorExport.cpp).
+    void Export_data() override;
 
     // Fills the window from the stored report of open_id (its load, also run again to
     // show the stored state).
