@@ -23,7 +23,9 @@ enum class TransferLink {
     Heading,    // a HeadingMaster row, mapped to a local heading by text and kind
     Assessment, // an Assessment row of the same report, mapped to its new key
     Receipt,    // the receipt that settled the bill: none for an added report, the local one kept on update
-    PhotoFolder, // the report's photo folder name: the target report's own
+    KeptOnUpdate, // the file's value for an added report, the local report's own on update
+    PhotoFolder,  // the report's stored photo folder ("\FINAL_12"): the target report's own
+    PhotoPathname, // a photo's folder name ("FINAL_12"): the target report's own
     Dropped      // a link to a row the file does not bring: left to the column's default
 };
 
@@ -45,6 +47,8 @@ struct TransferTable
     bool imported = false;
     // The table's own row number, given anew by the local database when the rows are copied.
     QString rowKey;
+    // The new row numbers are remembered, for the links of later tables that point at them.
+    bool keysMapped = false;
     QList<TransferColumnLink> links;
     // At most this many rows make sense in one report's file.
     int maxRows = 100000;

@@ -55,6 +55,7 @@ TransferTable selected(const QString& name, const QString& where)
 TransferTable policyMaster()
 {
     return reportRow(QStringLiteral("PolicyMaster"), {{QStringLiteral("Reciptno"), TransferLink::Receipt},
+                                                      {QStringLiteral("CloseReport"), TransferLink::KeptOnUpdate},
                                                       {QStringLiteral("Photofolder"), TransferLink::PhotoFolder}});
 }
 
@@ -116,13 +117,13 @@ TransferTable letterhead()
 TransferTable photoRows()
 {
     return reportRows(QStringLiteral("phototransaction"), QStringLiteral("Idno"),
-                      {{QStringLiteral("Pathname"), TransferLink::PhotoFolder}});
+                      {{QStringLiteral("Pathname"), TransferLink::PhotoPathname}});
 }
 
 TransferTable photoPaths()
 {
     return reportRows(QStringLiteral("PhotoPath"), QStringLiteral("PhotoPathId"),
-                      {{QStringLiteral("Pathname"), TransferLink::PhotoFolder}});
+                      {{QStringLiteral("Pathname"), TransferLink::PhotoPathname}});
 }
 
 // The fee bill's expense tables, in the order the windows write them.
@@ -173,7 +174,9 @@ TransferKind motorFinal()
     k.filePrefix = QStringLiteral("FINAL");
     TransferTable lossLines = reportRows(QStringLiteral("LossAssess"), QStringLiteral("IdNo"));
     lossLines.reportColumn = QStringLiteral("TransactionNo");
-    k.tables += {reportRows(QStringLiteral("Assessment"), QStringLiteral("Auttran")),
+    TransferTable lines = reportRows(QStringLiteral("Assessment"), QStringLiteral("Auttran"));
+    lines.keysMapped = true;
+    k.tables += {lines,
                  whole(QStringLiteral("Placeofsurvey")),
                  whole(QStringLiteral("ComboList")),
                  whole(QStringLiteral("AssSpairpartLabour")),
@@ -282,6 +285,7 @@ TransferKind miscellaneous(const QString& kindCode)
     headings.name = QStringLiteral("HeadingMaster");
     headings.rows = TransferRows::OfKind;
     headings.rowKey = QStringLiteral("HedId");
+    headings.keysMapped = true; // by the heading's text and kind
     k.tables = {policyMaster(),
                 insurerOfOffice(),
                 officeOnly(),
