@@ -100,11 +100,6 @@ void choose(QComboBox* picker, qint32 code)
         picker->setCurrentIndex(index);
 }
 
-qint32 codeOf(const QComboBox* picker)
-{
-    return picker->isVisible() || picker->currentIndex() > 0 ? picker->currentData().toInt() : 0;
-}
-
 QComboBox* newPicker(QWidget* parent, const QString& name)
 {
     auto* picker = new QComboBox(parent);

@@ -113,16 +113,16 @@ Copy copyOf(Connection& db, const TransferKind& kind, const TransferTable& t, co
             put(mapped(QStringLiteral("Assessment"), x));
             break;
         case TransferLink::Receipt:
-            put(QStringLiteral("?"), {target.update ? target.receipt : QVariant(0)});
+            put(QStringLiteral("?"), QVariantList{target.update ? target.receipt : QVariant(0)});
             break;
         case TransferLink::KeptOnUpdate:
             if (target.update)
-                put(QStringLiteral("?"), {target.closed});
+                put(QStringLiteral("?"), QVariantList{target.closed});
             else
                 put(x);
             break;
         case TransferLink::PhotoFolder:
-            put(QStringLiteral("CASE WHEN %1 IS NULL THEN NULL ELSE ? END").arg(x), {QLatin1Char('\\') + folderName});
+            put(QStringLiteral("CASE WHEN %1 IS NULL THEN NULL ELSE ? END").arg(x), QVariantList{QString(QLatin1Char('\\') + folderName)});
             break;
         case TransferLink::PhotoPathname:
             put(QStringLiteral("CASE WHEN %1 IS NULL THEN NULL ELSE ? END").arg(x), {folderName});
