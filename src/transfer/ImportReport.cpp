@@ -29,9 +29,11 @@ namespace {
 
 const QString ErrorTitle = QStringLiteral("Import Error ");
 
-std::function<void(qint32)>& reportOpener()
+using ReportOpener = std::function<void(qint32)>;
+
+ReportOpener& reportOpener()
 {
-    static std::function<void(qint32)> opener;
+    static ReportOpener opener;
     return opener;
 }
 
