@@ -61,16 +61,16 @@ QString selection(const TransferTable& t, const QString& kindCode, QVariantList&
 
 void writeTable(Connection& db, const TransferTable& t, const QString& kindCode, qint32 transactionno)
 {
-    const TableInfo& info = db.tableInfo(t.name);
+    const TableInfo info = db.tableInfo(t.name); // a copy: the statements below make the connection forget it
     QStringList columns;
     for (int i = 0; i < info.columnCount(); ++i)
         columns << info.column(i).name;
-    db.execute(TransferSql::createInFile(info));
+    db.execute(TransferSql::createInFile(t.name, info));
     QVariantList values;
     const QString where = selection(t, kindCode, values, transactionno);
     const QString list = TransferSql::columnList(columns);
     db.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3%4")
-                   .arg(TransferSql::inFile(info.name()), list, TransferSql::inMain(info.name()), where),
+                   .arg(TransferSql::inFile(t.name), list, TransferSql::inMain(t.name), where),
                values);
 }
 
@@ -122,20 +122,27 @@ void write(Connection& db, const TransferKind& kind, qint32 transactionno, const
             throw VeskError(ErrNo::UnrecognizedFormat,
                             QStringLiteral("'%1' is not the program's empty transfer file.")
                                 .arg(QDir::toNativeSeparators(TransferFile::templatePath())));
-        Transaction tx(db);
-        db.execute(QStringLiteral("UPDATE PolicyMaster SET ExportId = Transactionno WHERE Transactionno = ? AND IsExported = 0"),
-                   {transactionno});
+        // The file's rows first, in a transaction of their own: with the database in WAL mode a
+        // transaction over both files would not be atomic as a whole.
+        Transaction copy(db);
         const int total = int(kind.tables.size());
         for (int i = 0; i < total; ++i) {
             writeTable(db, kind.tables.at(i), kind.kindCode, transactionno);
             if (progress)
                 progress(i + 1, total);
         }
+        // The report as it is marked below: a first export gives it its ExportId.
+        db.execute(QStringLiteral("UPDATE xfer.PolicyMaster SET ExportId = Transactionno WHERE IsExported = 0"));
         // The schema version the file's columns are those of; the program's own number.
         db.execute(QStringLiteral("PRAGMA xfer.user_version = %1").arg(Schema::storedVersion(db)));
-        db.execute(QStringLiteral("UPDATE PolicyMaster SET IsExported = 1 WHERE Transactionno = ?"), {transactionno});
-        tx.commit();
+        copy.commit();
         file.detach();
+
+        Transaction mark(db);
+        db.execute(QStringLiteral("UPDATE PolicyMaster SET ExportId = Transactionno WHERE Transactionno = ? AND IsExported = 0"),
+                   {transactionno});
+        db.execute(QStringLiteral("UPDATE PolicyMaster SET IsExported = 1 WHERE Transactionno = ?"), {transactionno});
+        mark.commit();
     } catch (const VeskError& e) {
         throw VeskError(e.number(), e.description() + QStringLiteral(" The report was not exported; no transfer file was made."));
     }

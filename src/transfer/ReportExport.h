@@ -10,9 +10,9 @@ namespace vesk {
 class Connection;
 
 // Writes one saved report into a transfer file, all or nothing: the file is made from the
-// template as a work file beside the target, filled in one transaction of the database
-// (the report's rows of every table of its kind, its ExportId and IsExported with them) and
-// put in the target's place only when everything was written. A failure leaves no file, the
+// template as a work file beside the target and filled in one transaction (the report's rows of
+// every table of its kind); then the report's ExportId and IsExported are set in one more, and
+// the work file is put in the target's place. A failure leaves no file, the
 // flags as they were, and an earlier file of that name as it was.
 namespace ReportExport {
 

@@ -17,6 +17,8 @@ namespace vesk {
 
 namespace {
 
+using TransferCheck::LongestText;
+
 [[noreturn]] void refuse(const QString& why)
 {
     throw VeskError(ErrNo::UnrecognizedFormat, QStringLiteral("The file cannot be imported: %1. Nothing was copied.").arg(why));

@@ -31,7 +31,7 @@ QString columnList(const QStringList& columns)
     return q.join(QStringLiteral(", "));
 }
 
-QString createInFile(const TableInfo& table)
+QString createInFile(const QString& name, const TableInfo& table)
 {
     QStringList columns;
     for (int i = 0; i < table.columnCount(); ++i) {
@@ -40,7 +40,7 @@ QString createInFile(const TableInfo& table)
         type.remove(QLatin1Char('"'));
         columns << (quoted(c.name) + (type.isEmpty() ? QString() : QLatin1Char(' ') + type));
     }
-    return QStringLiteral("CREATE TABLE %1 (%2)").arg(inFile(table.name()), columns.join(QStringLiteral(", ")));
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(inFile(name), columns.join(QStringLiteral(", ")));
 }
 
 } // namespace vesk::TransferSql

@@ -19,7 +19,7 @@ QString inMain(const QString& table);
 // "a", "b", "c"
 QString columnList(const QStringList& columns);
 // The table's columns with their declared types, no keys or constraints.
-QString createInFile(const TableInfo& table);
+QString createInFile(const QString& name, const TableInfo& table);
 
 } // namespace TransferSql
 } // namespace vesk

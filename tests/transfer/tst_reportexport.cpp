@@ -39,7 +39,8 @@ QString columnsOf(Connection& db, const QString& table)
     QStringList names;
     const TableInfo& info = db.tableInfo(table);
     for (int i = 0; i < info.columnCount(); ++i)
-        names << QLatin1Char('"') + info.column(i).name + QLatin1Char('"');
+        if (info.column(i).name != QLatin1String("IsExported")) // set after the copy; compared on its own
+            names << QLatin1Char('"') + info.column(i).name + QLatin1Char('"');
     return names.join(QStringLiteral(", "));
 }
 
@@ -89,10 +90,10 @@ class TestReportExport : public QObject
     {
         QSqlQuery q = DbCon().query("SELECT IsExported, ExportId FROM PolicyMaster WHERE Transactionno = ?", {transactionno});
         q.next();
-        return {q.value(0).toInt(), q.value(1)};
+        return {q.value(0).toInt(), q.isNull(1) ? QVariant() : QVariant(q.value(1).toInt())};
     }
 
-private slots:
+private Q_SLOTS:
     void init()
     {
         f.setUp();

@@ -105,7 +105,7 @@ class TestReportImport : public QObject
         fillLocal(*m_local);
     }
 
-private slots:
+private Q_SLOTS:
     void cleanup()
     {
         m_local.reset();
