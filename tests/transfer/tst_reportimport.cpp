@@ -53,7 +53,7 @@ QString plainColumns(Connection& db, const TransferTable& t)
             continue;
         names << QLatin1Char('"') + c.name + QLatin1Char('"');
     }
-    return names.join(", ");
+    return names.isEmpty() ? QStringLiteral("'a row'") : names.join(", ");
 }
 
 // The local installation the file is imported into: its own reports and masters, under other numbers.
@@ -85,6 +85,12 @@ ImportResult importInto(Connection& db, const QString& file, const ImportChoice&
 }
 
 const ImportChoice localMasters{5, 5, 5, 5};
+
+// A click on an option button's circle.
+void choose(QRadioButton* option)
+{
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+}
 
 } // namespace
 
@@ -328,7 +334,7 @@ private Q_SLOTS:
         QCOMPARE(window->vfgmod()->currentData().toInt(), 5);
 
         // Update with no report ticked.
-        QTest::mouseClick(window->updateOption(), Qt::LeftButton);
+        choose(window->updateOption());
         QVERIFY(window->ElstUpdate()->isVisible());
         QTest::mouseClick(window->ok(), Qt::LeftButton);
         QCOMPARE(script.shown().size(), 2);
@@ -336,7 +342,7 @@ private Q_SLOTS:
         QCOMPARE(DbCon().scalar("SELECT count(*) FROM PolicyMaster").toInt(), 1);
 
         script.clear();
-        QTest::mouseClick(window->addOption(), Qt::LeftButton);
+        choose(window->addOption());
         QVERIFY(!window->ElstUpdate()->isVisible());
         QTest::mouseClick(window->ok(), Qt::LeftButton);
         QCOMPARE(script.shown().size(), 2);
@@ -347,7 +353,7 @@ private Q_SLOTS:
 
         // The added report is offered for the next update: tick it and save again.
         script.clear();
-        QTest::mouseClick(window->updateOption(), Qt::LeftButton);
+        choose(window->updateOption());
         VeskGrid* grid = window->FgUpdate();
         int row = 0;
         for (int r = 1; r < grid->rows(); ++r)
@@ -375,7 +381,7 @@ private Q_SLOTS:
         MessageBoxScript script;
         ImportReport* window = ImportReport::open(nullptr, file);
         QVERIFY(window);
-        QTest::mouseClick(window->addOption(), Qt::LeftButton);
+        choose(window->addOption());
         QTest::mouseClick(window->ok(), Qt::LeftButton);
         QCOMPARE(script.shown().size(), 2);
         QCOMPARE(script.shown().at(1).text, QString("Please Select Valid Insurer Name !"));
