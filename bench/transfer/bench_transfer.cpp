@@ -46,8 +46,8 @@ void fillReport(Connection& db, const TransferKind& kind)
     for (const TransferTable& t : kind.tables) {
         const QString name = t.name;
         if (name == "FinalBillcheck") {
-            db.execute("INSERT INTO FinalBillcheck (Transactionno, Auttran, groupcode, PartLabour, Description, Estimated) "
-                       "SELECT Transactionno, Auttran, groupcode, PartLabour, Description, Estimated FROM Assessment "
+            db.execute("INSERT INTO FinalBillcheck (Transactionno, Auttran, groupcode, PartLabour, Description, NilDep) "
+                       "SELECT Transactionno, Auttran, groupcode, PartLabour, Description, NilDep FROM Assessment "
                        "WHERE Transactionno = ? ORDER BY Auttran LIMIT 100",
                        {Report});
         } else if (name == "phototransaction") {
@@ -117,7 +117,9 @@ double sqliteImport(const QString& path, const QString& file, const TransferKind
             if (!info.column(i).rowidAlias || info.column(i).name.compare(t.reportColumn, Qt::CaseInsensitive) == 0)
                 columns << info.column(i).name;
         const QString list = TransferSql::columnList(columns);
-        db.execute(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM xfer.%1").arg(t.name, list));
+        QString values = list;
+        values.replace(TransferSql::quoted(t.reportColumn), QStringLiteral("900000"));
+        db.execute(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM xfer.%1").arg(t.name, list, values));
     }
     tx.commit();
     attached.detach();
