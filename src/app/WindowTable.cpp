@@ -23,6 +23,7 @@
 #include "settings/Settings.h"
 #include "settings/spotFinalseating.h"
 #include "textservices/Autocorrect.h"
+#include "transfer/ImportReport.h"
 
 namespace vesk {
 
@@ -52,6 +53,10 @@ void registerCommandWindows()
         showSingleChild<ReceiptForm>(main);
     });
     CommandDispatcher::registerWindow(Cmd::DatabaseBackup, [](MainMenu& main) { BackupDatabase(&main).exec(); });
+    CommandDispatcher::registerWindow(Cmd::ImportReport, [](MainMenu& main) {
+        ImportReport::setReportOpener([&main](qint32 transactionno) { main.Show_report(transactionno); });
+        ImportReport::open(&main, main.dlgCommonDialog().FileName);
+    });
     CommandDispatcher::registerWindow(Cmd::DataConversion, [](MainMenu& main) { FrmDataConversion::showShared(main); });
     registerDefaultTextWindow(); // F5 in the fields that keep a default text
     frmPane::setSpotFinalSetting([](MainMenu& main) { showSingleChild<spotFinalseating>(main); });

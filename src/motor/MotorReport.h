@@ -95,6 +95,8 @@ public:
     // The Painting Calc. page's "test": the report's stored painting summary in the shared
     // preview (MotorPrint.cpp).
     void printPaintingSummary();
+    // Writes the saved report into a transfer file the user names (MotorExport.cpp).
+    void Export_data() override;
 
     // Whether the saved report has what a report made from it needs (a final report, a
     // re-inspection); the first gap is shown and gives false (MotorSpotExport.cpp).

@@ -13,6 +13,7 @@
 #include "platform/db/Connection.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/CommonDialog.h"
+#include "transfer/TransferFile.h"
 
 #include <QDir>
 #include <QDockWidget>
@@ -177,6 +178,28 @@ private Q_SLOTS:
         QCOMPARE(DbCon().path(), m_folder->databasePath());
         QCOMPARE(DbCon().scalar("SELECT INSURED FROM PolicyMaster").toString(), QString("Insured 1"));
         checkRibbon(true);
+    }
+
+    // Export Report writes a report of the other file from that file, and marks it there.
+    void aReportOfTheOtherFileIsExportedFromIt()
+    {
+        start();
+        TransferFile::createTemplate(TransferFile::templatePath());
+        connectOther();
+        m_main->Show_report(7);
+        QTRY_VERIFY(m_main->activeChild());
+        const QString file = m_other->filePath("FINAL_Report_7.mdb");
+        CommonDialogScript files;
+        files.answer(file);
+        m_script->clear();
+        m_main->dispatcher().execute(Cmd::ExportReport);
+        QCOMPARE(files.shownTitles(), QStringList{"Export As"});
+        QCOMPARE(m_script->shown().size(), 0);
+        QCOMPARE(DbCon().scalar("SELECT IsExported FROM PolicyMaster WHERE Transactionno = 7").toInt(), 1);
+        QVERIFY(!m_main->activeChild()->isEnabled());
+        Connection exported;
+        exported.open(file);
+        QCOMPARE(exported.scalar("SELECT INSURED FROM PolicyMaster").toString(), QString("Insured 7 of the other file"));
     }
 
     // A key binding reaches no command out of use in the other-file mode.

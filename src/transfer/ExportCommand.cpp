@@ -1,0 +1,57 @@
+#include "transfer/ExportCommand.h"
+
+#include "common/GuardedStep.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/CommonDialog.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/WorkProgress.h"
+#include "transfer/ReportExport.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace vesk::ExportCommand {
+
+namespace {
+
+void showFailure(const VeskError& error, QWidget* window)
+{
+    messageBox(error.description(), ErrorTitle, MsgIcon::None, MsgButtons::OkOnly, window);
+}
+
+} // namespace
+
+CommonDialog& dialog()
+{
+    static CommonDialog shared;
+    return shared;
+}
+
+void run(QWidget* window, const TransferKind& kind, qint32 transactionno, bool savedReport)
+{
+    if (!savedReport) {
+        messageBox(UnsavedMessage, UnsavedTitle, MsgIcon::Information, MsgButtons::OkOnly, window);
+        return;
+    }
+    const ErrorSink shown([window](const VeskError& e) { showFailure(e, window); });
+    QString name;
+    if (!runGuarded(shown, [&] { name = ReportExport::proposedFileName(DbCon(), kind, transactionno); }))
+        return;
+    CommonDialog& d = dialog();
+    const QString lastFolder = d.FileName.isEmpty() ? QString() : QFileInfo(d.FileName).absolutePath();
+    d.DialogTitle = QStringLiteral("Export As");
+    d.DefaultExt = QStringLiteral("mdb");
+    d.Filter = QStringLiteral("mdb Files (*.mdb)|*.mdb|All Files (*.*)|*.*");
+    d.FileName = lastFolder.isEmpty() ? name : QDir(lastFolder).filePath(name);
+    if (!d.ShowSave(window)) {
+        showFailure(VeskError(32755, QStringLiteral("Cancel was selected.")), window);
+        return;
+    }
+    const QString path = d.FileName;
+    runGuarded(shown, [&] {
+        WorkProgress progress(window, QStringLiteral("Exporting the report"), int(kind.tables.size()));
+        ReportExport::write(DbCon(), kind, transactionno, path, [&](int done, int) { progress.step(done); });
+    });
+}
+
+} // namespace vesk::ExportCommand

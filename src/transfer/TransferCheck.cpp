@@ -1,0 +1,239 @@
+#include "transfer/TransferCheck.h"
+
+#include "platform/core/ErrorNumbers.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Schema.h"
+#include "platform/db/SchemaCatalog.h"
+#include "transfer/AttachedFile.h"
+#include "transfer/TransferFile.h"
+#include "transfer/TransferKinds.h"
+#include "transfer/TransferSql.h"
+
+#include <QHash>
+#include <QMutex>
+#include <memory>
+
+namespace vesk {
+
+namespace {
+
+using TransferCheck::LongestText;
+
+[[noreturn]] void refuse(const QString& why)
+{
+    throw VeskError(ErrNo::UnrecognizedFormat, QStringLiteral("The file cannot be imported: %1. Nothing was copied.").arg(why));
+}
+
+// The tables of a schema version, built once per version.
+const SchemaCatalog& catalogOf(int version)
+{
+    static QMutex mutex;
+    static QHash<int, std::shared_ptr<SchemaCatalog>> catalogs;
+    QMutexLocker lock(&mutex);
+    auto it = catalogs.find(version);
+    if (it == catalogs.end())
+        it = catalogs.insert(version, std::make_shared<SchemaCatalog>(Schema::ladder(), version));
+    return **it;
+}
+
+// The file's tables by their folded names, and each one's columns.
+struct FileTables
+{
+    QHash<QString, QString> names; // folded name -> name
+    QStringList columnsOf(Connection& db, const QString& table) const
+    {
+        QSqlQuery q = db.query(QStringLiteral("SELECT name, hidden FROM pragma_table_xinfo(?, 'xfer')"), {table});
+        QStringList columns;
+        while (q.next()) {
+            if (q.value(1).toInt() != 0)
+                refuse(QStringLiteral("its table %1 has a computed column %2").arg(table, q.value(0).toString()));
+            columns << q.value(0).toString();
+        }
+        return columns;
+    }
+};
+
+FileTables fileTables(Connection& db)
+{
+    FileTables tables;
+    QSqlQuery q = db.query(QStringLiteral("SELECT type, name, sql FROM xfer.sqlite_master"));
+    while (q.next()) {
+        const QString type = q.value(0).toString();
+        const QString name = q.value(1).toString();
+        const QString sql = q.value(2).toString().trimmed();
+        if (type != QLatin1String("table") || !sql.startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive))
+            refuse(QStringLiteral("it holds the %1 %2, which a transfer file never holds").arg(type, name));
+        tables.names.insert(name.toCaseFolded(), name);
+    }
+    return tables;
+}
+
+// The condition a value of the local column meets.
+QString valueCondition(const ColumnInfo& c)
+{
+    const QString v = QStringLiteral("x.") + TransferSql::quoted(c.name);
+    const QString isNull = v + QStringLiteral(" IS NULL OR ");
+    const QString text = QStringLiteral("(typeof(%1) = 'text' AND length(%1) <= %2)");
+    switch (c.kind) {
+    case ColumnKind::Integer:
+        if (c.rowidAlias)
+            return isNull + QStringLiteral("typeof(%1) = 'integer'").arg(v);
+        return isNull + QStringLiteral("(typeof(%1) = 'integer' AND %1 BETWEEN -2147483648 AND 2147483647)").arg(v);
+    case ColumnKind::Boolean:
+        return isNull + QStringLiteral("(typeof(%1) = 'integer' AND %1 IN (0, 1))").arg(v);
+    case ColumnKind::Single:
+        return isNull + QStringLiteral("(typeof(%1) IN ('integer', 'real') AND abs(%1) <= 3.4028234e38)").arg(v);
+    case ColumnKind::Double:
+        return isNull + QStringLiteral("typeof(%1) IN ('integer', 'real')").arg(v);
+    case ColumnKind::Date:
+        return isNull + QStringLiteral("(typeof(%1) = 'text' AND length(%1) BETWEEN 10 AND 19 AND "
+                                       "%1 GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*')")
+                            .arg(v);
+    case ColumnKind::Text:
+        return isNull + text.arg(v).arg(c.maxLength > 0 ? c.maxLength : LongestText);
+    case ColumnKind::Memo:
+        return isNull + text.arg(v).arg(LongestText);
+    case ColumnKind::Blob:
+    case ColumnKind::Other:
+        break;
+    }
+    return isNull + QStringLiteral("length(%1) <= %2").arg(v).arg(LongestText);
+}
+
+QString kindOfValue(const ColumnInfo& c)
+{
+    switch (c.kind) {
+    case ColumnKind::Integer:
+        return c.rowidAlias ? QStringLiteral("a whole number") : QStringLiteral("a whole number of 32 bits");
+    case ColumnKind::Boolean:
+        return QStringLiteral("a yes or no");
+    case ColumnKind::Single:
+    case ColumnKind::Double:
+        return QStringLiteral("a number");
+    case ColumnKind::Date:
+        return QStringLiteral("a date");
+    case ColumnKind::Text:
+        return QStringLiteral("a text of at most %1 characters").arg(c.maxLength > 0 ? c.maxLength : LongestText);
+    default:
+        return QStringLiteral("a text of at most %1 characters").arg(LongestText);
+    }
+}
+
+void checkValues(Connection& db, const QString& table, const QStringList& fileColumns)
+{
+    const TableInfo& local = db.tableInfo(table);
+    QList<const ColumnInfo*> checked;
+    QStringList cases;
+    for (int i = 0; i < local.columnCount(); ++i) {
+        const ColumnInfo& c = local.column(i);
+        if (!fileColumns.contains(c.name, Qt::CaseInsensitive))
+            continue;
+        cases << QStringLiteral("WHEN NOT (%1) THEN %2").arg(valueCondition(c)).arg(checked.size());
+        checked << &c;
+    }
+    if (cases.isEmpty())
+        return;
+    const QString sql = QStringLiteral("SELECT bad FROM (SELECT CASE %1 END AS bad FROM %2 AS x) WHERE bad IS NOT NULL LIMIT 1")
+                            .arg(cases.join(QLatin1Char(' ')), TransferSql::inFile(table));
+    const QVariant bad = db.scalar(sql);
+    if (!bad.isNull()) {
+        const ColumnInfo& c = *checked.at(bad.toInt());
+        refuse(QStringLiteral("its column %1.%2 holds a value that is not %3").arg(table, c.name, kindOfValue(c)));
+    }
+}
+
+void checkKeysUnique(Connection& db, const QString& table, const QString& key)
+{
+    const QString k = TransferSql::quoted(key);
+    const QString sql = QStringLiteral("SELECT count(*) - count(DISTINCT %1) + sum(%1 IS NULL) FROM %2").arg(k, TransferSql::inFile(table));
+    if (db.scalar(sql).toLongLong() != 0)
+        refuse(QStringLiteral("its table %1 numbers two rows alike or one not at all in %2").arg(table, key));
+}
+
+} // namespace
+
+namespace TransferCheck {
+
+TransferContents check(Connection& db)
+{
+    QString findings;
+    try {
+        findings = db.scalar(QStringLiteral("PRAGMA xfer.quick_check(1)")).toString();
+    } catch (const VeskError& e) {
+        refuse(QStringLiteral("it is not a database file that can be read (%1)").arg(e.description().left(200)));
+    }
+    if (findings != QLatin1String("ok"))
+        refuse(QStringLiteral("it is damaged (%1)").arg(findings.left(200)));
+    const int id = db.scalar(QStringLiteral("PRAGMA xfer.application_id")).toInt();
+    if (id == Schema::ApplicationId)
+        refuse(QStringLiteral("it is a database of the program, not a report's transfer file"));
+    if (id != TransferFile::ApplicationId)
+        refuse(QStringLiteral("it is not a transfer file of this program"));
+    TransferContents contents;
+    contents.version = db.scalar(QStringLiteral("PRAGMA xfer.user_version")).toInt();
+    if (contents.version > Schema::latestVersion())
+        refuse(QStringLiteral("it was written by a newer version of the program (schema version %1)").arg(contents.version));
+    if (contents.version < 1)
+        refuse(QStringLiteral("it holds no report"));
+
+    const FileTables tables = fileTables(db);
+    if (!tables.names.contains(QStringLiteral("policymaster")))
+        refuse(QStringLiteral("it lacks the table PolicyMaster"));
+    const QStringList policyColumns = tables.columnsOf(db, QStringLiteral("PolicyMaster"));
+    if (!policyColumns.contains(QStringLiteral("Shiftto"), Qt::CaseInsensitive))
+        refuse(QStringLiteral("its table PolicyMaster lacks the column Shiftto"));
+    if (db.scalar(QStringLiteral("SELECT count(*) FROM xfer.PolicyMaster")).toLongLong() != 1)
+        refuse(QStringLiteral("its table PolicyMaster does not hold exactly one report"));
+    const QVariant shiftto = db.scalar(QStringLiteral("SELECT Shiftto FROM xfer.PolicyMaster"));
+    contents.shiftto = shiftto.toString();
+    if (shiftto.metaType().id() != QMetaType::QString || contents.shiftto.size() > 4)
+        refuse(QStringLiteral("its report is of no known kind"));
+    contents.kind = TransferKinds::forShiftto(contents.shiftto);
+    if (contents.kind.tables.isEmpty())
+        refuse(QStringLiteral("its report is of the unknown kind '%1'").arg(contents.shiftto));
+
+    const SchemaCatalog& catalog = catalogOf(contents.version);
+    for (const TransferTable& t : contents.kind.tables) {
+        const auto found = tables.names.constFind(t.name.toCaseFolded());
+        if (found == tables.names.constEnd())
+            refuse(QStringLiteral("it lacks the table %1").arg(t.name));
+        const QStringList fileColumns = tables.columnsOf(db, *found);
+        QStringList required;
+        if (const SchemaTable* known = catalog.table(t.name))
+            required = known->columns;
+        else
+            refuse(QStringLiteral("its table %1 is not one of its schema version %2").arg(t.name).arg(contents.version));
+        for (const QString& column : required)
+            if (!fileColumns.contains(column, Qt::CaseInsensitive))
+                refuse(QStringLiteral("its table %1 lacks the column %2").arg(t.name, column));
+        const qint64 rows = db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(TransferSql::inFile(t.name))).toLongLong();
+        if (rows > t.maxRows)
+            refuse(QStringLiteral("its table %1 holds %2 rows, more than a report has").arg(t.name).arg(rows));
+        if (t.imported || t.keysMapped || t.rows == TransferRows::Selected)
+            checkValues(db, t.name, fileColumns);
+        if (t.keysMapped)
+            checkKeysUnique(db, t.name, t.rowKey);
+    }
+    return contents;
+}
+
+} // namespace TransferCheck
+
+CheckedTransferFile::CheckedTransferFile(Connection& db, const QString& path)
+{
+    try {
+        m_file = std::make_unique<AttachedFile>(db, path, AttachedFile::Mode::ReadOnly);
+    } catch (const VeskError& e) {
+        refuse(QStringLiteral("it is not a database file that can be read (%1)").arg(e.description().left(200)));
+    }
+    m_contents = TransferCheck::check(db);
+}
+
+CheckedTransferFile::~CheckedTransferFile() = default;
+
+void CheckedTransferFile::detach()
+{
+    m_file->detach();
+}
+
+} // namespace vesk

@@ -1,0 +1,253 @@
+#include "MotorFixture.h"
+#include "TransferRows.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/db/Schema.h"
+#include "platform/ui/CommonDialog.h"
+#include "transfer/ExportCommand.h"
+#include "transfer/ReportExport.h"
+#include "transfer/TransferFile.h"
+#include "transfer/TransferKinds.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace vesk;
+
+namespace {
+
+// Every row of a query, each as the texts of its values, in a fixed order.
+QStringList rowsOf(Connection& db, const QString& sql, const QVariantList& params = {})
+{
+    QSqlQuery q = db.query(sql, params);
+    QStringList rows;
+    while (q.next()) {
+        QStringList values;
+        for (int i = 0; i < q.record().count(); ++i)
+            values << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
+        rows << values.join(QLatin1Char('|'));
+    }
+    rows.sort();
+    return rows;
+}
+
+QString columnsOf(Connection& db, const QString& table)
+{
+    QStringList names;
+    const TableInfo& info = db.tableInfo(table);
+    for (int i = 0; i < info.columnCount(); ++i)
+        if (info.column(i).name != QLatin1String("IsExported")) // set after the copy; compared on its own
+            names << QLatin1Char('"') + info.column(i).name + QLatin1Char('"');
+    return names.join(QStringLiteral(", "));
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A file size limit for this process while it lives: writes past it fail as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
+
+private:
+    rlimit m_old{};
+};
+
+} // namespace
+
+class TestReportExport : public QObject
+{
+    Q_OBJECT
+
+    test::MotorFixture f;
+    QTemporaryDir m_out;
+
+    // A saved final report the window can open: its header rows and an assessment line.
+    void savedFinal(qint32 transactionno)
+    {
+        f.insertReport(transactionno, 5, "MOT", 1, QStringLiteral("R-%1").arg(transactionno), "2024-03-12");
+        DbCon().execute("INSERT INTO SpotFinalRegister (Transactionno) VALUES (?)", {transactionno});
+        DbCon().execute("INSERT INTO FinalSheet2 (Transactionno) VALUES (?)", {transactionno});
+        DbCon().execute("INSERT INTO Assessment (Transactionno, Description) VALUES (?, 'Bumper')", {transactionno});
+    }
+
+    QVariantList flags(qint32 transactionno)
+    {
+        QSqlQuery q = DbCon().query("SELECT IsExported, ExportId FROM PolicyMaster WHERE Transactionno = ?", {transactionno});
+        q.next();
+        return {q.value(0).toInt(), q.isNull(1) ? QVariant() : QVariant(q.value(1).toInt())};
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        f.setUp();
+        TransferFile::createTemplate(TransferFile::templatePath());
+    }
+    void cleanup() { f.tearDown(); }
+
+    void theFileHoldsExactlyTheReportsRows_data()
+    {
+        QTest::addColumn<bool>("finalReport");
+        QTest::newRow("final") << true;
+        QTest::newRow("spot") << false;
+    }
+    void theFileHoldsExactlyTheReportsRows()
+    {
+        QFETCH(bool, finalReport);
+        const TransferKind kind = finalReport ? TransferKinds::motorFinal() : TransferKinds::motorSpot();
+        const int policyCode = finalReport ? 1 : 2;
+        transferrows::add(kind, 7, policyCode, 3, 1);
+        transferrows::add(kind, 8, policyCode, 3, 2);
+        const QString path = m_out.filePath("first.mdb");
+        ReportExport::write(DbCon(), kind, 7, path);
+
+        Connection file;
+        file.open(path);
+        QCOMPARE(file.scalar("PRAGMA application_id").toInt(), TransferFile::ApplicationId);
+        QCOMPARE(file.scalar("PRAGMA user_version").toInt(), Schema::latestVersion());
+        QStringList expectedTables;
+        for (const TransferTable& t : kind.tables)
+            expectedTables << t.name;
+        expectedTables.sort(Qt::CaseInsensitive);
+        QSqlQuery names = file.query("SELECT name FROM sqlite_master ORDER BY name COLLATE NOCASE");
+        QStringList tables;
+        while (names.next())
+            tables << names.value(0).toString();
+        QCOMPARE(tables, expectedTables);
+        QCOMPARE(file.scalar("SELECT count(*) FROM sqlite_master WHERE type <> 'table'").toInt(), 0);
+
+        for (const TransferTable& t : kind.tables) {
+            const QString columns = columnsOf(DbCon(), t.name);
+            const QString all = QStringLiteral("SELECT %1 FROM %2").arg(columns, t.name);
+            const QStringList inFile = rowsOf(file, all);
+            if (t.rows == TransferRows::Report) {
+                const QString mine = all + QStringLiteral(" WHERE %1 = 7").arg(t.reportColumn);
+                QVERIFY2(!inFile.isEmpty(), qPrintable(t.name));
+                QCOMPARE(inFile, rowsOf(DbCon(), mine));
+            } else if (t.rows == TransferRows::Whole) {
+                QCOMPARE(inFile, rowsOf(DbCon(), all));
+            }
+        }
+        // The masters the report names, and no other.
+        QCOMPARE(rowsOf(file, "SELECT Companycode FROM Companymaster"), QStringList{"1"});
+        QCOMPARE(rowsOf(file, "SELECT Branchautocode FROM Companysub"), QStringList{"1"});
+        QCOMPARE(rowsOf(file, "SELECT Makeno FROM Make"), QStringList{"1"});
+        QCOMPARE(rowsOf(file, "SELECT Modlno FROM Model"), QStringList{"1"});
+        QCOMPARE(rowsOf(file, "SELECT PolicyCode FROM PolicyHeading"), QStringList{QString::number(policyCode)});
+
+        // The flags: set in the database; the file of a first export carries the id, not yet the mark.
+        QCOMPARE(flags(7), (QVariantList{1, 7}));
+        QCOMPARE(flags(8), (QVariantList{0, QVariant()}));
+        QCOMPARE(rowsOf(file, "SELECT IsExported, ExportId FROM PolicyMaster"), QStringList{"0|7"});
+        file.close();
+
+        const QString second = m_out.filePath("second.mdb");
+        ReportExport::write(DbCon(), kind, 7, second);
+        file.open(second);
+        QCOMPARE(rowsOf(file, "SELECT IsExported, ExportId FROM PolicyMaster"), QStringList{"1|7"});
+    }
+
+    void aReportNotSavedIsRefused()
+    {
+        MotorReport* window = f.open("MOT");
+        CommonDialogScript dialogs;
+        window->Export_data();
+        QVERIFY(dialogs.shownTitles().isEmpty());
+        QCOMPARE(f.m_script->shown().size(), 1);
+        QCOMPARE(f.m_script->shown().at(0).text, ExportCommand::UnsavedMessage);
+        QCOMPARE(f.m_script->shown().at(0).title, ExportCommand::UnsavedTitle);
+    }
+
+    void theProposedNameIsTheReports()
+    {
+        savedFinal(12);
+        MotorReport* window = f.open("MOT", 12);
+        CommonDialogScript dialogs;
+        dialogs.answer(QString()); // cancelled
+        window->Export_data();
+        QCOMPARE(dialogs.shownTitles(), QStringList{"Export As"});
+        QCOMPARE(ExportCommand::dialog().FileName, QString("FINAL_Report_5_2024"));
+        QCOMPARE(f.m_script->shown().size(), 1);
+        QCOMPARE(f.m_script->shown().at(0).text, QString("Cancel was selected."));
+        QCOMPARE(flags(12), (QVariantList{0, QVariant()}));
+    }
+
+    void theWindowExportsItsReport()
+    {
+        savedFinal(12);
+        MotorReport* window = f.open("MOT", 12);
+        const QString path = m_out.filePath("FINAL_Report_5_2024.mdb");
+        CommonDialogScript dialogs;
+        dialogs.answer(path);
+        window->Export_data();
+        QVERIFY(f.m_script->shown().isEmpty());
+        QCOMPARE(flags(12), (QVariantList{1, 12}));
+        Connection file;
+        file.open(path);
+        QCOMPARE(rowsOf(file, "SELECT Transactionno, Description FROM Assessment"), QStringList{"12|Bumper"});
+    }
+
+    void aFailedExportLeavesNoFileAndNoFlag_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a table the database lacks") << "table" << "The report was not exported; no transfer file was made.";
+        QTest::newRow("disk full") << "disk" << "The report was not exported; no transfer file was made.";
+        QTest::newRow("folder not writable") << "folder" << "The transfer file could not be made in the folder";
+    }
+    void aFailedExportLeavesNoFileAndNoFlag()
+    {
+        QFETCH(QString, cause);
+        QFETCH(QString, said);
+        transferrows::add(TransferKinds::motorFinal(), 12, 1, cause == "disk" ? 400 : 3);
+        DbCon().execute("UPDATE PolicyMaster SET Reportno = 5, ReportDate = '2024-03-12' WHERE Transactionno = 12");
+        MotorReport* window = f.open("MOT", 12);
+        QString path = m_out.filePath("FINAL_Report_5_2024.mdb");
+        if (cause == "folder") {
+            QFile blocker(m_out.filePath("not-a-folder"));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            path = m_out.filePath("not-a-folder/FINAL_Report_5_2024.mdb");
+        } else {
+            QFile earlier(path);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("an earlier export");
+        }
+        if (cause == "table")
+            DbCon().execute("DROP TABLE FBCTaxTrn");
+        DbCon().execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        CommonDialogScript dialogs;
+        dialogs.answer(path);
+        {
+            FileSizeLimit limit(cause == "disk" ? 64 * 1024 : RLIM_INFINITY);
+            window->Export_data();
+        }
+        QCOMPARE(f.m_script->shown().size(), 1);
+        QCOMPARE(f.m_script->shown().at(0).title, ExportCommand::ErrorTitle);
+        QVERIFY2(f.m_script->shown().at(0).text.contains(said), qPrintable(f.m_script->shown().at(0).text));
+        QVERIFY(!QFile::exists(ReportExport::workPath(path)));
+        if (cause == "folder")
+            QVERIFY(!QFile::exists(path));
+        else
+            QCOMPARE(readAll(path), QByteArray("an earlier export"));
+        QCOMPARE(flags(12), (QVariantList{0, QVariant()}));
+    }
+};
+
+QTEST_MAIN(TestReportExport)
+#include "tst_reportexport.moc"

@@ -1,0 +1,412 @@
+#include "TransferFiles.h"
+#include "VeskAsserts.h"
+#include "platform/core/ErrorNumbers.h"
+#include "platform/db/Transaction.h"
+#include "platform/grid/VeskGrid.h"
+#include "platform/ui/MessageBoxScript.h"
+#include "transfer/ImportReport.h"
+#include "transfer/ReportImport.h"
+#include "transfer/TransferCheck.h"
+#include "transfer/TransferKinds.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QTest>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace vesk;
+
+namespace {
+
+QStringList rowsOf(Connection& db, const QString& sql, const QVariantList& params = {})
+{
+    QSqlQuery q = db.query(sql, params);
+    QStringList rows;
+    while (q.next()) {
+        QStringList values;
+        for (int i = 0; i < q.record().count(); ++i)
+            values << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
+        rows << values.join(QLatin1Char('|'));
+    }
+    rows.sort();
+    return rows;
+}
+
+// The columns of a table that travel unchanged: all but its report number, row number, masters and links.
+QString plainColumns(Connection& db, const TransferTable& t)
+{
+    QStringList names;
+    const TableInfo& info = db.tableInfo(t.name);
+    for (int i = 0; i < info.columnCount(); ++i) {
+        const ColumnInfo& c = info.column(i);
+        const QString n = c.name.toLower();
+        bool linked = false;
+        for (const TransferColumnLink& l : t.links)
+            linked = linked || l.column.toLower() == n;
+        if (c.rowidAlias || linked || n == t.reportColumn.toLower() || n == t.rowKey.toLower() || n == "companycode"
+            || n == "branchautocode" || n == "makeno" || n == "modlno")
+            continue;
+        names << QLatin1Char('"') + c.name + QLatin1Char('"');
+    }
+    return names.isEmpty() ? QStringLiteral("'a row'") : names.join(", ");
+}
+
+// The local installation the file is imported into: its own reports and masters, under other numbers.
+struct Local
+{
+    QString path;
+    Connection db;
+};
+
+void fillLocal(Connection& db)
+{
+    db.execute("INSERT INTO Companymaster (Companycode, CompanyName) VALUES (5, 'INSURER 1'), (6, 'Other insurer')");
+    db.execute("INSERT INTO Companysub (Branchautocode, CompanyCode, BranchCode, BRDIV, BranchAddress1) VALUES "
+               "(5, 5, 'DO', 'Divisional Office', 'Office 1'), (6, 6, 'DO', 'Divisional Office', 'Office 1')");
+    db.execute("INSERT INTO Make (Makeno, Make) VALUES (5, 'Make 1')");
+    db.execute("INSERT INTO Model (Modlno, Makeno, Model) VALUES (5, 5, 'Model 1')");
+    db.execute("INSERT INTO PolicyMaster (Transactionno, Shiftto, PolicyCode, Reporttext) VALUES (40, 'MOT', 1, 'L-40')");
+    db.execute("INSERT INTO Assessment (Transactionno, Description) VALUES (40, 'A local line')");
+}
+
+ImportResult importInto(Connection& db, const QString& file, const ImportChoice& choice, qint32 update = 0,
+                        const ReportImport::Progress& progress = {})
+{
+    CheckedTransferFile attached(db, file);
+    const TransferKind& kind = attached.contents().kind;
+    ImportResult r = update ? ReportImport::update(db, kind, choice, update, progress) : ReportImport::add(db, kind, choice, progress);
+    attached.detach();
+    return r;
+}
+
+const ImportChoice localMasters{5, 5, 5, 5};
+
+// A click on an option button's circle.
+void choose(QRadioButton* option)
+{
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+}
+
+} // namespace
+
+class TestReportImport : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_out;
+    QString m_localPath;
+    std::unique_ptr<Connection> m_local;
+
+    void openLocal()
+    {
+        m_localPath = m_out.filePath(QStringLiteral("local-%1.mdb").arg(QRandomGenerator::global()->generate()));
+        test::TestProgramFolder::makeDatabase(m_localPath);
+        m_local = std::make_unique<Connection>();
+        Schema::openDatabase(*m_local, m_localPath);
+        fillLocal(*m_local);
+    }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        m_local.reset();
+    }
+
+    void aRoundTripGivesTheSameReport_data()
+    {
+        QTest::addColumn<bool>("finalReport");
+        QTest::newRow("final") << true;
+        QTest::newRow("spot") << false;
+    }
+    void aRoundTripGivesTheSameReport()
+    {
+        QFETCH(bool, finalReport);
+        const TransferKind kind = finalReport ? TransferKinds::motorFinal() : TransferKinds::motorSpot();
+        const QString file = m_out.filePath("round.mdb");
+        transferfiles::Exported from = transferfiles::exportReport(kind, finalReport ? 1 : 2, file);
+        openLocal();
+        Connection& local = *m_local;
+        Connection source;
+        source.open(file);
+        const ImportResult added = importInto(local, file, localMasters);
+        QCOMPARE(added.transactionno, 41);
+
+        for (const TransferTable& t : kind.tables) {
+            if (!t.imported)
+                continue;
+            const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(plainColumns(DbCon(), t), t.name, t.reportColumn);
+            const QStringList exported = rowsOf(source, sql, {7});
+            QVERIFY2(!exported.isEmpty(), qPrintable(t.name));
+            QCOMPARE(rowsOf(local, sql, {41}), exported);
+            for (const char* master : {"Companycode", "Branchautocode", "Makeno", "Modlno"})
+                if (local.tableInfo(t.name).indexOf(master) >= 0)
+                    QCOMPARE(rowsOf(local, QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3 = 41").arg(master, t.name, t.reportColumn)),
+                             QStringList{"5"});
+        }
+        const QString folder = finalReport ? "FINAL_41" : "SPOT_41";
+        QCOMPARE(rowsOf(local, "SELECT DISTINCT Pathname FROM phototransaction WHERE Transactionno = 41"), QStringList{folder});
+        QCOMPARE(rowsOf(local, "SELECT Reciptno, Photofolder, ExportId FROM PolicyMaster WHERE Transactionno = 41"),
+                 QStringList{"0|\\" + folder + "|7"});
+        if (finalReport) {
+            // Each bill-check line points at the new key of the assessment line it pointed at.
+            const QString pairs = "SELECT b.Description, a.Description FROM FinalBillcheck b JOIN Assessment a "
+                                  "ON a.Auttran = b.Auttran WHERE b.Transactionno = ?";
+            QCOMPARE(rowsOf(local, pairs, {41}), rowsOf(source, pairs, {7}));
+            QCOMPARE(rowsOf(local, pairs, {41}).size(), 3);
+        }
+
+        // Imported again against that report: its rows are replaced, its number and receipt kept.
+        local.execute("UPDATE PolicyMaster SET Reciptno = 9, CloseReport = 1 WHERE Transactionno = 41");
+        const QString before = transferfiles::rowCounts(local);
+        QCOMPARE(importInto(local, file, localMasters, 41).transactionno, 41);
+        QCOMPARE(transferfiles::rowCounts(local), before);
+        QCOMPARE(rowsOf(local, "SELECT Reciptno, CloseReport FROM PolicyMaster WHERE Transactionno = 41"), QStringList{"9|1"});
+        QCOMPARE(rowsOf(local, "SELECT Description FROM Assessment WHERE Transactionno = 40"), QStringList{"A local line"});
+    }
+
+    void aFileThatFailsTheCheckChangesNothing_data()
+    {
+        QTest::addColumn<QStringList>("damage");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("another program's file") << QStringList{"PRAGMA application_id = 0"} << "not a transfer file of this program";
+        QTest::newRow("the program's database") << QStringList{"PRAGMA application_id = 1447383883"} << "a database of the program";
+        QTest::newRow("newer version") << QStringList{"PRAGMA user_version = 999"} << "newer version";
+        QTest::newRow("last table missing") << QStringList{"DROP TABLE FBCTaxTrn"} << "lacks the table FBCTaxTrn";
+        QTest::newRow("column missing") << QStringList{"ALTER TABLE Assessment DROP COLUMN Description"}
+                                        << "Assessment lacks the column Description";
+        QTest::newRow("text in a number") << QStringList{"UPDATE Assessment SET Estimated = 'abc'"}
+                                          << "Assessment.Estimated holds a value that is not a number";
+        QTest::newRow("text too long") << QStringList{"UPDATE FinalBillcheck SET PartLabour = printf('%.200c', 'x')"}
+                                       << "FinalBillcheck.PartLabour holds a value that is not a text of at most";
+        QTest::newRow("64-bit number") << QStringList{"UPDATE LossAssess SET LossId = 5000000000"}
+                                       << "LossAssess.LossId holds a value that is not a whole number of 32 bits";
+        QTest::newRow("two lines of one number") << QStringList{"UPDATE Assessment SET Auttran = 3"}
+                                                 << "Assessment numbers two rows alike";
+        QTest::newRow("two reports") << QStringList{"INSERT INTO PolicyMaster SELECT * FROM PolicyMaster"}
+                                     << "does not hold exactly one report";
+        QTest::newRow("unknown kind") << QStringList{"UPDATE PolicyMaster SET Shiftto = 'XYZ'"} << "unknown kind 'XYZ'";
+        QTest::newRow("a trigger") << QStringList{"CREATE TRIGGER t AFTER INSERT ON Make BEGIN SELECT 1; END"}
+                                   << "holds the trigger t";
+        QTest::newRow("a view") << QStringList{"CREATE VIEW v AS SELECT 1"} << "holds the view v";
+        QTest::newRow("too many rows") << QStringList{"INSERT INTO FinalSheet2 SELECT * FROM FinalSheet2"}
+                                       << "FinalSheet2 holds 2 rows";
+    }
+    void aFileThatFailsTheCheckChangesNothing()
+    {
+        QFETCH(QStringList, damage);
+        QFETCH(QString, said);
+        const QString file = m_out.filePath("damaged.mdb");
+        transferfiles::Exported from = transferfiles::exportReport(TransferKinds::motorFinal(), 1, file);
+        test::execOnFile(file, damage);
+        openLocal();
+        const QString before = transferfiles::rowCounts(*m_local);
+        QVERIFY_VESK_ERROR_SAYING(importInto(*m_local, file, localMasters), ErrNo::UnrecognizedFormat, said);
+        QCOMPARE(transferfiles::rowCounts(*m_local), before);
+    }
+
+    void aFailedCopyRollsEverythingBack()
+    {
+        const QString file = m_out.filePath("late.mdb");
+        transferfiles::Exported from = transferfiles::exportReport(TransferKinds::motorFinal(), 1, file);
+        openLocal();
+        // The database refuses the last table's rows.
+        m_local->execute("CREATE TRIGGER refuse BEFORE INSERT ON FBCTaxTrn BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        const QString before = transferfiles::rowCounts(*m_local);
+        try {
+            importInto(*m_local, file, localMasters);
+            QFAIL("the import went through");
+        } catch (const VeskError& e) {
+            QVERIFY2(e.description().contains("refused"), qPrintable(e.description()));
+        }
+        QCOMPARE(transferfiles::rowCounts(*m_local), before);
+        QCOMPARE(m_local->scalar("SELECT count(*) FROM pragma_database_list WHERE name = 'xfer'").toInt(), 0);
+    }
+
+    void aKilledImportLeavesTheDatabaseAsItWas()
+    {
+        const QString file = m_out.filePath("killed.mdb");
+        transferfiles::Exported from = transferfiles::exportReport(TransferKinds::motorFinal(), 1, file, 200);
+        openLocal();
+        const QString before = transferfiles::rowCounts(*m_local);
+        m_local->close();
+        const pid_t child = fork();
+        if (child == 0) {
+            try {
+                Connection db;
+                db.open(m_localPath);
+                importInto(db, file, localMasters, 0, [](int done, int) {
+                    if (done == 20)
+                        ::raise(SIGKILL);
+                });
+            } catch (...) {
+                _exit(1);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status));
+        Connection db;
+        db.open(m_localPath);
+        QCOMPARE(db.scalar("PRAGMA integrity_check").toString(), QString("ok"));
+        QCOMPARE(transferfiles::rowCounts(db), before);
+    }
+
+    void damagedFilesNeverCrashOrChangeTheDatabase()
+    {
+        const QString good = m_out.filePath("good.mdb");
+        transferfiles::Exported from = transferfiles::exportReport(TransferKinds::motorFinal(), 1, good, 20);
+        openLocal();
+        QFile source(good);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray bytes = source.readAll();
+        QRandomGenerator random(64);
+        const QStringList mutations{
+            "UPDATE Assessment SET Auttran = -Auttran",
+            "UPDATE Assessment SET Auttran = Auttran + 9000000000",
+            "UPDATE FinalBillcheck SET Auttran = 9223372036854775807",
+            "UPDATE PolicyMaster SET Remark = zeroblob(20000000)",
+            "UPDATE PolicyMaster SET Remark = printf('%.20000000c', 'r')",
+            "UPDATE Assessment SET Description = x'00ff00ff'",
+            "UPDATE PolicyMaster SET ReportDate = 'yesterday'",
+            "UPDATE PolicyMaster SET Reportno = 1e300",
+            "UPDATE PolicyMaster SET Transactionno = -1",
+            "DROP TABLE PolicyMaster",
+            "DELETE FROM PolicyMaster",
+            "UPDATE PolicyMaster SET Shiftto = NULL",
+            "ALTER TABLE phototransaction DROP COLUMN Pathname",
+            "UPDATE phototransaction SET Pathname = '../../etc'",
+        };
+        int refused = 0;
+        for (int round = 0; round < 60; ++round) {
+            const QString file = m_out.filePath(QStringLiteral("fuzz-%1.mdb").arg(round));
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QByteArray damaged = bytes;
+            if (round % 3 == 0) {
+                // Damaged pages: runs of bytes anywhere past the header's first bytes.
+                for (int i = 0; i < 1 + int(random.bounded(20)); ++i) {
+                    const int at = 100 + int(random.bounded(damaged.size() - 200));
+                    for (int j = 0; j < 1 + int(random.bounded(64)); ++j)
+                        damaged[at + j] = char(random.bounded(256));
+                }
+            } else if (round % 3 == 1) {
+                damaged.truncate(int(random.bounded(damaged.size())));
+            }
+            out.write(damaged);
+            out.close();
+            if (round % 3 == 2)
+                test::execOnFile(file, {mutations.at(round / 3 % mutations.size())});
+            const QString before = transferfiles::rowCounts(*m_local);
+            try {
+                importInto(*m_local, file, localMasters);
+            } catch (const VeskError&) {
+                ++refused;
+                QCOMPARE(transferfiles::rowCounts(*m_local), before);
+            }
+            QCOMPARE(m_local->scalar("PRAGMA integrity_check").toString(), QString("ok"));
+        }
+        QVERIFY(refused > 30);
+    }
+
+    void theWindowAddsTheReportWhenTheUserSavesIt()
+    {
+        const QString file = m_out.filePath("window.mdb");
+        transferfiles::Exported from = transferfiles::exportReport(TransferKinds::motorFinal(), 1, file);
+        // The importing installation: the same names, other numbers.
+        test::TestProgramFolder here;
+        here.connect();
+        fillLocal(DbCon());
+        MessageBoxScript script;
+        ImportReport* window = ImportReport::open(nullptr, file);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(window->workingCopy().startsWith(here.file("Data/")));
+        QVERIFY(!window->workingCopy().contains("window"));
+        QCOMPARE(window->vfgcomp()->currentData().toInt(), 5);
+        QCOMPARE(window->vfgadd()->currentData().toInt(), 5);
+        QCOMPARE(window->vfgmak()->currentData().toInt(), 5);
+        QCOMPARE(window->vfgmod()->currentData().toInt(), 5);
+
+        // Update with no report ticked.
+        choose(window->updateOption());
+        QVERIFY(window->ElstUpdate()->isVisible());
+        QTest::mouseClick(window->ok(), Qt::LeftButton);
+        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(script.shown().at(1).text, QString("Please Select Any Record First"));
+        QCOMPARE(DbCon().scalar("SELECT count(*) FROM PolicyMaster").toInt(), 1);
+
+        script.clear();
+        choose(window->addOption());
+        QVERIFY(!window->ElstUpdate()->isVisible());
+        QTest::mouseClick(window->ok(), Qt::LeftButton);
+        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(script.shown().at(0).text, QString(" Do you want to add this report in your databse ? "));
+        QCOMPARE(script.shown().at(1).text, QString("Your imported Record get added into your database"));
+        QCOMPARE(window->TargetTransactionno(), 41);
+        QCOMPARE(DbCon().scalar("SELECT Companycode FROM PolicyMaster WHERE Transactionno = 41").toInt(), 5);
+
+        // The added report is offered for the next update: tick it and save again.
+        script.clear();
+        choose(window->updateOption());
+        VeskGrid* grid = window->FgUpdate();
+        int row = 0;
+        for (int r = 1; r < grid->rows(); ++r)
+            if (grid->textMatrix(r, 2) == "41")
+                row = r;
+        QVERIFY(row > 0);
+        const QRect tick = grid->view()->visualRect(grid->view()->model()->index(row - 1, 1));
+        QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {}, tick.center());
+        QVERIFY(grid->isChecked(row, 1));
+        QTest::mouseClick(window->ok(), Qt::LeftButton);
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown().at(0).text, QString(" Do you want to update this report ? "));
+        QCOMPARE(DbCon().scalar("SELECT count(*) FROM PolicyMaster").toInt(), 2);
+        const QString copy = window->workingCopy();
+        window->close();
+        QTRY_VERIFY(!QFile::exists(copy));
+    }
+
+    void theWindowRefusesAnInsurerNotChosen()
+    {
+        const QString file = m_out.filePath("unmatched.mdb");
+        transferfiles::Exported from = transferfiles::exportReport(TransferKinds::motorFinal(), 1, file);
+        test::TestProgramFolder here;
+        here.connect();
+        MessageBoxScript script;
+        ImportReport* window = ImportReport::open(nullptr, file);
+        QVERIFY(window);
+        choose(window->addOption());
+        QTest::mouseClick(window->ok(), Qt::LeftButton);
+        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(script.shown().at(1).text, QString("Please Select Valid Insurer Name !"));
+        QCOMPARE(script.shown().at(1).title, QString("Save Error"));
+        QCOMPARE(DbCon().scalar("SELECT count(*) FROM PolicyMaster").toInt(), 0);
+        window->close();
+    }
+
+    void aFileThatCannotBeImportedOpensNoWindow()
+    {
+        test::TestProgramFolder here;
+        here.connect();
+        const QString file = m_out.filePath("not-a-database.mdb");
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, 'x'));
+        f.close();
+        MessageBoxScript script;
+        QVERIFY(!ImportReport::open(nullptr, file));
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown().at(0).title, QString("Import Error "));
+        QVERIFY2(script.shown().at(0).text.contains("cannot be imported"), qPrintable(script.shown().at(0).text));
+        QCOMPARE(QDir(here.file("Data")).entryList({"Import-*"}).size(), 0);
+    }
+};
+
+QTEST_MAIN(TestReportImport)
+#include "tst_reportimport.moc"
