@@ -16,6 +16,7 @@
 #include "printing/layouts/MotorFinalReportGujrat1.h"
 #include "printing/layouts/PaintingSummaryReport.h"
 #include "printing/layouts/ReceiptReport.h"
+#include "printing/layouts/ValuationMachnERY.h"
 #include "printing/layouts/PhotoPrint.h"
 
 #include <map>
@@ -77,6 +78,7 @@ const std::vector<Entry>& entries()
         {"PhotoPrint", plain<PhotoPrint>()},
         {"PaintingSummaryReport", plain<PaintingSummaryReport>()},
         {"ReceiptReport", plain<ReceiptReport>()},
+        {"ValuationMachnERY", plain<ValuationMachnERY>()},
         {"MotorSpotReportGujrat1", variant<MotorSpotFamily>("MotorSpotReportGujrat1")},
         {"MotorSpotReportGujrat2", variant<MotorSpotFamily>("MotorSpotReportGujrat2")},
         {"MotorSpotReportIRDA1", variant<MotorSpotFamily>("MotorSpotReportIRDA1")},
