@@ -4,6 +4,7 @@
 #include "common/ReportWindow.h"
 #include "motor/MotorReport.h"
 #include "valuation/ValuMachin.h"
+#include "valuation/ValuationMotor.h"
 
 namespace vesk {
 
@@ -25,6 +26,7 @@ void registerReportWindows()
     offer(QStringLiteral("MOT"), [](const QString&) -> ReportWindow* { return new MotorReport; });
     offer(QStringLiteral("SPO"), [](const QString&) -> ReportWindow* { return new MotorReport; });
     offer(QStringLiteral("MAC"), [](const QString&) -> ReportWindow* { return new ValuMachin; });
+    offer(QStringLiteral("MVL"), [](const QString&) -> ReportWindow* { return new ValuationMotor; });
 }
 
 } // namespace vesk

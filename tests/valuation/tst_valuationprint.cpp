@@ -7,6 +7,7 @@
 #include "printing/LayoutCatalog.h"
 #include "printing/ReportLocation.h"
 #include "valuation/MachineLetterStore.h"
+#include "valuation/MotorLetterStore.h"
 #include "platform/db/Connection.h"
 
 #include <QTemporaryDir>
@@ -60,6 +61,66 @@ QList<Machine::Line> tenMachines()
         lines.append({0, QString::number(++serial), QString::fromLatin1(name), QString::fromLatin1(name),
                       QString::fromLatin1(qty), QString::number(amount), QString::number(group)});
     return lines;
+}
+
+// A motor valuation letter of two groups; its total as given.
+qint32 motorLetter(const QString& total)
+{
+    const int vehicle = ValuationFolder::addGroup(QStringLiteral("Particulars of the vehicle"));
+    const int condition = ValuationFolder::addGroup(QStringLiteral("Condition of the vehicle"));
+    const QList<std::tuple<int, const char*, const char*, const char*>> rows{
+        {vehicle, "Registration No.", "GJ-01-AB-1234", ""},
+        {vehicle, "Make and model", "Maruti Suzuki Swift VXi", ""},
+        {vehicle, "Year of manufacture", "2019", ""},
+        {vehicle, "Engine No. / Chassis No.", "K12MN4521877", "MA3FJEB1S00452188"},
+        {condition, "Body", "Good", "Paint faded on the roof"},
+        {condition, "Tyres", "Average, about 40 % life left", ""},
+        {condition, "Odometer", "48,215 km", ""}};
+    QList<MotorLetterStore::Row> items;
+    int srno = 0;
+    int lastGroup = 0;
+    for (const auto& [group, heading, value1, value2] : rows) {
+        srno = group == lastGroup ? srno + 1 : 1;
+        lastGroup = group;
+        MotorLetterStore::Row r;
+        r.srno = QString::number(srno);
+        r.leftHeading = QString::fromLatin1(heading);
+        r.value1 = QString::fromLatin1(value1);
+        r.value2 = QString::fromLatin1(value2);
+        r.groupId = QString::number(group);
+        items << r;
+    }
+    MotorLetterStore::Letter l;
+    l.reportLeft = QStringLiteral("VAL/MOT/7/2026");
+    l.reportNo = QStringLiteral("7");
+    l.reportDate = QDate(2026, 12, 17);
+    l.toName = QStringLiteral("The Branch Manager, Oriental Insurance Co. Ltd.");
+    l.toAddress = QStringLiteral("Branch Office 2, FC Road, Pune 411004");
+    l.forName = QStringLiteral("Shri R. K. Patel");
+    l.forAddress = QStringLiteral("Flat 12, Shanti Apartments, Kothrud, Pune");
+    l.subject = QStringLiteral("Valuation of vehicle GJ-01-AB-1234");
+    l.description = QStringLiteral("As instructed by you, we inspected the vehicle named below and report on its "
+                                   "condition and present market value as under.");
+    l.remark = QStringLiteral("The value is the fair market value of the vehicle in its present condition.");
+    l.netAmount = total;
+    return MotorLetterStore::save(l, items).id;
+}
+
+const PlacedObject* placedIn(const RenderedReport& r, const QString& name, const QString& near)
+{
+    // The object of that name on the line whose heading is `near`.
+    const PlacedObject* heading = nullptr;
+    for (const RenderedPage& page : r.pages)
+        for (const PlacedObject& o : page.objects)
+            if (o.name == QLatin1String("LeftHeading") && o.text == near)
+                heading = &o;
+    if (!heading)
+        return nullptr;
+    for (const RenderedPage& page : r.pages)
+        for (const PlacedObject& o : page.objects)
+            if (o.name == name && o.rect.top() == heading->rect.top())
+                return &o;
+    return nullptr;
 }
 
 } // namespace
@@ -145,6 +206,59 @@ private Q_SLOTS:
                 QCOMPARE(o->text, QString());
             }
         QVERIFY(found);
+    }
+
+    void motorLetterPrintsItsGroupsAndTheValueInWords()
+    {
+        const qint32 id = motorLetter(QStringLiteral("450000"));
+        const RenderedReport r = run(QStringLiteral("MotorValu"), QStringLiteral(" {ValuationMaster.ValuationID} =%1").arg(id));
+        QVERIFY(r.errors.empty());
+        QCOMPARE(r.pageCount(), 1);
+        QCOMPARE(test::textsCovering(r), QString());
+        QTemporaryDir dir;
+        const QString text = test::pdfText(r, dir.filePath(QStringLiteral("motor.pdf")), QStringLiteral("MotorValu.pdf"));
+        const QString plain = text.simplified();
+        const QString line = QStringLiteral("value Rs.  450000.00  (") + AmountInWords(450000) + u')';
+        QVERIFY2(plain.contains(line.simplified()), qPrintable(text));
+        for (const char* shown : {"MOTOR VALUATION REPORT", "SAMPLE SURVEYORS & VALUERS", "VAL/MOT/7/2026", "17/12/2026",
+                                  "Particulars of the vehicle", "Condition of the vehicle", "For : Shri R. K. Patel",
+                                  "Maruti Suzuki Swift VXi", "MA3FJEB1S00452188", "Valuation of vehicle GJ-01-AB-1234"})
+            QVERIFY2(plain.contains(QLatin1String(shown)), shown);
+        QString diff = test::compareWithGolden(QStringLiteral("MotorValu.txt"), text);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+        diff = test::compareWithGolden(QStringLiteral("MotorValuObjects.txt"), test::describedPages(r));
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    // An item's second value stands beside its first; an item without one has the width alone.
+    void anItemsSecondValueStandsBesideItsFirst()
+    {
+        const qint32 id = motorLetter(QStringLiteral("450000"));
+        const RenderedReport r = run(QStringLiteral("MotorValu"), QStringLiteral(" {ValuationMaster.ValuationID} =%1").arg(id));
+        QVERIFY(r.errors.empty());
+        const PlacedObject* bodyFirst = placedIn(r, QStringLiteral("DefaultValue"), QStringLiteral("Body"));
+        const PlacedObject* bodySecond = placedIn(r, QStringLiteral("DefaultValue2"), QStringLiteral("Body"));
+        const PlacedObject* tyres = placedIn(r, QStringLiteral("DefaultValue"), QStringLiteral("Tyres"));
+        QVERIFY(bodyFirst && bodySecond && tyres);
+        QVERIFY(bodySecond->rect.left() > bodyFirst->rect.right());
+        QVERIFY(tyres->rect.width() > 2 * bodyFirst->rect.width());
+    }
+
+    void aMotorLetterWithoutTotalKeepsTheAmountLine()
+    {
+        const qint32 id = motorLetter(QStringLiteral("0"));
+        const RenderedReport r = run(QStringLiteral("MotorValu"), QStringLiteral(" {ValuationMaster.ValuationID} =%1").arg(id));
+        QVERIFY(r.errors.empty());
+        QVERIFY2(test::sectionText(r, QStringLiteral("Section17")).contains(QLatin1String("value Rs.  Nil")),
+                 qPrintable(test::sectionText(r, QStringLiteral("Section17"))));
+    }
+
+    void anUnsavedMotorLetterPrintsNoLetter()
+    {
+        motorLetter(QStringLiteral("1000"));
+        const RenderedReport r = run(QStringLiteral("MotorValu"), QStringLiteral(" {ValuationMaster.ValuationID} =0"));
+        QVERIFY(r.errors.empty());
+        QVERIFY(!test::allText(r).contains(QLatin1String("VAL/MOT/7/2026")));
     }
 
 private:
