@@ -1,5 +1,6 @@
 #include "ReceiptDriver.h"
 #include "ValuationFixture.h"
+#include "WindowGrab.h"
 
 #include "claimreport/ReportHeadingLine.h"
 #include "platform/db/Connection.h"
@@ -170,6 +171,9 @@ private Q_SLOTS:
                  QStringLiteral("Good"));
         QCOMPARE(ValuationFolder::count(QStringLiteral("ValuationTransaction")), 4);
         QVERIFY(w->cmdsaveas()->isVisible());
+        test::grabWindow(*w, QStringLiteral("ValuationMotor"));
+        clickTab(*w->ValTab1(), 1);
+        test::grabWindow(*w, QStringLiteral("ValuationMotor_ChangeFormat"));
     }
 
     void aStoredLetterStoresAFinishedEditAtOnce()

@@ -1,5 +1,6 @@
 #include "ReceiptDriver.h"
 #include "ValuationFixture.h"
+#include "WindowGrab.h"
 
 #include "claimreport/ReportHeadingLine.h"
 #include "platform/db/Connection.h"
@@ -154,6 +155,7 @@ private Q_SLOTS:
         QVERIFY(w->cmdsaveas()->isVisible());
         QCOMPARE(w->heading()->reporttext()->text(),
                  QStringLiteral("VAL/M/1/%1").arg(w->heading()->ReportDate()->date().year()));
+        test::grabWindow(*w, QStringLiteral("ValuMachin"));
     }
 
     void aSaveWithoutNamesIsRefused_data()
