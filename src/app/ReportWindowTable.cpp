@@ -10,6 +10,8 @@
 #include "reinspection/ReinspectionReport.h"
 
 #include <QMdiArea>
+#include "valuation/ValuMachin.h"
+#include "valuation/ValuationMotor.h"
 
 namespace vesk {
 
@@ -42,6 +44,8 @@ void registerReportWindows()
                 return ReportOpening::SurveyRepor(*area, kind, id);
         return nullptr;
     };
+    offer(QStringLiteral("MAC"), [](const QString&) -> ReportWindow* { return new ValuMachin; });
+    offer(QStringLiteral("MVL"), [](const QString&) -> ReportWindow* { return new ValuationMotor; });
 }
 
 } // namespace vesk

@@ -30,7 +30,8 @@ bool Group_InUse(qint64 groupId, bool withLetters)
     if (groupId <= 0)
         return false;
     return usedIn(QStringLiteral("ValuationFormat"), groupId) ||
-           (withLetters && usedIn(QStringLiteral("ValuationTransaction"), groupId));
+           (withLetters && (usedIn(QStringLiteral("ValuationTransaction"), groupId) ||
+                            usedIn(QStringLiteral("ValuationMachinTran"), groupId)));
 }
 
 qint64 saveGroup(qint64 groupId, const QString& name)

@@ -17,6 +17,8 @@
 #include "printing/layouts/PaintingSummaryReport.h"
 #include "printing/layouts/ReceiptReport.h"
 #include "printing/layouts/ReinspectionFamily.h"
+#include "printing/layouts/ValuationMachnERY.h"
+#include "printing/layouts/MotorValu.h"
 #include "printing/layouts/PhotoPrint.h"
 #include "printing/layouts/TheftOpinReport.h"
 
@@ -80,6 +82,8 @@ const std::vector<Entry>& entries()
         {"PaintingSummaryReport", plain<PaintingSummaryReport>()},
         {"ReceiptReport", plain<ReceiptReport>()},
         {"TheftOpinReport", plain<TheftOpinReport>()},
+        {"ValuationMachnERY", plain<ValuationMachnERY>()},
+        {"MotorValu", plain<MotorValu>()},
         {"MotorSpotReportGujrat1", variant<MotorSpotFamily>("MotorSpotReportGujrat1")},
         {"MotorSpotReportGujrat2", variant<MotorSpotFamily>("MotorSpotReportGujrat2")},
         {"MotorSpotReportIRDA1", variant<MotorSpotFamily>("MotorSpotReportIRDA1")},

@@ -38,9 +38,9 @@ namespace {
 const QStringList laterTables{
     "DROP TABLE IF EXISTS TheftOpinion",
     "CREATE TABLE TheftOpinion (Transactionno INTEGER PRIMARY KEY, RegistereNo VARCHAR(70))",
-    "CREATE TABLE ValuationMaster (ValuationID INTEGER PRIMARY KEY, ReportNo INTEGER, ReportDate DATETIME, "
+    "CREATE TABLE IF NOT EXISTS ValuationMaster (ValuationID INTEGER PRIMARY KEY, ReportNo INTEGER, ReportDate DATETIME, "
     "ValutaerName TEXT, ValutaerAdd1 TEXT, Froms TEXT, FromsAddress TEXT)",
-    "CREATE TABLE ValuationMain (ValuationID INTEGER PRIMARY KEY, ReportNo INTEGER, ReportDate DATETIME, "
+    "CREATE TABLE IF NOT EXISTS ValuationMain (ValuationID INTEGER PRIMARY KEY, ReportNo INTEGER, ReportDate DATETIME, "
     "ValutaerName TEXT, ValutaerAdd1 TEXT, Froms TEXT, FromsAddress TEXT)",
     "CREATE TABLE letter (SrNo INTEGER PRIMARY KEY, Reportno INTEGER, LetDate DATETIME, NameofLet TEXT, "
     "Address1 TEXT, subject1 TEXT)"};
@@ -161,8 +161,10 @@ private Q_SLOTS:
         addReport(8, 5, "INV", "Anil Joshi", "");
         addReport(9, 8, "FIR", "Shree Mills", "");
         DbCon().execute("INSERT INTO MachEleMast (Transactionno) VALUES (9)");
-        DbCon().execute("INSERT INTO ValuationMaster VALUES (3, 11, '2024-05-01', 'V One', 'Pune', 'Bank', 'Camp')");
-        DbCon().execute("INSERT INTO ValuationMaster VALUES (4, 12, '2024-05-02', 'V Two', 'Pune', 'Bank', 'Camp')");
+        DbCon().execute("INSERT INTO ValuationMaster (ValuationID, ReportNo, ReportDate, ValutaerName, ValutaerAdd1, Froms, "
+                        "FromsAddress) VALUES (3, 11, '2024-05-01', 'V One', 'Pune', 'Bank', 'Camp')");
+        DbCon().execute("INSERT INTO ValuationMaster (ValuationID, ReportNo, ReportDate, ValutaerName, ValutaerAdd1, Froms, "
+                        "FromsAddress) VALUES (4, 12, '2024-05-02', 'V Two', 'Pune', 'Bank', 'Camp')");
         DbCon().execute("INSERT INTO letter VALUES (2, 5, '2024-06-01', 'Mr A', 'Nagpur', 'Claim')");
         fixture.commit();
         ReportTypeNo = 0;

@@ -113,6 +113,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("editRefused");
         QTest::newRow("template row") << "ValuationFormat" << true;
         QTest::newRow("letter row") << "ValuationTransaction" << false;
+        QTest::newRow("machinery line") << "ValuationMachinTran" << false;
     }
     void groupInUseIsRefused()
     {

@@ -1,0 +1,438 @@
+#include "valuation/ValuMachin.h"
+
+#include "claimreport/MdiActivation.h"
+#include "claimreport/ReportHeadingLine.h"
+#include "common/AppState.h"
+#include "common/DefaultTexts.h"
+#include "common/GuardedStep.h"
+#include "platform/core/NumberText.h"
+#include "platform/grid/VeskGrid.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/richtext/Rtf.h"
+#include "platform/ui/MessageBox.h"
+#include "textservices/RichField.h"
+#include "valuation/ValuationNumbers.h"
+#include "valuation/ValuationPrint.h"
+#include "valuation/ValuationTemplate.h"
+#include "valuation/ValuationWidgets.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace vesk {
+
+namespace {
+
+constexpr int LineHeight = 500; // twips
+constexpr int AddressSize = 120;
+
+// The particular typed as plain text, as the rich text stored beside it.
+QString plainAsRtf(const QString& text)
+{
+    QTextDocument document;
+    document.setPlainText(text);
+    return documentToRtf(&document);
+}
+
+} // namespace
+
+using namespace ValuationWidgets;
+namespace Machine = MachineLetterStore;
+
+ValuMachin::ValuMachin(QWidget* parent) : ReportWindow(parent)
+{
+    setObjectName(QStringLiteral("ValuMachin"));
+    setWindowTitle(QStringLiteral("Machine Valuation"));
+    build();
+}
+
+template <class F>
+bool ValuMachin::guarded(F&& step)
+{
+    return runGuarded(QStringLiteral("Machine Valuation"), this, std::forward<F>(step));
+}
+
+void ValuMachin::build()
+{
+    m_heading = new ReportHeadingLine(this);
+    m_heading->setCaptions(QStringLiteral(" Report No."), QStringLiteral("Date "));
+    m_heading->reporttext()->setObjectName(QStringLiteral("ReportLeft"));
+    m_heading->reporttext()->setMaxLength(50);
+    m_heading->reportno()->setToolTip(QStringLiteral("Report No."));
+    m_heading->ReportDate()->setToolTip(QStringLiteral("Report Date"));
+
+    m_fors = new QComboBox(this);
+    m_fors->setObjectName(QStringLiteral("Fors"));
+    m_fors->setEditable(true);
+    m_fors->addItems({QStringLiteral("To The Divisional "), QStringLiteral("To The Branch Manager")});
+    m_fors->lineEdit()->setMaxLength(50);
+    m_valutaerName = box(this, "ValutaerName", AddressSize);
+    m_valutaerAdd1 = box(this, "ValutaerAdd1", AddressSize);
+    m_froms = box(this, "Froms", AddressSize);
+    m_fromsAddress = box(this, "FromsAddress", AddressSize);
+
+    auto* parties = new QGridLayout;
+    parties->addWidget(label(this, QStringLiteral(" To"), m_fors), 0, 0);
+    parties->addWidget(m_fors, 0, 1);
+    parties->addWidget(label(this, QStringLiteral(" For"), m_froms), 0, 2);
+    parties->addWidget(m_froms, 0, 3);
+    parties->addWidget(label(this, QStringLiteral("Address1 :"), m_valutaerName), 1, 0);
+    parties->addWidget(m_valutaerName, 1, 1);
+    parties->addWidget(label(this, QStringLiteral("Address :"), m_fromsAddress), 1, 2);
+    parties->addWidget(m_fromsAddress, 1, 3);
+    parties->addWidget(label(this, QStringLiteral("Address2 :"), m_valutaerAdd1), 2, 0);
+    parties->addWidget(m_valutaerAdd1, 2, 1);
+    parties->setColumnStretch(1, 1);
+    parties->setColumnStretch(3, 1);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    auto* details = new QWidget(m_tabs);
+    auto* remarkPage = new QWidget(m_tabs);
+    m_tabs->addTab(details, QStringLiteral("Machinery  Valuation Details"));
+    m_tabs->addTab(remarkPage, QStringLiteral("Remark"));
+
+    RtfFieldOptions instruction;
+    instruction.zoomSql = QStringLiteral(" SELECT ValuationMain.Instruction FROM ValuationMain; ");
+    m_instruction = makeRichField(details, QStringLiteral("Instruction"), instruction);
+    storesDefaultOnF10(m_instruction, QStringLiteral("Instruction"));
+    RtfFieldOptions remark;
+    remark.zoom = false;
+    m_remark = makeRichField(remarkPage, QStringLiteral("Remark"), remark);
+    storesDefaultOnF10(m_remark, QStringLiteral("remarkMACVAL"));
+
+    m_fg = new VeskGrid(details);
+    m_fg->setObjectName(QStringLiteral("fg"));
+    m_fg->setCols(7);
+    m_fg->setRows(1);
+    m_fg->setFixedRows(1);
+    m_fg->setFixedCols(0);
+    const QStringList headers{QStringLiteral("Trnid"), QStringLiteral("Sr No"), QStringLiteral("Particular"),
+                              QStringLiteral("Qty"), QStringLiteral("Amount"), QStringLiteral("RtfDesc"),
+                              QStringLiteral("Group")};
+    const QList<int> widths{765, 700, 6700, 1000, 1500, 1755, 2200};
+    for (int c = 0; c < headers.size(); ++c) {
+        m_fg->setTextMatrix(0, c, headers.at(c));
+        m_fg->setColWidth(c, widths.at(c));
+    }
+    for (int c = SrnoCol; c <= AmountCol; ++c)
+        m_fg->setColAlignment(c, Qt::AlignLeft | Qt::AlignTop);
+    m_fg->setColHidden(TridCol, true);
+    m_fg->setColHidden(RtfCol, true);
+    m_fg->setColEditMaxLength(QtyCol, 20);
+    m_fg->setStretchCol(ParticularCol);
+    m_fg->setWordWrap(true);
+    m_fg->setEditable(true);
+
+    auto* detailsLayout = new QVBoxLayout(details);
+    detailsLayout->addWidget(m_instruction, 1);
+    detailsLayout->addWidget(m_fg, 3);
+    auto* remarkLayout = new QVBoxLayout(remarkPage);
+    remarkLayout->addWidget(m_remark);
+
+    m_command1 = button(this, "Command1", QStringLiteral("Delete Row"));
+    m_cmdsaveas = button(this, "cmdsaveas", QStringLiteral("SAVE AS"));
+    m_neetAmount = box(this, "NeetAmount");
+    m_neetAmount->setReadOnly(true);
+    m_neetAmount->setAlignment(Qt::AlignRight);
+    m_neetAmount->setText(QStringLiteral("0.00"));
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(m_command1);
+    foot->addWidget(m_cmdsaveas);
+    foot->addStretch(1);
+    foot->addWidget(label(this, QStringLiteral("Total Valuation"), m_neetAmount));
+    foot->addWidget(m_neetAmount);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(m_heading);
+    outer->addLayout(parties);
+    outer->addWidget(m_tabs, 1);
+    outer->addLayout(foot);
+
+    connect(m_heading->reportno(), &QLineEdit::editingFinished, this, [this] { SetReportLeft(); });
+    connect(m_fg, &VeskGrid::beforeEdit, this, [this](int row, int col, bool* cancel) {
+        if (row < m_fg->fixedRows() || col == TridCol || col == RtfCol)
+            *cancel = true;
+    });
+    connect(m_fg, &VeskGrid::afterEdit, this, [this](int row, int col, GridEditEnd how) {
+        guarded([&] { lineEdited(row, col, how == GridEditEnd::Enter); });
+    });
+    connect(m_command1, &QPushButton::clicked, this, [this] { guarded([&] { deleteRow(); }); });
+    connect(m_cmdsaveas, &QPushButton::clicked, this, [this] { guarded([&] { Save_as(); }); });
+}
+
+QSize ValuMachin::sizeHint() const
+{
+    return {1000, 640};
+}
+
+void ValuMachin::showEvent(QShowEvent* event)
+{
+    ReportWindow::showEvent(event);
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    if (runGuarded(ErrorSink([this](const VeskError& e) { setLoadError(e); }), [this] { Form_Load(); }))
+        MdiActivation::attach(this, [this] { Form_Activate(); });
+}
+
+void ValuMachin::Form_Load()
+{
+    m_stored = false;
+    m_fg->setColComboList(GroupCol, ValuationTemplate::groupList());
+    m_heading->ReportDate()->setDate(QDate::currentDate());
+    if (open_id < 1) {
+        NewReport();
+    } else {
+        m_stored = true;
+        openMAC();
+        m_cmdsaveas->setEnabled(true);
+    }
+    ReportTypeNo = 6;
+}
+
+void ValuMachin::Form_Activate()
+{
+    ReportTypeNo = 6;
+    if (IsOldDatabase)
+        return;
+    SaveTooltipText = QStringLiteral("Save Machinary Valuation Report ") + m_heading->reporttext()->text();
+    if (SetSaveTooltip)
+        SetSaveTooltip(SaveTooltipText);
+}
+
+void ValuMachin::NewReport()
+{
+    m_cmdsaveas->hide();
+    m_heading->ReportDate()->setDate(QDate::currentDate());
+    m_fors->setEditText(QStringLiteral("The Divisional "));
+    m_valutaerName->clear();
+    m_valutaerAdd1->clear();
+    GetSetDefaultText(m_instruction, QStringLiteral("Instruction"), 0);
+    GetSetDefaultText(m_remark, QStringLiteral("remarkMACVAL"), 0);
+    m_heading->reportno()->setText(QString::number(Machine::nextReportNo()));
+    m_fg->setRows(m_fg->fixedRows());
+    Colrowinc();
+    m_stored = false;
+    SetReportLeft();
+}
+
+void ValuMachin::SetReportLeft()
+{
+    if (m_stored)
+        return;
+    m_heading->reporttext()->setText(ValuationNumbers::numberText(
+        ValuationNumbers::MachinePrefix, m_heading->reportno()->text(), m_heading->ReportDate()->date()));
+}
+
+void ValuMachin::openMAC()
+{
+    m_cmdsaveas->show();
+    const std::optional<Machine::Letter> letter = Machine::load(open_id);
+    if (letter) {
+        m_fors->setEditText(letter->fors);
+        if (letter->reportDate.isValid())
+            m_heading->ReportDate()->setDate(letter->reportDate);
+        m_valutaerName->setText(letter->valutaerName);
+        m_valutaerAdd1->setText(letter->valutaerAdd1);
+        m_instruction->setTextRtf(letter->instruction);
+        m_remark->setTextRtf(letter->remark);
+        m_heading->reportno()->setText(letter->reportNo);
+        m_froms->setText(letter->froms);
+        m_fromsAddress->setText(letter->fromsAddress);
+        m_heading->reporttext()->setText(letter->reportLeft);
+    }
+    const QList<Machine::Line> lines = Machine::lines(open_id);
+    m_fg->resetRows(int(lines.size()) + m_fg->fixedRows());
+    for (int i = 0; i < lines.size(); ++i) {
+        const Machine::Line& line = lines.at(i);
+        const int r = i + m_fg->fixedRows();
+        m_fg->setTextMatrix(r, TridCol, QString::number(line.trid));
+        m_fg->setTextMatrix(r, SrnoCol, line.srno);
+        m_fg->setTextMatrix(r, ParticularCol, line.description);
+        m_fg->setTextMatrix(r, QtyCol, line.qty);
+        m_fg->setTextMatrix(r, AmountCol, line.amount);
+        m_fg->setTextMatrix(r, RtfCol, line.descriptionRtf);
+        m_fg->setTextMatrix(r, GroupCol, line.groupId);
+        m_fg->setRowHeight(r, LineHeight);
+    }
+    // A row to type the next line into.
+    m_fg->setCurrentCell(m_fg->rows() - 1, SrnoCol);
+    Colrowinc();
+    showTotal();
+    m_tabs->setCurrentIndex(0);
+}
+
+void ValuMachin::Colrowinc()
+{
+    const int row = m_fg->row();
+    if (row >= m_fg->rows() - 1 || row < m_fg->fixedRows()) {
+        const int added = m_fg->rows();
+        m_fg->setRows(added + 1);
+        m_fg->setRowHeight(added, LineHeight);
+        m_fg->setTextMatrix(added, SrnoCol, QString::number(added));
+        // The next machine is most often of the same group.
+        if (added > m_fg->fixedRows())
+            m_fg->setTextMatrix(added, GroupCol, m_fg->textMatrix(added - 1, GroupCol));
+        m_fg->setCurrentCell(added, SrnoCol);
+    } else {
+        m_fg->setCurrentCell(row + 1, SrnoCol);
+    }
+}
+
+Machine::Line ValuMachin::lineOf(int row) const
+{
+    return {keyOfText(m_fg->textMatrix(row, TridCol)), m_fg->textMatrix(row, SrnoCol),
+            m_fg->textMatrix(row, ParticularCol), m_fg->textMatrix(row, RtfCol), m_fg->textMatrix(row, QtyCol),
+            m_fg->textMatrix(row, AmountCol), m_fg->textMatrix(row, GroupCol)};
+}
+
+QList<Machine::Line> ValuMachin::shownLines() const
+{
+    QList<Machine::Line> lines;
+    for (int r = m_fg->fixedRows(); r < m_fg->rows(); ++r)
+        lines << lineOf(r);
+    return lines;
+}
+
+void ValuMachin::lineEdited(int row, int col, bool enter)
+{
+    if (row < m_fg->fixedRows() || row >= m_fg->rows())
+        return;
+    if (col == ParticularCol) {
+        const QString text = m_fg->textMatrix(row, ParticularCol);
+        if (text != rtfToPlainText(m_fg->textMatrix(row, RtfCol)))
+            m_fg->setTextMatrix(row, RtfCol, text.isEmpty() ? QString() : plainAsRtf(text));
+    }
+    if (col == AmountCol) {
+        if (m_stored) {
+            const qint64 trid = Machine::saveLine(open_id, lineOf(row));
+            if (trid > 0)
+                m_fg->setTextMatrix(row, TridCol, QString::number(trid));
+        }
+        if (enter) {
+            m_fg->setCurrentCell(row, AmountCol);
+            Colrowinc();
+        }
+        return;
+    }
+    if (enter && col < AmountCol)
+        m_fg->setCurrentCell(row, col + 1);
+}
+
+void ValuMachin::deleteRow()
+{
+    const int row = m_fg->row();
+    if (row < m_fg->fixedRows() || row >= m_fg->rows())
+        return;
+    const qint64 trid = keyOfText(m_fg->textMatrix(row, TridCol));
+    if (trid == 0)
+        return;
+    if (messageBox(QStringLiteral("Are you sure you want todelete this record ?"), QStringLiteral("Delete?"),
+                   MsgIcon::Question, MsgButtons::YesNo, this, MsgDefault::Second) != MsgResult::Yes)
+        return;
+    Machine::deleteLine(trid);
+    m_fg->removeItem(row);
+    if (m_fg->rows() == m_fg->fixedRows()) {
+        m_fg->setRows(m_fg->fixedRows() + 1);
+        m_fg->setRowHeight(m_fg->fixedRows(), LineHeight);
+    }
+}
+
+Machine::Letter ValuMachin::shownLetter() const
+{
+    Machine::Letter l;
+    l.id = m_stored ? open_id : 0;
+    l.reportLeft = m_heading->reporttext()->text();
+    l.reportNo = m_heading->reportno()->text();
+    l.fors = m_fors->currentText();
+    l.reportDate = m_heading->ReportDate()->date();
+    l.valutaerName = m_valutaerName->text();
+    l.valutaerAdd1 = m_valutaerAdd1->text();
+    l.instruction = m_instruction->textRtf();
+    l.remark = m_remark->textRtf();
+    l.froms = m_froms->text();
+    l.fromsAddress = m_fromsAddress->text();
+    return l;
+}
+
+void ValuMachin::Save_data()
+{
+    save();
+}
+
+bool ValuMachin::save()
+{
+    const Machine::Letter letter = shownLetter();
+    const Machine::Refusal refusal = Machine::saveRefusal(letter);
+    if (refusal != Machine::Refusal::None) {
+        if (StopSaveProgress)
+            StopSaveProgress();
+        const bool noTo = refusal == Machine::Refusal::NoToName;
+        messageBox(noTo ? Machine::NoToNameText : Machine::NoForNameText, QStringLiteral("Save Error"), MsgIcon::Exclamation,
+                   MsgButtons::OkOnly, this);
+        if (noTo)
+            m_fors->setFocus();
+        else
+            m_froms->setFocus();
+        return false;
+    }
+    const Machine::Saved saved = Machine::save(letter, shownLines());
+    // The window takes the keys only once everything is stored.
+    open_id = saved.id;
+    for (int i = 0; i < saved.trids.size(); ++i)
+        if (saved.trids.at(i) > 0)
+            m_fg->setTextMatrix(i + m_fg->fixedRows(), TridCol, QString::number(saved.trids.at(i)));
+    m_stored = true;
+    showTotal();
+    return true;
+}
+
+void ValuMachin::showTotal()
+{
+    m_neetAmount->setText(Machine::totalText(Machine::total(open_id)));
+}
+
+void ValuMachin::Save_as()
+{
+    const QDate previousDate = m_heading->ReportDate()->date();
+    const QString previousNo = m_heading->reportno()->text();
+    const bool previousStored = m_stored;
+    QStringList previousKeys;
+    for (int r = m_fg->fixedRows(); r < m_fg->rows(); ++r)
+        previousKeys << m_fg->textMatrix(r, TridCol);
+
+    m_heading->ReportDate()->setDate(QDate::currentDate());
+    m_heading->reportno()->setText(QString::number(Machine::nextReportNo()));
+    for (int r = m_fg->fixedRows(); r < m_fg->rows(); ++r)
+        m_fg->setTextMatrix(r, TridCol, QString());
+    m_stored = false;
+    bool done = false;
+    guarded([&] { done = save(); });
+    if (done) {
+        m_cmdsaveas->setEnabled(false);
+        return;
+    }
+    // A refused or failed copy leaves the letter it was made from as it was.
+    m_heading->ReportDate()->setDate(previousDate);
+    m_heading->reportno()->setText(previousNo);
+    for (int i = 0; i < previousKeys.size(); ++i)
+        m_fg->setTextMatrix(i + m_fg->fixedRows(), TridCol, previousKeys.at(i));
+    m_stored = previousStored;
+}
+
+void ValuMachin::Print_report()
+{
+    ValuationPrint::showLayout(QStringLiteral("ValuationMachnERY"),
+                               QStringLiteral("{ValuationMachinTran.ValuationID} = ") + QString::number(m_stored ? open_id : 0));
+}
+
+} // namespace vesk

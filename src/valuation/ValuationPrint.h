@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace vesk::ValuationPrint {
+
+// The layout of that name for the records of the selection, read afresh from the database,
+// in the shared preview; returns when the preview closes.
+void showLayout(const QString& layoutName, const QString& selection);
+
+} // namespace vesk::ValuationPrint

@@ -1,0 +1,270 @@
+#include "LayoutRuns.h"
+#include "PdfText.h"
+#include "ValuationFixture.h"
+
+#include "common/AmountInWords.h"
+#include "platform/reportengine/Report.h"
+#include "printing/LayoutCatalog.h"
+#include "printing/ReportLocation.h"
+#include "valuation/MachineLetterStore.h"
+#include "valuation/MotorLetterStore.h"
+#include "platform/db/Connection.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vesk;
+using namespace vesk::report;
+using test::ValuationFolder;
+namespace Machine = MachineLetterStore;
+
+namespace {
+
+Machine::Letter machineLetter()
+{
+    Machine::Letter l;
+    l.reportLeft = QStringLiteral("VAL/M/12/2026");
+    l.reportNo = QStringLiteral("12");
+    l.fors = QStringLiteral("The Divisional Manager");
+    l.reportDate = QDate(2026, 12, 17);
+    l.valutaerName = QStringLiteral("New India Assurance Co. Ltd., Divisional Office 3");
+    l.valutaerAdd1 = QStringLiteral("Ashram Road, Ahmedabad 380009");
+    l.instruction = QStringLiteral("As instructed by you, we inspected the machinery of the party named above at its "
+                                   "works and valued it as under, on the basis of its present condition and market rates.");
+    l.remark = QStringLiteral("The values are the present market values of the machines in their condition as seen "
+                              "on the date of inspection.");
+    l.froms = QStringLiteral("Patel Engineering Works");
+    l.fromsAddress = QStringLiteral("Plot 42, GIDC Vatva, Ahmedabad 382445");
+    return l;
+}
+
+// Ten machines in three groups, 18,55,500 in all.
+QList<Machine::Line> tenMachines()
+{
+    const int plant = ValuationFolder::addGroup(QStringLiteral("Plant and machinery"));
+    const int utilities = ValuationFolder::addGroup(QStringLiteral("Utilities"));
+    const int office = ValuationFolder::addGroup(QStringLiteral("Office equipment"));
+    const QList<std::tuple<const char*, const char*, int, int>> machines{
+        {"CNC lathe LT-20, 2019, with tooling", "1 No.", 650000, plant},
+        {"Radial drill RD-40", "1 No.", 180000, plant},
+        {"Surface grinder SG-6", "1 No.", 240000, plant},
+        {"Air compressor 10 HP", "1 No.", 95000, utilities},
+        {"Diesel generator 62.5 kVA", "1 No.", 410000, utilities},
+        {"Overhead crane 5 t", "1 No.", 120000, utilities},
+        {"Welding set 400 A", "2 Nos.", 38000, utilities},
+        {"Hydraulic pallet truck", "1 No.", 22500, utilities},
+        {"Computer with printer", "2 Sets", 65000, office},
+        {"Office furniture", "Lot", 35000, office}};
+    QList<Machine::Line> lines;
+    int serial = 0;
+    for (const auto& [name, qty, amount, group] : machines)
+        lines.append({0, QString::number(++serial), QString::fromLatin1(name), QString::fromLatin1(name),
+                      QString::fromLatin1(qty), QString::number(amount), QString::number(group)});
+    return lines;
+}
+
+// A motor valuation letter of two groups; its total as given.
+qint32 motorLetter(const QString& total)
+{
+    const int vehicle = ValuationFolder::addGroup(QStringLiteral("Particulars of the vehicle"));
+    const int condition = ValuationFolder::addGroup(QStringLiteral("Condition of the vehicle"));
+    const QList<std::tuple<int, const char*, const char*, const char*>> rows{
+        {vehicle, "Registration No.", "GJ-01-AB-1234", ""},
+        {vehicle, "Make and model", "Maruti Suzuki Swift VXi", ""},
+        {vehicle, "Year of manufacture", "2019", ""},
+        {vehicle, "Engine No. / Chassis No.", "K12MN4521877", "MA3FJEB1S00452188"},
+        {condition, "Body", "Good", "Paint faded on the roof"},
+        {condition, "Tyres", "Average, about 40 % life left", ""},
+        {condition, "Odometer", "48,215 km", ""}};
+    QList<MotorLetterStore::Row> items;
+    int srno = 0;
+    int lastGroup = 0;
+    for (const auto& [group, heading, value1, value2] : rows) {
+        srno = group == lastGroup ? srno + 1 : 1;
+        lastGroup = group;
+        MotorLetterStore::Row r;
+        r.srno = QString::number(srno);
+        r.leftHeading = QString::fromLatin1(heading);
+        r.value1 = QString::fromLatin1(value1);
+        r.value2 = QString::fromLatin1(value2);
+        r.groupId = QString::number(group);
+        items << r;
+    }
+    MotorLetterStore::Letter l;
+    l.reportLeft = QStringLiteral("VAL/MOT/7/2026");
+    l.reportNo = QStringLiteral("7");
+    l.reportDate = QDate(2026, 12, 17);
+    l.toName = QStringLiteral("The Branch Manager, Oriental Insurance Co. Ltd.");
+    l.toAddress = QStringLiteral("Branch Office 2, FC Road, Pune 411004");
+    l.forName = QStringLiteral("Shri R. K. Patel");
+    l.forAddress = QStringLiteral("Flat 12, Shanti Apartments, Kothrud, Pune");
+    l.subject = QStringLiteral("Valuation of vehicle GJ-01-AB-1234");
+    l.description = QStringLiteral("As instructed by you, we inspected the vehicle named below and report on its "
+                                   "condition and present market value as under.");
+    l.remark = QStringLiteral("The value is the fair market value of the vehicle in its present condition.");
+    l.netAmount = total;
+    return MotorLetterStore::save(l, items).id;
+}
+
+const PlacedObject* placedIn(const RenderedReport& r, const QString& name, const QString& near)
+{
+    // The object of that name on the line whose heading is `near`.
+    const PlacedObject* heading = nullptr;
+    for (const RenderedPage& page : r.pages)
+        for (const PlacedObject& o : page.objects)
+            if (o.name == QLatin1String("LeftHeading") && o.text == near)
+                heading = &o;
+    if (!heading)
+        return nullptr;
+    for (const RenderedPage& page : r.pages)
+        for (const PlacedObject& o : page.objects)
+            if (o.name == name && o.rect.top() == heading->rect.top())
+                return &o;
+    return nullptr;
+}
+
+} // namespace
+
+class TestValuationPrint : public QObject
+{
+    Q_OBJECT
+
+    RenderedReport run(const QString& layoutName, const QString& selection)
+    {
+        m_layout = LayoutCatalog::makeFresh(layoutName);
+        if (!m_layout)
+            return {};
+        SetReportLocation(*m_layout);
+        m_layout->setRecordSelectionFormula(selection);
+        return test::runLayout(*m_layout);
+    }
+
+private Q_SLOTS:
+    void init() { m_folder = std::make_unique<ValuationFolder>(); }
+    void cleanup()
+    {
+        m_layout.reset();
+        m_folder.reset();
+    }
+
+    void machineryLetterPrintsItsGroupsTotalAndWords()
+    {
+        const qint32 id = Machine::save(machineLetter(), tenMachines()).id;
+        const RenderedReport r = run(QStringLiteral("ValuationMachnERY"),
+                                     QStringLiteral("{ValuationMachinTran.ValuationID} = %1").arg(id));
+        QVERIFY(r.errors.empty());
+        QTemporaryDir dir;
+        const QString text =
+            test::pdfText(r, dir.filePath(QStringLiteral("machinery.pdf")), QStringLiteral("ValuationMachnERY.pdf"));
+        QCOMPARE(r.pageCount(), 1);
+        QCOMPARE(test::textsCovering(r), QString());
+        const QString plain = text.simplified();
+        QVERIFY2(plain.contains(AmountInWords(1855500).simplified()), qPrintable(text));
+        for (const char* shown : {"MACHINERY VALUATION REPORT", "SAMPLE SURVEYORS & VALUERS", "VAL/M/12/2026",
+                                  "17/12/2026", "M/s Patel Engineering Works", "Plant and machinery", "Utilities",
+                                  "Office equipment", "1070000.00", "685500.00", "100000.00", "1855500.00"})
+            QVERIFY2(plain.contains(QLatin1String(shown)), shown);
+        // The letter's opening is on its only page: no continuation reference.
+        QVERIFY(!plain.contains(QLatin1String("(continued)")));
+        QString diff = test::compareWithGolden(QStringLiteral("ValuationMachnERY.txt"), text);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+        diff = test::compareWithGolden(QStringLiteral("ValuationMachnERYObjects.txt"), test::describedPages(r));
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    // Pages after the one carrying the letter's opening name the letter at their foot.
+    void continuationPagesCarryTheReference()
+    {
+        QList<Machine::Line> lines;
+        for (int i = 1; i <= 60; ++i)
+            lines.append({0, QString::number(i), QStringLiteral("Machine %1").arg(i), {}, QStringLiteral("1"),
+                          QStringLiteral("1000"), {}});
+        const qint32 id = Machine::save(machineLetter(), lines).id;
+        const RenderedReport r = run(QStringLiteral("ValuationMachnERY"),
+                                     QStringLiteral("{ValuationMachinTran.ValuationID} = %1").arg(id));
+        QVERIFY(r.errors.empty());
+        QVERIFY(r.pageCount() >= 2);
+        for (int p = 0; p < r.pageCount(); ++p) {
+            bool continued = false;
+            for (const PlacedObject& o : r.pages[size_t(p)].objects)
+                continued = continued || o.name == QLatin1String("ContinuedRef");
+            QCOMPARE(continued, p > 0);
+        }
+    }
+
+    void aLetterWithoutAmountsPrintsNoWords()
+    {
+        const qint32 id = Machine::save(machineLetter(), {{0, "1", "Scrap", {}, "Lot", "", {}}}).id;
+        const RenderedReport r = run(QStringLiteral("ValuationMachnERY"),
+                                     QStringLiteral("{ValuationMachinTran.ValuationID} = %1").arg(id));
+        QVERIFY(r.errors.empty());
+        const std::vector<const PlacedObject*> words = r.objectsOf(QStringLiteral("Section9"));
+        bool found = false;
+        for (const PlacedObject* o : words)
+            if (o->name == QLatin1String("AmountWords")) {
+                found = true;
+                QCOMPARE(o->text, QString());
+            }
+        QVERIFY(found);
+    }
+
+    void motorLetterPrintsItsGroupsAndTheValueInWords()
+    {
+        const qint32 id = motorLetter(QStringLiteral("450000"));
+        const RenderedReport r = run(QStringLiteral("MotorValu"), QStringLiteral(" {ValuationMaster.ValuationID} =%1").arg(id));
+        QVERIFY(r.errors.empty());
+        QCOMPARE(r.pageCount(), 1);
+        QCOMPARE(test::textsCovering(r), QString());
+        QTemporaryDir dir;
+        const QString text = test::pdfText(r, dir.filePath(QStringLiteral("motor.pdf")), QStringLiteral("MotorValu.pdf"));
+        const QString plain = text.simplified();
+        const QString line = QStringLiteral("value Rs.  450000.00  (") + AmountInWords(450000) + u')';
+        QVERIFY2(plain.contains(line.simplified()), qPrintable(text));
+        for (const char* shown : {"MOTOR VALUATION REPORT", "SAMPLE SURVEYORS & VALUERS", "VAL/MOT/7/2026", "17/12/2026",
+                                  "Particulars of the vehicle", "Condition of the vehicle", "For : Shri R. K. Patel",
+                                  "Maruti Suzuki Swift VXi", "MA3FJEB1S00452188", "Valuation of vehicle GJ-01-AB-1234"})
+            QVERIFY2(plain.contains(QLatin1String(shown)), shown);
+        QString diff = test::compareWithGolden(QStringLiteral("MotorValu.txt"), text);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+        diff = test::compareWithGolden(QStringLiteral("MotorValuObjects.txt"), test::describedPages(r));
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    // An item's second value stands beside its first; an item without one has the width alone.
+    void anItemsSecondValueStandsBesideItsFirst()
+    {
+        const qint32 id = motorLetter(QStringLiteral("450000"));
+        const RenderedReport r = run(QStringLiteral("MotorValu"), QStringLiteral(" {ValuationMaster.ValuationID} =%1").arg(id));
+        QVERIFY(r.errors.empty());
+        const PlacedObject* bodyFirst = placedIn(r, QStringLiteral("DefaultValue"), QStringLiteral("Body"));
+        const PlacedObject* bodySecond = placedIn(r, QStringLiteral("DefaultValue2"), QStringLiteral("Body"));
+        const PlacedObject* tyres = placedIn(r, QStringLiteral("DefaultValue"), QStringLiteral("Tyres"));
+        QVERIFY(bodyFirst && bodySecond && tyres);
+        QVERIFY(bodySecond->rect.left() > bodyFirst->rect.right());
+        QVERIFY(tyres->rect.width() > 2 * bodyFirst->rect.width());
+    }
+
+    void aMotorLetterWithoutTotalKeepsTheAmountLine()
+    {
+        const qint32 id = motorLetter(QStringLiteral("0"));
+        const RenderedReport r = run(QStringLiteral("MotorValu"), QStringLiteral(" {ValuationMaster.ValuationID} =%1").arg(id));
+        QVERIFY(r.errors.empty());
+        QVERIFY2(test::sectionText(r, QStringLiteral("Section17")).contains(QLatin1String("value Rs.  Nil")),
+                 qPrintable(test::sectionText(r, QStringLiteral("Section17"))));
+    }
+
+    void anUnsavedMotorLetterPrintsNoLetter()
+    {
+        motorLetter(QStringLiteral("1000"));
+        const RenderedReport r = run(QStringLiteral("MotorValu"), QStringLiteral(" {ValuationMaster.ValuationID} =0"));
+        QVERIFY(r.errors.empty());
+        QVERIFY(!test::allText(r).contains(QLatin1String("VAL/MOT/7/2026")));
+    }
+
+private:
+    std::unique_ptr<ValuationFolder> m_folder;
+    std::unique_ptr<Report> m_layout;
+};
+
+QTEST_MAIN(TestValuationPrint)
+#include "tst_valuationprint.moc"
