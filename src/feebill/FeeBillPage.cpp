@@ -442,7 +442,7 @@ void FeeBillPage::Set_BillTo()
     if (isNew() || !m_host.insurerOffice)
         return;
     const auto [company, office] = m_host.insurerOffice();
-    m_billTo->setPlainText(FeeBillStore::billTo(company, office));
+    m_billTo->setPlainText(FeeBillStore::billTo(company, office, m_profile.billToBranchCode));
     m_billToFor = {company, office};
 }
 

@@ -60,6 +60,9 @@ public:
     void Set_BillTo();
     // Service tax, then the bill total and grand total.
     void recompute();
+    // The travelling sub-total into bill line 2 with the total kilometres and visits, then
+    // the totals (a host that recomputes them when its bill tab is selected).
+    void Calc_TravelTotals();
 
     VeskGrid* fg1() const { return m_fg1; }
     VeskGrid* fg2() const { return m_fg2; }
@@ -112,7 +115,6 @@ private:
     void fg4AfterEdit(int row, bool enter);
     void warnNotSaved(const QString& message);
     void Calc_TravelRow(int row, int col);
-    void Calc_TravelTotals();
     void Calc_HaltingTotals();
     void Calc_OtherTotals();
     void Sum_Line(VeskGrid& grid, int amountCol, int line);
