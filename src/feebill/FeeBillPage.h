@@ -101,6 +101,7 @@ private:
     void Set_BillLayout();
     void loadGrid(VeskGrid& grid, const BillTable& table);
     void applyFeeScale();
+    void showPayerCaption();
     void MotorFeCalculate();
     void Assessed_LostFocus();
     void serviceTaxBasisChanged();

@@ -11,6 +11,7 @@
 #include "printing/layouts/Billreport.h"
 #include "printing/layouts/Billreport3.h"
 #include "printing/layouts/FeeBillSingleSubreport.h"
+#include "printing/layouts/Investigationreport.h"
 #include "printing/layouts/IrdaFinalFamily.h"
 #include "printing/layouts/MotorSpotFamily.h"
 #include "printing/layouts/MotorFinalReportGujrat1.h"
@@ -77,6 +78,7 @@ const std::vector<Entry>& entries()
         {"PhotoPrint", plain<PhotoPrint>()},
         {"PaintingSummaryReport", plain<PaintingSummaryReport>()},
         {"ReceiptReport", plain<ReceiptReport>()},
+        {"Investigationreport", plain<Investigationreport>()},
         {"MotorSpotReportGujrat1", variant<MotorSpotFamily>("MotorSpotReportGujrat1")},
         {"MotorSpotReportGujrat2", variant<MotorSpotFamily>("MotorSpotReportGujrat2")},
         {"MotorSpotReportIRDA1", variant<MotorSpotFamily>("MotorSpotReportIRDA1")},
