@@ -51,6 +51,11 @@ void clearMotorDefinitions()
 
 void createDefinitionTable(const QString& table)
 {
+    // A table the schema ships keeps its columns; its rows stay out of the tests.
+    if (DbCon().tableExists(table)) {
+        DbCon().execute(QStringLiteral("DELETE FROM %1").arg(table));
+        return;
+    }
     DbCon().execute(QStringLiteral("CREATE TABLE %1 (IDno INTEGER PRIMARY KEY, PgNo VARCHAR(3), CatogaryId INTEGER, "
                                    "SeQuance INTEGER, Catogary VARCHAR(255), LeftColum VARCHAR(255), "
                                    "RightFirstColum VARCHAR(255), FieldNameS VARCHAR(255), RowType VARCHAR(10), "

@@ -38,7 +38,8 @@ struct Definition
 
 // Empties SpotFinalMaster (its shipped rows stay out of the tests).
 void clearMotorDefinitions();
-// Makes a definition table of the re-inspection design (SeQuance, no Iscanceledit or Ishide).
+// Makes a definition table of the re-inspection design (SeQuance, no Iscanceledit or Ishide);
+// one the schema holds already is emptied instead.
 void createDefinitionTable(const QString& table);
 // Inserts the row into the table; SpotFinalMaster gets Srno, Iscanceledit and Ishide, the
 // other tables SeQuance.
