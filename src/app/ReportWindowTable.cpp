@@ -5,6 +5,7 @@
 #include "common/AppState.h"
 #include "common/ReportWindow.h"
 #include "miscreport/Macelepolicy.h"
+#include "investigation/Investigation.h"
 #include "motor/MotorReport.h"
 #include "theftopinion/Theft_Opinion.h"
 #include "reinspection/ReinspectionReport.h"
@@ -46,6 +47,7 @@ void registerReportWindows()
     };
     offer(QStringLiteral("MAC"), [](const QString&) -> ReportWindow* { return new ValuMachin; });
     offer(QStringLiteral("MVL"), [](const QString&) -> ReportWindow* { return new ValuationMotor; });
+    offer(QStringLiteral("INV"), [](const QString&) -> ReportWindow* { return new Investigation; });
 }
 
 } // namespace vesk

@@ -51,7 +51,7 @@ void GridLookups::F2InCellEditor(int gridRow)
     const ParticularsRow* row = m_fg.rowAt(gridRow);
     if (!row)
         return;
-    const bool picks = row->is("Lists") || row->is("Combo");
+    const bool picks = row->rowType() == m_fg.policy().masterRowType || row->is("Combo");
     const bool listMaster = row->definition.keyFieldName == ReportField::Combolist;
     if (!picks && !listMaster)
         return;

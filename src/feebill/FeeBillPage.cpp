@@ -216,6 +216,13 @@ QWidget* FeeBillPage::buildBoxes()
     return side;
 }
 
+// A caption that follows the tick reads as the tick stands, also where no click changed it.
+void FeeBillPage::showPayerCaption()
+{
+    if (m_profile.payerFollowsTick())
+        m_payer->setText(m_profile.payerCaptionFor(m_payer->isChecked()));
+}
+
 void FeeBillPage::connectBoxes()
 {
     const auto guarded = [this](auto step) {
@@ -229,10 +236,7 @@ void FeeBillPage::connectBoxes()
     for (QLineEdit* e : {m_taxRate, m_tax})
         connect(e, &QLineEdit::editingFinished, this, guarded([this] { recompute(); }));
     connect(m_onTotal, &QCheckBox::toggled, this, guarded([this] { serviceTaxBasisChanged(); }));
-    connect(m_payer, &QCheckBox::toggled, this, [this](bool ticked) {
-        if (m_profile.payerFollowsTick())
-            m_payer->setText(m_profile.payerCaptionFor(ticked));
-    });
+    connect(m_payer, &QCheckBox::toggled, this, [this] { showPayerCaption(); });
     connect(m_estimate, &QLineEdit::editingFinished, this, guarded([this] {
                 if (m_profile.feeScale == FeeScale::MotorEstimate && m_host.feeFromEstimate && m_host.feeFromEstimate())
                     MotorFeCalculate();
@@ -338,6 +342,7 @@ void FeeBillPage::Init_Bill(const Recordset& policy)
     }
     m_onTotal->setText(BillLineRules::serviceTaxCaption(h.onTotal));
     m_payer->setChecked(h.received);
+    showPayerCaption();
     loadGrid(*m_fg1, BillTable::travelling());
     loadGrid(*m_fg2, BillTable::halting());
     loadGrid(*m_fg3, BillTable::other());
@@ -363,6 +368,7 @@ void FeeBillPage::Save_Bill(Recordset& policy)
 {
     BillHeader h;
     h.received = m_payer->isChecked();
+    showPayerCaption();
     h.photoNo = m_photoNo->text();
     h.photoRate = m_photoRate->text();
     h.rate = m_taxRate->text();
@@ -442,7 +448,7 @@ void FeeBillPage::Set_BillTo()
     if (isNew() || !m_host.insurerOffice)
         return;
     const auto [company, office] = m_host.insurerOffice();
-    m_billTo->setPlainText(FeeBillStore::billTo(company, office));
+    m_billTo->setPlainText(FeeBillStore::billTo(company, office, m_profile.billToBranchCode));
     m_billToFor = {company, office};
 }
 

@@ -61,6 +61,9 @@ public:
     void Set_BillTo();
     // Service tax, then the bill total and grand total.
     void recompute();
+    // The travelling sub-total into bill line 2 with the total kilometres and visits, then
+    // the totals (a host that recomputes them when its bill tab is selected).
+    void Calc_TravelTotals();
 
     VeskGrid* fg1() const { return m_fg1; }
     VeskGrid* fg2() const { return m_fg2; }
@@ -99,6 +102,7 @@ private:
     void Set_BillLayout();
     void loadGrid(VeskGrid& grid, const BillTable& table);
     void applyFeeScale();
+    void showPayerCaption();
     void MotorFeCalculate();
     void Assessed_LostFocus();
     void serviceTaxBasisChanged();
@@ -113,7 +117,6 @@ private:
     void fg4AfterEdit(int row, bool enter);
     void warnNotSaved(const QString& message);
     void Calc_TravelRow(int row, int col);
-    void Calc_TravelTotals();
     void Calc_HaltingTotals();
     void Calc_OtherTotals();
     void Sum_Line(VeskGrid& grid, int amountCol, int line);

@@ -17,6 +17,7 @@ FeeBillProfile otherWindow(const QString& host, const QString& tab, const QStrin
     p.notSavedMessage = notSaved;
     p.haltingNotSavedMessage = notSaved;
     p.storesSubTotals = true;
+    p.billToBranchCode = true;
     return p;
 }
 
@@ -58,10 +59,8 @@ FeeBillProfile FeeBillProfile::theftOpinion()
 
 FeeBillProfile FeeBillProfile::investigation()
 {
-    FeeBillProfile p = otherWindow(QStringLiteral("Investigation"), QStringLiteral("Survey Fee Bill"),
-                                   QStringLiteral("Please Save first Investigation Report"));
-    p.savesAtOpen = true;
-    return p;
+    return otherWindow(QStringLiteral("Investigation"), QStringLiteral("Survey Fee Bill"),
+                       QStringLiteral("Please Save first Investigation Report"));
 }
 
 FeeBillProfile FeeBillProfile::miscellaneous()

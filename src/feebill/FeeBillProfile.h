@@ -33,6 +33,9 @@ struct FeeBillProfile
     bool storesSubTotals = false;
     // The bill is saved at every opening of a saved report.
     bool savesAtOpen = false;
+    // The addressee's lines: the insurer, the office's first address line and "Branch Code: "
+    // with the office's code (else the motor window's address).
+    bool billToBranchCode = false;
 
     bool payerFollowsTick() const { return payerCaption.isEmpty(); }
     QString payerCaptionFor(bool ticked) const;

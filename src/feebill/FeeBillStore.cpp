@@ -152,7 +152,7 @@ QList<QStringList> FeeBillStore::templateLines()
     return result;
 }
 
-QString FeeBillStore::billTo(qint32 companyCode, qint32 officeKey)
+QString FeeBillStore::billTo(qint32 companyCode, qint32 officeKey, bool branchCode)
 {
     Recordset rs;
     RssetopenReadOnly(rs,
@@ -164,6 +164,9 @@ QString FeeBillStore::billTo(qint32 companyCode, qint32 officeKey)
     if (rs.eof())
         return {};
     const QString crlf = QStringLiteral("\r\n");
+    if (branchCode)
+        return rs.text(QStringLiteral("CompanyName")) + crlf + rs.text(QStringLiteral("BranchAddress1")) + crlf +
+               QStringLiteral("Branch Code: ") + rs.text(QStringLiteral("BranchCode"));
     return rs.text(QStringLiteral("CompanyName")) + crlf + rs.text(QStringLiteral("BranchAddress1")) +
            rs.text(QStringLiteral("BranchAddress2")) + crlf + rs.text(QStringLiteral("BRDIV")) + QLatin1Char(' ') +
            rs.text(QStringLiteral("BranchCode")) + crlf + rs.text(QStringLiteral("City"));

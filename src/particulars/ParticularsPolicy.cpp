@@ -94,6 +94,7 @@ ParticularsPolicy ParticularsPolicy::investigation()
 {
     ParticularsPolicy p = reinspectionDesign(QStringLiteral("InvistagationMaster"), 4710, 5550);
     p.recordTables.insert(QStringLiteral("INV"), QStringLiteral("Invistigation"));
+    p.masterRowType = QStringLiteral("List");
     return p;
 }
 

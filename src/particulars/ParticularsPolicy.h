@@ -44,6 +44,7 @@ struct ParticularsPolicy
     ParticularsTooltip tooltip = ParticularsTooltip::MotorF2;
     QStringList listlessFields{QStringLiteral("Branchautocode"), QStringLiteral("Modlno")}; // lists need the row above's key
     bool dateEnterSkipsHeading = true;      // Enter in the date editor passes over a heading row
+    QString masterRowType = QStringLiteral("Lists"); // beside "Combo", the row type whose F2 opens the row's master
     QHash<QString, QString> recordTables;   // Recordsets tag -> table the row stores into
     QHash<QString, ParticularsZoom> zoomByField; // F2 in a memo row: history of that field
     ParticularsZoom memoZoom;                    // F2 in any other memo row

@@ -11,6 +11,7 @@
 #include "printing/layouts/Billreport.h"
 #include "printing/layouts/Billreport3.h"
 #include "printing/layouts/FeeBillSingleSubreport.h"
+#include "printing/layouts/Investigationreport.h"
 #include "printing/layouts/IrdaFinalFamily.h"
 #include "printing/layouts/MotorSpotFamily.h"
 #include "printing/layouts/MotorFinalReportGujrat1.h"
@@ -84,6 +85,7 @@ const std::vector<Entry>& entries()
         {"TheftOpinReport", plain<TheftOpinReport>()},
         {"ValuationMachnERY", plain<ValuationMachnERY>()},
         {"MotorValu", plain<MotorValu>()},
+        {"Investigationreport", plain<Investigationreport>()},
         {"MotorSpotReportGujrat1", variant<MotorSpotFamily>("MotorSpotReportGujrat1")},
         {"MotorSpotReportGujrat2", variant<MotorSpotFamily>("MotorSpotReportGujrat2")},
         {"MotorSpotReportIRDA1", variant<MotorSpotFamily>("MotorSpotReportIRDA1")},

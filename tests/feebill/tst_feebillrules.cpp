@@ -220,8 +220,9 @@ private Q_SLOTS:
                                       << insured << false << false << true << false;
         QTest::newRow("theft opinion") << FeeBillProfile::theftOpinion() << "15" << int(FeeScale::Typed) << insurer
                                        << insured << false << false << true << false;
+        // Opening a saved investigation report stores nothing.
         QTest::newRow("investigation") << FeeBillProfile::investigation() << "15" << int(FeeScale::Typed) << insurer
-                                       << insured << false << false << true << true;
+                                       << insured << false << false << true << false;
         QTest::newRow("miscellaneous") << FeeBillProfile::miscellaneous() << "15" << int(FeeScale::AssessedSlabs)
                                        << insurer << insured << false << false << true << false;
     }

@@ -657,6 +657,35 @@ page(71, 'Theft opinion: Continue tab', [
         'opinion. Press F2 in the report number box to show or hide the number.']),
      ('Keys in the particulars grid', 'keys', [F1] + PARTICULARS_KEYS)],
     [(6, 'Theft opinion'), (2, 'Survey Bill tab')])
+page(134, 'Investigation report', [
+    'The window of an investigation report: the report\'s text, its particulars and the description of the '
+    'findings, with the survey fee bill and the photographs. Open a new one with <b>Investigation</b> on the '
+    '<a href="66557.html">Survey Report tab</a>, or open a saved one from the '
+    [('The Investigation Report tab', 'para', [
+        'Write the report itself in the box under <b>Details</b>. F2 opens the zoom editor on it; Esc puts '
+        'back what the box held when you entered it.']),
+     ('How to write an investigation report', 'list', [
+        'On the <a href="73.html">Details</a> tab choose the insurer and its office, the heading the report '
+        'is printed under, and fill in the other particulars and the description.',
+        'Make out the <a href="2.html">Survey Bill</a> and add the <a href="27.html">photographs</a>.',
+        'Print (Ctrl+P): the report from its first two tabs, the fee bill from the bill tab. A report not '
+        'saved yet is not printed: save it first.']),
+     ('Tabs', 'list', [
+        '<a href="134.html">Investigation Report</a> &middot; <a href="73.html">Details</a> &middot; '
+        '<a href="2.html">Survey Fee Bill</a> &middot; <a href="27.html">Attach Photo</a>']),
+    [(73, 'Investigation report: Details tab'), (66557, 'Survey Report tab'), (213, 'Open Survey Report')])
+page(73, 'Investigation report: Details tab', [
+    'The reference number and date of the investigation report, the heading it is saved and printed under, '
+    'its particulars and the description of the findings.'],
+    [('The tab', 'fields', [
+        ('Ref. No.', 'The report number as printed; F2 in it shows the plain number beside it.'),
+        ('Date', 'The date of the report.'),
+        ('Select Heading', 'The report heading the report is saved under; the number keeps the prefix it '
+         'was given when the report was made.'),
+        ('Particulars', 'The insurer and its office, the policy, the insured, the matter investigated and '
+         'the investigation, grouped under headings; type each value in the right-hand column.'),
+        ('Description', 'The findings and conclusion of the investigation; F2 opens the zoom editor.')]),
+    [(134, 'Investigation report'), (66557, 'Survey Report tab')])
 
 page(64, 'Final report: Assessment tab', [
     'The assessment of the repair: one line per part or labour item with its estimated and assessed amounts, '
@@ -833,6 +862,8 @@ groups = [
         (185, 'Spot report: Attach Letter tab', 'the covering letter'),
         (6, 'Theft opinion', 'the opinion on the market value of a stolen vehicle'),
         (71, 'Theft opinion: Continue tab', 'its number, particulars and description'),
+        (134, 'Investigation report', 'the window of an investigation report and its report text'),
+        (73, 'Investigation report: Details tab', 'the number, heading, particulars and findings'),
         (27, 'Attach Photos tab', 'the photographs of a report'),
         (2, 'Survey Bill tab', 'the survey fee bill of a report')]),
     ('Master files', [
