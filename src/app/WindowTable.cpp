@@ -17,6 +17,9 @@
 #include "masters/RemarkMaster.h"
 #include "masters/Spot3Master.h"
 #include "receipts/ReceiptForm.h"
+#include "registers/OutstandingBill.h"
+#include "registers/Registprn.h"
+#include "registers/Surveyregister.h"
 #include "settings/DefaultData.h"
 #include "settings/PolicyHeading.h"
 #include "settings/ReportHed.h"
@@ -51,6 +54,9 @@ void registerCommandWindows()
         });
         showSingleChild<ReceiptForm>(main);
     });
+    CommandDispatcher::registerWindow(Cmd::OutstandingBill, [](MainMenu& main) { showSingleChild<OutstandingBill>(main); });
+    CommandDispatcher::registerWindow(Cmd::SurveyRegisters, [](MainMenu& main) { Surveyregister(&main).exec(); });
+    CommandDispatcher::registerWindow(Cmd::RegisterPrint, [](MainMenu& main) { Registprn(&main).exec(); });
     CommandDispatcher::registerWindow(Cmd::DatabaseBackup, [](MainMenu& main) { BackupDatabase(&main).exec(); });
     CommandDispatcher::registerWindow(Cmd::DataConversion, [](MainMenu& main) { FrmDataConversion::showShared(main); });
     registerDefaultTextWindow(); // F5 in the fields that keep a default text
