@@ -8,6 +8,7 @@
 #include "app/FrmDataConversion.h"
 #include "app/MainMenu.h"
 #include "app/frmPane.h"
+#include "printpreview/PreviewWiring.h"
 #include "masters/Assessmentlabour.h"
 #include "masters/Assessmentremarkmaster.h"
 #include "masters/Compbrch.h"
@@ -19,6 +20,8 @@
 #include "receipts/ReceiptForm.h"
 #include "registers/OutstandingBill.h"
 #include "registers/Registprn.h"
+#include "registers/Reminder.h"
+#include "registers/ReportSubmision.h"
 #include "registers/Surveyregister.h"
 #include "settings/DefaultData.h"
 #include "settings/PolicyHeading.h"
@@ -57,6 +60,12 @@ void registerCommandWindows()
     CommandDispatcher::registerWindow(Cmd::OutstandingBill, [](MainMenu& main) { showSingleChild<OutstandingBill>(main); });
     CommandDispatcher::registerWindow(Cmd::SurveyRegisters, [](MainMenu& main) { Surveyregister(&main).exec(); });
     CommandDispatcher::registerWindow(Cmd::RegisterPrint, [](MainMenu& main) { Registprn(&main).exec(); });
+    CommandDispatcher::registerWindow(Cmd::ReportSubmission, [](MainMenu& main) { showSingleChild<ReportSubmision>(main); });
+    ShowReportSubmision = [] {
+        if (MainMenu* main = MainMenu::instance())
+            showSingleChild<ReportSubmision>(*main);
+    };
+    CommandDispatcher::registerWindow(Cmd::Reminder, [](MainMenu& main) { Reminder(&main).exec(); });
     CommandDispatcher::registerWindow(Cmd::DatabaseBackup, [](MainMenu& main) { BackupDatabase(&main).exec(); });
     CommandDispatcher::registerWindow(Cmd::DataConversion, [](MainMenu& main) { FrmDataConversion::showShared(main); });
     registerDefaultTextWindow(); // F5 in the fields that keep a default text

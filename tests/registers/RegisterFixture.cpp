@@ -35,10 +35,10 @@ RegisterFolder::RegisterFolder()
 void RegisterFolder::addReport(int transactionno, const QString& reportText, const QDate& date, int company, int office,
                                int receipt, double fees)
 {
-    DbCon().execute(QStringLiteral("INSERT INTO PolicyMaster (Transactionno, Reporttext, ReportDate, Companycode,"
+    DbCon().execute(QStringLiteral("INSERT INTO PolicyMaster (Transactionno, Reportno, Reporttext, ReportDate, Companycode,"
                                    " Branchautocode, Reciptno, Totalfees, INSURED, PolicyNo, Claimno, PolicyCode, CompID)"
-                                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 1)"),
-                    {transactionno, reportText, date.toString(Qt::ISODate), company, office, receipt, fees,
+                                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 1)"),
+                    {transactionno, transactionno, reportText, date.toString(Qt::ISODate), company, office, receipt, fees,
                      QStringLiteral("Insured %1").arg(transactionno), QStringLiteral("POL/%1").arg(transactionno),
                      QStringLiteral("CLM/%1").arg(transactionno)});
 }
