@@ -2,6 +2,7 @@
 
 #include "app/ReportWindows.h"
 #include "common/ReportWindow.h"
+#include "letterpad/Letterpad.h"
 #include "motor/MotorReport.h"
 
 namespace vesk {
@@ -23,6 +24,7 @@ void registerReportWindows()
     // One line per kind. A motor report takes its mode from CurPolicyCode when it loads.
     offer(QStringLiteral("MOT"), [](const QString&) -> ReportWindow* { return new MotorReport; });
     offer(QStringLiteral("SPO"), [](const QString&) -> ReportWindow* { return new MotorReport; });
+    offer(QStringLiteral("LET"), [](const QString&) -> ReportWindow* { return new Letterpad; });
 }
 
 } // namespace vesk
