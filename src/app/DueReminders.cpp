@@ -5,6 +5,7 @@
 #include "platform/commandbars/PopupControl.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/Recordset.h"
+#include "registers/ReminderStore.h"
 
 namespace vesk {
 
@@ -13,10 +14,8 @@ QString dueRemindersSql()
     return QStringLiteral(
         "SELECT Reminder.Transactionno, PolicyMaster.Reporttext, PolicyMaster.Claimno, PolicyMaster.PolicyNo, "
         "PolicyMaster.INSURED, PolicyMaster.INSUREDADDRESS, Companymaster.CompanyName, Reminder.Reminderdate, "
-        "Reminder.Remindertext, Reminder.IsClose, Reminder.Subject "
-        "FROM (Reminder INNER JOIN PolicyMaster ON Reminder.Transactionno = PolicyMaster.Transactionno) "
-        "INNER JOIN Companymaster ON PolicyMaster.Companycode = Companymaster.Companycode "
-        "WHERE date(Reminder.Reminderdate) <= ? AND Reminder.IsClose = 0");
+        "Reminder.Remindertext, Reminder.IsClose, Reminder.Subject") +
+           ReminderStore::dueFromWhere();
 }
 
 void openDueReminders(Recordset& rs, const QDate& today)

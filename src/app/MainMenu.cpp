@@ -4,6 +4,7 @@
 #include "app/CommandIcons.h"
 #include "app/CommandIds.h"
 #include "app/DueReminders.h"
+#include "registers/ShowReminder.h"
 #include "app/HelpContexts.h"
 #include "app/RecentList.h"
 #include "app/ReportOpening.h"
@@ -102,6 +103,9 @@ MainMenu::MainMenu(QWidget* parent)
     connect(m_popup, &PopupControl::itemClicked, this, [this](int id) {
         if (id == Cmd::PopupCloseMark)
             m_popup->closePopup();
+        else
+            runGuarded(QStringLiteral("Error show"), this, QStringLiteral(" "),
+                       [&] { showSingleChild<ShowReminder>(*this); });
     });
     // Reports and rich text need the design fonts, this window does not: they come once its
     // first paint is shown, with the rest of the load that shows nothing on it.

@@ -4,15 +4,16 @@
 #include "app/ReportWindows.h"
 #include "common/AppState.h"
 #include "common/ReportWindow.h"
-#include "miscreport/Macelepolicy.h"
 #include "investigation/Investigation.h"
+#include "letterpad/Letterpad.h"
+#include "miscreport/Macelepolicy.h"
 #include "motor/MotorReport.h"
-#include "theftopinion/Theft_Opinion.h"
 #include "reinspection/ReinspectionReport.h"
-
-#include <QMdiArea>
+#include "theftopinion/Theft_Opinion.h"
 #include "valuation/ValuMachin.h"
 #include "valuation/ValuationMotor.h"
+
+#include <QMdiArea>
 
 namespace vesk {
 
@@ -48,6 +49,7 @@ void registerReportWindows()
     offer(QStringLiteral("MAC"), [](const QString&) -> ReportWindow* { return new ValuMachin; });
     offer(QStringLiteral("MVL"), [](const QString&) -> ReportWindow* { return new ValuationMotor; });
     offer(QStringLiteral("INV"), [](const QString&) -> ReportWindow* { return new Investigation; });
+    offer(QStringLiteral("LET"), [](const QString&) -> ReportWindow* { return new Letterpad; });
 }
 
 } // namespace vesk

@@ -8,6 +8,7 @@
 #include "app/FrmDataConversion.h"
 #include "app/MainMenu.h"
 #include "app/frmPane.h"
+#include "printpreview/PreviewWiring.h"
 #include "masters/Assessmentlabour.h"
 #include "masters/Assessmentremarkmaster.h"
 #include "masters/Compbrch.h"
@@ -17,6 +18,11 @@
 #include "masters/RemarkMaster.h"
 #include "masters/Spot3Master.h"
 #include "receipts/ReceiptForm.h"
+#include "registers/OutstandingBill.h"
+#include "registers/Registprn.h"
+#include "registers/Reminder.h"
+#include "registers/ReportSubmision.h"
+#include "registers/Surveyregister.h"
 #include "settings/DefaultData.h"
 #include "settings/PolicyHeading.h"
 #include "settings/ReportHed.h"
@@ -52,6 +58,15 @@ void registerCommandWindows()
         });
         showSingleChild<ReceiptForm>(main);
     });
+    CommandDispatcher::registerWindow(Cmd::OutstandingBill, [](MainMenu& main) { showSingleChild<OutstandingBill>(main); });
+    CommandDispatcher::registerWindow(Cmd::SurveyRegisters, [](MainMenu& main) { Surveyregister(&main).exec(); });
+    CommandDispatcher::registerWindow(Cmd::RegisterPrint, [](MainMenu& main) { Registprn(&main).exec(); });
+    CommandDispatcher::registerWindow(Cmd::ReportSubmission, [](MainMenu& main) { showSingleChild<ReportSubmision>(main); });
+    ShowReportSubmision = [] {
+        if (MainMenu* main = MainMenu::instance())
+            showSingleChild<ReportSubmision>(*main);
+    };
+    CommandDispatcher::registerWindow(Cmd::Reminder, [](MainMenu& main) { Reminder(&main).exec(); });
     CommandDispatcher::registerWindow(Cmd::DatabaseBackup, [](MainMenu& main) { BackupDatabase(&main).exec(); });
     CommandDispatcher::registerWindow(Cmd::ImportReport, [](MainMenu& main) {
         ImportReport::setReportOpener([&main](qint32 transactionno) { main.Show_report(transactionno); });

@@ -41,9 +41,7 @@ const QStringList laterTables{
     "CREATE TABLE IF NOT EXISTS ValuationMaster (ValuationID INTEGER PRIMARY KEY, ReportNo INTEGER, ReportDate DATETIME, "
     "ValutaerName TEXT, ValutaerAdd1 TEXT, Froms TEXT, FromsAddress TEXT)",
     "CREATE TABLE IF NOT EXISTS ValuationMain (ValuationID INTEGER PRIMARY KEY, ReportNo INTEGER, ReportDate DATETIME, "
-    "ValutaerName TEXT, ValutaerAdd1 TEXT, Froms TEXT, FromsAddress TEXT)",
-    "CREATE TABLE letter (SrNo INTEGER PRIMARY KEY, Reportno INTEGER, LetDate DATETIME, NameofLet TEXT, "
-    "Address1 TEXT, subject1 TEXT)"};
+    "ValutaerName TEXT, ValutaerAdd1 TEXT, Froms TEXT, FromsAddress TEXT)"};
 
 QStringList ids(const OpenReportGrid& grid)
 {
@@ -165,7 +163,8 @@ private Q_SLOTS:
                         "FromsAddress) VALUES (3, 11, '2024-05-01', 'V One', 'Pune', 'Bank', 'Camp')");
         DbCon().execute("INSERT INTO ValuationMaster (ValuationID, ReportNo, ReportDate, ValutaerName, ValutaerAdd1, Froms, "
                         "FromsAddress) VALUES (4, 12, '2024-05-02', 'V Two', 'Pune', 'Bank', 'Camp')");
-        DbCon().execute("INSERT INTO letter VALUES (2, 5, '2024-06-01', 'Mr A', 'Nagpur', 'Claim')");
+        DbCon().execute("INSERT INTO letter (SrNo, Reportno, LetDate, NameofLet, Address1, subject1)"
+                        " VALUES (2, '5', '2024-06-01', 'Mr A', 'Nagpur', 'Claim')");
         fixture.commit();
         ReportTypeNo = 0;
         CurTransactionno = 0;

@@ -1,0 +1,28 @@
+#include "registers/RegisterPrint.h"
+
+#include "printing/ReportLocation.h"
+#include "printpreview/PrintPreview.h"
+#include "registers/RegisterLayouts.h"
+
+namespace vesk {
+
+RegisterLayout& prepareRegister(const RegisterSelection& selection, const QString& scopeLine)
+{
+    RegisterLayout& layout = selection.layoutName() == QLatin1String("Compwisesurvey")
+                                 ? static_cast<RegisterLayout&>(report::layoutInstance<Compwisesurvey>())
+                                 : static_cast<RegisterLayout&>(report::layoutInstance<SurveyRegisterReport>());
+    layout.discardSavedData();
+    layout.setSections(selection.sections());
+    layout.setRecordSelectionFormula(selection.formula());
+    layout.setHeading(selection.heading(), scopeLine);
+    SetReportLocation(layout);
+    layout.readRecords();
+    return layout;
+}
+
+void printRegister(const RegisterSelection& selection, const QString& scopeLine)
+{
+    PrintPreview::showFor(&prepareRegister(selection, scopeLine), 0, QString(), 0);
+}
+
+} // namespace vesk

@@ -1,0 +1,116 @@
+#include "registers/ShowReminder.h"
+
+#include "common/GuardedStep.h"
+#include "masters/MasterWidgets.h"
+#include "platform/core/NumberText.h"
+#include "platform/grid/VeskGrid.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/ui/MessageBox.h"
+#include "registers/ListRows.h"
+#include "registers/ReminderStore.h"
+#include "textservices/RtfFieldConvention.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace vesk {
+
+namespace {
+
+qint64 numberIn(const QString& text)
+{
+    const double value = leadingNumber(text);
+    return value >= 1 && value <= 9.0e15 ? qint64(value) : 0;
+}
+
+const QStringList DueHeadings{QString(),
+                              QStringLiteral("Transaction No."),
+                              QStringLiteral("Report Text"),
+                              QStringLiteral("Policy No."),
+                              QStringLiteral("Reminder Id"),
+                              QStringLiteral("Reminder Date"),
+                              QStringLiteral("Insured Name"),
+                              QStringLiteral("Insured Address"),
+                              QStringLiteral("Company Name")};
+
+} // namespace
+
+ShowReminder::ShowReminder(QWidget* parent, const QDate& today) : QWidget(parent), m_today(today)
+{
+    setObjectName(QStringLiteral("ShowReminder"));
+    setWindowTitle(QStringLiteral("Show Reminder"));
+    m_grid = new VeskGrid(this);
+    m_grid->setObjectName(QStringLiteral("fg"));
+    makeList(*m_grid);
+    connect(m_grid, &VeskGrid::doubleClicked, this, [this](int row, int) {
+        runGuarded(windowTitle(), this, [&] { ShowReminderText(row); });
+        m_grid->setFocus();
+    });
+    m_subject = MasterWidgets::makeBox(this, QStringLiteral("Subject"), 0);
+    m_text = new RichTextBox(this);
+    m_text->setObjectName(QStringLiteral("Reminder"));
+    RtfFieldOptions options;
+    options.zoomSql = QStringLiteral("SELECT Reminder.Remindertext FROM Reminder;");
+    RtfFieldConvention::attach(m_text, options);
+    m_close = new QCheckBox(QStringLiteral("Don't Show Next Time"), this);
+    m_close->setObjectName(QStringLiteral("chIsClose"));
+    connect(m_close, &QCheckBox::clicked, this, [this](bool ticked) {
+        if (!ticked)
+            return;
+        m_close->setChecked(false);
+        runGuarded(windowTitle(), this, [&] { closeChosen(); });
+    });
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Survey Report"), this));
+    layout->addWidget(m_grid, 2);
+    layout->addWidget(new QLabel(QStringLiteral("Subject"), this));
+    layout->addWidget(m_subject);
+    layout->addWidget(new QLabel(QStringLiteral("Reminder"), this));
+    layout->addWidget(m_text, 1);
+    layout->addWidget(m_close);
+    runGuarded(windowTitle(), this, [&] { FillDueGrid(); });
+}
+
+ShowReminder::~ShowReminder() = default;
+
+void ShowReminder::FillDueGrid()
+{
+    ListRows due = ReminderStore::due(m_today);
+    for (QStringList& row : due.rows)
+        row.prepend(QString());
+    due.fields = DueHeadings;
+    showRows(*m_grid, due);
+    m_grid->autoSizeColumns();
+}
+
+void ShowReminder::ShowReminderText(int row)
+{
+    if (row < 1 || row >= m_grid->rows() || numberIn(m_grid->textMatrix(row, 1)) == 0)
+        return;
+    const std::optional<ReminderStore::Reminder> r = ReminderStore::reminder(numberIn(m_grid->textMatrix(row, ReminderIdCol)));
+    if (!r)
+        return;
+    m_subject->setText(r->subject);
+    m_text->setPlainText(r->text);
+}
+
+void ShowReminder::closeChosen()
+{
+    const int row = m_grid->row();
+    if (row < 1 || row >= m_grid->rows())
+        return;
+    const qint64 id = numberIn(m_grid->textMatrix(row, ReminderIdCol));
+    if (id == 0)
+        return;
+    if (messageBox(QStringLiteral("Are you sure do you want to Close this Reminder ?"), QStringLiteral("Delete Message"),
+                   MsgIcon::None, MsgButtons::YesNo, this, MsgDefault::Second) != MsgResult::Yes)
+        return;
+    ReminderStore::close(id);
+    m_grid->removeItem(row);
+    m_subject->clear();
+    m_text->clear();
+}
+
+} // namespace vesk

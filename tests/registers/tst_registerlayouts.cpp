@@ -1,0 +1,93 @@
+#include "LayoutRuns.h"
+#include "PdfText.h"
+#include "RegisterFixture.h"
+#include "platform/reportengine/RenderedReport.h"
+#include "platform/reportengine/ReportFormatter.h"
+#include "printing/ReportLocation.h"
+#include "registers/OutstandingSelection.h"
+#include "registers/RegisterLayouts.h"
+#include "registers/RegisterSelection.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vesk;
+using namespace vesk::report;
+using Register = RegisterSelection::Register;
+
+namespace {
+
+const QDate July1(2014, 7, 1);
+const QDate July31(2014, 7, 31);
+
+std::unique_ptr<RegisterLayout> prepared(const QString& name)
+{
+    std::unique_ptr<RegisterLayout> layout;
+    if (name == QLatin1String("outstandingbillreport")) {
+        auto letter = makeLayout<OutstandingBillReport>();
+        const OutstandingSelection selection(RegisterScope::Branch, 8, 80);
+        letter->setSections(selection.sections());
+        letter->setRecordSelectionFormula(selection.formula());
+        letter->setLetter(QStringLiteral("To\nOriental Insurance\nDO 1, Ring Road, Surat\n\nDear Sir,\nThe survey fee "
+                                         "bills listed below are still unpaid."),
+                          QStringLiteral("We shall be glad to receive your cheque."), QDate(2014, 8, 5));
+        layout = std::move(letter);
+    } else {
+        const RegisterSelection selection(name == QLatin1String("Compwisesurvey") ? Register::Irda : Register::BillIssued,
+                                          RegisterScope::All, 0, 0, July1, July31);
+        if (name == QLatin1String("Compwisesurvey"))
+            layout = makeLayout<Compwisesurvey>();
+        else
+            layout = makeLayout<SurveyRegisterReport>();
+        layout->setSections(selection.sections());
+        layout->setRecordSelectionFormula(selection.formula());
+        layout->setHeading(selection.heading(), QStringLiteral("All insurers"));
+    }
+    SetReportLocation(*layout);
+    return layout;
+}
+
+} // namespace
+
+// The registers and the outstanding-bills letter as they print.
+class TestRegisterLayouts : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void layoutsMatchGolden_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"SurveyRegisterReport", "Compwisesurvey", "outstandingbillreport"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void layoutsMatchGolden()
+    {
+        QFETCH(QString, name);
+        test::RegisterFolder folder;
+        auto layout = prepared(name);
+        const RenderedReport r = test::runLayout(*layout);
+        QVERIFY(r.errors.empty());
+        QCOMPARE(test::textsCovering(r), QString());
+        QTemporaryDir dir;
+        const QString text = test::pdfText(r, dir.filePath(name + QStringLiteral(".pdf")), name + QStringLiteral(".pdf"));
+        const QString textDiff = test::compareWithGolden(name + QStringLiteral(".txt"), text);
+        QVERIFY2(textDiff.isEmpty(), qPrintable(textDiff));
+        const QString objectDiff = test::compareWithGolden(name + QStringLiteral("Objects.txt"), test::describedPages(r));
+        QVERIFY2(objectDiff.isEmpty(), qPrintable(objectDiff));
+    }
+
+    void totalsPerInsurerAndOverall()
+    {
+        test::RegisterFolder folder;
+        auto layout = prepared(QStringLiteral("SurveyRegisterReport"));
+        const RenderedReport r = test::runLayout(*layout);
+        // Insurer 7: REG-02 1500 and REG-03 without a fee; insurer 8: REG-04 2000.
+        QCOMPARE(test::sectionText(r, QStringLiteral("Section6")),
+                 QStringLiteral("Total of the insurer|2|report(s)|1500.00|Total of the insurer|1|report(s)|2000.00"));
+        QCOMPARE(test::sectionText(r, QStringLiteral("Section9")), QStringLiteral("Total of the register|3|report(s)|3500.00"));
+    }
+};
+
+QTEST_MAIN(TestRegisterLayouts)
+#include "tst_registerlayouts.moc"
