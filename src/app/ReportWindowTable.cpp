@@ -39,6 +39,10 @@ void registerReportWindows()
     offer(QStringLiteral("ENG"), [](const QString& kind) -> ReportWindow* { return new Macelepolicy(kind); });
     offer(QStringLiteral("FIR"), [](const QString& kind) -> ReportWindow* { return new Macelepolicy(kind); });
     offer(QStringLiteral("RIN"), [](const QString&) -> ReportWindow* { return new ReinspectionReport; });
+    offer(QStringLiteral("MAC"), [](const QString&) -> ReportWindow* { return new ValuMachin; });
+    offer(QStringLiteral("MVL"), [](const QString&) -> ReportWindow* { return new ValuationMotor; });
+    offer(QStringLiteral("INV"), [](const QString&) -> ReportWindow* { return new Investigation; });
+    offer(QStringLiteral("LET"), [](const QString&) -> ReportWindow* { return new Letterpad; });
     // A report window opens another (the motor window a re-inspection) in its own area.
     OpenReportWindow = [](QWidget* asking, const QString& kind, qint32 id) -> ReportWindow* {
         for (QWidget* w = asking; w; w = w->parentWidget())
@@ -46,10 +50,6 @@ void registerReportWindows()
                 return ReportOpening::SurveyRepor(*area, kind, id);
         return nullptr;
     };
-    offer(QStringLiteral("MAC"), [](const QString&) -> ReportWindow* { return new ValuMachin; });
-    offer(QStringLiteral("MVL"), [](const QString&) -> ReportWindow* { return new ValuationMotor; });
-    offer(QStringLiteral("INV"), [](const QString&) -> ReportWindow* { return new Investigation; });
-    offer(QStringLiteral("LET"), [](const QString&) -> ReportWindow* { return new Letterpad; });
 }
 
 } // namespace vesk
