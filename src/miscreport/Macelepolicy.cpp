@@ -13,7 +13,7 @@
 #include "common/GuardedStep.h"
 #include "feebill/FeeBillPage.h"
 #include "feebill/FeeBillProfile.h"
-#include "miscreport/HeadingChooser.h"
+#include "claimreport/HeadingChooser.h"
 #include "miscreport/LossPage.h"
 #include "miscreport/MiscKind.h"
 #include "miscreport/NarrativePage.h"
@@ -71,7 +71,7 @@ Macelepolicy::Macelepolicy(const QString& kind, QWidget* parent) : ReportWindow(
     setObjectName(QStringLiteral("Macelepolicy"));
     m_heading = new ReportHeadingLine(this);
     m_heading->setCaptions(QStringLiteral("Ref No."), QStringLiteral(" Date"));
-    m_headings = new HeadingChooser(this);
+    m_headings = new HeadingChooser(HeadingChooser::Shown::PolicyType, this);
     auto* headingCaption = new QLabel(QStringLiteral("Select Heading"), this);
     headingCaption->setBuddy(m_headings);
     m_heading->addTrailing(headingCaption);
@@ -187,7 +187,8 @@ void Macelepolicy::Form_Load()
         setProperty("HelpContextID", *MiscKind::loadHelpContext(m_shiftto));
     }
     m_tabs->setCurrentIndex(MiscKind::Particulars);
-    m_headings->load(m_shiftto);
+    m_headings->Fill_HeadingList(m_shiftto);
+    m_headings->setCurrentIndex(m_headings->count() > 0 ? 0 : -1);
     Prepare_NewReport();
     m_feeBill->Init_BillGrids();
     if (open_id > 0)
@@ -223,7 +224,7 @@ void Macelepolicy::Load_SavedReport()
     if (!header.shiftto.isEmpty())
         m_shiftto = header.shiftto;
     if (header.policyCode)
-        m_headings->choose(*header.policyCode);
+        m_headings->Show_ReportHeading(*header.policyCode);
     m_remark->setTextRtf(header.remark);
     m_subject->setText(m_records.main().text(QStringLiteral("Subject")));
     IsNewReport = false;

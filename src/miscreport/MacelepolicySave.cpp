@@ -5,7 +5,7 @@
 #include "claimreport/ReportSave.h"
 #include "common/AppState.h"
 #include "feebill/FeeBillPage.h"
-#include "miscreport/HeadingChooser.h"
+#include "claimreport/HeadingChooser.h"
 #include "miscreport/LossPage.h"
 #include "miscreport/MiscKind.h"
 #include "miscreport/NarrativePage.h"

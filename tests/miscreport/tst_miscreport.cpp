@@ -2,7 +2,7 @@
 #include "WindowGrab.h"
 #include "claimreport/ReportHeadingLine.h"
 #include "feebill/FeeBillPage.h"
-#include "miscreport/HeadingChooser.h"
+#include "claimreport/HeadingChooser.h"
 #include "platform/db/Recordset.h"
 #include "platform/richtext/RichTextBox.h"
 
