@@ -32,6 +32,7 @@ public:
     // Stores the report in one transaction (a new report takes its numbers here). A failure
     // leaves the database and the window as they were and rises to the caller.
     void Save_data() override;
+    void Export_data() override;
     // The report from its first two tabs, the fee bill from the bill tab, in the shared
     // preview; nothing from the photo tab.
     void Print_report() override;

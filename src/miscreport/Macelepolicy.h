@@ -50,6 +50,7 @@ public:
     // report takes its numbers here). A failure leaves the database and the window as they
     // were and rises to the caller.
     void Save_data() override;
+    void Export_data() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

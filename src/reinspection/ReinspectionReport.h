@@ -49,6 +49,7 @@ public:
     // (a new report takes its numbers here). A failure leaves the database and the window as
     // they were and rises to the caller.
     void Save_data() override;
+    void Export_data() override;
 
     // Prints the report in the shared preview with the re-inspection layouts, or its fee
     // bill from the Survey Bill tab (ReinspectionPrint.cpp); a report never saved is refused.

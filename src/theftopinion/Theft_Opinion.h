@@ -37,6 +37,7 @@ public:
     // report takes its numbers here). A failure leaves the database and the window as they
     // were and rises to the caller.
     void Save_data() override;
+    void Export_data() override;
     // The report on the first two pages, its fee bill on the third, nothing on the photos.
     void Print_report() override;
 

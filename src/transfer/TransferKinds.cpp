@@ -213,7 +213,7 @@ TransferKind reinspection()
     TransferTable parts = reportRows(QStringLiteral("Reinspectionpartdetails"), QStringLiteral("rentrnid"));
     parts.reportColumn = QStringLiteral("transactionno");
     k.tables = {policyMaster(),
-                reportRows(report, {}, {{QStringLiteral("surno"), TransferLink::Dropped}}),
+                reportRow(report, {{QStringLiteral("surno"), TransferLink::Dropped}}),
                 insurer(),
                 office(),
                 make(report),
@@ -240,7 +240,7 @@ TransferKind theftOpinion()
     k.hasVehicle = true;
     const QString report = QStringLiteral("TheftOpinion");
     k.tables = {policyMaster(),
-                reportRows(report),
+                reportRow(report),
                 insurer(),
                 office(),
                 make(report),
@@ -262,7 +262,7 @@ TransferKind investigation()
     k.filePrefix = QStringLiteral("INV");
     k.photoPrefix = PhotoFolderPrefixes::investigation();
     k.tables = {policyMaster(),
-                reportRows(QStringLiteral("Invistigation")),
+                reportRow(QStringLiteral("Invistigation")),
                 whole(QStringLiteral("InvistagationMaster")),
                 insurer(),
                 office(),
@@ -290,7 +290,7 @@ TransferKind miscellaneous(const QString& kindCode)
                 insurerOfOffice(),
                 officeOnly(),
                 heading(),
-                reportRows(QStringLiteral("MachEleMast")),
+                reportRow(QStringLiteral("MachEleMast")),
                 reportRows(QStringLiteral("MachEleTran"), QStringLiteral("Lineno"),
                            {{QStringLiteral("HedId"), TransferLink::Heading}}),
                 reportRows(QStringLiteral("MMEEBAssessment"), QStringLiteral("ID")),

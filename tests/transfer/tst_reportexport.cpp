@@ -103,15 +103,22 @@ private Q_SLOTS:
 
     void theFileHoldsExactlyTheReportsRows_data()
     {
-        QTest::addColumn<bool>("finalReport");
-        QTest::newRow("final") << true;
-        QTest::newRow("spot") << false;
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("policyCode");
+        QTest::newRow("final") << "MOT" << 1;
+        QTest::newRow("spot") << "SPO" << 2;
+        QTest::newRow("re-inspection") << "RIN" << 3;
+        QTest::newRow("theft opinion") << "OPI" << 4;
+        QTest::newRow("investigation") << "INV" << 5;
+        QTest::newRow("miscellaneous") << "MIS" << 6;
+        QTest::newRow("engineering") << "ENG" << 7;
+        QTest::newRow("fire") << "FIR" << 8;
     }
     void theFileHoldsExactlyTheReportsRows()
     {
-        QFETCH(bool, finalReport);
-        const TransferKind kind = finalReport ? TransferKinds::motorFinal() : TransferKinds::motorSpot();
-        const int policyCode = finalReport ? 1 : 2;
+        QFETCH(QString, code);
+        QFETCH(int, policyCode);
+        const TransferKind kind = TransferKinds::forShiftto(code);
         transferrows::add(kind, 7, policyCode, 3, 1);
         transferrows::add(kind, 8, policyCode, 3, 2);
         const QString path = m_out.filePath("first.mdb");
@@ -147,8 +154,10 @@ private Q_SLOTS:
         // The masters the report names, and no other.
         QCOMPARE(rowsOf(file, "SELECT Companycode FROM Companymaster"), QStringList{"1"});
         QCOMPARE(rowsOf(file, "SELECT Branchautocode FROM Companysub"), QStringList{"1"});
-        QCOMPARE(rowsOf(file, "SELECT Makeno FROM Make"), QStringList{"1"});
-        QCOMPARE(rowsOf(file, "SELECT Modlno FROM Model"), QStringList{"1"});
+        if (kind.hasVehicle) {
+            QCOMPARE(rowsOf(file, "SELECT Makeno FROM Make"), QStringList{"1"});
+            QCOMPARE(rowsOf(file, "SELECT Modlno FROM Model"), QStringList{"1"});
+        }
         QCOMPARE(rowsOf(file, "SELECT PolicyCode FROM PolicyHeading"), QStringList{QString::number(policyCode)});
 
         // The flags: set in the database; the file of a first export carries the id, not yet the mark.
