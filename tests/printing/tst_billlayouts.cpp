@@ -316,10 +316,10 @@ private Q_SLOTS:
         // The bill's spares come to 12705.50 and its labour to 3275.10, with 1125.00 taken off
         // for rubber and fibre; then 250 + 1000 + 150 off and 300 on.
         const QStringList lines =
-            taxed ? QStringList{"Spare parts with taxes", "Labour with taxes", "Taxes added: "}
-                  : QStringList{"Spare parts 0.00 6200.00 2875.50 180.00 3450.00 0.00",
+            taxed ? QStringList{"Spares with taxes", "Labour with taxes", "Taxes added: "}
+                  : QStringList{"Spares 0.00 6200.00 2875.50 180.00 3450.00 0.00",
                                 "Labour 3275.10 0.00 0.00 0.00 0.00 3275.10",
-                                "Less: depreciation on spare parts 0.00 90.00 1035.00",
+                                "Less: depreciation on spares 0.00 90.00 1035.00",
                                 "Total 3275.10 6200.00 2875.50 90.00 2415.00 3275.10",
                                 "No tax is added to the parts and labour.",
                                 "Total of the bill check 14855.60",

@@ -156,7 +156,7 @@ void BillCheckSummaryFigures::format(Part part)
             r.amounts[std::size_t(column)]->setValue(rowShowsColumn(row, column) ? QVariant(classAmount(amounts, column))
                                                                                  : QVariant());
         if (r.caption)
-            r.caption->setValue(part == PartsRow ? (m_applyTax ? QStringLiteral("Spare parts with taxes") : QStringLiteral("Spare parts"))
+            r.caption->setValue(part == PartsRow ? (m_applyTax ? QStringLiteral("Spares with taxes") : QStringLiteral("Spares"))
                                                  : (m_applyTax ? QStringLiteral("Labour with taxes")
                                                                : QStringLiteral("Labour")));
         return;
