@@ -661,19 +661,24 @@ page(134, 'Investigation report', [
     'The window of an investigation report: the report\'s text, its particulars and the description of the '
     'findings, with the survey fee bill and the photographs. Open a new one with <b>Investigation</b> on the '
     '<a href="66557.html">Survey Report tab</a>, or open a saved one from the '
+    '<a href="213.html">Open Survey Report</a> window or the recent list.'],
     [('The Investigation Report tab', 'para', [
         'Write the report itself in the box under <b>Details</b>. F2 opens the zoom editor on it; Esc puts '
         'back what the box held when you entered it.']),
      ('How to write an investigation report', 'list', [
         'On the <a href="73.html">Details</a> tab choose the insurer and its office, the heading the report '
         'is printed under, and fill in the other particulars and the description.',
+        'Save (Ctrl+S). The report gets its number when it is first saved; a report without an insurer or '
+        'office is not saved.',
         'Make out the <a href="2.html">Survey Bill</a> and add the <a href="27.html">photographs</a>.',
         'Print (Ctrl+P): the report from its first two tabs, the fee bill from the bill tab. A report not '
         'saved yet is not printed: save it first.']),
      ('Tabs', 'list', [
         '<a href="134.html">Investigation Report</a> &middot; <a href="73.html">Details</a> &middot; '
         '<a href="2.html">Survey Fee Bill</a> &middot; <a href="27.html">Attach Photo</a>']),
+     ('Keys of the window', 'keys', REPORT_KEYS)],
     [(73, 'Investigation report: Details tab'), (66557, 'Survey Report tab'), (213, 'Open Survey Report')])
+
 page(73, 'Investigation report: Details tab', [
     'The reference number and date of the investigation report, the heading it is saved and printed under, '
     'its particulars and the description of the findings.'],
@@ -685,7 +690,20 @@ page(73, 'Investigation report: Details tab', [
         ('Particulars', 'The insurer and its office, the policy, the insured, the matter investigated and '
          'the investigation, grouped under headings; type each value in the right-hand column.'),
         ('Description', 'The findings and conclusion of the investigation; F2 opens the zoom editor.')]),
+     ('Keys in the particulars grid', 'keys', [F1] + PARTICULARS_KEYS)],
     [(134, 'Investigation report'), (66557, 'Survey Report tab')])
+
+page(67, 'Re-inspection report', ['The window of a re-inspection report: the particulars of the claim and of the re-inspection, the findings on the parts, the heading and the conclusion of the report, the survey fee bill and the photographs, each on its own tab. Open a new one with <b>Reinspection</b> on the <a href="66557.html">Survey Report tab</a>, open a saved one from the <a href="213.html">Open Survey Report</a> window, or hand a saved final report over with <b>Export to reinspection</b> on the final report\'s Final tab.'],
+    [('The Reinspection Report tab', 'para', ['The first tab holds the particulars grid: insurer and office, policy, insured, vehicle, the final survey and the re-inspection itself, grouped under headings. Type the value in the right-hand column.']), ('How to write a re-inspection report', 'list', ["Choose the insurer and its office, the insured and the other particulars. A report handed over from a final report comes with the final report's particulars, spare parts and fee bill filled in.", 'Save (Ctrl+S). The report gets its number when it is first saved; a report without the insured\'s name or address is not saved ("Please select Insured name and address then click save button ").', 'Note what was found on each part on the <a href="68.html">Finding of Reinspection</a> tab and write the heading and the conclusion on the <a href="69.html">Report Header And Conclusion</a> tab.', 'Make out the <a href="2.html">Survey Bill</a> and add the <a href="27.html">photographs</a>.', 'Print (Ctrl+P). A report not saved yet is not printed: save it first.']), ('Keys in the particulars grid', 'keys', [('F1', 'Opens this page.'), ('F2', "In a row that takes its value from a master (insurer, office, make, model, surveyor, a list): opens that master, so that you can add the entry you need; the row's list is read again."), ('Enter', 'Ends the edit and moves to the value of the next row, past a heading row.'), ('Ctrl+S', "Saves the report (the ribbon's Save)."), ('Ctrl+P', 'Prints the report: the print preview opens on the page of the tab you are on.')])],
+    [(111, 'Final report'), (68, 'Finding of Reinspection tab'), (66557, 'Survey Report tab')])
+
+page(68, 'Re-inspection report: Finding of Reinspection tab', ["One line per part of the claim: the part, whether it was found replaced, whether its salvage is available, and a remark. A report handed over from a final report brings the final report's spare parts in; add further lines at the end of the grid."],
+    [('How to use it', 'list', ['Save the report first: on a report not saved yet the findings are not stored ("Please Save first Reinspection Report").', 'Type the part and the finding; a line is stored as soon as you press Enter or tick <b>Part Replaced</b> or <b>Salvage Available</b>. A part takes at most 50 characters.', '<b>Delete</b> deletes the current line.']), ('Keys', 'keys', [('F1', 'Opens this page.'), ('Enter', 'Stores the line and moves on.'), ('Delete', 'Deletes the current line.'), ('Ctrl+S', "Saves the report (the ribbon's Save)."), ('Ctrl+P', 'Prints the report: the print preview opens on the page of the tab you are on.')])],
+    [(67, 'Re-inspection report'), (69, 'Report Header And Conclusion tab')])
+
+page(69, 'Re-inspection report: Report Header And Conclusion tab', ['The two texts of the report: the heading paragraph printed under the addressee and the conclusion printed after the findings. An empty text gets its usual wording when you click into it; change it as you need.'],
+    [('How to use it', 'list', ['The texts take bold, italic, underline and the font from the <a href="66558.html">Edit tab</a>.', 'The texts are stored with the report when you save it.']), ('Keys', 'keys', [('F1', 'Opens this page.'), ('Ctrl+S', "Saves the report (the ribbon's Save)."), ('Ctrl+P', 'Prints the report: the print preview opens on the page of the tab you are on.')])],
+    [(67, 'Re-inspection report'), (68, 'Finding of Reinspection tab')])
 
 page(64, 'Final report: Assessment tab', [
     'The assessment of the repair: one line per part or labour item with its estimated and assessed amounts, '
@@ -864,6 +882,9 @@ groups = [
         (71, 'Theft opinion: Continue tab', 'its number, particulars and description'),
         (134, 'Investigation report', 'the window of an investigation report and its report text'),
         (73, 'Investigation report: Details tab', 'the number, heading, particulars and findings'),
+        (67, 'Re-inspection report', 'the window of a re-inspection report and its first tab'),
+        (68, 'Re-inspection report: Finding of Reinspection tab', 'what was found on each part'),
+        (69, 'Re-inspection report: Report Header And Conclusion tab', 'the heading and the conclusion'),
         (27, 'Attach Photos tab', 'the photographs of a report'),
         (2, 'Survey Bill tab', 'the survey fee bill of a report')]),
     ('Master files', [
