@@ -5,11 +5,9 @@
 #include "claimreport/BillPrintSections.h"
 #include "common/GuardedStep.h"
 #include "common/PrintState.h"
-#include "platform/core/VeskError.h"
 #include "platform/reportengine/Report.h"
 #include "platform/ui/MessageBox.h"
-#include "printing/LayoutCatalog.h"
-#include "printing/ReportLocation.h"
+#include "printing/PreparedLayout.h"
 #include "printpreview/LayoutChoice.h"
 #include "printpreview/PrintPreview.h"
 
@@ -37,18 +35,9 @@ void Investigation::Print_report()
 
 void Investigation::showLayout(const QString& name, bool releaseAfter)
 {
-    report::Report* layout = LayoutCatalog::layout(name);
-    if (!layout)
-        throw VeskError(ErrNo::ObjectNotSet, QStringLiteral("The layout %1 is not built").arg(name));
-    SetReportLocation(*layout);
-    layout->discardSavedData();
-    layout->setRecordSelectionFormula(LayoutChoice::reportSelection(m_transactionno));
-    layout->readRecords();
-    PreviewReport = layout;
     // The bill's preview too names this report, not the one shown before it.
-    PrintPreview& window = PrintPreview::instance();
-    window.Cur_TrnNo = m_transactionno;
-    window.showModal();
+    PrintPreview::showFor(&preparedLayout(name, LayoutChoice::reportSelection(m_transactionno)), m_transactionno,
+                          QString(), 0);
     if (releaseAfter)
         PreviewReport = nullptr;
 }

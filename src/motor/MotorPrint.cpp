@@ -10,12 +10,10 @@
 #include "motor/MotorMode.h"
 #include "motor/PrintFactsStore.h"
 #include "motor/PrintPreparation.h"
-#include "platform/core/VeskError.h"
 #include "platform/db/DbValue.h"
 #include "platform/reportengine/Report.h"
 #include "platform/ui/MessageBox.h"
-#include "printing/LayoutCatalog.h"
-#include "printing/ReportLocation.h"
+#include "printing/PreparedLayout.h"
 #include "printpreview/LayoutChoice.h"
 #include "printpreview/PrintPreview.h"
 #include "printpreview/PrintPreviewMotor.h"
@@ -81,13 +79,8 @@ void MotorReport::Print_report()
 
 void MotorReport::printPaintingSummary()
 {
-    report::Report* layout = LayoutCatalog::layout(QStringLiteral("PaintingSummaryReport"));
-    if (!layout)
-        throw VeskError(ErrNo::ObjectNotSet, QStringLiteral("The layout PaintingSummaryReport is not built"));
-    SetReportLocation(*layout);
-    layout->discardSavedData();
-    layout->setRecordSelectionFormula(LayoutChoice::reportSelection(m_transactionno));
-    layout->readRecords();
+    report::Report* layout =
+        &preparedLayout(QStringLiteral("PaintingSummaryReport"), LayoutChoice::reportSelection(m_transactionno));
     PreviewReport = layout;
     PrintPreview& window = PrintPreview::instance();
     window.IsMultiReport = true;

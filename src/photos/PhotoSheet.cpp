@@ -1,13 +1,10 @@
 #include "photos/PhotoSheet.h"
 
-#include "platform/core/ErrorNumbers.h"
-#include "platform/core/VeskError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/reportengine/Report.h"
 #include "common/RowWrite.h"
-#include "printing/LayoutCatalog.h"
-#include "printing/ReportLocation.h"
+#include "printing/PreparedLayout.h"
 
 namespace vesk {
 
@@ -43,14 +40,7 @@ void writeBuffer(qint32 transactionno, const QList<PhotoSheetRow>& rows)
 report::Report& prepare(qint32 transactionno, const QList<SheetPhoto>& ticked)
 {
     writeBuffer(transactionno, pairRows(ticked));
-    report::Report* layout = LayoutCatalog::layout(QStringLiteral("PhotoPrint"));
-    if (!layout)
-        throw VeskError(ErrNo::ObjectNotSet, QStringLiteral("The layout PhotoPrint is not built"));
-    SetReportLocation(*layout);
-    layout->discardSavedData();
-    layout->setRecordSelectionFormula(QString());
-    layout->readRecords();
-    return *layout;
+    return preparedLayout(QStringLiteral("PhotoPrint"), QString());
 }
 
 } // namespace PhotoSheet

@@ -4,16 +4,13 @@
 #include "common/FieldSize.h"
 #include "common/GuardedStep.h"
 #include "common/PrintState.h"
-#include "platform/core/ErrorNumbers.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
-#include "platform/core/VeskError.h"
 #include "platform/grid/KeyCodes.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/reportengine/Report.h"
 #include "platform/ui/MessageBox.h"
-#include "printing/LayoutCatalog.h"
-#include "printing/ReportLocation.h"
+#include "printing/PreparedLayout.h"
 #include "printpreview/PrintPreview.h"
 #include "receipts/ReceiptGrid.h"
 #include "receipts/ReceiptRegisterPage.h"
@@ -546,18 +543,9 @@ void ReceiptForm::Print_report()
                    MsgButtons::OkOnly, this);
         return;
     }
-    report::Report* layout = LayoutCatalog::layout(QStringLiteral("ReceiptReport"));
-    if (!layout)
-        throw VeskError(ErrNo::ObjectNotSet, QStringLiteral("The layout ReceiptReport is not built"));
-    SetReportLocation(*layout);
-    layout->discardSavedData();
-    layout->setRecordSelectionFormula(QStringLiteral(" {Receipt.Reciptno} =") + QString::number(m_receiptNo));
-    layout->readRecords();
-    PreviewReport = layout;
-    PrintPreview& window = PrintPreview::instance();
-    window.IsMultiReport = false;
-    window.Cur_TrnNo = 0;
-    window.showModal();
+    PrintPreview::showFor(
+        &preparedLayout(QStringLiteral("ReceiptReport"), QStringLiteral(" {Receipt.Reciptno} =") + QString::number(m_receiptNo)),
+        0, QString(), 0);
 }
 
 void ReceiptForm::closeEvent(QCloseEvent* event)

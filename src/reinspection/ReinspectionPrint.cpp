@@ -3,34 +3,15 @@
 
 #include "claimreport/BillPrintSections.h"
 #include "common/GuardedStep.h"
-#include "platform/core/ErrorNumbers.h"
-#include "platform/core/VeskError.h"
 #include "platform/reportengine/Report.h"
 #include "platform/ui/MessageBox.h"
-#include "printing/LayoutCatalog.h"
-#include "printing/ReportLocation.h"
+#include "printing/PreparedLayout.h"
 #include "printpreview/LayoutChoice.h"
 #include "printpreview/PrintPreview.h"
 
 #include <QTabWidget>
 
 namespace vesk {
-
-namespace {
-
-report::Report& preparedLayout(const QString& name, qint32 transactionno)
-{
-    report::Report* layout = LayoutCatalog::layout(name);
-    if (!layout)
-        throw VeskError(ErrNo::ObjectNotSet, QStringLiteral("The layout %1 is not built").arg(name));
-    SetReportLocation(*layout);
-    layout->discardSavedData();
-    layout->setRecordSelectionFormula(LayoutChoice::reportSelection(transactionno));
-    layout->readRecords();
-    return *layout;
-}
-
-} // namespace
 
 void ReinspectionReport::Print_report()
 {
@@ -50,10 +31,10 @@ void ReinspectionReport::Print_report()
         return;
     runGuarded(shown, [&] {
         if (tab == BillTab)
-            PrintPreview::showFor(&preparedLayout(QStringLiteral("Billreport"), m_transactionno), m_transactionno,
+            PrintPreview::showFor(&preparedLayout(QStringLiteral("Billreport"), LayoutChoice::reportSelection(m_transactionno)), m_transactionno,
                                   QStringLiteral("Bill"), 3);
         else
-            PrintPreview::showFor(&preparedLayout(QStringLiteral("reinspection"), m_transactionno), m_transactionno,
+            PrintPreview::showFor(&preparedLayout(QStringLiteral("reinspection"), LayoutChoice::reportSelection(m_transactionno)), m_transactionno,
                                   QStringLiteral("Rin"), 1);
     });
 }

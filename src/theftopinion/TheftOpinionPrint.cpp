@@ -4,35 +4,15 @@
 #include "claimreport/BillPrintSections.h"
 #include "common/GuardedStep.h"
 #include "common/PrintState.h"
-#include "platform/core/ErrorNumbers.h"
-#include "platform/core/VeskError.h"
 #include "platform/reportengine/Report.h"
 #include "platform/ui/MessageBox.h"
-#include "printing/LayoutCatalog.h"
-#include "printing/ReportLocation.h"
+#include "printing/PreparedLayout.h"
 #include "printpreview/LayoutChoice.h"
 #include "printpreview/PrintPreview.h"
 
 #include <QTabWidget>
 
 namespace vesk {
-
-namespace {
-
-// The layout pointed at the database and reading the report's rows as they are now.
-report::Report& preparedTheftLayout(const QString& name, qint32 transactionno)
-{
-    report::Report* layout = LayoutCatalog::layout(name);
-    if (!layout)
-        throw VeskError(ErrNo::ObjectNotSet, QStringLiteral("The layout %1 is not built").arg(name));
-    SetReportLocation(*layout);
-    layout->discardSavedData();
-    layout->setRecordSelectionFormula(LayoutChoice::reportSelection(transactionno));
-    layout->readRecords();
-    return *layout;
-}
-
-} // namespace
 
 void Theft_Opinion::Print_report()
 {
@@ -48,12 +28,12 @@ void Theft_Opinion::Print_report()
         const BillPrintSections::ExpenseRows rows = BillPrintSections::expenseRows(m_transactionno);
         BillPrintSections::set(rows.other, rows.travelling, rows.halting);
         if (page == FeeBillTab) {
-            PrintPreview::showFor(&preparedTheftLayout(QStringLiteral("Billreport"), m_transactionno), m_transactionno,
+            PrintPreview::showFor(&preparedLayout(QStringLiteral("Billreport"), LayoutChoice::reportSelection(m_transactionno)), m_transactionno,
                                   QStringLiteral("Bill"), 0);
             PreviewReport = nullptr;
             return;
         }
-        PrintPreview::showFor(&preparedTheftLayout(QStringLiteral("TheftOpinReport"), m_transactionno), m_transactionno,
+        PrintPreview::showFor(&preparedLayout(QStringLiteral("TheftOpinReport"), LayoutChoice::reportSelection(m_transactionno)), m_transactionno,
                               QString(), 0);
     });
 }
