@@ -186,8 +186,10 @@ double roundHalfEven(double value, int decimals)
     const double scaled = value * scale;
     const double floor = std::floor(scaled);
     const double fraction = scaled - floor;
-    // Decimal halves that binary cannot hold exactly (2.675 * 100) count as halves.
-    const double tolerance = 1e-9 * std::max(1.0, std::fabs(scaled));
+    // Decimal halves that binary cannot hold exactly (2.675 * 100) count as halves. The
+    // tolerance is a few units in the last place of a double, so large amounts keep their
+    // cents.
+    const double tolerance = 1e-13 * std::max(1.0, std::fabs(scaled));
     double rounded;
     if (std::fabs(fraction - 0.5) <= tolerance)
         rounded = std::fmod(floor, 2.0) == 0 ? floor : floor + 1;

@@ -54,6 +54,9 @@ private Q_SLOTS:
         QTest::newRow("negative half") << -2.5 << 0 << -2.0;
         QTest::newRow("two decimals") << 2.675 << 2 << 2.68;
         QTest::newRow("two decimals even") << 2.665 << 2 << 2.66;
+        QTest::newRow("large whole cents") << 12345678.25 << 2 << 12345678.25;
+        QTest::newRow("large half cent") << 12345678.125 << 2 << 12345678.12;
+        QTest::newRow("crores, not a half") << 987654321.07 << 1 << 987654321.1;
     }
     void roundHalfEven()
     {
@@ -80,6 +83,7 @@ private Q_SLOTS:
         QTest::newRow("grouping") << 1234567.5 << "#,###.##" << "1,234,567.5";
         QTest::newRow("grouping small") << 12.0 << "#,###.##" << "12.";
         QTest::newRow("half even at cents") << 0.125 << "#00.00" << "00.12";
+        QTest::newRow("large amount") << 12345678.25 << "#00.00" << "12345678.25";
     }
     void formatMask()
     {
