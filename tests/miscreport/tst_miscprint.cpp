@@ -64,11 +64,13 @@ class TestMiscPrint : public QObject
         bool lossLinesHidden = false;
     };
 
-    // Print as the ribbon's Print command runs it, with the preview answered.
-    Shown print(Macelepolicy* w)
+    // Print as the ribbon's Print command runs it, with the preview answered; a preview
+    // that does not come is not waited for after the print.
+    static Shown print(Macelepolicy* w)
     {
         Shown shown;
-        test::whenModalShown<PrintPreview>(this, shown.seen, [&](PrintPreview& preview) {
+        QObject waiting;
+        test::whenModalShown<PrintPreview>(&waiting, shown.seen, [&](PrintPreview& preview) {
             shown.layout = PreviewReport ? PreviewReport->name() : QString();
             shown.list = preview.IsMultiReport;
             shown.transactionno = preview.Cur_TrnNo;
