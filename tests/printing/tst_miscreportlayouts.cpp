@@ -2,6 +2,7 @@
 #include "LayoutRuns.h"
 #include "PdfText.h"
 #include "TestProgramFolder.h"
+#include "TextOverlaps.h"
 
 #include "common/AppState.h"
 #include "platform/core/ProgramFolder.h"
@@ -11,6 +12,7 @@
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportOutput.h"
 #include "printing/LayoutCatalog.h"
+#include "printing/ReportFonts.h"
 #include "printing/ReportLocation.h"
 #include "printing/UnavailableLayout.h"
 
@@ -259,6 +261,32 @@ private Q_SLOTS:
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
         diff = test::compareWithGolden(name + QStringLiteral("Objects.txt"), test::describedPages(r));
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    // With the font of the report's kind, as the preview gives it, no text covers another.
+    void reportFontsCoverNoText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("transactionno");
+        QTest::addColumn<int>("policyCode");
+        QTest::newRow("fire") << "FireReport" << int(Fire) << 8;
+        QTest::newRow("engineering") << "MachiNaryReport" << int(Engineering) << 7;
+        QTest::newRow("miscellaneous") << "EleMach" << int(Miscellaneous) << 6;
+    }
+    void reportFontsCoverNoText()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, transactionno);
+        QFETCH(int, policyCode);
+        DbCon().execute(QStringLiteral("UPDATE Fontsettings SET Fontnm = 'Tahoma', Fontsize = 10 WHERE PolicyCode = ?"),
+                        {policyCode});
+        auto report = prepared(name, transactionno);
+        ApplyReportFonts(*report, policyCode);
+        const RenderedReport r = runLayout(*report);
+        QVERIFY(r.errors.empty());
+        const QStringList covering = test::coveringTexts(r);
+        QVERIFY2(covering.isEmpty(), qPrintable(covering.join(u'\n')));
+        test::pdfText(r, m_folder->file(name + QStringLiteral("Fonts.pdf")), name + QStringLiteral("Fonts.pdf"));
     }
 
     // The adjustment prints what the Assessment tab works out from the stored report, down to
