@@ -70,43 +70,42 @@ MiscReportFamily::MiscReportFamily(const QString& name)
     : Report(readLayoutDocument(QStringLiteral("MiscReport.vlay"), miscFillsOf(miscDesignOf(name))))
 {
     const MiscReportDesign& d = miscDesignOf(name);
-    const auto sectionOf = [this](const QString& n) -> report::ReportSection& { return section(n); };
 
     for (const NumberedBlock& block : numberedBlocks) {
         onFormat(QString::fromLatin1(block.heading), [this] { m_rowNumber = 0; });
         for (int i = 1; i <= block.rows; ++i) {
             const QString row = QString::fromLatin1(block.rowPrefix) + QString::number(i);
-            report::ReportSection& s = sectionOf(row);
+            report::ReportSection& s = section(row);
             const report::ReportObject& value = object(QString(), row + QStringLiteral("Value"));
             report::ReportObject& number = object(QString(), row + QStringLiteral("No"));
             onFormat(row, [this, &s, &value, &number] { numberRow(s, value, number); });
         }
     }
     for (const auto& [sectionName, fieldName] : textSections) {
-        report::ReportSection& s = sectionOf(QString::fromLatin1(sectionName));
+        report::ReportSection& s = section(QString::fromLatin1(sectionName));
         const report::ReportObject& field = object(QString(), QString::fromLatin1(fieldName));
         onFormat(QString::fromLatin1(sectionName), [&s, &field] { formatSectionWithText(s, field); });
     }
 
-    report::ReportSection& narrativeLine = sectionOf(QStringLiteral("Subreport2_Section5"));
+    report::ReportSection& narrativeLine = section(QStringLiteral("Subreport2_Section5"));
     const report::ReportObject& narrativeText = object(QStringLiteral("Subreport2"), QStringLiteral("NarrativeBody"));
     const bool narrativeNote = d.narrativeNote;
     // The narrative's header formats at the start of every pass, with or without lines.
     onFormat(QStringLiteral("Subreport2_Section4"), [this, narrativeNote] {
         if (narrativeNote)
-            m_hideSection7.set();
+            HideSection7.set();
     });
     onFormat(QStringLiteral("Subreport2_Section5"), [this, narrativeNote, &narrativeLine, &narrativeText] {
         formatSectionWithText(narrativeLine, narrativeText);
         if (narrativeNote && !narrativeLine.suppress())
-            m_hideSection7.clear();
+            HideSection7.clear();
     });
     if (narrativeNote) {
-        report::ReportSection& note = sectionOf(QStringLiteral("Section7"));
-        onFormat(QStringLiteral("Section7"), [this, &note] { m_hideSection7.applyTo(note); });
+        report::ReportSection& note = section(QStringLiteral("Section7"));
+        onFormat(QStringLiteral("Section7"), [this, &note] { HideSection7.applyTo(note); });
     }
 
-    report::ReportSection& lossLines = sectionOf(QStringLiteral("Section15"));
+    report::ReportSection& lossLines = section(QStringLiteral("Section15"));
     report::ReportObject& description = object(QString(), QStringLiteral("AssDesc"));
     report::ReportObject& lineTable = object(QString(), QStringLiteral("Subreport1"));
     const bool alwaysPrinted = d.lossLinesAlwaysPrinted;
@@ -119,8 +118,8 @@ MiscReportFamily::MiscReportFamily(const QString& name)
             lineTable.setTop(description.top());
         }
     });
-    report::ReportSection& adjustment = sectionOf(QStringLiteral("Section16"));
-    m_figures = std::make_unique<LossAdjustmentFigures>(*this, sectionOf(QStringLiteral("Section17")));
+    report::ReportSection& adjustment = section(QStringLiteral("Section16"));
+    m_figures = std::make_unique<LossAdjustmentFigures>(*this, section(QStringLiteral("Section17")));
     // The adjustment goes with the loss lines.
     onFormat(QStringLiteral("Section16"), [this, &adjustment, &lossLines] {
         adjustment.setSuppress(lossLines.suppress());
@@ -129,10 +128,10 @@ MiscReportFamily::MiscReportFamily(const QString& name)
     onFormat(QStringLiteral("Section17"), [this] { m_figures->formatTotalLossBasis(); });
 
     const QString photoSection = QString::fromLatin1(d.photoSection);
-    report::ReportSection& attach = sectionOf(photoSection);
+    report::ReportSection& attach = section(photoSection);
     onFormat(photoSection, [&attach] { formatPhotoAttachSection(attach); });
     const QString photos = QStringLiteral("Subreport3");
-    report::ReportSection& photoRow = sectionOf(QStringLiteral("Subreport3_Section10"));
+    report::ReportSection& photoRow = section(QStringLiteral("Subreport3_Section10"));
     const report::ReportObject& folder = object(photos, QStringLiteral("Pathname"));
     const report::ReportObject& file = object(photos, QStringLiteral("Filename1"));
     report::ReportObject& picture = object(photos, QStringLiteral("Picture1"));
@@ -143,7 +142,7 @@ MiscReportFamily::MiscReportFamily(const QString& name)
 
 void MiscReportFamily::Report_Initialize()
 {
-    m_hideSection7.initialize();
+    HideSection7.initialize();
 }
 
 void MiscReportFamily::numberRow(report::ReportSection& row, const report::ReportObject& value, report::ReportObject& number)

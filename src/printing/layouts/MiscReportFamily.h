@@ -30,7 +30,7 @@ protected:
 private:
     void numberRow(report::ReportSection& row, const report::ReportObject& value, report::ReportObject& number);
 
-    SubreportRowsFlag m_hideSection7;
+    SubreportRowsFlag HideSection7;
     std::unique_ptr<LossAdjustmentFigures> m_figures;
     int m_rowNumber = 0;
 };
