@@ -1,5 +1,6 @@
 #include "MiscFixture.h"
 #include "ModalSteps.h"
+#include "WindowGrab.h"
 #include "common/Dialog.h"
 #include "common/PrintState.h"
 #include "platform/reportengine/Report.h"
@@ -76,6 +77,7 @@ class TestMiscPrint : public QObject
             shown.transactionno = preview.Cur_TrnNo;
             if (PreviewReport && PreviewReport->name() != QLatin1String("Billreport"))
                 shown.lossLinesHidden = PreviewReport->section(QStringLiteral("Section15")).suppress();
+            test::grabWindow(preview, QStringLiteral("PrintPreview-") + shown.layout);
         });
         w->Print_report();
         return shown;
