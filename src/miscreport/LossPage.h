@@ -1,6 +1,6 @@
 #pragma once
 
-#include "miscreport/LossAdjustment.h"
+#include "totals/LossAdjustment.h"
 
 #include <QWidget>
 

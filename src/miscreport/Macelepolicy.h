@@ -51,6 +51,9 @@ public:
     // were and rises to the caller.
     void Save_data() override;
     void Export_data() override;
+    // The fee bill on its tab, the report in its kind's layout on every other tab; a report
+    // never saved is refused. Tells first where the policy period and the accident disagree.
+    void Print_report() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -93,4 +93,13 @@ QString tabCaption(int tab)
     return tab >= 0 && tab < TabCount ? QString::fromLatin1(captions[tab]) : QString();
 }
 
+QString layoutName(const QString& kind)
+{
+    if (kind == QLatin1String("FIR"))
+        return QStringLiteral("FireReport");
+    if (kind == QLatin1String("ENG"))
+        return QStringLiteral("MachiNaryReport");
+    return QStringLiteral("EleMach");
+}
+
 } // namespace vesk::MiscKind

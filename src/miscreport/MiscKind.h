@@ -27,6 +27,9 @@ std::optional<int> activationHelpContext(const QString& kind);
 std::optional<int> tabHelpContext(const QString& kind, int tab);
 // The ribbon Save command's tooltip: "Save Fire Report " and the report text.
 QString saveTooltip(const QString& kind, const QString& reportText);
+// The layout the report prints in: "FireReport", "MachiNaryReport", or "EleMach" for the
+// miscellaneous (and any other) kind.
+QString layoutName(const QString& kind);
 // The tab strip's captions other than the first.
 QString tabCaption(int tab);
 

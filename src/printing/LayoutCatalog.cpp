@@ -13,6 +13,7 @@
 #include "printing/layouts/FeeBillSingleSubreport.h"
 #include "printing/layouts/Investigationreport.h"
 #include "printing/layouts/IrdaFinalFamily.h"
+#include "printing/layouts/MiscReportFamily.h"
 #include "printing/layouts/MotorSpotFamily.h"
 #include "printing/layouts/MotorFinalReportGujrat1.h"
 #include "printing/layouts/PaintingSummaryReport.h"
@@ -98,6 +99,9 @@ const std::vector<Entry>& entries()
         {"Reinspection2", variant<ReinspectionFamily>("Reinspection2")},
         {"Reinspection3", variant<ReinspectionFamily>("Reinspection3")},
         {"Reinspection4", variant<ReinspectionFamily>("Reinspection4")},
+        {"FireReport", variant<MiscReportFamily>("FireReport")},
+        {"MachiNaryReport", variant<MiscReportFamily>("MachiNaryReport")},
+        {"EleMach", variant<MiscReportFamily>("EleMach")},
     };
     return table;
 }

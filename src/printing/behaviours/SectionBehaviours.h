@@ -17,5 +17,9 @@ void formatPhotoAttachSection(report::ReportSection& section);
 void formatSectionToPrint(report::ReportSection& section);
 // A heading or total of a subreport's rows prints only when the count field counts some.
 void formatSectionWithRows(report::ReportSection& section, const report::ReportObject& rowCount);
+// A section that prints only when the field holds some text (rich text by its plain text).
+void formatSectionWithText(report::ReportSection& section, const report::ReportObject& field);
+// Whether the field's value shows nothing: Null, or blank text (rich text by its plain text).
+bool isBlankValue(const report::ReportObject& field);
 
 } // namespace vesk

@@ -1,4 +1,4 @@
-#include "miscreport/LossAdjustment.h"
+#include "totals/LossAdjustment.h"
 
 #include "platform/core/NumberText.h"
 

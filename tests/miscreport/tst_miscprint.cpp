@@ -1,0 +1,225 @@
+#include "MiscFixture.h"
+#include "ModalSteps.h"
+#include "WindowGrab.h"
+#include "common/Dialog.h"
+#include "common/PrintState.h"
+#include "platform/reportengine/Report.h"
+#include "platform/reportengine/ReportSection.h"
+#include "printing/LayoutCatalog.h"
+#include "printpreview/PrintPreview.h"
+#include "miscreport/LossPage.h"
+#include "miscreport/MiscKind.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+using namespace vesk;
+
+namespace {
+
+// Answers the confirmation window with OK, keeping what it said.
+struct ConfirmTexts
+{
+    QStringList texts;
+    QTimer timer;
+
+    ConfirmTexts()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            Dialog& dialog = Dialog::instance();
+            if (!dialog.isVisible())
+                return;
+            texts << dialog.Text1->toPlainText();
+            dialog.Command1->click();
+        });
+        timer.start(5);
+    }
+};
+
+void clickTab(QTabWidget* tabs, int index)
+{
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+}
+
+} // namespace
+
+// The print of the miscellaneous, engineering and fire report window: the layout by kind
+// and tab, the refusal of a report never saved, the policy-period notices and the loss
+// lines' section of the fire layout, set on every print.
+class TestMiscPrint : public QObject
+{
+    Q_OBJECT
+
+    test::MiscFixture f;
+
+    struct Shown
+    {
+        bool seen = false;
+        QString layout;
+        bool list = false;
+        qint32 transactionno = 0;
+        bool lossLinesHidden = false;
+    };
+
+    // Print as the ribbon's Print command runs it, with the preview answered; a preview
+    // that does not come is not waited for after the print.
+    static Shown print(Macelepolicy* w)
+    {
+        Shown shown;
+        QObject waiting;
+        test::whenModalShown<PrintPreview>(&waiting, shown.seen, [&](PrintPreview& preview) {
+            shown.layout = PreviewReport ? PreviewReport->name() : QString();
+            shown.list = preview.IsMultiReport;
+            shown.transactionno = preview.Cur_TrnNo;
+            if (PreviewReport && PreviewReport->name() != QLatin1String("Billreport"))
+                shown.lossLinesHidden = PreviewReport->section(QStringLiteral("Section15")).suppress();
+            test::grabWindow(preview, QStringLiteral("PrintPreview-") + shown.layout);
+        });
+        w->Print_report();
+        return shown;
+    }
+
+    Macelepolicy* savedReport(const QString& kind)
+    {
+        Macelepolicy* w = f.open(kind);
+        if (!w)
+            return nullptr;
+        f.fillInsurer(w);
+        w->Save_data();
+        return w;
+    }
+
+private Q_SLOTS:
+    void init() { f.setUp(); }
+    void cleanup() { f.tearDown(); }
+
+    void printRefusedBeforeTheFirstSave_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fire") << "FIR";
+        QTest::newRow("engineering") << "ENG";
+        QTest::newRow("miscellaneous") << "MIS";
+    }
+    void printRefusedBeforeTheFirstSave()
+    {
+        QFETCH(QString, kind);
+        Macelepolicy* w = f.open(kind);
+        QVERIFY(w);
+        f.fillInsurer(w);
+        const Shown shown = print(w);
+        QVERIFY(!shown.seen);
+        QCOMPARE(f.m_script->shown().size(), 1);
+        QCOMPARE(f.m_script->shown().first().text,
+                 QStringLiteral("Please Save Report First And Then Click On Save Button ! "));
+        QCOMPARE(f.m_script->shown().first().title, QStringLiteral("Save Report First "));
+    }
+
+    void eachTabPrintsItsLayout_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("list");
+        QTest::newRow("fire, particulars") << "FIR" << int(MiscKind::Particulars) << "FireReport" << false;
+        QTest::newRow("fire, assessment") << "FIR" << int(MiscKind::Assessment) << "FireReport" << false;
+        QTest::newRow("engineering, narrative") << "ENG" << int(MiscKind::Narrative) << "MachiNaryReport" << false;
+        QTest::newRow("miscellaneous, remark") << "MIS" << int(MiscKind::Remark) << "EleMach" << false;
+        QTest::newRow("miscellaneous, photographs") << "MIS" << int(MiscKind::Photos) << "EleMach" << false;
+        QTest::newRow("fire, fee bill") << "FIR" << int(MiscKind::FeeBill) << "Billreport" << true;
+        QTest::newRow("engineering, fee bill") << "ENG" << int(MiscKind::FeeBill) << "Billreport" << true;
+    }
+    void eachTabPrintsItsLayout()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, tab);
+        QFETCH(QString, layout);
+        QFETCH(bool, list);
+        Macelepolicy* w = savedReport(kind);
+        QVERIFY(w);
+        clickTab(w->C1Tab1(), tab);
+        QCOMPARE(w->C1Tab1()->currentIndex(), tab);
+        const Shown shown = print(w);
+        QVERIFY(shown.seen);
+        QCOMPARE(shown.layout, layout);
+        QCOMPARE(shown.list, list);
+        QCOMPARE(shown.transactionno, w->transactionno());
+        QVERIFY(f.m_script->shown().isEmpty());
+    }
+
+    // The notices compare the dates the user typed; a date not given is no date.
+    void periodNoticesSkipAMissingDate_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("accident");
+        QTest::addColumn<QStringList>("notices");
+        const QString before = QStringLiteral(
+            "Please Confirm The Perid of policy From date is not grater then Date of accidenet \n\n"
+            "Perid From Date Is 01/04/2026\nDate of accident Is 15/03/2026\n");
+        const QString after = QStringLiteral(
+            "Policy Not Valid Please Check The Period and Date and time of accident not match \n\n"
+            "Perid To Date Is 31/03/2026\nDate of accident Is 10/06/2026\n");
+        QTest::newRow("accident within the period") << "ENG" << "01/04/2026" << "10/06/2026" << QStringList{};
+        QTest::newRow("accident on the first day") << "ENG" << "01/04/2026" << "01/04/2026" << QStringList{};
+        QTest::newRow("accident before the period") << "ENG" << "01/04/2026" << "15/03/2026" << QStringList{before};
+        QTest::newRow("accident after the period") << "ENG" << "01/04/2025" << "10/06/2026" << QStringList{after};
+        QTest::newRow("no accident date") << "ENG" << "01/04/2026" << "" << QStringList{};
+        QTest::newRow("fire report, period only") << "FIR" << "01/04/2026" << "" << QStringList{};
+    }
+    void periodNoticesSkipAMissingDate()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, from);
+        QFETCH(QString, accident);
+        QFETCH(QStringList, notices);
+        Macelepolicy* w = f.open(kind);
+        QVERIFY(w);
+        f.fillInsurer(w);
+        f.typeDate(w, QStringLiteral("PeriodFromdate"), from);
+        if (!accident.isEmpty())
+            f.typeDate(w, QStringLiteral("Dateandtimeofaccident"), accident);
+        w->Save_data();
+        ConfirmTexts confirm;
+        const Shown shown = print(w);
+        QVERIFY(shown.seen);
+        QCOMPARE(confirm.texts, notices);
+    }
+
+    // Each print decides the fire layout's loss lines afresh: hidden without lines, shown
+    // once a line is saved; the other kinds always print them.
+    void lossLinesFollowTheStoredLines()
+    {
+        Macelepolicy* fire = savedReport(QStringLiteral("FIR"));
+        QVERIFY(fire);
+        Shown shown = print(fire);
+        QVERIFY(shown.seen);
+        QVERIFY(shown.lossLinesHidden);
+
+        clickTab(fire->C1Tab1(), MiscKind::Assessment);
+        VeskGrid* lines = fire->loss()->FgAs();
+        lines->setCurrentCell(1, LossPage::Claimed);
+        lines->editCell();
+        QWidget* editor = static_cast<GridView*>(lines->view())->currentEditor();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("12500"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!lines->isEditing());
+        fire->Save_data();
+        shown = print(fire);
+        QVERIFY(!shown.lossLinesHidden);
+
+        Macelepolicy* engineering = savedReport(QStringLiteral("ENG"));
+        QVERIFY(engineering);
+        LayoutCatalog::layout(QStringLiteral("MachiNaryReport"))->section(QStringLiteral("Section15")).setSuppress(true);
+        shown = print(engineering);
+        QCOMPARE(shown.layout, QStringLiteral("MachiNaryReport"));
+        QVERIFY(!shown.lossLinesHidden);
+    }
+};
+
+QTEST_MAIN(TestMiscPrint)
+#include "tst_miscprint.moc"
