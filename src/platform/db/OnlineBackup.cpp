@@ -281,7 +281,7 @@ void OnlineBackup::run(Connection& source, const QString& target, const Progress
     };
     worker->start();
     try {
-        while (!worker->wait(QDeadlineTimer(20)))
+        while (!worker->wait(QDeadlineTimer(10)))
             tell();
     } catch (...) {
         worker->wait();

@@ -11,7 +11,7 @@ namespace vesk {
 
 namespace {
 
-constexpr int runBytes = 1 << 16; // SQLite's own VFS reads and writes less than 128 KiB at a time
+constexpr int runBytes = 124 * 1024; // SQLite's own VFS reads and writes less than 128 KiB at a time
 constexpr const char* sequentialVfsName = "vesk-sequential";
 
 thread_local int sequentialWriteError = 0;
@@ -32,6 +32,7 @@ struct SequentialFile
     sqlite3_int64 runStart;
     int runLength;
     bool runWritten; // the run holds writes not yet in the file, else bytes read from it
+    sqlite3_int64 readableSize; // the file's size as last seen by a read, -1 when unknown
 };
 
 SequentialFile* sequential(sqlite3_file* file)
@@ -60,6 +61,7 @@ int settleRun(SequentialFile* f)
     const bool written = f->runWritten;
     f->runLength = 0;
     f->runWritten = false;
+    f->readableSize = -1;
     return written && length > 0 ? writeThrough(f, f->run, length, f->runStart) : SQLITE_OK;
 }
 
@@ -95,10 +97,13 @@ int sequentialRead(sqlite3_file* file, void* out, int amount, sqlite3_int64 offs
     }
     f->runLength = 0;
     if (amount < runBytes && haveRun(f)) {
-        sqlite3_int64 size = 0;
-        if (const int rc = realMethods(f)->xFileSize(f->real, &size); rc != SQLITE_OK)
-            return rc;
-        const sqlite3_int64 length = std::min<sqlite3_int64>(runBytes, size - offset);
+        if (f->readableSize < 0 || offset + runBytes > f->readableSize) {
+            if (const int rc = realMethods(f)->xFileSize(f->real, &f->readableSize); rc != SQLITE_OK) {
+                f->readableSize = -1;
+                return rc;
+            }
+        }
+        const sqlite3_int64 length = std::min<sqlite3_int64>(runBytes, f->readableSize - offset);
         if (length >= amount) {
             const int rc = realMethods(f)->xRead(f->real, f->run, int(length), offset);
             if (rc == SQLITE_OK) {
@@ -188,7 +193,8 @@ int sequentialCheckReservedLock(sqlite3_file* file, int* result)
 int sequentialFileControl(sqlite3_file* file, int op, void* arg)
 {
     SequentialFile* f = sequential(file);
-    if (f->runWritten) {
+    // The hint of a coming size, given as a file grows, needs no write in the file yet.
+    if (f->runWritten && op != SQLITE_FCNTL_SIZE_HINT) {
         if (const int rc = settleRun(f); rc != SQLITE_OK)
             return rc;
     }
@@ -272,6 +278,7 @@ int sequentialOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int 
         return rc;
     }
     f->buffered = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+    f->readableSize = -1;
     f->base.pMethods = &sequentialMethods;
     return SQLITE_OK;
 }
