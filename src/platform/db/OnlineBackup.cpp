@@ -250,6 +250,9 @@ void takeBackup(const QByteArray& source, const QString& part, const QString& ta
 void OnlineBackup::run(Connection& source, const QString& target, const Progress& progress, int pagesPerStep)
 {
     const QByteArray file = sqlite3_db_filename(sqliteHandleOf(source.database()), "main");
+    if (file.isEmpty()) // the backup reads the file itself, on a connection of its own
+        throw VeskError(ErrNo::PathFileAccessError,
+                        QStringLiteral("The database is held in memory, not in a file: %1.").arg(backupKept));
     const QString part = partPath(target);
     if (!QFileInfo(QFileInfo(target).absolutePath()).isDir())
         throw VeskError(ErrNo::PathFileAccessError,
