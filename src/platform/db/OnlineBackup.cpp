@@ -1,10 +1,12 @@
 #include "platform/db/OnlineBackup.h"
 
 #include "platform/core/ErrorNumbers.h"
+#include "platform/core/Log.h"
 #include "platform/core/VeskError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/SqlErrors.h"
+#include "platform/db/SequentialVfs.h"
 #include "platform/db/SqliteHandle.h"
 
 #include <QFile>
@@ -12,13 +14,17 @@
 #include <QStringList>
 #include <QDeadlineTimer>
 #include <QThread>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <fcntl.h>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <sqlite3.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace vesk {
 
@@ -26,13 +32,39 @@ namespace {
 
 const QString backupKept = QStringLiteral("the backup was not made; an earlier backup in that folder is unchanged");
 
+// A failed write of the backup in words where its cause is known: a folder that cannot be
+// written to, a full disk, a file larger than the disk takes. systemError: errno of the failed
+// call, when known.
+[[noreturn]] void failBackup(const QString& folder, int rc, const QString& message, const QString& what,
+                             int systemError = 0)
+{
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || primary == SQLITE_READONLY)
+        throw VeskError(ErrNo::PathFileAccessError, QStringLiteral("The backup cannot be written in the folder '%1' (%2): %3.")
+                                                        .arg(folder, message, backupKept));
+    if (primary == SQLITE_FULL || (primary == SQLITE_IOERR && (systemError == ENOSPC || systemError == EDQUOT)))
+        throw DatabaseError(DatabaseError::Cause::DiskFull, backupKept);
+    if (primary == SQLITE_IOERR && systemError == EFBIG)
+        throw VeskError(ErrNo::PathFileAccessError,
+                        QStringLiteral("The backup is larger than the disk of the folder '%1' takes as one file: %2.")
+                            .arg(folder, backupKept));
+    if (primary == SQLITE_IOERR)
+        throw VeskError(ErrNo::PathFileAccessError, QStringLiteral("The backup could not be written in the folder "
+                                                                   "'%1' (%2): %3.")
+                                                        .arg(folder,
+                                                             systemError ? QString::fromLocal8Bit(std::strerror(systemError))
+                                                                         : message,
+                                                             backupKept));
+    throw sqliteError(rc, message, what);
+}
+
 // The copy's own connection, closed however the backup ends.
 class BackupFile
 {
 public:
-    BackupFile(const QString& path, int flags) : m_folder(QFileInfo(path).absolutePath())
+    BackupFile(const QString& path, int flags, const char* vfs = nullptr) : m_folder(QFileInfo(path).absolutePath())
     {
-        const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr);
+        const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, vfs);
         if (rc != SQLITE_OK)
             fail(rc, path);
     }
@@ -41,6 +73,7 @@ public:
     BackupFile& operator=(const BackupFile&) = delete;
 
     sqlite3* db() const { return m_db; }
+    const QString& folder() const { return m_folder; }
     void close()
     {
         if (m_db)
@@ -53,33 +86,51 @@ public:
         if (rc != SQLITE_OK)
             fail(sqlite3_extended_errcode(m_db), QString::fromUtf8(sql));
     }
-    // systemError: errno of the failed call, when known.
     [[noreturn]] void fail(int rc, const QString& what, int systemError = 0) const
     {
-        const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
-        const int primary = rc & 0xff;
-        if (primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || primary == SQLITE_READONLY)
-            throw VeskError(ErrNo::PathFileAccessError, QStringLiteral("The backup cannot be written in the folder '%1' (%2): %3.")
-                                                            .arg(m_folder, message, backupKept));
-        if (primary == SQLITE_FULL || (primary == SQLITE_IOERR && (systemError == ENOSPC || systemError == EDQUOT)))
-            throw DatabaseError(DatabaseError::Cause::DiskFull, backupKept);
-        if (primary == SQLITE_IOERR && systemError == EFBIG)
-            throw VeskError(ErrNo::PathFileAccessError,
-                            QStringLiteral("The backup is larger than the disk of the folder '%1' takes as one file: %2.")
-                                .arg(m_folder, backupKept));
-        if (primary == SQLITE_IOERR)
-            throw VeskError(ErrNo::PathFileAccessError, QStringLiteral("The backup could not be written in the folder "
-                                                                       "'%1' (%2): %3.")
-                                                            .arg(m_folder,
-                                                                 systemError ? QString::fromLocal8Bit(std::strerror(systemError))
-                                                                             : message,
-                                                                 backupKept));
-        throw sqliteError(rc, message, what);
+        failBackup(m_folder, rc, m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc)),
+                   what, systemError);
     }
 
 private:
     QString m_folder;
     sqlite3* m_db = nullptr;
+};
+
+// The program's database as committed when the backup starts, read on a connection of the
+// backup's own in one read transaction: the program's writes meanwhile go to the write-ahead
+// log, neither waiting for the copy nor starting it again.
+class BackupSource
+{
+public:
+    explicit BackupSource(const QByteArray& path)
+    {
+        int rc = sqlite3_open_v2(path.constData(), &m_db, SQLITE_OPEN_READONLY, SequentialVfs::name());
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(m_db, "BEGIN; SELECT COUNT(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK)
+            return;
+        const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        const int code = m_db ? sqlite3_extended_errcode(m_db) : rc;
+        sqlite3_close_v2(m_db);
+        throw sqliteError(code, message, QStringLiteral("backup"));
+    }
+    ~BackupSource() { sqlite3_close_v2(m_db); }
+    BackupSource(const BackupSource&) = delete;
+    BackupSource& operator=(const BackupSource&) = delete;
+
+    sqlite3* db() const { return m_db; }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+// What the backup's thread has done, for the caller's progress.
+struct BackupHeadway
+{
+    std::atomic<int> done{0};
+    std::atomic<int> total{0};
+    std::atomic<bool> checking{false};
 };
 
 // Every row of the integrity check, "ok" alone for a sound file.
@@ -98,11 +149,13 @@ QString integrityFindings(BackupFile& file)
     return rows.join(QLatin1Char('\n'));
 }
 
-// The copy's pages in all.
-int copyInto(sqlite3* source, BackupFile& copy, const OnlineBackup::Progress& progress, int pagesPerStep)
+// Copies every page, a run of pages at a time.
+void copyInto(sqlite3* source, BackupFile& copy, BackupHeadway& headway, int pagesPerStep)
 {
-    // The copy is new and is thrown away on any failure: it needs no journal of its own.
+    // The copy is new and is thrown away on any failure: it needs no journal of its own, and it
+    // is made sure on the disk once, when whole.
     copy.exec("PRAGMA journal_mode=OFF");
+    copy.exec("PRAGMA synchronous=OFF");
     sqlite3_backup* backup = sqlite3_backup_init(copy.db(), "main", source, "main");
     if (!backup)
         copy.fail(sqlite3_extended_errcode(copy.db()), QStringLiteral("backup"));
@@ -112,43 +165,43 @@ int copyInto(sqlite3* source, BackupFile& copy, const OnlineBackup::Progress& pr
         errno = 0;
         rc = sqlite3_backup_step(backup, pagesPerStep);
         systemError = errno;
-        if (progress) {
-            const int total = sqlite3_backup_pagecount(backup);
-            progress(OnlineBackup::Stage::Copying, total - sqlite3_backup_remaining(backup), total);
-        }
+        if (const int writeError = SequentialVfs::takeWriteError())
+            systemError = writeError;
+        const int total = sqlite3_backup_pagecount(backup);
+        headway.total = total;
+        headway.done = total - sqlite3_backup_remaining(backup);
         if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
             QThread::msleep(20);
     } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
-    const int pages = sqlite3_backup_pagecount(backup);
     sqlite3_backup_finish(backup);
     if (rc != SQLITE_DONE)
         copy.fail(rc, QStringLiteral("backup"), systemError);
     // The copy takes the source's write-ahead log mode; as a backup it is one plain file.
     copy.exec("PRAGMA journal_mode=DELETE");
-    return pages;
 }
 
-// The integrity check of the copy on a thread of its own connection, the caller told of it
-// meanwhile, so that the window answers during a check of a large file.
-QString checkedFindings(const QString& part, const OnlineBackup::Progress& progress, int pages)
+// errno of a failed flush of the file to its disk, 0 when it is there.
+int flushedToDisk(const QString& path)
 {
-    QString findings;
-    std::exception_ptr failed;
-    std::unique_ptr<QThread> worker(QThread::create([&] {
-        try {
-            BackupFile check(part, SQLITE_OPEN_READONLY);
-            findings = integrityFindings(check);
-        } catch (...) {
-            failed = std::current_exception();
-        }
-    }));
-    worker->start();
-    while (!worker->wait(QDeadlineTimer(40)))
-        if (progress)
-            progress(OnlineBackup::Stage::Checking, pages, pages);
-    if (failed)
-        std::rethrow_exception(failed);
-    return findings;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int error = ::fdatasync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return error;
+}
+
+// The folder's own record of the new name on the disk; the file itself is there already, so a
+// failure here is only logged.
+void syncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int error = fd < 0 ? errno : (::fsync(fd) == 0 ? 0 : errno);
+    if (fd >= 0)
+        ::close(fd);
+    if (error != 0 && error != EINVAL)
+        qCWarning(lcDb).noquote() << QStringLiteral("The backup folder '%1' could not be flushed to its disk: %2")
+                                         .arg(folder, QString::fromLocal8Bit(std::strerror(error)));
 }
 
 void removeCopy(const QString& part)
@@ -158,37 +211,91 @@ void removeCopy(const QString& part)
         QFile::remove(file);
 }
 
+// The whole backup, on the backup's thread: the copy, its check while it is flushed to the
+// disk, and its move into the target's place.
+void takeBackup(const QByteArray& source, const QString& part, const QString& target, BackupHeadway& headway,
+                int pagesPerStep)
+{
+    const QString folder = QFileInfo(target).absolutePath();
+    {
+        BackupSource from(source);
+        BackupFile copy(part, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, SequentialVfs::name());
+        copyInto(from.db(), copy, headway, pagesPerStep);
+    }
+    headway.checking = true;
+    std::future<int> flushed = std::async(std::launch::async, [&part] { return flushedToDisk(part); });
+    QString findings;
+    {
+        BackupFile check(part, SQLITE_OPEN_READONLY);
+        findings = integrityFindings(check);
+    }
+    const int flushError = flushed.get();
+    if (findings != QLatin1String("ok"))
+        throw VeskError(ErrNo::UnrecognizedFormat,
+                        QStringLiteral("The backup failed its check (%1): %2.").arg(findings, backupKept));
+    if (flushError != 0)
+        failBackup(folder, SQLITE_IOERR, QString::fromLocal8Bit(std::strerror(flushError)), QStringLiteral("fdatasync"),
+                   flushError);
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(part).toStdString(), QFile::encodeName(target).toStdString(), error);
+    if (error)
+        throw VeskError(ErrNo::PathFileAccessError, QStringLiteral("The backup could not be put in place as '%1' (%2): %3.")
+                                                       .arg(target, QString::fromLocal8Bit(error.message().c_str()),
+                                                            backupKept));
+    syncFolder(folder);
+}
+
 } // namespace
 
 void OnlineBackup::run(Connection& source, const QString& target, const Progress& progress, int pagesPerStep)
 {
-    sqlite3* from = sqliteHandleOf(source.database());
+    const QByteArray file = sqlite3_db_filename(sqliteHandleOf(source.database()), "main");
+    if (file.isEmpty()) // the backup reads the file itself, on a connection of its own
+        throw VeskError(ErrNo::PathFileAccessError,
+                        QStringLiteral("The database is held in memory, not in a file: %1.").arg(backupKept));
     const QString part = partPath(target);
     if (!QFileInfo(QFileInfo(target).absolutePath()).isDir())
         throw VeskError(ErrNo::PathFileAccessError,
                         QStringLiteral("The folder '%1' is not there (a removed disk?): %2.")
                             .arg(QFileInfo(target).absolutePath(), backupKept));
     removeCopy(part);
-    try {
-        int pages = 0;
-        {
-            BackupFile copy(part, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-            pages = copyInto(from, copy, progress, pagesPerStep);
+    BackupHeadway headway;
+    std::exception_ptr failed;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        try {
+            takeBackup(file, part, target, headway, pagesPerStep);
+        } catch (...) {
+            failed = std::current_exception();
         }
-        const QString findings = checkedFindings(part, progress, pages);
-        if (findings != QLatin1String("ok"))
-            throw VeskError(ErrNo::UnrecognizedFormat,
-                            QStringLiteral("The backup failed its check (%1): %2.").arg(findings, backupKept));
-        std::error_code error;
-        std::filesystem::rename(QFile::encodeName(part).toStdString(), QFile::encodeName(target).toStdString(), error);
-        if (error)
-            throw VeskError(ErrNo::PathFileAccessError, QStringLiteral("The backup could not be put in place as '%1' (%2): %3.")
-                                                       .arg(target, QString::fromLocal8Bit(error.message().c_str()),
-                                                            backupKept));
+    }));
+    bool toldCopied = false;
+    const auto tell = [&] {
+        if (!progress)
+            return;
+        const int total = headway.total;
+        if (!headway.checking) {
+            progress(Stage::Copying, headway.done, total);
+            return;
+        }
+        if (!toldCopied)
+            progress(Stage::Copying, total, total);
+        toldCopied = true;
+        progress(Stage::Checking, total, total);
+    };
+    worker->start();
+    try {
+        while (!worker->wait(QDeadlineTimer(10)))
+            tell();
     } catch (...) {
+        worker->wait();
         removeCopy(part);
         throw;
     }
+    if (failed) {
+        removeCopy(part);
+        std::rethrow_exception(failed);
+    }
+    tell();
 }
 
 } // namespace vesk
