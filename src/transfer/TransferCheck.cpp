@@ -40,16 +40,14 @@ const SchemaCatalog& catalogOf(int version)
 struct FileTables
 {
     QHash<QString, QString> names; // folded name -> name
-    QStringList columnsOf(Connection& db, const QString& table) const
+    TransferSql::FileColumns columns;
+    QStringList columnsOf(const QString& table) const
     {
-        QSqlQuery q = db.query(QStringLiteral("SELECT name, hidden FROM pragma_table_xinfo(?, 'xfer')"), {table});
-        QStringList columns;
-        while (q.next()) {
-            if (q.value(1).toInt() != 0)
-                refuse(QStringLiteral("its table %1 has a computed column %2").arg(table, q.value(0).toString()));
-            columns << q.value(0).toString();
-        }
-        return columns;
+        const QString folded = table.toCaseFolded();
+        const auto computed = columns.computed.constFind(folded);
+        if (computed != columns.computed.cend())
+            refuse(QStringLiteral("its table %1 has a computed column %2").arg(table, *computed));
+        return columns.columns.value(folded);
     }
 };
 
@@ -65,6 +63,8 @@ FileTables fileTables(Connection& db)
             refuse(QStringLiteral("it holds the %1 %2, which a transfer file never holds").arg(type, name));
         tables.names.insert(name.toCaseFolded(), name);
     }
+    q.finish();
+    tables.columns = TransferSql::fileColumns(db);
     return tables;
 }
 
@@ -123,23 +123,47 @@ void checkValues(Connection& db, const QString& table, const QStringList& fileCo
 {
     const TableInfo& local = db.tableInfo(table);
     QList<const ColumnInfo*> checked;
-    QStringList cases;
+    QStringList conditions;
     for (int i = 0; i < local.columnCount(); ++i) {
         const ColumnInfo& c = local.column(i);
         if (!fileColumns.contains(c.name, Qt::CaseInsensitive))
             continue;
-        cases << QStringLiteral("WHEN NOT (%1) THEN %2").arg(valueCondition(c)).arg(checked.size());
+        conditions << QLatin1Char('(') + valueCondition(c) + QLatin1Char(')');
         checked << &c;
     }
-    if (cases.isEmpty())
+    if (conditions.isEmpty())
         return;
+    // Whether any row fails; only then which column.
+    const QString file = TransferSql::inFile(table);
+    const QString anyBad = QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 AS x WHERE NOT (%2))")
+                               .arg(file, conditions.join(QStringLiteral(" AND ")));
+    if (db.scalar(anyBad).toInt() == 0)
+        return;
+    QStringList cases;
+    for (qsizetype i = 0; i < conditions.size(); ++i)
+        cases << QStringLiteral("WHEN NOT %1 THEN %2").arg(conditions.at(i)).arg(i);
     const QString sql = QStringLiteral("SELECT bad FROM (SELECT CASE %1 END AS bad FROM %2 AS x) WHERE bad IS NOT NULL LIMIT 1")
-                            .arg(cases.join(QLatin1Char(' ')), TransferSql::inFile(table));
+                            .arg(cases.join(QLatin1Char(' ')), file);
     const QVariant bad = db.scalar(sql);
     if (!bad.isNull()) {
         const ColumnInfo& c = *checked.at(bad.toInt());
         refuse(QStringLiteral("its column %1.%2 holds a value that is not %3").arg(table, c.name, kindOfValue(c)));
     }
+}
+
+// The rows of each table, counted in one statement.
+QHash<QString, qint64> rowCounts(Connection& db, const QList<TransferTable>& tables)
+{
+    QStringList counts;
+    for (const TransferTable& t : tables)
+        counts << QStringLiteral("(SELECT count(*) FROM %1)").arg(TransferSql::inFile(t.name));
+    QSqlQuery q = db.query(QStringLiteral("SELECT ") + counts.join(QStringLiteral(", ")));
+    QHash<QString, qint64> result;
+    if (q.next())
+        for (qsizetype i = 0; i < tables.size(); ++i)
+            result.insert(tables.at(i).name, q.value(int(i)).toLongLong());
+    q.finish();
+    return result;
 }
 
 void checkKeysUnique(Connection& db, const QString& table, const QString& key)
@@ -179,7 +203,7 @@ TransferContents check(Connection& db)
     const FileTables tables = fileTables(db);
     if (!tables.names.contains(QStringLiteral("policymaster")))
         refuse(QStringLiteral("it lacks the table PolicyMaster"));
-    const QStringList policyColumns = tables.columnsOf(db, QStringLiteral("PolicyMaster"));
+    const QStringList policyColumns = tables.columnsOf(QStringLiteral("PolicyMaster"));
     if (!policyColumns.contains(QStringLiteral("Shiftto"), Qt::CaseInsensitive))
         refuse(QStringLiteral("its table PolicyMaster lacks the column Shiftto"));
     if (db.scalar(QStringLiteral("SELECT count(*) FROM xfer.PolicyMaster")).toLongLong() != 1)
@@ -192,25 +216,32 @@ TransferContents check(Connection& db)
     if (contents.kind.tables.isEmpty())
         refuse(QStringLiteral("its report is of the unknown kind '%1'").arg(contents.shiftto));
 
+    // What the file holds first: each table with its columns, then each one's count of rows,
+    // then their values.
     const SchemaCatalog& catalog = catalogOf(contents.version);
+    QHash<QString, QStringList> fileColumns;
     for (const TransferTable& t : contents.kind.tables) {
         const auto found = tables.names.constFind(t.name.toCaseFolded());
         if (found == tables.names.constEnd())
             refuse(QStringLiteral("it lacks the table %1").arg(t.name));
-        const QStringList fileColumns = tables.columnsOf(db, *found);
+        const QStringList columns = tables.columnsOf(*found);
         QStringList required;
         if (const SchemaTable* known = catalog.table(t.name))
             required = known->columns;
         else
             refuse(QStringLiteral("its table %1 is not one of its schema version %2").arg(t.name).arg(contents.version));
         for (const QString& column : required)
-            if (!fileColumns.contains(column, Qt::CaseInsensitive))
+            if (!columns.contains(column, Qt::CaseInsensitive))
                 refuse(QStringLiteral("its table %1 lacks the column %2").arg(t.name, column));
-        const qint64 rows = db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(TransferSql::inFile(t.name))).toLongLong();
-        if (rows > t.maxRows)
-            refuse(QStringLiteral("its table %1 holds %2 rows, more than a report has").arg(t.name).arg(rows));
+        fileColumns.insert(t.name, columns);
+    }
+    const QHash<QString, qint64> rows = rowCounts(db, contents.kind.tables);
+    for (const TransferTable& t : contents.kind.tables)
+        if (rows.value(t.name) > t.maxRows)
+            refuse(QStringLiteral("its table %1 holds %2 rows, more than a report has").arg(t.name).arg(rows.value(t.name)));
+    for (const TransferTable& t : contents.kind.tables) {
         if (t.imported || t.keysMapped || t.rows == TransferRows::Selected)
-            checkValues(db, t.name, fileColumns);
+            checkValues(db, t.name, fileColumns.value(t.name));
         if (t.keysMapped)
             checkKeysUnique(db, t.name, t.rowKey);
     }

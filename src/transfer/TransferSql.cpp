@@ -1,5 +1,6 @@
 #include "transfer/TransferSql.h"
 
+#include "platform/db/Connection.h"
 #include "platform/db/TableInfo.h"
 #include "transfer/TransferFile.h"
 
@@ -41,6 +42,27 @@ QString createInFile(const QString& name, const TableInfo& table)
         columns << (quoted(c.name) + (type.isEmpty() ? QString() : QLatin1Char(' ') + type));
     }
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(inFile(name), columns.join(QStringLiteral(", ")));
+}
+
+void createOutsideMain(Connection& db, const QString& sql)
+{
+    QSqlQuery q = db.query(sql);
+    q.finish();
+}
+
+FileColumns fileColumns(Connection& db)
+{
+    QSqlQuery q = db.query(QStringLiteral("SELECT m.name, c.name, c.hidden FROM xfer.sqlite_master AS m "
+                                          "JOIN pragma_table_xinfo(m.name, 'xfer') AS c WHERE m.type = 'table' "
+                                          "ORDER BY m.name, c.cid"));
+    FileColumns result;
+    while (q.next()) {
+        const QString table = q.value(0).toString().toCaseFolded();
+        if (q.value(2).toInt() != 0 && !result.computed.contains(table))
+            result.computed.insert(table, q.value(1).toString());
+        result.columns[table] << q.value(1).toString();
+    }
+    return result;
 }
 
 } // namespace vesk::TransferSql
