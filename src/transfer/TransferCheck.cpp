@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
 #include "platform/db/SchemaCatalog.h"
+#include "platform/db/SqliteHandle.h"
 #include "transfer/AttachedFile.h"
 #include "transfer/TransferFile.h"
 #include "transfer/TransferKinds.h"
@@ -11,7 +12,11 @@
 
 #include <QHash>
 #include <QMutex>
+#include <cmath>
+#include <limits>
 #include <memory>
+
+#include <sqlite3.h>
 
 namespace vesk {
 
@@ -68,36 +73,126 @@ FileTables fileTables(Connection& db)
     return tables;
 }
 
+// What xfer_fits(value, test, limit) asks of a value besides Null.
+enum class Fits { Whole32, Whole64, YesNo, Single, Double, Date, Text, Any };
+
+// The characters of a text as SQLite's length() counts them.
+qint64 charactersOf(const unsigned char* z)
+{
+    qint64 n = 0;
+    while (*z) {
+        ++n;
+        if (*(z++) >= 0xc0)
+            while ((*z & 0xc0) == 0x80)
+                ++z;
+    }
+    return n;
+}
+
+bool isDigit(unsigned char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// "2024-03-12", and a time after it at most.
+bool isStoredDate(const unsigned char* z)
+{
+    const qint64 length = charactersOf(z);
+    if (length < 10 || length > 19)
+        return false;
+    for (int i = 0; i < 10; ++i)
+        if (i == 4 || i == 7 ? z[i] != '-' : !isDigit(z[i]))
+            return false;
+    return true;
+}
+
+bool fits(sqlite3_value* v, Fits test, qint64 limit)
+{
+    const int type = sqlite3_value_type(v);
+    if (type == SQLITE_NULL)
+        return true;
+    const bool whole = type == SQLITE_INTEGER;
+    switch (test) {
+    case Fits::Whole32:
+        return whole && sqlite3_value_int64(v) >= std::numeric_limits<qint32>::min()
+            && sqlite3_value_int64(v) <= std::numeric_limits<qint32>::max();
+    case Fits::Whole64:
+        return whole;
+    case Fits::YesNo:
+        return whole && (sqlite3_value_int64(v) == 0 || sqlite3_value_int64(v) == 1);
+    case Fits::Single:
+        return whole || (type == SQLITE_FLOAT && std::fabs(sqlite3_value_double(v)) <= 3.4028234e38);
+    case Fits::Double:
+        return whole || type == SQLITE_FLOAT;
+    case Fits::Date:
+        return type == SQLITE_TEXT && isStoredDate(sqlite3_value_text(v));
+    case Fits::Text:
+        return type == SQLITE_TEXT && charactersOf(sqlite3_value_text(v)) <= limit;
+    case Fits::Any:
+        if (type == SQLITE_TEXT)
+            return charactersOf(sqlite3_value_text(v)) <= limit;
+        return type != SQLITE_BLOB || sqlite3_value_bytes(v) <= limit;
+    }
+    return false;
+}
+
+void fitsFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    sqlite3_result_int(ctx, fits(argv[0], Fits(sqlite3_value_int(argv[1])), sqlite3_value_int64(argv[2])) ? 1 : 0);
+}
+
+// Makes xfer_fits() known to the connection, once: one call per value instead of SQL's
+// typeof, length and comparisons keeps the check of a long report short.
+void installFits(Connection& db)
+{
+    sqlite3* handle = sqliteHandleOf(db.database());
+    sqlite3_stmt* probe = nullptr;
+    const bool known = sqlite3_prepare_v2(handle, "SELECT xfer_fits(NULL, 0, 0)", -1, &probe, nullptr) == SQLITE_OK;
+    sqlite3_finalize(probe);
+    if (known)
+        return;
+    if (sqlite3_create_function_v2(handle, "xfer_fits", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY, nullptr,
+                                   fitsFunction, nullptr, nullptr, nullptr)
+        != SQLITE_OK)
+        throw VeskError(ErrNo::ProviderError, QStringLiteral("The check of a transfer file could not be prepared: %1")
+                                                  .arg(QString::fromUtf8(sqlite3_errmsg(handle))));
+}
+
 // The condition a value of the local column meets.
 QString valueCondition(const ColumnInfo& c)
 {
-    const QString v = QStringLiteral("x.") + TransferSql::quoted(c.name);
-    const QString isNull = v + QStringLiteral(" IS NULL OR ");
-    const QString text = QStringLiteral("(typeof(%1) = 'text' AND length(%1) <= %2)");
+    Fits test = Fits::Any;
+    qint64 limit = 0;
     switch (c.kind) {
     case ColumnKind::Integer:
-        if (c.rowidAlias)
-            return isNull + QStringLiteral("typeof(%1) = 'integer'").arg(v);
-        return isNull + QStringLiteral("(typeof(%1) = 'integer' AND %1 BETWEEN -2147483648 AND 2147483647)").arg(v);
+        test = c.rowidAlias ? Fits::Whole64 : Fits::Whole32;
+        break;
     case ColumnKind::Boolean:
-        return isNull + QStringLiteral("(typeof(%1) = 'integer' AND %1 IN (0, 1))").arg(v);
+        test = Fits::YesNo;
+        break;
     case ColumnKind::Single:
-        return isNull + QStringLiteral("(typeof(%1) IN ('integer', 'real') AND abs(%1) <= 3.4028234e38)").arg(v);
+        test = Fits::Single;
+        break;
     case ColumnKind::Double:
-        return isNull + QStringLiteral("typeof(%1) IN ('integer', 'real')").arg(v);
+        test = Fits::Double;
+        break;
     case ColumnKind::Date:
-        return isNull + QStringLiteral("(typeof(%1) = 'text' AND length(%1) BETWEEN 10 AND 19 AND "
-                                       "%1 GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*')")
-                            .arg(v);
+        test = Fits::Date;
+        break;
     case ColumnKind::Text:
-        return isNull + text.arg(v).arg(c.maxLength > 0 ? c.maxLength : LongestText);
+        test = Fits::Text;
+        limit = c.maxLength > 0 ? c.maxLength : LongestText;
+        break;
     case ColumnKind::Memo:
-        return isNull + text.arg(v).arg(LongestText);
+        test = Fits::Text;
+        limit = LongestText;
+        break;
     case ColumnKind::Blob:
     case ColumnKind::Other:
+        limit = LongestText;
         break;
     }
-    return isNull + QStringLiteral("length(%1) <= %2").arg(v).arg(LongestText);
+    return QStringLiteral("xfer_fits(x.%1, %2, %3)").arg(TransferSql::quoted(c.name)).arg(int(test)).arg(limit);
 }
 
 QString kindOfValue(const ColumnInfo& c)
@@ -128,7 +223,7 @@ void checkValues(Connection& db, const QString& table, const QStringList& fileCo
         const ColumnInfo& c = local.column(i);
         if (!fileColumns.contains(c.name, Qt::CaseInsensitive))
             continue;
-        conditions << QLatin1Char('(') + valueCondition(c) + QLatin1Char(')');
+        conditions << valueCondition(c);
         checked << &c;
     }
     if (conditions.isEmpty())
@@ -180,6 +275,7 @@ namespace TransferCheck {
 
 TransferContents check(Connection& db)
 {
+    installFits(db);
     QString findings;
     try {
         findings = db.scalar(QStringLiteral("PRAGMA xfer.quick_check(1)")).toString();

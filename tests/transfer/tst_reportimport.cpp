@@ -207,6 +207,14 @@ private Q_SLOTS:
                                           << "Assessment.Estimated holds a value that is not a number";
         QTest::newRow("text too long") << QStringList{"UPDATE FinalBillcheck SET PartLabour = printf('%.200c', 'x')"}
                                        << "FinalBillcheck.PartLabour holds a value that is not a text of at most";
+        QTest::newRow("not a date") << QStringList{"UPDATE PolicyMaster SET ReportDate = '12/03/2024'"}
+                                    << "PolicyMaster.ReportDate holds a value that is not a date";
+        QTest::newRow("not a yes or no") << QStringList{"UPDATE Assessment SET DELITM = 2"}
+                                         << "Assessment.DELITM holds a value that is not a yes or no";
+        QTest::newRow("beyond single precision") << QStringList{"UPDATE Assessment SET Estimated = 1e300"}
+                                                 << "Assessment.Estimated holds a value that is not a number";
+        QTest::newRow("bytes in a memo") << QStringList{"UPDATE Assessment SET Description = x'00ff'"}
+                                         << "Assessment.Description holds a value that is not a text";
         QTest::newRow("64-bit number") << QStringList{"UPDATE LossAssess SET LossId = 5000000000"}
                                        << "LossAssess.LossId holds a value that is not a whole number of 32 bits";
         QTest::newRow("two lines of one number") << QStringList{"UPDATE Assessment SET Auttran = 3"}
@@ -231,6 +239,18 @@ private Q_SLOTS:
         const QString before = transferfiles::rowCounts(*m_local);
         QVERIFY_VESK_ERROR_SAYING(importInto(*m_local, file, localMasters), ErrNo::UnrecognizedFormat, said);
         QCOMPARE(transferfiles::rowCounts(*m_local), before);
+    }
+
+    void aTextIsMeasuredInLettersNotBytes()
+    {
+        const QString file = m_out.filePath("letters.mdb");
+        transferfiles::Exported from = transferfiles::exportReport(TransferKinds::motorFinal(), 1, file);
+        // Ten letters, thirty bytes, in a column of ten.
+        const QString tenLetters = QString::fromUtf8("\u0916\u0930\u094D\u091A\u0915\u0941\u0932\u0926\u0938\u0930");
+        test::execOnFile(file, {QStringLiteral("UPDATE Assessment SET EQty = '%1'").arg(tenLetters)});
+        openLocal();
+        QCOMPARE(importInto(*m_local, file, localMasters).transactionno, 41);
+        QCOMPARE(rowsOf(*m_local, "SELECT DISTINCT EQty FROM Assessment WHERE Transactionno = 41"), QStringList{tenLetters});
     }
 
     void aFailedCopyRollsEverythingBack()
