@@ -1,6 +1,7 @@
 #include "transfer/TransferSql.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/FastQuery.h"
 #include "platform/db/TableInfo.h"
 #include "transfer/TransferFile.h"
 
@@ -52,15 +53,15 @@ void createOutsideMain(Connection& db, const QString& sql)
 
 FileColumns fileColumns(Connection& db)
 {
-    QSqlQuery q = db.query(QStringLiteral("SELECT m.name, c.name, c.hidden FROM xfer.sqlite_master AS m "
-                                          "JOIN pragma_table_xinfo(m.name, 'xfer') AS c WHERE m.type = 'table' "
-                                          "ORDER BY m.name, c.cid"));
+    FastQuery q(db, QStringLiteral("SELECT m.name, c.name, c.hidden FROM xfer.sqlite_master AS m "
+                                   "JOIN pragma_table_xinfo(m.name, 'xfer') AS c WHERE m.type = 'table' "
+                                   "ORDER BY m.name, c.cid"));
     FileColumns result;
     while (q.next()) {
-        const QString table = q.value(0).toString().toCaseFolded();
-        if (q.value(2).toInt() != 0 && !result.computed.contains(table))
-            result.computed.insert(table, q.value(1).toString());
-        result.columns[table] << q.value(1).toString();
+        const QString table = q.text(0).toCaseFolded();
+        if (q.text(2) != QLatin1String("0") && !result.computed.contains(table))
+            result.computed.insert(table, q.text(1));
+        result.columns[table] << q.text(1);
     }
     return result;
 }
