@@ -27,16 +27,19 @@ QString folderOf(const QString& path)
 void copyTemplate(const QString& work)
 {
     const QString source = TransferFile::templatePath();
-    if (!QFileInfo(source).isFile())
+    QFile from(source);
+    if (!QFileInfo(source).isFile() || !from.open(QIODevice::ReadOnly))
         throw VeskError(ErrNo::FileNotFound,
                         QStringLiteral("The empty transfer file '%1' is missing; it ships with the program.")
                             .arg(QDir::toNativeSeparators(source)));
+    const QByteArray bytes = from.readAll();
     QFile::remove(work);
-    QFile from(source);
-    if (!from.copy(work))
+    QFile to(work);
+    if (!to.open(QIODevice::WriteOnly | QIODevice::NewOnly) || to.write(bytes) != bytes.size() || !to.flush())
         throw VeskError(ErrNo::PathFileAccessError,
                         QStringLiteral("The transfer file could not be made in the folder '%1': %2")
-                            .arg(folderOf(work), from.errorString()));
+                            .arg(folderOf(work), to.errorString()));
+    to.close();
     QFile::setPermissions(work, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
@@ -59,19 +62,41 @@ QString selection(const TransferTable& t, const QString& kindCode, QVariantList&
     return {};
 }
 
-void writeTable(Connection& db, const TransferTable& t, const QString& kindCode, qint32 transactionno)
+// The table's rows of the report: the statement and its values.
+struct TableCopy
 {
-    const TableInfo info = db.tableInfo(t.name); // a copy: the statements below make the connection forget it
+    QString sql;
+    QVariantList values;
+};
+
+TableCopy tableCopy(const TransferTable& t, const TableInfo& info, const QString& kindCode, qint32 transactionno)
+{
     QStringList columns;
     for (int i = 0; i < info.columnCount(); ++i)
         columns << info.column(i).name;
-    db.execute(TransferSql::createInFile(t.name, info));
-    QVariantList values;
-    const QString where = selection(t, kindCode, values, transactionno);
+    TableCopy copy;
+    const QString where = selection(t, kindCode, copy.values, transactionno);
     const QString list = TransferSql::columnList(columns);
-    db.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3%4")
-                   .arg(TransferSql::inFile(t.name), list, TransferSql::inMain(t.name), where),
-               values);
+    copy.sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3%4")
+                   .arg(TransferSql::inFile(t.name), list, TransferSql::inMain(t.name), where);
+    return copy;
+}
+
+// Every table of the kind made in the file first, then each one's rows copied.
+void writeTables(Connection& db, const TransferKind& kind, qint32 transactionno, const Progress& progress)
+{
+    QList<TableCopy> copies;
+    for (const TransferTable& t : kind.tables) {
+        const TableInfo& info = db.tableInfo(t.name);
+        TransferSql::createOutsideMain(db, TransferSql::createInFile(t.name, info));
+        copies << tableCopy(t, info, kind.kindCode, transactionno);
+    }
+    const int total = int(copies.size());
+    for (int i = 0; i < total; ++i) {
+        db.execute(copies.at(i).sql, copies.at(i).values);
+        if (progress)
+            progress(i + 1, total);
+    }
 }
 
 struct Flags
@@ -122,15 +147,12 @@ void write(Connection& db, const TransferKind& kind, qint32 transactionno, const
             throw VeskError(ErrNo::UnrecognizedFormat,
                             QStringLiteral("'%1' is not the program's empty transfer file.")
                                 .arg(QDir::toNativeSeparators(TransferFile::templatePath())));
+        // A failed export deletes the work file, so its journal need not outlive a transaction.
+        db.execute(QStringLiteral("PRAGMA xfer.journal_mode = MEMORY"));
         // The file's rows first, in a transaction of their own: with the database in WAL mode a
         // transaction over both files would not be atomic as a whole.
         Transaction copy(db);
-        const int total = int(kind.tables.size());
-        for (int i = 0; i < total; ++i) {
-            writeTable(db, kind.tables.at(i), kind.kindCode, transactionno);
-            if (progress)
-                progress(i + 1, total);
-        }
+        writeTables(db, kind, transactionno, progress);
         // The report as it is marked below: a first export gives it its ExportId.
         db.execute(QStringLiteral("UPDATE xfer.PolicyMaster SET ExportId = Transactionno WHERE IsExported = 0"));
         // The schema version the file's columns are those of; the program's own number.

@@ -25,15 +25,6 @@ struct Target
     QVariant closed;     // the local report's, on update
 };
 
-QStringList fileColumnsOf(Connection& db, const QString& table)
-{
-    QSqlQuery q = db.query(QStringLiteral("SELECT name FROM pragma_table_info(?, 'xfer')"), {table});
-    QStringList columns;
-    while (q.next())
-        columns << q.value(0).toString();
-    return columns;
-}
-
 const TransferColumnLink* linkOf(const TransferTable& t, const QString& column)
 {
     for (const TransferColumnLink& l : t.links)
@@ -55,11 +46,10 @@ struct Copy
     QVariantList bound;
 };
 
-Copy copyOf(Connection& db, const TransferKind& kind, const TransferTable& t, const ImportChoice& choice,
-            const Target& target)
+Copy copyOf(Connection& db, const TransferKind& kind, const TransferTable& t, const QStringList& fileColumns,
+            const ImportChoice& choice, const Target& target)
 {
     const TableInfo& local = db.tableInfo(t.name);
-    const QStringList fileColumns = fileColumnsOf(db, t.name);
     const QString folderName = kind.photoPrefix.isEmpty() ? QString() : PhotoFolderName(kind.photoPrefix, target.transactionno);
     Copy copy;
     for (int i = 0; i < local.columnCount(); ++i) {
@@ -138,8 +128,8 @@ Copy copyOf(Connection& db, const TransferKind& kind, const TransferTable& t, co
     return copy;
 }
 
-void copyTable(Connection& db, const TransferKind& kind, const TransferTable& t, const ImportChoice& choice,
-               const Target& target)
+void copyTable(Connection& db, const TransferKind& kind, const TransferTable& t, const QStringList& fileColumns,
+               const ImportChoice& choice, const Target& target)
 {
     if (t.keysMapped) {
         // New row numbers after every number the local table has used, in the file's order.
@@ -153,7 +143,7 @@ void copyTable(Connection& db, const TransferKind& kind, const TransferTable& t,
                        .arg(KeyMap, k, TransferSql::inFile(t.name)),
                    {t.name, used});
     }
-    const Copy copy = copyOf(db, kind, t, choice, target);
+    const Copy copy = copyOf(db, kind, t, fileColumns, choice, target);
     db.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 AS x ORDER BY x.rowid")
                    .arg(TransferSql::inMain(t.name), TransferSql::columnList(copy.columns),
                         copy.values.join(QStringLiteral(", ")), TransferSql::inFile(t.name)),
@@ -188,8 +178,10 @@ void mergeHeadings(Connection& db, const TransferKind& kind)
 
 void prepareKeyMap(Connection& db)
 {
-    db.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS xfer_keys (link TEXT, old INTEGER, new INTEGER)"));
-    db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS temp.xfer_keys_old ON xfer_keys (link, old)"));
+    if (db.scalar(QStringLiteral("SELECT count(*) FROM temp.sqlite_master WHERE name = 'xfer_keys'")).toInt() == 0) {
+        TransferSql::createOutsideMain(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS xfer_keys (link TEXT, old INTEGER, new INTEGER)"));
+        TransferSql::createOutsideMain(db, QStringLiteral("CREATE INDEX IF NOT EXISTS temp.xfer_keys_old ON xfer_keys (link, old)"));
+    }
     db.execute(QStringLiteral("DELETE FROM %1").arg(KeyMap));
 }
 
@@ -232,11 +224,12 @@ ImportResult copyReport(Connection& db, const TransferKind& kind, const ImportCh
     result.transactionno = target.transactionno;
     prepareKeyMap(db);
     mergeHeadings(db, kind);
+    const TransferSql::FileColumns fileColumns = TransferSql::fileColumns(db);
     const int total = int(kind.tables.size());
     for (int i = 0; i < total; ++i) {
         const TransferTable& t = kind.tables.at(i);
         if (t.imported)
-            copyTable(db, kind, t, choice, target);
+            copyTable(db, kind, t, fileColumns.of(t.name), choice, target);
         if (progress)
             progress(i + 1, total);
     }

@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
 #include "platform/db/SchemaCatalog.h"
+#include "platform/db/SqliteHandle.h"
 #include "transfer/AttachedFile.h"
 #include "transfer/TransferFile.h"
 #include "transfer/TransferKinds.h"
@@ -11,7 +12,11 @@
 
 #include <QHash>
 #include <QMutex>
+#include <cmath>
+#include <limits>
 #include <memory>
+
+#include <sqlite3.h>
 
 namespace vesk {
 
@@ -40,16 +45,14 @@ const SchemaCatalog& catalogOf(int version)
 struct FileTables
 {
     QHash<QString, QString> names; // folded name -> name
-    QStringList columnsOf(Connection& db, const QString& table) const
+    TransferSql::FileColumns columns;
+    QStringList columnsOf(const QString& table) const
     {
-        QSqlQuery q = db.query(QStringLiteral("SELECT name, hidden FROM pragma_table_xinfo(?, 'xfer')"), {table});
-        QStringList columns;
-        while (q.next()) {
-            if (q.value(1).toInt() != 0)
-                refuse(QStringLiteral("its table %1 has a computed column %2").arg(table, q.value(0).toString()));
-            columns << q.value(0).toString();
-        }
-        return columns;
+        const QString folded = table.toCaseFolded();
+        const auto computed = columns.computed.constFind(folded);
+        if (computed != columns.computed.cend())
+            refuse(QStringLiteral("its table %1 has a computed column %2").arg(table, *computed));
+        return columns.columns.value(folded);
     }
 };
 
@@ -65,39 +68,131 @@ FileTables fileTables(Connection& db)
             refuse(QStringLiteral("it holds the %1 %2, which a transfer file never holds").arg(type, name));
         tables.names.insert(name.toCaseFolded(), name);
     }
+    q.finish();
+    tables.columns = TransferSql::fileColumns(db);
     return tables;
+}
+
+// What xfer_fits(value, test, limit) asks of a value besides Null.
+enum class Fits { Whole32, Whole64, YesNo, Single, Double, Date, Text, Any };
+
+// The characters of a text as SQLite's length() counts them.
+qint64 charactersOf(const unsigned char* z)
+{
+    qint64 n = 0;
+    while (*z) {
+        ++n;
+        if (*(z++) >= 0xc0)
+            while ((*z & 0xc0) == 0x80)
+                ++z;
+    }
+    return n;
+}
+
+bool isDigit(unsigned char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// "2024-03-12", and a time after it at most.
+bool isStoredDate(const unsigned char* z)
+{
+    const qint64 length = charactersOf(z);
+    if (length < 10 || length > 19)
+        return false;
+    for (int i = 0; i < 10; ++i)
+        if (i == 4 || i == 7 ? z[i] != '-' : !isDigit(z[i]))
+            return false;
+    return true;
+}
+
+bool fits(sqlite3_value* v, Fits test, qint64 limit)
+{
+    const int type = sqlite3_value_type(v);
+    if (type == SQLITE_NULL)
+        return true;
+    const bool whole = type == SQLITE_INTEGER;
+    switch (test) {
+    case Fits::Whole32:
+        return whole && sqlite3_value_int64(v) >= std::numeric_limits<qint32>::min()
+            && sqlite3_value_int64(v) <= std::numeric_limits<qint32>::max();
+    case Fits::Whole64:
+        return whole;
+    case Fits::YesNo:
+        return whole && (sqlite3_value_int64(v) == 0 || sqlite3_value_int64(v) == 1);
+    case Fits::Single:
+        return whole || (type == SQLITE_FLOAT && std::fabs(sqlite3_value_double(v)) <= 3.4028234e38);
+    case Fits::Double:
+        return whole || type == SQLITE_FLOAT;
+    case Fits::Date:
+        return type == SQLITE_TEXT && isStoredDate(sqlite3_value_text(v));
+    case Fits::Text:
+        return type == SQLITE_TEXT && charactersOf(sqlite3_value_text(v)) <= limit;
+    case Fits::Any:
+        if (type == SQLITE_TEXT)
+            return charactersOf(sqlite3_value_text(v)) <= limit;
+        return type != SQLITE_BLOB || sqlite3_value_bytes(v) <= limit;
+    }
+    return false;
+}
+
+void fitsFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    sqlite3_result_int(ctx, fits(argv[0], Fits(sqlite3_value_int(argv[1])), sqlite3_value_int64(argv[2])) ? 1 : 0);
+}
+
+// Makes xfer_fits() known to the connection, once: one call per value instead of SQL's
+// typeof, length and comparisons keeps the check of a long report short.
+void installFits(Connection& db)
+{
+    sqlite3* handle = sqliteHandleOf(db.database());
+    sqlite3_stmt* probe = nullptr;
+    const bool known = sqlite3_prepare_v2(handle, "SELECT xfer_fits(NULL, 0, 0)", -1, &probe, nullptr) == SQLITE_OK;
+    sqlite3_finalize(probe);
+    if (known)
+        return;
+    if (sqlite3_create_function_v2(handle, "xfer_fits", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY, nullptr,
+                                   fitsFunction, nullptr, nullptr, nullptr)
+        != SQLITE_OK)
+        throw VeskError(ErrNo::ProviderError, QStringLiteral("The check of a transfer file could not be prepared: %1")
+                                                  .arg(QString::fromUtf8(sqlite3_errmsg(handle))));
 }
 
 // The condition a value of the local column meets.
 QString valueCondition(const ColumnInfo& c)
 {
-    const QString v = QStringLiteral("x.") + TransferSql::quoted(c.name);
-    const QString isNull = v + QStringLiteral(" IS NULL OR ");
-    const QString text = QStringLiteral("(typeof(%1) = 'text' AND length(%1) <= %2)");
+    Fits test = Fits::Any;
+    qint64 limit = 0;
     switch (c.kind) {
     case ColumnKind::Integer:
-        if (c.rowidAlias)
-            return isNull + QStringLiteral("typeof(%1) = 'integer'").arg(v);
-        return isNull + QStringLiteral("(typeof(%1) = 'integer' AND %1 BETWEEN -2147483648 AND 2147483647)").arg(v);
+        test = c.rowidAlias ? Fits::Whole64 : Fits::Whole32;
+        break;
     case ColumnKind::Boolean:
-        return isNull + QStringLiteral("(typeof(%1) = 'integer' AND %1 IN (0, 1))").arg(v);
+        test = Fits::YesNo;
+        break;
     case ColumnKind::Single:
-        return isNull + QStringLiteral("(typeof(%1) IN ('integer', 'real') AND abs(%1) <= 3.4028234e38)").arg(v);
+        test = Fits::Single;
+        break;
     case ColumnKind::Double:
-        return isNull + QStringLiteral("typeof(%1) IN ('integer', 'real')").arg(v);
+        test = Fits::Double;
+        break;
     case ColumnKind::Date:
-        return isNull + QStringLiteral("(typeof(%1) = 'text' AND length(%1) BETWEEN 10 AND 19 AND "
-                                       "%1 GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*')")
-                            .arg(v);
+        test = Fits::Date;
+        break;
     case ColumnKind::Text:
-        return isNull + text.arg(v).arg(c.maxLength > 0 ? c.maxLength : LongestText);
+        test = Fits::Text;
+        limit = c.maxLength > 0 ? c.maxLength : LongestText;
+        break;
     case ColumnKind::Memo:
-        return isNull + text.arg(v).arg(LongestText);
+        test = Fits::Text;
+        limit = LongestText;
+        break;
     case ColumnKind::Blob:
     case ColumnKind::Other:
+        limit = LongestText;
         break;
     }
-    return isNull + QStringLiteral("length(%1) <= %2").arg(v).arg(LongestText);
+    return QStringLiteral("xfer_fits(x.%1, %2, %3)").arg(TransferSql::quoted(c.name)).arg(int(test)).arg(limit);
 }
 
 QString kindOfValue(const ColumnInfo& c)
@@ -123,23 +218,47 @@ void checkValues(Connection& db, const QString& table, const QStringList& fileCo
 {
     const TableInfo& local = db.tableInfo(table);
     QList<const ColumnInfo*> checked;
-    QStringList cases;
+    QStringList conditions;
     for (int i = 0; i < local.columnCount(); ++i) {
         const ColumnInfo& c = local.column(i);
         if (!fileColumns.contains(c.name, Qt::CaseInsensitive))
             continue;
-        cases << QStringLiteral("WHEN NOT (%1) THEN %2").arg(valueCondition(c)).arg(checked.size());
+        conditions << valueCondition(c);
         checked << &c;
     }
-    if (cases.isEmpty())
+    if (conditions.isEmpty())
         return;
+    // Whether any row fails; only then which column.
+    const QString file = TransferSql::inFile(table);
+    const QString anyBad = QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 AS x WHERE NOT (%2))")
+                               .arg(file, conditions.join(QStringLiteral(" AND ")));
+    if (db.scalar(anyBad).toInt() == 0)
+        return;
+    QStringList cases;
+    for (qsizetype i = 0; i < conditions.size(); ++i)
+        cases << QStringLiteral("WHEN NOT %1 THEN %2").arg(conditions.at(i)).arg(i);
     const QString sql = QStringLiteral("SELECT bad FROM (SELECT CASE %1 END AS bad FROM %2 AS x) WHERE bad IS NOT NULL LIMIT 1")
-                            .arg(cases.join(QLatin1Char(' ')), TransferSql::inFile(table));
+                            .arg(cases.join(QLatin1Char(' ')), file);
     const QVariant bad = db.scalar(sql);
     if (!bad.isNull()) {
         const ColumnInfo& c = *checked.at(bad.toInt());
         refuse(QStringLiteral("its column %1.%2 holds a value that is not %3").arg(table, c.name, kindOfValue(c)));
     }
+}
+
+// The rows of each table, counted in one statement.
+QHash<QString, qint64> rowCounts(Connection& db, const QList<TransferTable>& tables)
+{
+    QStringList counts;
+    for (const TransferTable& t : tables)
+        counts << QStringLiteral("(SELECT count(*) FROM %1)").arg(TransferSql::inFile(t.name));
+    QSqlQuery q = db.query(QStringLiteral("SELECT ") + counts.join(QStringLiteral(", ")));
+    QHash<QString, qint64> result;
+    if (q.next())
+        for (qsizetype i = 0; i < tables.size(); ++i)
+            result.insert(tables.at(i).name, q.value(int(i)).toLongLong());
+    q.finish();
+    return result;
 }
 
 void checkKeysUnique(Connection& db, const QString& table, const QString& key)
@@ -156,6 +275,7 @@ namespace TransferCheck {
 
 TransferContents check(Connection& db)
 {
+    installFits(db);
     QString findings;
     try {
         findings = db.scalar(QStringLiteral("PRAGMA xfer.quick_check(1)")).toString();
@@ -179,7 +299,7 @@ TransferContents check(Connection& db)
     const FileTables tables = fileTables(db);
     if (!tables.names.contains(QStringLiteral("policymaster")))
         refuse(QStringLiteral("it lacks the table PolicyMaster"));
-    const QStringList policyColumns = tables.columnsOf(db, QStringLiteral("PolicyMaster"));
+    const QStringList policyColumns = tables.columnsOf(QStringLiteral("PolicyMaster"));
     if (!policyColumns.contains(QStringLiteral("Shiftto"), Qt::CaseInsensitive))
         refuse(QStringLiteral("its table PolicyMaster lacks the column Shiftto"));
     if (db.scalar(QStringLiteral("SELECT count(*) FROM xfer.PolicyMaster")).toLongLong() != 1)
@@ -192,25 +312,32 @@ TransferContents check(Connection& db)
     if (contents.kind.tables.isEmpty())
         refuse(QStringLiteral("its report is of the unknown kind '%1'").arg(contents.shiftto));
 
+    // What the file holds first: each table with its columns, then each one's count of rows,
+    // then their values.
     const SchemaCatalog& catalog = catalogOf(contents.version);
+    QHash<QString, QStringList> fileColumns;
     for (const TransferTable& t : contents.kind.tables) {
         const auto found = tables.names.constFind(t.name.toCaseFolded());
         if (found == tables.names.constEnd())
             refuse(QStringLiteral("it lacks the table %1").arg(t.name));
-        const QStringList fileColumns = tables.columnsOf(db, *found);
+        const QStringList columns = tables.columnsOf(*found);
         QStringList required;
         if (const SchemaTable* known = catalog.table(t.name))
             required = known->columns;
         else
             refuse(QStringLiteral("its table %1 is not one of its schema version %2").arg(t.name).arg(contents.version));
         for (const QString& column : required)
-            if (!fileColumns.contains(column, Qt::CaseInsensitive))
+            if (!columns.contains(column, Qt::CaseInsensitive))
                 refuse(QStringLiteral("its table %1 lacks the column %2").arg(t.name, column));
-        const qint64 rows = db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(TransferSql::inFile(t.name))).toLongLong();
-        if (rows > t.maxRows)
-            refuse(QStringLiteral("its table %1 holds %2 rows, more than a report has").arg(t.name).arg(rows));
+        fileColumns.insert(t.name, columns);
+    }
+    const QHash<QString, qint64> rows = rowCounts(db, contents.kind.tables);
+    for (const TransferTable& t : contents.kind.tables)
+        if (rows.value(t.name) > t.maxRows)
+            refuse(QStringLiteral("its table %1 holds %2 rows, more than a report has").arg(t.name).arg(rows.value(t.name)));
+    for (const TransferTable& t : contents.kind.tables) {
         if (t.imported || t.keysMapped || t.rows == TransferRows::Selected)
-            checkValues(db, t.name, fileColumns);
+            checkValues(db, t.name, fileColumns.value(t.name));
         if (t.keysMapped)
             checkKeysUnique(db, t.name, t.rowKey);
     }

@@ -1,5 +1,7 @@
 #include "transfer/TransferSql.h"
 
+#include "platform/db/Connection.h"
+#include "platform/db/FastQuery.h"
 #include "platform/db/TableInfo.h"
 #include "transfer/TransferFile.h"
 
@@ -41,6 +43,27 @@ QString createInFile(const QString& name, const TableInfo& table)
         columns << (quoted(c.name) + (type.isEmpty() ? QString() : QLatin1Char(' ') + type));
     }
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(inFile(name), columns.join(QStringLiteral(", ")));
+}
+
+void createOutsideMain(Connection& db, const QString& sql)
+{
+    QSqlQuery q = db.query(sql);
+    q.finish();
+}
+
+FileColumns fileColumns(Connection& db)
+{
+    FastQuery q(db, QStringLiteral("SELECT m.name, c.name, c.hidden FROM xfer.sqlite_master AS m "
+                                   "JOIN pragma_table_xinfo(m.name, 'xfer') AS c WHERE m.type = 'table' "
+                                   "ORDER BY m.name, c.cid"));
+    FileColumns result;
+    while (q.next()) {
+        const QString table = q.text(0).toCaseFolded();
+        if (q.text(2) != QLatin1String("0") && !result.computed.contains(table))
+            result.computed.insert(table, q.text(1));
+        result.columns[table] << q.text(1);
+    }
+    return result;
 }
 
 } // namespace vesk::TransferSql

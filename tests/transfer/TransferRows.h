@@ -59,6 +59,17 @@ inline void add(const vesk::TransferKind& kind, qint32 transactionno, int policy
     auto& db = vesk::DbCon();
     vesk::Transaction tx;
     masters(masterCode);
+    // The kind's headings, which its narrative lines point at.
+    QList<QVariant> headingKeys;
+    for (const vesk::TransferTable& t : kind.tables) {
+        if (t.rows != vesk::TransferRows::OfKind)
+            continue;
+        for (int row = 0; row < lines; ++row) {
+            db.execute(QStringLiteral("INSERT INTO %1 (Heading, Shiftto, DefaSrno) VALUES (?, ?, ?)").arg(t.name),
+                       {QStringLiteral("Heading %1/%2").arg(transactionno).arg(row), kind.kindCode, row + 1});
+            headingKeys << db.scalar("SELECT last_insert_rowid()");
+        }
+    }
     QList<QVariant> assessmentKeys;
     for (const vesk::TransferTable& t : kind.tables) {
         if (t.rows != vesk::TransferRows::Report)
@@ -89,6 +100,8 @@ inline void add(const vesk::TransferKind& kind, qint32 transactionno, int policy
                     v = QVariant();
                 else if (n == "auttran" && !assessmentKeys.isEmpty())
                     v = assessmentKeys.at(row % assessmentKeys.size());
+                else if (n == "hedid" && !headingKeys.isEmpty())
+                    v = headingKeys.at(row % headingKeys.size());
                 else if (n == "taxtype")
                     v = row + 1;
                 else if (n == "pathname")

@@ -119,23 +119,40 @@ private Q_SLOTS:
 
     void aRoundTripGivesTheSameReport_data()
     {
-        QTest::addColumn<bool>("finalReport");
-        QTest::newRow("final") << true;
-        QTest::newRow("spot") << false;
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("policyCode");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("final") << "MOT" << 1 << "FINAL_41";
+        QTest::newRow("spot") << "SPO" << 2 << "SPOT_41";
+        QTest::newRow("re-inspection") << "RIN" << 3 << "REIN_41";
+        QTest::newRow("theft opinion") << "OPI" << 4 << "THEFT_41";
+        QTest::newRow("investigation") << "INV" << 5 << "INV_41";
+        QTest::newRow("miscellaneous") << "MIS" << 6 << "MIS_41";
+        QTest::newRow("engineering") << "ENG" << 7 << "ENG_41";
+        QTest::newRow("fire") << "FIR" << 8 << "FIR_41";
     }
     void aRoundTripGivesTheSameReport()
     {
-        QFETCH(bool, finalReport);
-        const TransferKind kind = finalReport ? TransferKinds::motorFinal() : TransferKinds::motorSpot();
+        QFETCH(QString, code);
+        QFETCH(int, policyCode);
+        QFETCH(QString, folder);
+        const TransferKind kind = TransferKinds::forShiftto(code);
         const QString file = m_out.filePath("round.mdb");
-        transferfiles::Exported from = transferfiles::exportReport(kind, finalReport ? 1 : 2, file);
+        transferfiles::Exported from = transferfiles::exportReport(kind, policyCode, file);
         openLocal();
         Connection& local = *m_local;
+        // A heading of the file's already here, under a number of its own.
+        const bool headings = kind.table("HeadingMaster");
+        if (headings)
+            local.execute("INSERT INTO HeadingMaster (HedId, Heading, Shiftto) VALUES (60, 'Heading 7/1', ?)", {code});
         Connection source;
         source.open(file);
-        const ImportResult added = importInto(local, file, localMasters);
+        const ImportChoice choice = kind.hasVehicle ? localMasters : ImportChoice{5, 5, 0, 0};
+        const ImportResult added = importInto(local, file, choice);
         QCOMPARE(added.transactionno, 41);
 
+        const QList<std::pair<QString, qint32>> masters{
+            {"Companycode", choice.company}, {"Branchautocode", choice.office}, {"Makeno", choice.make}, {"Modlno", choice.model}};
         for (const TransferTable& t : kind.tables) {
             if (!t.imported)
                 continue;
@@ -143,27 +160,34 @@ private Q_SLOTS:
             const QStringList exported = rowsOf(source, sql, {7});
             QVERIFY2(!exported.isEmpty(), qPrintable(t.name));
             QCOMPARE(rowsOf(local, sql, {41}), exported);
-            for (const char* master : {"Companycode", "Branchautocode", "Makeno", "Modlno"})
+            for (const auto& [master, chosen] : masters)
                 if (local.tableInfo(t.name).indexOf(master) >= 0)
                     QCOMPARE(rowsOf(local, QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3 = 41").arg(master, t.name, t.reportColumn)),
-                             QStringList{"5"});
+                             QStringList{QString::number(chosen)});
         }
-        const QString folder = finalReport ? "FINAL_41" : "SPOT_41";
         QCOMPARE(rowsOf(local, "SELECT DISTINCT Pathname FROM phototransaction WHERE Transactionno = 41"), QStringList{folder});
         QCOMPARE(rowsOf(local, "SELECT Reciptno, Photofolder, ExportId FROM PolicyMaster WHERE Transactionno = 41"),
                  QStringList{"0|\\" + folder + "|7"});
-        if (finalReport) {
+        if (kind.table("FinalBillcheck")) {
             // Each bill-check line points at the new key of the assessment line it pointed at.
             const QString pairs = "SELECT b.Description, a.Description FROM FinalBillcheck b JOIN Assessment a "
                                   "ON a.Auttran = b.Auttran WHERE b.Transactionno = ?";
             QCOMPARE(rowsOf(local, pairs, {41}), rowsOf(source, pairs, {7}));
             QCOMPARE(rowsOf(local, pairs, {41}).size(), 3);
         }
+        if (headings) {
+            // Each narrative line under the heading of its text: the local one, else one added.
+            const QString pairs = "SELECT t.Description, h.Heading, h.Shiftto FROM MachEleTran t JOIN HeadingMaster h "
+                                  "ON h.HedId = t.HedId WHERE t.Transactionno = ?";
+            QCOMPARE(rowsOf(local, pairs, {41}), rowsOf(source, pairs, {7}));
+            QCOMPARE(rowsOf(local, pairs, {41}).size(), 3);
+            QCOMPARE(rowsOf(local, "SELECT HedId FROM HeadingMaster WHERE Heading = 'Heading 7/1'"), QStringList{"60"});
+        }
 
         // Imported again against that report: its rows are replaced, its number and receipt kept.
         local.execute("UPDATE PolicyMaster SET Reciptno = 9, CloseReport = 1 WHERE Transactionno = 41");
         const QString before = transferfiles::rowCounts(local);
-        QCOMPARE(importInto(local, file, localMasters, 41).transactionno, 41);
+        QCOMPARE(importInto(local, file, choice, 41).transactionno, 41);
         QCOMPARE(transferfiles::rowCounts(local), before);
         QCOMPARE(rowsOf(local, "SELECT Reciptno, CloseReport FROM PolicyMaster WHERE Transactionno = 41"), QStringList{"9|1"});
         QCOMPARE(rowsOf(local, "SELECT Description FROM Assessment WHERE Transactionno = 40"), QStringList{"A local line"});
@@ -183,6 +207,14 @@ private Q_SLOTS:
                                           << "Assessment.Estimated holds a value that is not a number";
         QTest::newRow("text too long") << QStringList{"UPDATE FinalBillcheck SET PartLabour = printf('%.200c', 'x')"}
                                        << "FinalBillcheck.PartLabour holds a value that is not a text of at most";
+        QTest::newRow("not a date") << QStringList{"UPDATE PolicyMaster SET ReportDate = '12/03/2024'"}
+                                    << "PolicyMaster.ReportDate holds a value that is not a date";
+        QTest::newRow("not a yes or no") << QStringList{"UPDATE Assessment SET DELITM = 2"}
+                                         << "Assessment.DELITM holds a value that is not a yes or no";
+        QTest::newRow("beyond single precision") << QStringList{"UPDATE Assessment SET Estimated = 1e300"}
+                                                 << "Assessment.Estimated holds a value that is not a number";
+        QTest::newRow("bytes in a memo") << QStringList{"UPDATE Assessment SET Description = x'00ff'"}
+                                         << "Assessment.Description holds a value that is not a text";
         QTest::newRow("64-bit number") << QStringList{"UPDATE LossAssess SET LossId = 5000000000"}
                                        << "LossAssess.LossId holds a value that is not a whole number of 32 bits";
         QTest::newRow("two lines of one number") << QStringList{"UPDATE Assessment SET Auttran = 3"}
@@ -207,6 +239,18 @@ private Q_SLOTS:
         const QString before = transferfiles::rowCounts(*m_local);
         QVERIFY_VESK_ERROR_SAYING(importInto(*m_local, file, localMasters), ErrNo::UnrecognizedFormat, said);
         QCOMPARE(transferfiles::rowCounts(*m_local), before);
+    }
+
+    void aTextIsMeasuredInLettersNotBytes()
+    {
+        const QString file = m_out.filePath("letters.mdb");
+        transferfiles::Exported from = transferfiles::exportReport(TransferKinds::motorFinal(), 1, file);
+        // Ten letters, thirty bytes, in a column of ten.
+        const QString tenLetters = QString::fromUtf8("\u0916\u0930\u094D\u091A\u0915\u0941\u0932\u0926\u0938\u0930");
+        test::execOnFile(file, {QStringLiteral("UPDATE Assessment SET EQty = '%1'").arg(tenLetters)});
+        openLocal();
+        QCOMPARE(importInto(*m_local, file, localMasters).transactionno, 41);
+        QCOMPARE(rowsOf(*m_local, "SELECT DISTINCT EQty FROM Assessment WHERE Transactionno = 41"), QStringList{tenLetters});
     }
 
     void aFailedCopyRollsEverythingBack()
