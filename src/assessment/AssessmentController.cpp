@@ -297,6 +297,22 @@ void AssessmentController::Set_AssFindList()
     m_findFilling = false;
 }
 
+void AssessmentController::Set_AssFindEntry(qint64 auttran, const QString& shown)
+{
+    if (!m_c.find)
+        return;
+    const int index = m_c.find->findData(QVariant(auttran));
+    if (index < 0) {
+        Set_AssFindList();
+        return;
+    }
+    m_findFilling = true;
+    if (m_c.find->itemText(index) != shown)
+        m_c.find->setItemText(index, shown);
+    m_c.find->setCurrentIndex(-1);
+    m_findFilling = false;
+}
+
 void AssessmentController::findChosen(int index)
 {
     if (m_findFilling || m_host.isNewReport() || index < 0)
@@ -374,11 +390,14 @@ bool AssessmentController::Save_AssessmentRow(int row)
         return false;
     line.modlno = m_host.model();
     line.addedDum = m_addendum;
+    qint64 auttran = 0;
+    QVariant storedText;
     const bool stored = runGuarded(ErrorSink::shown(Rules::SaveErrorTitle, g.window(), QStringLiteral(":-")), [&] {
         LineTotalsCheck::check(m_host.transactionno(), line);
         if (!m_rsAssessment.isOpen())
             Open_Assessment();
-        const qint64 auttran = AssessmentStore::saveLine(m_rsAssessment, m_host.transactionno(), line);
+        auttran = AssessmentStore::saveLine(m_rsAssessment, m_host.transactionno(), line);
+        storedText = m_rsAssessment.value(QStringLiteral("PartLabour"));
         m_changedLines.append(auttran);
         Set_GroupMark(line.groupcode, row);
         if (line.auttran == 0) {
@@ -392,9 +411,12 @@ bool AssessmentController::Save_AssessmentRow(int row)
         m_host.saveHeading();
     });
     IsUpdating = false;
-    if (!stored)
+    if (stored) {
+        Set_AssFindEntry(auttran, storedText.isNull() ? QString() : storedText.toString());
+    } else {
         m_linesUnknown = true; // what the failed save left is read again in full
-    Set_AssFindList();
+        Set_AssFindList();
+    }
     return stored;
 }
 
@@ -590,7 +612,7 @@ void AssessmentController::Commit_AssessmentCell(int row)
         break;
     case Estimate:
         Save_AssessmentRow(row);
-        m_host.saveEstimateTotals();
+        m_host.estimateCommitted();
         if (g.isChecked(row, Del)) {
             // A line not allowed takes no assessed amount: on to the next line's particular.
             if (!Advance_OnAmount())

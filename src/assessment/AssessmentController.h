@@ -65,6 +65,9 @@ public:
     void writeMetalHeading();
     // The search list of the stored rows, and a jump to the row of a key.
     void Set_AssFindList();
+    // The entry of one row after its save, with the text stored; a row the list lacks
+    // fills the list again.
+    void Set_AssFindEntry(qint64 auttran, const QString& shown);
     void jumpToRow(qint64 auttran);
     // The lists of the Particular and Remark columns, following the option.
     void applyComboOption();

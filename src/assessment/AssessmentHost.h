@@ -27,6 +27,9 @@ public:
     virtual void saveHeading() = 0;
     // After a stored estimate: the estimate sums per group go into the report's record.
     virtual void saveEstimateTotals() = 0;
+    // After a cell commit stored an estimate: the same, unless the totals that follow the
+    // commit store them from the sums they read.
+    virtual void estimateCommitted() { saveEstimateTotals(); }
     // The summary and totals grids from the stored rows.
     virtual void fillTotals() = 0;
     // The same after the sheet stored or deleted these lines (by Auttran) and nothing else.

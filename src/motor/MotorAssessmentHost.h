@@ -24,6 +24,12 @@ public:
     Recordset& finalPage2Record() override;
     void saveHeading() override { run(saveHeadingStep); }
     void saveEstimateTotals() override { run(estimateTotalsStep); }
+    // The totals' step stores the estimate sums with the line sums it follows.
+    void estimateCommitted() override
+    {
+        if (!linesStep)
+            saveEstimateTotals();
+    }
     void fillTotals() override { run(totalsStep); }
     void linesChanged(const QList<qint64>& auttrans) override
     {

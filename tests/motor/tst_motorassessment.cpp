@@ -8,6 +8,7 @@
 #include "platform/grid/VeskGrid.h"
 #include "totals/SummaryPage.h"
 
+#include <QPaintEvent>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
@@ -110,6 +111,59 @@ private Q_SLOTS:
         else
             QVERIFY(grid->isChecked(1, col));
         QVERIFY(w->summaryPage()->FgGt()->textMatrix(0, 1) != net);
+    }
+
+    // An estimate typed into a line and ended by Enter or Tab repaints that line only, not the
+    // rest of the sheet.
+    void committedEstimateRepaintsItsLineOnly_data()
+    {
+        QTest::addColumn<int>("endKey");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+    }
+    void committedEstimateRepaintsItsLineOnly()
+    {
+        QFETCH(int, endKey);
+        insertFinalReport(500);
+        MotorReport* w = f.open(QStringLiteral("MOT"), 500);
+        QVERIFY(w);
+        w->C1Tab1()->setCurrentIndex(MotorTabs::Assessment);
+        VeskGrid* grid = w->assessment()->AssessmentGrid();
+        QTableView* view = grid->view();
+        QVERIFY(QTest::qWaitForWindowActive(f.m_area.get()));
+        constexpr int row = 3;
+        grid->setCurrentCell(row, Estimate);
+        view->setFocus();
+        QTest::qWait(50);
+
+        struct PaintLog : QObject
+        {
+            QRegion painted;
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint) {
+                    painted += static_cast<QPaintEvent*>(event)->region();
+                    ++paints;
+                }
+                return false;
+            }
+        } cells;
+        view->viewport()->installEventFilter(&cells);
+        for (const QChar c : QStringLiteral("4321"))
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(endKey));
+        QTRY_VERIFY(!grid->isEditing());
+        QTest::qWait(50);
+        view->viewport()->removeEventFilter(&cells);
+
+        const qint64 line = grid->textMatrix(row, Autotrn).toLongLong();
+        QCOMPARE(DbCon().scalar(QStringLiteral("SELECT Estimated FROM Assessment WHERE Auttran = ?"), {line}).toDouble(), 4321.0);
+        const QRect cell = grid->cellRect(row, Estimate);
+        const QRect band(0, view->viewport()->mapFrom(grid, cell.topLeft()).y(), view->viewport()->width(), cell.height());
+        QVERIFY(cells.paints > 0);
+        QVERIFY2(band.contains(cells.painted.boundingRect()),
+                 qPrintable(QStringLiteral("painted %1 rows' height").arg(cells.painted.boundingRect().height() / cell.height())));
     }
 
     // A spot report and a new final report load no lines; a new one keeps one entry row.

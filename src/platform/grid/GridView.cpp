@@ -4,7 +4,10 @@
 #include "platform/grid/KeyCodes.h"
 #include "platform/grid/VeskGrid.h"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolTip>
@@ -77,6 +80,44 @@ void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
     Q_UNUSED(hint);
     m_grid->editorClosed();
+}
+
+// Qt's view repaints itself whole when the focus comes or goes, as at every edit of a cell;
+// only the frame, the selection and the current cell show the focus.
+void GridView::focusInEvent(QFocusEvent* event)
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) {
+        QTableView::focusInEvent(event); // it chooses the first cell
+        return;
+    }
+    setAttribute(Qt::WA_InputMethodEnabled, bool(current.flags() & Qt::ItemIsEditable));
+    updateFocusShown();
+}
+
+void GridView::focusOutEvent(QFocusEvent* event)
+{
+    Q_UNUSED(event);
+    if (qApp->autoSipEnabled() && testAttribute(Qt::WA_InputMethodEnabled))
+        QGuiApplication::inputMethod()->hide();
+    updateFocusShown();
+}
+
+void GridView::updateFocusShown()
+{
+    const int frame = frameWidth();
+    if (frame > 0) {
+        const QRect all = rect();
+        update(QRect(all.left(), all.top(), all.width(), frame));
+        update(QRect(all.left(), all.bottom() - frame + 1, all.width(), frame));
+        update(QRect(all.left(), all.top(), frame, all.height()));
+        update(QRect(all.right() - frame + 1, all.top(), frame, all.height()));
+    }
+    if (selectionModel())
+        viewport()->update(visualRegionForSelection(selectionModel()->selection()));
+    const QModelIndex current = currentIndex();
+    if (current.isValid())
+        viewport()->update(visualRect(current));
 }
 
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)

@@ -35,9 +35,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int gridRow(const QModelIndex& index) const;
+    // What a change of focus changes on screen: the frame, the selection and the current cell.
+    void updateFocusShown();
 
     VeskGrid* m_grid;
     bool m_pressHandled = false;
