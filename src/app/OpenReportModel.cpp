@@ -73,19 +73,19 @@ void OpenReportModel::complete()
 {
     if (m_complete)
         return;
-    OpenReportResult whole;
-    whole.read(DbCon(), OpenReportQuery::searchableQuery(m_parts));
+    // Read into the room the list before left, not beside it: the view asks for the rows read
+    // first until the list is complete.
+    m_result.read(DbCon(), OpenReportQuery::searchableQuery(m_parts));
     const int first = int(m_firstKeys.size());
-    const int all = whole.count();
+    const int all = m_result.count();
     bool same = all >= first;
     for (int i = 0; same && i < first; ++i)
-        same = whole.key(all - first + i) == m_firstKeys[size_t(i)];
+        same = m_result.key(all - first + i) == m_firstKeys[size_t(i)];
     // The rows read first are the end of the list: the rest goes in above them.
     if (same && all > first)
         beginInsertRows({}, 0, all - first - 1);
     else if (!same)
         beginResetModel();
-    m_result = std::move(whole);
     m_complete = true;
     m_firstKeys.clear();
     if (same && all > first)

@@ -11,6 +11,7 @@ struct SearchColumn
 {
     QString condition; // expression searched
     QString order;     // ordering for kinds 0-4; empty for none
+    QString ties;      // the report number equal values are ordered by, where not the list's key
 };
 
 SearchColumn searchColumn(int kind, const QString& field)
@@ -18,7 +19,8 @@ SearchColumn searchColumn(int kind, const QString& field)
     const QString reportNumber = QStringLiteral("PolicyMaster.Reporttext");
     if (field == QLatin1String("Vehicle Number")) {
         if (kind == 0 || kind == 1)
-            return {QStringLiteral("SpotFinalRegister.RegistereNo"), QStringLiteral("SpotFinalRegister.RegistereNo")};
+            return {QStringLiteral("SpotFinalRegister.RegistereNo"), QStringLiteral("SpotFinalRegister.RegistereNo"),
+                    QStringLiteral("SpotFinalRegister.Transactionno")};
         if (kind == 2)
             return {QStringLiteral("Reinspection.RegistereNo"), {}};
         if (kind == 3)
@@ -97,6 +99,7 @@ ListParts listParts(int kind, const QString& searchField, bool pendingOnly)
                   (kind == 5 ? QStringLiteral("Address") : QStringLiteral("address")) % QStringLiteral(", Froms, FromsAddress");
         q.from = q.tables.first();
         q.keyFrom = q.from;
+        q.pageFrom = q.from;
         q.order = QStringLiteral("ValuationID");
         q.reversedOrder = QStringLiteral("ValuationID DESC");
         return q;
@@ -107,6 +110,7 @@ ListParts listParts(int kind, const QString& searchField, bool pendingOnly)
                   QStringLiteral(", NameofLet AS Name, Address1, subject1");
         q.from = QStringLiteral("letter");
         q.keyFrom = q.from;
+        q.pageFrom = q.from;
         q.order = QStringLiteral("SrNo");
         q.reversedOrder = QStringLiteral("SrNo DESC");
         return q;
@@ -129,6 +133,10 @@ ListParts listParts(int kind, const QString& searchField, bool pendingOnly)
         // The register's index is a small part of its rows: read in the list's order, the
         // rows would each take a page of their own.
         q.keyFrom = "PolicyMaster INNER JOIN SpotFinalRegister INDEXED BY SpotFinalRegister_List" % joins;
+        // By registration the list's end is read down the register's index of it, report by
+        // report, instead of sorting the whole list for its last rows.
+        if (searchField == QLatin1String("Vehicle Number"))
+            q.pageFrom = "SpotFinalRegister INDEXED BY SpotFinalRegister_RegistereNo CROSS JOIN PolicyMaster" % joins;
     } else if (kind == 2 || kind == 3) {
         const QString table = kind == 2 ? QStringLiteral("Reinspection") : QStringLiteral("TheftOpinion");
         q.tables = {"PolicyMaster", table, "Companymaster"};
@@ -155,6 +163,8 @@ ListParts listParts(int kind, const QString& searchField, bool pendingOnly)
     q.key = QStringLiteral("PolicyMaster.Transactionno");
     if (q.keyFrom.isEmpty())
         q.keyFrom = q.from;
+    if (q.pageFrom.isEmpty())
+        q.pageFrom = q.from;
 
     const SearchColumn column = searchColumn(kind, searchField);
     q.searched = column.condition;
@@ -169,7 +179,7 @@ ListParts listParts(int kind, const QString& searchField, bool pendingOnly)
         q.where += QStringLiteral(" AND PolicyMaster.Issubmit = 0");
     // Lists without an ordering of their own keep the order of the reports, as do equal
     // values, so that a narrowed list keeps the order of the whole one.
-    const QString reports = q.key;
+    const QString reports = column.ties.isEmpty() ? q.key : column.ties;
     if (kind <= 4 && !column.order.isEmpty() && column.order != reports) {
         q.order = column.order % QStringLiteral(", ") % reports;
         q.reversedOrder = column.order % QStringLiteral(" DESC, ") % reports % QStringLiteral(" DESC");
@@ -243,7 +253,7 @@ ListQuery lastRowsQuery(const ListParts& parts, int count)
     q.params = parts.params;
     q.params << count;
     q.sql = "SELECT " % parts.key % ", " % parts.shown % (q.keyed ? QStringLiteral(", ") % parts.searched : QString()) %
-            " FROM " % parts.from % whereOf({parts.where, notNull(parts)}) % " ORDER BY " % parts.reversedOrder %
+            " FROM " % parts.pageFrom % whereOf({parts.where, notNull(parts)}) % " ORDER BY " % parts.reversedOrder %
             " LIMIT ?";
     return q;
 }

@@ -44,6 +44,7 @@ struct ListParts
     QString searched;   // the searched text; empty for a kind that is not searched
     QString from;
     QString keyFrom;    // the same rows for reading the keys of the whole list
+    QString pageFrom;   // the same rows for reading the list's last rows in its order
     QString where;      // without the word's condition; may be empty
     QVariantList params;
     QString order;

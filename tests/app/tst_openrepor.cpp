@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
@@ -548,6 +550,37 @@ private Q_SLOTS:
             QTest::keyClick(view, Qt::Key_Return);
             QCOMPARE(w.OpenId, expected.at(row).toInt());
         }
+    }
+
+    // Every sort of a list reads the list's end down an index: the first page never waits for
+    // the whole list to be sorted. (The investigations' sorts sort the investigations alone,
+    // found by their kind.)
+    void everySortReadsTheListsEndWithoutSortingIt_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("field");
+        for (const int kind : {0, 1, 2, 3, 5, 6, 7, 8, 9, 12})
+            for (const QString& field : OpenReportQuery::searchFields(true))
+                QTest::addRow("%s, %s", qPrintable(OpenReportQuery::kindCaption(kind).trimmed()), qPrintable(field))
+                    << kind << field;
+    }
+
+    void everySortReadsTheListsEndWithoutSortingIt()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, field);
+        const OpenReportQuery::ListQuery q =
+            OpenReportQuery::lastRowsQuery(OpenReportQuery::listParts(kind, field, false), 64);
+        QSqlQuery plan(DbCon().database());
+        QVERIFY(plan.prepare("EXPLAIN QUERY PLAN " + q.sql));
+        for (const QVariant& value : q.params)
+            plan.addBindValue(value);
+        QVERIFY2(plan.exec(), qPrintable(plan.lastError().text()));
+        QStringList steps;
+        while (plan.next())
+            steps << plan.value(3).toString();
+        QVERIFY(!steps.isEmpty());
+        QVERIFY2(!steps.join('\n').contains("TEMP B-TREE"), qPrintable(steps.join('\n')));
     }
 
     void thePendingOptionHidesSubmittedReports()
