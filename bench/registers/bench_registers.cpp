@@ -25,6 +25,7 @@
 #include "platform/reportengine/RenderedReport.h"
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportFormatter.h"
+#include "platform/reportengine/ReportOutput.h"
 #include "platform/reportengine/ReportPageView.h"
 #include "platform/reportengine/ReportViewer.h"
 #include "printing/ReportLocation.h"
@@ -240,6 +241,7 @@ double firstPageMs(const RegisterCase& reg)
     printRegister(reg.selection, reg.scopeLine);
     if (shown < 0)
         setupFailed(QStringLiteral("the preview of %1 closed without showing its first page").arg(reg.name));
+    preview.CRViewer1()->setReportSource(nullptr); // each print starts from a preview that holds no pages
     return shown;
 }
 
@@ -261,6 +263,7 @@ double pdfMs(const RegisterCase& reg, const QString& path, int* pages)
     printRegister(reg.selection, reg.scopeLine);
     if (written < 0 || !QFileInfo::exists(path))
         setupFailed(QStringLiteral("the PDF of %1 was not written").arg(reg.name));
+    preview.CRViewer1()->setReportSource(nullptr);
     return written;
 }
 
@@ -345,6 +348,32 @@ int main(int argc, char** argv)
                        .arg(runs));
         goals.atMost(QStringLiteral("%1: PDF over 3 x query + layout of a page per 40 rows, time ratio").arg(reg.name),
                      whole.firstMedian() / whole.secondMedian(), 1);
+        // Where the export's time goes, in one run of its own.
+        double read = 0, formatted = 0, written = 0;
+        {
+            RegisterLayout* prepared = nullptr;
+            read = timeMs([&] { prepared = &prepareRegister(reg.selection, reg.scopeLine); });
+            report::RenderedReport r;
+            formatted = timeMs([&] { r = report::ReportFormatter(*prepared).run(); });
+            written = timeMs([&] { report::writePdf(r, pdf); });
+        }
+        // Beside it, Qt's PDF writer alone over the plain table's pages.
+        double plainWritten = 0;
+        {
+            report::RenderedReport page = report::ReportFormatter(plain).run();
+            report::RenderedReport pages;
+            pages.pageSize = page.pageSize;
+            pages.pages.assign(size_t(plainPages), page.pages.front());
+            plainWritten = timeMs([&] { report::writePdf(pages, pdf); });
+        }
+        goals.note(QStringLiteral("%1, one run in parts: rows read %2 ms, formatted %3 ms, PDF written %4 ms; the plain "
+                                  "table's %5 pages written to PDF %6 ms")
+                       .arg(reg.name)
+                       .arg(read, 0, 'f', 1)
+                       .arg(formatted, 0, 'f', 1)
+                       .arg(written, 0, 'f', 1)
+                       .arg(plainPages)
+                       .arg(plainWritten, 0, 'f', 1));
         QFile::remove(pdf);
     }
     goals.note(QStringLiteral("peak memory %1 MB").arg(peakRssMb(), 0, 'f', 0));
