@@ -34,7 +34,7 @@ using namespace vesk::test;
 
 namespace {
 
-QString pageText(const report::ReportViewer& viewer)
+QString pageText(report::ReportViewer& viewer)
 {
     QStringList texts;
     const report::RenderedReport& rendered = viewer.renderedReport();

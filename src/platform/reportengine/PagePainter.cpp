@@ -37,6 +37,7 @@ void paintPage(QPainter& painter, const RenderedPage& page)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    const ObjectFont* set = nullptr; // the font the painter holds, once one was set
     for (const PlacedObject& o : page.objects) {
         const QRectF r(o.rect);
         switch (o.kind) {
@@ -64,7 +65,10 @@ void paintPage(QPainter& painter, const RenderedPage& page)
                 painter.restore();
             } else {
                 painter.setPen(Qt::black);
-                painter.setFont(twipsFont(o.font));
+                if (!set || !(*set == o.font)) {
+                    painter.setFont(twipsFont(o.font));
+                    set = &o.font;
+                }
                 painter.drawText(r, int(o.alignment) | Qt::TextWordWrap, o.text);
             }
             break;

@@ -3,6 +3,7 @@
 #include "platform/core/VeskError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
+#include "platform/db/FastQuery.h"
 #include "platform/reportengine/FieldSource.h"
 #include "platform/reportengine/Formula.h"
 #include "platform/reportengine/ReportDocument.h"
@@ -172,16 +173,20 @@ std::vector<Record> RecordSource::fetch(const SqlCondition& extra) const
         const TableInfo& info = m_connection.tableInfo(canonicalTable(parts[0].trimmed()));
         kinds.push_back(info.column(info.indexOf(parts[1].trimmed())).kind);
     }
-    QSqlQuery query = m_connection.query(q.sql, q.params);
+    QStringList keys;
+    for (const QString& field : fields)
+        keys << field.toLower();
+    FastQuery query(m_connection, q.sql, q.params);
     while (query.next()) {
         Record record;
-        for (int i = 0; i < int(fields.size()); ++i) {
+        record.reserve(keys.size());
+        for (int i = 0; i < int(keys.size()); ++i) {
             QVariant v = query.value(i);
             if (!v.isNull() && kinds[size_t(i)] == ColumnKind::Date)
                 v = dateFromStored(v);
             else if (!v.isNull() && kinds[size_t(i)] == ColumnKind::Boolean)
                 v = boolFromStored(v);
-            record.insert(fields[i].toLower(), v);
+            record.insert(keys[i], std::move(v));
         }
         rows.push_back(std::move(record));
     }

@@ -51,6 +51,8 @@ struct RenderedReport
     QSize pageSize; // twips
     std::vector<RenderedPage> pages;
     std::vector<HandlerError> errors;
+    // False for the first pages of a longer report, formatted by a pass with a page limit.
+    bool complete = true;
 
     int pageCount() const { return int(pages.size()); }
     // One line per object: "<section> <kind> <name> <left>,<top> <width>x<height> <text>".

@@ -2,11 +2,13 @@
 
 #include "platform/core/VeskError.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DataStamp.h"
 #include "platform/reportengine/LayoutCheck.h"
 #include "platform/reportengine/RecordSource.h"
 #include "platform/reportengine/ReportErrors.h"
 
 #include <QFileInfo>
+#include <utility>
 
 namespace vesk::report {
 
@@ -113,7 +115,27 @@ ReportDocument& Report::subreport(const QString& name) const
 
 void Report::readRecords()
 {
-    RecordSource(*m_document, connectionFor(*m_document)).fetch();
+    m_saved = {};
+    Connection& connection = connectionFor(*m_document);
+    const RecordSource source(*m_document, connection);
+    SavedRecords saved;
+    saved.query = source.query();
+    saved.stamp = dataStamp(connection);
+    saved.rows = std::make_shared<const std::vector<Record>>(source.fetch());
+    m_saved = std::move(saved);
+}
+
+std::shared_ptr<const std::vector<Record>> Report::takeRecords()
+{
+    SavedRecords saved = std::exchange(m_saved, {});
+    Connection& connection = connectionFor(*m_document);
+    const RecordSource source(*m_document, connection);
+    if (saved.rows) {
+        const SqlCondition query = source.query();
+        if (query.sql == saved.query.sql && query.params == saved.query.params && dataStamp(connection) == saved.stamp)
+            return saved.rows;
+    }
+    return std::make_shared<const std::vector<Record>>(source.fetch());
 }
 
 void Report::onFormat(const QString& qualifiedSectionName, std::function<void()> handler)

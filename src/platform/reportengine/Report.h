@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/DataStamp.h"
+#include "platform/reportengine/RecordSource.h"
 #include "platform/reportengine/ReportDocument.h"
 
 #include <QHash>
@@ -57,10 +59,15 @@ public:
 
     const QString& recordSelectionFormula() const { return m_document->recordSelectionFormula(); }
     void setRecordSelectionFormula(const QString& formula) { m_document->setRecordSelectionFormula(formula); }
-    // Forgets rows read before; every formatting pass reads the database afresh.
-    void discardSavedData() {}
-    // Reads the records now, so that a bad selection or table is reported at once.
+    // Forgets the records readRecords kept.
+    void discardSavedData() { m_saved = {}; }
+    // Reads the records now, so that a bad selection or table is reported at once, and
+    // keeps them for the next formatting pass.
     void readRecords();
+    // The main report's records for a formatting pass: those readRecords kept, while the
+    // layout's query and the database are as they were read, else read now. Either way the
+    // next pass reads afresh.
+    std::shared_ptr<const std::vector<Record>> takeRecords();
 
     // Fires the format handler of a section, if the layout has one.
     void fireFormat(const QString& qualifiedSectionName);
@@ -85,6 +92,13 @@ private:
     QHash<QString, Handler> m_handlers;
     std::map<QString, std::unique_ptr<Connection>> m_connections;
     bool m_initialized = false;
+    struct SavedRecords
+    {
+        SqlCondition query;
+        DataStamp stamp;
+        std::shared_ptr<const std::vector<Record>> rows;
+    };
+    SavedRecords m_saved;
 };
 
 // The program's one instance of a layout class, created and initialised on first use.

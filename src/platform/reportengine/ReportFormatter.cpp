@@ -103,7 +103,12 @@ private:
     Frame* m_frame = nullptr;
 };
 
-RenderedReport ReportFormatter::run()
+void ReportFormatter::useRecords(std::shared_ptr<const std::vector<Record>> records)
+{
+    m_given = std::move(records);
+}
+
+RenderedReport ReportFormatter::run(int pageLimit)
 {
     m_report.initialize();
     const ReportRunState layoutAsSet(m_report.document());
@@ -111,7 +116,10 @@ RenderedReport ReportFormatter::run()
     m_out = RenderedReport{};
     m_out.pageSize = doc.pageSize();
     m_pageRows.clear();
-    const std::vector<Record> records = RecordSource(doc, m_report.connectionFor(doc)).fetch();
+    m_pageLimit = std::max(0, pageLimit);
+    m_stopped = false;
+    m_records = m_given ? m_given : m_report.takeRecords();
+    const std::vector<Record>& records = *m_records;
 
     int footerHeight = 0;
     for (ReportSection* s : sectionsOf(doc, SectionKind::PageFooter))
@@ -124,9 +132,14 @@ RenderedReport ReportFormatter::run()
     std::vector<Band> bands;
     m_held.clear();
     walkRecords(doc, records, QString(), 0, bands, [&] { placeBands(bands); });
+    if (m_stopped) {
+        m_out.complete = false;
+        fillPageNumbers(QString::number(m_out.pageCount()) + u'+');
+        return std::move(m_out);
+    }
     placeBands(bands, true);
     finishPage(records.empty() ? empty : records.back());
-    fillPageNumbers();
+    fillPageNumbers(QString::number(m_out.pageCount()));
     return std::move(m_out);
 }
 
@@ -148,6 +161,8 @@ void ReportFormatter::walkRecords(const ReportDocument& doc, const std::vector<R
     for (ReportSection* s : sectionsOf(doc, SectionKind::ReportHeader))
         format(s, 0);
     flush();
+    if (m_stopped)
+        return;
     const std::vector<ReportSection*> headers = sectionsOf(doc, SectionKind::GroupHeader);
     const std::vector<ReportSection*> footers = sectionsOf(doc, SectionKind::GroupFooter);
     const auto footerFor = [&](const ReportSection* header) -> ReportSection* {
@@ -202,6 +217,8 @@ void ReportFormatter::walkRecords(const ReportDocument& doc, const std::vector<R
                 break;
             }
         flush();
+        if (m_stopped)
+            return;
     }
     if (!rows.empty())
         closeGroups(0, last);
@@ -284,10 +301,8 @@ void ReportFormatter::placeBands(std::vector<Band>& bands, bool last)
         const int kept = keptHeight(bands, i, count, page);
         // A band taller than a page starts where it is, unless little of the page is left.
         const bool moveOn = kept > 0 ? kept > room : band.height > room && (band.height <= page || room < page / 4);
-        if (m_pageHasBody && (m_breakBeforeNext || moveOn)) {
-            finishPage(m_pageRecord);
-            startPage(m_pageRecord);
-        }
+        if (m_pageHasBody && (m_breakBeforeNext || moveOn) && !breakPage())
+            return;
         m_breakBeforeNext = band.newPageAfter;
         m_pageHasBody = true;
         if (band.row >= 0 && (m_pageRows.empty() || m_pageRows.back() != size_t(band.row)))
@@ -302,8 +317,8 @@ void ReportFormatter::placeBands(std::vector<Band>& bands, bool last)
             done = cut;
             if (done >= band.height)
                 break;
-            finishPage(m_pageRecord);
-            startPage(m_pageRecord);
+            if (!breakPage())
+                return;
             m_pageHasBody = true;
         }
     }
@@ -397,9 +412,19 @@ void ReportFormatter::placeSlice(Band& band, int from, int to)
     }
 }
 
-void ReportFormatter::fillPageNumbers()
+bool ReportFormatter::breakPage()
 {
-    const QString total = QString::number(m_out.pageCount());
+    finishPage(m_pageRecord);
+    if (m_pageLimit > 0 && m_out.pageCount() >= m_pageLimit) {
+        m_stopped = true;
+        return false;
+    }
+    startPage(m_pageRecord);
+    return true;
+}
+
+void ReportFormatter::fillPageNumbers(const QString& total)
+{
     for (size_t p = 0; p < m_out.pages.size(); ++p)
         for (PlacedObject& o : m_out.pages[p].objects)
             if (o.text.contains(u'{')) {

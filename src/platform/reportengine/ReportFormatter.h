@@ -6,6 +6,7 @@
 #include <QHash>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace vesk::report {
 
@@ -28,13 +29,23 @@ struct FormulaNode;
 // headers and footers, details, report footer. The subreports of a section print in the
 // order of their tops, the section's own objects between them. What the pass and its
 // handlers set on the layout is undone when it ends (see Report).
+// A pass may stop once its first pages are finished: they are the pages the whole pass
+// gives, but for the page count, which reads as the pages finished and "+" ("1+").
 class ReportFormatter
 {
 public:
     explicit ReportFormatter(Report& report);
     ~ReportFormatter();
 
-    RenderedReport run();
+    // Formats the pages from these records of the main report instead of the layout's own
+    // (the rest of a report whose first pages were formatted from them).
+    void useRecords(std::shared_ptr<const std::vector<Record>> records);
+
+    // The whole report; with a page limit, the pass ends once that many pages are finished,
+    // and the report is not complete when more would follow.
+    RenderedReport run(int pageLimit = 0);
+    // The main report's records the last run formatted.
+    const std::shared_ptr<const std::vector<Record>>& records() const { return m_records; }
 
 private:
     struct Band
@@ -74,7 +85,8 @@ private:
     int cutPosition(const Band& band, int from, int limit) const;
     void startPage(const Record& record);
     void finishPage(const Record& record);
-    void fillPageNumbers();
+    bool breakPage(); // false when the page limit ends the pass instead
+    void fillPageNumbers(const QString& total);
 
     QVariant fieldValue(const ReportDocument& doc, const QString& source, const Record& record, int depth = 0);
     QVariant evaluate(const ReportDocument& doc, const FormulaNode& node, const Record& record, int depth);
@@ -85,6 +97,10 @@ private:
 
     Report& m_report;
     RenderedReport m_out;
+    std::shared_ptr<const std::vector<Record>> m_given;
+    std::shared_ptr<const std::vector<Record>> m_records;
+    int m_pageLimit = 0;
+    bool m_stopped = false; // the page limit was reached
     int m_y = 0;
     int m_bodyBottom = 0;
     int m_bodyTop = 0; // below the page header

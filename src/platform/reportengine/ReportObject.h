@@ -22,6 +22,7 @@ struct ObjectFont
     // The font of a layout that names none.
     static QString defaultName() { return QStringLiteral("Arial"); }
     QString nameOrDefault() const { return name.isEmpty() ? defaultName() : name; }
+    bool operator==(const ObjectFont& other) const = default;
 };
 
 // One object placed in a section: a field, a fixed text, a line or box, a picture or a

@@ -35,40 +35,75 @@ void ReportViewer::setReportSource(Report* report)
 {
     m_report = report;
     m_rendered = RenderedReport{};
+    m_records.reset();
     m_formatted = false;
     m_page = -1;
     showCurrent();
 }
 
-void ReportViewer::format()
+void ReportViewer::format(int pageLimit)
 {
     const WorkProgress progress(this, QStringLiteral("Preparing the pages ..."));
     m_formatted = false;
-    m_rendered = m_report ? ReportFormatter(*m_report).run() : RenderedReport{};
-    m_formatted = m_report != nullptr;
+    m_records.reset();
+    if (!m_report) {
+        m_rendered = RenderedReport{};
+        return;
+    }
+    ReportFormatter formatter(*m_report);
+    m_rendered = formatter.run(pageLimit);
+    if (!m_rendered.complete)
+        m_records = formatter.records();
+    m_formatted = true;
+}
+
+void ReportViewer::formatRest()
+{
+    if (!m_formatted || m_rendered.complete || !m_report)
+        return;
+    const WorkProgress progress(this, QStringLiteral("Preparing the pages ..."));
+    ReportFormatter formatter(*m_report);
+    formatter.useRecords(m_records);
+    m_rendered = formatter.run();
+    m_records.reset();
+    updateView();
 }
 
 void ReportViewer::formatUnlessShown()
 {
     if (!m_formatted)
         format();
+    else
+        formatRest();
 }
 
 void ReportViewer::viewReport()
 {
-    format();
+    format(1);
     m_page = m_rendered.pageCount() > 0 ? 0 : -1;
     showCurrent();
 }
 
 void ReportViewer::refreshReport()
 {
-    format();
+    format(std::max(1, m_page + 1));
     if (m_rendered.pageCount() == 0)
         m_page = -1;
     else
         m_page = std::clamp(m_page, 0, m_rendered.pageCount() - 1);
     showCurrent();
+}
+
+int ReportViewer::pageCount()
+{
+    formatRest();
+    return m_rendered.pageCount();
+}
+
+const RenderedReport& ReportViewer::renderedReport()
+{
+    formatRest();
+    return m_rendered;
 }
 
 void ReportViewer::showFirstPage()
@@ -93,9 +128,11 @@ void ReportViewer::showLastPage()
 
 void ReportViewer::showNthPage(int pageNumber)
 {
-    if (pageCount() == 0)
+    if (pageNumber > m_rendered.pageCount())
+        formatRest();
+    if (m_rendered.pageCount() == 0)
         return;
-    m_page = std::clamp(pageNumber, 1, pageCount()) - 1;
+    m_page = std::clamp(pageNumber, 1, m_rendered.pageCount()) - 1;
     showCurrent();
 }
 
@@ -112,9 +149,14 @@ void ReportViewer::zoom(int percent)
 
 void ReportViewer::showCurrent()
 {
-    const RenderedPage* page = m_page >= 0 && m_page < pageCount() ? &m_rendered.pages[size_t(m_page)] : nullptr;
-    m_view->showPage(page, m_rendered.pageSize.isEmpty() ? QSize(11906, 16838) : m_rendered.pageSize, m_zoom);
+    updateView();
     Q_EMIT pageChanged(currentPageNumber());
+}
+
+void ReportViewer::updateView()
+{
+    const RenderedPage* page = m_page >= 0 && m_page < m_rendered.pageCount() ? &m_rendered.pages[size_t(m_page)] : nullptr;
+    m_view->showPage(page, m_rendered.pageSize.isEmpty() ? QSize(11906, 16838) : m_rendered.pageSize, m_zoom);
 }
 
 bool ReportViewer::printReport()

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/reportengine/RecordSource.h"
 #include "platform/reportengine/RenderedReport.h"
 
 #include <QWidget>
+#include <memory>
 
 class QScrollArea;
 class QPrinter;
@@ -17,6 +19,9 @@ class ReportPageView;
 // show, redraw and print formats the layout again, so its handlers run each time; an export
 // writes the pages shown, formatted for the settings as they are (a preview formats again
 // after every change of a setting), and formats only when nothing is shown yet.
+// A show formats the pages up to the one it shows (a redraw, up to the page shown), so a
+// long report's first page shows at once; the rest is formatted, from the same records,
+// when a later page, the page count, the pages or an export ask for it.
 class ReportViewer : public QWidget
 {
     Q_OBJECT
@@ -37,7 +42,7 @@ public:
     void showLastPage();
     void showNthPage(int pageNumber);
     int currentPageNumber() const; // from 1; 0 when nothing is shown
-    int pageCount() const { return m_rendered.pageCount(); }
+    int pageCount(); // formats the rest of the report first
 
     // Zoom in percent, held between 10 and 400.
     void zoom(int percent);
@@ -52,19 +57,22 @@ public:
     // Export with the viewer's own prompt: a save dialog offering PDF and RTF.
     bool exportReport();
 
-    // The pages of the last formatting pass.
-    const RenderedReport& renderedReport() const { return m_rendered; }
+    // The pages of the last formatting pass, the rest formatted first.
+    const RenderedReport& renderedReport();
 
 Q_SIGNALS:
     void pageChanged(int pageNumber);
 
 private:
-    void format();
+    void format(int pageLimit = 0);
+    void formatRest();
     void formatUnlessShown();
     void showCurrent();
+    void updateView();
 
     Report* m_report = nullptr;
     RenderedReport m_rendered;
+    std::shared_ptr<const std::vector<Record>> m_records; // while m_rendered is not complete
     bool m_formatted = false; // m_rendered is the last pass of m_report
     int m_page = -1;
     int m_zoom = 100;

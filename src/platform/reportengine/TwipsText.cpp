@@ -6,6 +6,8 @@
 #include <QTextCursor>
 #include <QTextFragment>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "platform/richtext/Rtf.h"
 #include "platform/ui/DesignFonts.h"
@@ -23,6 +25,12 @@ bool isRtf(const QString& text)
 
 QFont twipsFont(const ObjectFont& font)
 {
+    // A layout has few fonts: each is made once, so that its glyphs and metrics are looked
+    // up once, not for every text measured or painted.
+    thread_local std::vector<std::pair<ObjectFont, QFont>> made;
+    for (const auto& [key, f] : made)
+        if (key == font)
+            return f;
     installDesignFonts();
     QFont f;
     f.setFamilies(designFamilies({font.nameOrDefault()}));
@@ -31,6 +39,9 @@ QFont twipsFont(const ObjectFont& font)
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
     f.setHintingPreference(QFont::PreferNoHinting);
+    if (made.size() >= 64)
+        made.erase(made.begin());
+    made.emplace_back(font, f);
     return f;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportErrors.h"
 #include "platform/reportengine/ReportFormatter.h"
+#include "platform/reportengine/ReportViewer.h"
 #include "platform/reportengine/TwipsText.h"
 
 #include <QFontMetricsF>
@@ -724,6 +725,85 @@ section details Section3 height=1000
         QCOMPARE(second.value(0), QString("Section2 text Running 500,500 9000x250 Running head"));
         QCOMPARE(second.value(1), QString("Section3 field Number 500,800 2000x250 3"));
         QCOMPARE(int(r.objectsOf("Section1").size()), 1);
+    }
+
+    // A pass that stops after its first pages gives them as the whole pass does, but for the
+    // page count, which reads as the pages finished and "+" until the rest is formatted.
+    void aPassOfTheFirstPagesGivesThemAsTheWholePass()
+    {
+        addReports(40);
+        auto layout = makeLayout<CountingLayout>();
+        const RenderedReport whole = ReportFormatter(*layout).run();
+        QVERIFY(whole.complete);
+        layout->details = 0;
+        const RenderedReport first = ReportFormatter(*layout).run(2);
+        QVERIFY(!first.complete);
+        QCOMPARE(first.pageCount(), 2);
+        QVERIFY2(layout->details <= 9, qPrintable(QString("%1 details formatted").arg(layout->details)));
+        for (int p = 0; p < 2; ++p) {
+            QStringList expected = whole.describePage(p);
+            expected.last().replace(QString(" of %1").arg(whole.pageCount()), QString(" of 2+"));
+            QCOMPARE(first.describePage(p), expected);
+        }
+        const RenderedReport all = ReportFormatter(*layout).run(whole.pageCount());
+        QVERIFY(all.complete);
+        QCOMPARE(all.describePage(whole.pageCount() - 1), whole.describePage(whole.pageCount() - 1));
+    }
+
+    // The records read before a pass are the records it formats while the database and the
+    // selection stay as they were; a change by this connection or another, or a new
+    // selection, and the pass reads them again.
+    void aPassAfterReadRecordsSeesTheDatabaseAsItIs()
+    {
+        addReports(3);
+        auto layout = makeLayout<CountingLayout>();
+        const auto insured = [&] {
+            QStringList names;
+            for (const PlacedObject* o : ReportFormatter(*layout).run().objectsOf("Section3"))
+                if (o->name == QLatin1String("Insured"))
+                    names << o->text;
+            return names.join(u',');
+        };
+        layout->readRecords();
+        QCOMPARE(insured(), QString("Insured 1,Insured 2,Insured 3"));
+        layout->readRecords();
+        DbCon().execute("UPDATE PolicyMaster SET INSURED = 'Here' WHERE Transactionno = 2");
+        QCOMPARE(insured(), QString("Insured 1,Here,Insured 3"));
+        layout->readRecords();
+        {
+            Connection other;
+            other.open(DbCon().path());
+            other.execute("UPDATE PolicyMaster SET INSURED = 'Elsewhere' WHERE Transactionno = 3");
+        }
+        QCOMPARE(insured(), QString("Insured 1,Here,Elsewhere"));
+        layout->readRecords();
+        layout->setRecordSelectionFormula("{PolicyMaster.Transactionno} = 1");
+        QCOMPARE(insured(), QString("Insured 1"));
+    }
+
+    // A long report's first page shows before the rest is formatted; the rest is formatted,
+    // from the records the first page came from, when a later page or the count is asked for.
+    void viewerShowsTheFirstPageBeforeTheRest()
+    {
+        addReports(40);
+        auto layout = makeLayout<CountingLayout>();
+        const RenderedReport whole = ReportFormatter(*layout).run();
+        QCOMPARE(whole.pageCount(), 10);
+        layout->details = 0;
+        ReportViewer viewer;
+        viewer.setReportSource(layout.get());
+        viewer.viewReport();
+        QCOMPARE(viewer.currentPageNumber(), 1);
+        QVERIFY2(layout->details <= 5, qPrintable(QString("%1 details formatted").arg(layout->details)));
+        DbCon().execute("INSERT INTO PolicyMaster (Transactionno, Reportno, Companycode, CompID, INSURED)"
+                        " VALUES (41, 410, 1, 1, 'Written after the show')");
+        viewer.showNextPage();
+        QCOMPARE(viewer.currentPageNumber(), 2);
+        QCOMPARE(viewer.pageCount(), whole.pageCount());
+        for (int p = 0; p < whole.pageCount(); ++p)
+            QCOMPARE(viewer.renderedReport().describePage(p), whole.describePage(p));
+        viewer.showLastPage();
+        QCOMPARE(viewer.currentPageNumber(), whole.pageCount());
     }
 
 private:

@@ -1,0 +1,381 @@
+// The survey registers of an office's ten years: 150,000 reports of five kinds (motor final,
+// spot, re-inspection, theft opinion, investigation) for 14 insurers and their 84 offices, the
+// bills of all but the last four months settled by receipts. Two registers, each printed as
+// the dialogs print it (the layout prepared, its rows read, the shared preview shown):
+//   the IRDA register of the ten years (every report) and the register of the bills received
+//   (every insurer).
+// For each:
+//  1. the preview's first page shown (painted) from the print, against SQLite's own query
+//     for the register's rows (the layout's SQL prepared, bound and stepped to its last row,
+//     every column read by its type) (goal: at most 2 times, medians of alternating runs);
+//  2. the whole register exported to PDF from the print (the preview shown, then its export),
+//     against 3 times that query plus the engine's layout of a page per 40 rows: a plain
+//     table of 40 rows (eight fields a row, a heading and a page footer) formatted once per
+//     40 rows of the register (goal: at most 1 time, medians of alternating runs).
+// The first argument is the number of runs of each side (default 3).
+#include "BenchGoals.h"
+#include "OfficeData.h"
+#include "TestProgramFolder.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/SqliteHandle.h"
+#include "platform/db/Transaction.h"
+#include "platform/reportengine/LayoutReader.h"
+#include "platform/reportengine/RecordSource.h"
+#include "platform/reportengine/RenderedReport.h"
+#include "platform/reportengine/Report.h"
+#include "platform/reportengine/ReportFormatter.h"
+#include "platform/reportengine/ReportOutput.h"
+#include "platform/reportengine/ReportPageView.h"
+#include "platform/reportengine/ReportViewer.h"
+#include "printing/ReportLocation.h"
+#include "printpreview/PrintPreview.h"
+#include "registers/RegisterLayouts.h"
+#include "registers/RegisterPrint.h"
+#include "registers/RegisterSelection.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+#include <cstdlib>
+#include <sqlite3.h>
+
+using namespace vesk;
+using namespace vesk::bench;
+
+namespace {
+
+constexpr int Reports = 150000;
+constexpr int RowsPerPage = 40;
+const QDate FirstDay(2015, 4, 1);
+const QDate LastDay(2025, 3, 31);
+
+[[noreturn]] void setupFailed(const QString& what)
+{
+    std::fprintf(stderr, "bench_registers: %s\n", qPrintable(what));
+    std::exit(2);
+}
+
+// The office's reports spread over the ten years, of five kinds with the kind's report
+// number, fees by kind, and receipts for the bills of all but the last four months, each
+// settling four bills.
+void makeTenYears(Connection& db)
+{
+    Transaction tx(db);
+    db.execute(QStringLiteral("UPDATE PolicyMaster SET ReportDate = date(?, '+' || ((Transactionno - 1) * ? / ?) || ' days'),"
+                              " PolicyCode = CASE WHEN Transactionno % 20 < 10 THEN 1 WHEN Transactionno % 20 < 16 THEN 2"
+                              " WHEN Transactionno % 20 < 18 THEN 3 WHEN Transactionno % 20 = 18 THEN 4 ELSE 5 END"),
+               {FirstDay.toString(Qt::ISODate), FirstDay.daysTo(LastDay), Reports - 1});
+    db.execute(QStringLiteral(
+        "UPDATE PolicyMaster SET"
+        " Shiftto = (SELECT h.Shiftto FROM PolicyHeading h WHERE h.PolicyCode = PolicyMaster.PolicyCode),"
+        " Reporttext = (SELECT h.RepNoText FROM PolicyHeading h WHERE h.PolicyCode = PolicyMaster.PolicyCode)"
+        "   || Transactionno || '/' || strftime('%Y', ReportDate),"
+        " Totalfees = CASE PolicyCode WHEN 1 THEN 2500 WHEN 2 THEN 1200 WHEN 3 THEN 800 WHEN 4 THEN 3500 ELSE 5000 END"
+        "   + (Transactionno % 41) * 37.5"));
+    db.execute(QStringLiteral("UPDATE PolicyMaster SET Reciptno = (Transactionno + 3) / 4, CloseReport = 1"
+                              " WHERE ReportDate < date(?, '-4 months')"),
+               {LastDay.toString(Qt::ISODate)});
+    db.execute(QStringLiteral(
+        "INSERT INTO Receipt (Reciptno, Receiptdate, RecivedAmount, TDS, SurveyFee, Servicetax, Chno, Accountname, Chdate)"
+        " SELECT Reciptno, date(MAX(ReportDate), '+45 days'), CAST(SUM(Totalfees) * 0.9 AS INTEGER), SUM(Totalfees) * 0.1,"
+        " SUM(Totalfees), 0, 100000 + Reciptno * 13, 'State Bank of India', date(MAX(ReportDate), '+40 days')"
+        " FROM PolicyMaster WHERE Reciptno > 0 GROUP BY Reciptno"));
+    db.execute(QStringLiteral("UPDATE TitelMaster SET Companyname = 'Deshpande & Associates, Surveyors and Loss Assessors'"
+                              " WHERE CompId = 1"));
+    tx.commit();
+    db.execute(QStringLiteral("ANALYZE"));
+    db.execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+}
+
+// SQLite alone: the register's query prepared, bound and stepped to its last row, every
+// column read by its type. The figure in ms; the rows in *rows.
+double sqliteMs(sqlite3* db, const report::SqlCondition& q, int* rows)
+{
+    QElapsedTimer timer;
+    timer.start();
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = q.sql.toUtf8();
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK)
+        setupFailed(QStringLiteral("SQLite refused the query: %1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
+    for (int i = 0; i < q.params.size(); ++i) {
+        const QVariant& v = q.params.at(i);
+        if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Bool)
+            sqlite3_bind_int64(st, i + 1, v.toLongLong());
+        else if (v.typeId() == QMetaType::Double)
+            sqlite3_bind_double(st, i + 1, v.toDouble());
+        else {
+            const QByteArray text = v.toString().toUtf8();
+            sqlite3_bind_text(st, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+    }
+    int n = 0;
+    qint64 sum = 0;
+    const int cols = sqlite3_column_count(st);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        ++n;
+        for (int c = 0; c < cols; ++c)
+            switch (sqlite3_column_type(st, c)) {
+            case SQLITE_INTEGER:
+                sum += sqlite3_column_int64(st, c);
+                break;
+            case SQLITE_FLOAT:
+                sum += qint64(sqlite3_column_double(st, c));
+                break;
+            case SQLITE_NULL:
+                break;
+            default:
+                sqlite3_column_text(st, c);
+                sum += sqlite3_column_bytes(st, c);
+                break;
+            }
+    }
+    sqlite3_finalize(st);
+    *rows = n + int(sum % 1);
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// A plain table of 40 rows a page: eight fields a row under a heading, the page's number
+// at its foot.
+const char* PlainTableText = R"(report PlainTable
+page width=11906 height=16838 margins=1080,720,1080,720
+font name="Arial" size=10
+table PolicyMaster
+sort PolicyMaster.Transactionno
+section pageheader Section1 height=400
+  text H1 left=0 top=80 width=900 height=220 size=8 bold "No."
+  text H2 left=1000 top=80 width=1300 height=220 size=8 bold "Report No."
+  text H3 left=2400 top=80 width=900 height=220 size=8 bold "Date"
+  text H4 left=3400 top=80 width=1900 height=220 size=8 bold "Insured"
+  text H5 left=5400 top=80 width=1400 height=220 size=8 bold "Policy No."
+  text H6 left=6900 top=80 width=1100 height=220 size=8 bold "Claim No."
+  text H7 left=8100 top=80 width=600 height=220 size=8 bold "Receipt"
+  text H8 left=8800 top=80 width=946 height=220 align=right size=8 bold "Bill"
+section details Section2 height=300
+  field Transactionno left=0 top=40 width=900 height=220 source=PolicyMaster.Transactionno size=8
+  field Reporttext left=1000 top=40 width=1300 height=220 source=PolicyMaster.Reporttext size=8
+  field ReportDate left=2400 top=40 width=900 height=220 source=PolicyMaster.ReportDate format=date:dd/MM/yyyy size=8
+  field INSURED left=3400 top=40 width=1900 height=220 source=PolicyMaster.INSURED size=8
+  field PolicyNo left=5400 top=40 width=1400 height=220 source=PolicyMaster.PolicyNo size=8
+  field Claimno left=6900 top=40 width=1100 height=220 source=PolicyMaster.Claimno size=8
+  field Reciptno left=8100 top=40 width=600 height=220 source=PolicyMaster.Reciptno size=8
+  field Totalfees left=8800 top=40 width=946 height=220 source=PolicyMaster.Totalfees format=fixed:2 align=right size=8
+section pagefooter Section8 height=420
+  text PageNo left=0 top=80 width=9746 height=240 align=right size=7 "Page {PageNumber} of {TotalPageCount}"
+)";
+
+class PlainTable : public report::Report
+{
+public:
+    PlainTable() : Report(report::readLayout(QString::fromUtf8(PlainTableText)))
+    {
+        setRecordSelectionFormula(QStringLiteral("{PolicyMaster.Transactionno} <= %1").arg(RowsPerPage));
+        initialize();
+        SetReportLocation(*this);
+    }
+};
+
+// The engine's layout of one page of 40 rows per 40 rows of a register, in ms.
+double plainLayoutMs(PlainTable& table, int pages)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int p = 0; p < pages; ++p)
+        if (report::ReportFormatter(table).run().pageCount() != 1)
+            setupFailed(QStringLiteral("the plain table is not one page"));
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// Runs `then` once the preview's page view has painted the register's first page, right
+// after that paint.
+class FirstPageShown : public QObject
+{
+public:
+    FirstPageShown(PrintPreview& preview, std::function<void()> then)
+        : m_viewer(preview.CRViewer1())
+        , m_view(preview.findChild<report::ReportPageView*>())
+        , m_then(std::move(then))
+    {
+        if (!m_view)
+            setupFailed(QStringLiteral("the preview has no page view"));
+        m_view->installEventFilter(this);
+    }
+    ~FirstPageShown() override { m_view->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!m_seen && watched == m_view && event->type() == QEvent::Paint && m_viewer->currentPageNumber() == 1) {
+            m_seen = true;
+            QMetaObject::invokeMethod(this, [this] { m_then(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    report::ReportViewer* m_viewer;
+    report::ReportPageView* m_view;
+    std::function<void()> m_then;
+    bool m_seen = false;
+};
+
+struct RegisterCase
+{
+    QString name;
+    RegisterSelection selection;
+    QString scopeLine;
+};
+
+// From the print to the preview's first page painted, in ms.
+double firstPageMs(const RegisterCase& reg)
+{
+    PrintPreview& preview = PrintPreview::instance();
+    QElapsedTimer timer;
+    double shown = -1;
+    const FirstPageShown watch(preview, [&] {
+        shown = double(timer.nsecsElapsed()) / 1e6;
+        preview.done(0);
+    });
+    timer.start();
+    printRegister(reg.selection, reg.scopeLine);
+    if (shown < 0)
+        setupFailed(QStringLiteral("the preview of %1 closed without showing its first page").arg(reg.name));
+    preview.CRViewer1()->setReportSource(nullptr); // each print starts from a preview that holds no pages
+    return shown;
+}
+
+// From the print to the whole register written to PDF from the preview, in ms; the pages
+// in *pages.
+double pdfMs(const RegisterCase& reg, const QString& path, int* pages)
+{
+    PrintPreview& preview = PrintPreview::instance();
+    QFile::remove(path);
+    QElapsedTimer timer;
+    double written = -1;
+    const FirstPageShown watch(preview, [&] {
+        preview.CRViewer1()->exportToPdf(path);
+        written = double(timer.nsecsElapsed()) / 1e6;
+        *pages = preview.CRViewer1()->pageCount();
+        preview.done(0);
+    });
+    timer.start();
+    printRegister(reg.selection, reg.scopeLine);
+    if (written < 0 || !QFileInfo::exists(path))
+        setupFailed(QStringLiteral("the PDF of %1 was not written").arg(reg.name));
+    preview.CRViewer1()->setReportSource(nullptr);
+    return written;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int runs = runsFromArgs(argc, argv, 3);
+    BenchGoals goals(QStringLiteral("Survey registers of ten years: the preview's first page and the PDF"));
+
+    test::TestProgramFolder folder;
+    QElapsedTimer fillTimer;
+    fillTimer.start();
+    OfficeData office;
+    office.reports = Reports;
+    office.reminderEvery = 0;
+    office.fill(folder.databasePath());
+    folder.connect();
+    makeTenYears(DbCon());
+    goals.note(QStringLiteral("%1 reports from %2 to %3, %4 insurers, %5 offices, %6 bills received (made in %7 s)")
+                   .arg(Reports)
+                   .arg(RegisterSelection::headingDate(FirstDay), RegisterSelection::headingDate(LastDay))
+                   .arg(DbCon().scalar(QStringLiteral("SELECT COUNT(*) FROM Companymaster")).toInt())
+                   .arg(DbCon().scalar(QStringLiteral("SELECT COUNT(*) FROM Companysub")).toInt())
+                   .arg(DbCon().scalar(QStringLiteral("SELECT COUNT(*) FROM PolicyMaster WHERE Reciptno > 0")).toInt())
+                   .arg(fillTimer.elapsed() / 1000.0, 0, 'f', 1));
+    sqlite3* raw = sqliteHandleOf(DbCon().database());
+    PlainTable plain;
+
+    const QList<RegisterCase> registers{
+        {QStringLiteral("the IRDA register"),
+         RegisterSelection(RegisterSelection::Register::IrdaRange, RegisterScope::All, 0, 0, FirstDay, LastDay),
+         QStringLiteral("All insurers")},
+        {QStringLiteral("the register of the bills received"),
+         RegisterSelection(RegisterSelection::Register::BillReceived, RegisterScope::All, 0, 0, FirstDay, LastDay),
+         QStringLiteral("All insurers")},
+    };
+    for (const RegisterCase& reg : registers) {
+        RegisterLayout& layout = prepareRegister(reg.selection, reg.scopeLine);
+        const report::SqlCondition query =
+            report::RecordSource(layout.document(), layout.connectionFor(layout.document())).query();
+        int rows = 0;
+        sqliteMs(raw, query, &rows);
+        const int plainPages = (rows + RowsPerPage - 1) / RowsPerPage;
+
+        const PairedTimes first = alternate(
+            runs, [&] { return firstPageMs(reg); }, [&] { return sqliteMs(raw, query, &rows); });
+        goals.note(QStringLiteral("%1 (%2): %3 rows; first page shown %4 ms, SQLite's query %5 ms (medians of %6)")
+                       .arg(reg.name, layout.name())
+                       .arg(rows)
+                       .arg(first.firstMedian(), 0, 'f', 1)
+                       .arg(first.secondMedian(), 0, 'f', 1)
+                       .arg(runs));
+        goals.atMost(QStringLiteral("%1: first page over SQLite's query, time ratio").arg(reg.name),
+                     first.firstMedian() / first.secondMedian(), 2);
+
+        const QString pdf = folder.file(layout.name() + QStringLiteral(".pdf"));
+        int pages = 0;
+        QList<double> queries, layouts;
+        const PairedTimes whole = alternate(
+            runs, [&] { return pdfMs(reg, pdf, &pages); },
+            [&] {
+                int n = 0;
+                const double q = sqliteMs(raw, query, &n);
+                const double l = plainLayoutMs(plain, plainPages);
+                queries << q;
+                layouts << l;
+                return 3 * q + l;
+            });
+        goals.note(QStringLiteral("%1: %2 pages, PDF of %3 MB in %4 ms; SQLite's query %5 ms, the engine's layout of %6 "
+                                  "pages of a plain 40-row table (formatted %6 times, one page each) %7 ms (medians of %8)")
+                       .arg(reg.name)
+                       .arg(pages)
+                       .arg(double(QFileInfo(pdf).size()) / (1024.0 * 1024.0), 0, 'f', 1)
+                       .arg(whole.firstMedian(), 0, 'f', 1)
+                       .arg(median(queries), 0, 'f', 1)
+                       .arg(plainPages)
+                       .arg(median(layouts), 0, 'f', 1)
+                       .arg(runs));
+        goals.atMost(QStringLiteral("%1: PDF over 3 x query + layout of a page per 40 rows, time ratio").arg(reg.name),
+                     whole.firstMedian() / whole.secondMedian(), 1);
+        // Where the export's time goes, in one run of its own.
+        double read = 0, formatted = 0, written = 0;
+        {
+            RegisterLayout* prepared = nullptr;
+            read = timeMs([&] { prepared = &prepareRegister(reg.selection, reg.scopeLine); });
+            report::RenderedReport r;
+            formatted = timeMs([&] { r = report::ReportFormatter(*prepared).run(); });
+            written = timeMs([&] { report::writePdf(r, pdf); });
+        }
+        // Beside it, Qt's PDF writer alone over the plain table's pages.
+        double plainWritten = 0;
+        {
+            report::RenderedReport page = report::ReportFormatter(plain).run();
+            report::RenderedReport pages;
+            pages.pageSize = page.pageSize;
+            pages.pages.assign(size_t(plainPages), page.pages.front());
+            plainWritten = timeMs([&] { report::writePdf(pages, pdf); });
+        }
+        goals.note(QStringLiteral("%1, one run in parts: rows read %2 ms, formatted %3 ms, PDF written %4 ms; the plain "
+                                  "table's %5 pages written to PDF %6 ms")
+                       .arg(reg.name)
+                       .arg(read, 0, 'f', 1)
+                       .arg(formatted, 0, 'f', 1)
+                       .arg(written, 0, 'f', 1)
+                       .arg(plainPages)
+                       .arg(plainWritten, 0, 'f', 1));
+        QFile::remove(pdf);
+    }
+    goals.note(QStringLiteral("peak memory %1 MB").arg(peakRssMb(), 0, 'f', 0));
+    return goals.finish();
+}
