@@ -79,14 +79,14 @@ void ReportViewer::formatUnlessShown()
 
 void ReportViewer::viewReport()
 {
-    format(1);
+    format(FirstPages);
     m_page = m_rendered.pageCount() > 0 ? 0 : -1;
     showCurrent();
 }
 
 void ReportViewer::refreshReport()
 {
-    format(std::max(1, m_page + 1));
+    format(std::max(FirstPages, m_page + 1));
     if (m_rendered.pageCount() == 0)
         m_page = -1;
     else

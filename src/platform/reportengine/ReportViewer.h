@@ -33,6 +33,11 @@ public:
     void setReportSource(Report* report);
     Report* reportSource() const { return m_report; }
 
+    // A report of up to FirstPages pages is formatted whole; a longer one shows its first
+    // pages at once, the rest formatted when a later page, the count, a print or an export
+    // asks for it (until then the count on its pages reads "20+").
+    static constexpr int FirstPages = 20;
+
     void viewReport();    // formats the layout and shows its first page
     void refreshReport(); // formats it again and stays on the page shown, where it still exists
 

@@ -781,24 +781,25 @@ section details Section3 height=1000
         QCOMPARE(insured(), QString("Insured 1"));
     }
 
-    // A long report's first page shows before the rest is formatted; the rest is formatted,
+    // A long report's first pages show before the rest is formatted; the rest is formatted,
     // from the records the first page came from, when a later page or the count is asked for.
     void viewerShowsTheFirstPageBeforeTheRest()
     {
-        addReports(40);
+        addReports(4 * (ReportViewer::FirstPages + 10));
         auto layout = makeLayout<CountingLayout>();
         const RenderedReport whole = ReportFormatter(*layout).run();
-        QCOMPARE(whole.pageCount(), 10);
+        QCOMPARE(whole.pageCount(), ReportViewer::FirstPages + 10);
         layout->details = 0;
         ReportViewer viewer;
         viewer.setReportSource(layout.get());
         viewer.viewReport();
         QCOMPARE(viewer.currentPageNumber(), 1);
-        QVERIFY2(layout->details <= 5, qPrintable(QString("%1 details formatted").arg(layout->details)));
+        QVERIFY2(layout->details <= 4 * ReportViewer::FirstPages + 1,
+                 qPrintable(QString("%1 details formatted").arg(layout->details)));
         DbCon().execute("INSERT INTO PolicyMaster (Transactionno, Reportno, Companycode, CompID, INSURED)"
                         " VALUES (41, 410, 1, 1, 'Written after the show')");
-        viewer.showNextPage();
-        QCOMPARE(viewer.currentPageNumber(), 2);
+        viewer.showNthPage(ReportViewer::FirstPages + 1);
+        QCOMPARE(viewer.currentPageNumber(), ReportViewer::FirstPages + 1);
         QCOMPARE(viewer.pageCount(), whole.pageCount());
         for (int p = 0; p < whole.pageCount(); ++p)
             QCOMPARE(viewer.renderedReport().describePage(p), whole.describePage(p));
