@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QElapsedTimer>
@@ -50,6 +51,9 @@ constexpr int LoadedHeadingHeight = 400;
 constexpr int DescripWidth = 4500;
 constexpr int DescripHeight = 1200;
 constexpr int DescripTallHeight = 4200;
+// Pixels of the group mark at the Under cell's side, and of room around a cell's text.
+constexpr int GroupMarkRoom = 10;
+constexpr int UnderTextRoom = 8;
 // A load shows its progress once it has run this long, and steps it no more often: a bar
 // drawn for every few rows costs more than the rows.
 constexpr qint64 ProgressIntervalMs = 100;
@@ -144,7 +148,22 @@ void AssessmentController::readSubGroups()
         return;
     m_subGroups = AssessmentStore::subGroups();
     m_c.grid->setColComboList(Under, AssessmentStore::subGroupList(m_subGroups));
+    fitGroupNames();
     m_subGroupsRead = true;
+}
+
+void AssessmentController::fitGroupNames()
+{
+    VeskGrid& g = *m_c.grid;
+    const QFontMetrics metrics(g.view()->font());
+    int widest = 0;
+    for (const AssessmentStore::SubGroup& group : std::as_const(m_subGroups)) {
+        QString name = group.heading;
+        widest = std::max(widest, metrics.horizontalAdvance(name.replace(QLatin1Char('|'), QLatin1Char(' '))));
+    }
+    const int twips = pixelsToTwips(widest + GroupMarkRoom + UnderTextRoom);
+    if (twips > assessmentColumn(Under).width)
+        g.setColWidth(Under, twips);
 }
 
 // ---- the sheet as a whole --------------------------------------------------------------------
