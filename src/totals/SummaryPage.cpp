@@ -4,7 +4,6 @@
 #include "totals/TotalsCells.h"
 #include "totals/AssessmentTotals.h"
 
-#include <QBoxLayout>
 #include <QColor>
 #include <QResizeEvent>
 
@@ -44,29 +43,16 @@ SummaryPage::SummaryPage(QWidget* parent)
 QSize SummaryPage::sizeHint() const
 {
     QSize hint = summaryPageHint(*this, *m_sum, *m_total);
-    if (linesBelow())
+    if (summaryLinesBelow(*this))
         hint.rheight() += layout()->spacing() + m_total->sizeHint().height() + m_grandTotal->height();
     return hint;
-}
-
-bool SummaryPage::linesBelow() const
-{
-    const auto* box = qobject_cast<const QBoxLayout*>(layout());
-    return box && box->direction() == QBoxLayout::TopToBottom;
 }
 
 void SummaryPage::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    auto* box = qobject_cast<QBoxLayout*>(layout());
-    if (!box)
-        return;
-    const QBoxLayout::Direction direction =
-        width() >= summaryPageHint(*this, *m_sum, *m_total).width() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
-    if (direction != box->direction()) {
-        box->setDirection(direction);
+    if (arrangeSummaryPage(*this, *m_sum, *m_total))
         updateGeometry();
-    }
 }
 
 void SummaryPage::setupSum()

@@ -34,8 +34,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    bool linesBelow() const;
-
     void setupSum();
     void setupTotal();
     void setupGrandTotal();
