@@ -38,6 +38,15 @@ const QList<HelpContext>& windows()
         {"vesk::Surveyour", 222},
         {"vesk::Combomaster", 223},
         {"vesk::CustomizeDialog", 224},
+        {"vesk::ValuMachin", 225},
+        {"vesk::Letterpad", 226},
+        {"vesk::OutstandingBill", 227},
+        {"vesk::Surveyregister", 228},
+        {"vesk::Registprn", 229},
+        {"vesk::ReportSubmision", 230},
+        {"vesk::Reminder", 231},
+        {"vesk::ShowReminder", 232},
+        {"vesk::ReceiptForm", 233},
     };
     return table;
 }

@@ -33,6 +33,7 @@ AddLessGrid::AddLessGrid(AssessmentHost& host, QWidget* parent) : QWidget(parent
     m_grid->setTextMatrix(0, AmountCol, QStringLiteral("INR"));
     m_grid->setTextMatrix(0, FieldCol, QStringLiteral("fIELDNAME"));
     m_grid->setTextMatrix(0, TagCol, QStringLiteral("symbil"));
+    m_grid->setCaptionsWhole(true);
     for (int row = 1; row <= AddLessRows::Count; ++row) {
         const AddLessRows::Definition& d = AddLessRows::definition(row);
         m_grid->setTextMatrix(row, SideCol, d.side);
@@ -43,6 +44,8 @@ AddLessGrid::AddLessGrid(AssessmentHost& host, QWidget* parent) : QWidget(parent
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_grid);
+    // However narrow the page, the heading's caption shows whole.
+    m_grid->setMinimumWidth(m_grid->wholeWidth());
     connect(m_grid, &VeskGrid::beforeEdit, this, [](int, int col, bool* cancel) { *cancel = col != AmountCol; });
     connect(m_grid, &VeskGrid::afterEdit, this, [this](int row, int, GridEditEnd how) {
         if (how != GridEditEnd::Escape)

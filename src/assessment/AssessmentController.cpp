@@ -21,16 +21,18 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/HintLabel.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/WorkProgress.h"
 #include "textservices/RtfFieldConvention.h"
 #include "textservices/ZOOM1.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QElapsedTimer>
 #include <QProgressBar>
+#include <optional>
 #include <utility>
 #include <QPushButton>
 #include <QTableView>
@@ -50,9 +52,9 @@ constexpr int LoadedHeadingHeight = 400;
 constexpr int DescripWidth = 4500;
 constexpr int DescripHeight = 1200;
 constexpr int DescripTallHeight = 4200;
-// A load shows its progress once it has run this long, and steps it no more often: a bar
-// drawn for every few rows costs more than the rows.
-constexpr qint64 ProgressIntervalMs = 100;
+// Pixels of the group mark at the Under cell's side, and of room around a cell's text.
+constexpr int GroupMarkRoom = 10;
+constexpr int UnderTextRoom = 8;
 
 } // namespace
 
@@ -144,7 +146,22 @@ void AssessmentController::readSubGroups()
         return;
     m_subGroups = AssessmentStore::subGroups();
     m_c.grid->setColComboList(Under, AssessmentStore::subGroupList(m_subGroups));
+    fitGroupNames();
     m_subGroupsRead = true;
+}
+
+void AssessmentController::fitGroupNames()
+{
+    VeskGrid& g = *m_c.grid;
+    const QFontMetrics metrics(g.view()->font());
+    int widest = 0;
+    for (const AssessmentStore::SubGroup& group : std::as_const(m_subGroups)) {
+        QString name = group.heading;
+        widest = std::max(widest, metrics.horizontalAdvance(name.replace(QLatin1Char('|'), QLatin1Char(' '))));
+    }
+    const int twips = pixelsToTwips(widest + GroupMarkRoom + UnderTextRoom);
+    if (twips > assessmentColumn(Under).width)
+        g.setColWidth(Under, twips);
 }
 
 // ---- the sheet as a whole --------------------------------------------------------------------
@@ -226,19 +243,13 @@ void AssessmentController::Load_AssessmentGrid()
         g.resetRows(count + 1);
         g.setRowHeight(0, LoadedHeadingHeight);
         g.setRowHeights(1, count, LoadedRowHeight);
+        // The sheet's own bar while the load runs long, none when the sheet has none.
+        std::optional<WorkProgress> progress;
         if (m_c.progress)
-            m_c.progress->setMaximum(count);
-        QElapsedTimer sinceStep;
-        sinceStep.start();
+            progress.emplace(m_c.progress, count);
         for (int i = 1; i <= count; ++i) {
-            if (sinceStep.elapsed() >= ProgressIntervalMs) {
-                if (m_c.progress) {
-                    m_c.progress->setValue(i);
-                    m_c.progress->show();
-                }
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                sinceStep.restart();
-            }
+            if (progress)
+                progress->step(i);
             const AssessmentLine& line = lines[std::size_t(i - 1)];
             AssessmentCells::writeRow(g, i, line);
             // A fresh row already shows as allowed.
@@ -256,8 +267,6 @@ void AssessmentController::Load_AssessmentGrid()
     g.setTopRow(last);
     g.setCurrentCell(last, Particular);
     Set_AssFindList();
-    if (m_c.progress)
-        m_c.progress->hide();
     IsUpdating = wasUpdating;
 }
 

@@ -112,6 +112,8 @@ private:
     void setupGrid();
     // The sub-group list of the Under column, read at the sheet's first use.
     void readSubGroups();
+    // The Under column wide enough for the longest sub-group name beside the group mark.
+    void fitGroupNames();
     void Set_GroupMark(int groupcode, int row);
     // A row without its sub-group: the message, and the cursor to the Under column.
     bool Check_GroupMissing(int row);

@@ -29,6 +29,12 @@ BillCheckSummaryPage::BillCheckSummaryPage(QWidget* parent)
     layOutSummaryPage(*this, m_sum, m_total, m_grandTotal);
 }
 
+void BillCheckSummaryPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrangeSummaryPage(*this, *m_sum, *m_total);
+}
+
 void BillCheckSummaryPage::setupSum()
 {
     setupClassGrid(*m_sum, QStringLiteral("fgsum2"),

@@ -25,6 +25,10 @@ public:
     VeskGrid* fgtotal2() const { return m_total; }
     VeskGrid* fgFbcGt() const { return m_grandTotal; }
 
+protected:
+    // The lines below the summary by class where the page is too narrow for both side by side.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void setupSum();
     void setupTotal();

@@ -13,6 +13,7 @@
 #include "platform/richtext/FindReplaceDialog.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/CommonDialog.h"
+#include "platform/ui/WorkProgress.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -319,6 +320,7 @@ void ImportEstimate::openFile()
 bool ImportEstimate::openSource(const QString& path)
 {
     return runGuarded(Caption, this, [&] {
+        WorkProgress progress(this, QStringLiteral("Opening %1 ...").arg(QFileInfo(path).fileName()));
         switch (m_format->currentIndex()) {
         case PdfFile:
             openPdf(path);
@@ -369,9 +371,11 @@ void ImportEstimate::openSheet(const QString& path)
     m_sheet->setRows(int(rows.size()));
     m_sheet->setCols(cols);
     m_sheet->setRedraw(false);
-    for (int r = 0; r < rows.size(); ++r)
+    for (int r = 0; r < rows.size(); ++r) {
         for (int c = 0; c < rows.at(r).size(); ++c)
             m_sheet->setTextMatrix(r, c, rows.at(r).at(c));
+        WorkProgress::pulse(r + 1, int(rows.size()));
+    }
     m_sheet->setRedraw(true);
     m_sheet->autoSizeColumns();
     m_sourceName = QFileInfo(path).fileName();

@@ -1,5 +1,7 @@
 #include "estimateimport/PdfView.h"
 
+#include "platform/ui/WorkProgress.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -79,6 +81,7 @@ void PdfView::load(const QString& path)
     closeDocument();
     m_doc.open(path);
     m_page = 0;
+    WorkProgress::pulse(); // a large file's first page takes long to draw
     showPage();
     Q_EMIT pageChanged(1);
 }

@@ -4,6 +4,7 @@
 #include "estimateimport/TextSource.h"
 #include "estimateimport/XlsCheck.h"
 #include "platform/core/VeskError.h"
+#include "platform/ui/WorkProgress.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -119,6 +120,7 @@ QList<QStringList> readXls(const QString& path)
             row.append(cellText(value));
         }
         table.append(row);
+        WorkProgress::pulse(int(r + 1), int(rows));
     }
     return table;
 }

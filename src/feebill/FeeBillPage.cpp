@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QScrollArea>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -44,6 +45,7 @@ VeskGrid* billGrid(const BillTable& table, const QString& name, QWidget* parent)
     grid->setRows(2);
     grid->setFixedRows(1);
     grid->setFixedCols(1);
+    grid->setCaptionsWhole(true);
     for (int c = 0; c < table.cols(); ++c) {
         const BillColumn& column = table.columns.at(c);
         grid->setTextMatrix(0, c, column.heading);
@@ -97,10 +99,28 @@ QStringList columnCells(const VeskGrid& grid, int col)
 FeeBillPage::FeeBillPage(FeeBillProfile profile, QWidget* parent) : QWidget(parent), m_profile(std::move(profile))
 {
     setObjectName(QStringLiteral("SurveyBillPage"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(buildGrids(), 3);
-    layout->addWidget(buildBoxes(), 2);
+    // Where the boxes go below the grids the page scrolls down to them.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("SurveyBillScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_content = new QWidget(scroll);
+    m_gridSide = buildGrids();
+    m_boxSide = buildBoxes();
+    m_sides = new QBoxLayout(QBoxLayout::LeftToRight, m_content);
+    m_sides->setContentsMargins(6, 6, 6, 6);
+    m_sides->addWidget(m_gridSide, 3);
+    m_sides->addWidget(m_boxSide, 2);
+    scroll->setWidget(m_content);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    // The travelling grid's texts give way first, so that its numbers stay whole.
+    for (const int col : {1, 3, 5, 9})
+        m_fg1->setColGivesWay(col);
+    m_fg2->setColGivesWay(1);
+    m_fg3->setColGivesWay(1);
     m_date = new ParticularsDateEditor(m_fg1);
     m_date->setObjectName(QStringLiteral("DTPicker13"));
     connectBoxes();
@@ -140,6 +160,31 @@ QWidget* FeeBillPage::buildGrids()
     lower->addWidget(m_fg3, 1, 1);
     v->addLayout(lower, 2);
     return side;
+}
+
+void FeeBillPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrangeSides();
+}
+
+QSize FeeBillPage::sizeHint() const
+{
+    return m_content->sizeHint();
+}
+
+void FeeBillPage::arrangeSides()
+{
+    const QMargins margins = m_sides->contentsMargins();
+    const int grids = m_fg1->wholeWidth();
+    const bool beside = width() >= margins.left() + grids + m_sides->spacing() +
+                                       m_boxSide->minimumSizeHint().width() + margins.right();
+    m_sides->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_gridSide->setMinimumWidth(beside ? grids : 0);
+    // Below each other both sides keep the height they need.
+    m_content->setMinimumHeight(beside ? 0
+                                       : margins.top() + m_gridSide->sizeHint().height() + m_sides->spacing() +
+                                             m_boxSide->sizeHint().height() + margins.bottom());
 }
 
 QWidget* FeeBillPage::buildBoxes()

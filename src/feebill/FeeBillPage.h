@@ -6,6 +6,7 @@
 #include <functional>
 #include <utility>
 
+class QBoxLayout;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -90,8 +91,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // What its content asks for, which the scroll area around it hides: a report window opens
+    // wide enough for the bill.
+    QSize sizeHint() const override;
 
 private:
+    // The grids beside the boxes where the page has room for both, above them otherwise.
+    void arrangeSides();
     QWidget* buildGrids();
     QWidget* buildBoxes();
     void connectBoxes();
@@ -151,6 +158,10 @@ private:
     QCheckBox* m_payer;
     QLabel* m_inWords;
     ParticularsDateEditor* m_date;
+    QWidget* m_content = nullptr;
+    QBoxLayout* m_sides = nullptr;
+    QWidget* m_gridSide = nullptr;
+    QWidget* m_boxSide = nullptr;
     int m_dateRow = -1;
     std::pair<qint32, qint32> m_billToFor{0, 0}; // insurer and office the addressee was made for
 };

@@ -50,6 +50,7 @@ LossPage::LossPage(const QString& kind, QWidget* parent) : QWidget(parent)
 
     m_grid = new VeskGrid(this);
     m_grid->setObjectName(QStringLiteral("FgAs"));
+    m_grid->setCaptionsWhole(true);
     m_grid->setCols(ColCount);
     m_grid->setRows(1);
     m_grid->setFixedRows(1);

@@ -136,6 +136,7 @@ void ReceiptForm::build()
     m_fgReceipt->setObjectName(QStringLiteral("FgReceipt"));
     m_fg4 = new VeskGrid(page);
     m_fg4->setObjectName(QStringLiteral("fg4"));
+    m_fg4->setCaptionsWhole(true);
     ReceiptGrid::makeList(*m_fgPolicy);
     ReceiptGrid::makeList(*m_fgReceipt);
 
@@ -177,6 +178,7 @@ void ReceiptForm::build()
     m_fg4->setColWidth(AmountCol, 1300);
     m_fg4->setColWidth(ReceiptAmountCol, 1800);
     m_fg4->setStretchCol(2);
+    m_fg4->setMinimumWidth(m_fg4->wholeWidth()); // the description's heading whole
 
     auto* search = new QHBoxLayout;
     search->addWidget(new QLabel(QStringLiteral("Search By :"), page));

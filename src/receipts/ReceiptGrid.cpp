@@ -15,6 +15,7 @@ void makeList(VeskGrid& grid)
     grid.setFixedCols(0);
     grid.setRows(1);
     grid.setFixedRows(1);
+    grid.setCaptionsWhole(true);
 }
 
 void show(VeskGrid& grid, const ReceiptStore::Rows& rows)

@@ -32,6 +32,7 @@ void makeList(VeskGrid& grid)
     grid.setFixedCols(0);
     grid.setRows(1);
     grid.setFixedRows(1);
+    grid.setCaptionsWhole(true);
 }
 
 void showRows(VeskGrid& grid, const ListRows& rows, int checkCol)

@@ -105,6 +105,7 @@ void OutstandingBill::build()
 
     m_grid = new VeskGrid(this);
     m_grid->setObjectName(QStringLiteral("SampleLetterGrid"));
+    m_grid->setCaptionsWhole(true);
     m_grid->setEditable(false);
     m_grid->setCols(4);
     m_grid->setRows(1);

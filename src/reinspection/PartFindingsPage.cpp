@@ -23,6 +23,7 @@ PartFindingsPage::PartFindingsPage(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("FindingsPage"));
     m_grid = new VeskGrid(this);
     m_grid->setObjectName(QStringLiteral("FgPD"));
+    m_grid->setCaptionsWhole(true);
     m_grid->setCols(Columns);
     m_grid->setFixedCols(0);
     m_grid->setRows(2);

@@ -5,6 +5,7 @@
 #include "totals/AssessmentTotals.h"
 
 #include <QColor>
+#include <QResizeEvent>
 
 namespace vesk {
 
@@ -41,7 +42,17 @@ SummaryPage::SummaryPage(QWidget* parent)
 
 QSize SummaryPage::sizeHint() const
 {
-    return summaryPageHint(*this, *m_sum, *m_total);
+    QSize hint = summaryPageHint(*this, *m_sum, *m_total);
+    if (summaryLinesBelow(*this))
+        hint.rheight() += layout()->spacing() + m_total->sizeHint().height() + m_grandTotal->height();
+    return hint;
+}
+
+void SummaryPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (arrangeSummaryPage(*this, *m_sum, *m_total))
+        updateGeometry();
 }
 
 void SummaryPage::setupSum()

@@ -24,8 +24,14 @@ public:
     VeskGrid* fgtotal() const { return m_total; }
     VeskGrid* FgGt() const { return m_grandTotal; }
 
-    // Wide enough for every column of the three grids, high enough for the summary by class.
+    // Wide enough for every column of the three grids side by side, high enough for the
+    // summary by class, and for the lines too where they stand below it.
     QSize sizeHint() const override;
+
+protected:
+    // The lines stand below the summary by class where the page is too narrow for both beside
+    // each other, so that neither scrolls sideways.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void setupSum();

@@ -5,7 +5,6 @@
 #include "totals/ClassAmounts.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -38,19 +37,6 @@ std::vector<int> textWidths(const VeskGrid& grid)
         widths[std::size_t(col)] = width + CellTextPadding;
     }
     return widths;
-}
-
-// The grid's width with every shown column whole and room for an upright scroll bar.
-int wholeWidth(const VeskGrid& grid)
-{
-    const QTableView* view = grid.view();
-    int width = 2 * view->frameWidth() + grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    if (!view->verticalHeader()->isHidden())
-        width += view->verticalHeader()->width();
-    for (int col = 0; col < grid.cols(); ++col)
-        if (!grid.colHidden(col))
-            width += twipsToPixels(grid.colWidth(col));
-    return width;
 }
 
 void applyWidths(VeskGrid& grid, const std::vector<int>& widths)
@@ -163,8 +149,8 @@ void fitSummaryColumns(VeskGrid& byClass, VeskGrid& lines, VeskGrid& grandTotal)
         widths[col] = std::max(widths[col], grand[col]);
     applyWidths(lines, widths);
     applyWidths(grandTotal, widths);
-    lines.setFixedWidth(wholeWidth(lines));
-    grandTotal.setFixedWidth(wholeWidth(lines));
+    lines.setFixedWidth(lines.wholeWidth());
+    grandTotal.setFixedWidth(lines.wholeWidth());
 }
 
 QSize summaryPageHint(const QWidget& page, const VeskGrid& byClass, const VeskGrid& lines)
@@ -172,8 +158,28 @@ QSize summaryPageHint(const QWidget& page, const VeskGrid& byClass, const VeskGr
     const auto* layout = qobject_cast<const QBoxLayout*>(page.layout());
     const QMargins margins = layout ? layout->contentsMargins() : QMargins();
     const int spacing = layout ? layout->spacing() : 0;
-    return {margins.left() + wholeWidth(byClass) + spacing + wholeWidth(lines) + margins.right(),
+    return {margins.left() + byClass.wholeWidth() + spacing + lines.wholeWidth() + margins.right(),
             margins.top() + byClass.sizeHint().height() + margins.bottom()};
+}
+
+bool arrangeSummaryPage(QWidget& page, const VeskGrid& byClass, const VeskGrid& lines)
+{
+    auto* box = qobject_cast<QBoxLayout*>(page.layout());
+    if (!box)
+        return false;
+    const QBoxLayout::Direction direction = page.width() >= summaryPageHint(page, byClass, lines).width()
+                                                ? QBoxLayout::LeftToRight
+                                                : QBoxLayout::TopToBottom;
+    if (direction == box->direction())
+        return false;
+    box->setDirection(direction);
+    return true;
+}
+
+bool summaryLinesBelow(const QWidget& page)
+{
+    const auto* box = qobject_cast<const QBoxLayout*>(page.layout());
+    return box && box->direction() == QBoxLayout::TopToBottom;
 }
 
 void layOutSummaryPage(QWidget& page, VeskGrid* byClass, VeskGrid* lines, VeskGrid* grandTotal)

@@ -54,5 +54,10 @@ void layOutSummaryPage(QWidget& page, VeskGrid* byClass, VeskGrid* lines, VeskGr
 void fitSummaryColumns(VeskGrid& byClass, VeskGrid& lines, VeskGrid& grandTotal);
 // A summary page's wish: the width of every column of its grids, the height of the grid by class.
 QSize summaryPageHint(const QWidget& page, const VeskGrid& byClass, const VeskGrid& lines);
+// On a page too narrow for its grids side by side the lines stand below the grid by class, so
+// that neither scrolls sideways; a page calls it as it is resized. True when it changed.
+bool arrangeSummaryPage(QWidget& page, const VeskGrid& byClass, const VeskGrid& lines);
+// Whether the page has its lines below the grid by class.
+bool summaryLinesBelow(const QWidget& page);
 
 } // namespace vesk

@@ -19,6 +19,8 @@
 #include "masters/RemarkMaster.h"
 #include "masters/Spot3Master.h"
 #include "masters/Surveyour.h"
+#include "letterpad/Letterpad.h"
+#include "miscreport/MiscKind.h"
 #include "motor/MotorMode.h"
 #include "motor/MotorReport.h"
 #include "motor/MotorTabs.h"
@@ -27,6 +29,13 @@
 #include "platform/commandbars/RibbonBar.h"
 #include "platform/commandbars/RibbonWidget.h"
 #include "platform/ui/HelpViewer.h"
+#include "receipts/ReceiptForm.h"
+#include "registers/OutstandingBill.h"
+#include "registers/Registprn.h"
+#include "registers/Reminder.h"
+#include "registers/ReportSubmision.h"
+#include "registers/ShowReminder.h"
+#include "registers/Surveyregister.h"
 #include "settings/DefaultData.h"
 #include "settings/PolicyHeading.h"
 #include "settings/ReportHed.h"
@@ -35,6 +44,7 @@
 #include "textservices/Autocorrect.h"
 #include "textservices/ZOOM1.h"
 #include "theftopinion/Theft_Opinion.h"
+#include "valuation/ValuMachin.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,6 +121,18 @@ private Q_SLOTS:
                     << QString("vesk::Theft_Opinion") << *topic;
         for (const int topic : {67, 68, 69})
             QTest::newRow(qPrintable(QString("reinspection %1").arg(topic))) << QString("vesk::ReinspectionReport") << topic;
+        for (const int topic : {134, 73})
+            QTest::newRow(qPrintable(QString("investigation %1").arg(topic))) << QString("vesk::Investigation") << topic;
+        for (const int topic : {145, 76})
+            QTest::newRow(qPrintable(QString("motor valuation %1").arg(topic))) << QString("vesk::ValuationMotor") << topic;
+        // The miscellaneous, engineering and fire window: as it opens, as it is made active and by tab.
+        for (const QString kind : {"MIS", "ENG", "FIR"}) {
+            QTest::newRow(qPrintable(kind + " load")) << QString("vesk::Macelepolicy") << *MiscKind::loadHelpContext(kind);
+            QTest::newRow(qPrintable(kind + " active")) << QString("vesk::Macelepolicy") << *MiscKind::activationHelpContext(kind);
+            for (int tab = MiscKind::Particulars; tab < MiscKind::Photos; ++tab)
+                QTest::newRow(qPrintable(QString("%1 tab %2").arg(kind).arg(tab)))
+                    << QString("vesk::Macelepolicy") << *MiscKind::tabHelpContext(kind, tab);
+        }
     }
     void everyWindowHasItsPage()
     {
@@ -134,7 +156,10 @@ private Q_SLOTS:
             &OpenRepor::staticMetaObject, &frmPane::staticMetaObject, &spotFinalseating::staticMetaObject,
             &DefaultData::staticMetaObject, &ZOOM1::staticMetaObject, &Dialog::staticMetaObject,
             &GroupMaster::staticMetaObject, &AssMntgrp::staticMetaObject, &Surveyour::staticMetaObject,
-            &Combomaster::staticMetaObject, &CustomizeDialog::staticMetaObject};
+            &Combomaster::staticMetaObject, &CustomizeDialog::staticMetaObject, &ValuMachin::staticMetaObject,
+            &Letterpad::staticMetaObject, &OutstandingBill::staticMetaObject, &Surveyregister::staticMetaObject,
+            &Registprn::staticMetaObject, &ReportSubmision::staticMetaObject, &Reminder::staticMetaObject,
+            &ShowReminder::staticMetaObject, &ReceiptForm::staticMetaObject};
         QStringList listed;
         for (const HelpContext& entry : HelpContexts::windows())
             listed << QString::fromLatin1(entry.windowClass);
@@ -223,6 +248,7 @@ private Q_SLOTS:
         QTest::newRow("settings") << "Settings" << "210.html";
         QTest::newRow("auto-correct") << "Autocorrect" << "211.html";
         QTest::newRow("about") << "About" << "212.html";
+        QTest::newRow("reminders") << "Reminder" << "231.html";
     }
     void f1InEachKindOfDialogOpensItsPage()
     {
@@ -238,6 +264,8 @@ private Q_SLOTS:
             dialog = std::make_unique<Settings>(m_main);
         else if (which == "Autocorrect")
             dialog = std::make_unique<Autocorrect>(m_main);
+        else if (which == "Reminder")
+            dialog = std::make_unique<Reminder>(m_main);
         else
             dialog = std::make_unique<About>(m_main);
         dialog->open(); // modal, as the ribbon opens it
@@ -299,6 +327,12 @@ private Q_SLOTS:
         QTest::newRow("spot damages") << int(Cmd::NewSpot) << "Spot Damages" << "16.html";
         QTest::newRow("spot photos") << int(Cmd::NewSpot) << "Attach Photos" << "27.html";
         QTest::newRow("spot bill") << int(Cmd::NewSpot) << "Survey Bill" << "2.html";
+        // The miscellaneous window as it opens shows the page of its activation, a tab switched to its own.
+        QTest::newRow("miscellaneous, as it opens") << int(Cmd::NewMiscellaneous) << "Miscellaneous" << "95.html";
+        QTest::newRow("miscellaneous narrative") << int(Cmd::NewMiscellaneous) << "Continue Sheet 2" << "82.html";
+        QTest::newRow("engineering, as it opens") << int(Cmd::NewEngineering) << "Engineering" << "122.html";
+        QTest::newRow("engineering remark") << int(Cmd::NewEngineering) << "Remark" << "80.html";
+        QTest::newRow("fire assessment") << int(Cmd::NewFire) << "Assessment" << "87.html";
     }
     void f1InAReportWindowOpensThePageOfItsTab()
     {
@@ -307,9 +341,11 @@ private Q_SLOTS:
         QFETCH(QString, page);
         start();
         m_main->dispatcher().execute(command);
-        auto* report = qobject_cast<MotorReport*>(m_main->activeChild());
+        QWidget* report = m_main->activeChild();
         QVERIFY(report);
-        QTabBar* bar = report->C1Tab1()->tabBar();
+        auto* tabs = report->findChild<QTabWidget*>("C1Tab1");
+        QVERIFY(tabs);
+        QTabBar* bar = tabs->tabBar();
         int index = -1;
         for (int i = 0; i < bar->count(); ++i)
             if (bar->isTabVisible(i) && bar->tabText(i).remove('&') == tab)
@@ -323,7 +359,7 @@ private Q_SLOTS:
         // To the tab with the arrow keys, as a user can.
         for (int i = 0; i < bar->count() && bar->currentIndex() != index; ++i)
             QTest::keyClick(bar, Qt::Key_Right);
-        QCOMPARE(report->C1Tab1()->currentIndex(), index);
+        QCOMPARE(tabs->currentIndex(), index);
         m_main->activateWindow(); // a tab's work may have shown a message
         QVERIFY(QTest::qWaitForWindowActive(m_main));
         bar->setFocus();

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -64,6 +65,7 @@ struct AssessmentFixture
     RichTextBox* m_descrip = nullptr;
     QComboBox* m_find = nullptr;
     HintLabel* m_mesg = nullptr;
+    QProgressBar* m_progress = nullptr;
     AssessmentSettings* m_settings = nullptr;
     AssessmentController* m_sheet = nullptr;
 
@@ -96,12 +98,15 @@ struct AssessmentFixture
         m_find = new QComboBox(m_window.get());
         m_find->setEditable(true);
         m_mesg = new HintLabel(m_window.get());
+        m_progress = new QProgressBar(m_window.get());
+        m_progress->setGeometry(0, 520, 300, 20);
         m_settings = new AssessmentSettings(m_window.get());
         AssessmentControls controls;
         controls.grid = m_grid;
         controls.descrip = m_descrip;
         controls.find = m_find;
         controls.mesg = m_mesg;
+        controls.progress = m_progress;
         m_sheet = new AssessmentController(controls, m_host, *m_settings, m_window.get());
         m_sheet->Init_NewSheet();
         m_sheet->Open_Assessment();

@@ -5,9 +5,11 @@
 #include "assessment/AssessmentColumns.h"
 #include "assessment/AssessmentRules.h"
 #include "platform/grid/KeyCodes.h"
+#include "platform/ui/WorkProgress.h"
 
 #include <QMessageBox>
 #include <QTableView>
+#include <QTimer>
 #include <QtTest>
 
 using namespace vesk;
@@ -49,6 +51,31 @@ private Q_SLOTS:
         f.m_window->show();
     }
     void cleanup() { f.tearDown(); }
+
+    // A load that runs long shows how far it is on the sheet's bar, which is hidden again after it.
+    void longLoadShowsItsProgressOnTheBar()
+    {
+        for (int srno = 1; srno <= 5; ++srno)
+            test::AssessmentFixture::addLine(1, 1, srno, QStringLiteral("Line %1").arg(srno));
+        f.m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.m_window.get()));
+        QVERIFY(f.m_progress->isHidden());
+        int shownOf = 0;
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (f.m_progress->isVisible())
+                shownOf = f.m_progress->maximum();
+        });
+        watch.start();
+        WorkProgress::setShowAfter(0); // the load counts as long
+        f.m_sheet->Load_AssessmentGrid();
+        WorkProgress::setShowAfter(400);
+        watch.stop();
+        QCOMPARE(f.m_grid->rows(), 7);
+        QCOMPARE(shownOf, 5);
+        QVERIFY(f.m_progress->isHidden());
+    }
 
     void particularWithEnterStoresTheRowAndPreparesAnEntryRow()
     {

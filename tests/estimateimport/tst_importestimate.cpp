@@ -8,6 +8,7 @@
 #include "estimateimport/PdfView.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/ui/CommonDialog.h"
 #include "platform/ui/WorkProgress.h"
 
 #include <QApplication>
@@ -73,6 +74,8 @@ private Q_SLOTS:
     void importButtonOnANewReportDoesNothing();
     void cancelledEditorImportsNothing();
     void takeOverShowsItsProgress();
+    void openingASourceShowsItsProgress_data();
+    void openingASourceShowsItsProgress();
 
 private:
     AssessmentFixture m_f;
@@ -342,6 +345,74 @@ void TestImportEstimate::cancelledEditorImportsNothing()
     QVERIFY(seen);
     QCOMPARE(AssessmentFixture::lineCount(), 0);
     QCOMPARE(page.fgimport()->rows(), 3);
+}
+
+// The labels of the progress windows shown while the watch runs.
+class ProgressWatch : public QObject
+{
+public:
+    QStringList shown;
+
+    ProgressWatch()
+    {
+        m_timer.setInterval(0);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QStringLiteral("WorkProgress") && w->isVisible())
+                    if (auto* label = w->findChild<QLabel*>(QStringLiteral("WorkProgressLabel"));
+                        label && !shown.contains(label->text()))
+                        shown << label->text();
+        });
+        m_timer.start();
+        WorkProgress::setShowAfter(0);
+    }
+    ~ProgressWatch() override { WorkProgress::setShowAfter(400); }
+
+private:
+    QTimer m_timer;
+};
+
+void TestImportEstimate::openingASourceShowsItsProgress_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("pdf") << int(ImportEstimate::PdfFile) << "estimate.pdf";
+    QTest::newRow("xls") << int(ImportEstimate::ExcelFile) << "estimate.xls";
+    QTest::newRow("csv") << int(ImportEstimate::ExcelFile) << "estimate.csv";
+}
+
+// Opening an estimate with the editor's Open file shows that the file is being read.
+void TestImportEstimate::openingASourceShowsItsProgress()
+{
+    QFETCH(int, format);
+    QFETCH(QString, name);
+    const QString path = m_f.m_folder->file(name);
+    if (format == ImportEstimate::PdfFile) {
+        writePdf(path, 12);
+    } else if (name.endsWith(QStringLiteral(".xls"))) {
+        BiffSheet sheet;
+        for (int row = 0; row < 300; ++row)
+            sheet.rows.append({QStringLiteral("BUMPER %1").arg(row), 2500.0 + row});
+        writeBiffWorkbook(path, sheet);
+    } else {
+        QByteArray text;
+        for (int row = 0; row < 300; ++row)
+            text += "BUMPER " + QByteArray::number(row) + ",2500\n";
+        writeText(path, text);
+    }
+    ImportEstimate editor;
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.Combo1()->setCurrentIndex(format);
+    CommonDialogScript files;
+    files.answer(path);
+    ProgressWatch watch;
+    QTest::mouseClick(editor.btnopen(), Qt::LeftButton);
+    QCOMPARE(editor.sourceName(), name);
+    QVERIFY2(!watch.shown.isEmpty(), "no progress shown");
+    QVERIFY2(watch.shown.first().contains(name), qPrintable(watch.shown.first()));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY(w->objectName() != QStringLiteral("WorkProgress") || !w->isVisible());
 }
 
 // Taking the exported sheets into the assessment shows its progress while it runs.

@@ -4,7 +4,11 @@
 #include "ModalSteps.h"
 #include "app/CommandDispatcher.h"
 #include "app/CommandIds.h"
+#include "assessment/AddLessGrid.h"
+#include "assessment/AssessmentColumns.h"
 #include "assessment/AssessmentPage.h"
+#include "feebill/FeeBillPage.h"
+#include "platform/db/Connection.h"
 #include "masters/AssMntgrp.h"
 #include "masters/Combomaster.h"
 #include "masters/GroupMaster.h"
@@ -60,7 +64,7 @@ void checkCellsWhole(const VeskGrid& grid)
     QTableView* view = grid.view();
     QVERIFY2(!view->horizontalScrollBar()->isVisible(), qPrintable(grid.objectName() + " scrolls sideways"));
     for (int col = 0; col < grid.cols(); ++col) {
-        if (grid.colHidden(col))
+        if (grid.colHidden(col) || view->isColumnHidden(col))
             continue;
         const int width = view->columnWidth(col);
         QVERIFY2(view->columnViewportPosition(col) + width <= view->viewport()->width(),
@@ -79,17 +83,69 @@ void checkCellsWhole(const VeskGrid& grid)
     }
 }
 
-// Every shown column at least as wide as its heading's caption.
-void checkCaptionsWhole(const VeskGrid& grid)
+// Every shown column at least as wide as its heading's caption; a column a few pixels wide, which
+// leaves its text to heading rows, apart where told.
+void checkCaptionsWhole(const VeskGrid& grid, bool outlineColumns = false)
 {
+    constexpr int OutlineWidth = 5;
     QTableView* view = grid.view();
     const QFontMetrics metrics(view->horizontalHeader()->font());
     for (int col = 0; col < grid.cols(); ++col)
-        if (!grid.colHidden(col))
+        if (!grid.colHidden(col) && !view->isColumnHidden(col) && (!outlineColumns || view->columnWidth(col) > OutlineWidth))
             QVERIFY2(metrics.horizontalAdvance(grid.textMatrix(0, col)) + 4 <= view->columnWidth(col),
                      qPrintable(QStringLiteral("%1 heading \"%2\" clipped in a column %3 wide")
                                     .arg(grid.objectName(), grid.textMatrix(0, col))
                                     .arg(view->columnWidth(col))));
+}
+
+// Every shown cell of the column, as it is displayed, inside the column (less the room of a
+// mark standing at the cell's side).
+void checkColumnWhole(const VeskGrid& grid, int col, int markRoom = 0)
+{
+    QTableView* view = grid.view();
+    const int width = view->columnWidth(col);
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        if (grid.rowHidden(row))
+            continue;
+        const QString text = grid.displayText(row, col);
+        QVERIFY2(view->fontMetrics().horizontalAdvance(text) + 4 + markRoom <= width,
+                 qPrintable(QStringLiteral("%1 \"%2\" clipped in a column %3 wide")
+                                .arg(grid.objectName(), text)
+                                .arg(width)));
+    }
+}
+
+// Every tab of each shown tab strip of the window whole, with no scroll arrows.
+void checkTabsWhole(const QWidget& window)
+{
+    for (const QTabBar* strip : window.findChildren<QTabBar*>()) {
+        if (!strip->isVisible())
+            continue;
+        for (int tab = 0; tab < strip->count(); ++tab)
+            if (strip->isTabVisible(tab))
+                QVERIFY2(strip->rect().contains(strip->tabRect(tab)),
+                         qPrintable(QStringLiteral("%1: tab %2 at %3 outside the strip %4")
+                                        .arg(window.objectName(), strip->tabText(tab), rectText(strip->tabRect(tab)),
+                                             rectText(strip->rect()))));
+    }
+}
+
+// Every grid with a heading row: each shown column as wide as its caption.
+void checkGridCaptionsWhole(const QWidget& window)
+{
+    for (const VeskGrid* grid : window.findChildren<VeskGrid*>())
+        if (grid->fixedRows() > 0 && grid->rows() > 0)
+            checkCaptionsWhole(*grid, true);
+}
+
+// The tab widgets of the window whose pages are shown in turn, outermost first.
+QList<QTabWidget*> tabWidgetsOf(QWidget& window)
+{
+    QList<QTabWidget*> found;
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>())
+        if (tabs->window() == &window)
+            found << tabs;
+    return found;
 }
 
 } // namespace
@@ -116,6 +172,40 @@ class TestScreenFit : public QObject
         QVERIFY2(availableArea(window).contains(frame),
                  qPrintable(QStringLiteral("%1 at %2 outside %3")
                                 .arg(window.objectName(), rectText(frame), rectText(availableArea(window)))));
+    }
+
+    // A saved final report whose sheet holds lines under long sub-group names.
+    MotorReport* savedFinal()
+    {
+        test::MotorFixture::insertReport(41, 41, QStringLiteral("FIN"), 1, QStringLiteral("R-41"));
+        DbCon().execute(QStringLiteral("INSERT INTO Assessment (Transactionno, Subgroupcode, groupcode, srno, PartLabour) "
+                                       "VALUES (41, 8, 2, 1, 'Bumper'), (41, 7, 2, 2, 'Door'), (41, 12, 1, 3, 'Grille')"));
+        CurPolicyCode = 1;
+        return qobject_cast<MotorReport*>(ReportOpening::SurveyRepor(*f.m_main->mdiArea(), "MOT", 41));
+    }
+
+    static void clickTab(QTabWidget& tabs, int index)
+    {
+        QTest::mouseClick(tabs.tabBar(), Qt::LeftButton, {}, tabs.tabBar()->tabRect(index).center());
+        QTRY_COMPARE(tabs.currentIndex(), index);
+    }
+
+    // The Summary's grids showing large amounts in every row.
+    static void showLargeTotals(MotorReport& w)
+    {
+        AssessmentTotals t;
+        t.partsCaption = QStringLiteral("Total Parts with tax");
+        t.labourCaption = QStringLiteral("Total Labour With Tax");
+        for (int row = 1; row <= AssessmentTotals::SumRows; ++row) {
+            t.rowShown[std::size_t(row)] = true;
+            t.sum[std::size_t(row)] = {24661.87, 6187.44, 34561.87, 22261.87, 11161.87, 44461.87};
+        }
+        for (int line = 1; line <= TotalLines::Count; ++line)
+            t.line[std::size_t(line)] = {66561.87, 77761.87};
+        t.net = 88861.87;
+        t.estimateTotal = 99961.87;
+        w.summaryPage()->showTotals(t);
+        QCoreApplication::processEvents();
     }
 
     MotorReport* newFinal()
@@ -150,6 +240,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("command");
         QTest::addColumn<QString>("window");
+        // The office registers opened as dialogs, their tabs and grid captions whole besides.
+        QTest::newRow("survey registers") << Cmd::SurveyRegisters << "Surveyregister";
+        QTest::newRow("register print") << Cmd::RegisterPrint << "Registprn";
+        QTest::newRow("reminders") << Cmd::Reminder << "Reminder";
         QTest::newRow("insurer office") << Cmd::InsuranceCompanyMaster << "Compbrch";
         QTest::newRow("place of survey") << Cmd::PlaceOfSurvey << "PlaceofMaster";
         QTest::newRow("make model") << Cmd::MakeModel << "MakeModel";
@@ -183,6 +277,11 @@ private Q_SLOTS:
             frame = dialog.frameGeometry();
             grab(dialog, QStringLiteral("10-") + window);
             checkInside(dialog);
+            if (window == QLatin1String("Surveyregister") || window == QLatin1String("Registprn") ||
+                window == QLatin1String("Reminder")) {
+                checkTabsWhole(dialog);
+                checkGridCaptionsWhole(dialog);
+            }
         });
         if (command) {
             f.m_main->dispatcher().execute(command);
@@ -292,6 +391,90 @@ private Q_SLOTS:
         checkCellsWhole(*w->summaryPage()->fgsum());
         checkCellsWhole(*w->summaryPage()->fgtotal());
         checkCellsWhole(*w->summaryPage()->FgGt());
+    }
+
+    // The other report windows, the letter pad and the office windows shown in the main window:
+    // each inside the main window's area, on every page its tabs and grid captions whole.
+    void otherWindowsOpenInsideTheArea_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("reinspection") << Cmd::NewReinspection << "ReinspectionReport";
+        QTest::newRow("theft opinion") << Cmd::NewTheftOpinion << "Theft_Opinion";
+        QTest::newRow("investigation") << Cmd::NewInvestigation << "Investigation";
+        QTest::newRow("miscellaneous") << Cmd::NewMiscellaneous << "Macelepolicy";
+        QTest::newRow("engineering") << Cmd::NewEngineering << "Macelepolicy";
+        QTest::newRow("fire") << Cmd::NewFire << "Macelepolicy";
+        QTest::newRow("motor valuation") << Cmd::NewMotorValuation << "ValuationMotor";
+        QTest::newRow("machinery valuation") << Cmd::MachinaryValuation << "ValuMachin";
+        QTest::newRow("letter pad") << Cmd::LetterPad << "Letterpad";
+        QTest::newRow("outstanding bills") << Cmd::OutstandingBill << "OutstandingBill";
+        QTest::newRow("report submission") << Cmd::ReportSubmission << "ReportSubmision";
+        QTest::newRow("receipts") << Cmd::ReceiptForm << "ReceiptForm";
+    }
+
+    void otherWindowsOpenInsideTheArea()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, window);
+        f.start();
+        f.m_main->dispatcher().execute(command);
+        QMdiSubWindow* sub = f.m_main->mdiArea()->activeSubWindow();
+        QVERIFY(sub);
+        QWidget& w = *sub->widget();
+        QCOMPARE(QString::fromLatin1(w.metaObject()->className()), QStringLiteral("vesk::") + window);
+        const QRect viewport(QPoint(0, 0), f.m_main->mdiArea()->viewport()->size());
+        QVERIFY2(viewport.contains(sub->geometry()),
+                 qPrintable(QStringLiteral("%1 at %2 outside %3").arg(window, rectText(sub->geometry()), rectText(viewport))));
+        checkInside(*f.m_main);
+        const QString name = QStringLiteral("60-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+        auto* tabs = w.findChild<QTabWidget*>();
+        for (int tab = 0; tab < (tabs ? tabs->count() : 1); ++tab) {
+            if (tabs) {
+                if (!tabs->isTabVisible(tab) || !tabs->isTabEnabled(tab))
+                    continue;
+                clickTab(*tabs, tab);
+            }
+            QCoreApplication::processEvents();
+            grab(*f.m_main, QStringLiteral("%1-%2").arg(name).arg(tab));
+            checkTabsWhole(w);
+        }
+        checkGridCaptionsWhole(w);
+    }
+
+    // On the laptop's smallest screen the sheet shows the names of its sub-groups whole, the
+    // add/less grid its heading, the Summary every value and the fee bill its travelling grid,
+    // none of them scrolling sideways.
+    void assessmentAndFeeBillAtTheSmallScreen()
+    {
+        f.start();
+        MotorReport* w = savedFinal();
+        QVERIFY(w);
+        clickTab(*w->C1Tab1(), MotorTabs::Assessment);
+        const VeskGrid& sheet = *w->assessment()->AssessmentGrid();
+        QCOMPARE(sheet.rows(), 5); // the three lines and the entry row
+        constexpr int GroupMarkRoom = 10;
+        checkColumnWhole(sheet, AssessmentCol::Under, GroupMarkRoom);
+        QTabWidget* sub = w->assessment()->C1Tab2();
+        clickTab(*sub, AssessmentPage::AddLessTax);
+        grab(*f.m_main, QStringLiteral("50-addless"));
+        const VeskGrid& addLess = *w->assessment()->addLess().Fgaddless();
+        checkCaptionsWhole(addLess);
+        checkCellsWhole(addLess);
+
+        clickTab(*sub, AssessmentPage::Summary);
+        showLargeTotals(*w);
+        grab(*f.m_main, QStringLiteral("51-summary"));
+        checkCellsWhole(*w->summaryPage()->fgsum());
+        checkCellsWhole(*w->summaryPage()->fgtotal());
+        checkCellsWhole(*w->summaryPage()->FgGt());
+
+        clickTab(*w->C1Tab1(), MotorTabs::SurveyBill);
+        grab(*f.m_main, QStringLiteral("52-feebill"));
+        for (const VeskGrid* grid : {w->feeBill()->fg1(), w->feeBill()->fg2(), w->feeBill()->fg3()}) {
+            checkCellsWhole(*grid);
+            checkCaptionsWhole(*grid);
+        }
     }
 };
 

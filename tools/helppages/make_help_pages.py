@@ -854,6 +854,262 @@ page(2, 'Survey Bill tab', [
         ('Enter', 'Moves on to the next cell.')] + REPORT_KEYS)],
     REPORT_SEE)
 
+# ---------------------------------------------------------------- miscellaneous, engineering and fire reports
+# One window serves the three kinds; each kind names its own topics: the window as it opens and as it
+# is made active, and one per tab (the first tab of a miscellaneous report shares the engineering page).
+MISC_KINDS = [
+    # kind, window at load, window on activation, tabs 0 to 3
+    ('Miscellaneous', 144, 95, (122, 82, 83, 84)),
+    ('Engineering', 122, 122, (9, 78, 79, 80)),
+    ('Fire', 125, 30, (125, 86, 87, 88)),
+]
+MISC_GRID_KEYS = [
+    ('F2', 'In a row that takes its value from a master or a list: opens it, so that you can add the entry '
+     'you need; the row\'s list is read again.'),
+    ('Enter', 'Ends the edit and moves to the value of the next row, past a heading row.'),
+    ('Date rows', 'The calendar opens over the cell; pick the date or type it as dd/mm/yyyy.'),
+    ('Long text rows', 'A text box opens over the cell; F2 there opens the zoom editor.')]
+
+def misc_tabs(kind, tabs):
+    return [('Tabs', 'list', [
+        f'<a href="{tabs[0]}.html">{kind}</a> &middot; <a href="{tabs[1]}.html">Continue Sheet 2</a> &middot; '
+        f'<a href="{tabs[2]}.html">Assessment</a> &middot; <a href="{tabs[3]}.html">Remark</a> &middot; '
+        '<a href="2.html">Survey Fees Bill</a> &middot; <a href="27.html">Attach Photo</a>'])]
+
+def misc_first_tab(kind):
+    low = kind.lower()
+    return ('The ' + kind + ' tab', 'fields', [
+        ('Select Heading', 'The report heading the report is made under, from the headings of '
+         f'<a href="208.html">Policy Heading</a> for {low} reports; a new report takes its number in that '
+         'heading\'s series.'),
+        ('Report No., Ref No.', 'The number and the reference as printed.'),
+        ('Date', 'The date of the report.'),
+        ('The grid', 'The details of the claim, grouped under headings: insurer and office, policy, insured, '
+         'the loss and the survey. Type each value in the right-hand column. Which rows the grid holds is '
+         'set in <a href="204.html">Misc/ Eng/ Fire Heading</a>.')])
+
+for kind, load, active, tabs in MISC_KINDS:
+    low = kind.lower()
+    a = 'an' if low[0] in 'aeiou' else 'a'
+    steps = (f'How to write {a} {low} report', 'list', [
+        f'Open a new one with <b>{kind}</b> on the <a href="66557.html">Survey Report tab</a>, or a saved one from '
+        'the <a href="213.html">Open Survey Report</a> window or the recent list.',
+        f'On the <a href="{tabs[0]}.html">{kind}</a> tab choose the heading the report is made under '
+        '(<b>Select Heading</b>), then the insurer and its office, and fill in the other rows of the grid.',
+        'Save (Ctrl+S). The report gets its number when it is first saved; a report without an insurer or '
+        'office is not saved ("Please Select Company Name ", "Please Select Insurance Company Address ").',
+        f'Write the account of the loss under each heading on <a href="{tabs[1]}.html">Continue Sheet 2</a>, '
+        f'the loss and its adjustment on <a href="{tabs[2]}.html">Assessment</a> and the closing words on '
+        f'<a href="{tabs[3]}.html">Remark</a>.',
+        'Make out the <a href="2.html">Survey Fees Bill</a> and add the <a href="27.html">photographs</a>.',
+        'Print (Ctrl+P). A report not saved yet is not printed: save it first.'])
+    what = [f'The window of {a} {low} survey report: its heading and number, the details of the claim, the '
+            'account of the loss under headings, the assessment of the loss, the remark, the survey fee bill '
+            'and the photographs, each on its own tab. The window title says whether the report is new or '
+            'a saved one open for editing ("in Edit Mode").']
+    see = [(66557, 'Survey Report tab'), (213, 'Open Survey Report'), (204, 'Misc/ Eng/ Fire Heading')]
+    window_keys = ('Keys of the window', 'keys', [F1] + REPORT_KEYS)
+    # The window's own page tells its first tab too where that tab's topic is the window's, and the
+    # engineering page the first tab of a miscellaneous report, whose topic it is.
+    if tabs[0] == load or load == active:
+        if kind == 'Engineering':
+            what = what + ['The first tab of a miscellaneous report is the same as the Engineering tab and '
+                           'is told here too.']
+        sections = [misc_first_tab(kind), steps] + misc_tabs(kind, tabs) + [
+            ('Keys in the grid', 'keys', [F1] + MISC_GRID_KEYS), ('Keys of the window', 'keys', REPORT_KEYS)]
+    else:
+        sections = [steps] + misc_tabs(kind, tabs) + [window_keys]
+    page(load, f'{kind} report', what, sections,
+         ([(active, f'{kind} report: the window')] if active != load else []) + see)
+    if active != load:
+        page(active, f'{kind} report: the window', [
+            f'What the {low} report window does while you work in it. The ribbon\'s <b>Save</b> names the '
+            f'report it saves ("Save {kind} Report " and its number); Print and Export Report act on this report.'],
+            [('Working in the window', 'list', [
+                'Several reports can be open at once, each in a window of its own; the ribbon acts on the one '
+                'you work in.',
+                'Closing the window stores nothing and does not ask: save first.',
+                '<b>Export Report</b> on the Utility tab writes the saved report into a transfer file for '
+                'another office.'])] + misc_tabs(kind, tabs) + [window_keys],
+            [(load, f'{kind} report')] + see)
+    if tabs[0] not in (load, 122):
+        page(tabs[0], f'{kind} report: {kind} tab', [
+            f'The heading, number and date of a {low} report and the grid of its details.'],
+            [misc_first_tab(kind), ('Keys in the grid', 'keys', [F1] + MISC_GRID_KEYS + REPORT_KEYS)],
+            [(load, f'{kind} report'), (tabs[1], 'Continue Sheet 2 tab')])
+    page(tabs[1], f'{kind} report: Continue Sheet 2 tab', [
+        f'The account of the loss, one text under each heading of a {low} report. The headings are those of '
+        '<a href="204.html">Misc/ Eng/ Fire Heading</a>, each shown as a row you can fold.'],
+        [('How to use it', 'list', [
+            'Click the text of a heading: a text box opens over it. Write the text; it keeps bold, italic and '
+            'the font from the <a href="66558.html">Edit tab</a>.',
+            'Leave the box to put the text back into the grid; it is stored with the report\'s Save.']),
+         ('Keys', 'keys', [F1,
+            ('F2', 'In the text box: offers the texts written under the same heading in earlier reports.'),
+            ('Esc', 'In the text box: closes it.')] + REPORT_KEYS)],
+        [(load, f'{kind} report'), (tabs[2], 'Assessment tab')])
+    page(tabs[2], f'{kind} report: Assessment tab', [
+        f'The assessment of the loss of a {low} report: a description, the claimed and assessed amount of '
+        'each item, and the loss adjustment that leads to the net loss.'],
+        [('How to use it', 'list', [
+            'Write the assessment description in the box at the top.',
+            'Add one line per item: its description (a text box opens over the cell), the estimate and the '
+            'assessed amount. The totals follow as you type.',
+            'Fill in the loss adjustment: depreciation in per cent, salvage and excess; the under-insurance '
+            'per cent is worked out from the sum insured and the reinstatement value of the particulars and '
+            'is taken off too. The net loss and its text follow.',
+            'For a total loss fill in the <b>Loss Adjustment on Total Loss Basis</b>: the total-loss value, '
+            'less salvage and excess.']),
+         ('Keys', 'keys', [F1,
+            ('Delete', 'In the grid: deletes the current line after asking.'),
+            ('Enter', 'Ends the edit and moves on.')] + REPORT_KEYS)],
+        [(load, f'{kind} report'), (tabs[3], 'Remark tab')])
+    page(tabs[3], f'{kind} report: Remark tab', [
+        f'The remark that closes a {low} report.'],
+        [('How to use it', 'list', [
+            'Write the remark; it is stored with the report\'s Save and printed after the assessment.']),
+         ('Keys', 'keys', [F1,
+            ('F2', 'In the remark: the zoom editor, with the remarks of earlier reports of this kind.')] + REPORT_KEYS)],
+        [(load, f'{kind} report'), (2, 'Survey Bill tab')])
+
+# ---------------------------------------------------------------- valuation letters
+page(145, 'Motor valuation letter', [
+    'A letter that values a vehicle item by item for its addressee: the opening paragraph, the items under '
+    'their groups with their values, the closing paragraph and the total valuation. Open a new one with '
+    '<b>Motor Valuation</b> on the <a href="66557.html">Survey Report tab</a>, or a saved one from the '
+    '<a href="213.html">Open Survey Report</a> window.'],
+    [('How to write a valuation letter', 'list', [
+        'A new letter is laid out from the format of the <a href="76.html">Change Format</a> tab: its items '
+        'under their groups and the default opening and closing paragraphs.',
+        'Fill in the report number, the date, the addressee (<b>To,</b> and the address), <b>For,</b> and the subject.',
+        'Type each item\'s description and value in the grid; the <b>Total Valuation</b> follows.',
+        'Save (Ctrl+S) and print (Ctrl+P). A letter not saved yet is not printed.']),
+     ('Keys', 'keys', [F1, ('Enter', 'In the grid: ends the edit and moves on.')] + REPORT_KEYS)],
+    [(76, 'Change Format tab'), (220, 'Group Master'), (66557, 'Survey Report tab')])
+
+page(76, 'Motor valuation letter: Change Format tab', [
+    'The format every new motor valuation letter is laid out from: the items under their groups and the '
+    'default opening and closing paragraphs. A letter already written keeps its own items.'],
+    [('How to use it', 'list', [
+        '<b>Add New Row</b> adds an item; choose its group under <b>Under Group</b> (the groups of '
+        '<a href="220.html">Group Master</a>) and type its description.',
+        '<b>Delete Row</b> deletes the current item after asking.',
+        'Write the default opening and closing paragraphs in the boxes below the grid.']),
+     ('Keys', 'keys', [F1, ('Enter', 'In the grid: ends the edit and moves on.')])],
+    [(145, 'Motor valuation letter'), (220, 'Group Master')])
+
+page(225, 'Machine Valuation', [
+    'A letter that values items of machinery for its addressee: the number and date, the addressee and the '
+    'party the valuation is made for, an instruction text, the items with quantity and amount, the total '
+    'valuation and a remark. Open a new one with <b>Machinary Valuation</b> on the '
+    '<a href="66557.html">Survey Report tab</a>, or a saved one from the <a href="213.html">Open Survey Report</a> window.'],
+    [('How to write it', 'list', [
+        'Fill in the report number, the date, <b>To</b> with its two address lines and <b>For</b> with its address.',
+        'Write the instruction; F2 in it offers the instructions of earlier letters.',
+        'Type one item per line: its description (a text box opens over the cell), quantity and amount. '
+        'The <b>Total Valuation</b> follows. <b>Delete Row</b> deletes the current line after asking.',
+        'Write the remark, then save (Ctrl+S) and print (Ctrl+P). A letter not saved yet is not printed.']),
+     ('Keys', 'keys', [F1, ('F2', 'In the instruction or the remark: the zoom editor.'),
+        ('Enter', 'In the grid: ends the edit and moves on.')] + REPORT_KEYS)],
+    [(145, 'Motor valuation letter'), (66557, 'Survey Report tab')])
+
+# ---------------------------------------------------------------- letters and office windows
+page(226, 'Letter Pad', [
+    'A free letter on the firm\'s letterhead: the reference, the date, the addressee, the subject and the '
+    'letter itself. Open a new one with <b>Letter Pad</b> on the <a href="66557.html">Survey Report tab</a>, or a '
+    'saved one from the <a href="213.html">Open Survey Report</a> window (Letter Pad).'],
+    [('How to write a letter', 'list', [
+        'Fill in the reference number, the date and the addressee: name, address lines, city and state, '
+        'and the person it is for (<b>Atn:</b>).',
+        'Choose how it is sent (<b>Through :</b>, for instance Thro\' Courier) and any mark such as CONFIDENTIAL.',
+        'Write the subject and the letter. <b>Stock letter</b> puts in a standard letter to start from.',
+        'Save (Ctrl+S), then print (Ctrl+P) on the letterhead of <a href="209.html">Report Header Footer</a>. '
+        'A letter never saved is not printed ("Save the letter before printing it.").']),
+     ('Keys', 'keys', [F1] + RICH[:2] + REPORT_KEYS[:2])],
+    [(209, 'Report Header Footer'), (66557, 'Survey Report tab')])
+
+page(227, 'Outstanding Bill Report', [
+    'The letter to an insurer\'s office that lists the survey-fee bills it has not paid yet. Open it with '
+    '<b>OutStanding Bill</b> on the <a href="66560.html">View tab</a> or the recent pane.'],
+    [('How to use it', 'list', [
+        'Choose the <b>Insurer</b> and its <b>Office</b>; the letter is addressed to them.',
+        'Pick a letter from the list, or press <b>New Letter</b>, and write its opening and closing text.',
+        'Print (Ctrl+P): the letter with every unpaid bill of that office. <b>Delete</b> deletes the chosen '
+        'letter after asking.']),
+     ('Keys', 'keys', [F1] + RICH[:2] + REPORT_KEYS[:2])],
+    [(233, 'Receipt Form'), (66560, 'View tab')])
+
+page(228, 'Survey Register', [
+    'Prints the register of the survey reports made between two dates, for every insurer or for one insurer '
+    'and office. Open it with <b>Survey Registers</b> on the <a href="66560.html">View tab</a>.'],
+    [('How to use it', 'list', [
+        'Choose the <b>FROM DATE</b> and <b>TO DATE</b>.',
+        'Choose <b>All insurers</b>, or one <b>Company Name</b> and, if you like, one <b>Branch/Div. Address</b>.',
+        'Press <b>Print</b>: the register opens in the print preview.']),
+     ('Keys', 'keys', [F1, ESC, TAB])],
+    [(229, 'Register Print'), (66560, 'View tab')])
+
+page(229, 'Register Print', [
+    'Prints the register of the reports of a range of dates in the IRDA form (<b>Report option</b>). '
+    'No ribbon button opens it in this version.'],
+    [('How to use it', 'list', [
+        'Choose the range (<b>From</b>, <b>To</b>) and the report option.',
+        'Press <b>Print</b>: the register opens in the print preview.']),
+     ('Keys', 'keys', [F1, ESC, TAB])],
+    [(228, 'Survey Register'), (66560, 'View tab')])
+
+page(230, 'Report Submission Details', [
+    'Records when each saved report was handed to the insurer, a note on it and whether it was entered into '
+    'the insurer\'s hub system. Open it with <b>Report Submission</b> on the <a href="66561.html">Utility tab</a>, '
+    'the recent pane or the print preview.'],
+    [('How to use it', 'list', [
+        'On the <b>Survey Report List</b> page choose which reports to show (all, outstanding or submitted) and '
+        'narrow the list with a search word in the column of <b>Search Reports By</b>.',
+        'Double-click a report, or press <b>Open</b>, to show its submission details on the second page.',
+        'Tick <b>Submit Report</b>, set the <b>Date of Submision</b>, write the note and tick '
+        '<b>Is Hub System report</b> where it applies; press <b>Save</b>.']),
+     ('Keys', 'keys', [F1, ('Enter', 'In the list: opens the chosen report\'s details.'), TAB])],
+    [(231, 'Reminder'), (66561, 'Utility tab')])
+
+page(231, 'Reminder', [
+    'Reminders on saved reports: a date, a subject and a text. The reminders that fall due are shown in the '
+    'pop-up at start-up. Open the window with <b>Reminder</b> on the <a href="66561.html">Utility tab</a>.'],
+    [('How to use it', 'list', [
+        'Choose a report from the list of survey reports.',
+        'Press <b>New</b>, set the <b>Reminder Date</b>, write the subject and the text and press <b>Save</b>.',
+        'Tick <b>Close The Report</b> when the matter is done; closed reports have a list of their own.',
+        '<b>Delete</b> deletes the chosen reminder after asking.']),
+     ('Keys', 'keys', [F1, ESC, TAB])],
+    [(232, 'Show Reminder'), (66561, 'Utility tab')])
+
+page(232, 'Show Reminder', [
+    'The reminders that are due, opened by a click on the pop-up that start-up shows when any are due.'],
+    [('How to use it', 'list', [
+        'The list shows each due reminder with its report, insurer, insured, date and subject.',
+        'Tick a reminder to close it (after a question); <b>Don\'t Show Next Time</b> keeps the pop-up away '
+        'until a reminder is due again.']),
+     ('Keys', 'keys', [F1, TAB])],
+    [(231, 'Reminder')])
+
+page(233, 'Receipt Form', [
+    'Records a payment received against the survey-fee bills of one or more saved reports, as a rule one '
+    'cheque from an insurer that settles several bills. Open it with <b>Receipt Form</b> on the '
+    '<a href="66561.html">Utility tab</a> or <b>Bill receipt</b> in the recent pane.'],
+    [('Receipt Form page', 'list', [
+        'Find the reports whose bills are not settled in the <b>Survey Report Register</b> list (<b>Search By :</b> '
+        'a column, then type a search word) and add them to the selected list.',
+        'For each bill line enter the amount received; it may not be more than the bill ("Your Amount Is '
+        'Greater Than Bill Amount !"). <b>Remove Row</b> takes a report off the receipt.',
+        'Fill in the receipt date, the account name, bank, cheque number and date, TDS and the received '
+        'amount; press <b>Save</b>. The reports on the receipt are marked paid.',
+        '<b>New</b> starts another receipt; <b>Delete Receipt</b> deletes the receipt shown after asking and '
+        'makes its bills outstanding again. Print (Ctrl+P) prints the receipt once saved.']),
+     ('Receipt Register page', 'para', [
+        'The stored receipts, with a search over any of their columns. Double-click a receipt to bring it back '
+        'into the receipt page, where it can be changed and saved again or deleted.']),
+     ('Keys', 'keys', [F1, ('Ctrl+S', 'Saves the receipt.'), ('Ctrl+P', 'Prints the receipt.'), TAB])],
+    [(227, 'Outstanding Bill Report'), (66561, 'Utility tab')])
+
 # ---------------------------------------------------------------- contents
 groups = [
     ('Getting started', [
@@ -887,6 +1143,27 @@ groups = [
         (69, 'Re-inspection report: Report Header And Conclusion tab', 'the heading and the conclusion'),
         (27, 'Attach Photos tab', 'the photographs of a report'),
         (2, 'Survey Bill tab', 'the survey fee bill of a report')]),
+    ('Miscellaneous, engineering and fire reports', [
+        row for kind, load, active, tabs in MISC_KINDS for row in (
+            [(load, f'{kind} report', ('the window of an ' if kind[0] in 'AEIOU' else 'the window of a ') + f'{kind.lower()} report' + ('' if tabs[0] != load else ' and its first tab'))]
+            + ([(active, f'{kind} report: the window', 'while you work in it')] if active != load else [])
+            + ([(tabs[0], f'{kind} report: {kind} tab', 'the heading, number and details')] if tabs[0] not in (load, 122) else [])
+            + [(tabs[1], f'{kind} report: Continue Sheet 2 tab', 'the account of the loss under headings'),
+               (tabs[2], f'{kind} report: Assessment tab', 'the loss and its adjustment'),
+               (tabs[3], f'{kind} report: Remark tab', 'the closing remark')])]),
+    ('Valuation letters', [
+        (145, 'Motor valuation letter', 'a vehicle valued item by item'),
+        (76, 'Motor valuation letter: Change Format tab', 'the format new letters are laid out from'),
+        (225, 'Machine Valuation', 'items of machinery valued for an addressee')]),
+    ('Letters and office registers', [
+        (226, 'Letter Pad', 'a free letter on the letterhead'),
+        (227, 'Outstanding Bill Report', 'the letter of the unpaid bills of an office'),
+        (233, 'Receipt Form', 'payments received against the fee bills, and their register'),
+        (230, 'Report Submission Details', 'when each report was handed in'),
+        (231, 'Reminder', 'reminders on reports'),
+        (232, 'Show Reminder', 'the reminders that are due'),
+        (228, 'Survey Register', 'the register of the reports of a period'),
+        (229, 'Register Print', 'the IRDA register of a range of dates')]),
     ('Master files', [
         (133, 'Company Address Master: Company Master', 'the insurance companies'),
         (13, 'Company Address Master: DIV / Branch Address', 'the offices of each company'),

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -247,12 +248,81 @@ void VeskGrid::applyColumn(int col)
     QHeaderView* header = m_view->horizontalHeader();
     const bool hidden = column.hidden || column.widthTwips == 0;
     m_view->setColumnHidden(col, hidden);
-    if (hidden)
-        return;
+    if (!hidden)
+        header->resizeSection(col, designWidth(col));
+    fitGivingColumns();
+}
+
+int VeskGrid::designWidth(int col) const
+{
+    const GridModel::Column& column = m_model->column(col);
     int pixels = column.widthTwips < 0 ? twipsToPixels(960) : std::max(1, twipsToPixels(column.widthTwips));
     if (m_captionsWhole && fixedRows() > 0)
         pixels = std::max(pixels, captionWidth(col));
-    header->resizeSection(col, pixels);
+    return pixels;
+}
+
+void VeskGrid::setColGivesWay(int col, bool on)
+{
+    if (col < 0 || col >= cols() || m_givingCols.contains(col) == on)
+        return;
+    if (on)
+        m_givingCols.append(col);
+    else
+        m_givingCols.removeAll(col);
+    m_view->viewport()->removeEventFilter(this);
+    if (!m_givingCols.isEmpty())
+        m_view->viewport()->installEventFilter(this);
+    applyColumn(col);
+}
+
+bool VeskGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize)
+        fitGivingColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
+void VeskGrid::fitGivingColumns()
+{
+    if (m_givingCols.isEmpty() || m_fitting)
+        return;
+    const QScopedValueRollback fitting(m_fitting, true);
+    QHeaderView* header = m_view->horizontalHeader();
+    int wanted = 0;
+    int canGive = 0;
+    for (int col = 0; col < cols(); ++col) {
+        if (colHidden(col) || m_model->column(col).widthTwips == 0)
+            continue;
+        wanted += designWidth(col);
+        if (m_givingCols.contains(col))
+            canGive += std::max(0, designWidth(col) - captionWidth(col));
+    }
+    const int missing = std::clamp(wanted - m_view->viewport()->width(), 0, canGive);
+    int left = missing;
+    for (int col : std::as_const(m_givingCols)) {
+        if (colHidden(col) || m_model->column(col).widthTwips == 0)
+            continue;
+        const int give = std::max(0, designWidth(col) - captionWidth(col));
+        const int cut = canGive > 0 ? std::min({give, left, (missing * give + canGive - 1) / canGive}) : 0;
+        left -= cut;
+        header->resizeSection(col, designWidth(col) - cut);
+    }
+}
+
+int VeskGrid::wholeWidth() const
+{
+    const QHeaderView* header = m_view->horizontalHeader();
+    int width = 2 * m_view->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (!m_view->verticalHeader()->isHidden())
+        width += m_view->verticalHeader()->width();
+    for (int col = 0; col < cols(); ++col) {
+        if (colHidden(col) || m_model->column(col).widthTwips == 0)
+            continue;
+        const bool narrows = m_givingCols.contains(col) || header->sectionResizeMode(col) == QHeaderView::Stretch;
+        width += narrows && fixedRows() > 0 ? captionWidth(col) : designWidth(col);
+    }
+    return width;
 }
 
 int VeskGrid::colWidth(int col) const

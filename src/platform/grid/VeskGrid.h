@@ -86,6 +86,13 @@ public:
     // The column takes the width the other shown columns leave, so that those stay whole in
     // view however wide the grid is; its own width no longer counts.
     void setStretchCol(int col);
+    // Where the shown columns are wider than the grid, the column narrows, at most to its
+    // heading's caption, so that the other columns stay whole in view; with room it keeps its
+    // width. The columns that give way share what is missing by how much each can give.
+    void setColGivesWay(int col, bool on = true);
+    // The width that shows every shown column whole, a stretched column or one that gives way
+    // at its caption's width, with the frame and room for an upright scroll bar.
+    int wholeWidth() const;
 
     // Rows
     int rowHeight(int row) const;
@@ -234,6 +241,9 @@ private:
     void applyRowVisibility(int firstRow = 0, int lastRow = -1);
     void applyColumn(int col);
     int captionWidth(int col) const;
+    int designWidth(int col) const; // pixels, before a column gives way
+    void fitGivingColumns();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void applySpans();
     void updateHeader();
     QModelIndex indexOf(int row, int col) const;
@@ -244,6 +254,8 @@ private:
     GridDelegate* m_delegate = nullptr;
     bool m_editable = true;
     bool m_captionsWhole = false;
+    QList<int> m_givingCols;
+    bool m_fitting = false;
     QString m_comboList;
     int m_editMaxLength = 0;
     QString m_comboData;
