@@ -11,7 +11,7 @@ struct SearchColumn
 {
     QString condition; // expression searched
     QString order;     // ordering for kinds 0-4; empty for none
-    QString ties;      // the report number equal values are ordered by, where not the list's key
+    QString ties = {}; // the report number equal values are ordered by, where not the list's key
 };
 
 SearchColumn searchColumn(int kind, const QString& field)

@@ -138,16 +138,6 @@ void checkGridCaptionsWhole(const QWidget& window)
             checkCaptionsWhole(*grid, true);
 }
 
-// The tab widgets of the window whose pages are shown in turn, outermost first.
-QList<QTabWidget*> tabWidgetsOf(QWidget& window)
-{
-    QList<QTabWidget*> found;
-    for (QTabWidget* tabs : window.findChildren<QTabWidget*>())
-        if (tabs->window() == &window)
-            found << tabs;
-    return found;
-}
-
 } // namespace
 
 // The program's windows on a laptop's screen: each opens wholly inside the screen's available

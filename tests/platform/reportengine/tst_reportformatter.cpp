@@ -797,7 +797,7 @@ section details Section3 height=1000
         QVERIFY2(layout->details <= 4 * ReportViewer::FirstPages + 1,
                  qPrintable(QString("%1 details formatted").arg(layout->details)));
         DbCon().execute("INSERT INTO PolicyMaster (Transactionno, Reportno, Companycode, CompID, INSURED)"
-                        " VALUES (41, 410, 1, 1, 'Written after the show')");
+                        " VALUES (100000, 1000000, 1, 1, 'Written after the show')");
         viewer.showNthPage(ReportViewer::FirstPages + 1);
         QCOMPARE(viewer.currentPageNumber(), ReportViewer::FirstPages + 1);
         QCOMPARE(viewer.pageCount(), whole.pageCount());
