@@ -364,19 +364,7 @@ private Q_SLOTS:
         QTabWidget* sub = w->assessment()->C1Tab2();
         QTest::mouseClick(sub->tabBar(), Qt::LeftButton, {}, sub->tabBar()->tabRect(AssessmentPage::Summary).center());
         QTRY_COMPARE(sub->currentIndex(), int(AssessmentPage::Summary));
-        AssessmentTotals t;
-        t.partsCaption = QStringLiteral("Total Parts with tax");
-        t.labourCaption = QStringLiteral("Total Labour With Tax");
-        for (int row = 1; row <= AssessmentTotals::SumRows; ++row) {
-            t.rowShown[std::size_t(row)] = true;
-            t.sum[std::size_t(row)] = {24661.87, 6187.44, 34561.87, 22261.87, 11161.87, 44461.87};
-        }
-        for (int line = 1; line <= TotalLines::Count; ++line)
-            t.line[std::size_t(line)] = {66561.87, 77761.87};
-        t.net = 88861.87;
-        t.estimateTotal = 99961.87;
-        w->summaryPage()->showTotals(t);
-        QCoreApplication::processEvents();
+        showLargeTotals(*w);
         grab(*f.m_main, QStringLiteral("41-summary-1366"));
         checkCellsWhole(*w->summaryPage()->fgsum());
         checkCellsWhole(*w->summaryPage()->fgtotal());
