@@ -10,6 +10,7 @@
 #include "billcheck/BillCheckSummaryPage.h"
 #include "common/DefaultTexts.h"
 #include "common/GuardedStep.h"
+#include "platform/ui/CompactTabStyle.h"
 #include "platform/core/Log.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/Recordset.h"
@@ -123,6 +124,7 @@ BillCheckPage::BillCheckPage(AssessmentHost& host, BillCheckTaxes& taxes, BillCh
     m_inner->addTab(remarkPage, QStringLiteral("Remark"));
     m_inner->addTab(addPage, QStringLiteral("Add New Billcheck item"));
     m_inner->addTab(m_painting, QStringLiteral("Painting Calc."));
+    CompactTabStyle::apply(*m_inner);
 
     m_sheet = new BillCheckSheet(m_host, m_taxes, *m_grid, *m_addNew, *m_search, *m_deleteRow, this);
     m_engine = new BillCheckEngine(m_host, m_taxes, *m_summary, *m_painting, *m_addLess, this);
@@ -138,8 +140,8 @@ BillCheckPage::BillCheckPage(AssessmentHost& host, BillCheckTaxes& taxes, BillCh
     top->addWidget(new QLabel(QStringLiteral("Date"), this));
     top->addWidget(m_date);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(m_desc, 2);
-    bottom->addWidget(m_inner, 5);
+    bottom->addWidget(m_desc, 1);
+    bottom->addWidget(m_inner, 3);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(top);

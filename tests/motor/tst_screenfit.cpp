@@ -312,6 +312,7 @@ private Q_SLOTS:
             if (!w->C1Tab1()->isTabVisible(tab))
                 continue;
             w->C1Tab1()->setCurrentIndex(tab);
+            checkTabsWhole(*w);
             grab(*f.m_main, QStringLiteral("20-final-%1-%2").arg(tab).arg(MotorTabs::caption(tab).remove(QLatin1Char('&')).replace(QLatin1Char('/'), QLatin1Char('-'))));
         }
     }
