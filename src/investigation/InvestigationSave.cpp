@@ -7,6 +7,7 @@
 #include "common/AppState.h"
 #include "common/RollbackUndo.h"
 #include "feebill/FeeBillPage.h"
+#include "particulars/ParticularsBusy.h"
 #include "particulars/ParticularsGrid.h"
 #include "platform/richtext/RichTextBox.h"
 
@@ -20,15 +21,10 @@ void Investigation::Save_data()
     if (refusedWithoutKey(ReportField::Companycode, QStringLiteral("Please Select valid Insurer ")) ||
         refusedWithoutKey(ReportField::Branchautocode, QStringLiteral("Please Select valid Insurer Address ")))
         return;
-    const bool wasBusy = IsLoading;
-    setBusy(true);
-    try {
+    {
+        const ParticularsBusy busy(*m_fg, IsLoading);
         Save_Report();
-    } catch (const VeskError&) {
-        setBusy(wasBusy);
-        throw;
     }
-    setBusy(wasBusy);
     CurTransactionno = m_transactionno;
 }
 

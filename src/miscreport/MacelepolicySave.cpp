@@ -9,6 +9,7 @@
 #include "miscreport/LossPage.h"
 #include "miscreport/MiscKind.h"
 #include "miscreport/NarrativePage.h"
+#include "particulars/ParticularsBusy.h"
 #include "particulars/ParticularsGrid.h"
 #include "platform/richtext/RichTextBox.h"
 
@@ -23,8 +24,7 @@ void Macelepolicy::Save_data()
     if (refusedWithoutKey(ReportField::Companycode, QStringLiteral("Please Select Company Name ")) ||
         refusedWithoutKey(ReportField::Branchautocode, QStringLiteral("Please Select Insurance Company Address ")))
         return;
-    const QScopedValueRollback<bool> busy(IsBusy, true);
-    m_fg->setBusy(true);
+    const ParticularsBusy busy(*m_fg, IsBusy);
     ReportSaveJob job{.records = m_records,
                       .heading = *m_heading,
                       .rows = m_fg->model(),
@@ -43,13 +43,7 @@ void Macelepolicy::Save_data()
         const QScopedValueRollback<bool> rowsWritten(m_rowsWritten, true);
         Save_TabSteps();
     };
-    try {
-        ReportSave::run(job);
-    } catch (...) {
-        m_fg->setBusy(false);
-        throw;
-    }
-    m_fg->setBusy(false);
+    ReportSave::run(job);
     CurTransactionno = m_transactionno;
 }
 

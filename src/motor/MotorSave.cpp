@@ -12,6 +12,7 @@
 #include "motor/MotorMode.h"
 #include "motor/MotorTabs.h"
 #include "motor/PlausibilityWarnings.h"
+#include "particulars/ParticularsBusy.h"
 #include "particulars/ParticularsGrid.h"
 #include "platform/richtext/RichTextBox.h"
 
@@ -27,15 +28,10 @@ void MotorReport::Save_data()
     if (refusedWithoutKey(ReportField::Companycode, QStringLiteral("Please Select valid Insurer ")) ||
         refusedWithoutKey(ReportField::Branchautocode, QStringLiteral("Please Select valid Insurer Address ")))
         return;
-    const bool wasBusy = IsGridBusy;
-    setGridBusy(true);
-    try {
+    {
+        const ParticularsBusy busy(*m_fg, IsGridBusy);
         Save_ReportRecords();
-    } catch (const VeskError&) {
-        setGridBusy(wasBusy);
-        throw;
     }
-    setGridBusy(wasBusy);
     CurTransactionno = m_transactionno;
     const QString warnings = PlausibilityWarnings::text(PlausibilityWarnings::read(m_records));
     if (!warnings.isEmpty())

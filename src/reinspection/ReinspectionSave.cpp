@@ -5,6 +5,7 @@
 #include "claimreport/ReportSave.h"
 #include "common/AppState.h"
 #include "feebill/FeeBillPage.h"
+#include "particulars/ParticularsBusy.h"
 #include "particulars/ParticularsGrid.h"
 #include "platform/richtext/RichTextBox.h"
 #include "reinspection/PartFindingsPage.h"
@@ -24,8 +25,7 @@ void ReinspectionReport::Save_data()
                                       QStringLiteral("Please select and address then click save button "), title, this))
         return;
 
-    const QScopedValueRollback<bool> busy(IsLoading, true);
-    m_fg->setBusy(true);
+    const ParticularsBusy busy(*m_fg, IsLoading);
     ReportSaveJob job{.records = m_records,
                       .heading = *m_heading,
                       .rows = m_fg->model(),
@@ -53,13 +53,7 @@ void ReinspectionReport::Save_data()
         // The parts go under the number the report has just taken.
         m_findings->Save_PartFindings();
     };
-    try {
-        ReportSave::run(job);
-    } catch (...) {
-        m_fg->setBusy(false);
-        throw;
-    }
-    m_fg->setBusy(false);
+    ReportSave::run(job);
     CurTransactionno = m_transactionno;
 }
 

@@ -5,6 +5,7 @@
 #include "claimreport/ReportSave.h"
 #include "common/AppState.h"
 #include "feebill/FeeBillPage.h"
+#include "particulars/ParticularsBusy.h"
 #include "particulars/ParticularsGrid.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/VeskError.h"
@@ -23,15 +24,10 @@ void Theft_Opinion::Save_data()
         ReportSave::refusedWithoutKey(*m_fg, ReportField::Branchautocode,
                                       QStringLiteral("Please Select valid Insurer Address "), QStringLiteral("VESK "), this))
         return;
-    const bool wasBusy = m_busy;
-    setBusy(true);
-    try {
+    {
+        const ParticularsBusy busy(*m_fg, m_busy);
         Save_Report();
-    } catch (const VeskError&) {
-        setBusy(wasBusy);
-        throw;
     }
-    setBusy(wasBusy);
     CurTransactionno = m_transactionno;
 }
 
