@@ -3,12 +3,12 @@
 #include "miscreport/Macelepolicy.h"
 
 #include "claimreport/BillPrintSections.h"
+#include "claimreport/PeriodNotices.h"
 #include "common/ConfirmDialog.h"
 #include "common/GuardedStep.h"
 #include "common/PrintState.h"
 #include "miscreport/LossLineStore.h"
 #include "miscreport/MiscKind.h"
-#include "miscreport/PeriodNotices.h"
 #include "platform/db/DbValue.h"
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportSection.h"
@@ -20,6 +20,16 @@
 #include <QTabWidget>
 
 namespace vesk {
+
+namespace {
+
+const PeriodNotices::Texts MiscNoticeTexts{
+    {QStringLiteral("Please Confirm The Perid of policy From date is not grater then Date of accidenet "),
+     QStringLiteral("Perid From Date Is "), QStringLiteral("Date of accident Is ")},
+    {QStringLiteral("Policy Not Valid Please Check The Period and Date and time of accident not match "),
+     QStringLiteral("Perid To Date Is "), QStringLiteral("Date of accident Is ")}};
+
+} // namespace
 
 void Macelepolicy::Print_report()
 {
@@ -37,7 +47,8 @@ void Macelepolicy::Print_report()
             for (const QString& notice :
                  PeriodNotices::of(dateFromStored(policy.value(QStringLiteral("PeriodFromdate"))),
                                    dateFromStored(policy.value(QStringLiteral("Periodtodate"))),
-                                   dateFromStored(policy.value(QStringLiteral("Dateandtimeofaccident")))))
+                                   dateFromStored(policy.value(QStringLiteral("Dateandtimeofaccident"))),
+                                   MiscNoticeTexts))
                 ShowConfirmDialog(notice);
 
         const QString selection = LayoutChoice::reportSelection(m_transactionno);

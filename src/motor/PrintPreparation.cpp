@@ -1,5 +1,7 @@
 #include "motor/PrintPreparation.h"
 
+#include "claimreport/PeriodNotices.h"
+
 #include "platform/core/ErrorNumbers.h"
 #include "platform/reportengine/Report.h"
 #include "printing/LayoutCatalog.h"
@@ -13,11 +15,6 @@ void suppressIn(const QString& layoutName, const QString& sectionName, bool supp
 {
     if (report::Report* layout = LayoutCatalog::layout(layoutName))
         layout->section(sectionName).setSuppress(suppress);
-}
-
-QString shownDate(const QDate& date)
-{
-    return date.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 } // namespace
@@ -62,18 +59,12 @@ void PrintPreparation::setSpotSections(bool hasSpotLines)
 
 QStringList PrintPreparation::dateQuestions(const QDate& policyStart, const QDate& policyEnd, const QDate& accident)
 {
-    QStringList questions;
-    if (!accident.isValid())
-        return questions;
-    if (policyStart.isValid() && policyStart > accident)
-        questions << QStringLiteral("Please check if the acccident has occured before the starting date of the policy. ")
-                         + QStringLiteral("\n\n") + QStringLiteral("Starting Date of the Policy is ") + shownDate(policyStart)
-                         + u'\n' + QStringLiteral("Date of Accident is ") + shownDate(accident) + u'\n';
-    if (policyEnd.isValid() && accident > policyEnd)
-        questions << QStringLiteral("Policy is Expired, Please Check the Policy Period and the Date of Accident. ")
-                         + QStringLiteral("\n\n") + QStringLiteral("The Policy is Expired on ") + shownDate(policyEnd)
-                         + u'\n' + QStringLiteral("The Date of Accident is ") + shownDate(accident) + u'\n';
-    return questions;
+    static const PeriodNotices::Texts texts{
+        {QStringLiteral("Please check if the acccident has occured before the starting date of the policy. "),
+         QStringLiteral("Starting Date of the Policy is "), QStringLiteral("Date of Accident is ")},
+        {QStringLiteral("Policy is Expired, Please Check the Policy Period and the Date of Accident. "),
+         QStringLiteral("The Policy is Expired on "), QStringLiteral("The Date of Accident is ")}};
+    return PeriodNotices::of(policyStart, policyEnd, accident, texts);
 }
 
 bool PrintPreparation::modelMissing(const std::optional<qint32>& modlno)
