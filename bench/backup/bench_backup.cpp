@@ -1,5 +1,5 @@
 // The database backup of an office's 1 GB database, taken while the program's connection is
-// open (SQLite's online backup, the copy checked with its integrity check and put in the
+// open (the file copied while held unchanged, the copy checked with its integrity check and put in the
 // backup's place), against copying the closed file with cp, in alternating runs on the real
 // disk. The database is made once and kept (VESK_BENCH_BACKUP_DIR, else /tmp).
 // Goal: the backup's copy at most 1.5 times cp's time (medians). The check that follows is

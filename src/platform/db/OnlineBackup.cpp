@@ -5,6 +5,7 @@
 #include "platform/core/VeskError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/HeldDatabaseFile.h"
 #include "platform/db/SqlErrors.h"
 #include "platform/db/SequentialVfs.h"
 #include "platform/db/SqliteHandle.h"
@@ -14,16 +15,19 @@
 #include <QStringList>
 #include <QDeadlineTimer>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
+#include <sys/types.h>
 #include <filesystem>
 #include <future>
 #include <memory>
 #include <sqlite3.h>
 #include <system_error>
+#include <vector>
 #include <unistd.h>
 
 namespace vesk {
@@ -180,6 +184,84 @@ void copyInto(sqlite3* source, BackupFile& copy, BackupHeadway& headway, int pag
     copy.exec("PRAGMA journal_mode=DELETE");
 }
 
+// Closes a file descriptor however the copy ends.
+struct OwnDescriptor
+{
+    int fd = -1;
+    ~OwnDescriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// Copies a held database file's pages as bytes, a run of pages at a time, by the kernel where it
+// can copy between the two files itself, and makes the copy a plain single file.
+void copyHeldFile(const QByteArray& source, const QString& part, const HeldDatabaseFile& held, BackupHeadway& headway,
+                  int pagesPerStep)
+{
+    const QString folder = QFileInfo(part).absolutePath();
+    const auto failWrite = [&](int error) {
+        failBackup(folder, error == EACCES || error == EROFS || error == EPERM ? SQLITE_CANTOPEN : SQLITE_IOERR,
+                   QString::fromLocal8Bit(std::strerror(error)), QStringLiteral("backup"), error);
+    };
+    OwnDescriptor from{::open(source.constData(), O_RDONLY | O_CLOEXEC)};
+    if (from.fd < 0)
+        throw sqliteError(SQLITE_CANTOPEN, QString::fromLocal8Bit(std::strerror(errno)), QStringLiteral("backup"));
+    OwnDescriptor to{::open(QFile::encodeName(part).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
+    if (to.fd < 0)
+        failWrite(errno);
+
+    const qint64 bytes = held.pageCount() * held.pageSize();
+    // Runs of at least 32 MiB: the kernel copies each without the caller, progress is told between.
+    const qint64 step = std::max(qint64(std::max(1, pagesPerStep)) * held.pageSize(), qint64(32) << 20);
+    headway.total = int(held.pageCount());
+    bool byKernel = true;
+    std::vector<char> buffer;
+    qint64 done = 0;
+    while (done < bytes) {
+        const size_t want = size_t(std::min(step, bytes - done));
+        ssize_t moved = -1;
+        if (byKernel) {
+            loff_t in = done, out = done;
+            moved = ::copy_file_range(from.fd, &in, to.fd, &out, want, 0);
+            if (moved < 0 && done == 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+                byKernel = false; // files the kernel does not copy between: read and write them
+                continue;
+            }
+            if (moved < 0)
+                failWrite(errno);
+        } else {
+            buffer.resize(want);
+            const ssize_t got = ::pread(from.fd, buffer.data(), want, done);
+            if (got < 0)
+                throw sqliteError(SQLITE_IOERR, QString::fromLocal8Bit(std::strerror(errno)), QStringLiteral("backup"));
+            moved = got == 0 ? 0 : ::pwrite(to.fd, buffer.data(), size_t(got), done);
+            if (moved < 0)
+                failWrite(errno);
+        }
+        if (moved == 0) // the file is shorter than its pages: not a copy to keep
+            throw VeskError(ErrNo::UnrecognizedFormat,
+                            QStringLiteral("The database file ended before its last page: %1.").arg(backupKept));
+        done += moved;
+        headway.done = int(done / held.pageSize());
+    }
+    // As a backup it is one plain file: its header says rollback journal, not write-ahead log.
+    unsigned char versions[2] = {0, 0};
+    if (::pread(to.fd, versions, 2, 18) != 2)
+        failWrite(errno ? errno : EIO);
+    if (versions[0] == 2 || versions[1] == 2) {
+        const unsigned char legacy[2] = {1, 1};
+        if (::pwrite(to.fd, legacy, 2, 18) != 2)
+            failWrite(errno);
+    }
+    if (::close(to.fd) != 0) {
+        to.fd = -1;
+        failWrite(errno);
+    }
+    to.fd = -1;
+}
+
 // errno of a failed flush of the file to its disk, 0 when it is there.
 int flushedToDisk(const QString& path)
 {
@@ -218,9 +300,14 @@ void takeBackup(const QByteArray& source, const QString& part, const QString& ta
 {
     const QString folder = QFileInfo(target).absolutePath();
     {
-        BackupSource from(source);
-        BackupFile copy(part, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, SequentialVfs::name());
-        copyInto(from.db(), copy, headway, pagesPerStep);
+        const HeldDatabaseFile held(source);
+        if (held.isHeld()) {
+            copyHeldFile(source, part, held, headway, pagesPerStep);
+        } else {
+            BackupSource from(source);
+            BackupFile copy(part, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, SequentialVfs::name());
+            copyInto(from.db(), copy, headway, pagesPerStep);
+        }
     }
     headway.checking = true;
     std::future<int> flushed = std::async(std::launch::async, [&part] { return flushedToDisk(part); });

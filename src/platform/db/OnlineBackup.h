@@ -7,9 +7,10 @@ namespace vesk {
 
 class Connection;
 
-// Copies the database of an open connection into a file with SQLite's online backup, a run of
-// pages at a time, while the connection stays open and in use. The backup runs on a thread and
-// connections of its own: the copy is read from the database as committed when it starts, made
+// Copies the database of an open connection into a file while the connection stays open and in
+// use. The backup runs on a thread and connections of its own: the copy is the database as
+// committed when it starts, copied as the file's bytes while the file is held unchanged
+// (HeldDatabaseFile), else with SQLite's online backup a run of pages at a time; it is made
 // beside the target under a name of its own, made a plain single file (no write-ahead log),
 // opened again and checked with SQLite's integrity check while it is flushed to its disk, and
 // only then put in the target's place; a failure removes the copy and leaves the target as it

@@ -1,0 +1,125 @@
+#include "platform/db/Connection.h"
+#include "platform/db/HeldDatabaseFile.h"
+#include "platform/db/OnlineBackup.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vesk;
+
+namespace {
+
+QByteArray fileBytes(const QString& path, qint64 length)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.read(length) : QByteArray();
+}
+
+// A database in write-ahead log mode whose log holds committed writes not yet in the file.
+void makeDatabase(Connection& db, const QString& path)
+{
+    db.open(path, Connection::OpenMode::CreateNew);
+    db.execute("PRAGMA journal_mode = WAL");
+    db.execute("PRAGMA wal_autocheckpoint = 0");
+    db.execute("CREATE TABLE t (n INTEGER PRIMARY KEY, pad TEXT)");
+    db.execute("BEGIN");
+    for (int n = 1; n <= 2000; ++n)
+        db.execute("INSERT INTO t VALUES (?, ?)", {n, QString(400, QLatin1Char('a'))});
+    db.execute("COMMIT");
+    db.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    db.execute("UPDATE t SET pad = 'in the log' WHERE n % 7 = 0");
+}
+
+QString padOf(const QString& path, int n)
+{
+    Connection copy;
+    copy.open(path);
+    return copy.scalar("SELECT pad FROM t WHERE n = ?", {n}).toString();
+}
+
+} // namespace
+
+class TestHeldDatabaseFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The file alone is the database as committed, and checkpoints of later writes leave it so.
+    void aHeldFileStaysAsCommittedWhileTheProgramWrites()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("office.db");
+        Connection db;
+        makeDatabase(db, path);
+        QByteArray held;
+        {
+            const HeldDatabaseFile file(QFile::encodeName(path));
+            QVERIFY(file.isHeld());
+            const qint64 length = file.pageCount() * file.pageSize();
+            held = fileBytes(path, length);
+            QCOMPARE(held.size(), length);
+
+            db.execute("UPDATE t SET pad = 'written later'");
+            Connection checkpointer;
+            checkpointer.open(path);
+            QCOMPARE(checkpointer.scalar("PRAGMA wal_checkpoint(PASSIVE)").toInt(), 0);
+            QVERIFY(fileBytes(path, length) == held);
+        }
+        const QString copy = dir.filePath("copy.db");
+        QFile out(copy);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(held);
+        out.close();
+        QCOMPARE(padOf(copy, 14), QString("in the log"));
+        QCOMPARE(padOf(copy, 15), QString(400, QLatin1Char('a')));
+
+        // Let go, the file takes the later writes.
+        db.execute("PRAGMA wal_checkpoint(PASSIVE)");
+        QVERIFY(fileBytes(path, held.size()) != held);
+    }
+
+    // A reader still reading from the log keeps it from being written whole into the file: the
+    // backup then copies through SQLite, as committed when it began.
+    void aReaderOfTheLogLeavesTheBackupToSqlite()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("office.db");
+        Connection db;
+        makeDatabase(db, path);
+        Connection reader;
+        reader.open(path);
+        reader.execute("BEGIN");
+        QCOMPARE(reader.scalar("SELECT pad FROM t WHERE n = 14").toString(), QString("in the log"));
+        db.execute("UPDATE t SET pad = 'after the reader' WHERE n = 15");
+
+        QVERIFY(!HeldDatabaseFile(QFile::encodeName(path)).isHeld());
+        const QString backup = dir.filePath("backup.db");
+        OnlineBackup::run(db, backup);
+        QCOMPARE(padOf(backup, 14), QString("in the log"));
+        QCOMPARE(padOf(backup, 15), QString("after the reader"));
+        reader.execute("ROLLBACK");
+    }
+
+    // The file copied as bytes is a plain single file, its header no longer asking for a log.
+    void aHeldCopyIsAPlainFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("office.db");
+        Connection db;
+        makeDatabase(db, path);
+        const QString backup = dir.filePath("backup.db");
+        OnlineBackup::run(db, backup, {}, 16);
+        const QByteArray header = fileBytes(backup, 20);
+        QCOMPARE(int(header.at(18)), 1);
+        QCOMPARE(int(header.at(19)), 1);
+        Connection copy;
+        copy.open(backup);
+        QCOMPARE(copy.scalar("PRAGMA journal_mode").toString(), QString("delete"));
+        QCOMPARE(copy.scalar("SELECT COUNT(*) FROM t WHERE pad = 'in the log'").toInt(), 285);
+        QCOMPARE(copy.scalar("PRAGMA integrity_check").toString(), QString("ok"));
+    }
+};
+
+QTEST_MAIN(TestHeldDatabaseFile)
+#include "tst_helddatabasefile.moc"
