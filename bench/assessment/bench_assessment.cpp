@@ -3,7 +3,8 @@
 // lines with their sub-group, in sheet order, every column read as text), in alternating
 // runs on one database of an office's 30,000 reports. Then commits an estimate typed into
 // a cell of that sheet, row after row, each until every event it leaves is handled, and the
-// same on a second report of 2,000 lines.
+// same on a second report of 2,000 lines. Both are saved final reports: each commit also keeps
+// the report's estimate sums and painting summary.
 // Goals: the sheet's load at most 3 times its plain SQL; a commit under one frame (16.7 ms)
 // at 500 lines and under 20 ms at 2,000 lines.
 #include "BenchGoals.h"
@@ -26,6 +27,7 @@
 #include <QTabWidget>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <sqlite3.h>
 
 using namespace vesk;
@@ -68,20 +70,45 @@ double plainRead(sqlite3* db, int* rows)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+// The second sheet of a saved final report: its rates, and the estimate sums its commits keep.
+void finalSheet(qint32 transactionno)
+{
+    DbCon().execute(QStringLiteral("INSERT OR IGNORE INTO FinalSheet2 (Transactionno, intdep, Vat, Addtax) "
+                                   "VALUES (?, 15, 18, 1)"),
+                    {transactionno});
+}
+
+// The processor time this thread has used, in ms.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// One commit: its time, and the part of it the thread spent on the processor (the rest waits
+// for the disk's sync or for other processes).
+struct Commit
+{
+    double ms = 0;
+    double cpuMs = 0;
+};
+
 // A new estimate typed into a row's Estimate cell and ended with Enter, as the grid's
 // editor commits it; the time until its events are handled.
-double commitMs(AssessmentController& sheet, VeskGrid& grid, int row, int value)
+Commit commitMs(AssessmentController& sheet, VeskGrid& grid, int row, int value)
 {
     grid.setCurrentCell(row, AssessmentCol::Estimate);
     settle();
     QElapsedTimer timer;
+    const double cpu = threadCpuMs();
     timer.start();
     grid.editCell();
     grid.setEditText(QString::number(value));
     sheet.setLastEditKey(KeyCode::Return);
     grid.finishEditing();
     settle();
-    return double(timer.nsecsElapsed()) / 1e6;
+    return {double(timer.nsecsElapsed()) / 1e6, threadCpuMs() - cpu};
 }
 
 } // namespace
@@ -97,6 +124,7 @@ int main(int argc, char** argv)
     office.fill(folder.databasePath());
     folder.connect();
     office.fillAssessment(DbCon(), Report, Lines);
+    finalSheet(Report);
 
     SavedMotorReport report(Report, QSize(1200, 760));
     MotorReport& window = report.window();
@@ -139,16 +167,24 @@ int main(int argc, char** argv)
 
     const auto commitGoals = [&](AssessmentController& on, VeskGrid& in, int lines, double limit) {
         QList<double> commits;
-        for (int i = 0; i < runs; ++i)
-            commits << commitMs(on, in, 1 + (i * 37) % lines, 1000 + i);
-        double worst = 0;
-        for (double ms : commits)
-            worst = std::max(worst, ms);
-        goals.note(QStringLiteral("%1 lines, commit of an estimate: median %2 ms, worst %3 ms over %4 rows")
+        QList<double> cpu;
+        Commit worstCommit;
+        for (int i = 0; i < runs; ++i) {
+            const Commit c = commitMs(on, in, 1 + (i * 37) % lines, 1000 + i);
+            commits << c.ms;
+            cpu << c.cpuMs;
+            if (c.ms > worstCommit.ms)
+                worstCommit = c;
+        }
+        const double worst = worstCommit.ms;
+        goals.note(QStringLiteral("%1 lines, commit of an estimate: median %2 ms, worst %3 ms over %4 rows; "
+                                  "on the processor: median %5 ms, the worst commit %6 ms")
                        .arg(lines)
                        .arg(median(commits), 0, 'f', 2)
                        .arg(worst, 0, 'f', 2)
-                       .arg(runs));
+                       .arg(runs)
+                       .arg(median(cpu), 0, 'f', 2)
+                       .arg(worstCommit.cpuMs, 0, 'f', 2));
         goals.below(QStringLiteral("committing a cell at %1 lines (median)").arg(lines), median(commits), limit,
                     QStringLiteral("ms"));
         goals.below(QStringLiteral("committing a cell at %1 lines (worst)").arg(lines), worst, limit,
@@ -157,6 +193,7 @@ int main(int argc, char** argv)
     commitGoals(sheet, grid, Lines, FrameMs);
 
     office.fillAssessment(DbCon(), LongReport, LongLines);
+    finalSheet(LongReport);
     SavedMotorReport longReport(LongReport, QSize(1200, 760));
     longReport.window().C1Tab1()->setCurrentIndex(MotorTabs::Assessment);
     settle();

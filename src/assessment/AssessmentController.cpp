@@ -13,8 +13,10 @@
 #include "common/AppState.h"
 #include "common/GridProcedures.h"
 #include "common/GuardedStep.h"
+#include "common/RollbackUndo.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
+#include "platform/db/Transaction.h"
 #include "platform/grid/GridRedrawPause.h"
 #include "platform/grid/KeyCodes.h"
 #include "platform/grid/VeskGrid.h"
@@ -393,6 +395,7 @@ bool AssessmentController::Save_AssessmentRow(int row)
         messageBox(Rules::SaveFinalPage, {}, MsgIcon::None, MsgButtons::OkOnly, g.window());
         return false;
     }
+    const QString changed = g.textMatrix(row, IsChang);
     g.setTextMatrix(row, IsChang, {});
     AssessmentLine line = AssessmentCells::readRow(g, row);
     if (!line.isStorable())
@@ -402,6 +405,16 @@ bool AssessmentController::Save_AssessmentRow(int row)
     qint64 auttran = 0;
     QVariant storedText;
     const bool stored = runGuarded(ErrorSink::shown(Rules::SaveErrorTitle, g.window(), QStringLiteral(":-")), [&] {
+        // The line and what follows it are stored together (inside the commit's transaction
+        // when there is one). Rolled back, the row set and its search list read again what the
+        // database keeps, and the row is marked changed again.
+        Transaction tx;
+        undoOnRollback(this, [this, grid = &g, row, changed] {
+            if (row < grid->rows())
+                grid->setTextMatrix(row, IsChang, changed);
+            Open_Assessment();
+            Set_AssFindList();
+        });
         LineTotalsCheck::check(m_host.transactionno(), line);
         if (!m_rsAssessment.isOpen())
             Open_Assessment();
@@ -410,23 +423,33 @@ bool AssessmentController::Save_AssessmentRow(int row)
         m_changedLines.append(auttran);
         Set_GroupMark(line.groupcode, row);
         if (line.auttran == 0) {
-            g.setTextMatrix(row, Autotrn, QString::number(auttran));
+            setRowKey(g, row, Autotrn, auttran);
             const int col = g.col();
-            if (col >= Particular && !isAssessmentTickColumn(col) && !g.textMatrix(g.row(), Particular).isEmpty()) {
-                GridAddRow(g);
-                Prepare_NewRow();
-            }
+            if (col >= Particular && !isAssessmentTickColumn(col) && !g.textMatrix(g.row(), Particular).isEmpty())
+                addEntryRow();
         }
         m_host.saveHeading();
+        Set_AssFindEntry(auttran, storedText.isNull() ? QString() : storedText.toString());
+        tx.commit();
     });
     IsUpdating = false;
-    if (stored) {
-        Set_AssFindEntry(auttran, storedText.isNull() ? QString() : storedText.toString());
-    } else {
-        m_linesUnknown = true; // what the failed save left is read again in full
-        Set_AssFindList();
-    }
+    if (!stored)
+        m_saveFailed = true;
     return stored;
+}
+
+void AssessmentController::addEntryRow()
+{
+    VeskGrid& g = *m_c.grid;
+    const int rows = g.rows();
+    GridAddRow(g);
+    if (g.rows() == rows)
+        return;
+    Prepare_NewRow();
+    undoOnRollback(&g, [grid = &g, rows] {
+        if (grid->rows() == rows + 1)
+            grid->setRows(rows);
+    });
 }
 
 void AssessmentController::Set_NextSrno(int row)
@@ -871,15 +894,25 @@ void AssessmentController::afterEdit(int row, int col, GridEditEnd how)
 
 void AssessmentController::storeThenTotal(const std::function<void()>& store)
 {
-    runGuarded(QStringLiteral("VESK ERROR"), m_c.grid->window(), [&] {
+    VeskGrid& g = *m_c.grid;
+    const int row = g.row();
+    const int col = g.col();
+    m_saveFailed = false;
+    m_changedLines.clear();
+    // One write transaction: the lines stored, the totals that follow them and the report's
+    // figures they change are stored together or not at all.
+    const bool done = runGuarded(QStringLiteral("VESK ERROR"), g.window(), [&] {
+        Transaction tx;
         store();
-        // The totals follow the lines stored, unless a failed save leaves them unsure.
-        const QList<qint64> lines = std::exchange(m_changedLines, {});
-        if (std::exchange(m_linesUnknown, false))
-            m_host.fillTotals();
-        else
-            m_host.linesChanged(lines);
+        if (m_saveFailed)
+            return false; // the save showed its error; the transaction rolls back
+        m_host.linesChanged(std::exchange(m_changedLines, {}));
+        tx.commit();
+        return true;
     });
+    m_changedLines.clear();
+    if (!done && row < g.rows())
+        moveTo(row, col, true);
 }
 
 void AssessmentController::tickClicked(int row, int col)

@@ -126,6 +126,8 @@ private:
     void Show_ParticularHint();
     void tail(int row);
     void addRowIfLast();
+    // The entry row under a line just stored; taken away again when the store rolls back.
+    void addEntryRow();
     void moveTo(int row, int col, bool quiet);
     void showError(const QString& title, const QString& separator, const class VeskError& e);
 
@@ -139,7 +141,8 @@ private:
     void keyUp(int keyCode);
     void mouseMoved(int col);
     void tickClicked(int row, int col);
-    // Runs a step that stores rows, then the totals from the stored rows; an error is shown.
+    // Runs a step that stores rows, then the totals from the stored rows, in one transaction;
+    // an error is shown once, and a failure leaves the cursor where it was.
     void storeThenTotal(const std::function<void()>& store);
     void findChosen(int index);
 
@@ -178,7 +181,7 @@ private:
     bool m_userMoved = false; // the edit ended by a move to another cell
     // The lines stored since the totals last followed, and whether a save failed meanwhile.
     QList<qint64> m_changedLines;
-    bool m_linesUnknown = false;
+    bool m_saveFailed = false;
 };
 
 } // namespace vesk

@@ -2,6 +2,8 @@
 
 #include "totals/PaintingPage.h"
 
+#include "platform/db/Connection.h"
+
 #include <algorithm>
 
 namespace vesk {
@@ -25,6 +27,13 @@ std::optional<PaintPercentages> StoredPainting::load(qint32 transactionno, Paint
 void StoredPainting::store(qint32 transactionno, const PaintPercentages& percent,
                            const PaintingSummary::Lines& lines)
 {
+    if (m_percent != percent || m_lines != lines) {
+        // Rolled back, what is stored is what was stored before.
+        DbCon().onRollback([this, percent = m_percent, lines = m_lines] {
+            m_percent = percent;
+            m_lines = lines;
+        });
+    }
     if (m_percent != percent) {
         PaintStore::savePercentages(m_sheet, transactionno, percent);
         m_percent = percent;

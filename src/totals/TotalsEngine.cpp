@@ -3,6 +3,7 @@
 #include "assessment/AddLessStore.h"
 #include "assessment/AssessmentHost.h"
 #include "common/GuardedStep.h"
+#include "common/RollbackUndo.h"
 #include "platform/core/NumberText.h"
 #include "platform/db/Recordset.h"
 #include "totals/NetTotals.h"
@@ -63,10 +64,17 @@ void TotalsEngine::show(bool store)
     setNetTotals();
 }
 
+void TotalsEngine::undoneOnRollback()
+{
+    // The sums and what they show read again what the database keeps.
+    undoOnRollback(this, [this] { fill(false); });
+}
+
 void TotalsEngine::afterSheetChange()
 {
     if (m_host.isNewReport())
         return;
+    undoneOnRollback();
     m_estimates.reset();
     fill(true);
     afterChange();
@@ -81,6 +89,7 @@ void TotalsEngine::linesChanged(const QList<qint64>& auttrans)
         afterSheetChange();
         return;
     }
+    undoneOnRollback();
     m_linesOf = 0; // until every line has been read
     for (qint64 auttran : auttrans) {
         if (const std::optional<AmountBucket> line = TotalsStore::line(transactionno, auttran))

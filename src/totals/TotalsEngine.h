@@ -59,6 +59,8 @@ public:
 
 private:
     void show(bool store);
+    // When the running transaction rolls back, the totals are read again in full.
+    void undoneOnRollback();
     void afterChange();
     void storePainting(const PaintingSummary::Lines& lines);
     bool applyTaxChoice() const;

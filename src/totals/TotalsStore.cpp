@@ -106,6 +106,8 @@ bool saveEstimateTotals(Recordset& finalSheet2, const EstimateTotals& totals)
     };
     if (same(parts, totals.parts) && same(labour, totals.labour))
         return false;
+    // Rolled back, the record reads again what the database keeps.
+    DbCon().onRollback([&finalSheet2] { finalSheet2.requery(); });
     finalSheet2.setValue(parts, totals.parts);
     finalSheet2.setValue(labour, totals.labour);
     finalSheet2.update();

@@ -426,6 +426,77 @@ private Q_SLOTS:
         checkSameAsFullRead(w, "the line again");
     }
 
+    // A commit whose write fails midway stores nothing of it: neither the line nor the sums,
+    // the error is shown once, and the sheet, its search list and the totals stay as they
+    // were. The same commit goes through once the write is allowed again.
+    void failedCommitStoresNothing_data()
+    {
+        QTest::addColumn<QString>("refusedTable");
+        QTest::addColumn<bool>("newLine");
+        QTest::newRow("an estimate, its sums refused") << QStringLiteral("FinalSheet2") << false;
+        QTest::newRow("a new line, the report's heading refused") << QStringLiteral("SpotFinalRegister") << true;
+    }
+
+    void failedCommitStoresNothing()
+    {
+        QFETCH(QString, refusedTable);
+        QFETCH(bool, newLine);
+        insertFinalReport();
+        // The register row that keeps the report's heading, stored at every line's save.
+        DbCon().execute(QStringLiteral("INSERT INTO SpotFinalRegister (Transactionno) VALUES (?)"), {Report});
+        MotorReport* w = openReport();
+        QVERIFY(w);
+        showSubTab(w, AssessmentPage::Summary);
+        AssessmentController& sheet = w->assessment()->sheet();
+        VeskGrid& g = *w->assessment()->AssessmentGrid();
+        QComboBox& find = *w->assessment()->AssFind();
+        using namespace AssessmentCol;
+        const int row = newLine ? g.rows() - 1 : g.findRow(QStringLiteral("Front bumper"), 1, Particular);
+        const int col = newLine ? Particular : Estimate;
+        const QString text = newLine ? QStringLiteral("Wiper blade") : QStringLiteral("5500");
+        const QString lineSql = QStringLiteral("SELECT COUNT(*) FROM Assessment WHERE Transactionno = ? AND "
+                                               "PartLabour = 'Front bumper' AND Estimated = 4500");
+        const auto storedLines = [&] {
+            return QList<double>{stored(QStringLiteral("SELECT COUNT(*) FROM Assessment WHERE Transactionno = ?")),
+                                 stored(lineSql),
+                                 stored(QStringLiteral("SELECT EstimateParts FROM FinalSheet2 WHERE Transactionno = ?"))};
+        };
+        const QList<double> before = storedLines();
+        const QString total = w->summaryPage()->fgtotal()->textMatrix(1, 2);
+        const QString net = w->fg()->valueOf(QStringLiteral("EstimateNet"));
+        const int rows = g.rows();
+        const int entries = find.count();
+        g.setCurrentCell(row, col);
+
+        DbCon().execute(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON %1 BEGIN "
+                                       "SELECT RAISE(ABORT, 'refused by the test'); END")
+                            .arg(refusedTable));
+        const qsizetype shown = f.m_script->shown().size();
+        test::typeIntoCell(g, sheet, row, col, text);
+        QCOMPARE(f.m_script->shown().size(), shown + 1);
+        QVERIFY(f.m_script->shown().last().text.contains(QStringLiteral("refused by the test")));
+        QCOMPARE(storedLines(), before);
+        QCOMPARE(g.rows(), rows);
+        QCOMPARE(g.textMatrix(row, Autotrn).isEmpty(), newLine);
+        QCOMPARE(g.row(), row);
+        QCOMPARE(g.col(), col);
+        QCOMPARE(find.count(), entries);
+        QCOMPARE(w->summaryPage()->fgtotal()->textMatrix(1, 2), total);
+        QCOMPARE(w->fg()->valueOf(QStringLiteral("EstimateNet")), net);
+        checkSameAsFullRead(w, "a failed commit");
+
+        DbCon().execute(QStringLiteral("DROP TRIGGER refuse"));
+        test::typeIntoCell(g, sheet, row, col, text);
+        QCOMPARE(f.m_script->shown().size(), shown + 1);
+        QCOMPARE(stored(QStringLiteral("SELECT COUNT(*) FROM Assessment WHERE Transactionno = ?")), before[0] + (newLine ? 1 : 0));
+        QCOMPARE(stored(lineSql), newLine ? 1.0 : 0.0);
+        QCOMPARE(stored(QStringLiteral("SELECT EstimateParts FROM FinalSheet2 WHERE Transactionno = ?")),
+                 newLine ? before[2] : 16700.0);
+        QCOMPARE(find.count(), entries + (newLine ? 1 : 0));
+        QVERIFY(!g.textMatrix(row, Autotrn).isEmpty());
+        checkSameAsFullRead(w, "the commit again");
+    }
+
     // A new report's totals stay as designed until it is saved.
     void newReportComputesNothing()
     {
