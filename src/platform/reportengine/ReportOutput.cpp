@@ -3,8 +3,10 @@
 
 #include "platform/core/VeskError.h"
 #include "platform/reportengine/PagePainter.h"
+#include "platform/reportengine/PdfReportWriter.h"
 #include "platform/ui/WorkProgress.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -20,10 +22,37 @@ QPageSize pageSizeOf(const RenderedReport& report)
 }
 
 
+[[noreturn]] void cannotWrite(const QString& path)
+{
+    throw VeskError(ErrNo::PathFileAccessError, QStringLiteral("Path/File access error: %1").arg(path));
+}
+
+// The pages through the program's own PDF writer; false when they need Qt's engine.
+bool writeOwnPdf(const RenderedReport& report, const QString& path, const QString& title)
+{
+    if (!PdfReportWriter::supports(report))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        cannotWrite(path);
+    PdfReportWriter writer(file, report.pageSize, title);
+    WorkProgress progress(nullptr, QStringLiteral("Writing the PDF file ..."), report.pageCount());
+    for (int i = 0; i < report.pageCount(); ++i) {
+        if (!writer.writePage(report.pages[size_t(i)]))
+            return false;
+        progress.step(i + 1);
+    }
+    if (!writer.finish() || !file.flush())
+        cannotWrite(path);
+    return true;
+}
+
 } // namespace
 
 void writePdf(const RenderedReport& report, const QString& path, const QString& title)
 {
+    if (writeOwnPdf(report, path, title))
+        return;
     QPdfWriter writer(path);
     writer.setResolution(1440);
     writer.setTitle(title);
@@ -32,7 +61,7 @@ void writePdf(const RenderedReport& report, const QString& path, const QString& 
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter;
     if (!painter.begin(&writer))
-        throw VeskError(ErrNo::PathFileAccessError, QStringLiteral("Path/File access error: %1").arg(path));
+        cannotWrite(path);
     WorkProgress progress(nullptr, QStringLiteral("Writing the PDF file ..."), report.pageCount());
     for (int i = 0; i < report.pageCount(); ++i) {
         if (i > 0)

@@ -1,0 +1,517 @@
+#include "platform/reportengine/PdfReportWriter.h"
+
+#include "platform/reportengine/PdfFile.h"
+#include "platform/reportengine/PdfFont.h"
+#include "platform/reportengine/PlainGlyphs.h"
+#include "platform/reportengine/TwipsText.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QImageWriter>
+#include <QTextLayout>
+#include <cmath>
+
+namespace vesk::report {
+
+namespace {
+
+// A number as PDF writes it: at most two decimals, no trailing zeros.
+void putNumber(QByteArray& s, double v)
+{
+    long long hundredths = std::llround(v * 100);
+    if (hundredths < 0) {
+        s += '-';
+        hundredths = -hundredths;
+    }
+    char digits[24];
+    int n = 0;
+    long long whole = hundredths / 100;
+    do {
+        digits[n++] = char('0' + whole % 10);
+        whole /= 10;
+    } while (whole > 0);
+    while (n > 0)
+        s += digits[--n];
+    const int frac = int(hundredths % 100);
+    if (frac != 0) {
+        s += '.';
+        s += char('0' + frac / 10);
+        if (frac % 10 != 0)
+            s += char('0' + frac % 10);
+    }
+    s += ' ';
+}
+
+void putHex4(QByteArray& s, quint32 v)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    s += digits[(v >> 12) & 15];
+    s += digits[(v >> 8) & 15];
+    s += digits[(v >> 4) & 15];
+    s += digits[v & 15];
+}
+
+QByteArray pdfText(const QString& text)
+{
+    QByteArray out = "<FEFF";
+    for (const QChar c : text)
+        putHex4(out, c.unicode());
+    return out + '>';
+}
+
+// The colour components of a JPEG (1 grey, 3 colour), its size; 0 when it is no baseline
+// or progressive JPEG a PDF can show as it stands.
+int jpegComponents(const QByteArray& jpeg, QSize* size)
+{
+    qsizetype at = 2;
+    while (at + 9 < jpeg.size()) {
+        if (quint8(jpeg[at]) != 0xFF)
+            return 0;
+        const quint8 marker = quint8(jpeg[at + 1]);
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        const int length = (quint8(jpeg[at + 2]) << 8) | quint8(jpeg[at + 3]);
+        if (marker == 0xC0 || marker == 0xC1 || marker == 0xC2) {
+            *size = QSize((quint8(jpeg[at + 7]) << 8) | quint8(jpeg[at + 8]),
+                          (quint8(jpeg[at + 5]) << 8) | quint8(jpeg[at + 6]));
+            const int components = quint8(jpeg[at + 9]);
+            return components == 1 || components == 3 ? components : 0;
+        }
+        if ((marker >= 0xC3 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) || marker == 0xDA)
+            return 0;
+        at += 2 + length;
+    }
+    return 0;
+}
+
+QByteArray fontKey(const QRawFont& font)
+{
+    return font.familyName().toUtf8() + '|' + font.styleName().toUtf8() + '|' + QByteArray::number(font.weight()) + '|'
+           + QByteArray::number(int(font.style()));
+}
+
+} // namespace
+
+PdfReportWriter::PdfReportWriter(QIODevice& out, QSize pageTwips, const QString& title)
+    : m_file(std::make_unique<PdfFile>(out))
+    , m_page(pageTwips)
+    , m_title(title)
+{
+    m_pagesObject = m_file->reserve();
+    m_resources = m_file->reserve();
+}
+
+PdfReportWriter::~PdfReportWriter() = default;
+
+bool PdfReportWriter::supports(const RenderedReport& report)
+{
+    for (const RenderedPage& page : report.pages)
+        for (const PlacedObject& o : page.objects)
+            if (o.rich)
+                return false;
+    return true;
+}
+
+int PdfReportWriter::fontIndex(const QRawFont& font)
+{
+    if (m_lastFont >= 0 && font == m_fonts[size_t(m_lastFont)]->rawFont())
+        return m_lastFont;
+    const QString key = QString::fromUtf8(fontKey(font));
+    const auto found = m_fontByKey.constFind(key);
+    if (found != m_fontByKey.cend())
+        return m_lastFont = found.value();
+    if (!PdfFont::embeddable(font))
+        return -1;
+    const int index = int(m_fonts.size());
+    m_fonts.push_back(std::make_unique<PdfFont>(font, m_file->reserve(), index + 1));
+    m_fontByKey.insert(key, index);
+    return m_lastFont = index;
+}
+
+// A one-line text of plain Latin characters without shaping it again (PlainGlyphs), laid
+// out as shape() lays it out.
+bool PdfReportWriter::shapeSimple(const QString& text, const ObjectFont& objectFont, QSizeF box,
+                                  Qt::Alignment alignment, Shaped* out)
+{
+    if (objectFont.underline)
+        return false;
+    Plain* plain = nullptr;
+    for (Plain& p : m_plain)
+        if (p.font == objectFont)
+            plain = &p;
+    if (!plain) {
+        auto glyphs = std::make_unique<PlainGlyphs>(objectFont);
+        const int index = glyphs->rawFont().isValid() ? fontIndex(glyphs->rawFont()) : -1;
+        m_plain.push_back(Plain{objectFont, std::move(glyphs), index});
+        plain = &m_plain.back();
+    }
+    if (plain->fontIndex < 0)
+        return false;
+    out->runs.resize(1);
+    Run& run = out->runs.front();
+    double width = 0;
+    if (!plain->glyphs->shape(text, &run.glyphs, &run.positions, &width) || width > box.width() - 1) {
+        out->runs.clear();
+        return false;
+    }
+    const PlainGlyphs& glyphs = *plain->glyphs;
+    const double height = glyphs.lineHeight();
+    qreal yoff = 0, xoff = 0;
+    if (alignment & Qt::AlignBottom)
+        yoff = box.height() - height;
+    else if (alignment & Qt::AlignVCenter)
+        yoff = -std::round(-(box.height() - height) / 2);
+    double x = 0;
+    if (alignment & Qt::AlignRight)
+        x = xoff = box.width() - width;
+    else if (alignment & Qt::AlignHCenter) {
+        xoff = std::round((box.width() - width) / 2);
+        x = (box.width() - width) / 2;
+    }
+    out->clip = !QRectF(QPointF(0, 0), box).contains(QRectF(xoff, yoff, width, height));
+    const QPointF at(x, yoff + glyphs.ascent());
+    for (QPointF& p : run.positions)
+        p += at;
+    run.font = plain->fontIndex;
+    run.size = glyphs.rawFont().pixelSize();
+    PdfFont& font = *m_fonts[size_t(plain->fontIndex)];
+    font.useGlyphs(run.glyphs.constData(), run.glyphs.size());
+    font.useText(text);
+    return true;
+}
+
+// As QPainter::drawText(rect, alignment | Qt::TextWordWrap, text) lays a text out: lines
+// of the rectangle's width a leading apart, no more than fill its height, each aligned on
+// its own, the whole clipped to the rectangle when it does not fit.
+PdfReportWriter::Shaped PdfReportWriter::shape(const QString& original, const ObjectFont& objectFont, QSizeF box,
+                                               Qt::Alignment alignment)
+{
+    Shaped out;
+    QString text = original;
+    for (QChar& c : text)
+        if (c == u'\r' || c == u'\t')
+            c = u' ';
+        else if (c == u'\n')
+            c = QChar::LineSeparator;
+    if (text.isEmpty())
+        return out;
+    const QFont font = twipsFont(objectFont);
+    const QFontMetricsF metrics(font);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    const qreal leading = metrics.leading();
+    qreal height = -leading, width = 0;
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(std::max<qreal>(0, box.width()));
+        height += leading;
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+        width = std::max(width, line.naturalTextWidth());
+        if (height >= box.height())
+            break;
+    }
+    layout.endLayout();
+
+    qreal yoff = 0, xoff = 0;
+    if (alignment & Qt::AlignBottom)
+        yoff = box.height() - height;
+    else if (alignment & Qt::AlignVCenter)
+        yoff = -std::round(-(box.height() - height) / 2);
+    if (alignment & Qt::AlignRight)
+        xoff = box.width() - width;
+    else if (alignment & Qt::AlignHCenter)
+        xoff = std::round((box.width() - width) / 2);
+    out.clip = !QRectF(QPointF(0, 0), box).contains(QRectF(xoff, yoff, width, height));
+
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const qreal advance = line.horizontalAdvance();
+        qreal x = 0;
+        if (alignment & Qt::AlignRight)
+            x = box.width() - advance;
+        else if (alignment & Qt::AlignHCenter)
+            x = (box.width() - advance) / 2;
+        const QPointF at(x, yoff);
+        for (const QGlyphRun& run : line.glyphRuns()) {
+            const int index = fontIndex(run.rawFont());
+            if (index < 0) {
+                out.failed = true;
+                return out;
+            }
+            Run r;
+            r.font = index;
+            r.size = run.rawFont().pixelSize();
+            r.glyphs = run.glyphIndexes();
+            r.positions = run.positions();
+            for (QPointF& p : r.positions)
+                p += at;
+            m_fonts[size_t(index)]->useGlyphs(r.glyphs.constData(), r.glyphs.size());
+            m_fonts[size_t(index)]->useText(text);
+            out.runs.push_back(std::move(r));
+        }
+        if (objectFont.underline && line.naturalTextWidth() > 0) {
+            const qreal y = yoff + line.y() + line.ascent() + std::ceil(metrics.underlinePos()) + 0.5;
+            out.underlines.emplace_back(std::floor(x + line.x()), y, std::floor(x + line.x() + line.naturalTextWidth()), y);
+            out.underlineWidth = metrics.lineWidth();
+        }
+    }
+    return out;
+}
+
+const PdfReportWriter::Shaped& PdfReportWriter::shaped(const PlacedObject& o, QSizeF box)
+{
+    QString key = o.text;
+    key += QChar(0);
+    key += o.font.nameOrDefault();
+    key += QChar(u'0' + (o.font.bold ? 1 : 0) + (o.font.italic ? 2 : 0) + (o.font.underline ? 4 : 0));
+    key += QString::number(o.font.size) + u'|' + QString::number(box.width()) + u'|' + QString::number(box.height())
+           + u'|' + QString::number(int(o.alignment));
+    auto found = m_cache.find(key);
+    if (found != m_cache.end())
+        return found.value();
+    if (m_cache.size() > 50000)
+        m_cache.clear();
+    return m_cache.insert(key, shape(o.text, o.font, box, o.alignment)).value();
+}
+
+void PdfReportWriter::drawText(QByteArray& s, const PlacedObject& o)
+{
+    const QRectF r(o.rect);
+    const bool slice = o.clipTop > 0 || (o.fullHeight > 0 && o.fullHeight != o.rect.height());
+    const QSizeF box(r.width(), slice ? o.fullHeight : r.height());
+    const QPointF origin(r.left(), r.top() - (slice ? o.clipTop : 0));
+    const Shaped& text = shapeSimple(o.text, o.font, box, o.alignment, &m_simple) ? m_simple : shaped(o, box);
+    if (text.failed) {
+        m_failed = true;
+        return;
+    }
+    if (text.runs.empty())
+        return;
+    const bool clip = slice || text.clip;
+    if (clip) {
+        s += "q ";
+        for (const double v : {r.left(), r.top(), r.width(), r.height()})
+            putNumber(s, v);
+        s += "re W n\n";
+    }
+    s += "BT\n";
+    for (const Run& run : text.runs) {
+        const PdfFont& font = *m_fonts[size_t(run.font)];
+        s += '/';
+        s += font.resourceName();
+        s += ' ';
+        putNumber(s, run.size);
+        s += "Tf\n";
+        qsizetype i = 0;
+        while (i < run.glyphs.size()) {
+            // One line of glyphs on the same baseline: a text matrix, then the glyphs with
+            // the layout's corrections to the font's advances.
+            const QPointF start = run.positions[i] + origin;
+            s += "1 0 0 -1 ";
+            putNumber(s, start.x());
+            putNumber(s, start.y());
+            s += "Tm [<";
+            double pen = run.positions[i].x();
+            const double baseline = run.positions[i].y();
+            for (; i < run.glyphs.size() && run.positions[i].y() == baseline; ++i) {
+                const double shift = (pen - run.positions[i].x()) * 1000.0 / run.size;
+                if (std::abs(shift) >= 0.05) {
+                    s += "> ";
+                    putNumber(s, shift);
+                    s += '<';
+                }
+                putHex4(s, run.glyphs[i]);
+                pen = run.positions[i].x() + font.advance(run.glyphs[i]) * run.size / 1000.0;
+            }
+            s += ">] TJ\n";
+        }
+    }
+    s += "ET\n";
+    if (!text.underlines.empty()) {
+        s += "q 0 J ";
+        putNumber(s, text.underlineWidth);
+        s += "w\n";
+        for (const QLineF& l : text.underlines) {
+            putNumber(s, l.x1() + origin.x());
+            putNumber(s, l.y1() + origin.y());
+            s += "m ";
+            putNumber(s, l.x2() + origin.x());
+            putNumber(s, l.y2() + origin.y());
+            s += "l S\n";
+        }
+        s += "Q\n";
+    }
+    if (clip)
+        s += "Q\n";
+}
+
+int PdfReportWriter::imageObject(const Picture& picture)
+{
+    const auto found = m_images.constFind(&picture);
+    if (found != m_images.cend())
+        return found.value();
+    const int number = m_file->reserve();
+    const auto head = [](QSize size, const char* space) -> QByteArray {
+        return QByteArray(" /Type /XObject /Subtype /Image /Width ") + QByteArray::number(size.width()) + " /Height "
+               + QByteArray::number(size.height()) + " /ColorSpace /" + space + " /BitsPerComponent 8";
+    };
+    QSize size;
+    const int components = picture.isPhotograph() ? jpegComponents(picture.jpeg(), &size) : 0;
+    if (components > 0) {
+        m_file->writeStream(number, head(size, components == 1 ? "DeviceGray" : "DeviceRGB") + " /Filter /DCTDecode",
+                            picture.jpeg(), true);
+    } else if (picture.isPhotograph()) {
+        const QImage image = picture.image().convertToFormat(QImage::Format_RGB888);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setQuality(94);
+        writer.write(image);
+        m_file->writeStream(number, head(image.size(), "DeviceRGB") + " /Filter /DCTDecode", buffer.data(), true);
+    } else {
+        const QImage source = picture.image();
+        const QImage rgb = source.convertToFormat(QImage::Format_RGB888);
+        QByteArray pixels;
+        pixels.reserve(qsizetype(rgb.width()) * rgb.height() * 3);
+        for (int y = 0; y < rgb.height(); ++y)
+            pixels.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), qsizetype(rgb.width()) * 3);
+        QByteArray mask;
+        if (source.hasAlphaChannel()) {
+            const QImage alpha = source.convertToFormat(QImage::Format_Alpha8);
+            QByteArray a;
+            for (int y = 0; y < alpha.height(); ++y)
+                a.append(reinterpret_cast<const char*>(alpha.constScanLine(y)), alpha.width());
+            const int maskObject = m_file->reserve();
+            m_file->writeStream(maskObject, head(alpha.size(), "DeviceGray"), a);
+            mask = " /SMask " + QByteArray::number(maskObject) + " 0 R";
+        }
+        m_file->writeStream(number, head(rgb.size(), "DeviceRGB") + mask, pixels);
+    }
+    m_images.insert(&picture, number);
+    return number;
+}
+
+void PdfReportWriter::drawPicture(QByteArray& s, const PlacedObject& o)
+{
+    if (!o.picture || o.picture->size().isEmpty())
+        return;
+    const QRectF frame(o.rect);
+    const QSizeF size = QSizeF(o.picture->size()).scaled(frame.size(), Qt::KeepAspectRatio);
+    const QRectF target(frame.left() + (frame.width() - size.width()) / 2,
+                        frame.top() + (frame.height() - size.height()) / 2, size.width(), size.height());
+    if (!m_images.contains(o.picture.get()))
+        m_held.push_back(o.picture);
+    const int image = imageObject(*o.picture);
+    s += "q ";
+    putNumber(s, target.width());
+    s += "0 0 ";
+    putNumber(s, -target.height());
+    putNumber(s, target.left());
+    putNumber(s, target.bottom());
+    s += "cm /Im" + QByteArray::number(image) + " Do Q\n";
+}
+
+bool PdfReportWriter::writePage(const RenderedPage& page)
+{
+    QByteArray s;
+    s.reserve(64 * 1024);
+    s += "0.05 0 0 -0.05 0 ";
+    putNumber(s, m_page.height() / 20.0);
+    s += "cm 2 J 2 j 0 g 0 G\n";
+    int width = -1;
+    const auto lineWidth = [&](int w) {
+        if (w == width)
+            return;
+        width = w;
+        putNumber(s, w);
+        s += "w\n";
+    };
+    for (const PlacedObject& o : page.objects) {
+        const QRectF r(o.rect);
+        switch (o.kind) {
+        case ObjectKind::Field:
+        case ObjectKind::Text:
+            drawText(s, o);
+            break;
+        case ObjectKind::Line:
+            lineWidth(o.lineWidth);
+            putNumber(s, r.left());
+            putNumber(s, r.top());
+            s += "m ";
+            if (r.height() > r.width()) {
+                putNumber(s, r.left());
+                putNumber(s, r.bottom());
+            } else {
+                putNumber(s, r.right());
+                putNumber(s, r.top());
+            }
+            s += "l S\n";
+            break;
+        case ObjectKind::Box:
+            lineWidth(o.lineWidth);
+            for (const double v : {r.left(), r.top(), r.width(), r.height()})
+                putNumber(s, v);
+            s += "re S\n";
+            break;
+        case ObjectKind::Picture:
+            drawPicture(s, o);
+            break;
+        case ObjectKind::Subreport:
+            break;
+        }
+        if (m_failed)
+            return false;
+    }
+    const int content = m_file->reserve();
+    m_file->writeStream(content, QByteArray(), s);
+    const int pageObject = m_file->reserve();
+    m_pages.push_back(pageObject);
+    QByteArray dict = "<< /Type /Page /Parent " + QByteArray::number(m_pagesObject) + " 0 R /MediaBox [0 0 ";
+    putNumber(dict, m_page.width() / 20.0);
+    putNumber(dict, m_page.height() / 20.0);
+    dict += "] /Resources " + QByteArray::number(m_resources) + " 0 R /Contents " + QByteArray::number(content)
+            + " 0 R >>";
+    m_file->writeObject(pageObject, dict);
+    return true;
+}
+
+bool PdfReportWriter::finish()
+{
+    if (m_failed)
+        return false;
+    QByteArray resources = "<< /ProcSet [/PDF /Text /ImageB /ImageC] /Font <<";
+    for (const auto& font : m_fonts) {
+        font->write(*m_file);
+        resources += " /" + font->resourceName() + ' ' + QByteArray::number(font->objectNumber()) + " 0 R";
+    }
+    resources += " >> /XObject <<";
+    for (const int image : std::as_const(m_images))
+        resources += " /Im" + QByteArray::number(image) + ' ' + QByteArray::number(image) + " 0 R";
+    m_file->writeObject(m_resources, resources + " >> >>");
+    QByteArray kids = "<< /Type /Pages /Count " + QByteArray::number(qsizetype(m_pages.size())) + " /Kids [";
+    for (const int p : m_pages)
+        kids += QByteArray::number(p) + " 0 R ";
+    m_file->writeObject(m_pagesObject, kids + "] >>");
+    const int catalog = m_file->reserve();
+    m_file->writeObject(catalog, "<< /Type /Catalog /Pages " + QByteArray::number(m_pagesObject) + " 0 R >>");
+    const int info = m_file->reserve();
+    m_file->writeObject(info, "<< /Title " + pdfText(m_title) + " /Creator " + pdfText(QStringLiteral("VESK"))
+                                  + " /Producer " + pdfText(QStringLiteral("VESK")) + " /CreationDate (D:"
+                                  + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1()
+                                  + "Z) >>");
+    return m_file->finish(catalog, info);
+}
+
+} // namespace vesk::report

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/reportengine/RenderedReport.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QRawFont>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QIODevice;
+
+namespace vesk::report {
+
+class PdfFile;
+class PdfFont;
+class PlainGlyphs;
+
+// Writes laid-out pages to a PDF of their own: the texts as glyph runs of embedded
+// TrueType fonts, lines and boxes as strokes, pictures as images (a photograph's JPEG
+// passed through). The texts are laid out as QPainter::drawText lays out a rectangle's
+// word-wrapped text, so the pages look as Qt's PDF engine draws them, in a fraction of
+// its time. Pages with rich text, or fonts without TrueType outlines, it leaves to
+// Qt's engine (supports).
+class PdfReportWriter
+{
+public:
+    PdfReportWriter(QIODevice& out, QSize pageTwips, const QString& title);
+    ~PdfReportWriter();
+    PdfReportWriter(const PdfReportWriter&) = delete;
+    PdfReportWriter& operator=(const PdfReportWriter&) = delete;
+
+    static bool supports(const RenderedReport& report);
+
+    // False once a text needed a font that cannot be embedded; the file is then unusable.
+    bool writePage(const RenderedPage& page);
+    // False when the file could not be written whole.
+    bool finish();
+
+    // A text as drawn in its rectangle, relative to the rectangle's top left.
+    struct Run
+    {
+        int font = 0; // index into m_fonts
+        double size = 0;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+    struct Shaped
+    {
+        std::vector<Run> runs;
+        std::vector<QLineF> underlines;
+        double underlineWidth = 0;
+        bool clip = false;
+        bool failed = false;
+    };
+
+private:
+    const Shaped& shaped(const PlacedObject& o, QSizeF box);
+    Shaped shape(const QString& text, const ObjectFont& font, QSizeF box, Qt::Alignment alignment);
+    bool shapeSimple(const QString& text, const ObjectFont& font, QSizeF box, Qt::Alignment alignment, Shaped* out);
+    int fontIndex(const QRawFont& font);
+    void drawText(QByteArray& s, const PlacedObject& o);
+    void drawPicture(QByteArray& s, const PlacedObject& o);
+    int imageObject(const Picture& picture);
+
+    std::unique_ptr<PdfFile> m_file;
+    QSize m_page;
+    QString m_title;
+    int m_pagesObject = 0;
+    int m_resources = 0;
+    std::vector<int> m_pages;
+    std::vector<std::unique_ptr<PdfFont>> m_fonts;
+    QHash<QString, int> m_fontByKey;
+    int m_lastFont = -1; // the font last looked up
+    QHash<const Picture*, int> m_images;
+    std::vector<PicturePtr> m_held; // keeps the pictures of m_images alive
+    QHash<QString, Shaped> m_cache;
+    struct Plain
+    {
+        ObjectFont font;
+        std::unique_ptr<PlainGlyphs> glyphs;
+        int fontIndex = -1;
+    };
+    std::vector<Plain> m_plain;
+    Shaped m_simple; // the last one-line text, its lists kept for the next
+
+    bool m_failed = false;
+};
+
+} // namespace vesk::report

@@ -1,0 +1,179 @@
+// The program's own PDF writer against Qt's PDF engine: the same pages look the same and
+// give the same text back.
+#include "PdfText.h"
+
+#include "platform/reportengine/PagePainter.h"
+#include "platform/reportengine/Picture.h"
+#include "platform/reportengine/RenderedReport.h"
+#include "platform/reportengine/ReportOutput.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <poppler-qt6.h>
+
+using namespace vesk::report;
+using namespace vesk::test;
+
+namespace {
+
+PlacedObject text(const QString& s, QRect rect, Qt::Alignment alignment, ObjectFont font = {})
+{
+    PlacedObject o;
+    o.kind = ObjectKind::Field;
+    o.text = s;
+    o.rect = rect;
+    o.alignment = alignment;
+    o.font = font;
+    return o;
+}
+
+PlacedObject stroke(ObjectKind kind, QRect rect, int width)
+{
+    PlacedObject o;
+    o.kind = kind;
+    o.rect = rect;
+    o.lineWidth = width;
+    return o;
+}
+
+QImage colours()
+{
+    QImage image(120, 80, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.fillRect(0, 0, 60, 80, Qt::red);
+    p.fillRect(60, 0, 60, 40, Qt::blue);
+    return image;
+}
+
+// Two pages: texts of every alignment, wrapped, clipped, underlined, in bold and italic,
+// with a character the layout's font lacks; a text sliced over the page end; ruled lines,
+// boxes, a picture with transparency and a photograph.
+RenderedReport pages(const QString& photograph)
+{
+    RenderedReport r;
+    r.pageSize = QSize(11906, 16838);
+    r.pages.resize(2);
+    auto& first = r.pages[0].objects;
+    ObjectFont bold{QString(), 12, true};
+    ObjectFont italic{QStringLiteral("Times New Roman"), 9, false, true};
+    ObjectFont underlined{QString(), 10, false, false, true};
+    first.push_back(text(QStringLiteral("Survey Report Bill Issued"), QRect(1000, 700, 9000, 300), Qt::AlignHCenter, bold));
+    first.push_back(text(QStringLiteral("Left 12/07/2014"), QRect(1000, 1200, 3000, 240), Qt::AlignLeft));
+    first.push_back(text(QStringLiteral("1,23,456.00"), QRect(4000, 1200, 2000, 240), Qt::AlignRight));
+    first.push_back(text(QStringLiteral("Centred AVAWAY"), QRect(6000, 1200, 3000, 600), Qt::AlignHCenter | Qt::AlignVCenter));
+    first.push_back(text(QStringLiteral("Bottom"), QRect(9000, 1200, 1500, 600), Qt::AlignRight | Qt::AlignBottom, italic));
+    first.push_back(text(QStringLiteral("A long remark that wraps over several lines of its box, "
+                                        "with words like office, affidavit and fluffy.\nA line of its own."),
+                         QRect(1000, 2000, 3000, 1500), Qt::AlignLeft));
+    first.push_back(text(QStringLiteral("A text too long for its little box"), QRect(4500, 2000, 1200, 240), Qt::AlignLeft));
+    first.push_back(text(QStringLiteral("Underlined heading"), QRect(6000, 2000, 3000, 300), Qt::AlignLeft, underlined));
+    first.push_back(text(QStringLiteral("Amount ₹ 2,500 – café"), QRect(6000, 2500, 4000, 300), Qt::AlignLeft));
+    first.push_back(text(QStringLiteral(" spaced  "), QRect(6000, 2900, 2000, 300), Qt::AlignRight));
+    first.push_back(stroke(ObjectKind::Line, QRect(1000, 3800, 9000, 0), 15));
+    first.push_back(stroke(ObjectKind::Line, QRect(5000, 3800, 0, 2000), 30));
+    first.push_back(stroke(ObjectKind::Box, QRect(1000, 4000, 3000, 1500), 15));
+    PlacedObject logo = stroke(ObjectKind::Picture, QRect(1200, 6000, 2880, 1440), 0);
+    logo.picture = Picture::fromImage(colours());
+    first.push_back(logo);
+    PlacedObject photo = stroke(ObjectKind::Picture, QRect(5500, 6000, 4320, 2880), 0);
+    photo.picture = Picture::fromFile(photograph, photo.rect.size());
+    first.push_back(photo);
+    PlacedObject slice = text(QStringLiteral("First line\nSecond line\nThird line\nFourth line"),
+                              QRect(1000, 15800, 3000, 500), Qt::AlignLeft);
+    slice.fullHeight = 1000;
+    first.push_back(slice);
+    slice.rect = QRect(1000, 700, 3000, 500);
+    slice.clipTop = 500;
+    r.pages[1].objects.push_back(slice);
+    r.pages[1].objects.push_back(logo);
+    return r;
+}
+
+void writeWithQt(const RenderedReport& report, const QString& path)
+{
+    QPdfWriter writer(path);
+    writer.setResolution(1440);
+    writer.setPageSize(QPageSize(QSizeF(report.pageSize.width() / 1440.0, report.pageSize.height() / 1440.0),
+                                 QPageSize::Inch, QString(), QPageSize::ExactMatch));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&writer);
+    for (int i = 0; i < report.pageCount(); ++i) {
+        if (i > 0)
+            writer.newPage();
+        paintPage(painter, report.pages[size_t(i)]);
+    }
+}
+
+QList<QImage> rendered(const QString& pdf)
+{
+    QList<QImage> images;
+    const std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(pdf);
+    if (!doc)
+        return images;
+    doc->setRenderHint(Poppler::Document::Antialiasing);
+    doc->setRenderHint(Poppler::Document::TextAntialiasing);
+    for (int i = 0; i < doc->numPages(); ++i)
+        images << doc->page(i)->renderToImage(100, 100).convertToFormat(QImage::Format_RGB32);
+    return images;
+}
+
+// The share of pixels whose colour differs visibly. Qt's engine rounds a page to whole
+// points, the writer keeps the layout's size: the pages compare over what both cover.
+double differing(const QImage& a, const QImage& b)
+{
+    if (std::abs(a.width() - b.width()) > 1 || std::abs(a.height() - b.height()) > 1)
+        return 1;
+    const QSize common = a.size().boundedTo(b.size());
+    qint64 n = 0;
+    for (int y = 0; y < common.height(); ++y) {
+        const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < common.width(); ++x)
+            if (std::abs(qRed(pa[x]) - qRed(pb[x])) + std::abs(qGreen(pa[x]) - qGreen(pb[x]))
+                    + std::abs(qBlue(pa[x]) - qBlue(pb[x]))
+                > 96)
+                ++n;
+    }
+    return double(n) / (double(common.width()) * common.height());
+}
+
+} // namespace
+
+class TestPdfWriter : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void pagesLookAsQtDrawsThem()
+    {
+        const QString photograph = m_dir.filePath(QStringLiteral("photo.jpg"));
+        QImage photo(400, 300, QImage::Format_RGB32);
+        photo.fill(QColor(40, 120, 60));
+        QPainter(&photo).fillRect(100, 50, 200, 150, QColor(230, 200, 40));
+        QVERIFY(photo.save(photograph, "JPEG", 90));
+        const RenderedReport report = pages(photograph);
+        const QString own = m_dir.filePath(QStringLiteral("own.pdf"));
+        const QString qt = m_dir.filePath(QStringLiteral("qt.pdf"));
+        writePdf(report, own, QStringLiteral("Pages"));
+        writeWithQt(report, qt);
+        keepForViewing(own, QStringLiteral("PdfWriterOwn.pdf"));
+        keepForViewing(qt, QStringLiteral("PdfWriterQt.pdf"));
+        QVERIFY(QFile(own).size() > 0);
+
+        QCOMPARE(pdfPageTexts(own), pdfPageTexts(qt));
+        const QList<QImage> a = rendered(own), b = rendered(qt);
+        QCOMPARE(a.size(), 2);
+        QCOMPARE(b.size(), 2);
+        for (int i = 0; i < a.size(); ++i)
+            QVERIFY2(differing(a[i], b[i]) < 0.0005,
+                     qPrintable(QStringLiteral("page %1: %2 of its pixels differ").arg(i + 1).arg(differing(a[i], b[i]))));
+    }
+};
+
+QTEST_MAIN(TestPdfWriter)
+#include "tst_pdfwriter.moc"
