@@ -1,6 +1,7 @@
 // The Open Report window over an office's final reports at 150,000 and 500,000 reports, each
-// size measured in a process of its own: the first page of the list (read and painted)
-// against SQLite's own query for the rows of that page, in alternating runs, for the list by
+// size measured in a process of its own: the first page of the list (read and painted, as the
+// window's next update paints it) against SQLite's own query for the rows of that page, in
+// alternating runs, for the list by
 // report number (the window's first) and by insured name; a search word typed key by key as
 // real key events into the search box and taken back with Backspace, each key's work being
 // the time until every event it leaves (painting included) is handled, a typist's pause after
@@ -85,7 +86,33 @@ void pickField(OpenRepor& window, const QString& field)
     Q_EMIT window.Combo1()->activated(i);
 }
 
-// The list's first page, read and painted, against SQLite's query for the rows it shows.
+// Counts the paintings of a widget.
+class Paintings : public QObject
+{
+public:
+    explicit Paintings(QWidget* widget) : m_widget(widget) { widget->installEventFilter(this); }
+    int count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_widget && event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+    // Paints the widget now unless it was painted since the count was `before`.
+    void paintedSince(int before)
+    {
+        if (count == before)
+            m_widget->repaint();
+    }
+
+private:
+    QWidget* m_widget;
+};
+
+// The list's first page, read and painted, against SQLite's query for the same rows (as many
+// as the view has room for). The window's side ends when the window has painted what the
+// click changed, as the event loop's next update paints it: every changed widget once, the
+// rows and the heading included (painted now should the update have left them out).
 // Prints the two medians and the time the rest of the list took after it.
 void firstPage(OpenRepor& window, sqlite3* raw, const QString& field, int runs)
 {
@@ -94,18 +121,24 @@ void firstPage(OpenRepor& window, sqlite3* raw, const QString& field, int runs)
     window.ComNavi_Click(0);
     settle();
     QTableView* view = window.SerchFg()->view();
-    const int shown = view->rowAt(view->viewport()->height() - 1) - view->rowAt(0) + 1;
+    const int shown = window.SerchFg()->rowsInView();
+    Paintings rows(view->viewport());
+    Paintings heading(view->horizontalHeader()->viewport());
     QList<double> rest;
     QList<double> painting;
     const PairedTimes page = alternate(
         runs,
         [&] {
+            const int rowsBefore = rows.count;
+            const int headingBefore = heading.count;
             QElapsedTimer timer;
             timer.start();
             window.ComNavi_Click(0);
             const qint64 listed = timer.nsecsElapsed();
-            view->horizontalHeader()->viewport()->repaint();
-            view->viewport()->repaint();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            rows.paintedSince(rowsBefore);
+            heading.paintedSince(headingBefore);
             const double ms = double(timer.nsecsElapsed()) / 1e6;
             painting << double(timer.nsecsElapsed() - listed) / 1e6;
             rest << timeMs(settle);

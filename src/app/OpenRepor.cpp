@@ -137,8 +137,15 @@ qint32 OpenRepor::choose(QWidget* parent)
 void OpenRepor::rebuildSearchFields(bool withVehicle)
 {
     const QSignalBlocker block(m_combo);
-    m_combo->clear();
-    m_combo->addItems(OpenReportQuery::searchFields(withVehicle));
+    const QStringList fields = OpenReportQuery::searchFields(withVehicle);
+    // The same fields stay as they are: a box filled anew is measured and painted anew.
+    bool same = m_combo->count() == fields.size();
+    for (int i = 0; same && i < fields.size(); ++i)
+        same = m_combo->itemText(i) == fields.at(i);
+    if (!same) {
+        m_combo->clear();
+        m_combo->addItems(fields);
+    }
     m_combo->setCurrentIndex(std::min(m_fieldPosition, m_combo->count() - 1));
 }
 
@@ -162,7 +169,10 @@ void OpenRepor::buildList(int kind)
     m_listKind = kind;
     m_listField = m_combo->currentText();
     m_listPending = m_pending->isChecked();
-    m_model->load(OpenReportQuery::listParts(kind, m_listField, m_listPending));
+    // The rows the view has room for now; the rest of the list comes right after.
+    const int inView = m_grid->rowsInView();
+    m_model->load(OpenReportQuery::listParts(kind, m_listField, m_listPending),
+                  inView > 0 ? inView : OpenReportModel::FirstRows);
     showWord();
     if (!m_model->isComplete())
         QTimer::singleShot(0, m_model, [this] { completeList(); });
@@ -220,9 +230,11 @@ void OpenRepor::fitColumns()
     const int rows = m_grid->rows();
     if (m_model->fields().isEmpty())
         return;
+    const int inView = m_grid->rowsInView();
+    const int measured = inView > 0 ? inView : 30;
     for (int c = 1; c < m_grid->cols(); ++c) {
         int pixels = metrics.horizontalAdvance(m_grid->textMatrix(0, c));
-        for (int r = std::max(1, rows - 30); r < rows; ++r)
+        for (int r = std::max(1, rows - measured); r < rows; ++r)
             pixels = std::max(pixels, metrics.horizontalAdvance(m_grid->textMatrix(r, c)));
         const int design = c - 1 < int(std::size(designWidths)) ? designWidths[c - 1] : 1140;
         m_grid->setColWidth(c, std::clamp(pixelsToTwips(pixels + 12), design, 4500));

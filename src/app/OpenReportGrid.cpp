@@ -88,6 +88,14 @@ int OpenReportGrid::topRow() const
     return m_view->rowAt(0) + 1;
 }
 
+int OpenReportGrid::rowsInView() const
+{
+    if (!m_view->isVisible())
+        return 0;
+    const int rowHeight = std::max(1, m_view->verticalHeader()->defaultSectionSize());
+    return m_view->viewport()->height() / rowHeight + 1;
+}
+
 void OpenReportGrid::scrollToEnd()
 {
     m_view->scrollToBottom();

@@ -29,6 +29,9 @@ public:
     void clearCurrent();
     void setTopRow(int row);
     int topRow() const;
+    // The list rows the view has room for and one more (a row cut at the bottom, or one
+    // scrolled by); 0 before the view is shown.
+    int rowsInView() const;
     void scrollToEnd();
     void showCell(int row, int col);
     void setColWidth(int col, int twips);

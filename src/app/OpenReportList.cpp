@@ -3,16 +3,28 @@
 #include "app/OpenReportQuery.h"
 #include "app/OpenReportResult.h"
 #include "platform/db/Connection.h"
+#include "platform/db/FastQuery.h"
 
 namespace vesk {
 
 bool listAvailable(const OpenReportQuery::ListQuery& query)
 {
-    Connection& db = DbCon();
-    bool available = !query.sql.isEmpty();
+    if (query.sql.isEmpty())
+        return false;
+    if (query.tables.isEmpty())
+        return true;
+    // One kept statement per number of tables: each list asks at every read.
+    QString marks = QStringLiteral("?");
+    for (qsizetype i = 1; i < query.tables.size(); ++i)
+        marks += QStringLiteral(",?");
+    QVariantList names;
     for (const QString& table : query.tables)
-        available = available && db.tableExists(table);
-    return available;
+        names << table;
+    FastQuery found(DbCon(),
+                    QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name COLLATE VESK_NOCASE IN (") %
+                        marks % u')',
+                    names);
+    return found.next() && found.value(0).toLongLong() >= query.tables.size();
 }
 
 void readList(OpenReportResult& result, const OpenReportQuery::ListQuery& query)

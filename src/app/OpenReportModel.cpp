@@ -37,13 +37,14 @@ void OpenReportModel::clear()
     endResetModel();
 }
 
-void OpenReportModel::load(const OpenReportQuery::ListParts& parts)
+void OpenReportModel::load(const OpenReportQuery::ListParts& parts, int firstRows)
 {
+    firstRows = std::max(1, firstRows);
     // One change for the view, however long the list before was.
     beginResetModel();
     const auto shown = qScopeGuard([this] { endResetModel(); });
     forget();
-    const OpenReportQuery::ListQuery last = OpenReportQuery::lastRowsQuery(parts, FirstRows);
+    const OpenReportQuery::ListQuery last = OpenReportQuery::lastRowsQuery(parts, firstRows);
     if (!listAvailable(last))
         return;
     m_parts = parts;
@@ -63,7 +64,7 @@ void OpenReportModel::load(const OpenReportQuery::ListParts& parts)
     }
     std::reverse(m_firstKeys.begin(), m_firstKeys.end());
     // A list that fits in the first read is complete with it.
-    if (int(m_firstKeys.size()) < FirstRows)
+    if (int(m_firstKeys.size()) < firstRows)
         m_result.read(DbCon(), OpenReportQuery::searchableQuery(m_parts));
     else
         m_complete = false;

@@ -18,15 +18,15 @@ class OpenReportModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    // Rows read with the first query; rows whose fields are read together.
+    // Rows read with the first query unless told; rows whose fields are read together.
     static constexpr int FirstRows = 64;
     static constexpr int RowsPerRead = 32;
 
     explicit OpenReportModel(QObject* parent = nullptr);
 
-    // Lists the parts' rows: the last ones now, the rest when completed. A list whose
+    // Lists the parts' rows: the last `firstRows` now, the rest when completed. A list whose
     // table is missing is empty, without fields.
-    void load(const OpenReportQuery::ListParts& parts);
+    void load(const OpenReportQuery::ListParts& parts, int firstRows = FirstRows);
     void clear();
     bool isComplete() const { return m_complete; }
     // Reads the keys of the whole list; the rows listed so far keep their places from the end.

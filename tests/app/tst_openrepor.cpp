@@ -489,12 +489,32 @@ private Q_SLOTS:
 
     // Lists longer than the rows read at once: the window shows the end of the list at once and
     // the whole list right after, and the rows keys reach, open and delete are the ones SQL lists.
+    void aLongListShowsItsEndAtOnceAndTheWholeListAfter_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("as the window opens") << false;
+        QTest::newRow("a kind clicked in the shown window") << true;
+    }
+
     void aLongListShowsItsEndAtOnceAndTheWholeListAfter()
     {
+        QFETCH(bool, shown);
         addLongList();
         const QStringList expected = idsInSql("Report Number", "");
         OpenRepor w;
         const OpenReportGrid& g = *w.SerchFg();
+        if (shown) {
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QTest::mouseClick(w.kindButton(0), Qt::LeftButton);
+            // Before the rest of the list is read, the view is full of the list's last rows.
+            QTableView* view = g.view();
+            const int inView = view->rowAt(view->viewport()->height() - 1) - view->rowAt(0) + 1;
+            QVERIFY(inView > 5);
+            QVERIFY(g.rows() - 1 >= inView);
+            for (int r = 1; r <= inView; ++r)
+                QCOMPARE(g.textMatrix(g.rows() - r, 1), expected.at(expected.size() - r));
+        }
         QCOMPARE(g.textMatrix(g.rows() - 1, 1), expected.last());
         QTRY_COMPARE(ids(g), expected);
         QCOMPARE(g.row(), -1);
