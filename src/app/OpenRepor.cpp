@@ -14,6 +14,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,6 +27,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace vesk {
 
@@ -44,6 +46,7 @@ OpenRepor::OpenRepor(QWidget* parent)
     setWindowTitle(QStringLiteral(" Open Survey Report"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     resize(980, 560);
+    m_grid->view()->viewport()->installEventFilter(this);
 
     auto* kinds = new QGroupBox(QStringLiteral(" Search Reports By"), this);
     auto* kindColumn = new QVBoxLayout(kinds);
@@ -174,8 +177,34 @@ void OpenRepor::buildList(int kind)
     m_model->load(OpenReportQuery::listParts(kind, m_listField, m_listPending),
                   inView > 0 ? inView : OpenReportModel::FirstRows);
     showWord();
-    if (!m_model->isComplete())
-        QTimer::singleShot(0, m_model, [this] { completeList(); });
+    if (!m_model->isComplete()) {
+        m_listPainted = false;
+        QTimer::singleShot(0, m_model, [this] { completeAfterPaint(); });
+    }
+}
+
+void OpenRepor::completeAfterPaint()
+{
+    if (m_listPainted || !m_grid->view()->viewport()->isVisible()) {
+        completeList();
+        return;
+    }
+    m_completeOnPaint = true;
+    // Where no paint comes (the window covered), the list is completed all the same.
+    QTimer::singleShot(200, m_model, [this] {
+        if (std::exchange(m_completeOnPaint, false))
+            completeList();
+    });
+}
+
+bool OpenRepor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && watched == m_grid->view()->viewport()) {
+        m_listPainted = true;
+        if (std::exchange(m_completeOnPaint, false))
+            QTimer::singleShot(0, m_model, [this] { completeList(); });
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void OpenRepor::completeList()

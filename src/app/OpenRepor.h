@@ -57,6 +57,9 @@ private:
     void scrollToEnd();
     void gridKeyDown(int* keyCode);
     void completeList();
+    // The rest of the list, read once a shown list has been painted with its first rows.
+    void completeAfterPaint();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QList<QPushButton*> m_kinds;
     QComboBox* m_combo;
@@ -73,6 +76,8 @@ private:
     int m_listKind = -1; // the list m_model holds: kind, search field, pending option
     QString m_listField;
     bool m_listPending = false;
+    bool m_listPainted = false; // since the first rows of the list were read
+    bool m_completeOnPaint = false;
 };
 
 } // namespace vesk

@@ -20,6 +20,8 @@
 #include "platform/ui/MessageBoxScript.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <functional>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,6 +37,22 @@
 using namespace vesk;
 
 namespace {
+
+// Calls back on every paint of a widget, before it is painted.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch(QWidget* widget, std::function<void()> seen) : m_seen(std::move(seen)) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_seen();
+        return false;
+    }
+
+private:
+    std::function<void()> m_seen;
+};
 
 // Tables of the other report kinds, as far as the Open Report window reads them.
 const QStringList laterTables{
@@ -518,6 +536,25 @@ private Q_SLOTS:
         QCOMPARE(g.textMatrix(g.rows() - 1, 1), expected.last());
         QTRY_COMPARE(ids(g), expected);
         QCOMPARE(g.row(), -1);
+    }
+
+    // The window opened shows its first rows before it reads the rest of the list.
+    void anOpenedWindowPaintsItsFirstRowsBeforeTheRest()
+    {
+        addLongList();
+        const QStringList expected = idsInSql("Report Number", "");
+        OpenRepor w;
+        const OpenReportGrid& g = *w.SerchFg();
+        int rowsAtFirstPaint = -1;
+        PaintWatch watch(g.view()->viewport(), [&] {
+            if (rowsAtFirstPaint < 0)
+                rowsAtFirstPaint = g.rows();
+        });
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_COMPARE(ids(g), expected);
+        QVERIFY(rowsAtFirstPaint > 5);
+        QVERIFY2(rowsAtFirstPaint - 1 < expected.size(), qPrintable(QString::number(rowsAtFirstPaint)));
     }
 
     void aLongListOpensAndDeletesTheRowsItShows_data()
