@@ -1,9 +1,10 @@
 // Opens a full saved final report of an office with 30,000 reports (500 assessment lines, 20
 // photo rows, letters, a bill check and a fee bill) into a new, shown motor report window, the
-// window's construction included, and saves it again after a change on the first page, the
-// End Remark and the assessment heading; against the plain SQL a minimal program needs for
-// the same: the report's rows read, and the changed values written in one transaction. The
-// two sides run in alternating runs on the same database.
+// window's construction included, and saves it again after a change typed on each tab that
+// holds what the save writes (the first page, the assessment heading, the loss basis, the bill
+// check, the End Remark, the open letter and the fee bill); against the plain SQL a minimal
+// program needs for the same: the report's rows read, and the changed values written in one
+// transaction. The two sides run in alternating runs on the same database.
 // Goals: the window's open and its save each at most 3 times their plain SQL.
 #include "BenchGoals.h"
 #include "OfficeData.h"
@@ -11,7 +12,12 @@
 #include "TestProgramFolder.h"
 #include "motor/EndRemarkPage.h"
 #include "motor/HeadingTextBox.h"
+#include "billcheck/BillCheckPage.h"
+#include "feebill/FeeBillPage.h"
+#include "lossbasis/LossBasisPage.h"
+#include "motor/AttachLetterPage.h"
 #include "motor/MotorReport.h"
+#include "motor/MotorTabs.h"
 #include "particulars/ParticularsGrid.h"
 #include "particulars/ParticularsModel.h"
 #include "platform/db/Connection.h"
@@ -20,6 +26,8 @@
 #include "platform/richtext/RichTextBox.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QElapsedTimer>
 #include <QMap>
 #include <cstdio>
@@ -153,35 +161,6 @@ double plainRead(sqlite3* db, const Fields& fields, QMap<QString, QStringList>* 
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-// The same fields written back, one UPDATE per table, in one transaction.
-double plainWrite(sqlite3* db, const Fields& fields, const QMap<QString, QStringList>& values)
-{
-    QElapsedTimer timer;
-    timer.start();
-    check(db, sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
-    for (auto it = fields.begin(); it != fields.end(); ++it) {
-        QStringList sets;
-        for (const QString& field : it.value())
-            sets << field + QStringLiteral(" = ?");
-        sqlite3_stmt* st = prepare(
-            db, QStringLiteral("UPDATE %1 SET %2 WHERE Transactionno = ?").arg(it.key(), sets.join(QStringLiteral(", "))));
-        const QStringList& row = values.value(it.key());
-        for (int i = 0; i < it.value().size(); ++i) {
-            const QString value = row.value(i);
-            const QByteArray text = value.toUtf8();
-            if (value.isNull())
-                sqlite3_bind_null(st, i + 1);
-            else
-                sqlite3_bind_text(st, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-        }
-        sqlite3_bind_int(st, int(it.value().size()) + 1, Report);
-        check(db, sqlite3_step(st), SQLITE_DONE);
-        sqlite3_finalize(st);
-    }
-    check(db, sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
 Fields writtenFields(const MotorReport& window)
 {
     Fields fields;
@@ -251,41 +230,111 @@ int main(int argc, char** argv)
         },
         [&] { return plainRead(raw, fields, nullptr, load); });
 
-    // The save: one value changed on the first page, the End Remark and the assessment heading.
+    // The save: one value changed on each tab that holds what the save writes, put into the
+    // tab's box after the tab was shown, as a user's typing leaves it. (Import Estimate and
+    // Attach Photos hold nothing the save writes: each stores its own work.)
     SavedMotorReport report(Report, QSize(1200, 760));
     MotorReport& window = report.window();
     if (!window.fg()->field(QStringLiteral("PlaceofAccident")))
         return 2;
+    const qint64 letter = window.attachLetter()->leterId();
+    if (letter <= 0) {
+        std::fprintf(stderr, "the report's letter did not open\n");
+        return 2;
+    }
+    const auto show = [&](int tab) {
+        window.C1Tab1()->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+    };
     const auto remark = [](int n) {
         return QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Remark of visit %1.\\par }").arg(n);
     };
     int change = 0;
+    const auto typeOnEachTab = [&] {
+        ++change;
+        show(MotorTabs::Assessment);
+        window.finalSpotHed()->box()->setPlainText(QStringLiteral("Assessment of loss, visit %1").arg(change));
+        show(MotorTabs::LossBasis);
+        window.lossBasis()->TotallossHeader()->setPlainText(QStringLiteral("Basis of loss, visit %1").arg(change));
+        show(MotorTabs::BillCheck);
+        window.billCheck()->fbcremark()->setPlainText(QStringLiteral("Bills checked at visit %1").arg(change));
+        show(MotorTabs::EndRemark);
+        window.endRemark()->Remark()->setTextRtf(remark(change));
+        show(MotorTabs::AttachLetter);
+        window.attachLetter()->Subject()->setPlainText(QStringLiteral("Survey of MH12 AB 4401, visit %1").arg(change));
+        show(MotorTabs::SurveyBill);
+        window.feeBill()->txtbillto()->setPlainText(QStringLiteral("The Manager, visit %1").arg(change));
+        show(MotorTabs::Particulars);
+        window.fg()->setValue(QStringLiteral("PlaceofAccident"), QStringLiteral("Katraj bypass, km %1").arg(change));
+    };
+    // What the save writes, seen at its second run (the first stores what the office's data
+    // lacks): its statements that change rows.
+    typeOnEachTab();
+    window.Save_data();
+    {
+        typeOnEachTab();
+        QStringList writes;
+        sqlite3* program = sqliteHandleOf(DbCon().database());
+        sqlite3_trace_v2(
+            program, SQLITE_TRACE_STMT,
+            [](unsigned, void* seen, void* st, void*) {
+                const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(st));
+                if (sql && !sqlite3_stmt_readonly(static_cast<sqlite3_stmt*>(st)))
+                    static_cast<QStringList*>(seen)->append(QString::fromUtf8(sql).simplified().left(48));
+                return 0;
+            },
+            &writes);
+        window.Save_data();
+        sqlite3_trace_v2(program, 0, nullptr, nullptr);
+        goals.note(QStringLiteral("the save runs %1 statements that write: %2").arg(writes.size()).arg(writes.join(QStringLiteral("; "))));
+    }
     const PairedTimes save = alternate(
         runs,
         [&] {
-            ++change;
-            window.fg()->setValue(QStringLiteral("PlaceofAccident"), QStringLiteral("Katraj bypass, km %1").arg(change));
-            window.endRemark()->Remark()->setTextRtf(remark(change));
-            window.finalSpotHed()->box()->setPlainText(QStringLiteral("Assessment of loss, visit %1").arg(change));
+            typeOnEachTab();
             return timeMs([&] { window.Save_data(); });
         },
         [&] {
-            const Fields changed{{QStringLiteral("SpotFinalRegister"), {QStringLiteral("PlaceofAccident"), QStringLiteral("FinalSpotHed")}},
-                                 {QStringLiteral("PolicyMaster"), {QStringLiteral("Remark")}}};
-            const QMap<QString, QStringList> values{
-                {QStringLiteral("SpotFinalRegister"),
-                 {QStringLiteral("Katraj bypass, km %1").arg(change), window.finalSpotHed()->box()->textRtf()}},
-                {QStringLiteral("PolicyMaster"), {remark(change)}}};
-            return plainWrite(raw, changed, values);
+            // The same values, one UPDATE per row, in one transaction; the texts as the
+            // window's boxes give them, taken before the clock starts.
+            const QString place = QStringLiteral("Katraj bypass, km %1").arg(change);
+            const QString heading = window.finalSpotHed()->box()->textRtf();
+            const QString billTo = window.feeBill()->txtbillto()->textRtf();
+            const QString lossHeader = window.lossBasis()->TotallossHeader()->textRtf();
+            const QString billCheckRemark = window.billCheck()->fbcremark()->textRtf();
+            const QString subject = window.attachLetter()->Subject()->textRtf();
+            QElapsedTimer timer;
+            timer.start();
+            const auto update = [&](const char* sql, const QStringList& values, qint64 key) {
+                sqlite3_stmt* st = prepare(raw, QString::fromLatin1(sql));
+                QList<QByteArray> texts;
+                for (int i = 0; i < values.size(); ++i) {
+                    texts << values.at(i).toUtf8();
+                    sqlite3_bind_text(st, i + 1, texts.last().constData(), int(texts.last().size()), SQLITE_TRANSIENT);
+                }
+                sqlite3_bind_int64(st, int(values.size()) + 1, key);
+                check(raw, sqlite3_step(st), SQLITE_DONE);
+                sqlite3_finalize(st);
+            };
+            check(raw, sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
+            update("UPDATE SpotFinalRegister SET PlaceofAccident = ?, FinalSpotHed = ? WHERE Transactionno = ?",
+                   {place, heading}, Report);
+            update("UPDATE PolicyMaster SET Remark = ?, Billto = ? WHERE Transactionno = ?", {remark(change), billTo}, Report);
+            update("UPDATE FinalSheet2 SET TotallossHeader = ?, FbCRemark = ? WHERE Transactionno = ?",
+                   {lossHeader, billCheckRemark}, Report);
+            update("UPDATE LetterAtch SET Subject = ? WHERE LeterId = ?", {subject}, letter);
+            check(raw, sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+            return double(timer.nsecsElapsed()) / 1e6;
         });
-    const QString stored = DbCon().scalar(QStringLiteral("SELECT PlaceofAccident FROM SpotFinalRegister WHERE Transactionno = ?"),
-                                          {Report}).toString();
-    if (stored != QStringLiteral("Katraj bypass, km %1").arg(change)) {
-        std::fprintf(stderr, "the window's save did not store the change: %s\n", qPrintable(stored));
+    const auto storedText = [](const QString& sql, qint64 key) { return DbCon().scalar(sql, {key}).toString(); };
+    if (storedText(QStringLiteral("SELECT PlaceofAccident FROM SpotFinalRegister WHERE Transactionno = ?"), Report) !=
+            QStringLiteral("Katraj bypass, km %1").arg(change) ||
+        storedText(QStringLiteral("SELECT Remark FROM PolicyMaster WHERE Transactionno = ?"), Report) != remark(change)) {
+        std::fprintf(stderr, "the window's save did not store the changes\n");
         return 2;
     }
 
-    goals.note(QStringLiteral("open (window made, loaded, shown): window %1 ms, plain SQL %2 ms; save of three changes: "
+    goals.note(QStringLiteral("open (window made, loaded, shown): window %1 ms, plain SQL %2 ms; save of a change on each tab: "
                               "window %3 ms, plain SQL %4 ms (medians of %5)")
                    .arg(open.firstMedian(), 0, 'f', 2)
                    .arg(open.secondMedian(), 0, 'f', 2)

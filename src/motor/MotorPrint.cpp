@@ -51,7 +51,7 @@ void MotorReport::Print_report()
     });
 
     if (MotorMode::isFinal(m_policycode))
-        runGuarded(shown, [&] { PrintPreparation::setLossHide(!m_lossBasis->anyPrintTicked()); });
+        runGuarded(shown, [&] { PrintPreparation::setLossHide(!lossBasis()->anyPrintTicked()); });
     else
         runGuarded(shown, [&] { PrintPreparation::setSpotSections(PrintFactsStore::hasSpotLines(m_transactionno)); });
 
@@ -73,7 +73,7 @@ void MotorReport::Print_report()
                    MsgButtons::OkOnly, this);
 
     PrintTransactionno = m_transactionno;
-    PrintLetterId = PrintPreparation::letterId(m_attachLetter->LeterId()->text());
+    PrintLetterId = PrintPreparation::letterId(attachLetter()->LeterId()->text());
     runGuarded(shown, [&] { PrintPreviewMotor::showModal(this); });
 }
 

@@ -100,23 +100,15 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
     firstLayout->setContentsMargins(0, 4, 0, 0);
     firstLayout->addWidget(m_fg);
     m_assessment = new AssessmentPage(m_assessmentHost, m_tabs);
-    m_endRemark = new EndRemarkPage(m_tabs);
-    m_attachLetter = new AttachLetterPage(m_tabs);
-    m_spotDamages = new SpotDamagePage(m_tabs);
     RtfFieldOptions headingOptions;
     headingOptions.zoomSql = QStringLiteral("SELECT SpotFinalRegister.FinalSpotHed FROM SpotFinalRegister");
     m_finalSpotHed = new HeadingTextBox(QStringLiteral("FinalSpotHed"), QStringLiteral("Instruction Of survey report"),
                                         QStringLiteral("FinalSpotHed"), headingOptions, m_assessment);
     m_assessment->setHeadingBox(m_finalSpotHed);
+    m_finalSpotHed->setReport(reportLink());
     m_assessmentHost.saveHeadingStep = [this] { Save_FinalSpotHed(); };
     m_billCheckTaxes = new BillCheckTaxes(m_assessmentHost, this);
     m_billCheckTaxes->hide();
-    BillCheckSource source;
-    source.taxGrid = [this]() -> const VeskGrid* { return m_assessment->Fgtax(); };
-    source.applyTax = [this] { return m_assessment->Addtax()->isChecked(); };
-    source.addLessGrid = [this]() -> const VeskGrid* { return m_assessment->addLess().Fgaddless(); };
-    source.addendumShown = [this] { return m_assessment->sheet().isAddendum(); };
-    m_billCheck = new BillCheckPage(m_assessmentHost, *m_billCheckTaxes, source, m_tabs);
     m_assessmentHost.taxSetStep = [this] { m_assessment->taxes().Save_AssTax(); };
     m_summaryPage = new SummaryPage(m_assessment);
     m_paintingPage = new PaintingPage(PaintSheet::Assessment, m_assessment);
@@ -128,85 +120,28 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
     m_totals->taxGrid = [this]() -> const VeskGrid* { return m_assessment->Fgtax(); };
     m_totals->applyTax = [this] { return m_assessment->Addtax()->isChecked(); };
     m_totals->setFirstPageField = [this](const QString& field, const QString& text) { m_fg->setValue(field, text); };
+    // A fee bill made later takes the totals then.
     m_totals->feeBillBoxes = [this](const QString& estimate, const QString& assessed) {
-        m_feeBill->setTotalsBoxes(estimate, assessed);
+        if (m_feeBill)
+            m_feeBill->setTotalsBoxes(estimate, assessed);
     };
     m_assessmentHost.totalsStep = [this] { m_totals->afterSheetChange(); };
     m_assessmentHost.linesStep = [this](const QList<qint64>& lines) { m_totals->linesChanged(lines); };
     m_assessmentHost.estimateTotalsStep = [this] { m_totals->saveEstimateTotals(); };
-    m_lossBasis = new LossBasisPage(m_tabs);
     m_assessmentHost.addLessStep = [this](const QString& field, double value) {
         m_totals->addLessStored(field, value);
-        m_lossBasis->addLessStored(field, value);
+        // The loss basis follows at once, also where its tab was not shown yet.
+        lossBasis()->addLessStored(field, value);
     };
-    const ReportLink report{[this] { return m_transactionno; }, [this] { return IsNewReport && !m_rowsWritten; }};
-    m_spotDamages->setReport(report);
-    m_finalSpotHed->setReport(report);
-    m_attachLetter->setReport(report);
-    LossBasisReport loss;
-    loss.transactionno = report.transactionno;
-    loss.isNewReport = report.isNewReport;
-    loss.finalPage2 = [this] { return &m_records.RsFinalPage2; };
-    loss.policy = [this] { return &m_records.Rspolicymaster; };
-    loss.spotFinal = [this] { return &m_records.RsSpotFinal; };
-    loss.totals = [this]() -> const AssessmentTotals* { return m_totals->totals() ? &*m_totals->totals() : nullptr; };
-    m_lossBasis->setReport(loss);
+    // The other tabs' pages are made when first shown (MotorTabBuild.cpp).
     for (int tab = 0; tab < MotorTabs::Count; ++tab) {
-        QWidget* content = nullptr;
-        switch (tab) {
-        case MotorTabs::Particulars:
-            content = first;
-            break;
-        case MotorTabs::Assessment:
-            content = m_assessment;
-            break;
-        case MotorTabs::LossBasis:
-            content = m_lossBasis;
-            break;
-        case MotorTabs::SpotDamages:
-            content = m_spotDamages;
-            break;
-        case MotorTabs::BillCheck:
-            content = m_billCheck;
-            break;
-        case MotorTabs::EndRemark:
-            content = m_endRemark;
-            break;
-        case MotorTabs::AttachLetter:
-            content = m_attachLetter;
-            break;
-        case MotorTabs::SurveyBill:
-            m_feeBill = new FeeBillPage(FeeBillProfile::motor(), m_tabs);
-            content = m_feeBill;
-            break;
-        case MotorTabs::AttachPhotos:
-            m_photoTab = new PhotoTab(PhotoTabVariant::motor(), m_tabs);
-            content = m_photoTab;
-            break;
-        case MotorTabs::ImportEstimate:
-            m_importEstimate = new EstimateImportPage(m_assessmentHost, m_assessment->sheet(), m_tabs);
-            content = m_importEstimate;
-            break;
-        default:
-            // Filled by the assessment, loss basis, bill check, spot damage, estimate,
-            // photo and fee-bill work.
-            content = page(m_tabs, QStringLiteral("Page%1").arg(tab));
-            break;
-        }
+        QWidget* content = tab == MotorTabs::Particulars  ? first
+                           : tab == MotorTabs::Assessment ? static_cast<QWidget*>(m_assessment)
+                                                          : page(m_tabs, QStringLiteral("Page%1").arg(tab));
         m_tabs->addTab(content, MotorTabs::caption(tab));
     }
-
-    m_feeBill->setHost({[this] { return m_transactionno; }, [this] { return IsNewReport && !m_rowsWritten; },
-                        [this] {
-                            return std::pair{wholeOfText(m_fg->keyOf(ReportField::Companycode)),
-                                             wholeOfText(m_fg->keyOf(ReportField::Branchautocode))};
-                        },
-                        [this] { return MotorMode::isFinal(m_policycode); }});
-    m_photoTab->setHost({[this] { return m_transactionno; }, [this] { return IsNewReport; },
-                         [this] { return PhotoFolderPrefixes::motor(MotorMode::isFinal(m_policycode)); },
-                         [](report::Report& sheet, qint32 transactionno) {
-                             PrintPreview::showFor(&sheet, transactionno, QString(), 0);
-                         }});
+    m_built[MotorTabs::Particulars] = true;
+    m_built[MotorTabs::Assessment] = true;
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -220,7 +155,12 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
     connect(m_heading, &ReportHeadingLine::reportTextKeyReleased, this, [this] { reportTextKeyReleased(); });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
         // The work of a tab that fails is shown; the tab stays current.
-        runGuarded(QStringLiteral("VESK ERROR"), this, [&] { C1Tab1_Click(tab); });
+        runGuarded(QStringLiteral("VESK ERROR"), this, [&] {
+            buildTab(tab);
+            if (tab == MotorTabs::Assessment)
+                loadSheet();
+            C1Tab1_Click(tab);
+        });
     });
     connect(m_fg, &ParticularsGrid::clicked, this,
             [this] { setProperty("HelpContextID", MotorMode::helpContext(m_policycode)); });
@@ -250,17 +190,18 @@ void MotorReport::Form_Load()
     PrintLetterId = 0;
     m_photoTabShown = false;
     Init_ReportHeading();
-    m_endRemark->loadStockRemarks();
     Build_ParticularsGrid();
-    m_feeBill->Init_BillGrids();
     showModeControls();
     if (MotorMode::isFinal(m_policycode)) {
         m_assessment->sheet().Init_NewSheet();
-        m_lossBasis->Build_LossGrid();
         if (open_id <= 0)
             m_assessment->sheet().Open_Assessment();
-        m_billCheck->Init_BillCheck();
     }
+    // The pages already made take their part now; the others when made.
+    m_tabsInit = true;
+    for (int tab = MotorTabs::Assessment + 1; tab < MotorTabs::Count; ++tab)
+        if (isTabBuilt(tab))
+            initTab(tab);
     Init_Taxes();
     Set_ReportCaption();
     if (open_id > 0)
@@ -272,10 +213,8 @@ void MotorReport::Form_Load()
 
 void MotorReport::applyFonts()
 {
-    for (RichTextBox* box : {m_endRemark->Remark(), m_endRemark->Enclose(), m_attachLetter->address(),
-                             m_attachLetter->LetterDesc(), m_attachLetter->Subject(), m_spotDamages->Txt(),
-                             m_spotDamages->FinalSpotHed2()->box(), m_finalSpotHed->box()})
-        ApplyControlFont(*box, m_policycode);
+    // The other tabs' boxes take theirs when made.
+    ApplyControlFont(*m_finalSpotHed->box(), m_policycode);
 }
 
 void MotorReport::Init_ReportHeading()
@@ -294,8 +233,6 @@ void MotorReport::Init_ReportHeading()
         IsNewReport = true;
     }
     showModeTabs();
-    if (!MotorMode::isFinal(m_policycode))
-        m_spotDamages->Load_SpotHeadings();
 }
 
 void MotorReport::showModeTabs()
@@ -328,22 +265,19 @@ void MotorReport::Load_SavedReport()
     if (header.policyCode)
         m_policycode = *header.policyCode;
     m_photofolder = header.photofolder;
-    m_endRemark->Enclose()->setTextRtf(header.enclose);
     IntDep = vehicle.intDep;
     IsNewReport = false;
     ParticularsLoad::Load_ParticularsGrid(*m_fg, m_records);
-    m_endRemark->Remark()->setTextRtf(header.remark);
     if (vehicle.model)
         m_model = *vehicle.model;
     m_fg->setPlVerify(vehicle.plverify);
-    if (!MotorMode::isFinal(m_policycode)) {
-        m_spotDamages->Load_SpotGrid();
-        m_spotDamages->Set_SpotHeadingList();
-    }
-    m_attachLetter->loadSavedLetters();
-    m_feeBill->Init_Bill(m_records.Rspolicymaster);
     if (MotorMode::isFinal(m_policycode))
         Load_FinalAssessment();
+    // The pages already made show the stored report now; the others when made.
+    m_savedLoaded = true;
+    for (int tab = MotorTabs::Assessment + 1; tab < MotorTabs::Count; ++tab)
+        if (isTabBuilt(tab))
+            loadSavedTab(tab);
     Load_DisplayLookups(header.officeKey, vehicle.model.value_or(0));
 }
 
@@ -364,7 +298,15 @@ void MotorReport::Set_MetalDepHeadings()
 {
     m_assessment->sheet().writeMetalHeading();
     m_summaryPage->setMetalRate(IntDep);
-    m_billCheck->setMetalRate(IntDep);
+    // A bill check made later takes the rate then.
+    m_metalRateSet = true;
+    if (m_billCheck)
+        m_billCheck->setMetalRate(IntDep);
+}
+
+ReportLink MotorReport::reportLink()
+{
+    return {[this] { return m_transactionno; }, [this] { return IsNewReport && !m_rowsWritten; }};
 }
 
 // A failure is logged (the frame's reactions run before).
@@ -394,16 +336,16 @@ void MotorReport::Load_FinalAssessment()
     m_assessment->addLess().load();
     m_assessment->taxes().Load_AssTax();
     m_assessment->taxes().loadApplyTax();
-    m_assessment->sheet().Open_Assessment();
-    m_assessment->sheet().Load_AssessmentGrid();
+    // The sheet's lines when the sheet is first shown or asked for.
+    m_sheetLoaded = false;
+    if (m_sheetWanted)
+        loadSheet();
     m_billCheckTaxes->Load_FbcTax();
     m_billCheckTaxes->Set_FbcTaxList();
     m_billCheckTaxes->loadApplyTax();
     m_totals->loadPainting();
     m_totals->fill(false);
     m_billCheckTaxes->showTaxTypeColumns();
-    m_billCheck->Load_SavedBillCheck(m_records.RsFinalPage2);
-    m_lossBasis->Load_LossAssess();
 }
 
 void MotorReport::Set_ReportCaption()

@@ -3,8 +3,11 @@
 #include "common/ReportWindow.h"
 #include "motor/MotorAssessmentHost.h"
 #include "motor/MotorRecords.h"
+#include "motor/MotorTabs.h"
+#include "motor/ReportLink.h"
 
 #include <QDate>
+#include <array>
 
 class QPushButton;
 class QTabWidget;
@@ -54,29 +57,33 @@ public:
     ReportHeadingLine* headingLine() const { return m_heading; }
     QTabWidget* C1Tab1() const { return m_tabs; }
     ParticularsGrid* fg() const { return m_fg; }
-    AssessmentPage* assessment() const { return m_assessment; }
+    // The pages of the other tabs are made, and filled with the report, when their tab is
+    // first shown or when they are first asked for here (MotorTabBuild.cpp).
+    AssessmentPage* assessment() const;
     // The bill-check tax set (Fbctax, AddtaxFbc), for the bill-check tab to place.
     BillCheckTaxes* billCheckTaxes() const { return m_billCheckTaxes; }
-    BillCheckPage* billCheck() const { return m_billCheck; }
-    EndRemarkPage* endRemark() const { return m_endRemark; }
-    AttachLetterPage* attachLetter() const { return m_attachLetter; }
-    SpotDamagePage* spotDamages() const { return m_spotDamages; }
-    EstimateImportPage* importEstimate() const { return m_importEstimate; }
+    BillCheckPage* billCheck() const;
+    EndRemarkPage* endRemark() const;
+    AttachLetterPage* attachLetter() const;
+    SpotDamagePage* spotDamages() const;
+    EstimateImportPage* importEstimate() const;
     // The Survey Bill tab.
-    FeeBillPage* feeBill() const { return m_feeBill; }
+    FeeBillPage* feeBill() const;
     // The heading text of a final report's assessment (FinalSpotHed).
-    HeadingTextBox* finalSpotHed() const { return m_finalSpotHed; }
+    HeadingTextBox* finalSpotHed() const;
     QPushButton* PushButton5() const { return m_exportToReinspection; }
     QPushButton* cmdExporttoFinal() const { return m_exportToFinal; }
     MotorRecords& records() { return m_records; }
     // The assessment's totals and their "Summary" and "Painting Calc." pages.
-    TotalsEngine* totals() const { return m_totals; }
-    SummaryPage* summaryPage() const { return m_summaryPage; }
-    PaintingPage* paintingPage() const { return m_paintingPage; }
+    TotalsEngine* totals() const;
+    SummaryPage* summaryPage() const;
+    PaintingPage* paintingPage() const;
     // The "R/T/N/C Basis" tab.
-    LossBasisPage* lossBasis() const { return m_lossBasis; }
+    LossBasisPage* lossBasis() const;
     // The "Attach Photos" tab.
-    PhotoTab* photoTab() const { return m_photoTab; }
+    PhotoTab* photoTab() const;
+    // Whether the tab's page has been made yet.
+    bool isTabBuilt(int tab) const;
 
     // Runs each time the window becomes the active child of the main window.
     void Form_Activate();
@@ -132,6 +139,22 @@ private:
     void C1Tab1_Click(int tab);
     void setGridBusy(bool busy);
 
+    // The pages of the tabs but the first, made on demand (MotorTabBuild.cpp). A page made
+    // after the window's load takes the load's steps for it at once.
+    void buildTab(int tab);
+    QWidget* makeTab(int tab);
+    void placeTab(int tab, QWidget* content);
+    // Every tab of the mode made, so that the save stores what each holds.
+    void buildModeTabs();
+    // The load's steps for one made tab: its part of the window's load, and of the load of
+    // a saved report.
+    void initTab(int tab);
+    void loadSavedTab(int tab);
+    MotorReport* self() const { return const_cast<MotorReport*>(this); }
+    ReportLink reportLink();
+    // A saved final report's assessment lines into the sheet, once per load.
+    void loadSheet();
+
     // "Export To final" of a saved spot report: the final report made in one transaction,
     // then opened in a window of its own (MotorSpotExport.cpp).
     void cmdExporttoFinal_Click();
@@ -161,18 +184,24 @@ private:
     MotorAssessmentHost m_assessmentHost{*this};
     AssessmentPage* m_assessment;
     BillCheckTaxes* m_billCheckTaxes;
-    BillCheckPage* m_billCheck;
+    BillCheckPage* m_billCheck = nullptr;
     SummaryPage* m_summaryPage;
     PaintingPage* m_paintingPage;
     TotalsEngine* m_totals;
-    LossBasisPage* m_lossBasis;
-    EndRemarkPage* m_endRemark;
-    AttachLetterPage* m_attachLetter;
-    SpotDamagePage* m_spotDamages;
+    LossBasisPage* m_lossBasis = nullptr;
+    EndRemarkPage* m_endRemark = nullptr;
+    AttachLetterPage* m_attachLetter = nullptr;
+    SpotDamagePage* m_spotDamages = nullptr;
     EstimateImportPage* m_importEstimate = nullptr;
     FeeBillPage* m_feeBill = nullptr;
     PhotoTab* m_photoTab = nullptr;
     HeadingTextBox* m_finalSpotHed;
+    std::array<bool, MotorTabs::Count> m_built{};
+    bool m_tabsInit = false;   // the window's load has run the tabs' part of it
+    bool m_savedLoaded = false; // a saved report's load has run
+    bool m_sheetLoaded = true;  // the sheet shows the stored lines (none to show before a load)
+    bool m_sheetWanted = false; // the sheet was shown or asked for
+    bool m_metalRateSet = false; // IntDep set from the vehicle's age since the window opened
     QPushButton* m_exportToReinspection;
     QPushButton* m_exportToFinal;
 

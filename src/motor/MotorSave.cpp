@@ -28,6 +28,8 @@ void MotorReport::Save_data()
     if (refusedWithoutKey(ReportField::Companycode, QStringLiteral("Please Select valid Insurer ")) ||
         refusedWithoutKey(ReportField::Branchautocode, QStringLiteral("Please Select valid Insurer Address ")))
         return;
+    // A tab not made yet holds nothing typed; made, it stores what it holds as it always did.
+    buildModeTabs();
     {
         const ParticularsBusy busy(*m_fg, IsGridBusy);
         Save_ReportRecords();

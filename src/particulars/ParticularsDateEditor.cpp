@@ -4,6 +4,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QCalendarWidget>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 #include <QStyle>
@@ -16,7 +17,9 @@ ParticularsDateEditor::ParticularsDateEditor(QWidget* parent) : QLineEdit(parent
 {
     setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9/]{0,10}")), this));
     setFrame(false);
-    QAction* pick = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    // Read from the style once: every report window's grid has its date editor.
+    static const QIcon* const arrow = new QIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    QAction* pick = addAction(*arrow, QLineEdit::TrailingPosition);
     connect(pick, &QAction::triggered, this, &ParticularsDateEditor::showCalendar);
     hide();
 }

@@ -166,6 +166,20 @@ private Q_SLOTS:
         QVERIFY(f.m_script->shown().isEmpty());
     }
 
+    // The letter the print starts from is the report's stored one, also where the Attach
+    // Letter tab was never shown.
+    void storedLetterPrintsWithItsTabNeverShown()
+    {
+        f.insertReport(27, 27, "FIN", 1, QStringLiteral("R-27"));
+        DbCon().execute(QStringLiteral("INSERT INTO LetterAtch (Transactionno, LetDate, Tothe, Subject) "
+                                       "VALUES (27, '2025-04-03', 'The Manager', 'Survey')"));
+        const int letter = DbCon().scalar(QStringLiteral("SELECT LeterId FROM LetterAtch WHERE Transactionno = 27")).toInt();
+        MotorReport* window = f.open(QStringLiteral("MOT"), 27);
+        f.m_script->clear();
+        QVERIFY(print(window));
+        QCOMPARE(PrintLetterId, letter);
+    }
+
     void noBasisTickedHidesTheLossBasis()
     {
         MotorReport* window = savedReport(25, 1);

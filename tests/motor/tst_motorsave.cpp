@@ -3,6 +3,7 @@
 #include "assessment/AssessmentColumns.h"
 #include "assessment/AssessmentPage.h"
 #include "assessment/BillCheckTaxes.h"
+#include "billcheck/BillCheckPage.h"
 #include "claimreport/ReportHeadingLine.h"
 #include "common/Dialog.h"
 #include "feebill/BillTable.h"
@@ -10,6 +11,7 @@
 #include "lossbasis/LossBasisPage.h"
 #include "motor/AttachLetterPage.h"
 #include "motor/HeadingTextBox.h"
+#include "motor/EndRemarkPage.h"
 #include "motor/LetterStore.h"
 #include "motor/MotorTabs.h"
 #include "motor/PlausibilityWarnings.h"
@@ -20,6 +22,7 @@
 #include "platform/core/ErrorNumbers.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/richtext/Rtf.h"
 
 #include <QApplication>
 #include <QDir>
@@ -720,6 +723,65 @@ private Q_SLOTS:
         QCOMPARE(f.m_script->shown().at(0).title, QString("VESK ERROR"));
         QVERIFY(f.m_script->shown().at(0).text.contains("refused by the test"));
         QVERIFY(w->isNewReport());
+    }
+
+    // The tabs' pages are made when first shown: a tab never shown stores at the save what
+    // it held stored, and a tab shown later stores what is typed into it.
+    void tabsShownLateOrNeverSaveWhatTheyHold_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("typed");
+        const struct
+        {
+            const char* name;
+            MotorTabs::Tab tab;
+            const char* table;
+            const char* field;
+        } rows[] = {{"End Remark", MotorTabs::EndRemark, "PolicyMaster", "Remark"},
+                    {"letter", MotorTabs::AttachLetter, "LetterAtch", "Subject"},
+                    {"bill check", MotorTabs::BillCheck, "FinalSheet2", "FbCRemark"},
+                    {"fee bill", MotorTabs::SurveyBill, "PolicyMaster", "Billto"},
+                    {"loss basis", MotorTabs::LossBasis, "FinalSheet2", "TotallossHeader"}};
+        for (const auto& row : rows) {
+            QTest::addRow("%s, never shown", row.name) << int(row.tab) << row.table << row.field << false;
+            QTest::addRow("%s, typed", row.name) << int(row.tab) << row.table << row.field << true;
+        }
+    }
+    void tabsShownLateOrNeverSaveWhatTheyHold()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, table);
+        QFETCH(QString, field);
+        QFETCH(bool, typed);
+        f.insertReport(41, 4, "FIN", 1, "MF-4/2025", "2025-04-03");
+        DbCon().execute("UPDATE PolicyMaster SET Companycode = 3, Branchautocode = 7, Remark = 'Kept as stored', "
+                        "Billto = 'Kept as stored' WHERE Transactionno = 41");
+        DbCon().execute("INSERT INTO SpotFinalRegister (Transactionno) VALUES (41)");
+        DbCon().execute("INSERT INTO FinalSheet2 (Transactionno, FbCRemark, TotallossHeader) "
+                        "VALUES (41, 'Kept as stored', 'Kept as stored')");
+        DbCon().execute("INSERT INTO LetterAtch (Transactionno, LetDate, Tothe, Subject) "
+                        "VALUES (41, '2025-04-03', 'The Manager', 'Kept as stored')");
+        MotorReport* w = f.open("MOT", 41);
+        QVERIFY(w);
+        w->fg()->setKey(QStringLiteral("Companycode"), QStringLiteral("3"));
+        w->fg()->setKey(QStringLiteral("Branchautocode"), QStringLiteral("7"));
+        if (typed) {
+            QVERIFY(!w->isTabBuilt(tab));
+            w->C1Tab1()->setCurrentIndex(tab);
+            RichTextBox* box = tab == MotorTabs::EndRemark      ? w->endRemark()->Remark()
+                               : tab == MotorTabs::AttachLetter ? w->attachLetter()->Subject()
+                               : tab == MotorTabs::BillCheck    ? w->billCheck()->fbcremark()
+                               : tab == MotorTabs::SurveyBill   ? w->feeBill()->txtbillto()
+                                                                : w->lossBasis()->TotallossHeader();
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(box, QStringLiteral(" Typed later"));
+        }
+        saved(w);
+        const QString text = rtfToPlainText(stored(table, field, 41).toString());
+        QVERIFY2(text.contains(typed ? "Typed later" : "Kept as stored"), qPrintable(text));
     }
 
     void loadedHeaderKeepsModelAndVerifyBox_data()

@@ -313,14 +313,15 @@ QVariant TableInfo::toStorage(int index, const QVariant& value) const
         if (value.metaType().id() == QMetaType::QString) {
             const QString text = value.toString().trimmed();
             if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-                return 1;
+                return qlonglong(1);
             if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
-                return 0;
+                return qlonglong(0);
         }
         const std::optional<double> d = numberOf(value);
         if (!d)
             mismatch(*this, c, value);
-        return *d != 0.0 ? 1 : 0;
+        // As a stored whole number reads back, so that an unchanged one is not written again.
+        return qlonglong(*d != 0.0 ? 1 : 0);
     }
     case ColumnKind::Blob:
         return value.toByteArray();

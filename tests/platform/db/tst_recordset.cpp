@@ -276,6 +276,9 @@ private Q_SLOTS:
         QTest::newRow("boolean") << "BOOLEAN" << QVariant(true);
         QTest::newRow("single") << "FLOAT" << QVariant(1.25);
         QTest::newRow("double") << "DOUBLE" << QVariant(2.0);
+        QTest::newRow("yes") << "BOOLEAN" << QVariant(true);
+        QTest::newRow("no") << "BOOLEAN" << QVariant(false);
+        QTest::newRow("yes as a number") << "BIT" << QVariant(1);
         QTest::newRow("date") << "DATETIME" << QVariant(QDate(2026, 3, 1));
         QTest::newRow("typed date") << "DATETIME" << QVariant("01/03/2026");
         QTest::newRow("date and time") << "DATETIME" << QVariant("2026-03-01 10:30:00");
@@ -318,6 +321,9 @@ private Q_SLOTS:
         QTest::newRow("whole number") << "INTEGER" << QVariant(7);
         QTest::newRow("long") << "LONG" << QVariant(qlonglong(9));
         QTest::newRow("double") << "DOUBLE" << QVariant(2.0);
+        QTest::newRow("yes") << "BOOLEAN" << QVariant(true);
+        QTest::newRow("no") << "BOOLEAN" << QVariant(false);
+        QTest::newRow("yes as a number") << "BIT" << QVariant(1);
         QTest::newRow("date") << "DATETIME" << QVariant(QDate(2026, 3, 1));
         QTest::newRow("typed date") << "DATETIME" << QVariant("01/03/2026");
         QTest::newRow("memo text") << "MEMO" << QVariant("Ram");
