@@ -186,6 +186,28 @@ QVariant FastQuery::value(int column) const
     }
 }
 
+int FastQuery::storageClass(int column) const
+{
+    return sqlite3_column_type(m_statement, column);
+}
+
+qint64 FastQuery::whole(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
+
+double FastQuery::real(int column) const
+{
+    return sqlite3_column_double(m_statement, column);
+}
+
+QByteArrayView FastQuery::bytes(int column) const
+{
+    const void* data = sqlite3_column_type(m_statement, column) == SQLITE_BLOB ? sqlite3_column_blob(m_statement, column)
+                                                                               : sqlite3_column_text(m_statement, column);
+    return QByteArrayView(static_cast<const char*>(data), sqlite3_column_bytes(m_statement, column));
+}
+
 bool FastQuery::isNull(int column) const
 {
     return sqlite3_column_type(m_statement, column) == SQLITE_NULL;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -41,6 +42,13 @@ public:
     // A cell of the current row as the Qt SQLite driver reads it: a whole number as qlonglong,
     // a real as double, a text as QString, a blob as QByteArray, Null as a null QString.
     QVariant value(int column) const;
+    // A cell as SQLite holds it: its storage class (SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT,
+    // SQLITE_BLOB or SQLITE_NULL), its number, and a text's UTF-8 or a blob's bytes, valid
+    // until the next step. Ask for the storage class first.
+    int storageClass(int column) const;
+    qint64 whole(int column) const;
+    double real(int column) const;
+    QByteArrayView bytes(int column) const;
 
 private:
     [[noreturn]] void fail() const;

@@ -11,6 +11,8 @@
 
 #include <QSet>
 #include <QSqlRecord>
+#include <optional>
+#include <sqlite3.h>
 
 namespace vesk::report {
 
@@ -87,6 +89,67 @@ QStringList referencedFields(const ReportDocument& doc)
     return unique;
 }
 
+// A date as stored, "yyyy-MM-dd" and anything after it, read straight from its digits.
+std::optional<QDate> storedIsoDate(QByteArrayView text)
+{
+    if (text.size() < 10 || text[4] != '-' || text[7] != '-')
+        return std::nullopt;
+    int parts[3] = {0, 0, 0};
+    const int starts[3] = {0, 5, 8}, lengths[3] = {4, 2, 2};
+    for (int p = 0; p < 3; ++p)
+        for (int k = starts[p]; k < starts[p] + lengths[p]; ++k) {
+            if (text[k] < '0' || text[k] > '9')
+                return std::nullopt;
+            parts[p] = parts[p] * 10 + (text[k] - '0');
+        }
+    const QDate date(parts[0], parts[1], parts[2]);
+    if (parts[0] < 1 || !date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+// One cell of the query's row into the store, as its column's kind reads it.
+void readCell(const FastQuery& query, int column, ColumnKind kind, RecordStore& rows)
+{
+    switch (query.storageClass(column)) {
+    case SQLITE_NULL:
+        rows.addNull();
+        return;
+    case SQLITE_INTEGER:
+        if (kind == ColumnKind::Date || kind == ColumnKind::Boolean)
+            break;
+        rows.addWhole(query.whole(column));
+        return;
+    case SQLITE_FLOAT:
+        if (kind == ColumnKind::Date || kind == ColumnKind::Boolean)
+            break;
+        rows.addReal(query.real(column));
+        return;
+    case SQLITE_BLOB:
+        if (kind == ColumnKind::Date || kind == ColumnKind::Boolean)
+            break;
+        rows.addBlob(query.bytes(column));
+        return;
+    default:
+        if (kind == ColumnKind::Date) {
+            if (const std::optional<QDate> date = storedIsoDate(query.bytes(column))) {
+                rows.addDate(*date);
+                return;
+            }
+            break;
+        }
+        if (kind == ColumnKind::Boolean)
+            break;
+        rows.addText(query.bytes(column));
+        return;
+    }
+    const QVariant v = query.value(column);
+    if (kind == ColumnKind::Date)
+        rows.addDate(dateFromStored(v));
+    else
+        rows.addBool(boolFromStored(v));
+}
+
 } // namespace
 
 RecordSource::RecordSource(const ReportDocument& document, Connection& connection)
@@ -157,13 +220,13 @@ SqlCondition RecordSource::query(const SqlCondition& extra) const
     return q;
 }
 
-std::vector<Record> RecordSource::fetch(const SqlCondition& extra) const
+RecordStore RecordSource::fetch(const SqlCondition& extra) const
 {
-    std::vector<Record> rows;
     const SqlCondition q = query(extra);
     if (q.sql.isEmpty()) {
-        rows.emplace_back(); // a layout without tables prints once
-        return rows;
+        RecordStore once; // a layout without tables prints once
+        once.endRow();
+        return once;
     }
     // The kind of each column decides how its values read (dates, yes/no).
     const QStringList fields = referencedFields(m_document);
@@ -173,22 +236,12 @@ std::vector<Record> RecordSource::fetch(const SqlCondition& extra) const
         const TableInfo& info = m_connection.tableInfo(canonicalTable(parts[0].trimmed()));
         kinds.push_back(info.column(info.indexOf(parts[1].trimmed())).kind);
     }
-    QStringList keys;
-    for (const QString& field : fields)
-        keys << field.toLower();
+    RecordStore rows(fields);
     FastQuery query(m_connection, q.sql, q.params);
     while (query.next()) {
-        Record record;
-        record.reserve(keys.size());
-        for (int i = 0; i < int(keys.size()); ++i) {
-            QVariant v = query.value(i);
-            if (!v.isNull() && kinds[size_t(i)] == ColumnKind::Date)
-                v = dateFromStored(v);
-            else if (!v.isNull() && kinds[size_t(i)] == ColumnKind::Boolean)
-                v = boolFromStored(v);
-            record.insert(keys[i], std::move(v));
-        }
-        rows.push_back(std::move(record));
+        for (int i = 0; i < int(fields.size()); ++i)
+            readCell(query, i, kinds[size_t(i)], rows);
+        rows.endRow();
     }
     return rows;
 }

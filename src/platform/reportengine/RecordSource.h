@@ -1,11 +1,9 @@
 #pragma once
 
+#include "platform/reportengine/RecordStore.h"
 #include "platform/reportengine/SelectionSql.h"
 
-#include <QHash>
 #include <QString>
-#include <QVariant>
-#include <vector>
 
 namespace vesk {
 class Connection;
@@ -14,9 +12,6 @@ class Connection;
 namespace vesk::report {
 
 class ReportDocument;
-
-// One row of a layout's query, by "table.field" in lower case.
-using Record = QHash<QString, QVariant>;
 
 // The query of a layout document: the fields its objects, formulas, groups, sorts and links
 // read, from its tables and joins, restricted by its record selection and an extra
@@ -27,7 +22,8 @@ class RecordSource
 public:
     RecordSource(const ReportDocument& document, Connection& connection);
 
-    std::vector<Record> fetch(const SqlCondition& extra = {}) const;
+    // The rows, each field's column by its "Table.Field" (see RecordStore).
+    RecordStore fetch(const SqlCondition& extra = {}) const;
     // The SQL of a field the layout may read, e.g. "PolicyMaster"."Transactionno".
     QString fieldSql(const QString& tableDotField) const;
     // The query text and values fetch would run.

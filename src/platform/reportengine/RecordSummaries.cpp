@@ -7,14 +7,16 @@
 
 namespace vesk::report {
 
-RecordSummaries::RecordSummaries(const ReportDocument& document, const std::vector<Record>& rows, RowValue rowValue)
+RecordSummaries::RecordSummaries(const ReportDocument& document, const RecordStore& rows, RowValue rowValue)
     : m_document(document)
     , m_rows(rows)
     , m_rowValue(std::move(rowValue))
 {
     for (const auto& section : document.sections())
-        if (section->kind() == SectionKind::GroupHeader)
+        if (section->kind() == SectionKind::GroupHeader) {
             m_groupFields << section->groupField().toLower();
+            m_groupColumns.push_back(rows.columnOf(section->groupField()));
+        }
 }
 
 int RecordSummaries::groupLevel(const QString& field) const
@@ -36,8 +38,8 @@ void RecordSummaries::findGroups()
     for (size_t i = 1; i < n; ++i) {
         bool changed = false;
         for (size_t level = 0; level < size_t(m_groupFields.size()); ++level) {
-            const QString& key = m_groupFields[qsizetype(level)];
-            changed = changed || !sameGroupValue(m_rows[i].value(key), m_rows[i - 1].value(key));
+            const int column = m_groupColumns[level];
+            changed = changed || (column >= 0 && !m_rows.sameGroup(i, i - 1, column));
             m_groupStarts[level][i] = changed ? i : m_groupStarts[level][i - 1];
         }
     }

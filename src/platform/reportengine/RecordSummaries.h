@@ -21,7 +21,7 @@ public:
     // The value a summary collects from one record.
     using RowValue = std::function<QVariant(const FormulaNode& value, size_t row)>;
 
-    RecordSummaries(const ReportDocument& document, const std::vector<Record>& rows, RowValue rowValue);
+    RecordSummaries(const ReportDocument& document, const RecordStore& rows, RowValue rowValue);
 
     // The summary as seen from the record being formatted; pageRows are the records placed
     // on the page so far (page scope). A group field the document does not group by raises 9.
@@ -39,9 +39,10 @@ private:
     QVariant total(const SummaryCall& call, size_t from, size_t to);
 
     const ReportDocument& m_document;
-    const std::vector<Record>& m_rows;
+    const RecordStore& m_rows;
     RowValue m_rowValue;
     QStringList m_groupFields;                       // outermost first, lower case
+    std::vector<int> m_groupColumns;                 // their columns in the records
     std::vector<std::vector<size_t>> m_groupStarts;  // per level, per record: its group's first record
     std::vector<std::vector<size_t>> m_groupEnds;    // per level, per record: one past its group's last
     std::map<std::pair<const FormulaNode*, size_t>, QVariant> m_totals;

@@ -121,11 +121,11 @@ void Report::readRecords()
     SavedRecords saved;
     saved.query = source.query();
     saved.stamp = dataStamp(connection);
-    saved.rows = std::make_shared<const std::vector<Record>>(source.fetch());
+    saved.rows = std::make_shared<const RecordStore>(source.fetch());
     m_saved = std::move(saved);
 }
 
-std::shared_ptr<const std::vector<Record>> Report::takeRecords()
+std::shared_ptr<const RecordStore> Report::takeRecords()
 {
     SavedRecords saved = std::exchange(m_saved, {});
     Connection& connection = connectionFor(*m_document);
@@ -135,7 +135,7 @@ std::shared_ptr<const std::vector<Record>> Report::takeRecords()
         if (query.sql == saved.query.sql && query.params == saved.query.params && dataStamp(connection) == saved.stamp)
             return saved.rows;
     }
-    return std::make_shared<const std::vector<Record>>(source.fetch());
+    return std::make_shared<const RecordStore>(source.fetch());
 }
 
 void Report::onFormat(const QString& qualifiedSectionName, std::function<void()> handler)

@@ -67,7 +67,7 @@ public:
     // The main report's records for a formatting pass: those readRecords kept, while the
     // layout's query and the database are as they were read, else read now. Either way the
     // next pass reads afresh.
-    std::shared_ptr<const std::vector<Record>> takeRecords();
+    std::shared_ptr<const RecordStore> takeRecords();
 
     // Fires the format handler of a section, if the layout has one.
     void fireFormat(const QString& qualifiedSectionName);
@@ -96,7 +96,7 @@ private:
     {
         SqlCondition query;
         DataStamp stamp;
-        std::shared_ptr<const std::vector<Record>> rows;
+        std::shared_ptr<const RecordStore> rows;
     };
     SavedRecords m_saved;
 };

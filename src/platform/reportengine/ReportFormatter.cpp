@@ -79,7 +79,7 @@ ReportFormatter::~ReportFormatter() = default;
 class ReportFormatter::FrameScope
 {
 public:
-    FrameScope(ReportFormatter& formatter, const ReportDocument& doc, const std::vector<Record>& rows)
+    FrameScope(ReportFormatter& formatter, const ReportDocument& doc, const RecordStore& rows)
         : m_formatter(formatter)
     {
         auto frame = std::make_unique<Frame>();
@@ -103,7 +103,7 @@ private:
     Frame* m_frame = nullptr;
 };
 
-void ReportFormatter::useRecords(std::shared_ptr<const std::vector<Record>> records)
+void ReportFormatter::useRecords(std::shared_ptr<const RecordStore> records)
 {
     m_given = std::move(records);
 }
@@ -119,7 +119,8 @@ RenderedReport ReportFormatter::run(int pageLimit)
     m_pageLimit = std::max(0, pageLimit);
     m_stopped = false;
     m_records = m_given ? m_given : m_report.takeRecords();
-    const std::vector<Record>& records = *m_records;
+    m_pageRecord = Record();
+    const RecordStore& records = *m_records;
 
     int footerHeight = 0;
     for (ReportSection* s : sectionsOf(doc, SectionKind::PageFooter))
@@ -128,7 +129,7 @@ RenderedReport ReportFormatter::run(int pageLimit)
 
     const FrameScope main(*this, doc, records);
     const Record empty;
-    startPage(records.empty() ? empty : records.front());
+    startPage(records.empty() ? empty : records[0]);
     std::vector<Band> bands;
     m_held.clear();
     walkRecords(doc, records, QString(), 0, bands, [&] { placeBands(bands); });
@@ -138,12 +139,12 @@ RenderedReport ReportFormatter::run(int pageLimit)
         return std::move(m_out);
     }
     placeBands(bands, true);
-    finishPage(records.empty() ? empty : records.back());
+    finishPage(records.empty() ? empty : records[records.size() - 1]);
     fillPageNumbers(QString::number(m_out.pageCount()));
     return std::move(m_out);
 }
 
-void ReportFormatter::walkRecords(const ReportDocument& doc, const std::vector<Record>& rows, const QString& prefix,
+void ReportFormatter::walkRecords(const ReportDocument& doc, const RecordStore& rows, const QString& prefix,
                                   int xOffset, std::vector<Band>& out, const std::function<void()>& flush)
 {
     const bool main = prefix.isEmpty();
@@ -171,15 +172,16 @@ void ReportFormatter::walkRecords(const ReportDocument& doc, const std::vector<R
                 return f;
         return nullptr;
     };
+    std::vector<int> groupColumns;
+    for (const ReportSection* header : headers)
+        groupColumns.push_back(rows.columnOf(header->groupField()));
     // The first group level whose value changes from row i to the next; every level after the last row.
     const auto changedAfter = [&](size_t i) {
         if (i + 1 >= rows.size())
             return size_t(0);
-        for (size_t level = 0; level < headers.size(); ++level) {
-            const QString key = headers[level]->groupField().toLower();
-            if (!sameGroupValue(rows[i + 1].value(key), rows[i].value(key)))
+        for (size_t level = 0; level < headers.size(); ++level)
+            if (groupColumns[level] >= 0 && !rows.sameGroup(i + 1, i, groupColumns[level]))
                 return level;
-        }
         return headers.size();
     };
     // A group's total never starts a page alone: what prints before it goes on with it.
@@ -493,9 +495,9 @@ void ReportFormatter::runSubreport(const ReportDocument& sub, const Record& pare
     SqlCondition link;
     if (!sub.linkField().isEmpty()) {
         link.sql = source.fieldSql(sub.linkField()) + QStringLiteral(" = ?");
-        link.params << parent.value(sub.linkParentField().toLower());
+        link.params << parent.value(sub.linkParentField());
     }
-    const std::vector<Record> rows = source.fetch(link);
+    const RecordStore rows = source.fetch(link);
     walkRecords(sub, rows, sub.name() + u'_', xOffset, out, [] {});
 }
 
@@ -634,7 +636,7 @@ const FormulaNode* ReportFormatter::sourceTree(const ReportDocument& doc, const 
 
 QVariant ReportFormatter::evaluate(const ReportDocument& doc, const FormulaNode& node, const Record& record, int depth)
 {
-    const FormulaEvaluator evaluator([&](const QString& f) { return record.value(f.toLower()); },
+    const FormulaEvaluator evaluator([&](const QString& f) { return record.value(f); },
                                      [&](const QString& f) { return fieldValue(doc, u'@' + f, record, depth + 1); },
                                      [&](const FormulaNode& call) { return summaryValue(doc, call); });
     return evaluator.evaluate(node);
@@ -664,7 +666,7 @@ QVariant ReportFormatter::fieldValue(const ReportDocument& doc, const QString& s
         return QDate::currentDate();
     if (source == QLatin1String("Prepared"))
         return {};
-    return record.value(source.toLower());
+    return record.value(source);
 }
 
 } // namespace vesk::report

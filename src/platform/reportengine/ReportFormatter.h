@@ -39,13 +39,13 @@ public:
 
     // Formats the pages from these records of the main report instead of the layout's own
     // (the rest of a report whose first pages were formatted from them).
-    void useRecords(std::shared_ptr<const std::vector<Record>> records);
+    void useRecords(std::shared_ptr<const RecordStore> records);
 
     // The whole report; with a page limit, the pass ends once that many pages are finished,
     // and the report is not complete when more would follow.
     RenderedReport run(int pageLimit = 0);
     // The main report's records the last run formatted.
-    const std::shared_ptr<const std::vector<Record>>& records() const { return m_records; }
+    const std::shared_ptr<const RecordStore>& records() const { return m_records; }
 
 private:
     struct Band
@@ -64,13 +64,13 @@ private:
     struct Frame
     {
         const ReportDocument* doc = nullptr;
-        const std::vector<Record>* rows = nullptr;
+        const RecordStore* rows = nullptr;
         size_t row = 0;
         std::unique_ptr<RecordSummaries> summaries;
     };
     class FrameScope;
 
-    void walkRecords(const ReportDocument& doc, const std::vector<Record>& rows, const QString& prefix, int xOffset,
+    void walkRecords(const ReportDocument& doc, const RecordStore& rows, const QString& prefix, int xOffset,
                      std::vector<Band>& out, const std::function<void()>& flush);
     void formatSection(const ReportDocument& doc, ReportSection& section, const Record& record, int xOffset,
                        const QString& prefix, std::vector<Band>& out);
@@ -97,8 +97,8 @@ private:
 
     Report& m_report;
     RenderedReport m_out;
-    std::shared_ptr<const std::vector<Record>> m_given;
-    std::shared_ptr<const std::vector<Record>> m_records;
+    std::shared_ptr<const RecordStore> m_given;
+    std::shared_ptr<const RecordStore> m_records;
     int m_pageLimit = 0;
     bool m_stopped = false; // the page limit was reached
     int m_y = 0;

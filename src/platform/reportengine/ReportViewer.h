@@ -77,7 +77,7 @@ private:
 
     Report* m_report = nullptr;
     RenderedReport m_rendered;
-    std::shared_ptr<const std::vector<Record>> m_records; // while m_rendered is not complete
+    std::shared_ptr<const RecordStore> m_records; // while m_rendered is not complete
     bool m_formatted = false; // m_rendered is the last pass of m_report
     int m_page = -1;
     int m_zoom = 100;

@@ -759,7 +759,8 @@ section details Section3 height=1000
         auto layout = makeLayout<CountingLayout>();
         const auto insured = [&] {
             QStringList names;
-            for (const PlacedObject* o : ReportFormatter(*layout).run().objectsOf("Section3"))
+            const RenderedReport pass = ReportFormatter(*layout).run(); // the objects point into it
+            for (const PlacedObject* o : pass.objectsOf("Section3"))
                 if (o->name == QLatin1String("Insured"))
                     names << o->text;
             return names.join(u',');

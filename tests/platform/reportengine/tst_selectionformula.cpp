@@ -8,6 +8,7 @@
 #include "platform/reportengine/ReportErrors.h"
 #include "platform/reportengine/SelectionSql.h"
 
+#include <QDate>
 #include <QTest>
 
 using namespace vesk;
@@ -119,9 +120,47 @@ private Q_SLOTS:
                               "section details S height=100\n field F source=PolicyMaster.Transactionno\n");
         doc->setRecordSelectionFormula(formula);
         QStringList found;
-        for (const Record& r : RecordSource(*doc, DbCon()).fetch())
-            found << r.value("policymaster.transactionno").toString();
+        const RecordStore rows = RecordSource(*doc, DbCon()).fetch();
+        for (size_t i = 0; i < rows.size(); ++i)
+            found << rows[i].value("policymaster.transactionno").toString();
         QCOMPARE(found.join(u','), numbers);
+    }
+
+    // Each field reads as the column's kind gives it: dates and yes/no by their column, Null as Null.
+    void fetchedValuesReadAsTheirColumns_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QVariant>("read");
+        QTest::newRow("date") << "ReportDate" << "'2014-07-31'" << QVariant(QDate(2014, 7, 31));
+        QTest::newRow("date and time") << "ReportDate" << "'2014-07-01 18:30:00'" << QVariant(QDate(2014, 7, 1));
+        QTest::newRow("no date") << "ReportDate" << "''" << QVariant(QDate());
+        QTest::newRow("impossible date") << "ReportDate" << "'2014-02-30'" << QVariant(QDate());
+        QTest::newRow("null date") << "ReportDate" << "NULL" << QVariant(QMetaType::fromType<QString>());
+        QTest::newRow("yes") << "CloseReport" << "1" << QVariant(true);
+        QTest::newRow("no") << "CloseReport" << "0" << QVariant(false);
+        QTest::newRow("real") << "Totalfees" << "1250.5" << QVariant(1250.5);
+        QTest::newRow("whole") << "Reciptno" << "17" << QVariant(qlonglong(17));
+        QTest::newRow("text") << "INSURED" << "'Śrī Gaṇeś Traders'" << QVariant(QStringLiteral("Śrī Gaṇeś Traders"));
+        QTest::newRow("null text") << "INSURED" << "NULL" << QVariant(QMetaType::fromType<QString>());
+    }
+
+    void fetchedValuesReadAsTheirColumns()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, stored);
+        QFETCH(QVariant, read);
+        test::TestProgramFolder folder;
+        folder.connect();
+        DbCon().execute(QStringLiteral("INSERT INTO PolicyMaster (Transactionno, %1) VALUES (1, %2)").arg(field, stored));
+        auto doc = readLayout(QStringLiteral("report R\ntable PolicyMaster\nsection details S height=100\n"
+                                             " field F source=PolicyMaster.%1\n").arg(field));
+        const RecordStore rows = RecordSource(*doc, DbCon()).fetch();
+        QCOMPARE(rows.size(), size_t(1));
+        const QVariant value = rows[0].value(QStringLiteral("POLICYMASTER.") + field);
+        QCOMPARE(value.typeId(), read.typeId());
+        QCOMPARE(value.isNull(), read.isNull());
+        QCOMPARE(value, read);
     }
 
     void fieldNamesComeOnlyFromTheLayoutAndDatabase_data()
