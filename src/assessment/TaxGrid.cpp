@@ -19,8 +19,8 @@ void writeTaxRow(VeskGrid& g, int row, const TaxRow& kind, bool withGroup, bool 
 {
     g.setTextMatrix(row, TaxGrid::GroupCol, withGroup ? kind.group : QString());
     g.setTextMatrix(row, TaxGrid::HeadingCol, kind.description);
-    g.setTextMatrix(row, TaxGrid::Tax1Col, singleText(float(kind.tax1)));
-    g.setTextMatrix(row, TaxGrid::Tax2Col, singleText(float(kind.tax2)));
+    g.setTextMatrix(row, TaxGrid::Tax1Col, TaxGrid::rateText(kind.tax1));
+    g.setTextMatrix(row, TaxGrid::Tax2Col, TaxGrid::rateText(kind.tax2));
     g.setTextMatrix(row, TaxGrid::TypeCol, QString::number(kind.taxType));
     if (withId)
         g.setTextMatrix(row, TaxGrid::LastCol, kind.id > 0 ? QString::number(kind.id) : QString());
@@ -78,10 +78,20 @@ void TaxGrid::Load_TaxMaster(const QList<TaxRow>& kinds)
 
 bool TaxGrid::tickFromRecord(const Recordset& finalPage2, const QString& field)
 {
-    const bool ticked = finalPage2.isOpen() && finalPage2.recordCount() > 0 && !finalPage2.eof() && !finalPage2.bof() &&
-                        boolFromStored(finalPage2.value(field));
+    const bool ticked = storedTick(finalPage2, field);
     m_box->setChecked(ticked);
     return ticked;
+}
+
+bool TaxGrid::storedTick(const Recordset& finalPage2, const QString& field)
+{
+    return finalPage2.isOpen() && finalPage2.recordCount() > 0 && !finalPage2.eof() && !finalPage2.bof() &&
+           boolFromStored(finalPage2.value(field));
+}
+
+QString TaxGrid::rateText(double rate)
+{
+    return singleText(float(rate));
 }
 
 TaxRow TaxGrid::rowAt(int row) const

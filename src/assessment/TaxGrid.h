@@ -37,6 +37,10 @@ public:
     void Load_TaxMaster(const QList<TaxRow>& kinds);
     // The box ticked as the report's stored field says (unticked without a record).
     bool tickFromRecord(const Recordset& finalPage2, const QString& field);
+    // Whether that field ticks the box.
+    static bool storedTick(const Recordset& finalPage2, const QString& field);
+    // A rate as its cell shows it.
+    static QString rateText(double rate);
 
     // The kind a tax row shows, its numbers read from the cells.
     TaxRow rowAt(int row) const;

@@ -32,6 +32,7 @@ HeadingTextBox::HeadingTextBox(const QString& name, const QString& caption, cons
 void HeadingTextBox::load()
 {
     m_box->setTextRtf(FinalSpotHeading::read(m_report.transactionno()));
+    m_loaded = true;
 }
 
 void HeadingTextBox::fill(const ParticularsGrid& fg)
@@ -50,7 +51,7 @@ void HeadingTextBox::fill(const ParticularsGrid& fg)
 
 void HeadingTextBox::store()
 {
-    if (m_report.isNewReport())
+    if (m_report.isNewReport() || (!m_loaded && !m_box->document()->isModified()))
         return;
     FinalSpotHeading::store(m_report.transactionno(), m_box->textRtf());
     if (!m_box->document()->isModified())

@@ -35,6 +35,7 @@ public:
 private:
     RichTextBox* m_box;
     QString m_defaId;
+    bool m_loaded = false; // the box shows the stored heading; before, a save keeps that
     ReportLink m_report;
 };
 

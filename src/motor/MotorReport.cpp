@@ -5,6 +5,8 @@
 #include "assessment/AssessmentPage.h"
 #include "assessment/AssessmentTaxes.h"
 #include "assessment/BillCheckTaxes.h"
+#include "assessment/TaxGrid.h"
+#include "assessment/TaxStore.h"
 #include "billcheck/BillCheckPage.h"
 #include "claimreport/DependentList.h"
 #include "claimreport/DerivedFields.h"
@@ -43,8 +45,7 @@
 #include "platform/ui/CompactTabStyle.h"
 #include "printing/ReportFonts.h"
 #include "printpreview/PrintPreview.h"
-#include "textservices/RtfFieldConvention.h"
-#include "totals/PaintingPage.h"
+#include "totals/PaintRates.h"
 #include "totals/SummaryPage.h"
 #include "totals/TotalsEngine.h"
 
@@ -99,26 +100,20 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
     auto* firstLayout = new QVBoxLayout(first);
     firstLayout->setContentsMargins(0, 4, 0, 0);
     firstLayout->addWidget(m_fg);
-    m_assessment = new AssessmentPage(m_assessmentHost, m_tabs);
-    RtfFieldOptions headingOptions;
-    headingOptions.zoomSql = QStringLiteral("SELECT SpotFinalRegister.FinalSpotHed FROM SpotFinalRegister");
-    m_finalSpotHed = new HeadingTextBox(QStringLiteral("FinalSpotHed"), QStringLiteral("Instruction Of survey report"),
-                                        QStringLiteral("FinalSpotHed"), headingOptions, m_assessment);
-    m_assessment->setHeadingBox(m_finalSpotHed);
-    m_finalSpotHed->setReport(reportLink());
     m_assessmentHost.saveHeadingStep = [this] { Save_FinalSpotHed(); };
     m_billCheckTaxes = new BillCheckTaxes(m_assessmentHost, this);
     m_billCheckTaxes->hide();
     m_assessmentHost.taxSetStep = [this] { m_assessment->taxes().Save_AssTax(); };
-    m_summaryPage = new SummaryPage(m_assessment);
-    m_paintingPage = new PaintingPage(PaintSheet::Assessment, m_assessment);
-    connect(m_paintingPage->Command2(), &QPushButton::clicked, this,
-            [this] { runGuarded(QStringLiteral("VESK ERROR"), this, [this] { printPaintingSummary(); }); });
-    m_assessment->setSubTabPage(AssessmentPage::Summary, m_summaryPage);
-    m_assessment->setSubTabPage(AssessmentPage::PaintingCalc, m_paintingPage);
-    m_totals = new TotalsEngine(m_assessmentHost, *m_summaryPage, *m_paintingPage, this);
-    m_totals->taxGrid = [this]() -> const VeskGrid* { return m_assessment->Fgtax(); };
-    m_totals->applyTax = [this] { return m_assessment->Addtax()->isChecked(); };
+    // The totals read the assessment's tax grid and "Apply tax" box; until they are made,
+    // what those show once made.
+    m_totals = new TotalsEngine(m_assessmentHost, this);
+    m_totals->paintRates = [this] {
+        return m_assessment ? PaintRates::fromTaxGrid(*m_assessment->Fgtax()) : PaintRates::fromTaxRows(m_assessmentTaxRows);
+    };
+    m_totals->applyTax = [this] {
+        return m_assessment ? m_assessment->Addtax()->isChecked()
+                            : TaxGrid::storedTick(m_records.RsFinalPage2, QStringLiteral("Addtax"));
+    };
     m_totals->setFirstPageField = [this](const QString& field, const QString& text) { m_fg->setValue(field, text); };
     // A fee bill made later takes the totals then.
     m_totals->feeBillBoxes = [this](const QString& estimate, const QString& assessed) {
@@ -135,13 +130,10 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
     };
     // The other tabs' pages are made when first shown (MotorTabBuild.cpp).
     for (int tab = 0; tab < MotorTabs::Count; ++tab) {
-        QWidget* content = tab == MotorTabs::Particulars  ? first
-                           : tab == MotorTabs::Assessment ? static_cast<QWidget*>(m_assessment)
-                                                          : page(m_tabs, QStringLiteral("Page%1").arg(tab));
+        QWidget* content = tab == MotorTabs::Particulars ? first : page(m_tabs, QStringLiteral("Page%1").arg(tab));
         m_tabs->addTab(content, MotorTabs::caption(tab));
     }
     m_built[MotorTabs::Particulars] = true;
-    m_built[MotorTabs::Assessment] = true;
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -186,20 +178,16 @@ void MotorReport::Form_Load()
     setGridBusy(true);
     m_tabs->setCurrentIndex(MotorTabs::Particulars);
     m_policycode = CurPolicyCode;
-    applyFonts();
+    // A kind without its font fails the load, also before a page has a box to take it.
+    ControlFont(font(), m_policycode);
     PrintLetterId = 0;
     m_photoTabShown = false;
     Init_ReportHeading();
     Build_ParticularsGrid();
     showModeControls();
-    if (MotorMode::isFinal(m_policycode)) {
-        m_assessment->sheet().Init_NewSheet();
-        if (open_id <= 0)
-            m_assessment->sheet().Open_Assessment();
-    }
     // The pages already made take their part now; the others when made.
     m_tabsInit = true;
-    for (int tab = MotorTabs::Assessment + 1; tab < MotorTabs::Count; ++tab)
+    for (int tab = MotorTabs::Assessment; tab < MotorTabs::Count; ++tab)
         if (isTabBuilt(tab))
             initTab(tab);
     Init_Taxes();
@@ -209,12 +197,6 @@ void MotorReport::Form_Load()
     Set_ReportCaption();
     PrintLetterId = 0;
     setGridBusy(false);
-}
-
-void MotorReport::applyFonts()
-{
-    // The other tabs' boxes take theirs when made.
-    ApplyControlFont(*m_finalSpotHed->box(), m_policycode);
 }
 
 void MotorReport::Init_ReportHeading()
@@ -296,10 +278,12 @@ void MotorReport::Set_IntDep(const QDate& accident, const QDate& registration)
 
 void MotorReport::Set_MetalDepHeadings()
 {
-    m_assessment->sheet().writeMetalHeading();
-    m_summaryPage->setMetalRate(IntDep);
-    // A bill check made later takes the rate then.
+    // The assessment and bill check made later take the rate then.
     m_metalRateSet = true;
+    if (m_assessment) {
+        m_assessment->sheet().writeMetalHeading();
+        m_summaryPage->setMetalRate(IntDep);
+    }
     if (m_billCheck)
         m_billCheck->setMetalRate(IntDep);
 }
@@ -333,13 +317,15 @@ void MotorReport::After_DateEdit(int row)
 
 void MotorReport::Load_FinalAssessment()
 {
-    m_assessment->addLess().load();
-    m_assessment->taxes().Load_AssTax();
-    m_assessment->taxes().loadApplyTax();
     // The sheet's lines when the sheet is first shown or asked for.
     m_sheetLoaded = false;
-    if (m_sheetWanted)
-        loadSheet();
+    if (isTabBuilt(MotorTabs::Assessment)) {
+        loadSavedAssessment();
+    } else {
+        // The rates the tax grid shows once made: the stored set, else the tax kinds.
+        const QList<TaxRow> stored = TaxStore::assessmentSet(m_transactionno);
+        m_assessmentTaxRows = stored.isEmpty() ? m_taxKinds : stored;
+    }
     m_billCheckTaxes->Load_FbcTax();
     m_billCheckTaxes->Set_FbcTaxList();
     m_billCheckTaxes->loadApplyTax();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ReportWindow.h"
+#include "assessment/TaxRow.h"
 #include "motor/MotorAssessmentHost.h"
 #include "motor/MotorRecords.h"
 #include "motor/MotorTabs.h"
@@ -115,12 +116,14 @@ public:
     // show the stored state).
     void Load_SavedReport();
 
+    // Its design size, also while only its first page is made.
+    QSize sizeHint() const override { return {1200, 720}; }
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void Form_Load();
-    void applyFonts();
     void Init_ReportHeading();
     void proposeNewReport();
     void showModeTabs();
@@ -154,6 +157,12 @@ private:
     ReportLink reportLink();
     // A saved final report's assessment lines into the sheet, once per load.
     void loadSheet();
+    // The assessment page made, its lines not read.
+    AssessmentPage* assessmentPage();
+    // The assessment's tax grid from the tax kinds; a saved report's add/less values, tax set
+    // and box, and its lines where wanted.
+    void initAssessmentTaxes();
+    void loadSavedAssessment();
 
     // "Export To final" of a saved spot report: the final report made in one transaction,
     // then opened in a window of its own (MotorSpotExport.cpp).
@@ -182,12 +191,15 @@ private:
     QTabWidget* m_tabs;
     ParticularsGrid* m_fg;
     MotorAssessmentHost m_assessmentHost{*this};
-    AssessmentPage* m_assessment;
+    AssessmentPage* m_assessment = nullptr;
     BillCheckTaxes* m_billCheckTaxes;
     BillCheckPage* m_billCheck = nullptr;
-    SummaryPage* m_summaryPage;
-    PaintingPage* m_paintingPage;
+    SummaryPage* m_summaryPage = nullptr;
+    PaintingPage* m_paintingPage = nullptr;
     TotalsEngine* m_totals;
+    QList<TaxRow> m_taxKinds;          // read at the window's load
+    bool m_taxesInit = false;          // the load has read them
+    QList<TaxRow> m_assessmentTaxRows; // what the assessment's tax grid shows once made
     LossBasisPage* m_lossBasis = nullptr;
     EndRemarkPage* m_endRemark = nullptr;
     AttachLetterPage* m_attachLetter = nullptr;
@@ -195,7 +207,7 @@ private:
     EstimateImportPage* m_importEstimate = nullptr;
     FeeBillPage* m_feeBill = nullptr;
     PhotoTab* m_photoTab = nullptr;
-    HeadingTextBox* m_finalSpotHed;
+    HeadingTextBox* m_finalSpotHed = nullptr;
     std::array<bool, MotorTabs::Count> m_built{};
     bool m_tabsInit = false;   // the window's load has run the tabs' part of it
     bool m_savedLoaded = false; // a saved report's load has run

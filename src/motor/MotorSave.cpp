@@ -29,6 +29,9 @@ void MotorReport::Save_data()
         refusedWithoutKey(ReportField::Branchautocode, QStringLiteral("Please Select valid Insurer Address ")))
         return;
     // A tab not made yet holds nothing typed; made, it stores what it holds as it always did.
+    // A new final report stores its assessment's tax set and add/less values at once.
+    if (IsNewReport && MotorMode::isFinal(m_policycode))
+        assessmentPage();
     buildModeTabs();
     {
         const ParticularsBusy busy(*m_fg, IsGridBusy);

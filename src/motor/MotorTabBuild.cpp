@@ -1,11 +1,12 @@
 // The motor report window's tab pages, made when first shown or first asked for: a report
-// opens with its first page and its assessment only.
+// opens with its first page only.
 #include "motor/MotorReport.h"
 
 #include "assessment/AddLessGrid.h"
 #include "assessment/AssessmentPage.h"
 #include "billcheck/BillCheckPage.h"
 #include "claimreport/SavedReportHeader.h"
+#include "common/GuardedStep.h"
 #include "common/AppState.h"
 #include "estimateimport/EstimateImportPage.h"
 #include "feebill/FeeBillPage.h"
@@ -23,9 +24,14 @@
 #include "platform/richtext/RichTextBox.h"
 #include "printpreview/PrintPreview.h"
 #include "claimreport/ReportFields.h"
+#include "textservices/RtfFieldConvention.h"
+#include "totals/PaintingPage.h"
+#include "totals/SummaryPage.h"
 #include "totals/TotalsEngine.h"
 
 #include <QCheckBox>
+#include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
@@ -50,14 +56,32 @@ void MotorReport::buildTab(int tab)
 
 void MotorReport::buildModeTabs()
 {
+    // The assessment stores its work as it goes; not made, it has none.
     for (int tab = 0; tab < MotorTabs::Count; ++tab)
-        if (MotorTabs::shownIn(tab, m_policycode))
+        if (tab != MotorTabs::Assessment && MotorTabs::shownIn(tab, m_policycode))
             buildTab(tab);
 }
 
 QWidget* MotorReport::makeTab(int tab)
 {
     switch (tab) {
+    case MotorTabs::Assessment: {
+        m_assessment = new AssessmentPage(m_assessmentHost, m_tabs);
+        RtfFieldOptions headingOptions;
+        headingOptions.zoomSql = QStringLiteral("SELECT SpotFinalRegister.FinalSpotHed FROM SpotFinalRegister");
+        m_finalSpotHed = new HeadingTextBox(QStringLiteral("FinalSpotHed"), QStringLiteral("Instruction Of survey report"),
+                                            QStringLiteral("FinalSpotHed"), headingOptions, m_assessment);
+        m_assessment->setHeadingBox(m_finalSpotHed);
+        m_finalSpotHed->setReport(reportLink());
+        m_summaryPage = new SummaryPage(m_assessment);
+        m_paintingPage = new PaintingPage(PaintSheet::Assessment, m_assessment);
+        connect(m_paintingPage->Command2(), &QPushButton::clicked, this,
+                [this] { runGuarded(QStringLiteral("VESK ERROR"), this, [this] { printPaintingSummary(); }); });
+        m_assessment->setSubTabPage(AssessmentPage::Summary, m_summaryPage);
+        m_assessment->setSubTabPage(AssessmentPage::PaintingCalc, m_paintingPage);
+        m_totals->showOn(*m_summaryPage, *m_paintingPage);
+        return m_assessment;
+    }
     case MotorTabs::LossBasis: {
         m_lossBasis = new LossBasisPage(m_tabs);
         LossBasisReport loss;
@@ -72,10 +96,11 @@ QWidget* MotorReport::makeTab(int tab)
     }
     case MotorTabs::BillCheck: {
         BillCheckSource source;
-        source.taxGrid = [this]() -> const VeskGrid* { return m_assessment->Fgtax(); };
-        source.applyTax = [this] { return m_assessment->Addtax()->isChecked(); };
-        source.addLessGrid = [this]() -> const VeskGrid* { return m_assessment->addLess().Fgaddless(); };
-        source.addendumShown = [this] { return m_assessment->sheet().isAddendum(); };
+        source.taxGrid = [this]() -> const VeskGrid* { return assessmentPage()->Fgtax(); };
+        source.applyTax = [this] { return assessmentPage()->Addtax()->isChecked(); };
+        source.addLessGrid = [this]() -> const VeskGrid* { return assessmentPage()->addLess().Fgaddless(); };
+        // A sheet not made shows its main rows.
+        source.addendumShown = [this] { return m_assessment && m_assessment->sheet().isAddendum(); };
         m_billCheck = new BillCheckPage(m_assessmentHost, *m_billCheckTaxes, source, m_tabs);
         return m_billCheck;
     }
@@ -128,6 +153,8 @@ void MotorReport::placeTab(int tab, QWidget* content)
     const int current = m_tabs->currentIndex();
     const QString caption = m_tabs->tabText(tab);
     const bool visible = m_tabs->isTabVisible(tab);
+    // At once the size the empty page had, so that it shows laid out at its first show.
+    content->setGeometry(empty->geometry());
     m_tabs->removeTab(tab);
     m_tabs->insertTab(tab, content, caption);
     m_tabs->setTabVisible(tab, visible);
@@ -139,6 +166,24 @@ void MotorReport::initTab(int tab)
 {
     const bool final = MotorMode::isFinal(m_policycode);
     switch (tab) {
+    case MotorTabs::Assessment: {
+        ApplyControlFont(*m_finalSpotHed->box(), m_policycode);
+        // The sheet starts as the window's load starts it, before the report's load: a saved
+        // report's stored taxes stay as they are.
+        const QScopedValueRollback<bool> beforeLoad(IsNewReport, true);
+        if (final) {
+            m_assessment->sheet().Init_NewSheet();
+            if (open_id <= 0)
+                m_assessment->sheet().Open_Assessment();
+        }
+        if (m_taxesInit)
+            initAssessmentTaxes();
+        if (m_metalRateSet) {
+            m_assessment->sheet().writeMetalHeading();
+            m_summaryPage->setMetalRate(IntDep);
+        }
+        break;
+    }
     case MotorTabs::LossBasis:
         if (final)
             m_lossBasis->Build_LossGrid();
@@ -176,6 +221,10 @@ void MotorReport::loadSavedTab(int tab)
 {
     const bool final = MotorMode::isFinal(m_policycode);
     switch (tab) {
+    case MotorTabs::Assessment:
+        if (final)
+            loadSavedAssessment();
+        break;
     case MotorTabs::LossBasis:
         if (final)
             m_lossBasis->Load_LossAssess();
@@ -210,14 +259,30 @@ void MotorReport::loadSavedTab(int tab)
     }
 }
 
+void MotorReport::loadSavedAssessment()
+{
+    m_assessment->addLess().load();
+    m_assessment->taxes().Load_AssTax();
+    m_assessment->taxes().loadApplyTax();
+    if (m_sheetWanted)
+        loadSheet();
+}
+
 void MotorReport::loadSheet()
 {
     m_sheetWanted = true;
+    buildTab(MotorTabs::Assessment);
     if (m_sheetLoaded)
         return;
     m_sheetLoaded = true;
     m_assessment->sheet().Open_Assessment();
     m_assessment->sheet().Load_AssessmentGrid();
+}
+
+AssessmentPage* MotorReport::assessmentPage()
+{
+    buildTab(MotorTabs::Assessment);
+    return m_assessment;
 }
 
 AssessmentPage* MotorReport::assessment() const
@@ -228,6 +293,7 @@ AssessmentPage* MotorReport::assessment() const
 
 HeadingTextBox* MotorReport::finalSpotHed() const
 {
+    self()->buildTab(MotorTabs::Assessment);
     return m_finalSpotHed;
 }
 
@@ -238,11 +304,13 @@ TotalsEngine* MotorReport::totals() const
 
 SummaryPage* MotorReport::summaryPage() const
 {
+    self()->buildTab(MotorTabs::Assessment);
     return m_summaryPage;
 }
 
 PaintingPage* MotorReport::paintingPage() const
 {
+    self()->buildTab(MotorTabs::Assessment);
     return m_paintingPage;
 }
 

@@ -32,7 +32,9 @@ void MotorReport::Save_SpotLines()
 void MotorReport::Save_FinalSpotHed()
 {
     HeadingTextBox* heading = MotorMode::isFinal(m_policycode) ? m_finalSpotHed : m_spotDamages->FinalSpotHed2();
-    heading->store();
+    // An assessment not made yet keeps its stored heading.
+    if (heading)
+        heading->store();
 }
 
 void MotorReport::Save_BillCheckTexts()

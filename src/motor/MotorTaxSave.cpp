@@ -15,10 +15,18 @@ namespace vesk {
 
 void MotorReport::Init_Taxes()
 {
-    const QList<TaxRow> kinds = TaxStore::taxKinds();
-    m_assessment->taxes().Load_TaxMaster(kinds);
-    m_billCheckTaxes->Load_TaxMaster(kinds);
-    m_assessment->taxes().Init_GridTax(kinds);
+    m_taxKinds = TaxStore::taxKinds();
+    m_assessmentTaxRows = m_taxKinds;
+    m_taxesInit = true;
+    m_billCheckTaxes->Load_TaxMaster(m_taxKinds);
+    if (m_assessment)
+        initAssessmentTaxes();
+}
+
+void MotorReport::initAssessmentTaxes()
+{
+    m_assessment->taxes().Load_TaxMaster(m_taxKinds);
+    m_assessment->taxes().Init_GridTax(m_taxKinds);
 }
 
 void MotorReport::Save_FinalTaxes(bool firstSave)
@@ -26,8 +34,10 @@ void MotorReport::Save_FinalTaxes(bool firstSave)
     if (!MotorMode::isFinal(m_policycode))
         return;
     Recordset& page2 = m_records.RsFinalPage2;
+    // An assessment not made shows the stored box.
     updateRow(page2, [&] {
-        page2.setValue(QStringLiteral("Addtax"), m_assessment->Addtax()->isChecked());
+        if (m_assessment)
+            page2.setValue(QStringLiteral("Addtax"), m_assessment->Addtax()->isChecked());
         page2.setValue(QStringLiteral("AddtaxFbc"), m_billCheckTaxes->AddtaxFbc()->isChecked());
     });
     if (!firstSave)

@@ -38,14 +38,18 @@ void applyToDocument(const report::ReportDocument& document, const report::Repor
 
 void ApplyControlFont(QWidget& control, int policyCode)
 {
+    control.setFont(ControlFont(control.font(), policyCode));
+}
+
+QFont ControlFont(QFont font, int policyCode)
+{
     Recordset rs;
     Rssetopen(rs, QStringLiteral("SELECT Fontsettings.Fontnm, Fontsettings.Fontsize FROM Fontsettings"
                                  " WHERE Fontsettings.PolicyCode = ?"),
               {policyCode});
-    QFont font = control.font();
     font.setFamily(rs.value(QStringLiteral("fontnm")).toString());
     font.setPointSize(rs.value(QStringLiteral("FontSize")).toInt());
-    control.setFont(font);
+    return font;
 }
 
 void ApplyReportFonts(report::Report& report, int policyCode)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+
 #include <QString>
 
 class QWidget;
@@ -13,6 +15,8 @@ namespace vesk {
 // The control takes the font name and size of the report kind's Fontsettings row.
 // A missing row or a database error reaches the caller.
 void ApplyControlFont(QWidget& control, int policyCode);
+// The same font over base.
+QFont ControlFont(QFont base, int policyCode);
 
 // Every field and text object of the layout and of its subreports takes the report kind's
 // font size (and name, unless set in "Rupee Foradian") and may grow; a text object named

@@ -135,12 +135,24 @@ void PaintingPage::showSummary(const PaintingSummary::Lines& lines)
 
 void PaintingPage::showStoredSummary(const std::vector<PaintSummaryLine>& lines)
 {
+    if (const std::optional<PaintingSummary::Lines> shown = storedShown(lines))
+        showSummary(*shown);
+}
+
+PaintPercentages PaintingPage::asShown(const PaintPercentages& p)
+{
+    const auto shown = [](double value) { return leadingNumber(amountText(value)); };
+    return {shown(p.paintMaterial), shown(p.paintLabour), shown(p.dentMaterial), shown(p.dentLabour)};
+}
+
+std::optional<PaintingSummary::Lines> PaintingPage::storedShown(const std::vector<PaintSummaryLine>& lines)
+{
     if (lines.empty())
-        return;
+        return std::nullopt;
     PaintingSummary::Lines shown = PaintingSummary::designed();
     for (std::size_t i = 0; i < lines.size() && i < shown.size(); ++i)
         shown[i] = lines[i];
-    showSummary(shown);
+    return shown;
 }
 
 void PaintingPage::bifurcateClicked()

@@ -3,6 +3,7 @@
 #include "totals/PaintStore.h"
 
 #include <QWidget>
+#include <optional>
 
 class QCheckBox;
 class QPushButton;
@@ -28,6 +29,10 @@ public:
     void showSummary(const PaintingSummary::Lines& lines);
     // Stored lines into the summary grid, line by line in their order.
     void showStoredSummary(const std::vector<PaintSummaryLine>& lines);
+    // The percentages as the page shows them once set; the lines it shows for stored ones
+    // (none: it keeps what it shows).
+    static PaintPercentages asShown(const PaintPercentages& percent);
+    static std::optional<PaintingSummary::Lines> storedShown(const std::vector<PaintSummaryLine>& lines);
 
     VeskGrid* Fgpaintcalc() const { return m_percent; }
     VeskGrid* fgpaintdentsummary() const { return m_summary; }

@@ -10,11 +10,18 @@ namespace vesk {
 
 std::optional<PaintPercentages> StoredPainting::load(qint32 transactionno, PaintingPage& page)
 {
-    m_percent = PaintStore::loadPercentages(m_sheet, transactionno);
-    if (m_percent)
-        page.setPercentages(*m_percent);
-    const std::vector<PaintSummaryLine> stored = PaintStore::loadSummary(m_sheet, transactionno);
+    std::vector<PaintSummaryLine> stored;
+    const std::optional<PaintPercentages> percent = load(transactionno, stored);
+    if (percent)
+        page.setPercentages(*percent);
     page.showStoredSummary(stored);
+    return percent;
+}
+
+std::optional<PaintPercentages> StoredPainting::load(qint32 transactionno, std::vector<PaintSummaryLine>& stored)
+{
+    m_percent = PaintStore::loadPercentages(m_sheet, transactionno);
+    stored = PaintStore::loadSummary(m_sheet, transactionno);
     m_lines.reset();
     if (stored.size() == PaintingSummary::LineCount) {
         PaintingSummary::Lines lines;

@@ -17,6 +17,8 @@ public:
 
     // The report's stored percentages and lines into the page; the percentages, when any.
     std::optional<PaintPercentages> load(qint32 transactionno, PaintingPage& page);
+    // The same without a page: the stored lines, in their order, into stored.
+    std::optional<PaintPercentages> load(qint32 transactionno, std::vector<PaintSummaryLine>& stored);
     // Stores what differs from the last stored.
     void store(qint32 transactionno, const PaintPercentages& percent, const PaintingSummary::Lines& lines);
 

@@ -18,12 +18,43 @@
 
 namespace vesk {
 
+TotalsEngine::TotalsEngine(AssessmentHost& host, QObject* parent) : QObject(parent), m_host(host) {}
+
 TotalsEngine::TotalsEngine(AssessmentHost& host, SummaryPage& summary, PaintingPage& painting, QObject* parent)
-    : QObject(parent), m_host(host), m_summary(summary), m_painting(painting)
+    : TotalsEngine(host, parent)
 {
-    connect(&m_painting, &PaintingPage::percentagesEdited, this, [this] {
-        runGuarded(QStringLiteral("File not found in cuurent report"), m_painting.window(), [this] { fill(true); });
+    showOn(summary, painting);
+}
+
+void TotalsEngine::showOn(SummaryPage& summary, PaintingPage& painting)
+{
+    m_summary = &summary;
+    m_painting = &painting;
+    connect(m_painting, &PaintingPage::percentagesEdited, this, [this] {
+        runGuarded(QStringLiteral("File not found in cuurent report"), m_painting->window(), [this] { fill(true); });
     });
+    if (m_percent != PaintPercentages{})
+        m_painting->setPercentages(m_percent);
+    m_painting->Chkbifurpaint()->setChecked(m_split);
+    if (m_paintShown)
+        m_painting->showSummary(*m_paintShown);
+    if (m_totals) {
+        m_summary->setMetalRate(m_host.intDep());
+        m_summary->showTotals(*m_totals);
+    }
+}
+
+PaintPercentages TotalsEngine::percentages() const
+{
+    return m_painting ? m_painting->percentages() : m_percent;
+}
+
+void TotalsEngine::showPainting(const PaintingSummary::Lines& lines)
+{
+    if (m_painting)
+        m_painting->showSummary(lines);
+    else
+        m_paintShown = lines;
 }
 
 bool TotalsEngine::applyTaxChoice() const
@@ -48,17 +79,18 @@ void TotalsEngine::show(bool store)
     TotalsSources sources;
     sources.intDep = m_host.intDep();
     sources.rates = TotalsRates::fromFinalSheet2(m_host.finalPage2Record(), applyTaxChoice());
-    const VeskGrid* taxes = taxGrid ? taxGrid() : nullptr;
-    sources.paintRates = taxes ? PaintRates::fromTaxGrid(*taxes) : PaintRates::fromRates(sources.rates);
-    sources.percent = m_painting.percentages();
+    sources.paintRates = paintRates ? paintRates() : PaintRates::fromRates(sources.rates);
+    sources.percent = percentages();
     sources.addLess = AddLessStore::load(m_host.policyRecord(), m_host.finalPage2Record());
     const TotalsFigures figures = TotalsFigures::compute(m_lines.buckets(), sources);
 
     m_totals = figures.totals;
     m_estimates = EstimateTotals::fromBuckets(figures.buckets);
-    m_summary.setMetalRate(sources.intDep);
-    m_summary.showTotals(*m_totals);
-    m_painting.showSummary(figures.painting);
+    if (m_summary) {
+        m_summary->setMetalRate(sources.intDep);
+        m_summary->showTotals(*m_totals);
+    }
+    showPainting(figures.painting);
     if (store)
         storePainting(figures.painting);
     setNetTotals();
@@ -112,7 +144,7 @@ void TotalsEngine::afterChange()
 
 void TotalsEngine::storePainting(const PaintingSummary::Lines& lines)
 {
-    m_stored.store(m_host.transactionno(), m_painting.percentages(), lines);
+    m_stored.store(m_host.transactionno(), percentages(), lines);
 }
 
 void TotalsEngine::saveEstimateTotals()
@@ -131,14 +163,25 @@ void TotalsEngine::addLessStored(const QString& fieldName, double value)
     if (line == 0)
         return;
     m_totals->setAddLess(line, value);
-    m_summary.showTotals(*m_totals);
+    if (m_summary)
+        m_summary->showTotals(*m_totals);
     setNetTotals();
 }
 
 void TotalsEngine::loadPainting()
 {
-    if (const std::optional<PaintPercentages> stored = m_stored.load(m_host.transactionno(), m_painting))
-        m_painting.Chkbifurpaint()->setChecked(stored->splitOn());
+    if (m_painting) {
+        if (const std::optional<PaintPercentages> stored = m_stored.load(m_host.transactionno(), *m_painting))
+            m_painting->Chkbifurpaint()->setChecked(stored->splitOn());
+        return;
+    }
+    std::vector<PaintSummaryLine> lines;
+    if (const std::optional<PaintPercentages> stored = m_stored.load(m_host.transactionno(), lines)) {
+        m_percent = PaintingPage::asShown(*stored);
+        m_split = stored->splitOn();
+    }
+    if (const std::optional<PaintingSummary::Lines> shown = PaintingPage::storedShown(lines))
+        m_paintShown = shown;
 }
 
 void TotalsEngine::setNetTotals()

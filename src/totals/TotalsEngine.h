@@ -3,6 +3,7 @@
 #include "totals/AssessmentTotals.h"
 #include "totals/EstimateTotals.h"
 #include "totals/LineBuckets.h"
+#include "totals/PaintRates.h"
 #include "totals/PaintingSummary.h"
 #include "totals/StoredPainting.h"
 
@@ -21,16 +22,23 @@ class VeskGrid;
 // The assessment totals of a motor final report: the sums of its stored lines, the summary
 // and totals grids, the painting summary, the net figures handed to the first page and the
 // fee bill, and the stored estimate and painting figures. Nothing runs while the report
-// was never saved.
+// was never saved. The Summary and Painting pages may come later (showOn): until then the
+// totals keep what those pages would show.
 class TotalsEngine : public QObject
 {
     Q_OBJECT
 
 public:
+    explicit TotalsEngine(AssessmentHost& host, QObject* parent = nullptr);
+    // Showing on these pages from the start.
     TotalsEngine(AssessmentHost& host, SummaryPage& summary, PaintingPage& painting, QObject* parent = nullptr);
 
-    // The report's tax grid (laid out like Fgtax) for the painting rates; none: the stored rates.
-    std::function<const VeskGrid*()> taxGrid;
+    // From now on the totals show on these pages, which take at once what they would show.
+    void showOn(SummaryPage& summary, PaintingPage& painting);
+
+    // The rates of the report's tax grid (PaintRates::fromTaxGrid) for the painting summary;
+    // none: the stored rates.
+    std::function<PaintRates()> paintRates;
     // Whether the sums take the row taxes ("Apply tax"); none: the report's stored choice.
     std::function<bool()> applyTax;
     // Writes a value into the first-page row of a field name (nothing when none has it).
@@ -64,10 +72,16 @@ private:
     void afterChange();
     void storePainting(const PaintingSummary::Lines& lines);
     bool applyTaxChoice() const;
+    PaintPercentages percentages() const;
+    void showPainting(const PaintingSummary::Lines& lines);
 
     AssessmentHost& m_host;
-    SummaryPage& m_summary;
-    PaintingPage& m_painting;
+    SummaryPage* m_summary = nullptr;
+    PaintingPage* m_painting = nullptr;
+    // What the painting page shows, until there is one.
+    PaintPercentages m_percent;
+    bool m_split = false;
+    std::optional<PaintingSummary::Lines> m_paintShown;
     std::optional<AssessmentTotals> m_totals;
     LineBuckets m_lines;        // the report's stored lines, as the totals last read them
     qint32 m_linesOf = 0;       // the report they are of; 0: none read

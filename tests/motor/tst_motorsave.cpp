@@ -743,7 +743,8 @@ private Q_SLOTS:
                     {"letter", MotorTabs::AttachLetter, "LetterAtch", "Subject"},
                     {"bill check", MotorTabs::BillCheck, "FinalSheet2", "FbCRemark"},
                     {"fee bill", MotorTabs::SurveyBill, "PolicyMaster", "Billto"},
-                    {"loss basis", MotorTabs::LossBasis, "FinalSheet2", "TotallossHeader"}};
+                    {"loss basis", MotorTabs::LossBasis, "FinalSheet2", "TotallossHeader"},
+                    {"assessment heading", MotorTabs::Assessment, "SpotFinalRegister", "FinalSpotHed"}};
         for (const auto& row : rows) {
             QTest::addRow("%s, never shown", row.name) << int(row.tab) << row.table << row.field << false;
             QTest::addRow("%s, typed", row.name) << int(row.tab) << row.table << row.field << true;
@@ -758,7 +759,7 @@ private Q_SLOTS:
         f.insertReport(41, 4, "FIN", 1, "MF-4/2025", "2025-04-03");
         DbCon().execute("UPDATE PolicyMaster SET Companycode = 3, Branchautocode = 7, Remark = 'Kept as stored', "
                         "Billto = 'Kept as stored' WHERE Transactionno = 41");
-        DbCon().execute("INSERT INTO SpotFinalRegister (Transactionno) VALUES (41)");
+        DbCon().execute("INSERT INTO SpotFinalRegister (Transactionno, FinalSpotHed) VALUES (41, 'Kept as stored')");
         DbCon().execute("INSERT INTO FinalSheet2 (Transactionno, FbCRemark, TotallossHeader) "
                         "VALUES (41, 'Kept as stored', 'Kept as stored')");
         DbCon().execute("INSERT INTO LetterAtch (Transactionno, LetDate, Tothe, Subject) "
@@ -774,6 +775,7 @@ private Q_SLOTS:
                                : tab == MotorTabs::AttachLetter ? w->attachLetter()->Subject()
                                : tab == MotorTabs::BillCheck    ? w->billCheck()->fbcremark()
                                : tab == MotorTabs::SurveyBill   ? w->feeBill()->txtbillto()
+                               : tab == MotorTabs::Assessment   ? w->finalSpotHed()->box()
                                                                 : w->lossBasis()->TotallossHeader();
             box->setFocus();
             QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);

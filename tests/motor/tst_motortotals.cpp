@@ -173,6 +173,56 @@ private Q_SLOTS:
         test::grabWindow(*f.m_area, QStringLiteral("MotorReport-summary-1366x768"));
     }
 
+    // A report opened and never shown its assessment hands the first page the net figures
+    // the assessment computes once shown, with its painting split, own tax set or no tax.
+    void netFiguresWithTheAssessmentNeverShown_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("as stored") << QString();
+        QTest::newRow("painting split") << QStringLiteral("INSERT INTO PaintCalc (Transactionno, PaintMaterialRate, "
+                                                          "PaintLabourRate, DentMaterialRate, DentLabourRate) "
+                                                          "VALUES (?, 40, 60, 30, 70)");
+        QTest::newRow("own tax set") << QStringLiteral("INSERT INTO AssTaxTran (Transactionno, TaxType, TaxGroup, "
+                                                       "TaxDescription, tax1, tax2) VALUES (?, 1, 'PARTS', 'VAT', 13.5, 0), "
+                                                       "(?, 2, 'PARTS', 'CST', 2, 0), (?, 3, 'LABOUR', 'Service tax', 10.3, 0), "
+                                                       "(?, 4, 'PAINT', 'Painting', 5.25, 0)");
+        QTest::newRow("tax not applied") << QStringLiteral("UPDATE FinalSheet2 SET Addtax = 0 WHERE Transactionno = ?");
+    }
+    void netFiguresWithTheAssessmentNeverShown()
+    {
+        QFETCH(QString, change);
+        insertFinalReport();
+        if (!change.isEmpty())
+            DbCon().execute(change, QVariantList(change.count(QLatin1Char('?')), Report));
+        MotorReport* w = f.open(QStringLiteral("MOT"), Report);
+        QVERIFY(w);
+        QVERIFY(!w->isTabBuilt(MotorTabs::Assessment));
+        const QStringList fields{QStringLiteral("astot"), QStringLiteral("netto"), QStringLiteral("EstimateNet"),
+                                 QStringLiteral("Xdeptot")};
+        QStringList atOpen;
+        for (const QString& field : fields)
+            atOpen << w->fg()->valueOf(field);
+        QVERIFY(!atOpen.first().isEmpty());
+
+        w->C1Tab1()->setCurrentIndex(MotorTabs::Assessment);
+        const auto texts = [](const VeskGrid& g) {
+            QStringList out;
+            for (int r = 0; r < g.rows(); ++r)
+                for (int c = 0; c < g.cols(); ++c)
+                    out << g.textMatrix(r, c);
+            return out;
+        };
+        const QStringList painting = texts(*w->paintingPage()->fgpaintdentsummary());
+        const QStringList summary = texts(*w->summaryPage()->fgsum());
+        showSubTab(w, AssessmentPage::Summary);
+        QStringList shown;
+        for (const QString& field : fields)
+            shown << w->fg()->valueOf(field);
+        QCOMPARE(atOpen, shown);
+        QCOMPARE(texts(*w->paintingPage()->fgpaintdentsummary()), painting);
+        QCOMPARE(texts(*w->summaryPage()->fgsum()), summary);
+    }
+
     // A painting percentage recomputes the totals with the split labour and stores the
     // percentages and the summary; the report opens with them again.
     void paintingSplitIsStoredAndLoaded()
