@@ -145,8 +145,11 @@ void AttachLetterPage::Save_Letter()
     letter.subject = m_subject->textRtf();
     letter.letterDesc = m_letterDesc->textRtf();
     const QString before = m_id->text();
-    const qint64 id = LetterStore::store(m_report.transactionno(), letter);
+    bool written = false;
+    const qint64 id = LetterStore::store(m_report.transactionno(), letter, &written);
     m_id->setText(QString::number(id));
+    if (!written)
+        return; // the history shows the letter as it stands
     Load_LetterHistory();
     // Not stored after all: the letter is as new as it was, the history as stored.
     undoOnRollback(this, [this, before] {

@@ -1,6 +1,7 @@
 #include "motor/LetterStore.h"
 
 #include "claimreport/DateTexts.h"
+#include "common/RowRewrite.h"
 #include "common/RowWrite.h"
 #include "masters/MasterGrid.h"
 #include "platform/db/Recordset.h"
@@ -15,17 +16,28 @@ const QStringList RichFields{QStringLiteral("Address"), QStringLiteral("Subject"
 
 } // namespace
 
-qint64 store(qint32 transactionno, const Letter& letter)
+qint64 store(qint32 transactionno, const Letter& letter, bool* written)
 {
-    return writeRow(QStringLiteral("LetterAtch"), QStringLiteral("LeterId"), letter.leterId, {}, [&](Recordset& rs) {
-        rs.setValue(QStringLiteral("Address"), letter.address);
-        rs.setValue(QStringLiteral("LetDate"),
-                    letter.letDate.isValid() ? QVariant(letter.letDate.toString(Qt::ISODate)) : QVariant());
-        rs.setValue(QStringLiteral("Tothe"), letter.tothe);
-        rs.setValue(QStringLiteral("Subject"), letter.subject);
-        rs.setValue(QStringLiteral("LetterDesc"), letter.letterDesc);
-        rs.setValue(QStringLiteral("Transactionno"), transactionno);
+    const FieldValues values{
+        {QStringLiteral("Address"), letter.address},
+        {QStringLiteral("LetDate"), letter.letDate.isValid() ? QVariant(letter.letDate.toString(Qt::ISODate)) : QVariant()},
+        {QStringLiteral("Tothe"), letter.tothe},
+        {QStringLiteral("Subject"), letter.subject},
+        {QStringLiteral("LetterDesc"), letter.letterDesc},
+        {QStringLiteral("Transactionno"), transactionno}};
+    if (letter.leterId > 0) {
+        const bool changed = rewriteChanged(QStringLiteral("LetterAtch"), QStringLiteral("LeterId"), letter.leterId, values);
+        if (written)
+            *written = changed;
+        return letter.leterId;
+    }
+    const qint64 id = writeRow(QStringLiteral("LetterAtch"), QStringLiteral("LeterId"), 0, {}, [&](Recordset& rs) {
+        for (const auto& [field, value] : values)
+            rs.setValue(field, value);
     });
+    if (written)
+        *written = true;
+    return id;
 }
 
 std::optional<Letter> load(qint64 leterId)
