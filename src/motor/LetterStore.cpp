@@ -14,6 +14,18 @@ namespace {
 
 const QStringList RichFields{QStringLiteral("Address"), QStringLiteral("Subject"), QStringLiteral("LetterDesc")};
 
+// A history row as the surveyor reads it: address, subject and body as plain text, the date
+// as it is typed, not as it is stored.
+void showAsRead(VeskGrid& grid, const Recordset& rs, int row)
+{
+    for (const QString& field : RichFields) {
+        const int col = rs.fieldIndex(field) + 1;
+        grid.setTextMatrix(row, col, rtfToPlainText(grid.textMatrix(row, col)));
+    }
+    const int dateCol = rs.fieldIndex(QStringLiteral("LetDate")) + 1;
+    grid.setTextMatrix(row, dateCol, DateTexts::shown(grid.textMatrix(row, dateCol)));
+}
+
 } // namespace
 
 qint64 store(qint32 transactionno, const Letter& letter, bool* written)
@@ -62,15 +74,27 @@ void fillHistory(VeskGrid& grid, qint32 transactionno)
     RssetopenReadOnly(rs, QStringLiteral("SELECT LetterAtch.* FROM LetterAtch WHERE Transactionno = ? ORDER BY LeterId"),
                       {transactionno});
     MasterGrid::bind(grid, rs);
-    for (const QString& field : RichFields) {
-        const int col = rs.fieldIndex(field) + 1;
-        for (int row = grid.fixedRows(); row < grid.rows(); ++row)
-            grid.setTextMatrix(row, col, rtfToPlainText(grid.textMatrix(row, col)));
-    }
-    // The date as the surveyor types it, not as it is stored.
-    const int dateCol = rs.fieldIndex(QStringLiteral("LetDate")) + 1;
     for (int row = grid.fixedRows(); row < grid.rows(); ++row)
-        grid.setTextMatrix(row, dateCol, DateTexts::shown(grid.textMatrix(row, dateCol)));
+        showAsRead(grid, rs, row);
+}
+
+void refreshHistory(VeskGrid& grid, qint32 transactionno, qint64 leterId)
+{
+    const QString id = QString::number(leterId);
+    int row = grid.fixedRows();
+    while (row < grid.rows() && grid.textMatrix(row, HistoryIdCol) != id)
+        ++row;
+    Recordset rs;
+    if (row < grid.rows())
+        RssetopenReadOnly(rs, QStringLiteral("SELECT LetterAtch.* FROM LetterAtch WHERE LeterId = ? AND Transactionno = ?"),
+                          {leterId, transactionno});
+    if (!rs.isOpen() || rs.recordCount() != 1 || rs.fieldCount() + 1 != grid.cols()) {
+        fillHistory(grid, transactionno);
+        return;
+    }
+    for (int f = 0; f < rs.fieldCount(); ++f)
+        grid.setTextMatrix(row, f + 1, rs.value(f).toString());
+    showAsRead(grid, rs, row);
 }
 
 } // namespace vesk::LetterStore
