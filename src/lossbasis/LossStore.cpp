@@ -83,7 +83,7 @@ std::vector<LossLine> lines(qint32 transactionno)
     return out;
 }
 
-void save(qint32 transactionno, std::vector<LossLine>& lines)
+bool save(qint32 transactionno, std::vector<LossLine>& lines)
 {
     // The report's rows as stored, by key: only a line whose values differ is written.
     QHash<qint64, QVariantList> stored;
@@ -101,14 +101,17 @@ void save(qint32 transactionno, std::vector<LossLine>& lines)
     Transaction tx;
     std::vector<qint64> ids;
     ids.reserve(lines.size());
+    bool written = false;
     for (const LossLine& line : lines) {
         const FieldValues values = fieldsOf(line);
         if (const auto held = stored.constFind(line.idNo); line.idNo > 0 && held != stored.cend()) {
-            rewriteChanged(QStringLiteral("LossAssess"), QStringLiteral("IdNo"), line.idNo, values, *held);
+            if (rewriteChanged(QStringLiteral("LossAssess"), QStringLiteral("IdNo"), line.idNo, values, *held))
+                written = true;
             ids.push_back(line.idNo);
             continue;
         }
         // A new line, or one whose row has gone.
+        written = true;
         ids.push_back(writeRow(QStringLiteral("LossAssess"), QStringLiteral("IdNo"), 0, {}, [&](Recordset& rs) {
             rs.setValue(QStringLiteral("TransactionNo"), transactionno);
             for (const auto& [field, value] : values)
@@ -118,6 +121,7 @@ void save(qint32 transactionno, std::vector<LossLine>& lines)
     tx.commit();
     for (std::size_t i = 0; i < lines.size(); ++i)
         lines[i].idNo = ids[i];
+    return written;
 }
 
 void deleteLine(qint32 transactionno, qint64 idNo)
