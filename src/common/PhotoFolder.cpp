@@ -5,6 +5,8 @@
 #include "platform/core/VeskError.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
 
 namespace vesk {
 
@@ -14,7 +16,7 @@ constexpr int BadFileName = 52;
 
 // The folder named `name` in `parent`, found without regard to letter case, or made
 // under the spelling `newName` when there is none.
-QString findOrMakeFolder(const QString& parent, const QString& name, const QString& newName)
+QString findOrMakeFolderIn(const QString& parent, const QString& name, const QString& newName)
 {
     const QDir dir(parent);
     for (const QString& entry : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
@@ -23,6 +25,19 @@ QString findOrMakeFolder(const QString& parent, const QString& name, const QStri
     if (!dir.mkdir(newName))
         throw VeskError(ErrNo::PathFileAccessError, QStringLiteral("Path/File access error: ") + dir.filePath(newName));
     return dir.filePath(newName);
+}
+
+QString findOrMakeFolder(const QString& parent, const QString& name, const QString& newName)
+{
+    // The folder found last time for the same name, while it is still there: a folder of a
+    // report's photographs is asked for at every save.
+    static QHash<QString, QString> foundFolders;
+    const QString asked = parent + u'\n' + name;
+    if (const auto found = foundFolders.constFind(asked); found != foundFolders.cend() && QFileInfo(*found).isDir())
+        return *found;
+    const QString folder = findOrMakeFolderIn(parent, name, newName);
+    foundFolders.insert(asked, folder);
+    return folder;
 }
 
 void checkPlainName(const QString& name)

@@ -1,5 +1,6 @@
 #include "feebill/FeeBillStore.h"
 
+#include "common/RowRewrite.h"
 #include "common/RowWrite.h"
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/NumberText.h"
@@ -103,10 +104,17 @@ qint64 FeeBillStore::saveRow(const BillTable& table, qint32 transactionno, const
     const qint64 key = cells.value(table.keyCol()).toLongLong();
     if (key <= 0 && table.amountCol >= 0 && leadingNumber(cells.value(table.amountCol)) == 0)
         return 0;
+    FieldValues values;
+    for (int c = 0; c < table.keyCol(); ++c)
+        values.append({table.columns.at(c).field, stored(cells.value(c), table.columns.at(c))});
+    values.append({QStringLiteral("Transactionno"), transactionno});
+    if (key > 0) {
+        rewriteChanged(table.table, table.keyField, key, values);
+        return key;
+    }
     return writeRow(table.table, table.keyField, key, {}, [&](Recordset& rs) {
-        for (int c = 0; c < table.keyCol(); ++c)
-            rs.setValue(table.columns.at(c).field, stored(cells.value(c), table.columns.at(c)));
-        rs.setValue(QStringLiteral("Transactionno"), transactionno);
+        for (const auto& [field, value] : values)
+            rs.setValue(field, value);
     });
 }
 

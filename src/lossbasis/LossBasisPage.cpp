@@ -224,7 +224,8 @@ void LossBasisPage::Save_LossAssess()
         return;
     std::vector<LossLine> lines = m_sheet->lines();
     const std::vector<LossLine> before = lines;
-    LossStore::save(m_report.transactionno(), lines);
+    if (!LossStore::save(m_report.transactionno(), lines))
+        return; // the sheet and its summary show the lines as stored
     m_sheet->write(lines);
     Fill_LossSummary();
     // Not stored after all: the lines keep the ids they had, the summary the stored totals.

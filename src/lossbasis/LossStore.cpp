@@ -1,7 +1,7 @@
 #include "lossbasis/LossStore.h"
 
+#include "common/RowRewrite.h"
 #include "common/RowWrite.h"
-#include "lossbasis/KeyedRows.h"
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/VeskError.h"
@@ -10,6 +10,8 @@
 #include "platform/db/FastQuery.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+
+#include <QHash>
 
 namespace vesk::LossStore {
 
@@ -20,19 +22,19 @@ QString percentageText(const QVariant& value)
     return value.isNull() ? QString() : singleText(float(value.toDouble()));
 }
 
-void setFields(Recordset& rs, const LossLine& line)
+FieldValues fieldsOf(const LossLine& line)
 {
-    rs.setValue(QStringLiteral("groupnm"), line.groupnm);
-    rs.setValue(QStringLiteral("Srno"), line.srno);
-    rs.setValue(QStringLiteral("LeftHeading"), line.leftHeading);
-    rs.setValue(QStringLiteral("rs"), leadingNumber(line.amount));
-    rs.setValue(QStringLiteral("Percentage"), leadingNumber(line.percentage));
-    rs.setValue(QStringLiteral("GroupId"), line.groupId);
-    rs.setValue(QStringLiteral("Symbol"), line.symbol);
-    rs.setValue(QStringLiteral("fieldnm"), line.fieldnm);
-    rs.setValue(QStringLiteral("Grandtotal"), leadingNumber(line.grandTotal));
-    rs.setValue(QStringLiteral("isper"), line.isper);
-    rs.setValue(QStringLiteral("LossId"), line.lossId);
+    return {{QStringLiteral("groupnm"), line.groupnm},
+            {QStringLiteral("Srno"), line.srno},
+            {QStringLiteral("LeftHeading"), line.leftHeading},
+            {QStringLiteral("rs"), leadingNumber(line.amount)},
+            {QStringLiteral("Percentage"), leadingNumber(line.percentage)},
+            {QStringLiteral("GroupId"), line.groupId},
+            {QStringLiteral("Symbol"), line.symbol},
+            {QStringLiteral("fieldnm"), line.fieldnm},
+            {QStringLiteral("Grandtotal"), leadingNumber(line.grandTotal)},
+            {QStringLiteral("isper"), line.isper},
+            {QStringLiteral("LossId"), line.lossId}};
 }
 
 // The columns of a line's fields, found once for all rows.
@@ -81,22 +83,45 @@ std::vector<LossLine> lines(qint32 transactionno)
     return out;
 }
 
-void save(qint32 transactionno, std::vector<LossLine>& lines)
+bool save(qint32 transactionno, std::vector<LossLine>& lines)
 {
-    std::vector<qint64> keys;
-    for (const LossLine& line : lines)
-        keys.push_back(line.idNo);
+    // The report's rows as stored, by key: only a line whose values differ is written.
+    QHash<qint64, QVariantList> stored;
+    {
+        FastQuery q(DbCon(),
+                    QStringLiteral("SELECT IdNo, %1 FROM LossAssess WHERE TransactionNo = ?").arg(fieldList(fieldsOf({}))),
+                    {transactionno});
+        while (q.next()) {
+            QVariantList held;
+            for (int c = 1; c < q.fieldCount(); ++c)
+                held << q.value(c);
+            stored.insert(q.value(0).toLongLong(), held);
+        }
+    }
     Transaction tx;
-    Recordset rs;
-    Rssetopen(rs, QStringLiteral("SELECT * FROM LossAssess WHERE TransactionNo = ?"), {transactionno});
-    const std::vector<qint64> ids = writeKeyedRows(rs, QStringLiteral("IdNo"), keys, [&](std::size_t i, bool added) {
-        if (added)
+    std::vector<qint64> ids;
+    ids.reserve(lines.size());
+    bool written = false;
+    for (const LossLine& line : lines) {
+        const FieldValues values = fieldsOf(line);
+        if (const auto held = stored.constFind(line.idNo); line.idNo > 0 && held != stored.cend()) {
+            if (rewriteChanged(QStringLiteral("LossAssess"), QStringLiteral("IdNo"), line.idNo, values, *held))
+                written = true;
+            ids.push_back(line.idNo);
+            continue;
+        }
+        // A new line, or one whose row has gone.
+        written = true;
+        ids.push_back(writeRow(QStringLiteral("LossAssess"), QStringLiteral("IdNo"), 0, {}, [&](Recordset& rs) {
             rs.setValue(QStringLiteral("TransactionNo"), transactionno);
-        setFields(rs, lines[i]);
-    });
+            for (const auto& [field, value] : values)
+                rs.setValue(field, value);
+        }));
+    }
     tx.commit();
     for (std::size_t i = 0; i < lines.size(); ++i)
         lines[i].idNo = ids[i];
+    return written;
 }
 
 void deleteLine(qint32 transactionno, qint64 idNo)

@@ -15,9 +15,10 @@ namespace LossStore {
 // The report's lines in the order of the sheet: by LossId, then Srno.
 std::vector<LossLine> lines(qint32 transactionno);
 
-// Stores every line in one transaction: a line with an id rewrites its row, one without
-// adds a row. The new ids reach the lines only when everything is stored.
-void save(qint32 transactionno, std::vector<LossLine>& lines);
+// Stores every line in one transaction: a line with an id rewrites what changed in its row,
+// one without adds a row. The new ids reach the lines only when everything is stored.
+// Answers whether anything was written.
+bool save(qint32 transactionno, std::vector<LossLine>& lines);
 
 // Deletes one stored line of the report; raises 3021 when the report holds no such line.
 void deleteLine(qint32 transactionno, qint64 idNo);

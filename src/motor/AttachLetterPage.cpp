@@ -145,9 +145,12 @@ void AttachLetterPage::Save_Letter()
     letter.subject = m_subject->textRtf();
     letter.letterDesc = m_letterDesc->textRtf();
     const QString before = m_id->text();
-    const qint64 id = LetterStore::store(m_report.transactionno(), letter);
+    bool written = false;
+    const qint64 id = LetterStore::store(m_report.transactionno(), letter, &written);
     m_id->setText(QString::number(id));
-    Load_LetterHistory();
+    if (!written)
+        return; // the history shows the letter as it stands
+    LetterStore::refreshHistory(*m_history, m_report.transactionno(), id);
     // Not stored after all: the letter is as new as it was, the history as stored.
     undoOnRollback(this, [this, before] {
         m_id->setText(before);

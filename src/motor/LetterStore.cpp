@@ -1,6 +1,7 @@
 #include "motor/LetterStore.h"
 
 #include "claimreport/DateTexts.h"
+#include "common/RowRewrite.h"
 #include "common/RowWrite.h"
 #include "masters/MasterGrid.h"
 #include "platform/db/Recordset.h"
@@ -13,19 +14,42 @@ namespace {
 
 const QStringList RichFields{QStringLiteral("Address"), QStringLiteral("Subject"), QStringLiteral("LetterDesc")};
 
+// A history row as the surveyor reads it: address, subject and body as plain text, the date
+// as it is typed, not as it is stored.
+void showAsRead(VeskGrid& grid, const Recordset& rs, int row)
+{
+    for (const QString& field : RichFields) {
+        const int col = rs.fieldIndex(field) + 1;
+        grid.setTextMatrix(row, col, rtfToPlainText(grid.textMatrix(row, col)));
+    }
+    const int dateCol = rs.fieldIndex(QStringLiteral("LetDate")) + 1;
+    grid.setTextMatrix(row, dateCol, DateTexts::shown(grid.textMatrix(row, dateCol)));
+}
+
 } // namespace
 
-qint64 store(qint32 transactionno, const Letter& letter)
+qint64 store(qint32 transactionno, const Letter& letter, bool* written)
 {
-    return writeRow(QStringLiteral("LetterAtch"), QStringLiteral("LeterId"), letter.leterId, {}, [&](Recordset& rs) {
-        rs.setValue(QStringLiteral("Address"), letter.address);
-        rs.setValue(QStringLiteral("LetDate"),
-                    letter.letDate.isValid() ? QVariant(letter.letDate.toString(Qt::ISODate)) : QVariant());
-        rs.setValue(QStringLiteral("Tothe"), letter.tothe);
-        rs.setValue(QStringLiteral("Subject"), letter.subject);
-        rs.setValue(QStringLiteral("LetterDesc"), letter.letterDesc);
-        rs.setValue(QStringLiteral("Transactionno"), transactionno);
+    const FieldValues values{
+        {QStringLiteral("Address"), letter.address},
+        {QStringLiteral("LetDate"), letter.letDate.isValid() ? QVariant(letter.letDate.toString(Qt::ISODate)) : QVariant()},
+        {QStringLiteral("Tothe"), letter.tothe},
+        {QStringLiteral("Subject"), letter.subject},
+        {QStringLiteral("LetterDesc"), letter.letterDesc},
+        {QStringLiteral("Transactionno"), transactionno}};
+    if (letter.leterId > 0) {
+        const bool changed = rewriteChanged(QStringLiteral("LetterAtch"), QStringLiteral("LeterId"), letter.leterId, values);
+        if (written)
+            *written = changed;
+        return letter.leterId;
+    }
+    const qint64 id = writeRow(QStringLiteral("LetterAtch"), QStringLiteral("LeterId"), 0, {}, [&](Recordset& rs) {
+        for (const auto& [field, value] : values)
+            rs.setValue(field, value);
     });
+    if (written)
+        *written = true;
+    return id;
 }
 
 std::optional<Letter> load(qint64 leterId)
@@ -50,15 +74,27 @@ void fillHistory(VeskGrid& grid, qint32 transactionno)
     RssetopenReadOnly(rs, QStringLiteral("SELECT LetterAtch.* FROM LetterAtch WHERE Transactionno = ? ORDER BY LeterId"),
                       {transactionno});
     MasterGrid::bind(grid, rs);
-    for (const QString& field : RichFields) {
-        const int col = rs.fieldIndex(field) + 1;
-        for (int row = grid.fixedRows(); row < grid.rows(); ++row)
-            grid.setTextMatrix(row, col, rtfToPlainText(grid.textMatrix(row, col)));
-    }
-    // The date as the surveyor types it, not as it is stored.
-    const int dateCol = rs.fieldIndex(QStringLiteral("LetDate")) + 1;
     for (int row = grid.fixedRows(); row < grid.rows(); ++row)
-        grid.setTextMatrix(row, dateCol, DateTexts::shown(grid.textMatrix(row, dateCol)));
+        showAsRead(grid, rs, row);
+}
+
+void refreshHistory(VeskGrid& grid, qint32 transactionno, qint64 leterId)
+{
+    const QString id = QString::number(leterId);
+    int row = grid.fixedRows();
+    while (row < grid.rows() && grid.textMatrix(row, HistoryIdCol) != id)
+        ++row;
+    Recordset rs;
+    if (row < grid.rows())
+        RssetopenReadOnly(rs, QStringLiteral("SELECT LetterAtch.* FROM LetterAtch WHERE LeterId = ? AND Transactionno = ?"),
+                          {leterId, transactionno});
+    if (!rs.isOpen() || rs.recordCount() != 1 || rs.fieldCount() + 1 != grid.cols()) {
+        fillHistory(grid, transactionno);
+        return;
+    }
+    for (int f = 0; f < rs.fieldCount(); ++f)
+        grid.setTextMatrix(row, f + 1, rs.value(f).toString());
+    showAsRead(grid, rs, row);
 }
 
 } // namespace vesk::LetterStore

@@ -21,17 +21,21 @@ struct Letter
     QString letterDesc; // RTF
 };
 
-// Adds the letter (id 0) or rewrites the letter of its id under the report, and answers
-// its id. A salutation longer than its field is refused (3163) and an id without a row is
-// "no current record" (3021), both before anything is written. Runs inside the caller's
+// Adds the letter (id 0) or rewrites the letter of its id under the report, writing only
+// the fields that change, and answers its id; `written` tells whether anything was written.
+// A salutation longer than its field is refused (3163) and an id without a row is "no
+// current record" (3021), both before anything is written. Runs inside the caller's
 // transaction.
-qint64 store(qint32 transactionno, const Letter& letter);
+qint64 store(qint32 transactionno, const Letter& letter, bool* written = nullptr);
 std::optional<Letter> load(qint64 leterId);
 
 // Fills the history grid with the report's letters: a fixed column, then every field in
 // storage order (LeterId in column 2), address, subject and body as plain text.
 void fillHistory(VeskGrid& grid, qint32 transactionno);
 inline constexpr int HistoryIdCol = 2;
+// Refills the history's row of the stored letter from its row; the whole history when the
+// grid shows no row of it.
+void refreshHistory(VeskGrid& grid, qint32 transactionno, qint64 leterId);
 
 } // namespace LetterStore
 } // namespace vesk

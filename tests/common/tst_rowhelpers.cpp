@@ -2,6 +2,7 @@
 #include "VeskAsserts.h"
 #include "common/FieldSize.h"
 #include "common/RowChecks.h"
+#include "common/RowRewrite.h"
 #include "common/RowWrite.h"
 #include "common/TextMatch.h"
 #include "platform/core/ErrorNumbers.h"
@@ -63,6 +64,30 @@ private Q_SLOTS:
         QVERIFY_VESK_ERROR(writeRow("Sample", "Id", 7, {}, [](Recordset& rs) { rs.setValue("Name", "x"); }),
                            ErrNo::NoCurrentRecord);
         QCOMPARE(DbCon().scalar("SELECT COUNT(*) FROM Sample").toInt(), 0);
+    }
+
+    void aRewriteWritesOnlyWhatChanges()
+    {
+        const qint64 key = addSample("first");
+        DbCon().execute("UPDATE Sample SET Note = 'kept' WHERE Id = ?", {key});
+        DbCon().execute("CREATE TEMP TABLE Written (Name TEXT, Note TEXT)");
+        DbCon().execute("CREATE TEMP TRIGGER SampleWritten AFTER UPDATE ON Sample BEGIN "
+                        "INSERT INTO Written VALUES (NEW.Name, NEW.Note); END");
+        QVERIFY(!rewriteChanged("Sample", "Id", key, {{"Name", "first"}, {"Note", "kept"}}));
+        QCOMPARE(DbCon().scalar("SELECT COUNT(*) FROM Written").toInt(), 0);
+        QVERIFY(rewriteChanged("Sample", "Id", key, {{"Name", "second"}, {"Note", "kept"}}));
+        QCOMPARE(DbCon().scalar("SELECT Name || '/' || Note FROM Sample WHERE Id = ?", {key}).toString(),
+                 QStringLiteral("second/kept"));
+    }
+
+    void aRefusedRewriteWritesNothing()
+    {
+        const qint64 key = addSample("first");
+        QVERIFY_VESK_ERROR(rewriteChanged("Sample", "Id", key, {{"Note", "changed"}, {"Name", QString(13, u'x')}}),
+                           ErrNo::FieldTooSmall);
+        QVERIFY_VESK_ERROR(rewriteChanged("Sample", "Id", key + 1, {{"Name", "x"}}), ErrNo::NoCurrentRecord);
+        QCOMPARE(DbCon().scalar("SELECT COALESCE(Note, 'none') || '/' || Name FROM Sample").toString(),
+                 QStringLiteral("none/first"));
     }
 
     void fieldSizesComeFromTheSchema_data()

@@ -7,6 +7,7 @@
 #include "platform/db/DbValue.h"
 #include "platform/db/FastQuery.h"
 #include "platform/db/SingleTableQuery.h"
+#include "platform/db/StoredValue.h"
 #include "platform/db/TableInfo.h"
 
 #include <optional>
@@ -339,9 +340,7 @@ const TableInfo& Recordset::table() const
 
 bool Recordset::sameStoredValue(const QVariant& held, const QVariant& stored)
 {
-    if (held.isNull() || stored.isNull())
-        return held.isNull() && stored.isNull();
-    return held.typeId() == stored.typeId() && held == stored;
+    return StoredValue::same(held, stored);
 }
 
 void Recordset::setValue(const QString& field, const QVariant& value)
@@ -360,8 +359,8 @@ void Recordset::setValue(const QString& field, const QVariant& value)
         throw VeskError(ErrNo::NotUpdatable,
                         QStringLiteral("Field '%1' is not a field of '%2' and cannot be set.").arg(field, t.name()));
     m_buffer[col] = t.toStorage(tcol, value);
-    // A saved row's field set to the very value it holds is not written again.
-    if (m_mode == Mode::Edit && !m_changed[col] && sameStoredValue(m_rows[m_pos][col], m_buffer[col]))
+    // A saved row's field set to a value it would read back as it holds it is not written again.
+    if (m_mode == Mode::Edit && !m_changed[col] && StoredValue::unchangedBy(t, tcol, m_rows[m_pos][col], m_buffer[col]))
         return;
     m_changed[col] = true;
 }

@@ -328,6 +328,8 @@ private Q_SLOTS:
         QTest::newRow("typed date") << "DATETIME" << QVariant("01/03/2026");
         QTest::newRow("memo text") << "MEMO" << QVariant("Ram");
         QTest::newRow("blob") << "BLOB" << QVariant(QByteArray("\x01\x02", 2));
+        QTest::newRow("whole number, numeric column") << "NUMERIC" << QVariant(7);
+        QTest::newRow("whole number, untyped column") << "" << QVariant(7);
     }
 
     void unchangedValuesAreNotWrittenAgain()
