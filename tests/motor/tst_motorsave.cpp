@@ -546,9 +546,10 @@ private Q_SLOTS:
 
         w->fg()->setValue(QStringLiteral("INSURED"), QStringLiteral("Changed"));
         if (failure == "trigger")
-            DbCon().execute(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON SpotFinalRegister BEGIN "
+            // A saved report's save rewrites only the changed name, in its policy row.
+            DbCon().execute(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON %2 BEGIN "
                                            "SELECT RAISE(ABORT, 'refused by the test'); END")
-                                .arg(savedBefore ? "UPDATE" : "INSERT"));
+                                .arg(savedBefore ? "UPDATE" : "INSERT", savedBefore ? "PolicyMaster" : "SpotFinalRegister"));
         else if (failure == "overlong")
             w->fg()->setValue(QStringLiteral("PolicyNo"), QString(51, u'x'));
         else if (failure == "column")
