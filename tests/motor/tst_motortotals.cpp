@@ -98,6 +98,16 @@ class TestMotorTotals : public QObject
     }
 
 
+    // Every cell's text of a grid, row by row.
+    static QStringList gridTexts(const VeskGrid& g)
+    {
+        QStringList out;
+        for (int r = 0; r < g.rows(); ++r)
+            for (int c = 0; c < g.cols(); ++c)
+                out << g.textMatrix(r, c);
+        return out;
+    }
+
     // The totals the window shows after its last change, against those of a full read of
     // every stored line with the same rates: equal to the last bit.
     static void checkSameAsFullRead(MotorReport* w, const char* step)
@@ -105,14 +115,7 @@ class TestMotorTotals : public QObject
         TotalsEngine& engine = *w->totals();
         QVERIFY2(engine.totals(), step);
         const AssessmentTotals shown = *engine.totals();
-        const auto texts = [](const VeskGrid& g) {
-            QStringList out;
-            for (int r = 0; r < g.rows(); ++r)
-                for (int c = 0; c < g.cols(); ++c)
-                    out << g.textMatrix(r, c);
-            return out;
-        };
-        const QStringList painting = texts(*w->paintingPage()->fgpaintdentsummary());
+        const QStringList painting = gridTexts(*w->paintingPage()->fgpaintdentsummary());
         engine.fill(false);
         const AssessmentTotals full = *engine.totals();
         for (int row = 1; row <= AssessmentTotals::SumRows; ++row)
@@ -120,7 +123,7 @@ class TestMotorTotals : public QObject
         for (int line = 1; line <= TotalLines::Count; ++line)
             QVERIFY2(shown.line[size_t(line)] == full.line[size_t(line)], qPrintable(QStringLiteral("%1: line %2").arg(step).arg(line)));
         QVERIFY2(shown.net == full.net && shown.estimateTotal == full.estimateTotal, step);
-        QCOMPARE(texts(*w->paintingPage()->fgpaintdentsummary()), painting);
+        QCOMPARE(gridTexts(*w->paintingPage()->fgpaintdentsummary()), painting);
     }
 
 private Q_SLOTS:
@@ -205,22 +208,15 @@ private Q_SLOTS:
         QVERIFY(!atOpen.first().isEmpty());
 
         w->C1Tab1()->setCurrentIndex(MotorTabs::Assessment);
-        const auto texts = [](const VeskGrid& g) {
-            QStringList out;
-            for (int r = 0; r < g.rows(); ++r)
-                for (int c = 0; c < g.cols(); ++c)
-                    out << g.textMatrix(r, c);
-            return out;
-        };
-        const QStringList painting = texts(*w->paintingPage()->fgpaintdentsummary());
-        const QStringList summary = texts(*w->summaryPage()->fgsum());
+        const QStringList painting = gridTexts(*w->paintingPage()->fgpaintdentsummary());
+        const QStringList summary = gridTexts(*w->summaryPage()->fgsum());
         showSubTab(w, AssessmentPage::Summary);
         QStringList shown;
         for (const QString& field : fields)
             shown << w->fg()->valueOf(field);
         QCOMPARE(atOpen, shown);
-        QCOMPARE(texts(*w->paintingPage()->fgpaintdentsummary()), painting);
-        QCOMPARE(texts(*w->summaryPage()->fgsum()), summary);
+        QCOMPARE(gridTexts(*w->paintingPage()->fgpaintdentsummary()), painting);
+        QCOMPARE(gridTexts(*w->summaryPage()->fgsum()), summary);
     }
 
     // A painting percentage recomputes the totals with the split labour and stores the
