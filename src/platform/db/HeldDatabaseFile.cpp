@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 
+#include <optional>
 #include <sqlite3.h>
 
 namespace vesk {
@@ -46,6 +47,8 @@ struct OwnConnection
         }
     }
     ~OwnConnection() { sqlite3_close_v2(db); }
+    OwnConnection(const OwnConnection&) = delete;
+    OwnConnection& operator=(const OwnConnection&) = delete;
     bool exec(const char* sql) const { return db && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 };
 
@@ -71,27 +74,24 @@ bool HeldDatabaseFile::hold(const QByteArray& path)
         return false;
     sqlite3_busy_timeout(m_reader, heldWaitMs);
     const bool wal = firstText(m_reader, "PRAGMA journal_mode").compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+    // No writer adds to the log while it is written into the file and the read begins, so the
+    // read finds the log wholly in the file and reads the file alone. Closing the gate's
+    // connection ends its write transaction.
+    std::optional<OwnConnection> gate;
     if (wal) {
-        // No writer adds to the log while it is written into the file and the read begins, so
-        // the read finds the log wholly in the file and reads the file alone.
-        OwnConnection gate(path);
-        if (!gate.exec("BEGIN IMMEDIATE"))
+        gate.emplace(path);
+        if (!gate->exec("BEGIN IMMEDIATE"))
             return false;
         const QList<qint64> checkpoint = firstRow(m_reader, "PRAGMA wal_checkpoint(PASSIVE)");
-        const bool whole = checkpoint.size() == 3 && checkpoint[0] == 0 && checkpoint[1] == checkpoint[2];
-        if (!whole) {
+        if (checkpoint.size() != 3 || checkpoint[0] != 0 || checkpoint[1] != checkpoint[2]) {
             qCInfo(lcDb) << "The write-ahead log could not be written whole into the database file for its backup;"
                             " the backup copies it through SQLite.";
-            gate.exec("ROLLBACK");
             return false;
         }
-        if (sqlite3_exec(m_reader, "BEGIN; SELECT COUNT(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK)
-            return false;
-        gate.exec("ROLLBACK");
-    } else if (sqlite3_exec(m_reader, "BEGIN; SELECT COUNT(*) FROM sqlite_schema", nullptr, nullptr, nullptr)
-               != SQLITE_OK) {
-        return false;
     }
+    if (sqlite3_exec(m_reader, "BEGIN; SELECT COUNT(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return false;
+    gate.reset();
     const QList<qint64> size = firstRow(m_reader, "PRAGMA page_size");
     const QList<qint64> count = firstRow(m_reader, "PRAGMA page_count");
     if (size.isEmpty() || count.isEmpty() || size[0] <= 0)
