@@ -18,8 +18,9 @@ namespace vesk::report {
 class Picture
 {
 public:
-    // Qt's PDF engine writes every photograph as JPEG at quality 94: at 150 dpi a report
-    // of 40 photographs stays under 10 MB (at 300 dpi it is about 21 MB), sharp on paper.
+    // A photograph goes into a PDF as the JPEG held here (Qt's engine, for a report with
+    // rich text, encodes it again at quality 94): at 150 dpi a report of 40 photographs
+    // stays under 10 MB (at 300 dpi it is about 21 MB), sharp on paper.
     static constexpr int PrintDpi = 150;
     // The most pixels a picture may hold: a larger one is refused before it is decoded.
     static constexpr qint64 MaxPixels = 100'000'000;
