@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace vesk::report {
 
@@ -76,11 +77,31 @@ public:
         m_at += 4;
     }
 
+    // A two-byte code in a literal string: its bytes as they are, but for those a string
+    // must escape.
+    void code(quint32 v)
+    {
+        room(4);
+        for (const auto b : {char((v >> 8) & 0xFF), char(v & 0xFF)}) {
+            if (b == '(' || b == ')' || b == '\\' || b == '\r') {
+                *m_at++ = '\\';
+                *m_at++ = b == '\r' ? 'r' : b;
+            } else {
+                *m_at++ = b;
+            }
+        }
+    }
+
+    qsizetype size() const { return m_at ? m_at - m_data.constData() : 0; }
+
+    // The bytes so far; this starts again empty.
     QByteArray take()
     {
+        if (!m_at)
+            return QByteArray();
         m_data.truncate(m_at - m_data.constData());
         m_at = m_end = nullptr;
-        return std::move(m_data);
+        return std::exchange(m_data, QByteArray());
     }
 
 private:
@@ -88,7 +109,7 @@ private:
     {
         if (m_end - m_at >= n)
             return;
-        const qsizetype used = m_at - m_data.constData();
+        const qsizetype used = m_at ? m_at - m_data.constData() : 0;
         m_data.resize(std::max(m_data.size() * 2, used + n + 1024));
         m_at = m_data.data() + used;
         m_end = m_data.data() + m_data.size();

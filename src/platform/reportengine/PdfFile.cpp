@@ -150,19 +150,40 @@ void PdfFile::writeStream(int number, const QByteArray& dictionary, QByteArray d
         return;
     }
     item->data = std::move(data);
-    m_pool->start([this, item] {
+    deflateApart(std::move(item), nullptr);
+}
+
+void PdfFile::writeStream(int number, const QByteArray& dictionary, std::function<QByteArray()> make)
+{
+    if (!m_pool) {
+        writeStream(number, dictionary, make());
+        return;
+    }
+    auto item = std::make_shared<Pending>();
+    item->number = number;
+    item->dictionary = dictionary;
+    item->stream = true;
+    deflateApart(std::move(item), std::move(make));
+}
+
+void PdfFile::deflateApart(std::shared_ptr<Pending> item, std::function<QByteArray()> make)
+{
+    m_pool->start([this, item, make = std::move(make)] {
         bool failed = false;
-        QByteArray packed;
+        QByteArray data, packed;
         try {
-            packed = deflated(item->data);
+            data = make ? make() : std::move(item->data);
+            packed = deflated(data);
         } catch (...) {
             failed = true;
         }
         std::lock_guard lock(m_mutex);
         if (!packed.isEmpty())
             item->data = std::move(packed);
-        else
-            item->raw = true; // kept as it stands
+        else {
+            item->data = std::move(data); // kept as it stands
+            item->raw = true;
+        }
         item->failed = failed;
         item->done = true;
         m_doneChanged.notify_all();

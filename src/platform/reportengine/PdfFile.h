@@ -5,6 +5,7 @@
 #include <QThreadPool>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -32,6 +33,9 @@ public:
     // A stream object; the data is deflated unless `raw` (data already in its own filter,
     // named in `dictionary`).
     void writeStream(int number, const QByteArray& dictionary, QByteArray data, bool raw = false);
+    // A deflated stream whose data `make` gives, on a worker thread unless there is none;
+    // `make` uses nothing the caller changes after this call.
+    void writeStream(int number, const QByteArray& dictionary, std::function<QByteArray()> make);
     // The cross-reference table and trailer. False when the device refused a write or a
     // stream could not be made.
     bool finish(int catalog, int info);
@@ -44,6 +48,7 @@ private:
     void writeOut(Pending& item);
     void writeDone(size_t keep);
     void enqueue(std::shared_ptr<Pending> item);
+    void deflateApart(std::shared_ptr<Pending> item, std::function<QByteArray()> make);
 
     QIODevice& m_out;
     qint64 m_pos = 0;

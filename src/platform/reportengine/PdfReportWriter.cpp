@@ -80,7 +80,11 @@ PdfReportWriter::PdfReportWriter(QIODevice& out, QSize pageTwips, const QString&
     m_resources = m_file->reserve();
 }
 
-PdfReportWriter::~PdfReportWriter() = default;
+// The file first: its workers may still be writing pages with the fonts.
+PdfReportWriter::~PdfReportWriter()
+{
+    m_file.reset();
+}
 
 bool PdfReportWriter::supports(const RenderedReport& report)
 {
@@ -262,12 +266,41 @@ const PdfReportWriter::Shaped& PdfReportWriter::shaped(const PlacedObject& o, QS
     return m_cache.insert(key, shape(o.text, o.font, box, o.alignment)).value();
 }
 
-void PdfReportWriter::drawText(PdfBytes& s, const PlacedObject& o)
+// A page as a worker writes it: its texts shaped and their fonts found, between the rest of
+// its drawing, all in a few arrays of the page's.
+struct PdfReportWriter::PageDrawing
+{
+    struct Text
+    {
+        qsizetype drawingEnd = 0; // the drawing before it ends here
+        QRectF rect;
+        QPointF origin;
+        bool clip = false;
+        qsizetype firstRun = 0, runs = 0;
+        double underlineWidth = 0;
+        std::vector<QLineF> underlines;
+    };
+    struct GlyphRun
+    {
+        const PdfFont* font = nullptr;
+        double size = 0;
+        qsizetype first = 0, count = 0;
+    };
+    QByteArray drawing; // lines, boxes and pictures
+    std::vector<Text> texts;
+    std::vector<GlyphRun> runs;
+    std::vector<quint32> glyphs;
+    std::vector<QPointF> positions;
+
+    QByteArray stream() const;
+    void writeText(PdfBytes& s, const Text& t) const;
+};
+
+void PdfReportWriter::placeText(PageDrawing& page, const PdfBytes& drawing, const PlacedObject& o)
 {
     const QRectF r(o.rect);
     const bool slice = o.clipTop > 0 || (o.fullHeight > 0 && o.fullHeight != o.rect.height());
     const QSizeF box(r.width(), slice ? o.fullHeight : r.height());
-    const QPointF origin(r.left(), r.top() - (slice ? o.clipTop : 0));
     const Shaped& text = shapeSimple(o.text, o.font, box, o.alignment, &m_simple) ? m_simple : shaped(o, box);
     if (text.failed) {
         m_failed = true;
@@ -275,51 +308,85 @@ void PdfReportWriter::drawText(PdfBytes& s, const PlacedObject& o)
     }
     if (text.runs.empty())
         return;
-    const bool clip = slice || text.clip;
-    if (clip) {
+    PageDrawing::Text& t = page.texts.emplace_back();
+    t.drawingEnd = drawing.size();
+    t.rect = r;
+    t.origin = QPointF(r.left(), r.top() - (slice ? o.clipTop : 0));
+    t.clip = slice || text.clip;
+    t.firstRun = qsizetype(page.runs.size());
+    t.runs = qsizetype(text.runs.size());
+    t.underlines = text.underlines;
+    t.underlineWidth = text.underlineWidth;
+    for (const Run& run : text.runs) {
+        page.runs.push_back({m_fonts[size_t(run.font)].get(), run.size, qsizetype(page.glyphs.size()), run.glyphs.size()});
+        page.glyphs.insert(page.glyphs.end(), run.glyphs.cbegin(), run.glyphs.cend());
+        page.positions.insert(page.positions.end(), run.positions.cbegin(), run.positions.cend());
+    }
+}
+
+QByteArray PdfReportWriter::PageDrawing::stream() const
+{
+    PdfBytes s(drawing.size() + qsizetype(glyphs.size()) * 3 + qsizetype(texts.size()) * 80 + 1024);
+    qsizetype drawn = 0;
+    for (const Text& t : texts) {
+        s.put(drawing.constData() + drawn, t.drawingEnd - drawn);
+        drawn = t.drawingEnd;
+        writeText(s, t);
+    }
+    s.put(drawing.constData() + drawn, drawing.size() - drawn);
+    return s.take();
+}
+
+void PdfReportWriter::PageDrawing::writeText(PdfBytes& s, const Text& t) const
+{
+    const QRectF& r = t.rect;
+    const QPointF& origin = t.origin;
+    if (t.clip) {
         s.put("q ");
         for (const double v : {r.left(), r.top(), r.width(), r.height()})
             s.number(v);
         s.put("re W n\n");
     }
     s.put("BT\n");
-    for (const Run& run : text.runs) {
-        const PdfFont& font = *m_fonts[size_t(run.font)];
+    for (qsizetype k = t.firstRun; k < t.firstRun + t.runs; ++k) {
+        const GlyphRun& run = runs[size_t(k)];
+        const PdfFont& font = *run.font;
         s.put('/');
         s.put(font.resourceName());
         s.put(' ');
         s.number(run.size);
         s.put("Tf\n");
-        qsizetype i = 0;
-        while (i < run.glyphs.size()) {
+        qsizetype i = run.first;
+        const qsizetype end = run.first + run.count;
+        while (i < end) {
             // One line of glyphs on the same baseline: a text matrix, then the glyphs with
             // the layout's corrections to the font's advances.
-            const QPointF start = run.positions[i] + origin;
+            const QPointF start = positions[size_t(i)] + origin;
             s.put("1 0 0 -1 ");
             s.number(start.x());
             s.number(start.y());
-            s.put("Tm [<");
-            double pen = run.positions[i].x();
-            const double baseline = run.positions[i].y();
-            for (; i < run.glyphs.size() && run.positions[i].y() == baseline; ++i) {
-                const double shift = (pen - run.positions[i].x()) * 1000.0 / run.size;
+            s.put("Tm [(");
+            double pen = positions[size_t(i)].x();
+            const double baseline = positions[size_t(i)].y();
+            for (; i < end && positions[size_t(i)].y() == baseline; ++i) {
+                const double shift = (pen - positions[size_t(i)].x()) * 1000.0 / run.size;
                 if (std::abs(shift) >= 0.05) {
-                    s.put("> ");
+                    s.put(") ");
                     s.number(shift);
-                    s.put('<');
+                    s.put('(');
                 }
-                s.hex4(run.glyphs[i]);
-                pen = run.positions[i].x() + font.advance(run.glyphs[i]) * run.size / 1000.0;
+                s.code(glyphs[size_t(i)]);
+                pen = positions[size_t(i)].x() + font.advance(glyphs[size_t(i)]) * run.size / 1000.0;
             }
-            s.put(">] TJ\n");
+            s.put(")] TJ\n");
         }
     }
     s.put("ET\n");
-    if (!text.underlines.empty()) {
+    if (!t.underlines.empty()) {
         s.put("q 0 J ");
-        s.number(text.underlineWidth);
+        s.number(t.underlineWidth);
         s.put("w\n");
-        for (const QLineF& l : text.underlines) {
+        for (const QLineF& l : t.underlines) {
             s.number(l.x1() + origin.x());
             s.number(l.y1() + origin.y());
             s.put("m ");
@@ -329,7 +396,7 @@ void PdfReportWriter::drawText(PdfBytes& s, const PlacedObject& o)
         }
         s.put("Q\n");
     }
-    if (clip)
+    if (t.clip)
         s.put("Q\n");
 }
 
@@ -403,7 +470,12 @@ void PdfReportWriter::drawPicture(PdfBytes& s, const PlacedObject& o)
 
 bool PdfReportWriter::writePage(const RenderedPage& page)
 {
-    PdfBytes s;
+    auto drawing = std::make_shared<PageDrawing>();
+    drawing->texts.reserve(m_lastTexts);
+    drawing->runs.reserve(m_lastTexts);
+    drawing->glyphs.reserve(m_lastGlyphs);
+    drawing->positions.reserve(m_lastGlyphs);
+    PdfBytes s(4096);
     s.put("0.05 0 0 -0.05 0 ");
     s.number(m_page.height() / 20.0);
     s.put("cm 2 J 2 j 0 g 0 G\n");
@@ -420,7 +492,7 @@ bool PdfReportWriter::writePage(const RenderedPage& page)
         switch (o.kind) {
         case ObjectKind::Field:
         case ObjectKind::Text:
-            drawText(s, o);
+            placeText(*drawing, s, o);
             break;
         case ObjectKind::Line:
             lineWidth(o.lineWidth);
@@ -452,7 +524,10 @@ bool PdfReportWriter::writePage(const RenderedPage& page)
             return false;
     }
     const int content = m_file->reserve();
-    m_file->writeStream(content, QByteArray(), s.take());
+    drawing->drawing = s.take();
+    m_lastTexts = drawing->texts.size();
+    m_lastGlyphs = drawing->glyphs.size();
+    m_file->writeStream(content, QByteArray(), [drawing] { return drawing->stream(); });
     const int pageObject = m_file->reserve();
     m_pages.push_back(pageObject);
     PdfBytes dict(256);

@@ -62,7 +62,8 @@ private:
     Shaped shape(const QString& text, const ObjectFont& font, QSizeF box, Qt::Alignment alignment);
     bool shapeSimple(const QString& text, const ObjectFont& font, QSizeF box, Qt::Alignment alignment, Shaped* out);
     int fontIndex(const QRawFont& font);
-    void drawText(PdfBytes& s, const PlacedObject& o);
+    struct PageDrawing;
+    void placeText(PageDrawing& page, const PdfBytes& drawing, const PlacedObject& o);
     void drawPicture(PdfBytes& s, const PlacedObject& o);
     int imageObject(const Picture& picture);
 
@@ -86,6 +87,7 @@ private:
     };
     std::vector<Plain> m_plain;
     Shaped m_simple; // the last one-line text, its lists kept for the next
+    size_t m_lastTexts = 0, m_lastGlyphs = 0; // the last page's, to reserve for the next
 
     bool m_failed = false;
 };
