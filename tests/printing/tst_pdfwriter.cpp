@@ -3,10 +3,12 @@
 #include "PdfText.h"
 
 #include "platform/reportengine/PagePainter.h"
+#include "platform/reportengine/PdfReportWriter.h"
 #include "platform/reportengine/Picture.h"
 #include "platform/reportengine/RenderedReport.h"
 #include "platform/reportengine/ReportOutput.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -140,6 +142,43 @@ double differing(const QImage& a, const QImage& b)
     return double(n) / (double(common.width()) * common.height());
 }
 
+// Pages of a register: forty rows of eight fields, each page's own numbers, and its number
+// at its foot.
+RenderedReport registerPages(int count)
+{
+    RenderedReport r;
+    r.pageSize = QSize(11906, 16838);
+    r.pages.resize(size_t(count));
+    const ObjectFont small{QString(), 8};
+    for (int p = 0; p < count; ++p) {
+        auto& objects = r.pages[size_t(p)].objects;
+        for (int row = 0; row < 40; ++row)
+            for (int col = 0; col < 8; ++col)
+                objects.push_back(text(QStringLiteral("%1/%2").arg(p * 40 + row).arg(col * 37 + p),
+                                       QRect(1080 + col * 1200, 1000 + row * 300, 1100, 220), Qt::AlignRight, small));
+        objects.push_back(stroke(ObjectKind::Line, QRect(1080, 13100, 9600, 0), 15));
+        objects.push_back(text(QStringLiteral("Page %1 of %2").arg(p + 1).arg(count), QRect(1080, 13300, 9600, 240),
+                               Qt::AlignRight, small));
+    }
+    return r;
+}
+
+QByteArray writtenWith(const RenderedReport& report, int threads)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    PdfReportWriter writer(buffer, report.pageSize, QStringLiteral("Register"), threads);
+    for (const RenderedPage& page : report.pages)
+        if (!writer.writePage(page))
+            return QByteArray();
+    if (!writer.finish())
+        return QByteArray();
+    // The moment of writing apart.
+    QByteArray pdf = buffer.data();
+    const qsizetype date = pdf.indexOf("/CreationDate (D:");
+    return date < 0 ? pdf : pdf.remove(date, pdf.indexOf(')', date) + 1 - date);
+}
+
 } // namespace
 
 class TestPdfWriter : public QObject
@@ -172,6 +211,26 @@ private Q_SLOTS:
         for (int i = 0; i < a.size(); ++i)
             QVERIFY2(differing(a[i], b[i]) < 0.0005,
                      qPrintable(QStringLiteral("page %1: %2 of its pixels differ").arg(i + 1).arg(differing(a[i], b[i]))));
+    }
+
+    // Page streams deflated on several threads: the file is the one a single thread writes.
+    void pagesWrittenInParallelAsInOne()
+    {
+        const RenderedReport report = registerPages(30);
+        const QByteArray one = writtenWith(report, 0);
+        QVERIFY(!one.isEmpty());
+        QCOMPARE(writtenWith(report, 3), one);
+        const QString path = m_dir.filePath(QStringLiteral("register.pdf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(writtenWith(report, 3));
+        file.close();
+        const QStringList pages = pdfPageTexts(path);
+        QCOMPARE(pages.size(), 30);
+        for (int p = 0; p < 30; ++p) {
+            QVERIFY2(pages[p].contains(QStringLiteral("%1/%2").arg(p * 40 + 39).arg(7 * 37 + p)), qPrintable(pages[p]));
+            QVERIFY2(pages[p].endsWith(QStringLiteral("Page %1 of 30").arg(p + 1)), qPrintable(pages[p]));
+        }
     }
 };
 

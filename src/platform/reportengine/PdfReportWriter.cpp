@@ -1,5 +1,6 @@
 #include "platform/reportengine/PdfReportWriter.h"
 
+#include "platform/reportengine/PdfBytes.h"
 #include "platform/reportengine/PdfFile.h"
 #include "platform/reportengine/PdfFont.h"
 #include "platform/reportengine/PlainGlyphs.h"
@@ -10,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImageWriter>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <cmath>
 
@@ -17,48 +19,14 @@ namespace vesk::report {
 
 namespace {
 
-// A number as PDF writes it: at most two decimals, no trailing zeros.
-void putNumber(QByteArray& s, double v)
-{
-    long long hundredths = std::llround(v * 100);
-    if (hundredths < 0) {
-        s += '-';
-        hundredths = -hundredths;
-    }
-    char digits[24];
-    int n = 0;
-    long long whole = hundredths / 100;
-    do {
-        digits[n++] = char('0' + whole % 10);
-        whole /= 10;
-    } while (whole > 0);
-    while (n > 0)
-        s += digits[--n];
-    const int frac = int(hundredths % 100);
-    if (frac != 0) {
-        s += '.';
-        s += char('0' + frac / 10);
-        if (frac % 10 != 0)
-            s += char('0' + frac % 10);
-    }
-    s += ' ';
-}
-
-void putHex4(QByteArray& s, quint32 v)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    s += digits[(v >> 12) & 15];
-    s += digits[(v >> 8) & 15];
-    s += digits[(v >> 4) & 15];
-    s += digits[v & 15];
-}
-
 QByteArray pdfText(const QString& text)
 {
-    QByteArray out = "<FEFF";
+    PdfBytes out(4 * text.size() + 8);
+    out.put("<FEFF");
     for (const QChar c : text)
-        putHex4(out, c.unicode());
-    return out + '>';
+        out.hex4(c.unicode());
+    out.put('>');
+    return out.take();
 }
 
 // The colour components of a JPEG (1 grey, 3 colour), its size; 0 when it is no baseline
@@ -88,6 +56,13 @@ int jpegComponents(const QByteArray& jpeg, QSize* size)
     return 0;
 }
 
+// A text the layout cannot wrap: it stays one line however narrow its rectangle.
+bool unbreakable(const QString& text)
+{
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    return lines.toNextBoundary() == text.size();
+}
+
 QByteArray fontKey(const QRawFont& font)
 {
     return font.familyName().toUtf8() + '|' + font.styleName().toUtf8() + '|' + QByteArray::number(font.weight()) + '|'
@@ -96,8 +71,8 @@ QByteArray fontKey(const QRawFont& font)
 
 } // namespace
 
-PdfReportWriter::PdfReportWriter(QIODevice& out, QSize pageTwips, const QString& title)
-    : m_file(std::make_unique<PdfFile>(out))
+PdfReportWriter::PdfReportWriter(QIODevice& out, QSize pageTwips, const QString& title, int threads)
+    : m_file(std::make_unique<PdfFile>(out, threads < 0 ? PdfFile::defaultThreads() : threads))
     , m_page(pageTwips)
     , m_title(title)
 {
@@ -105,7 +80,11 @@ PdfReportWriter::PdfReportWriter(QIODevice& out, QSize pageTwips, const QString&
     m_resources = m_file->reserve();
 }
 
-PdfReportWriter::~PdfReportWriter() = default;
+// The file first: its workers may still be writing pages with the fonts.
+PdfReportWriter::~PdfReportWriter()
+{
+    m_file.reset();
+}
 
 bool PdfReportWriter::supports(const RenderedReport& report)
 {
@@ -154,7 +133,8 @@ bool PdfReportWriter::shapeSimple(const QString& text, const ObjectFont& objectF
     out->runs.resize(1);
     Run& run = out->runs.front();
     double width = 0;
-    if (!plain->glyphs->shape(text, &run.glyphs, &run.positions, &width) || width > box.width() - 1) {
+    if (!plain->glyphs->shape(text, &run.glyphs, &run.positions, &width)
+        || (width > box.width() - 1 && !unbreakable(text))) {
         out->runs.clear();
         return false;
     }
@@ -286,12 +266,41 @@ const PdfReportWriter::Shaped& PdfReportWriter::shaped(const PlacedObject& o, QS
     return m_cache.insert(key, shape(o.text, o.font, box, o.alignment)).value();
 }
 
-void PdfReportWriter::drawText(QByteArray& s, const PlacedObject& o)
+// A page as a worker writes it: its texts shaped and their fonts found, between the rest of
+// its drawing, all in a few arrays of the page's.
+struct PdfReportWriter::PageDrawing
+{
+    struct Text
+    {
+        qsizetype drawingEnd = 0; // the drawing before it ends here
+        QRectF rect;
+        QPointF origin;
+        bool clip = false;
+        qsizetype firstRun = 0, runs = 0;
+        double underlineWidth = 0;
+        std::vector<QLineF> underlines;
+    };
+    struct GlyphRun
+    {
+        const PdfFont* font = nullptr;
+        double size = 0;
+        qsizetype first = 0, count = 0;
+    };
+    QByteArray drawing; // lines, boxes and pictures
+    std::vector<Text> texts;
+    std::vector<GlyphRun> runs;
+    std::vector<quint32> glyphs;
+    std::vector<QPointF> positions;
+
+    QByteArray stream() const;
+    void writeText(PdfBytes& s, const Text& t) const;
+};
+
+void PdfReportWriter::placeText(PageDrawing& page, const PdfBytes& drawing, const PlacedObject& o)
 {
     const QRectF r(o.rect);
     const bool slice = o.clipTop > 0 || (o.fullHeight > 0 && o.fullHeight != o.rect.height());
     const QSizeF box(r.width(), slice ? o.fullHeight : r.height());
-    const QPointF origin(r.left(), r.top() - (slice ? o.clipTop : 0));
     const Shaped& text = shapeSimple(o.text, o.font, box, o.alignment, &m_simple) ? m_simple : shaped(o, box);
     if (text.failed) {
         m_failed = true;
@@ -299,62 +308,96 @@ void PdfReportWriter::drawText(QByteArray& s, const PlacedObject& o)
     }
     if (text.runs.empty())
         return;
-    const bool clip = slice || text.clip;
-    if (clip) {
-        s += "q ";
-        for (const double v : {r.left(), r.top(), r.width(), r.height()})
-            putNumber(s, v);
-        s += "re W n\n";
-    }
-    s += "BT\n";
+    PageDrawing::Text& t = page.texts.emplace_back();
+    t.drawingEnd = drawing.size();
+    t.rect = r;
+    t.origin = QPointF(r.left(), r.top() - (slice ? o.clipTop : 0));
+    t.clip = slice || text.clip;
+    t.firstRun = qsizetype(page.runs.size());
+    t.runs = qsizetype(text.runs.size());
+    t.underlines = text.underlines;
+    t.underlineWidth = text.underlineWidth;
     for (const Run& run : text.runs) {
-        const PdfFont& font = *m_fonts[size_t(run.font)];
-        s += '/';
-        s += font.resourceName();
-        s += ' ';
-        putNumber(s, run.size);
-        s += "Tf\n";
-        qsizetype i = 0;
-        while (i < run.glyphs.size()) {
+        page.runs.push_back({m_fonts[size_t(run.font)].get(), run.size, qsizetype(page.glyphs.size()), run.glyphs.size()});
+        page.glyphs.insert(page.glyphs.end(), run.glyphs.cbegin(), run.glyphs.cend());
+        page.positions.insert(page.positions.end(), run.positions.cbegin(), run.positions.cend());
+    }
+}
+
+QByteArray PdfReportWriter::PageDrawing::stream() const
+{
+    PdfBytes s(drawing.size() + qsizetype(glyphs.size()) * 3 + qsizetype(texts.size()) * 80 + 1024);
+    qsizetype drawn = 0;
+    for (const Text& t : texts) {
+        s.put(drawing.constData() + drawn, t.drawingEnd - drawn);
+        drawn = t.drawingEnd;
+        writeText(s, t);
+    }
+    s.put(drawing.constData() + drawn, drawing.size() - drawn);
+    return s.take();
+}
+
+void PdfReportWriter::PageDrawing::writeText(PdfBytes& s, const Text& t) const
+{
+    const QRectF& r = t.rect;
+    const QPointF& origin = t.origin;
+    if (t.clip) {
+        s.put("q ");
+        for (const double v : {r.left(), r.top(), r.width(), r.height()})
+            s.number(v);
+        s.put("re W n\n");
+    }
+    s.put("BT\n");
+    for (qsizetype k = t.firstRun; k < t.firstRun + t.runs; ++k) {
+        const GlyphRun& run = runs[size_t(k)];
+        const PdfFont& font = *run.font;
+        s.put('/');
+        s.put(font.resourceName());
+        s.put(' ');
+        s.number(run.size);
+        s.put("Tf\n");
+        qsizetype i = run.first;
+        const qsizetype end = run.first + run.count;
+        while (i < end) {
             // One line of glyphs on the same baseline: a text matrix, then the glyphs with
             // the layout's corrections to the font's advances.
-            const QPointF start = run.positions[i] + origin;
-            s += "1 0 0 -1 ";
-            putNumber(s, start.x());
-            putNumber(s, start.y());
-            s += "Tm [<";
-            double pen = run.positions[i].x();
-            const double baseline = run.positions[i].y();
-            for (; i < run.glyphs.size() && run.positions[i].y() == baseline; ++i) {
-                const double shift = (pen - run.positions[i].x()) * 1000.0 / run.size;
+            const QPointF start = positions[size_t(i)] + origin;
+            s.put("1 0 0 -1 ");
+            s.number(start.x());
+            s.number(start.y());
+            s.put("Tm [(");
+            double pen = positions[size_t(i)].x();
+            const double baseline = positions[size_t(i)].y();
+            for (; i < end && positions[size_t(i)].y() == baseline; ++i) {
+                const double shift = (pen - positions[size_t(i)].x()) * 1000.0 / run.size;
                 if (std::abs(shift) >= 0.05) {
-                    s += "> ";
-                    putNumber(s, shift);
-                    s += '<';
+                    s.put(") ");
+                    s.number(shift);
+                    s.put('(');
                 }
-                putHex4(s, run.glyphs[i]);
-                pen = run.positions[i].x() + font.advance(run.glyphs[i]) * run.size / 1000.0;
+                s.code(glyphs[size_t(i)]);
+                pen = positions[size_t(i)].x() + font.advance(glyphs[size_t(i)]) * run.size / 1000.0;
             }
-            s += ">] TJ\n";
+            s.put(")] TJ\n");
         }
     }
-    s += "ET\n";
-    if (!text.underlines.empty()) {
-        s += "q 0 J ";
-        putNumber(s, text.underlineWidth);
-        s += "w\n";
-        for (const QLineF& l : text.underlines) {
-            putNumber(s, l.x1() + origin.x());
-            putNumber(s, l.y1() + origin.y());
-            s += "m ";
-            putNumber(s, l.x2() + origin.x());
-            putNumber(s, l.y2() + origin.y());
-            s += "l S\n";
+    s.put("ET\n");
+    if (!t.underlines.empty()) {
+        s.put("q 0 J ");
+        s.number(t.underlineWidth);
+        s.put("w\n");
+        for (const QLineF& l : t.underlines) {
+            s.number(l.x1() + origin.x());
+            s.number(l.y1() + origin.y());
+            s.put("m ");
+            s.number(l.x2() + origin.x());
+            s.number(l.y2() + origin.y());
+            s.put("l S\n");
         }
-        s += "Q\n";
+        s.put("Q\n");
     }
-    if (clip)
-        s += "Q\n";
+    if (t.clip)
+        s.put("Q\n");
 }
 
 int PdfReportWriter::imageObject(const Picture& picture)
@@ -403,7 +446,7 @@ int PdfReportWriter::imageObject(const Picture& picture)
     return number;
 }
 
-void PdfReportWriter::drawPicture(QByteArray& s, const PlacedObject& o)
+void PdfReportWriter::drawPicture(PdfBytes& s, const PlacedObject& o)
 {
     if (!o.picture || o.picture->size().isEmpty())
         return;
@@ -414,56 +457,62 @@ void PdfReportWriter::drawPicture(QByteArray& s, const PlacedObject& o)
     if (!m_images.contains(o.picture.get()))
         m_held.push_back(o.picture);
     const int image = imageObject(*o.picture);
-    s += "q ";
-    putNumber(s, target.width());
-    s += "0 0 ";
-    putNumber(s, -target.height());
-    putNumber(s, target.left());
-    putNumber(s, target.bottom());
-    s += "cm /Im" + QByteArray::number(image) + " Do Q\n";
+    s.put("q ");
+    s.number(target.width());
+    s.put("0 0 ");
+    s.number(-target.height());
+    s.number(target.left());
+    s.number(target.bottom());
+    s.put("cm /Im");
+    s.put(QByteArray::number(image));
+    s.put(" Do Q\n");
 }
 
 bool PdfReportWriter::writePage(const RenderedPage& page)
 {
-    QByteArray s;
-    s.reserve(64 * 1024);
-    s += "0.05 0 0 -0.05 0 ";
-    putNumber(s, m_page.height() / 20.0);
-    s += "cm 2 J 2 j 0 g 0 G\n";
+    auto drawing = std::make_shared<PageDrawing>();
+    drawing->texts.reserve(m_lastTexts);
+    drawing->runs.reserve(m_lastTexts);
+    drawing->glyphs.reserve(m_lastGlyphs);
+    drawing->positions.reserve(m_lastGlyphs);
+    PdfBytes s(4096);
+    s.put("0.05 0 0 -0.05 0 ");
+    s.number(m_page.height() / 20.0);
+    s.put("cm 2 J 2 j 0 g 0 G\n");
     int width = -1;
     const auto lineWidth = [&](int w) {
         if (w == width)
             return;
         width = w;
-        putNumber(s, w);
-        s += "w\n";
+        s.number(w);
+        s.put("w\n");
     };
     for (const PlacedObject& o : page.objects) {
         const QRectF r(o.rect);
         switch (o.kind) {
         case ObjectKind::Field:
         case ObjectKind::Text:
-            drawText(s, o);
+            placeText(*drawing, s, o);
             break;
         case ObjectKind::Line:
             lineWidth(o.lineWidth);
-            putNumber(s, r.left());
-            putNumber(s, r.top());
-            s += "m ";
+            s.number(r.left());
+            s.number(r.top());
+            s.put("m ");
             if (r.height() > r.width()) {
-                putNumber(s, r.left());
-                putNumber(s, r.bottom());
+                s.number(r.left());
+                s.number(r.bottom());
             } else {
-                putNumber(s, r.right());
-                putNumber(s, r.top());
+                s.number(r.right());
+                s.number(r.top());
             }
-            s += "l S\n";
+            s.put("l S\n");
             break;
         case ObjectKind::Box:
             lineWidth(o.lineWidth);
             for (const double v : {r.left(), r.top(), r.width(), r.height()})
-                putNumber(s, v);
-            s += "re S\n";
+                s.number(v);
+            s.put("re S\n");
             break;
         case ObjectKind::Picture:
             drawPicture(s, o);
@@ -475,15 +524,24 @@ bool PdfReportWriter::writePage(const RenderedPage& page)
             return false;
     }
     const int content = m_file->reserve();
-    m_file->writeStream(content, QByteArray(), s);
+    drawing->drawing = s.take();
+    m_lastTexts = drawing->texts.size();
+    m_lastGlyphs = drawing->glyphs.size();
+    m_file->writeStream(content, QByteArray(), [drawing] { return drawing->stream(); });
     const int pageObject = m_file->reserve();
     m_pages.push_back(pageObject);
-    QByteArray dict = "<< /Type /Page /Parent " + QByteArray::number(m_pagesObject) + " 0 R /MediaBox [0 0 ";
-    putNumber(dict, m_page.width() / 20.0);
-    putNumber(dict, m_page.height() / 20.0);
-    dict += "] /Resources " + QByteArray::number(m_resources) + " 0 R /Contents " + QByteArray::number(content)
-            + " 0 R >>";
-    m_file->writeObject(pageObject, dict);
+    PdfBytes dict(256);
+    dict.put("<< /Type /Page /Parent ");
+    dict.put(QByteArray::number(m_pagesObject));
+    dict.put(" 0 R /MediaBox [0 0 ");
+    dict.number(m_page.width() / 20.0);
+    dict.number(m_page.height() / 20.0);
+    dict.put("] /Resources ");
+    dict.put(QByteArray::number(m_resources));
+    dict.put(" 0 R /Contents ");
+    dict.put(QByteArray::number(content));
+    dict.put(" 0 R >>");
+    m_file->writeObject(pageObject, dict.take());
     return true;
 }
 

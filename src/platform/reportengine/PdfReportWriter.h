@@ -13,6 +13,7 @@ class QIODevice;
 
 namespace vesk::report {
 
+class PdfBytes;
 class PdfFile;
 class PdfFont;
 class PlainGlyphs;
@@ -26,7 +27,8 @@ class PlainGlyphs;
 class PdfReportWriter
 {
 public:
-    PdfReportWriter(QIODevice& out, QSize pageTwips, const QString& title);
+    // `threads` deflate the pages beside the caller's; -1 as many as the machine spares.
+    PdfReportWriter(QIODevice& out, QSize pageTwips, const QString& title, int threads = -1);
     ~PdfReportWriter();
     PdfReportWriter(const PdfReportWriter&) = delete;
     PdfReportWriter& operator=(const PdfReportWriter&) = delete;
@@ -60,8 +62,9 @@ private:
     Shaped shape(const QString& text, const ObjectFont& font, QSizeF box, Qt::Alignment alignment);
     bool shapeSimple(const QString& text, const ObjectFont& font, QSizeF box, Qt::Alignment alignment, Shaped* out);
     int fontIndex(const QRawFont& font);
-    void drawText(QByteArray& s, const PlacedObject& o);
-    void drawPicture(QByteArray& s, const PlacedObject& o);
+    struct PageDrawing;
+    void placeText(PageDrawing& page, const PdfBytes& drawing, const PlacedObject& o);
+    void drawPicture(PdfBytes& s, const PlacedObject& o);
     int imageObject(const Picture& picture);
 
     std::unique_ptr<PdfFile> m_file;
@@ -84,6 +87,7 @@ private:
     };
     std::vector<Plain> m_plain;
     Shaped m_simple; // the last one-line text, its lists kept for the next
+    size_t m_lastTexts = 0, m_lastGlyphs = 0; // the last page's, to reserve for the next
 
     bool m_failed = false;
 };
