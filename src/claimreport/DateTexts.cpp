@@ -1,5 +1,6 @@
 #include "claimreport/DateTexts.h"
 
+#include "platform/core/DateDigits.h"
 #include "platform/db/DbValue.h"
 #include "platform/grid/GridDate.h"
 
@@ -7,10 +8,11 @@ namespace vesk::DateTexts {
 
 std::optional<StoredDate> fromStored(const QVariant& stored)
 {
-    const QDateTime at = dateTimeFromStored(stored);
-    if (!at.isValid())
+    // Read and shown as it stands, the same in every time zone.
+    const std::optional<StoredMoment> moment = momentFromStored(stored);
+    if (!moment)
         return std::nullopt;
-    return StoredDate{at, at.time() != QTime(0, 0)};
+    return StoredDate{QDateTime(moment->date, moment->time, Qt::UTC), moment->time != QTime(0, 0)};
 }
 
 QString shown(const StoredDate& date)
@@ -26,13 +28,26 @@ QString shown(const QVariant& stored)
 
 std::optional<QDateTime> typed(const QString& text)
 {
+    // Read as typed, the same in every time zone.
     const QString t = text.trimmed();
+    const std::optional<QDate> day = DateDigits::dayMonthYear(QStringView(t).left(10));
+    if (day && t.size() == 10)
+        return day->isValid() ? std::optional<QDateTime>(QDateTime(*day, QTime(0, 0), Qt::UTC)) : std::nullopt;
+    if (day && t.size() == 16 && t.at(10) == u' ') {
+        const std::optional<QTime> time = DateDigits::hoursMinutes(QStringView(t).mid(11));
+        if (time)
+            return day->isValid() && time->isValid()
+                       ? std::optional<QDateTime>(QDateTime(*day, *time, Qt::UTC))
+                       : std::nullopt;
+    }
+    if (!t.contains(u'/'))
+        return std::nullopt; // neither format can read it
     const QDate date = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
     if (date.isValid())
-        return QDateTime(date, QTime(0, 0));
+        return QDateTime(date, QTime(0, 0), Qt::UTC);
     const QDateTime at = QDateTime::fromString(t, QStringLiteral("dd/MM/yyyy HH:mm"));
     if (at.isValid())
-        return at;
+        return QDateTime(at.date(), at.time(), Qt::UTC);
     return std::nullopt;
 }
 

@@ -7,8 +7,6 @@
 #include "platform/db/StoredValue.h"
 #include "platform/db/TableInfo.h"
 
-#include <QStringList>
-
 namespace vesk {
 
 namespace {
@@ -28,45 +26,79 @@ QString fieldList(const FieldValues& values)
     return names.join(QStringLiteral(", "));
 }
 
-bool rewriteChanged(const QString& table, const QString& keyField, qint64 key, const FieldValues& values)
+RowRewrite::RowRewrite(const QString& table, const QString& keyField, const FieldValues& fields)
+    : m_table(table), m_keyField(keyField)
+{
+    const TableInfo& info = DbCon().tableInfo(table);
+    m_fields.reserve(fields.size());
+    m_columns.reserve(fields.size());
+    for (const auto& field : fields) {
+        m_fields << field.first;
+        m_columns << info.indexOf(field.first);
+    }
+}
+
+QString RowRewrite::fieldList() const
+{
+    QStringList names;
+    for (const QString& field : m_fields)
+        names << quotedName(field);
+    return names.join(QStringLiteral(", "));
+}
+
+bool RowRewrite::rewrite(qint64 key, const FieldValues& values) const
 {
     QVariantList held;
     {
-        FastQuery row(DbCon(), QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(fieldList(values), table, keyField),
+        FastQuery row(DbCon(), QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(fieldList(), m_table, m_keyField),
                       {key});
         if (!row.next())
             throw VeskError(ErrNo::NoCurrentRecord,
                             QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
                                            "Requested operation requires a current record."));
+        held.reserve(values.size());
         for (int i = 0; i < values.size(); ++i)
             held << row.value(i);
     }
-    return rewriteChanged(table, keyField, key, values, held);
+    return rewrite(key, values, held);
 }
 
-bool rewriteChanged(const QString& table, const QString& keyField, qint64 key, const FieldValues& values,
-                    const QVariantList& held)
+bool RowRewrite::rewrite(qint64 key, const FieldValues& values, const QVariantList& held) const
 {
+    Q_ASSERT(values.size() == m_columns.size());
     Connection& db = DbCon();
-    const TableInfo& info = db.tableInfo(table);
-    QStringList sets;
+    const TableInfo& info = db.tableInfo(m_table);
+    QString sets;
     QVariantList params;
     for (int i = 0; i < values.size(); ++i) {
-        const auto& [field, value] = values.at(i);
-        const int column = info.indexOf(field);
+        const int column = m_columns.at(i);
         if (column < 0)
-            throw VeskError(ErrNo::FieldNotFound, QStringLiteral("Item not found in this collection: %1.").arg(field));
-        const QVariant stored = info.toStorage(column, value);
+            throw VeskError(ErrNo::FieldNotFound,
+                            QStringLiteral("Item not found in this collection: %1.").arg(values.at(i).first));
+        const QVariant stored = info.toStorage(column, values.at(i).second);
         if (StoredValue::unchangedBy(info, column, held.value(i), stored))
             continue;
-        sets << quotedName(info.column(column).name) + QStringLiteral(" = ?");
+        if (!sets.isEmpty())
+            sets += QStringLiteral(", ");
+        sets += quotedName(info.column(column).name) + QStringLiteral(" = ?");
         params << stored;
     }
     if (sets.isEmpty())
         return false;
     params << key;
-    db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, sets.join(QStringLiteral(", ")), keyField), params);
+    db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(m_table, sets, m_keyField), params);
     return true;
+}
+
+bool rewriteChanged(const QString& table, const QString& keyField, qint64 key, const FieldValues& values)
+{
+    return RowRewrite(table, keyField, values).rewrite(key, values);
+}
+
+bool rewriteChanged(const QString& table, const QString& keyField, qint64 key, const FieldValues& values,
+                    const QVariantList& held)
+{
+    return RowRewrite(table, keyField, values).rewrite(key, values, held);
 }
 
 } // namespace vesk

@@ -429,9 +429,23 @@ void FeeBillPage::Save_Bill(Recordset& policy)
     const std::pair<VeskGrid*, const BillTable*> grids[] = {
         {m_fg1, &BillTable::travelling()}, {m_fg2, &BillTable::halting()}, {m_fg3, &BillTable::other()}};
     for (const auto& [grid, table] : grids)
-        for (int r = 1; r < grid->rows(); ++r)
-            saveGridRow(*grid, *table, r);
+        saveGridRows(*grid, *table);
     Save_BillLines();
+}
+
+void FeeBillPage::saveGridRows(VeskGrid& grid, const BillTable& table)
+{
+    QList<QStringList> rows;
+    for (int r = 1; r < grid.rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table.cols(); ++c)
+            cells << grid.textMatrix(r, c);
+        rows << cells;
+    }
+    const QList<qint64> keys = FeeBillStore::saveRows(table, m_host.transactionno(), rows);
+    for (int r = 1; r < grid.rows(); ++r)
+        if (keys.at(r - 1) > 0)
+            setRowKey(grid, r, table.keyCol(), keys.at(r - 1));
 }
 
 void FeeBillPage::saveGridRow(VeskGrid& grid, const BillTable& table, int row)
@@ -446,8 +460,7 @@ void FeeBillPage::saveGridRow(VeskGrid& grid, const BillTable& table, int row)
 
 void FeeBillPage::Save_BillLines()
 {
-    for (int r = 1; r < m_fg4->rows(); ++r)
-        Save_BillLine(r);
+    saveGridRows(*m_fg4, BillTable::lines());
 }
 
 void FeeBillPage::Save_BillLine(int row)

@@ -134,6 +134,8 @@ private:
     void Save_BillLines();
     void Save_BillLine(int row);
     void saveGridRow(VeskGrid& grid, const BillTable& table, int row);
+    // Every row of the grid, the stored rows read at once.
+    void saveGridRows(VeskGrid& grid, const BillTable& table);
     void openDate(int row);
     bool commitDate(); // false when no date was written
 

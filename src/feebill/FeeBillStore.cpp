@@ -7,10 +7,14 @@
 #include "platform/core/VeskError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
+#include "platform/db/FastQuery.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TypedNumber.h"
 #include "platform/grid/GridDate.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <cmath>
 
 namespace vesk {
@@ -99,23 +103,90 @@ QList<QStringList> FeeBillStore::rows(const BillTable& table, qint32 transaction
     return result;
 }
 
-qint64 FeeBillStore::saveRow(const BillTable& table, qint32 transactionno, const QStringList& cells)
+namespace {
+
+// The row's fields and their values as stored, the report's number last.
+FieldValues rowValues(const BillTable& table, qint32 transactionno, const QStringList& cells)
 {
-    const qint64 key = cells.value(table.keyCol()).toLongLong();
-    if (key <= 0 && table.amountCol >= 0 && leadingNumber(cells.value(table.amountCol)) == 0)
-        return 0;
     FieldValues values;
+    values.reserve(table.keyCol() + 1);
     for (int c = 0; c < table.keyCol(); ++c)
         values.append({table.columns.at(c).field, stored(cells.value(c), table.columns.at(c))});
     values.append({QStringLiteral("Transactionno"), transactionno});
+    return values;
+}
+
+// A row never stored whose amount reads as 0 is not stored.
+bool skipped(const BillTable& table, qint64 key, const QStringList& cells)
+{
+    return key <= 0 && table.amountCol >= 0 && leadingNumber(cells.value(table.amountCol)) == 0;
+}
+
+qint64 addRow(const BillTable& table, const FieldValues& values)
+{
+    return writeRow(table.table, table.keyField, 0, {}, [&](Recordset& rs) {
+        for (const auto& [field, value] : values)
+            rs.setValue(field, value);
+    });
+}
+
+} // namespace
+
+qint64 FeeBillStore::saveRow(const BillTable& table, qint32 transactionno, const QStringList& cells)
+{
+    const qint64 key = cells.value(table.keyCol()).toLongLong();
+    if (skipped(table, key, cells))
+        return 0;
+    const FieldValues values = rowValues(table, transactionno, cells);
     if (key > 0) {
         rewriteChanged(table.table, table.keyField, key, values);
         return key;
     }
-    return writeRow(table.table, table.keyField, key, {}, [&](Recordset& rs) {
-        for (const auto& [field, value] : values)
-            rs.setValue(field, value);
+    return addRow(table, values);
+}
+
+QList<qint64> FeeBillStore::saveRows(const BillTable& table, qint32 transactionno, const QList<QStringList>& rows)
+{
+    const RowRewrite rewrite(table.table, table.keyField, rowValues(table, transactionno, {}));
+    // What the report's rows hold, read at once; a key the report has no row of is read by itself.
+    QHash<qint64, QVariantList> held;
+    const bool anyStored = std::any_of(rows.cbegin(), rows.cend(), [&](const QStringList& cells) {
+        return cells.value(table.keyCol()).toLongLong() > 0;
     });
+    if (anyStored) {
+        FastQuery q(DbCon(),
+                    QStringLiteral("SELECT %1, %2 FROM %3 WHERE Transactionno = ?")
+                        .arg(table.keyField, rewrite.fieldList(), table.table),
+                    {transactionno});
+        while (q.next()) {
+            QVariantList values;
+            values.reserve(q.fieldCount() - 1);
+            for (int c = 1; c < q.fieldCount(); ++c)
+                values << q.value(c);
+            held.insert(q.value(0).toLongLong(), values);
+        }
+    }
+    QList<qint64> keys;
+    keys.reserve(rows.size());
+    for (const QStringList& cells : rows) {
+        const qint64 key = cells.value(table.keyCol()).toLongLong();
+        if (skipped(table, key, cells)) {
+            keys << 0;
+            continue;
+        }
+        const FieldValues values = rowValues(table, transactionno, cells);
+        if (key > 0) {
+            // A row named twice is read again, as the first may have changed it.
+            if (const auto stored = held.constFind(key); stored != held.cend() && !keys.contains(key))
+                rewrite.rewrite(key, values, *stored);
+            else
+                rewrite.rewrite(key, values);
+            keys << key;
+            continue;
+        }
+        keys << addRow(table, values);
+    }
+    return keys;
 }
 
 void FeeBillStore::deleteRow(const BillTable& table, qint64 key)

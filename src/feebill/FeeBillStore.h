@@ -46,6 +46,9 @@ public:
     // never stored whose amount reads as 0 is skipped (0 returned). An empty cell is stored
     // as NULL, a travel date that is not a date is refused (13).
     static qint64 saveRow(const BillTable& table, qint32 transactionno, const QStringList& cells);
+    // The same for many rows in turn, the report's stored rows read in one statement; a key
+    // per row (0 for a row skipped).
+    static QList<qint64> saveRows(const BillTable& table, qint32 transactionno, const QList<QStringList>& rows);
     static void deleteRow(const BillTable& table, qint64 key);
     // Every value the field holds over all reports, once each, sorted.
     static QStringList earlierValues(const BillTable& table, const QString& field);

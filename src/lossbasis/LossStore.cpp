@@ -85,14 +85,16 @@ std::vector<LossLine> lines(qint32 transactionno)
 
 bool save(qint32 transactionno, std::vector<LossLine>& lines)
 {
+    const RowRewrite rewrite(QStringLiteral("LossAssess"), QStringLiteral("IdNo"), fieldsOf({}));
     // The report's rows as stored, by key: only a line whose values differ is written.
     QHash<qint64, QVariantList> stored;
     {
-        FastQuery q(DbCon(),
-                    QStringLiteral("SELECT IdNo, %1 FROM LossAssess WHERE TransactionNo = ?").arg(fieldList(fieldsOf({}))),
+        FastQuery q(DbCon(), QStringLiteral("SELECT IdNo, %1 FROM LossAssess WHERE TransactionNo = ?").arg(rewrite.fieldList()),
                     {transactionno});
+        stored.reserve(qsizetype(lines.size()));
         while (q.next()) {
             QVariantList held;
+            held.reserve(q.fieldCount() - 1);
             for (int c = 1; c < q.fieldCount(); ++c)
                 held << q.value(c);
             stored.insert(q.value(0).toLongLong(), held);
@@ -105,7 +107,7 @@ bool save(qint32 transactionno, std::vector<LossLine>& lines)
     for (const LossLine& line : lines) {
         const FieldValues values = fieldsOf(line);
         if (const auto held = stored.constFind(line.idNo); line.idNo > 0 && held != stored.cend()) {
-            if (rewriteChanged(QStringLiteral("LossAssess"), QStringLiteral("IdNo"), line.idNo, values, *held))
+            if (rewrite.rewrite(line.idNo, values, *held))
                 written = true;
             ids.push_back(line.idNo);
             continue;

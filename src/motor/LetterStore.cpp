@@ -8,11 +8,25 @@
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/Rtf.h"
 
+#include <QHash>
+
 namespace vesk::LetterStore {
 
 namespace {
 
 const QStringList RichFields{QStringLiteral("Address"), QStringLiteral("Subject"), QStringLiteral("LetterDesc")};
+
+// A letter's rich text as plain text, each text converted once: a save shows the stored
+// letter's row again, whose texts are mostly as they were.
+QString letterPlainText(const QString& rtf)
+{
+    static QHash<QString, QString> converted;
+    if (const auto known = converted.constFind(rtf); known != converted.cend())
+        return *known;
+    if (converted.size() >= 64)
+        converted.clear();
+    return *converted.insert(rtf, rtfToPlainText(rtf));
+}
 
 // A history row as the surveyor reads it: address, subject and body as plain text, the date
 // as it is typed, not as it is stored.
@@ -20,7 +34,7 @@ void showAsRead(VeskGrid& grid, const Recordset& rs, int row)
 {
     for (const QString& field : RichFields) {
         const int col = rs.fieldIndex(field) + 1;
-        grid.setTextMatrix(row, col, rtfToPlainText(grid.textMatrix(row, col)));
+        grid.setTextMatrix(row, col, letterPlainText(grid.textMatrix(row, col)));
     }
     const int dateCol = rs.fieldIndex(QStringLiteral("LetDate")) + 1;
     grid.setTextMatrix(row, dateCol, DateTexts::shown(grid.textMatrix(row, dateCol)));

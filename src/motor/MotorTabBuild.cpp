@@ -56,9 +56,11 @@ void MotorReport::buildTab(int tab)
 
 void MotorReport::buildModeTabs()
 {
-    // The assessment stores its work as it goes; not made, it has none.
+    // The assessment, the estimate import and the photos store their work as they go; not
+    // made, they have none, and the save writes nothing of theirs.
     for (int tab = 0; tab < MotorTabs::Count; ++tab)
-        if (tab != MotorTabs::Assessment && MotorTabs::shownIn(tab, m_policycode))
+        if (tab != MotorTabs::Assessment && tab != MotorTabs::ImportEstimate && tab != MotorTabs::AttachPhotos &&
+            MotorTabs::shownIn(tab, m_policycode))
             buildTab(tab);
 }
 

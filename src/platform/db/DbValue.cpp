@@ -1,5 +1,7 @@
 #include "platform/db/DbValue.h"
 
+#include "platform/core/DateDigits.h"
+
 #include <limits>
 
 namespace vesk {
@@ -14,6 +16,35 @@ QString storedDateTime(const QDateTime& dateTime)
     return dateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
+namespace {
+
+QDate isoDateOf(const QString& text)
+{
+    const QStringView day = QStringView(text).left(10);
+    if (const std::optional<QDate> date = DateDigits::isoDate(day); date && date->isValid())
+        return *date;
+    // Only a text with the format's dashes can read as one.
+    return day.contains(u'-') ? QDate::fromString(day.toString(), QStringLiteral("yyyy-MM-dd")) : QDate();
+}
+
+// The time of a stored "yyyy-MM-dd HH:mm:ss"; an invalid time when it has none.
+QTime timeOf(const QString& text, const QDate& date)
+{
+    const QStringView moment = QStringView(text).left(19);
+    if (moment.size() == 19 && moment[10] == u' ') {
+        const std::optional<QDate> day = DateDigits::isoDate(moment.left(10));
+        const std::optional<QTime> time = DateDigits::hoursMinutesSeconds(moment.mid(11));
+        if (day && time)
+            return day->isValid() && *day == date ? *time : QTime();
+    }
+    if (text.size() <= 10)
+        return {};
+    const QDateTime read = QDateTime::fromString(moment.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return read.isValid() && read.date() == date ? read.time() : QTime();
+}
+
+} // namespace
+
 QDate dateFromStored(const QVariant& value)
 {
     if (value.isNull())
@@ -22,7 +53,31 @@ QDate dateFromStored(const QVariant& value)
         return value.toDate();
     if (value.metaType().id() == QMetaType::QDateTime)
         return value.toDateTime().date();
-    return QDate::fromString(value.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+    return isoDateOf(value.toString());
+}
+
+std::optional<StoredMoment> momentFromStored(const QVariant& value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    if (value.metaType().id() == QMetaType::QDateTime) {
+        const QDateTime at = value.toDateTime();
+        if (!at.isValid())
+            return std::nullopt;
+        return StoredMoment{at.date(), at.time()};
+    }
+    const QDate date = dateFromStored(value);
+    if (!date.isValid())
+        return std::nullopt;
+    if (value.metaType().id() == QMetaType::QDate)
+        return StoredMoment{date, QTime(0, 0)};
+    const QTime time = timeOf(value.toString(), date);
+    return StoredMoment{date, time.isValid() ? time : QTime(0, 0)};
+}
+
+QString storedDateTime(const StoredMoment& moment)
+{
+    return storedDate(moment.date) + u' ' + moment.time.toString(QStringLiteral("HH:mm:ss"));
 }
 
 QDateTime dateTimeFromStored(const QVariant& value)
@@ -33,6 +88,17 @@ QDateTime dateTimeFromStored(const QVariant& value)
         return value.toDateTime();
     const QString text = value.toString();
     if (text.size() > 10) {
+        // The digits read at once; a time the local zone does not have is read as before.
+        const QStringView moment = QStringView(text).left(19);
+        const std::optional<QDate> day = moment.size() == 19 && moment[10] == u' '
+                                             ? DateDigits::isoDate(moment.left(10))
+                                             : std::nullopt;
+        const std::optional<QTime> time = day ? DateDigits::hoursMinutesSeconds(moment.mid(11)) : std::nullopt;
+        if (day && time && day->isValid() && time->isValid()) {
+            const QDateTime dt(*day, *time);
+            if (dt.isValid() && dt.date() == *day && dt.time() == *time)
+                return dt;
+        }
         QDateTime dt = QDateTime::fromString(text.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         if (dt.isValid())
             return dt;

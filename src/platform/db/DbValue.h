@@ -15,6 +15,18 @@ QString storedDateTime(const QDateTime& dateTime);
 QDate dateFromStored(const QVariant& value);
 QDateTime dateTimeFromStored(const QVariant& value);
 
+// The day and time of day of a stored value, read as dateTimeFromStored reads them but
+// without a time zone: midnight for a date without a readable time; nothing for Null or
+// a value that holds no date.
+struct StoredMoment
+{
+    QDate date;
+    QTime time;
+};
+std::optional<StoredMoment> momentFromStored(const QVariant& value);
+// The stored text of a moment: "yyyy-MM-dd HH:mm:ss".
+QString storedDateTime(const StoredMoment& moment);
+
 // The value as a whole number when it is one exactly: a value of an integer type or a
 // text of digits; nothing otherwise (doubles included, which are not exact past 2^53).
 std::optional<qlonglong> exactWholeNumber(const QVariant& value);

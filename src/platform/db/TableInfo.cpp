@@ -297,9 +297,8 @@ QVariant TableInfo::toStorage(int index, const QVariant& value) const
             const QString text = value.toString().trimmed();
             if (text.isEmpty())
                 return QVariant();
-            if (dateFromStored(text).isValid())
-                return text.size() > 10 && dateTimeFromStored(text).isValid() ? storedDateTime(dateTimeFromStored(text))
-                                                                               : storedDate(dateFromStored(text));
+            if (const std::optional<StoredMoment> moment = momentFromStored(text))
+                return text.size() > 10 ? storedDateTime(*moment) : storedDate(moment->date);
             const QDate typed = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
             if (typed.isValid())
                 return storedDate(typed);

@@ -1,5 +1,7 @@
 #include "platform/grid/GridDate.h"
 
+#include "platform/core/DateDigits.h"
+
 #include <algorithm>
 
 namespace vesk {
@@ -8,6 +10,11 @@ namespace {
 
 QDate dayMonthYear(const QString& trimmed)
 {
+    if (const std::optional<QDate> digits = DateDigits::dayMonthYear(trimmed); digits && digits->isValid())
+        return *digits;
+    // Only a text with the formats' slashes can read as one.
+    if (!trimmed.contains(u'/'))
+        return {};
     const QDate date = QDate::fromString(trimmed, QStringLiteral("dd/MM/yyyy"));
     return date.isValid() ? date : QDate::fromString(trimmed, QStringLiteral("d/M/yyyy"));
 }
@@ -17,7 +24,10 @@ QDate dayMonthYear(const QString& trimmed)
 QDate parseGridDate(const QString& text)
 {
     const QString t = text.trimmed();
-    const QDate date = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (const std::optional<QDate> digits = DateDigits::isoDate(QStringView(t).left(10)); digits && digits->isValid())
+        return *digits;
+    // Only a text with the format's dashes can read as one.
+    const QDate date = t.left(10).contains(u'-') ? QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd")) : QDate();
     return date.isValid() ? date : dayMonthYear(t);
 }
 

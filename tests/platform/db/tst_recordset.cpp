@@ -6,9 +6,11 @@
 #include "platform/db/Recordset.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTest>
 #include <cmath>
 #include <limits>
+#include <time.h>
 
 using namespace vesk;
 
@@ -287,6 +289,29 @@ private Q_SLOTS:
         QTest::newRow("memo text") << "MEMO" << QVariant("Ram");
         QTest::newRow("number in a column of no kind") << "CURRENCY" << QVariant(" 3.0e2 ");
         QTest::newRow("blob") << "BLOB" << QVariant(QByteArray("\x01\x02", 2));
+    }
+
+    // A date and time is stored as it stands whatever the machine's time zone, also one that
+    // the zone skips when its clocks go forward.
+    void dateAndTimeIsStoredAsItStandsInAnyZone()
+    {
+        const QByteArray zone = qgetenv("TZ");
+        const bool hadZone = qEnvironmentVariableIsSet("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        const auto restore = qScopeGuard([&] {
+            if (hadZone)
+                qputenv("TZ", zone);
+            else
+                qunsetenv("TZ");
+            tzset();
+        });
+        makeScratch("DATETIME");
+        Recordset rs;
+        Rssetopen(rs, "SELECT v, id FROM Scratch WHERE id = 1");
+        rs.setValue("v", QString("2020-03-29 02:30:00"));
+        rs.update();
+        QCOMPARE(DbCon().scalar("SELECT v FROM Scratch WHERE id = 1").toString(), QString("2020-03-29 02:30:00"));
     }
 
     void editedRowReadsAsStored()
