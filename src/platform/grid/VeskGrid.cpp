@@ -459,9 +459,11 @@ void VeskGrid::applyRowLayout(int firstRow, int lastRow)
         const int twips = m_model->row(r).heightTwips;
         const int pixels = twips < 0 ? standard : std::max(1, twipsToPixels(twips));
         const int section = m_model->toViewRow(r);
-        if (header->sectionSize(section) != pixels) {
+        const int size = header->sectionSize(section);
+        if (size != pixels) {
+            if (quietly)
+                m_quietSizes.try_emplace(section, size);
             header->resizeSection(section, pixels);
-            m_rowsResizedQuietly = m_rowsResizedQuietly || quietly;
         }
     }
 }
@@ -679,12 +681,23 @@ void VeskGrid::setRedraw(bool on)
 {
     m_model->setRedraw(on);
     if (on) {
-        if (std::exchange(m_rowsResizedQuietly, false))
+        if (quietRowsResized())
             m_view->rowsResized();
         m_view->layOutPending();
     }
     // The cells wait; the scroll bars and heading show their own changes only.
     m_view->viewport()->setUpdatesEnabled(on);
+}
+
+bool VeskGrid::quietRowsResized()
+{
+    // Rows given back the sizes they had leave the scroll bars and the layout as they were.
+    const QHeaderView* header = m_view->verticalHeader();
+    bool changed = false;
+    for (auto it = m_quietSizes.cbegin(); it != m_quietSizes.cend() && !changed; ++it)
+        changed = it->first >= header->count() || header->sectionSize(it->first) != it->second;
+    m_quietSizes.clear();
+    return changed;
 }
 
 bool VeskGrid::redraw() const
