@@ -245,9 +245,8 @@ void AssessmentController::Load_AssessmentGrid()
         const GridRedrawPause showRowsTogether(g);
         // The lines and the new line below them: a sheet loaded again over as many rows
         // keeps its rows, its scroll bars and its layout.
-        g.resetRows(count + 2);
+        g.resetRows(count + 2, LoadedRowHeight);
         g.setRowHeight(0, LoadedHeadingHeight);
-        g.setRowHeights(1, count, LoadedRowHeight);
         g.setRowHeight(count + 1, NewRowHeight);
         // The sheet's own bar while the load runs long, none when the sheet has none.
         std::optional<WorkProgress> progress;

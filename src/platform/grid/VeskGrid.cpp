@@ -116,11 +116,11 @@ void VeskGrid::setRows(int count)
     m_model->setRows(std::max(count, fixedRows()));
 }
 
-void VeskGrid::resetRows(int count)
+void VeskGrid::resetRows(int count, int rowHeightTwips)
 {
     count = std::max(count, fixedRows());
     const int kept = std::min(rows(), count);
-    m_model->resetRows(count);
+    m_model->resetRows(count, std::max(rowHeightTwips, -1));
     // The rows kept in place lose their heights, hiding and spans.
     if (kept > fixedRows())
         applyRowLayout(fixedRows(), kept - 1);
@@ -455,17 +455,26 @@ void VeskGrid::applyRowLayout(int firstRow, int lastRow)
     // While the grid does not redraw, the rows are laid out once when it redraws again.
     const bool quietly = !redraw();
     const QSignalBlocker quiet(quietly ? header : nullptr);
+    bool headingPaused = false;
     for (int r = std::max(firstRow, fixedRows()); r <= lastRow; ++r) {
         const int twips = m_model->row(r).heightTwips;
         const int pixels = twips < 0 ? standard : std::max(1, twipsToPixels(twips));
         const int section = m_model->toViewRow(r);
         const int size = header->sectionSize(section);
         if (size != pixels) {
+            // The row heading is never shown: a resized row need not find where it would
+            // repaint it.
+            if (!headingPaused && header->updatesEnabled()) {
+                header->setUpdatesEnabled(false);
+                headingPaused = true;
+            }
             if (quietly)
                 m_quietSizes.try_emplace(section, size);
             header->resizeSection(section, pixels);
         }
     }
+    if (headingPaused)
+        header->setUpdatesEnabled(true);
 }
 
 void VeskGrid::applyRowVisibility(int firstRow, int lastRow)

@@ -45,8 +45,9 @@ public:
     // Shape
     int rows() const;
     void setRows(int count);
-    // Empties the grid below its fixed rows and gives it count rows, in one change.
-    void resetRows(int count);
+    // Empties the grid below its fixed rows and gives it count rows, in one change; the rows
+    // below the fixed ones are rowHeightTwips high (-1 the default row height).
+    void resetRows(int count, int rowHeightTwips = -1);
     int cols() const;
     void setCols(int count);
     int fixedRows() const;
