@@ -50,6 +50,7 @@ namespace {
 constexpr int FirstRowHeight = 400;
 constexpr int LoadedRowHeight = 600;
 constexpr int HeadingHeight = 300;
+constexpr int NewRowHeight = 500; // as GridAddRow appends it
 constexpr int LoadedHeadingHeight = 400;
 constexpr int DescripWidth = 4500;
 constexpr int DescripHeight = 1200;
@@ -242,9 +243,11 @@ void AssessmentController::Load_AssessmentGrid()
     {
         // The grid shows the rows once they are all written.
         const GridRedrawPause showRowsTogether(g);
-        g.resetRows(count + 1);
+        // The lines and the new line below them: a sheet loaded again over as many rows
+        // keeps its rows, its scroll bars and its layout.
+        g.resetRows(count + 2, LoadedRowHeight);
         g.setRowHeight(0, LoadedHeadingHeight);
-        g.setRowHeights(1, count, LoadedRowHeight);
+        g.setRowHeight(count + 1, NewRowHeight);
         // The sheet's own bar while the load runs long, none when the sheet has none.
         std::optional<WorkProgress> progress;
         if (m_c.progress)
@@ -262,7 +265,6 @@ void AssessmentController::Load_AssessmentGrid()
                 AssessmentMarks::ImageNote(g, i, Particular);
         }
         g.setRow(count);
-        GridAddRow(g);
         Prepare_NewRow();
     }
     const int last = g.rows() - 1;

@@ -13,26 +13,39 @@ GridModel::GridModel(QObject* parent)
 {
 }
 
-GridModel::Row GridModel::makeRow() const
+GridModel::Row GridModel::makeRow(int heightTwips) const
 {
     Row row;
     row.cells.resize(m_cols.size());
+    row.heightTwips = heightTwips;
     return row;
 }
 
-void GridModel::resetRows(int count)
+void GridModel::resetRows(int count, int heightTwips)
 {
     count = std::max(count, m_fixedRows);
     const int kept = std::min(rows(), count);
     // The rows kept are emptied in place, so that the view sees one change in the count only.
-    for (int r = m_fixedRows; r < kept; ++r)
-        m_rows[size_t(r)] = makeRow();
+    for (int r = m_fixedRows; r < kept; ++r) {
+        Row& row = m_rows[size_t(r)];
+        std::vector<Cell> cells = std::move(row.cells);
+        for (Cell& cell : cells)
+            cell = Cell();
+        row = Row();
+        row.cells = std::move(cells);
+        row.heightTwips = heightTwips;
+    }
     if (kept > m_fixedRows)
         cellsChanged(m_fixedRows, 0, kept - 1, cols() - 1);
-    setRows(count);
+    setRowsMade(count, heightTwips);
 }
 
 void GridModel::setRows(int count)
+{
+    setRowsMade(count, -1);
+}
+
+void GridModel::setRowsMade(int count, int heightTwips)
 {
     count = std::max(count, 0);
     const int old = rows();
@@ -41,7 +54,7 @@ void GridModel::setRows(int count)
     if (old < m_fixedRows || count < m_fixedRows) {
         beginResetModel();
         while (rows() < count)
-            m_rows.push_back(makeRow());
+            m_rows.push_back(makeRow(rows() < m_fixedRows ? -1 : heightTwips));
         m_rows.resize(size_t(count));
         endResetModel();
         return;
@@ -50,7 +63,7 @@ void GridModel::setRows(int count)
         beginInsertRows({}, toViewRow(old), toViewRow(count) - 1);
         m_rows.reserve(size_t(count));
         while (rows() < count)
-            m_rows.push_back(makeRow());
+            m_rows.push_back(makeRow(heightTwips));
         endInsertRows();
     } else {
         beginRemoveRows({}, toViewRow(count), toViewRow(old) - 1);

@@ -52,8 +52,9 @@ public:
     int fixedRows() const { return m_fixedRows; }
     int fixedCols() const { return m_fixedCols; }
     void setRows(int count);
-    // All rows below the fixed ones made anew, empty, count rows in all.
-    void resetRows(int count);
+    // All rows below the fixed ones made anew, empty, count rows in all, each heightTwips
+    // high (-1 the grid's default).
+    void resetRows(int count, int heightTwips = -1);
     void setCols(int count);
     void setFixedRows(int count);
     void setFixedCols(int count);
@@ -107,7 +108,8 @@ public:
     static inline constexpr int WordWrapRole = Qt::UserRole + 2;
 
 private:
-    Row makeRow() const;
+    Row makeRow(int heightTwips = -1) const;
+    void setRowsMade(int count, int heightTwips);
     QFont cellFont(int row, int col) const;
 
     std::vector<Row> m_rows;

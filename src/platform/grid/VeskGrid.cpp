@@ -116,11 +116,11 @@ void VeskGrid::setRows(int count)
     m_model->setRows(std::max(count, fixedRows()));
 }
 
-void VeskGrid::resetRows(int count)
+void VeskGrid::resetRows(int count, int rowHeightTwips)
 {
     count = std::max(count, fixedRows());
     const int kept = std::min(rows(), count);
-    m_model->resetRows(count);
+    m_model->resetRows(count, std::max(rowHeightTwips, -1));
     // The rows kept in place lose their heights, hiding and spans.
     if (kept > fixedRows())
         applyRowLayout(fixedRows(), kept - 1);
@@ -455,15 +455,26 @@ void VeskGrid::applyRowLayout(int firstRow, int lastRow)
     // While the grid does not redraw, the rows are laid out once when it redraws again.
     const bool quietly = !redraw();
     const QSignalBlocker quiet(quietly ? header : nullptr);
+    bool headingPaused = false;
     for (int r = std::max(firstRow, fixedRows()); r <= lastRow; ++r) {
         const int twips = m_model->row(r).heightTwips;
         const int pixels = twips < 0 ? standard : std::max(1, twipsToPixels(twips));
         const int section = m_model->toViewRow(r);
-        if (header->sectionSize(section) != pixels) {
+        const int size = header->sectionSize(section);
+        if (size != pixels) {
+            // The row heading is never shown: a resized row need not find where it would
+            // repaint it.
+            if (!headingPaused && header->updatesEnabled()) {
+                header->setUpdatesEnabled(false);
+                headingPaused = true;
+            }
+            if (quietly)
+                m_quietSizes.try_emplace(section, size);
             header->resizeSection(section, pixels);
-            m_rowsResizedQuietly = m_rowsResizedQuietly || quietly;
         }
     }
+    if (headingPaused)
+        header->setUpdatesEnabled(true);
 }
 
 void VeskGrid::applyRowVisibility(int firstRow, int lastRow)
@@ -679,12 +690,23 @@ void VeskGrid::setRedraw(bool on)
 {
     m_model->setRedraw(on);
     if (on) {
-        if (std::exchange(m_rowsResizedQuietly, false))
+        if (quietRowsResized())
             m_view->rowsResized();
         m_view->layOutPending();
     }
     // The cells wait; the scroll bars and heading show their own changes only.
     m_view->viewport()->setUpdatesEnabled(on);
+}
+
+bool VeskGrid::quietRowsResized()
+{
+    // Rows given back the sizes they had leave the scroll bars and the layout as they were.
+    const QHeaderView* header = m_view->verticalHeader();
+    bool changed = false;
+    for (auto it = m_quietSizes.cbegin(); it != m_quietSizes.cend() && !changed; ++it)
+        changed = it->first >= header->count() || header->sectionSize(it->first) != it->second;
+    m_quietSizes.clear();
+    return changed;
 }
 
 bool VeskGrid::redraw() const

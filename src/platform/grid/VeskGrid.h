@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <unordered_map>
 
 class QTableView;
 
@@ -44,8 +45,9 @@ public:
     // Shape
     int rows() const;
     void setRows(int count);
-    // Empties the grid below its fixed rows and gives it count rows, in one change.
-    void resetRows(int count);
+    // Empties the grid below its fixed rows and gives it count rows, in one change; the rows
+    // below the fixed ones are rowHeightTwips high (-1 the default row height).
+    void resetRows(int count, int rowHeightTwips = -1);
     int cols() const;
     void setCols(int count);
     int fixedRows() const;
@@ -236,6 +238,7 @@ private:
     void scrolled(int value);
 
     void applyRowLayout(int firstRow = 0, int lastRow = -1);
+    bool quietRowsResized(); // and forgets them
     // Raises 381 for rows outside or a wrong range, 380 for a height below 0.
     void checkRowHeights(int first, int last, int twips) const;
     void applyRowVisibility(int firstRow = 0, int lastRow = -1);
@@ -250,7 +253,8 @@ private:
 
     GridModel* m_model = nullptr;
     GridView* m_view = nullptr;
-    bool m_rowsResizedQuietly = false; // rows resized while the grid did not redraw
+    // The rows resized while the grid did not redraw: their view rows and sizes before.
+    std::unordered_map<int, int> m_quietSizes;
     GridDelegate* m_delegate = nullptr;
     bool m_editable = true;
     bool m_captionsWhole = false;
