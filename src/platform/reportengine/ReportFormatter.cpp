@@ -46,25 +46,30 @@ QString formatFieldValue(const QVariant& value, const QString& format)
     if (format.startsWith(QLatin1String("date:"))) {
         const QDate date = value.typeId() == QMetaType::QDate ? value.toDate()
                                                               : QDate::fromString(value.toString().left(10), Qt::ISODate);
-        return date.isValid() ? date.toString(format.mid(5)) : value.toString();
+        return date.isValid() ? date.toString(QStringView(format).mid(5)) : value.toString();
     }
-    bool ok = false;
-    double number = 0;
-    if (value.typeId() == QMetaType::QString) {
-        const std::optional<double> read = numberOfText(value.toString());
-        ok = read.has_value();
-        number = read.value_or(0);
-    } else {
-        number = value.toDouble(&ok);
+    const bool fixed = format.startsWith(QLatin1String("fixed:"));
+    if (fixed || format == QLatin1String("money")) {
+        bool ok = false;
+        double number = 0;
+        if (value.typeId() == QMetaType::QString) {
+            const std::optional<double> read = numberOfText(value.toString());
+            ok = read.has_value();
+            number = read.value_or(0);
+        } else {
+            number = value.toDouble(&ok);
+        }
+        if (ok && fixed) {
+            const int decimals = QStringView(format).mid(6).toInt();
+            return QString::number(roundHalfEven(number, decimals), 'f', decimals);
+        }
+        if (ok)
+            return formatMask(number, QStringLiteral("#00.00"));
     }
-    if (format.startsWith(QLatin1String("fixed:")) && ok)
-        return QString::number(roundHalfEven(number, format.mid(6).toInt()), 'f', format.mid(6).toInt());
-    if (format == QLatin1String("money") && ok)
-        return formatMask(number, QStringLiteral("#00.00"));
     if (value.typeId() == QMetaType::QDate)
         return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
     if (value.typeId() == QMetaType::Double)
-        return QString::number(number, 'g', 15);
+        return QString::number(value.toDouble(), 'g', 15);
     return value.toString();
 }
 
@@ -193,6 +198,8 @@ void ReportFormatter::walkRecords(const ReportDocument& doc, const RecordStore& 
                 format(f, row);
             }
     };
+    const std::vector<ReportSection*> details = sectionsOf(doc, SectionKind::Details);
+    std::vector<size_t> sectionEnds; // the last band of each details section the row printed
     for (size_t i = 0; i < rows.size(); ++i) {
         const size_t changed = i > 0 ? changedAfter(i - 1) : 0;
         if (i > 0)
@@ -200,8 +207,8 @@ void ReportFormatter::walkRecords(const ReportDocument& doc, const RecordStore& 
         for (size_t level = changed; level < headers.size(); ++level)
             format(headers[level], i);
         const size_t firstDetail = out.size();
-        std::vector<size_t> sectionEnds; // the last band of each details section the row printed
-        for (ReportSection* s : sectionsOf(doc, SectionKind::Details)) {
+        sectionEnds.clear();
+        for (ReportSection* s : details) {
             const size_t before = out.size();
             format(s, i);
             if (out.size() > before)
@@ -232,7 +239,9 @@ void ReportFormatter::walkRecords(const ReportDocument& doc, const RecordStore& 
 void ReportFormatter::startPage(const Record& record)
 {
     ReportDocument& doc = m_report.document();
-    m_out.pages.emplace_back();
+    // A page holds about as many objects as the page before it.
+    const size_t before = m_out.pages.empty() ? 0 : m_out.pages.back().objects.size();
+    m_out.pages.emplace_back().objects.reserve(before + before / 8);
     m_y = doc.margins().top();
     m_pageHasBody = false;
     m_pageRows.clear();
@@ -392,16 +401,16 @@ void ReportFormatter::placeSlice(Band& band, int from, int to)
 {
     ReportDocument& doc = m_report.document();
     const bool whole = from == 0 && to == band.height;
+    std::vector<PlacedObject>& placed = m_out.pages.back().objects;
     for (PlacedObject& o : band.objects) {
         const int top = o.rect.top(), bottom = o.rect.top() + o.rect.height();
-        PlacedObject slice;
         if (whole) {
-            slice = std::move(o);
+            placed.push_back(std::move(o));
         } else {
             const bool text = o.kind == ObjectKind::Field || o.kind == ObjectKind::Text;
             if (text ? (bottom <= from || top >= to) : (top < from || top >= to))
                 continue;
-            slice = o;
+            PlacedObject& slice = placed.emplace_back(o);
             if (text) {
                 const int visibleTop = std::max(top, from);
                 slice.clipTop = visibleTop - top;
@@ -409,8 +418,7 @@ void ReportFormatter::placeSlice(Band& band, int from, int to)
                 slice.rect = QRect(o.rect.left(), visibleTop, o.rect.width(), std::min(bottom, to) - visibleTop);
             }
         }
-        slice.rect.translate(doc.margins().left(), m_y - from);
-        m_out.pages.back().objects.push_back(std::move(slice));
+        placed.back().rect.translate(doc.margins().left(), m_y - from);
     }
 }
 
@@ -508,6 +516,7 @@ ReportFormatter::Band ReportFormatter::makeBand(const ReportDocument& doc, const
     Band band;
     band.section = qualified;
     band.height = std::max(0, to - from);
+    band.objects.reserve(section.objects().size());
     std::vector<int> designedTops, designedHeights; // per placed object, in the band
     for (const auto& object : section.objects()) {
         const ReportObject& o = *object;
