@@ -37,10 +37,6 @@ std::vector<ReportSection*> sectionsOf(const ReportDocument& doc, SectionKind ki
     return found;
 }
 
-} // namespace
-
-namespace {
-
 const QString DayMonthYear = QStringLiteral("dd/MM/yyyy");
 
 // A date as Qt writes it in that format, the common one made directly.
