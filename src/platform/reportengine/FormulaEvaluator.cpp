@@ -8,6 +8,7 @@
 #include "platform/reportengine/SummaryFunction.h"
 
 #include <QDate>
+#include <QVarLengthArray>
 #include <cmath>
 
 namespace vesk::report {
@@ -91,9 +92,9 @@ QVariant FormulaEvaluator::call(const FormulaNode& n) const
                             QStringLiteral("%1 is a summary over the records of a report").arg(n.name));
         return m_summary(n);
     }
-    QVariantList args;
+    QVarLengthArray<QVariant, 4> args;
     for (const auto& child : n.children)
-        args << evaluate(*child);
+        args.push_back(evaluate(*child));
     const auto is = [&](const char* name, int minArgs, int maxArgs) {
         if (n.name.compare(QLatin1String(name), Qt::CaseInsensitive) != 0)
             return false;

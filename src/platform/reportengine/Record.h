@@ -20,6 +20,8 @@ public:
     QVariant value(const QString& tableDotField) const;
     // A field by its column in the store (RecordStore::columnOf).
     QVariant value(int column) const;
+    // The store it reads from; null for a default record.
+    const RecordStore* store() const { return m_store; }
 
 private:
     const RecordStore* m_store = nullptr;

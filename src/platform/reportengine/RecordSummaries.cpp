@@ -82,7 +82,10 @@ QVariant RecordSummaries::value(const SummaryCall& call, size_t row, const std::
             return total(call, 0, m_rows.size());
         return total(call, m_groupStarts[size_t(level)][row], m_groupEnds[size_t(level)][row]);
     }
-    Running& running = m_running.try_emplace(call.value, Running{SummaryAccumulator(call.operation), {}}).first->second;
+    auto found = m_running.find(call.value);
+    if (found == m_running.end())
+        found = m_running.emplace(call.value, Running{SummaryAccumulator(call.operation), {}}).first;
+    Running& running = found->second;
     while (running.results.size() <= row) {
         const size_t i = running.results.size();
         if (level >= 0 && m_groupStarts[size_t(level)][i] == i)

@@ -17,12 +17,12 @@ namespace vesk::report {
 struct PlacedObject
 {
     ObjectKind kind = ObjectKind::Text;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     QString name;
     QString section; // "Section3", or "Subreport4_Section10"
     QRect rect;
     QString text;    // fields and texts (plain text of a rich field)
     ObjectFont font;
-    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     std::shared_ptr<QTextDocument> rich; // rich fields, sized in twips
     PicturePtr picture; // pictures; null when none was loaded
     int lineWidth = 15;

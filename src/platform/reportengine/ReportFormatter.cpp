@@ -37,6 +37,25 @@ std::vector<ReportSection*> sectionsOf(const ReportDocument& doc, SectionKind ki
     return found;
 }
 
+const QString DayMonthYear = QStringLiteral("dd/MM/yyyy");
+
+// A date as Qt writes it in that format, the common one made directly.
+QString dateText(const QDate& date, QStringView format)
+{
+    if (format != DayMonthYear || date.year() < 1000 || date.year() > 9999)
+        return date.toString(format);
+    const int parts[3] = {date.day(), date.month(), date.year()};
+    QString text(10, u'/');
+    QChar* at = text.data();
+    for (int i = 0; i < 2; ++i) {
+        at[3 * i] = QChar(u'0' + parts[i] / 10);
+        at[3 * i + 1] = QChar(u'0' + parts[i] % 10);
+    }
+    for (int i = 0, year = parts[2]; i < 4; ++i, year /= 10)
+        at[9 - i] = QChar(u'0' + year % 10);
+    return text;
+}
+
 } // namespace
 
 QString formatFieldValue(const QVariant& value, const QString& format)
@@ -46,25 +65,30 @@ QString formatFieldValue(const QVariant& value, const QString& format)
     if (format.startsWith(QLatin1String("date:"))) {
         const QDate date = value.typeId() == QMetaType::QDate ? value.toDate()
                                                               : QDate::fromString(value.toString().left(10), Qt::ISODate);
-        return date.isValid() ? date.toString(format.mid(5)) : value.toString();
+        return date.isValid() ? dateText(date, QStringView(format).mid(5)) : value.toString();
     }
-    bool ok = false;
-    double number = 0;
-    if (value.typeId() == QMetaType::QString) {
-        const std::optional<double> read = numberOfText(value.toString());
-        ok = read.has_value();
-        number = read.value_or(0);
-    } else {
-        number = value.toDouble(&ok);
+    const bool fixed = format.startsWith(QLatin1String("fixed:"));
+    if (fixed || format == QLatin1String("money")) {
+        bool ok = false;
+        double number = 0;
+        if (value.typeId() == QMetaType::QString) {
+            const std::optional<double> read = numberOfText(value.toString());
+            ok = read.has_value();
+            number = read.value_or(0);
+        } else {
+            number = value.toDouble(&ok);
+        }
+        if (ok && fixed) {
+            const int decimals = QStringView(format).mid(6).toInt();
+            return QString::number(roundHalfEven(number, decimals), 'f', decimals);
+        }
+        if (ok)
+            return formatMask(number, QStringLiteral("#00.00"));
     }
-    if (format.startsWith(QLatin1String("fixed:")) && ok)
-        return QString::number(roundHalfEven(number, format.mid(6).toInt()), 'f', format.mid(6).toInt());
-    if (format == QLatin1String("money") && ok)
-        return formatMask(number, QStringLiteral("#00.00"));
     if (value.typeId() == QMetaType::QDate)
-        return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        return dateText(value.toDate(), DayMonthYear);
     if (value.typeId() == QMetaType::Double)
-        return QString::number(number, 'g', 15);
+        return QString::number(value.toDouble(), 'g', 15);
     return value.toString();
 }
 
@@ -120,6 +144,9 @@ RenderedReport ReportFormatter::run(int pageLimit)
     m_stopped = false;
     m_records = m_given ? m_given : m_report.takeRecords();
     m_pageRecord = Record();
+    m_sources.clear();
+    m_handled.clear();
+    m_numbered.clear();
     const RecordStore& records = *m_records;
 
     int footerHeight = 0;
@@ -193,6 +220,8 @@ void ReportFormatter::walkRecords(const ReportDocument& doc, const RecordStore& 
                 format(f, row);
             }
     };
+    const std::vector<ReportSection*> details = sectionsOf(doc, SectionKind::Details);
+    std::vector<size_t> sectionEnds; // the last band of each details section the row printed
     for (size_t i = 0; i < rows.size(); ++i) {
         const size_t changed = i > 0 ? changedAfter(i - 1) : 0;
         if (i > 0)
@@ -200,8 +229,8 @@ void ReportFormatter::walkRecords(const ReportDocument& doc, const RecordStore& 
         for (size_t level = changed; level < headers.size(); ++level)
             format(headers[level], i);
         const size_t firstDetail = out.size();
-        std::vector<size_t> sectionEnds; // the last band of each details section the row printed
-        for (ReportSection* s : sectionsOf(doc, SectionKind::Details)) {
+        sectionEnds.clear();
+        for (ReportSection* s : details) {
             const size_t before = out.size();
             format(s, i);
             if (out.size() > before)
@@ -232,7 +261,9 @@ void ReportFormatter::walkRecords(const ReportDocument& doc, const RecordStore& 
 void ReportFormatter::startPage(const Record& record)
 {
     ReportDocument& doc = m_report.document();
-    m_out.pages.emplace_back();
+    // A page holds about as many objects as the page before it.
+    const size_t before = m_out.pages.empty() ? 0 : m_out.pages.back().objects.size();
+    m_out.pages.emplace_back().objects.reserve(before + before / 8);
     m_y = doc.margins().top();
     m_pageHasBody = false;
     m_pageRows.clear();
@@ -243,6 +274,7 @@ void ReportFormatter::startPage(const Record& record)
         for (PlacedObject& o : band.objects) {
             o.rect.translate(doc.margins().left(), m_y);
             m_out.pages.back().objects.push_back(std::move(o));
+            noteNumbered(m_out.pages.back().objects);
         }
         m_y += band.height;
     }
@@ -266,6 +298,7 @@ void ReportFormatter::finishPage(const Record& record)
         for (PlacedObject& o : band.objects) {
             o.rect.translate(doc.margins().left(), y);
             m_out.pages.back().objects.push_back(std::move(o));
+            noteNumbered(m_out.pages.back().objects);
         }
         y += band.height;
     }
@@ -392,16 +425,16 @@ void ReportFormatter::placeSlice(Band& band, int from, int to)
 {
     ReportDocument& doc = m_report.document();
     const bool whole = from == 0 && to == band.height;
+    std::vector<PlacedObject>& placed = m_out.pages.back().objects;
     for (PlacedObject& o : band.objects) {
         const int top = o.rect.top(), bottom = o.rect.top() + o.rect.height();
-        PlacedObject slice;
         if (whole) {
-            slice = std::move(o);
+            placed.push_back(std::move(o));
         } else {
             const bool text = o.kind == ObjectKind::Field || o.kind == ObjectKind::Text;
             if (text ? (bottom <= from || top >= to) : (top < from || top >= to))
                 continue;
-            slice = o;
+            PlacedObject& slice = placed.emplace_back(o);
             if (text) {
                 const int visibleTop = std::max(top, from);
                 slice.clipTop = visibleTop - top;
@@ -409,8 +442,8 @@ void ReportFormatter::placeSlice(Band& band, int from, int to)
                 slice.rect = QRect(o.rect.left(), visibleTop, o.rect.width(), std::min(bottom, to) - visibleTop);
             }
         }
-        slice.rect.translate(doc.margins().left(), m_y - from);
-        m_out.pages.back().objects.push_back(std::move(slice));
+        placed.back().rect.translate(doc.margins().left(), m_y - from);
+        noteNumbered(placed);
     }
 }
 
@@ -425,34 +458,46 @@ bool ReportFormatter::breakPage()
     return true;
 }
 
+void ReportFormatter::noteNumbered(const std::vector<PlacedObject>& page)
+{
+    // Texts that may show page numbers are noted as they are placed, so that filling the
+    // numbers in visits only them.
+    if (page.back().text.contains(u'{'))
+        m_numbered.emplace_back(m_out.pages.size() - 1, page.size() - 1);
+}
+
 void ReportFormatter::fillPageNumbers(const QString& total)
 {
-    for (size_t p = 0; p < m_out.pages.size(); ++p)
-        for (PlacedObject& o : m_out.pages[p].objects)
-            if (o.text.contains(u'{')) {
-                o.text.replace(PageNumberMark, QString::number(p + 1));
-                o.text.replace(PageCountMark, total);
-            }
+    for (const auto& [p, i] : m_numbered) {
+        PlacedObject& o = m_out.pages[p].objects[i];
+        o.text.replace(PageNumberMark, QString::number(p + 1));
+        o.text.replace(PageCountMark, total);
+    }
 }
 
 void ReportFormatter::formatSection(const ReportDocument& doc, ReportSection& section, const Record& record, int xOffset,
                                     const QString& prefix, std::vector<Band>& out)
 {
     WorkProgress::pulse(); // a section's handlers may load pictures
-    const QString qualified = prefix + section.name();
+    const QString qualified = prefix.isEmpty() ? section.name() : prefix + section.name();
     if (prefix.isEmpty() && section.kind() != SectionKind::PageHeader && section.kind() != SectionKind::PageFooter)
         m_pageRecord = record;
     for (const auto& object : section.objects())
         if (object->kind() == ObjectKind::Field) {
             try {
-                object->setValue(fieldValue(doc, object->source(), record));
+                object->setValue(objectValue(doc, *object, record));
             } catch (const VeskError& e) {
                 object->setValue(QVariant());
                 m_out.errors.push_back({qualified + u'.' + object->name(), e.number(), e.description()});
             }
         }
+    // Whether a section has a handler is looked up once a pass.
+    const auto handled = m_handled.try_emplace(&section, false);
+    if (handled.second)
+        handled.first->second = m_report.hasFormatHandler(qualified);
     try {
-        m_report.fireFormat(qualified);
+        if (handled.first->second)
+            m_report.fireFormat(qualified);
     } catch (const VeskError& e) {
         m_out.errors.push_back({qualified, e.number(), e.description()});
     }
@@ -508,6 +553,7 @@ ReportFormatter::Band ReportFormatter::makeBand(const ReportDocument& doc, const
     Band band;
     band.section = qualified;
     band.height = std::max(0, to - from);
+    band.objects.reserve(section.objects().size());
     std::vector<int> designedTops, designedHeights; // per placed object, in the band
     for (const auto& object : section.objects()) {
         const ReportObject& o = *object;
@@ -636,20 +682,69 @@ const FormulaNode* ReportFormatter::sourceTree(const ReportDocument& doc, const 
 
 QVariant ReportFormatter::evaluate(const ReportDocument& doc, const FormulaNode& node, const Record& record, int depth)
 {
-    const FormulaEvaluator evaluator([&](const QString& f) { return record.value(f); },
-                                     [&](const QString& f) { return fieldValue(doc, u'@' + f, record, depth + 1); },
-                                     [&](const FormulaNode& call) { return summaryValue(doc, call); });
+    // The look-ups hold one pointer each, so that making them allocates nothing.
+    struct Context
+    {
+        ReportFormatter* formatter;
+        const ReportDocument* doc;
+        const Record* record;
+        int depth;
+    };
+    const Context context{this, &doc, &record, depth};
+    const Context* c = &context;
+    const FormulaEvaluator evaluator(
+        [c](const QString& f) { return c->record->value(f); },
+        [c](const QString& f) { return c->formatter->formulaValue(*c->doc, f, *c->record, c->depth + 1); },
+        [c](const FormulaNode& call) { return c->formatter->summaryValue(*c->doc, call); });
     return evaluator.evaluate(node);
 }
 
 QVariant ReportFormatter::summaryValue(const ReportDocument& doc, const FormulaNode& node)
 {
-    const std::optional<SummaryCall> call = summaryCall(node);
+    auto known = m_summaryCalls.find(&node);
+    if (known == m_summaryCalls.end())
+        known = m_summaryCalls.emplace(&node, *summaryCall(node)).first;
+    const SummaryCall& call = known->second;
     for (auto frame = m_frames.rbegin(); frame != m_frames.rend(); ++frame)
         if ((*frame)->doc == &doc)
-            return (*frame)->summaries->value(*call, (*frame)->row, m_pageRows);
+            return (*frame)->summaries->value(call, (*frame)->row, m_pageRows);
     throw VeskError(ReportErrNo::InvalidArgument,
                     QStringLiteral("Layout %1: %2 outside a pass over its records").arg(doc.name(), node.name));
+}
+
+QVariant ReportFormatter::objectValue(const ReportDocument& doc, const ReportObject& object, const Record& record)
+{
+    // A field's formula is looked up once, and again only when its source changes.
+    SourcePlan& plan = m_sources[&object];
+    if (!plan.known || plan.source != object.source()) {
+        const QString& source = object.source();
+        plan.known = false;
+        plan.formula = source.startsWith(u'@') || isFormulaSource(source);
+        plan.tree = !plan.formula ? nullptr : source.startsWith(u'@') ? formulaTree(doc, source.mid(1)) : sourceTree(doc, source);
+        plan.source = source;
+        plan.store = nullptr;
+        plan.known = true;
+    }
+    if (plan.formula)
+        return plan.tree ? evaluate(doc, *plan.tree, record, 0) : QVariant();
+    if (isSpecialSource(plan.source))
+        return fieldValue(doc, plan.source, record);
+    if (plan.store != record.store() || !plan.store) {
+        plan.store = record.store();
+        plan.column = plan.store ? plan.store->columnOf(plan.source) : -1;
+    }
+    return record.value(plan.column);
+}
+
+QVariant ReportFormatter::formulaValue(const ReportDocument& doc, const QString& name, const Record& record, int depth)
+{
+    if (depth > 20)
+        throw VeskError(ReportErrNo::InvalidArgument, QStringLiteral("Formula @%1 refers to itself").arg(name));
+    const auto key = std::make_pair(&doc, name);
+    auto known = m_named.constFind(key);
+    if (known == m_named.constEnd())
+        known = m_named.insert(key, formulaTree(doc, name));
+    return *known ? evaluate(doc, **known, record, depth) : QVariant();
 }
 
 QVariant ReportFormatter::fieldValue(const ReportDocument& doc, const QString& source, const Record& record, int depth)

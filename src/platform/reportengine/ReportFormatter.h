@@ -2,11 +2,13 @@
 
 #include "platform/reportengine/RecordSource.h"
 #include "platform/reportengine/RenderedReport.h"
+#include "platform/reportengine/SummaryFunction.h"
 
 #include <QHash>
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 namespace vesk::report {
 
@@ -86,8 +88,11 @@ private:
     void startPage(const Record& record);
     void finishPage(const Record& record);
     bool breakPage(); // false when the page limit ends the pass instead
+    void noteNumbered(const std::vector<PlacedObject>& page);
     void fillPageNumbers(const QString& total);
 
+    QVariant objectValue(const ReportDocument& doc, const ReportObject& object, const Record& record);
+    QVariant formulaValue(const ReportDocument& doc, const QString& name, const Record& record, int depth);
     QVariant fieldValue(const ReportDocument& doc, const QString& source, const Record& record, int depth = 0);
     QVariant evaluate(const ReportDocument& doc, const FormulaNode& node, const Record& record, int depth);
     QVariant summaryValue(const ReportDocument& doc, const FormulaNode& call);
@@ -108,9 +113,25 @@ private:
     bool m_pageHasBody = false;
     Record m_pageRecord; // the record page headers and footers show
     std::vector<size_t> m_pageRows; // the main report's records placed on this page
+    std::vector<std::pair<size_t, size_t>> m_numbered; // page and object of texts that may show page numbers
     std::vector<Band> m_held; // a section kept with the next, waiting for the next record's bands
     std::vector<std::unique_ptr<Frame>> m_frames; // the main report's, then the subreport being walked
     std::map<std::pair<const ReportDocument*, QString>, std::shared_ptr<FormulaNode>> m_formulas;
+    // What a pass looks up once: the formula of a field's source, of a formula's name as
+    // written, the summary a call stands for, whether a section has a format handler.
+    struct SourcePlan
+    {
+        bool known = false;
+        QString source;
+        bool formula = false;
+        const FormulaNode* tree = nullptr;
+        const RecordStore* store = nullptr; // a table field's column in the records of that store
+        int column = -1;
+    };
+    std::unordered_map<const ReportObject*, SourcePlan> m_sources;
+    QHash<std::pair<const ReportDocument*, QString>, const FormulaNode*> m_named;
+    std::unordered_map<const FormulaNode*, SummaryCall> m_summaryCalls;
+    std::unordered_map<const ReportSection*, bool> m_handled;
 };
 
 // Turns a value into its text by a field's format: "" (plain; dates dd/MM/yyyy),

@@ -28,7 +28,7 @@ const QLatin1String RunningPrefix("Running");
 std::optional<SummaryCall> namedCall(const QString& name)
 {
     SummaryCall call;
-    QString operation = name;
+    QStringView operation = name;
     if (operation.startsWith(RunningPrefix, Qt::CaseInsensitive)) {
         call.running = true;
         operation = operation.mid(RunningPrefix.size());

@@ -2,10 +2,15 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QRawFont>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextFragment>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -19,6 +24,125 @@ namespace {
 bool isRtf(const QString& text)
 {
     return text.trimmed().startsWith(QLatin1String("{\\rtf"));
+}
+
+// What measuring plain text in one font needs, made once per font: its metrics, which
+// Latin-1 characters its first family draws itself (a character drawn from a fallback
+// family can make a line taller), their widths and what each pair of them adds, each
+// measured the first time it is needed.
+class PlainMeasure
+{
+public:
+    explicit PlainMeasure(const ObjectFont& font)
+        : m_font(font)
+        , m_metrics(twipsFont(font))
+        , m_lineHeight(int(std::ceil(m_metrics.height())))
+        // An italic glyph may reach past its advance, and a line is broken where it would
+        // reach past the width.
+        , m_overhang(std::max(0.0, -m_metrics.minLeftBearing()) + std::max(0.0, -m_metrics.minRightBearing()))
+    {
+        const QRawFont raw = QRawFont::fromFont(twipsFont(font));
+        for (char32_t c = 0x20; c < 0x100; ++c)
+            m_own[c] = raw.isValid() && (c < 0x7f || (c > 0xa0 && c != 0xad)) && raw.supportsCharacter(c);
+        m_advances.fill(Unmeasured);
+    }
+
+    const ObjectFont& font() const { return m_font; }
+    const QFontMetricsF& metrics() const { return m_metrics; }
+    int lineHeight() const { return m_lineHeight; }
+
+    // At most the text's width: its characters' widths and what a pair of them may be set
+    // apart (kerning closes pairs up and ligatures narrow them, so those are left out);
+    // nullopt when a character is not one of the font's own Latin-1 ones.
+    std::optional<double> widthAtMost(QStringView text)
+    {
+        double width = 0;
+        char16_t previous = 0;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u > 0xff || !m_own[u])
+                return std::nullopt;
+            width += advance(u);
+            if (previous)
+                width += spacing(previous, u);
+            previous = u;
+        }
+        return width;
+    }
+
+    double overhang() const { return m_overhang; }
+
+    // The height of the text broken into lines of the width; the texts of a column that
+    // repeat (a kind, an office) are laid out once.
+    int wrappedHeight(const QString& text, int width)
+    {
+        const auto key = std::make_pair(width, text);
+        const auto known = m_wrapped.constFind(key);
+        if (known != m_wrapped.constEnd())
+            return *known;
+        const QRectF bounds = m_metrics.boundingRect(QRectF(0, 0, width, 1e7), Qt::TextWordWrap, text);
+        const int height = int(std::ceil(std::max(bounds.height(), m_metrics.height())));
+        if (m_wrapped.size() >= 4096)
+            m_wrapped.clear();
+        m_wrapped.insert(key, height);
+        return height;
+    }
+
+private:
+    static constexpr float Unmeasured = -1e9f;
+
+    double advance(char16_t c)
+    {
+        float& a = m_advances[c];
+        if (a == Unmeasured)
+            a = float(m_metrics.horizontalAdvance(QString(QChar(c))));
+        return a;
+    }
+    double spacing(char16_t a, char16_t b)
+    {
+        if (m_spacing.empty())
+            m_spacing.assign(256 * 256, Unmeasured);
+        float& k = m_spacing[size_t(a) * 256 + b];
+        if (k == Unmeasured) {
+            const QChar pair[2] = {QChar(a), QChar(b)};
+            k = float(std::max(0.0, m_metrics.horizontalAdvance(QString(pair, 2)) - advance(a) - advance(b)));
+        }
+        return k;
+    }
+
+    ObjectFont m_font;
+    QFontMetricsF m_metrics;
+    int m_lineHeight = 0;
+    double m_overhang = 0;
+    std::array<bool, 256> m_own{};
+    std::array<float, 256> m_advances{};
+    std::vector<float> m_spacing; // 256 x 256
+    QHash<std::pair<int, QString>, int> m_wrapped;
+};
+
+PlainMeasure& plainMeasure(const ObjectFont& font)
+{
+    thread_local std::vector<std::unique_ptr<PlainMeasure>> made;
+    for (const auto& m : made)
+        if (m->font() == font)
+            return *m;
+    if (made.size() >= 64)
+        made.erase(made.begin());
+    made.push_back(std::make_unique<PlainMeasure>(font));
+    return *made.back();
+}
+
+// Where a line may break inside the text (not at its ends): a space, or where the rules
+// of line breaking allow it.
+bool breaksInside(const QString& text)
+{
+    if (text.contains(u' '))
+        return true;
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    for (qsizetype at = lines.toNextBoundary(); at > 0; at = lines.toNextBoundary())
+        if (at < text.size())
+            return true;
+    return false;
 }
 
 } // namespace
@@ -47,9 +171,15 @@ QFont twipsFont(const ObjectFont& font)
 
 int plainTextHeight(const QString& text, const ObjectFont& font, int width)
 {
-    const QFontMetricsF metrics(twipsFont(font));
-    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, std::max(1, width), 1e7), Qt::TextWordWrap, text);
-    return int(std::ceil(std::max(bounds.height(), metrics.height())));
+    // A text of one line drawn in the font's own glyphs is as tall as the font: one well
+    // narrower than the width, or one word, which is not broken however wide it is.
+    PlainMeasure& measure = plainMeasure(font);
+    if (const std::optional<double> w = measure.widthAtMost(text)) {
+        // What rounding the glyphs' positions may add is well within a tenth of a twip each.
+        if (*w + measure.overhang() + 1 + 0.1 * double(text.size()) < width || !breaksInside(text))
+            return measure.lineHeight();
+    }
+    return measure.wrappedHeight(text, std::max(1, width));
 }
 
 std::shared_ptr<QTextDocument> richDocument(const QString& rtfOrText, const ObjectFont& font, int width)
