@@ -46,6 +46,23 @@ QString RowRewrite::fieldList() const
     return names.join(QStringLiteral(", "));
 }
 
+QHash<qint64, QVariantList> RowRewrite::heldRows(const QString& whereField, const QVariant& value) const
+{
+    QHash<qint64, QVariantList> held;
+    FastQuery q(DbCon(),
+                QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
+                    .arg(quotedName(m_keyField), fieldList(), quotedName(m_table), quotedName(whereField)),
+                {value});
+    while (q.next()) {
+        QVariantList values;
+        values.reserve(q.fieldCount() - 1);
+        for (int c = 1; c < q.fieldCount(); ++c)
+            values << q.value(c);
+        held.insert(q.value(0).toLongLong(), values);
+    }
+    return held;
+}
+
 bool RowRewrite::rewrite(qint64 key, const FieldValues& values) const
 {
     QVariantList held;

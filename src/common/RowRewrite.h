@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,9 @@ public:
 
     // The fields' names, quoted and joined by commas, for the SELECT that reads what a row holds.
     QString fieldList() const;
+    // What the table's rows whose `whereField` holds `value` hold in the fields, by key, in the
+    // order `rewrite` takes them as `held`. `whereField` comes from the code.
+    QHash<qint64, QVariantList> heldRows(const QString& whereField, const QVariant& value) const;
     // Answers whether the row was written.
     bool rewrite(qint64 key, const FieldValues& values) const;
     // The same for a row whose fields the caller has just read: `held` in the order of `values`.

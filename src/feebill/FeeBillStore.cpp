@@ -7,7 +7,6 @@
 #include "platform/core/VeskError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
-#include "platform/db/FastQuery.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TypedNumber.h"
 #include "platform/grid/GridDate.h"
@@ -153,19 +152,8 @@ QList<qint64> FeeBillStore::saveRows(const BillTable& table, qint32 transactionn
     const bool anyStored = std::any_of(rows.cbegin(), rows.cend(), [&](const QStringList& cells) {
         return cells.value(table.keyCol()).toLongLong() > 0;
     });
-    if (anyStored) {
-        FastQuery q(DbCon(),
-                    QStringLiteral("SELECT %1, %2 FROM %3 WHERE Transactionno = ?")
-                        .arg(table.keyField, rewrite.fieldList(), table.table),
-                    {transactionno});
-        while (q.next()) {
-            QVariantList values;
-            values.reserve(q.fieldCount() - 1);
-            for (int c = 1; c < q.fieldCount(); ++c)
-                values << q.value(c);
-            held.insert(q.value(0).toLongLong(), values);
-        }
-    }
+    if (anyStored)
+        held = rewrite.heldRows(QStringLiteral("Transactionno"), transactionno);
     QList<qint64> keys;
     keys.reserve(rows.size());
     for (const QStringList& cells : rows) {

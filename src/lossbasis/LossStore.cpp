@@ -87,19 +87,7 @@ bool save(qint32 transactionno, std::vector<LossLine>& lines)
 {
     const RowRewrite rewrite(QStringLiteral("LossAssess"), QStringLiteral("IdNo"), fieldsOf({}));
     // The report's rows as stored, by key: only a line whose values differ is written.
-    QHash<qint64, QVariantList> stored;
-    {
-        FastQuery q(DbCon(), QStringLiteral("SELECT IdNo, %1 FROM LossAssess WHERE TransactionNo = ?").arg(rewrite.fieldList()),
-                    {transactionno});
-        stored.reserve(qsizetype(lines.size()));
-        while (q.next()) {
-            QVariantList held;
-            held.reserve(q.fieldCount() - 1);
-            for (int c = 1; c < q.fieldCount(); ++c)
-                held << q.value(c);
-            stored.insert(q.value(0).toLongLong(), held);
-        }
-    }
+    const QHash<qint64, QVariantList> stored = rewrite.heldRows(QStringLiteral("TransactionNo"), transactionno);
     Transaction tx;
     std::vector<qint64> ids;
     ids.reserve(lines.size());
