@@ -37,6 +37,15 @@ constexpr int PhotoLine = 3;
 constexpr int HaltingLine = 4;
 constexpr int OtherLine = 5;
 
+// A bill row's cells as the store takes them.
+QStringList billRowCells(const VeskGrid& grid, const BillTable& table, int row)
+{
+    QStringList cells;
+    for (int c = 0; c < table.cols(); ++c)
+        cells << grid.textMatrix(row, c);
+    return cells;
+}
+
 VeskGrid* billGrid(const BillTable& table, const QString& name, QWidget* parent)
 {
     auto* grid = new VeskGrid(parent);
@@ -436,12 +445,8 @@ void FeeBillPage::Save_Bill(Recordset& policy)
 void FeeBillPage::saveGridRows(VeskGrid& grid, const BillTable& table)
 {
     QList<QStringList> rows;
-    for (int r = 1; r < grid.rows(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < table.cols(); ++c)
-            cells << grid.textMatrix(r, c);
-        rows << cells;
-    }
+    for (int r = 1; r < grid.rows(); ++r)
+        rows << billRowCells(grid, table, r);
     const QList<qint64> keys = FeeBillStore::saveRows(table, m_host.transactionno(), rows);
     for (int r = 1; r < grid.rows(); ++r)
         if (keys.at(r - 1) > 0)
@@ -450,10 +455,7 @@ void FeeBillPage::saveGridRows(VeskGrid& grid, const BillTable& table)
 
 void FeeBillPage::saveGridRow(VeskGrid& grid, const BillTable& table, int row)
 {
-    QStringList cells;
-    for (int c = 0; c < table.cols(); ++c)
-        cells << grid.textMatrix(row, c);
-    const qint64 key = FeeBillStore::saveRow(table, m_host.transactionno(), cells);
+    const qint64 key = FeeBillStore::saveRow(table, m_host.transactionno(), billRowCells(grid, table, row));
     if (key > 0)
         setRowKey(grid, row, table.keyCol(), key);
 }
