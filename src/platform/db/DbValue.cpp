@@ -27,16 +27,26 @@ QDate isoDateOf(const QString& text)
     return day.contains(u'-') ? QDate::fromString(day.toString(), QStringLiteral("yyyy-MM-dd")) : QDate();
 }
 
+// A stored "yyyy-MM-dd HH:mm:ss" read from its digits (either may be no such day or time);
+// nothing for a text of another shape.
+std::optional<StoredMoment> digitsMoment(const QString& text)
+{
+    const QStringView moment = QStringView(text).left(19);
+    if (moment.size() != 19 || moment[10] != u' ')
+        return std::nullopt;
+    const std::optional<QDate> day = DateDigits::isoDate(moment.left(10));
+    const std::optional<QTime> time = DateDigits::hoursMinutesSeconds(moment.mid(11));
+    if (!day || !time)
+        return std::nullopt;
+    return StoredMoment{*day, *time};
+}
+
 // The time of a stored "yyyy-MM-dd HH:mm:ss"; an invalid time when it has none.
 QTime timeOf(const QString& text, const QDate& date)
 {
+    if (const std::optional<StoredMoment> digits = digitsMoment(text))
+        return digits->date.isValid() && digits->date == date ? digits->time : QTime();
     const QStringView moment = QStringView(text).left(19);
-    if (moment.size() == 19 && moment[10] == u' ') {
-        const std::optional<QDate> day = DateDigits::isoDate(moment.left(10));
-        const std::optional<QTime> time = DateDigits::hoursMinutesSeconds(moment.mid(11));
-        if (day && time)
-            return day->isValid() && *day == date ? *time : QTime();
-    }
     if (text.size() <= 10)
         return {};
     const QDateTime read = QDateTime::fromString(moment.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -89,14 +99,10 @@ QDateTime dateTimeFromStored(const QVariant& value)
     const QString text = value.toString();
     if (text.size() > 10) {
         // The digits read at once; a time the local zone does not have is read as before.
-        const QStringView moment = QStringView(text).left(19);
-        const std::optional<QDate> day = moment.size() == 19 && moment[10] == u' '
-                                             ? DateDigits::isoDate(moment.left(10))
-                                             : std::nullopt;
-        const std::optional<QTime> time = day ? DateDigits::hoursMinutesSeconds(moment.mid(11)) : std::nullopt;
-        if (day && time && day->isValid() && time->isValid()) {
-            const QDateTime dt(*day, *time);
-            if (dt.isValid() && dt.date() == *day && dt.time() == *time)
+        if (const std::optional<StoredMoment> digits = digitsMoment(text);
+            digits && digits->date.isValid() && digits->time.isValid()) {
+            const QDateTime dt(digits->date, digits->time);
+            if (dt.isValid() && dt.date() == digits->date && dt.time() == digits->time)
                 return dt;
         }
         QDateTime dt = QDateTime::fromString(text.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
