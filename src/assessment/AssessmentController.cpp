@@ -50,7 +50,6 @@ namespace {
 constexpr int FirstRowHeight = 400;
 constexpr int LoadedRowHeight = 600;
 constexpr int HeadingHeight = 300;
-constexpr int NewRowHeight = 500; // as GridAddRow appends it
 constexpr int LoadedHeadingHeight = 400;
 constexpr int DescripWidth = 4500;
 constexpr int DescripHeight = 1200;
@@ -247,7 +246,7 @@ void AssessmentController::Load_AssessmentGrid()
         // keeps its rows, its scroll bars and its layout.
         g.resetRows(count + 2, LoadedRowHeight);
         g.setRowHeight(0, LoadedHeadingHeight);
-        g.setRowHeight(count + 1, NewRowHeight);
+        g.setRowHeight(count + 1, AddedRowHeight);
         // The sheet's own bar while the load runs long, none when the sheet has none.
         std::optional<WorkProgress> progress;
         if (m_c.progress)

@@ -57,7 +57,7 @@ void GridAddRow(VeskGrid& grid)
     if (grid.row() != grid.rows() - 1)
         return;
     grid.setRows(grid.rows() + 1);
-    grid.setRowHeight(grid.rows() - 1, 500);
+    grid.setRowHeight(grid.rows() - 1, AddedRowHeight);
 }
 
 void SetGridRowHeight(VeskGrid& grid, int twips)

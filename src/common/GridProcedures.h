@@ -23,7 +23,10 @@ void BuldCList(VeskGrid& grid, Recordset& rs, const QString& fieldList, const QS
 // Moves the current column one to the right, unless it is the last.
 void GridNextCol(VeskGrid& grid);
 
-// On the last row: appends a row 500 twips high; the current row stays.
+// The height of a row GridAddRow appends, in twips.
+inline constexpr int AddedRowHeight = 500;
+
+// On the last row: appends a row AddedRowHeight high; the current row stays.
 void GridAddRow(VeskGrid& grid);
 
 // Gives every row of the grid the height; a failure on a row is shown under
