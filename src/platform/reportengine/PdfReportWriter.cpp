@@ -11,7 +11,6 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImageWriter>
-#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <cmath>
 
@@ -54,13 +53,6 @@ int jpegComponents(const QByteArray& jpeg, QSize* size)
         at += 2 + length;
     }
     return 0;
-}
-
-// A text the layout cannot wrap: it stays one line however narrow its rectangle.
-bool unbreakable(const QString& text)
-{
-    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
-    return lines.toNextBoundary() == text.size();
 }
 
 QByteArray fontKey(const QRawFont& font)
@@ -134,7 +126,7 @@ bool PdfReportWriter::shapeSimple(const QString& text, const ObjectFont& objectF
     Run& run = out->runs.front();
     double width = 0;
     if (!plain->glyphs->shape(text, &run.glyphs, &run.positions, &width)
-        || (width > box.width() - 1 && !unbreakable(text))) {
+        || (width > box.width() - 1 && breaksInside(text))) {
         out->runs.clear();
         return false;
     }

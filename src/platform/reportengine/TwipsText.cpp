@@ -132,8 +132,8 @@ PlainMeasure& plainMeasure(const ObjectFont& font)
     return *made.back();
 }
 
-// Where a line may break inside the text (not at its ends): a space, or where the rules
-// of line breaking allow it.
+} // namespace
+
 bool breaksInside(const QString& text)
 {
     if (text.contains(u' '))
@@ -144,8 +144,6 @@ bool breaksInside(const QString& text)
             return true;
     return false;
 }
-
-} // namespace
 
 QFont twipsFont(const ObjectFont& font)
 {

@@ -17,6 +17,10 @@ QFont twipsFont(const ObjectFont& font);
 // The height in twips that a plain text needs in the given width.
 int plainTextHeight(const QString& text, const ObjectFont& font, int width);
 
+// Whether a line may break inside the text (not at its ends): at a space, or where the
+// rules of line breaking allow it. A text without stays one line however narrow its box.
+bool breaksInside(const QString& text);
+
 // A memo field's RTF (or plain text) as a document laid out in twips at the given width.
 std::shared_ptr<QTextDocument> richDocument(const QString& rtfOrText, const ObjectFont& font, int width);
 
