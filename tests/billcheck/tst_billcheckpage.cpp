@@ -10,11 +10,11 @@
 #include "platform/core/VeskError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/grid/DatePicker.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBoxScript.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QSqlQuery>
 #include <QtTest>
 

@@ -10,10 +10,10 @@
 #include "motor/LetterStore.h"
 #include "motor/SpotDamagePage.h"
 #include "platform/core/ErrorNumbers.h"
+#include "platform/grid/DatePicker.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
