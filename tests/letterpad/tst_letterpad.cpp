@@ -1,3 +1,4 @@
+#include "DateTyping.h"
 #include "LayoutRuns.h"
 #include "PdfText.h"
 #include "TestProgramFolder.h"
@@ -6,6 +7,7 @@
 #include "letterpad/Leterpage.h"
 #include "letterpad/Letterpad.h"
 #include "platform/db/Connection.h"
+#include "platform/grid/DatePicker.h"
 #include "platform/reportengine/RenderedReport.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/MessageBoxScript.h"
@@ -148,6 +150,45 @@ private Q_SLOTS:
         QCOMPARE(reopened.LetterDescription()->toPlainText(),
                  QStringLiteral("We enclose our survey report.\n\nKindly acknowledge."));
         QVERIFY(!reopened.isNewLetter());
+    }
+
+    // The letter date typed as a person types it is the date stored, at the letter's own time
+    // of day, and shown when it is opened again; an impossible one is refused once and the
+    // letter keeps its date.
+    void typedLetterDate_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("with slashes") << "30/12/2026" << "2026-12-30 10:15:00" << 0;
+        QTest::newRow("without slashes") << "15122026" << "2026-12-15 10:15:00" << 0;
+        QTest::newRow("impossible") << "31/02/2026" << "2014-07-31 10:15:00" << 1;
+    }
+    void typedLetterDate()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, stored);
+        QFETCH(int, messages);
+        test::TestProgramFolder folder;
+        folder.connect();
+        DbCon().execute(QStringLiteral("INSERT INTO letter (Reportno, Tothe, NameofLet, CompId, LetDate)"
+                                       " VALUES ('x', 'To,', 'Shah', 1, '2014-07-31 10:15:00')"));
+        const qint32 srNo = DbCon().scalar(QStringLiteral("SELECT SrNo FROM letter")).toInt();
+        MessageBoxScript script;
+        {
+            Letterpad window;
+            window.open_id = srNo;
+            window.show();
+            QCOMPARE(window.LetDate()->date(), QDate(2014, 7, 31));
+            test::typeDate(*window.LetDate(), keys);
+            window.Save_data();
+        }
+        QCOMPARE(DbCon().scalar(QStringLiteral("SELECT LetDate FROM letter")).toString(), stored);
+        QCOMPARE(script.shown().size(), messages);
+        Letterpad reopened;
+        reopened.open_id = srNo;
+        reopened.show();
+        QCOMPARE(reopened.LetDate()->date(), QDate::fromString(stored.left(10), Qt::ISODate));
     }
 
     void numberNotFound()

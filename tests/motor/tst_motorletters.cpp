@@ -1,3 +1,4 @@
+#include "DateTyping.h"
 #include "SpotFixture.h"
 #include "VeskAsserts.h"
 #include "WindowGrab.h"
@@ -13,6 +14,7 @@
 #include "platform/grid/DatePicker.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/ui/MessageBoxScript.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -120,6 +122,32 @@ private Q_SLOTS:
         QCOMPARE(rows.count("SELECT COUNT(*) FROM LetterAtch"), 2);
         QVERIFY(LetterStore::load(first)->letterDesc.contains("changed"));
         QCOMPARE(page->FgLet()->rows(), 3);
+    }
+
+    // The letter date typed as a person types it is the date the letter keeps; an impossible
+    // one is refused once and the date shown before is kept.
+    void typedLetterDate_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("with slashes") << "30/12/2026" << "30/12/2026" << 0;
+        QTest::newRow("without slashes") << "15122026" << "15/12/2026" << 0;
+        QTest::newRow("impossible") << "31/02/2026" << QDate::currentDate().toString("dd/MM/yyyy") << 1;
+    }
+    void typedLetterDate()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        QFETCH(int, messages);
+        MessageBoxScript script;
+        rows.storeReport(1);
+        auto page = letterPage();
+        page->show();
+        test::typeDate(*page->LetDate(), keys);
+        page->Save_Letter();
+        QCOMPARE(page->FgLet()->textMatrix(1, 3), shown);
+        QCOMPARE(script.shown().size(), messages);
     }
 
     // The report's save stores a new letter only from the Attach Letter tab; from another

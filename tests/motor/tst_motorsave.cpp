@@ -1,3 +1,4 @@
+#include "DateTyping.h"
 #include "SpotFixture.h"
 #include "assessment/AddLessGrid.h"
 #include "assessment/AssessmentColumns.h"
@@ -20,7 +21,9 @@
 #include "particulars/ParticularsModel.h"
 #include "particulars/ParticularsRow.h"
 #include "platform/core/ErrorNumbers.h"
+#include "platform/grid/DatePicker.h"
 #include "platform/grid/VeskGrid.h"
+#include "platform/ui/MessageBoxScript.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/richtext/Rtf.h"
 
@@ -306,6 +309,32 @@ private Q_SLOTS:
         QCOMPARE(again->fg()->valueOf(QStringLiteral("Claimno")), claim);
         QCOMPARE(again->fg()->grid()->textMatrix(again->fg()->rowOf(QStringLiteral("Claimno")), ParticularsCol::Value),
                  claim);
+    }
+
+    // The report date typed as a person types it is the date stored and shown again; an
+    // impossible one is refused once and the date shown before is stored.
+    void typedReportDateIsStored_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("with slashes") << "30/12/2026" << QDate(2026, 12, 30) << 0;
+        QTest::newRow("without slashes") << "15122026" << QDate(2026, 12, 15) << 0;
+        QTest::newRow("impossible") << "31/02/2026" << QDate::currentDate() << 1;
+    }
+    void typedReportDateIsStored()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QDate, date);
+        QFETCH(int, messages);
+        MessageBoxScript script;
+        MotorReport* w = newReport();
+        test::typeDate(*w->headingLine()->ReportDate(), keys);
+        QCOMPARE(script.shown().size(), messages);
+        const qint32 tn = saved(w);
+        QCOMPARE(stored("PolicyMaster", "ReportDate", tn).toString(), date.toString(Qt::ISODate));
+        MotorReport* again = f.open(QStringLiteral("MOT"), tn);
+        QCOMPARE(again->headingLine()->ReportDate()->date(), date);
     }
 
     void storedDateIsIso()

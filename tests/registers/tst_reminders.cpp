@@ -1,3 +1,4 @@
+#include "DateTyping.h"
 #include "ReceiptDriver.h"
 #include "RegisterFixture.h"
 #include "platform/db/Connection.h"
@@ -85,6 +86,36 @@ private Q_SLOTS:
         test::typeInto(*window.Subject(), QStringLiteral("Call insurer"));
         QTest::mouseClick(window.CmdSave(), Qt::LeftButton);
         QCOMPARE(stored(), QStringList{"2 Call insurer 0"});
+    }
+
+    // The reminder date typed as a person types it is the date stored; an impossible one is
+    // refused once and the date shown before is stored.
+    void typedReminderDate_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QDate>("stored");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("with slashes") << "30/12/2026" << QDate(2026, 12, 30) << 0;
+        QTest::newRow("without slashes") << "15122026" << QDate(2026, 12, 15) << 0;
+        QTest::newRow("impossible") << "31/02/2026" << QDate::currentDate() << 1;
+    }
+    void typedReminderDate()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QDate, stored);
+        QFETCH(int, messages);
+        test::RegisterFolder folder;
+        MessageBoxScript script;
+        Reminder window;
+        window.show();
+        chooseReport(window, 2);
+        test::typeDate(*window.DTPicker1(), keys);
+        QCOMPARE(script.shown().size(), messages);
+        writeReminder(window, QStringLiteral("Dated"));
+        QSqlQuery q = DbCon().query(QStringLiteral("SELECT date(Reminderdate) FROM Reminder"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), stored.toString(Qt::ISODate));
+        QCOMPARE(script.shown().size(), messages);
     }
 
     void choosingAReportStartsItsOwnReminder()

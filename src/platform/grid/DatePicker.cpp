@@ -8,7 +8,6 @@
 #include <QRegularExpressionValidator>
 
 #include <optional>
-#include <utility>
 
 namespace vesk {
 
@@ -79,13 +78,6 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
-void DatePicker::focusInEvent(QFocusEvent* event)
-{
-    QLineEdit::focusInEvent(event);
-    // A click into the box selects its date, so that typing replaces it.
-    m_selectOnPress = event->reason() == Qt::MouseFocusReason;
-}
-
 void DatePicker::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
@@ -95,8 +87,11 @@ void DatePicker::focusOutEvent(QFocusEvent* event)
 
 void DatePicker::mousePressEvent(QMouseEvent* event)
 {
+    // A click into a box showing its date selects it, so that typing replaces it; once
+    // typing has begun, clicks place the caret.
+    const bool shown = !isModified();
     QLineEdit::mousePressEvent(event);
-    if (std::exchange(m_selectOnPress, false))
+    if (shown && event->button() == Qt::LeftButton)
         selectAll();
 }
 

@@ -44,7 +44,6 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
@@ -55,7 +54,6 @@ private:
 
     QDate m_date;
     bool m_allowsNone = false;
-    bool m_selectOnPress = false;
 };
 
 } // namespace vesk
