@@ -204,29 +204,21 @@ private Q_SLOTS:
         QVERIFY(!m_page->sheet().isBusy());
     }
 
-    // The bill-check date typed as a person types it is the date saved; an impossible one is
-    // refused once and the box keeps what it showed; an emptied box saves no date.
-    void typedDate_data()
-    {
-        QTest::addColumn<QString>("keys");
-        QTest::addColumn<QDate>("saved");
-        QTest::addColumn<int>("messages");
-        QTest::newRow("with slashes") << "30/12/2026" << QDate(2026, 12, 30) << 0;
-        QTest::newRow("without slashes") << "15122026" << QDate(2026, 12, 15) << 0;
-        QTest::newRow("impossible") << "31/02/2026" << QDate() << 1;
-    }
+    // The bill-check date typed as a person types it is the date saved (none before the
+    // first import); an emptied box saves no date.
+    void typedDate_data() { test::typedDateRows(QDate()); }
     void typedDate()
     {
         QFETCH(QString, keys);
-        QFETCH(QDate, saved);
+        QFETCH(QDate, date);
         QFETCH(int, messages);
         m_window->show();
         DatePicker& box = *m_page->FbcDate();
         QCOMPARE(box.text(), QString()); // a bill check not yet imported has no date
         test::typeDate(box, keys);
         m_page->Save_BillCheckTexts(m_host->m_page2);
-        QCOMPARE(m_host->m_page2.value(QStringLiteral("FbcDate")).toDate(), saved);
-        QCOMPARE(m_host->m_page2.value(QStringLiteral("FbcDate")).isNull(), !saved.isValid());
+        QCOMPARE(m_host->m_page2.value(QStringLiteral("FbcDate")).toDate(), date);
+        QCOMPARE(m_host->m_page2.value(QStringLiteral("FbcDate")).isNull(), !date.isValid());
         QCOMPARE(m_script->shown().size(), messages);
         QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(8, box.height() / 2));
         QTest::keyClick(&box, Qt::Key_Delete);

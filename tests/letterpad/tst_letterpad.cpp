@@ -153,21 +153,12 @@ private Q_SLOTS:
     }
 
     // The letter date typed as a person types it is the date stored, at the letter's own time
-    // of day, and shown when it is opened again; an impossible one is refused once and the
-    // letter keeps its date.
-    void typedLetterDate_data()
-    {
-        QTest::addColumn<QString>("keys");
-        QTest::addColumn<QString>("stored");
-        QTest::addColumn<int>("messages");
-        QTest::newRow("with slashes") << "30/12/2026" << "2026-12-30 10:15:00" << 0;
-        QTest::newRow("without slashes") << "15122026" << "2026-12-15 10:15:00" << 0;
-        QTest::newRow("impossible") << "31/02/2026" << "2014-07-31 10:15:00" << 1;
-    }
+    // of day, and shown when it is opened again.
+    void typedLetterDate_data() { test::typedDateRows(QDate(2014, 7, 31)); }
     void typedLetterDate()
     {
         QFETCH(QString, keys);
-        QFETCH(QString, stored);
+        QFETCH(QDate, date);
         QFETCH(int, messages);
         test::TestProgramFolder folder;
         folder.connect();
@@ -183,12 +174,13 @@ private Q_SLOTS:
             test::typeDate(*window.LetDate(), keys);
             window.Save_data();
         }
-        QCOMPARE(DbCon().scalar(QStringLiteral("SELECT LetDate FROM letter")).toString(), stored);
+        QCOMPARE(DbCon().scalar(QStringLiteral("SELECT LetDate FROM letter")).toString(),
+                 date.toString(Qt::ISODate) + QStringLiteral(" 10:15:00"));
         QCOMPARE(script.shown().size(), messages);
         Letterpad reopened;
         reopened.open_id = srNo;
         reopened.show();
-        QCOMPARE(reopened.LetDate()->date(), QDate::fromString(stored.left(10), Qt::ISODate));
+        QCOMPARE(reopened.LetDate()->date(), date);
     }
 
     void numberNotFound()

@@ -124,21 +124,12 @@ private Q_SLOTS:
         QCOMPARE(page->FgLet()->rows(), 3);
     }
 
-    // The letter date typed as a person types it is the date the letter keeps; an impossible
-    // one is refused once and the date shown before is kept.
-    void typedLetterDate_data()
-    {
-        QTest::addColumn<QString>("keys");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<int>("messages");
-        QTest::newRow("with slashes") << "30/12/2026" << "30/12/2026" << 0;
-        QTest::newRow("without slashes") << "15122026" << "15/12/2026" << 0;
-        QTest::newRow("impossible") << "31/02/2026" << QDate::currentDate().toString("dd/MM/yyyy") << 1;
-    }
+    // The letter date typed as a person types it is the date the letter keeps.
+    void typedLetterDate_data() { test::typedDateRows(QDate::currentDate()); }
     void typedLetterDate()
     {
         QFETCH(QString, keys);
-        QFETCH(QString, shown);
+        QFETCH(QDate, date);
         QFETCH(int, messages);
         MessageBoxScript script;
         rows.storeReport(1);
@@ -146,7 +137,7 @@ private Q_SLOTS:
         page->show();
         test::typeDate(*page->LetDate(), keys);
         page->Save_Letter();
-        QCOMPARE(page->FgLet()->textMatrix(1, 3), shown);
+        QCOMPARE(page->FgLet()->textMatrix(1, 3), date.toString("dd/MM/yyyy"));
         QCOMPARE(script.shown().size(), messages);
     }
 

@@ -311,17 +311,8 @@ private Q_SLOTS:
                  claim);
     }
 
-    // The report date typed as a person types it is the date stored and shown again; an
-    // impossible one is refused once and the date shown before is stored.
-    void typedReportDateIsStored_data()
-    {
-        QTest::addColumn<QString>("keys");
-        QTest::addColumn<QDate>("date");
-        QTest::addColumn<int>("messages");
-        QTest::newRow("with slashes") << "30/12/2026" << QDate(2026, 12, 30) << 0;
-        QTest::newRow("without slashes") << "15122026" << QDate(2026, 12, 15) << 0;
-        QTest::newRow("impossible") << "31/02/2026" << QDate::currentDate() << 1;
-    }
+    // The report date typed as a person types it is the date stored and shown again.
+    void typedReportDateIsStored_data() { test::typedDateRows(QDate::currentDate()); }
     void typedReportDateIsStored()
     {
         QFETCH(QString, keys);

@@ -88,21 +88,12 @@ private Q_SLOTS:
         QCOMPARE(stored(), QStringList{"2 Call insurer 0"});
     }
 
-    // The reminder date typed as a person types it is the date stored; an impossible one is
-    // refused once and the date shown before is stored.
-    void typedReminderDate_data()
-    {
-        QTest::addColumn<QString>("keys");
-        QTest::addColumn<QDate>("stored");
-        QTest::addColumn<int>("messages");
-        QTest::newRow("with slashes") << "30/12/2026" << QDate(2026, 12, 30) << 0;
-        QTest::newRow("without slashes") << "15122026" << QDate(2026, 12, 15) << 0;
-        QTest::newRow("impossible") << "31/02/2026" << QDate::currentDate() << 1;
-    }
+    // The reminder date typed as a person types it is the date stored.
+    void typedReminderDate_data() { test::typedDateRows(QDate::currentDate()); }
     void typedReminderDate()
     {
         QFETCH(QString, keys);
-        QFETCH(QDate, stored);
+        QFETCH(QDate, date);
         QFETCH(int, messages);
         test::RegisterFolder folder;
         MessageBoxScript script;
@@ -114,7 +105,7 @@ private Q_SLOTS:
         writeReminder(window, QStringLiteral("Dated"));
         QSqlQuery q = DbCon().query(QStringLiteral("SELECT date(Reminderdate) FROM Reminder"));
         QVERIFY(q.next());
-        QCOMPARE(q.value(0).toString(), stored.toString(Qt::ISODate));
+        QCOMPARE(q.value(0).toString(), date.toString(Qt::ISODate));
         QCOMPARE(script.shown().size(), messages);
     }
 

@@ -100,21 +100,12 @@ private Q_SLOTS:
         QCOMPARE(script.shown().size(), 0);
     }
 
-    // The submission date typed as a person types it is the date stored; an impossible one
-    // is refused once and the date shown before is stored.
-    void typedSubmissionDate_data()
-    {
-        QTest::addColumn<QString>("keys");
-        QTest::addColumn<QDate>("stored");
-        QTest::addColumn<int>("messages");
-        QTest::newRow("with slashes") << "30/12/2026" << QDate(2026, 12, 30) << 0;
-        QTest::newRow("without slashes") << "15122026" << QDate(2026, 12, 15) << 0;
-        QTest::newRow("impossible") << "31/02/2026" << QDate::currentDate() << 1;
-    }
+    // The submission date typed as a person types it is the date stored.
+    void typedSubmissionDate_data() { test::typedDateRows(QDate::currentDate()); }
     void typedSubmissionDate()
     {
         QFETCH(QString, keys);
-        QFETCH(QDate, stored);
+        QFETCH(QDate, date);
         QFETCH(int, messages);
         test::RegisterFolder folder;
         MessageBoxScript script;
@@ -124,7 +115,7 @@ private Q_SLOTS:
         test::typeDate(*window.DtSubmsion(), keys);
         QTest::mouseClick(window.CmdSave(), Qt::LeftButton);
         QCOMPARE(DbCon().scalar(QStringLiteral("SELECT date(SubmisionDate) FROM PolicyMaster WHERE Transactionno = 2")).toString(),
-                 stored.toString(Qt::ISODate));
+                 date.toString(Qt::ISODate));
         QCOMPARE(script.shown().size(), messages);
     }
 

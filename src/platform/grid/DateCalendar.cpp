@@ -7,17 +7,37 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOption>
 
 #include <algorithm>
 
 namespace vesk {
 
+namespace {
+
+// The arrow a drop-down list shows, drawn by the style once: every window has its date boxes.
+QIcon dropDownArrow(const QWidget& box)
+{
+    const int side = box.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &box);
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QStyleOption option;
+    option.initFrom(&box);
+    option.rect = QRect(0, 0, side, side);
+    box.style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &option, &painter, &box);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
 DateCalendar::DateCalendar(QLineEdit* box) : QObject(box), m_box(box)
 {
-    // Read from the style once: every window has its date boxes.
-    static const QIcon* const arrow = new QIcon(box->style()->standardIcon(QStyle::SP_ArrowDown));
+    static const QIcon* const arrow = new QIcon(dropDownArrow(*box));
     QAction* button = box->addAction(*arrow, QLineEdit::TrailingPosition);
     connect(button, &QAction::triggered, this, &DateCalendar::show);
     box->installEventFilter(this);
