@@ -105,6 +105,36 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), d.next);
     }
 
+    // Wherever a click lands in a box showing its date, typing replaces the date; once typing
+    // has begun, a click places the caret to mend what was typed.
+    void aClickAnywhereSelectsTheDate_data()
+    {
+        QTest::addColumn<int>("at");
+        QTest::newRow("on the day") << 0;
+        QTest::newRow("on the year") << 1;
+        QTest::newRow("after the date") << 2;
+    }
+    void aClickAnywhereSelectsTheDate()
+    {
+        QFETCH(int, at);
+        MessageBoxScript script;
+        DateDialog d(QDate(2026, 12, 24));
+        d.box->resize(300, d.box->height());
+        const int x[] = {6, d.box->fontMetrics().horizontalAdvance(QStringLiteral("24/12/20")), 250};
+        const QPoint point(x[at], d.box->height() / 2);
+        QTest::mouseClick(d.box, Qt::LeftButton, {}, point);
+        QCOMPARE(d.box->selectedText(), QStringLiteral("24/12/2026"));
+        QTest::keyClicks(d.box, QStringLiteral("15/12/2025"));
+        QTest::mouseClick(d.box, Qt::LeftButton, {}, point);
+        QVERIFY(!d.box->hasSelectedText());
+        QTest::keyClick(d.box, Qt::Key_End);
+        QTest::keyClick(d.box, Qt::Key_Backspace);
+        QTest::keyClicks(d.box, QStringLiteral("6"));
+        QTest::keyClick(d.box, Qt::Key_Tab);
+        QCOMPARE(d.box->date(), QDate(2026, 12, 15));
+        QVERIFY(script.shown().isEmpty());
+    }
+
     // Enter takes a good date and goes on to the window's default button; a refused one
     // stays in the box to be typed again.
     void enterReachesTheDefaultButtonOnlyWithADate_data()
