@@ -5,6 +5,7 @@
 #include "platform/core/ErrorNumbers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "transfer/PhotoTransfer.h"
 #include "transfer/TransferSql.h"
 
 #include <limits>
@@ -24,14 +25,6 @@ struct Target
     QVariant receipt;    // the local report's, on update
     QVariant closed;     // the local report's, on update
 };
-
-const TransferColumnLink* linkOf(const TransferTable& t, const QString& column)
-{
-    for (const TransferColumnLink& l : t.links)
-        if (l.column.compare(column, Qt::CaseInsensitive) == 0)
-            return &l;
-    return nullptr;
-}
 
 QString mapped(const QString& map, const QString& fileValue)
 {
@@ -90,7 +83,7 @@ Copy copyOf(Connection& db, const TransferKind& kind, const TransferTable& t, co
             put(QStringLiteral("?"), {choice.model});
             continue;
         }
-        const TransferColumnLink* link = linkOf(t, name);
+        const TransferColumnLink* link = t.link(name);
         if (!link) {
             put(x);
             continue;
@@ -116,6 +109,9 @@ Copy copyOf(Connection& db, const TransferKind& kind, const TransferTable& t, co
             break;
         case TransferLink::PhotoPathname:
             put(QStringLiteral("CASE WHEN %1 IS NULL THEN NULL ELSE ? END").arg(x), {folderName});
+            break;
+        case TransferLink::PhotoFile:
+            put(PhotoTransfer::placedName(QStringLiteral("x.") + quoted(QStringLiteral("Pathname")), x));
             break;
         case TransferLink::Dropped:
         case TransferLink::Company:
@@ -224,14 +220,21 @@ ImportResult copyReport(Connection& db, const TransferKind& kind, const ImportCh
     result.transactionno = target.transactionno;
     prepareKeyMap(db);
     mergeHeadings(db, kind);
+    const int tables = int(kind.tables.size());
+    const int total = tables + PhotoTransfer::countIn(db);
+    int done = 0;
+    const auto stepped = [&] {
+        if (progress)
+            progress(++done, total);
+    };
+    const PhotoTransfer::Outcome photos = PhotoTransfer::place(db, PhotoFolderName(kind.photoPrefix, target.transactionno), stepped);
+    result.photos = photos.carried;
+    result.photosLeftOut = photos.leftOut;
     const TransferSql::FileColumns fileColumns = TransferSql::fileColumns(db);
-    const int total = int(kind.tables.size());
-    for (int i = 0; i < total; ++i) {
-        const TransferTable& t = kind.tables.at(i);
+    for (const TransferTable& t : kind.tables) {
         if (t.imported)
             copyTable(db, kind, t, fileColumns.of(t.name), choice, target);
-        if (progress)
-            progress(i + 1, total);
+        stepped();
     }
     db.execute(QStringLiteral("DELETE FROM %1").arg(KeyMap));
     tx.commit();

@@ -12,6 +12,26 @@ const TransferTable* TransferKind::table(const QString& wanted) const
     return nullptr;
 }
 
+const TransferColumnLink* TransferTable::link(const QString& column) const
+{
+    for (const TransferColumnLink& l : links)
+        if (l.column.compare(column, Qt::CaseInsensitive) == 0)
+            return &l;
+    return nullptr;
+}
+
+bool TransferTable::takesFileValue(const QString& column, bool rowidAlias) const
+{
+    if (rowidAlias || column.compare(reportColumn, Qt::CaseInsensitive) == 0 || column.compare(rowKey, Qt::CaseInsensitive) == 0)
+        return false;
+    const QString folded = column.toLower();
+    if (folded == QLatin1String("companycode") || folded == QLatin1String("branchautocode") || folded == QLatin1String("makeno")
+        || folded == QLatin1String("modlno"))
+        return false;
+    const TransferColumnLink* l = link(column);
+    return !l || (l->link != TransferLink::Receipt && l->link != TransferLink::Dropped);
+}
+
 namespace TransferKinds {
 
 namespace {
@@ -117,7 +137,8 @@ TransferTable letterhead()
 TransferTable photoRows()
 {
     return reportRows(QStringLiteral("phototransaction"), QStringLiteral("Idno"),
-                      {{QStringLiteral("Pathname"), TransferLink::PhotoPathname}});
+                      {{QStringLiteral("Pathname"), TransferLink::PhotoPathname},
+                       {QStringLiteral("Filename1"), TransferLink::PhotoFile}});
 }
 
 TransferTable photoPaths()

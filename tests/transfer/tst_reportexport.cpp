@@ -4,6 +4,7 @@
 #include "platform/db/Schema.h"
 #include "platform/ui/CommonDialog.h"
 #include "transfer/ExportCommand.h"
+#include "transfer/PhotoTransfer.h"
 #include "transfer/ReportExport.h"
 #include "transfer/TransferFile.h"
 #include "transfer/TransferKinds.h"
@@ -131,6 +132,7 @@ private Q_SLOTS:
         QStringList expectedTables;
         for (const TransferTable& t : kind.tables)
             expectedTables << t.name;
+        expectedTables << PhotoTransfer::TableName;
         expectedTables.sort(Qt::CaseInsensitive);
         QSqlQuery names = file.query("SELECT name FROM sqlite_master ORDER BY name COLLATE NOCASE");
         QStringList tables;

@@ -1,10 +1,21 @@
+#include "FinalReportFixture.h"
+#include "LayoutRuns.h"
 #include "TransferFiles.h"
 #include "VeskAsserts.h"
 #include "platform/core/ErrorNumbers.h"
 #include "platform/db/Transaction.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBoxScript.h"
+#include "common/AppState.h"
+#include "photos/PhotoImage.h"
+#include "photos/PhotoPaths.h"
+#include "platform/core/ProgramFolder.h"
+#include "printing/LayoutCatalog.h"
+#include "printing/ReportLocation.h"
+#include "platform/reportengine/Report.h"
+#include "transfer/PhotoTransfer.h"
 #include "transfer/ImportReport.h"
+#include "transfer/ImportWorkingCopy.h"
 #include "transfer/ReportImport.h"
 #include "transfer/TransferCheck.h"
 #include "transfer/TransferKinds.h"
@@ -85,6 +96,20 @@ ImportResult importInto(Connection& db, const QString& file, const ImportChoice&
 }
 
 const ImportChoice localMasters{5, 5, 5, 5};
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
 
 // A click on an option button's circle.
 void choose(QRadioButton* option)
@@ -358,10 +383,86 @@ private Q_SLOTS:
         QVERIFY(refused > 30);
     }
 
+    // A final report with photographs, exported from one program folder and imported into
+    // another: the pictures are in the new report's photo folder, show and print there.
+    void photographsTravelWithTheReport()
+    {
+        const QString file = m_out.filePath("photos.mdb");
+        QList<QByteArray> pictures;
+        {
+            test::TestProgramFolder office;
+            office.connect();
+            TransferFile::createTemplate(TransferFile::templatePath());
+            test::FinalReportFixture::add(3);
+            DbCon().execute("INSERT INTO phototransaction (Transactionno, Pathname, Filename1) VALUES (301, 'FINAL_301', 'Gone.jpg')");
+            for (const char* name : {"DSC_0001.jpg", "DSC_0002.jpg", "DSC_0003.jpg"})
+                pictures << bytesOf(programPath(QStringLiteral("Photo/FINAL_301/") + QLatin1String(name)));
+            const ReportExport::ExportResult exported = ReportExport::write(DbCon(), TransferKinds::motorFinal(), 301, file);
+            QCOMPARE(exported.photos, 3);
+            QCOMPARE(exported.photosLeftOut, QStringList{"Gone.jpg"});
+        }
+        test::TestProgramFolder here;
+        here.connect();
+        test::FinalReportFixture::add(0); // the same masters and heading, and a report 301 of its own
+        // A file of this installation in the new report's folder stays as it is.
+        writeFile(here.file("Photo/FINAL_302/DSC_0002.jpg"), "this installation's");
+        QSqlQuery q = DbCon().query("SELECT p.Companycode, p.Branchautocode, m.Makeno, m.Modlno FROM PolicyMaster p "
+                                    "JOIN SpotFinalRegister s ON s.Transactionno = p.Transactionno JOIN Model m "
+                                    "ON m.Modlno = s.Modlno WHERE p.Transactionno = 301");
+        QVERIFY(q.next());
+        const ImportChoice choice{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
+        q.finish();
+        const ImportResult imported = importInto(DbCon(), file, choice);
+        QCOMPARE(imported.transactionno, 302);
+        QCOMPARE(imported.photos, 3);
+        QCOMPARE(imported.photosLeftOut, QStringList{"Gone.jpg"});
+
+        QCOMPARE(rowsOf(DbCon(), "SELECT Pathname, Filename1 FROM phototransaction WHERE Transactionno = 302"),
+                 QStringList({"FINAL_302|Copy Of DSC_0002.jpg", "FINAL_302|DSC_0001.jpg", "FINAL_302|DSC_0003.jpg",
+                              "FINAL_302|Gone.jpg"}));
+        const QStringList placed{"DSC_0001.jpg", "Copy Of DSC_0002.jpg", "DSC_0003.jpg"};
+        for (int i = 0; i < placed.size(); ++i) {
+            const QString path = findPhotoFile("FINAL_302", placed.at(i));
+            QCOMPARE(path, here.file("Photo/FINAL_302/" + placed.at(i)));
+            QCOMPARE(bytesOf(path), pictures.at(i));
+            QVERIFY(!readThumbnail(path, QSize(96, 72)).isNull());
+        }
+        QCOMPARE(bytesOf(here.file("Photo/FINAL_302/DSC_0002.jpg")), QByteArray("this installation's"));
+
+        std::unique_ptr<report::Report> layout = LayoutCatalog::makeFresh("MotorFinalReportGujrat1");
+        SetReportLocation(*layout);
+        layout->setRecordSelectionFormula(" {PolicyMaster.Transactionno} =302");
+        PhotoAttachOn = true;
+        const QString printed = test::photoRows(test::runLayout(*layout), "Subreport1_Section10");
+        PhotoAttachOn = false;
+        QCOMPARE(printed, QString("DSC_0001.jpg:P Copy Of DSC_0002.jpg:P DSC_0003.jpg:P"));
+    }
+
+    // An import that fails takes the pictures it placed away again.
+    void aFailedImportPlacesNoPicture()
+    {
+        const QString file = m_out.filePath("failing.mdb");
+        {
+            test::TestProgramFolder office;
+            office.connect();
+            TransferFile::createTemplate(TransferFile::templatePath());
+            test::FinalReportFixture::add(2);
+            ReportExport::write(DbCon(), TransferKinds::motorFinal(), 301, file);
+        }
+        test::TestProgramFolder here;
+        here.connect();
+        test::FinalReportFixture::add(0);
+        DbCon().execute("CREATE TRIGGER refuse BEFORE INSERT ON PolicyMaster BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        QVERIFY_THROWS_EXCEPTION(VeskError, importInto(DbCon(), file, localMasters));
+        QCOMPARE(QDir(here.file("Photo/FINAL_302")).entryList(QDir::Files), QStringList());
+    }
+
     void theWindowAddsTheReportWhenTheUserSavesIt()
     {
         const QString file = m_out.filePath("window.mdb");
         transferfiles::Exported from = transferfiles::exportReport(TransferKinds::motorFinal(), 1, file);
+        // A file in WAL mode: its working copy gets -wal and -shm files when it is read.
+        test::execOnFile(file, {"PRAGMA journal_mode = WAL"});
         // The importing installation: the same names, other numbers.
         test::TestProgramFolder here;
         here.connect();
@@ -389,9 +490,12 @@ private Q_SLOTS:
         choose(window->addOption());
         QVERIFY(!window->ElstUpdate()->isVisible());
         QTest::mouseClick(window->ok(), Qt::LeftButton);
-        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(script.shown().size(), 3);
         QCOMPARE(script.shown().at(0).text, QString(" Do you want to add this report in your databse ? "));
         QCOMPARE(script.shown().at(1).text, QString("Your imported Record get added into your database"));
+        // The file's photo rows name no file the exporting installation had.
+        QVERIFY2(script.shown().at(2).text.startsWith("The report came without the pictures of 3 photographs"),
+                 qPrintable(script.shown().at(2).text));
         QCOMPARE(window->TargetTransactionno(), 41);
         QCOMPARE(DbCon().scalar("SELECT Companycode FROM PolicyMaster WHERE Transactionno = 41").toInt(), 5);
 
@@ -408,12 +512,39 @@ private Q_SLOTS:
         QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {}, tick.center());
         QVERIFY(grid->isChecked(row, 1));
         QTest::mouseClick(window->ok(), Qt::LeftButton);
-        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown().size(), 2);
         QCOMPARE(script.shown().at(0).text, QString(" Do you want to update this report ? "));
+        QVERIFY(script.shown().at(1).text.startsWith("The report came without the pictures"));
         QCOMPARE(DbCon().scalar("SELECT count(*) FROM PolicyMaster").toInt(), 2);
         const QString copy = window->workingCopy();
         window->close();
         QTRY_VERIFY(!QFile::exists(copy));
+        // Nothing of the working copy stays: no journal, -wal, -shm or lock.
+        QCOMPARE(QDir(here.file("Data")).entryList({"Import-*"}), QStringList());
+    }
+
+    // Working copies a killed program left are removed at the next start; a running window's stays.
+    void leftWorkingCopiesGoAtTheNextStart()
+    {
+        const QString file = m_out.filePath("left.mdb");
+        transferfiles::Exported from = transferfiles::exportReport(TransferKinds::motorFinal(), 1, file);
+        test::TestProgramFolder here;
+        here.connect();
+        const pid_t child = fork();
+        if (child == 0) {
+            ImportWorkingCopy copy(file);
+            ::raise(SIGKILL);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status));
+        const QDir data(here.file("Data"));
+        QCOMPARE(data.entryList({"Import-*.mdb"}).size(), 1);
+        writeFile(data.filePath(data.entryList({"Import-*.mdb"}).at(0) + "-wal"), "left");
+        ImportWorkingCopy running(file);
+        ImportWorkingCopy::removeLeftovers();
+        const QString runningName = QFileInfo(running.path()).fileName();
+        QCOMPARE(data.entryList({"Import-*"}), QStringList({runningName, runningName + ".lock"}));
     }
 
     void theWindowRefusesAnInsurerNotChosen()
