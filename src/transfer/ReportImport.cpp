@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "transfer/PhotoTransfer.h"
+#include "transfer/TransferKinds.h"
 #include "transfer/TransferSql.h"
 
 #include <limits>
@@ -24,6 +25,7 @@ struct Target
     bool update = false;
     QVariant receipt;    // the local report's, on update
     QVariant closed;     // the local report's, on update
+    QString kindCode;    // the file's, as the program writes it
 };
 
 QString mapped(const QString& map, const QString& fileValue)
@@ -94,6 +96,9 @@ Copy copyOf(Connection& db, const TransferKind& kind, const TransferTable& t, co
             break;
         case TransferLink::Assessment:
             put(mapped(QStringLiteral("Assessment"), x));
+            break;
+        case TransferLink::KindCode:
+            put(QStringLiteral("?"), {target.kindCode});
             break;
         case TransferLink::Receipt:
             put(QStringLiteral("?"), QVariantList{target.update ? target.receipt : QVariant(0)});
@@ -194,6 +199,7 @@ ImportResult copyReport(Connection& db, const TransferKind& kind, const ImportCh
                         const Progress& progress)
 {
     ImportResult result;
+    target.kindCode = TransferKinds::programCode(db.scalar(QStringLiteral("SELECT Shiftto FROM xfer.PolicyMaster")).toString());
     Transaction tx(db);
     if (!target.update) {
         const qint64 next = db.scalar(QStringLiteral("SELECT coalesce(max(Transactionno), 0) + 1 FROM PolicyMaster")).toLongLong();

@@ -22,6 +22,7 @@ enum class TransferLink {
     Model,      // the chosen local model (0 for a kind without a vehicle)
     Heading,    // a HeadingMaster row, mapped to a local heading by text and kind
     Assessment, // an Assessment row of the same report, mapped to its new key
+    KindCode,   // the report's kind code, as the program writes it
     Receipt,    // the receipt that settled the bill: none for an added report, the local one kept on update
     KeptOnUpdate, // the file's value for an added report, the local report's own on update
     PhotoFolder,  // the report's stored photo folder ("\FINAL_12"): the target report's own

@@ -29,7 +29,7 @@ bool TransferTable::takesFileValue(const QString& column, bool rowidAlias) const
         || folded == QLatin1String("modlno"))
         return false;
     const TransferColumnLink* l = link(column);
-    return !l || (l->link != TransferLink::Receipt && l->link != TransferLink::Dropped);
+    return !l || (l->link != TransferLink::Receipt && l->link != TransferLink::Dropped && l->link != TransferLink::KindCode);
 }
 
 namespace TransferKinds {
@@ -74,7 +74,8 @@ TransferTable selected(const QString& name, const QString& where)
 
 TransferTable policyMaster()
 {
-    return reportRow(QStringLiteral("PolicyMaster"), {{QStringLiteral("Reciptno"), TransferLink::Receipt},
+    return reportRow(QStringLiteral("PolicyMaster"), {{QStringLiteral("Shiftto"), TransferLink::KindCode},
+                                                      {QStringLiteral("Reciptno"), TransferLink::Receipt},
                                                       {QStringLiteral("CloseReport"), TransferLink::KeptOnUpdate},
                                                       {QStringLiteral("Photofolder"), TransferLink::PhotoFolder}});
 }
@@ -323,9 +324,14 @@ TransferKind miscellaneous(const QString& kindCode)
     return k;
 }
 
+QString programCode(const QString& code)
+{
+    return code.trimmed().toUpper();
+}
+
 TransferKind forShiftto(const QString& code)
 {
-    const QString c = code.trimmed().toUpper();
+    const QString c = programCode(code);
     if (c == QLatin1String("MOT") || c == QLatin1String("FIN"))
         return motorFinal();
     if (c == QLatin1String("SPO"))

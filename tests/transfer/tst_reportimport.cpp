@@ -252,6 +252,32 @@ private Q_SLOTS:
         QTest::newRow("a view") << QStringList{"CREATE VIEW v AS SELECT 1"} << "holds the view v";
         QTest::newRow("too many rows") << QStringList{"INSERT INTO FinalSheet2 SELECT * FROM FinalSheet2"}
                                        << "FinalSheet2 holds 2 rows";
+        QTest::newRow("a table without row ids")
+            << QStringList{"DROP TABLE PhotoPath",
+                           "CREATE TABLE PhotoPath (PhotoPathId INTEGER PRIMARY KEY, Transactionno INTEGER, Pathname TEXT) WITHOUT ROWID"}
+            << "its table PhotoPath has no row ids";
+        QTest::newRow("no value where one is required") << QStringList{"UPDATE PolicyMaster SET IsDigitalPhoto = NULL"}
+                                                        << "PolicyMaster.IsDigitalPhoto holds no value";
+        QTest::newRow("rows alike in a unique key") << QStringList{"UPDATE AssTaxTran SET TaxType = 1"}
+                                                    << "AssTaxTran holds two rows alike in TaxType";
+        QTest::newRow("month 13") << QStringList{"UPDATE PolicyMaster SET ReportDate = '2024-13-45'"}
+                                  << "PolicyMaster.ReportDate holds a value that is not a date";
+        QTest::newRow("30 February") << QStringList{"UPDATE PolicyMaster SET PeriodFromdate = '2024-02-30'"}
+                                     << "PolicyMaster.PeriodFromdate holds a value that is not a date";
+        QTest::newRow("year 0") << QStringList{"UPDATE PolicyMaster SET ReportDate = '0000-00-00'"}
+                                << "PolicyMaster.ReportDate holds a value that is not a date";
+        // A picture's header of 20000 x 20000 pixels.
+        QTest::newRow("a picture over the limit")
+            << QStringList{"INSERT INTO TransferPhoto VALUES ('FINAL_7', 'Huge.png', "
+                           "x'89504e470d0a1a0a0000000d4948445200004e2000004e2008020000006c12d16e"
+                           "000000004944415435af061e0000000049454e44ae426082')"}
+            << "The photograph Huge.png is too large to open: 20000 x 20000 pixels";
+        QTest::newRow("no picture") << QStringList{"INSERT INTO TransferPhoto VALUES ('FINAL_7', 'Note.jpg', x'00112233')"}
+                                    << "its photograph Note.jpg is not a picture";
+        QTest::newRow("photo table without its pictures") << QStringList{"ALTER TABLE TransferPhoto DROP COLUMN Picture"}
+                                                          << "its table TransferPhoto lacks the column Picture";
+        QTest::newRow("a time that is none") << QStringList{"UPDATE PolicyMaster SET ReportDate = '2024-03-12 xx'"}
+                                             << "PolicyMaster.ReportDate holds a value that is not a date";
     }
     void aFileThatFailsTheCheckChangesNothing()
     {
@@ -264,6 +290,31 @@ private Q_SLOTS:
         const QString before = transferfiles::rowCounts(*m_local);
         QVERIFY_VESK_ERROR_SAYING(importInto(*m_local, file, localMasters), ErrNo::UnrecognizedFormat, said);
         QCOMPARE(transferfiles::rowCounts(*m_local), before);
+    }
+
+    // A kind code in another case or with blanks is stored as the program's own.
+    void aKindCodeIsStoredAsTheProgramsOwn_data()
+    {
+        QTest::addColumn<QString>("inFile");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("lower case") << "fin" << "FIN";
+        QTest::newRow("blanks") << " MOT " << "MOT";
+        QTest::newRow("mixed") << "Mot" << "MOT";
+    }
+    void aKindCodeIsStoredAsTheProgramsOwn()
+    {
+        QFETCH(QString, inFile);
+        QFETCH(QString, stored);
+        const QString file = m_out.filePath("code.mdb");
+        transferfiles::Exported from = transferfiles::exportReport(TransferKinds::motorFinal(), 1, file);
+        test::execOnFile(file, {QStringLiteral("UPDATE PolicyMaster SET Shiftto = '%1'").arg(inFile)});
+        openLocal();
+        CheckedTransferFile attached(*m_local, file);
+        QCOMPARE(attached.contents().shiftto, stored);
+        const ImportResult added = ReportImport::add(*m_local, attached.contents().kind, localMasters);
+        attached.detach();
+        QCOMPARE(rowsOf(*m_local, "SELECT Shiftto FROM PolicyMaster WHERE Transactionno = ?", {added.transactionno}),
+                 QStringList{stored});
     }
 
     void aTextIsMeasuredInLettersNotBytes()
@@ -350,9 +401,19 @@ private Q_SLOTS:
             "UPDATE PolicyMaster SET Shiftto = NULL",
             "ALTER TABLE phototransaction DROP COLUMN Pathname",
             "UPDATE phototransaction SET Pathname = '../../etc'",
+            "UPDATE phototransaction SET Filename1 = '../../../../etc/passwd'",
+            "UPDATE PolicyMaster SET IsDigitalPhoto = NULL",
+            "UPDATE AssTaxTran SET TaxType = 1",
+            "UPDATE PolicyMaster SET ReportDate = '2024-02-30'",
+            "UPDATE PolicyMaster SET Periodtodate = '0000-00-00'",
+            "UPDATE PolicyMaster SET Shiftto = ' fin '",
+            "CREATE TABLE Extra (a INTEGER PRIMARY KEY) WITHOUT ROWID",
+            "INSERT INTO TransferPhoto VALUES ('x', 'y.jpg', x'ffd8ffe000')",
+            "INSERT INTO TransferPhoto VALUES ('x', '../y.jpg', 'not a picture')",
         };
         int refused = 0;
-        for (int round = 0; round < 60; ++round) {
+        const int rounds = std::max(60, 3 * int(mutations.size()));
+        for (int round = 0; round < rounds; ++round) {
             const QString file = m_out.filePath(QStringLiteral("fuzz-%1.mdb").arg(round));
             QFile out(file);
             QVERIFY(out.open(QIODevice::WriteOnly));
