@@ -1,6 +1,7 @@
 #include "transfer/ReportExport.h"
 
 #include "platform/core/ErrorNumbers.h"
+#include "platform/core/Log.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/DbValue.h"
@@ -17,12 +18,15 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <optional>
 #include <cstdio>
 #include <cstring>
 
 namespace vesk::ReportExport {
 
 namespace {
+
+const QString NotExported = QStringLiteral(" The report was not exported; no transfer file was made.");
 
 QString folderOf(const QString& path)
 {
@@ -43,8 +47,9 @@ void copyTemplate(const QString& work)
     QFile to(work);
     if (!to.open(QIODevice::WriteOnly | QIODevice::NewOnly) || to.write(bytes) != bytes.size() || !to.flush())
         throw VeskError(ErrNo::PathFileAccessError,
-                        QStringLiteral("The transfer file could not be made in the folder '%1': %2")
-                            .arg(folderOf(work), to.errorString()));
+                        QStringLiteral("The transfer file could not be made in the folder '%1': %2.")
+                                .arg(folderOf(work), to.errorString())
+                            + NotExported);
     to.close();
     QFile::setPermissions(work, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
@@ -112,21 +117,26 @@ PhotoTransfer::Outcome writeTables(Connection& db, const TransferKind& kind, qin
     return PhotoTransfer::write(db, transactionno, stepped);
 }
 
-// What failed while the transfer file was written, in words: its disk or folder, not the database.
+// What failed while the transfer file was written, in words: its disk or folder, not the
+// database. The SQL goes to the log only.
 VeskError fileFailure(const VeskError& e, const QString& path)
 {
-    const QString notExported = QStringLiteral(" The report was not exported; no transfer file was made.");
-    if (const auto* db = dynamic_cast<const DatabaseError*>(&e)) {
-        if (db->cause() == DatabaseError::Cause::DiskFull)
-            return VeskError(e.number(), QStringLiteral("The disk of the folder '%1' is full: the transfer file could not be "
-                                                        "written there. Make room on that disk, or export to another one.")
-                                                 .arg(folderOf(path))
-                                             + notExported);
-        if (db->cause() == DatabaseError::Cause::ReadOnly)
-            return VeskError(e.number(), QStringLiteral("The transfer file could not be written in the folder '%1'.").arg(folderOf(path))
-                                             + notExported);
+    const auto* failed = dynamic_cast<const DatabaseError*>(&e);
+    if (!failed)
+        return VeskError(e.number(), e.description() + NotExported);
+    QString why;
+    if (failed->cause() == DatabaseError::Cause::DiskFull) {
+        why = QStringLiteral("the disk is full; make room on it, or export to another disk");
+    } else if (failed->cause() == DatabaseError::Cause::ReadOnly) {
+        why = QStringLiteral("the folder cannot be written to");
+    } else {
+        logError(lcDb(), e, QStringLiteral("Export"));
+        why = e.description().section(QStringLiteral(" [SQL:"), 0, 0);
+        if (why.startsWith(QLatin1String("disk I/O error")))
+            why = QStringLiteral("the disk is full or cannot be written to");
     }
-    return VeskError(e.number(), e.description() + notExported);
+    return VeskError(e.number(), QStringLiteral("The transfer file could not be written in the folder '%1': %2.").arg(folderOf(path), why)
+                                     + NotExported);
 }
 
 void refuseUnsaved(Connection& db, qint32 transactionno)
@@ -195,15 +205,21 @@ ExportResult write(Connection& db, const TransferKind& kind, qint32 transactionn
         throw fileFailure(e, path);
     }
 
-    replaceTarget(work.path, path);
-    work.path.clear();
-    // Marked only once the file is in place, so that no crash leaves the report marked without it.
+    // The mark is made ready, the file put in place, and only then the mark committed: no crash
+    // leaves the report marked without its file, and the time between the two is one commit.
+    std::optional<Transaction> mark;
     try {
-        Transaction mark(db);
+        mark.emplace(db);
         db.execute(QStringLiteral("UPDATE PolicyMaster SET ExportId = Transactionno WHERE Transactionno = ? AND IsExported = 0"),
                    {transactionno});
         db.execute(QStringLiteral("UPDATE PolicyMaster SET IsExported = 1 WHERE Transactionno = ?"), {transactionno});
-        mark.commit();
+    } catch (const VeskError& e) {
+        throw VeskError(e.number(), e.description() + NotExported);
+    }
+    replaceTarget(work.path, path);
+    work.path.clear();
+    try {
+        mark->commit();
     } catch (const VeskError& e) {
         throw VeskError(e.number(), QStringLiteral("The transfer file was written as '%1', but the report could not be marked "
                                                    "as exported: %2")
