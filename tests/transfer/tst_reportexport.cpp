@@ -234,12 +234,17 @@ private Q_SLOTS:
     void theWindowExportsItsReport()
     {
         savedFinal(12);
+        // A photograph whose file is gone from this installation.
+        DbCon().execute("INSERT INTO phototransaction (Transactionno, Pathname, Filename1) VALUES (12, 'FINAL_12', 'Gone.jpg')");
         MotorReport* window = f.open("MOT", 12);
         const QString path = m_out.filePath("FINAL_Report_5_2024.mdb");
         CommonDialogScript dialogs;
         dialogs.answer(path);
         window->Export_data();
-        QVERIFY(f.m_script->shown().isEmpty());
+        QCOMPARE(f.m_script->shown().size(), 1);
+        QCOMPARE(f.m_script->shown().at(0).text,
+                 QString("The report was exported without the pictures of 1 photograph (Gone.jpg): their files are "
+                         "missing or cannot be read in this installation."));
         QCOMPARE(flags(12), (QVariantList{1, 12}));
         Connection file;
         file.open(path);
