@@ -1,4 +1,5 @@
 #include "FakeReport.h"
+#include "LoggedMessages.h"
 #include "MainMenuFixture.h"
 #include "ModalSteps.h"
 #include "ReportRows.h"
@@ -18,11 +19,11 @@
 #include "transfer/TransferFile.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,26 +43,6 @@ QStringList listedInsured(OpenRepor& w)
     out.sort();
     return out;
 }
-
-// Every message logged while this lives.
-class LoggedMessages
-{
-public:
-    LoggedMessages() { m_previous = qInstallMessageHandler(&LoggedMessages::record); }
-    ~LoggedMessages() { qInstallMessageHandler(m_previous); }
-    static QStringList& lines()
-    {
-        static QStringList all;
-        return all;
-    }
-
-private:
-    static void record(QtMsgType, const QMessageLogContext& context, const QString& text)
-    {
-        lines() << QString::fromLatin1(context.category ? context.category : "") + QLatin1Char(' ') + text;
-    }
-    QtMessageHandler m_previous = nullptr;
-};
 
 } // namespace
 
@@ -177,10 +158,9 @@ private Q_SLOTS:
         reportrows::addMotor(1);
         {
             // Nothing failed, so nothing of the app or the database is logged.
-            LoggedMessages logged;
-            LoggedMessages::lines().clear();
+            test::LoggedMessages logged;
             connectOther();
-            QCOMPARE(LoggedMessages::lines().filter(QRegularExpression("^vesk\\.(app|db)")), QStringList());
+            QCOMPARE(test::LoggedMessages::lines().filter(QRegularExpression("^vesk\\.(app|db)")), QStringList());
         }
         QVERIFY(IsOldDatabase);
         QCOMPARE(OldDatabasePath, m_otherDatabase);

@@ -1,3 +1,4 @@
+#include "LoggedMessages.h"
 #include "MotorFixture.h"
 #include "TransferRows.h"
 #include "platform/core/ProgramFolder.h"
@@ -71,27 +72,6 @@ public:
 
 private:
     rlimit m_old{};
-};
-
-// Every message logged while this lives.
-class LoggedMessages
-{
-public:
-    LoggedMessages()
-    {
-        lines().clear();
-        m_previous = qInstallMessageHandler(&LoggedMessages::record);
-    }
-    ~LoggedMessages() { qInstallMessageHandler(m_previous); }
-    static QStringList& lines()
-    {
-        static QStringList all;
-        return all;
-    }
-
-private:
-    static void record(QtMsgType, const QMessageLogContext&, const QString& text) { lines() << text; }
-    QtMessageHandler m_previous = nullptr;
 };
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -350,11 +330,11 @@ private Q_SLOTS:
         CommonDialogScript dialogs;
         dialogs.answer(path);
         {
-            LoggedMessages logged;
+            test::LoggedMessages logged;
             FileSizeLimit limit(cause == "disk" ? 64 * 1024 : RLIM_INFINITY);
             window->Export_data();
             // Only what happened is logged: no rollback of a transaction SQLite had ended itself.
-            QCOMPARE(LoggedMessages::lines().filter("cannot rollback"), QStringList());
+            QCOMPARE(test::LoggedMessages::lines().filter("cannot rollback"), QStringList());
         }
         QCOMPARE(f.m_script->shown().size(), 1);
         QCOMPARE(f.m_script->shown().at(0).title, ExportCommand::ErrorTitle);
