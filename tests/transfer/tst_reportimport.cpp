@@ -317,6 +317,19 @@ private Q_SLOTS:
                  QStringList{stored});
     }
 
+    // A file made before photographs travelled: the rows come, and the import says their pictures did not.
+    void aFileWithoutPicturesStillImports()
+    {
+        const QString file = m_out.filePath("earlier.mdb");
+        transferfiles::Exported from = transferfiles::exportReport(TransferKinds::motorFinal(), 1, file);
+        test::execOnFile(file, {QStringLiteral("DROP TABLE %1").arg(PhotoTransfer::TableName)});
+        openLocal();
+        const ImportResult added = importInto(*m_local, file, localMasters);
+        QCOMPARE(added.photos, 0);
+        QCOMPARE(added.photosLeftOut.size(), 3);
+        QCOMPARE(m_local->scalar("SELECT count(*) FROM phototransaction WHERE Transactionno = ?", {added.transactionno}).toInt(), 3);
+    }
+
     void aTextIsMeasuredInLettersNotBytes()
     {
         const QString file = m_out.filePath("letters.mdb");
