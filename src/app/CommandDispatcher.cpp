@@ -6,6 +6,7 @@
 #include "app/ReportKinds.h"
 #include "app/ReportWindows.h"
 #include "app/SaveProgress.h"
+#include "common/NumberBox.h"
 #include "common/AppState.h"
 #include "common/ErrorReport.h"
 #include "common/GuardedStep.h"
@@ -296,6 +297,9 @@ void CommandDispatcher::run(int id, CommandControl* control)
         step([&] { m_main.ShowSaveProgress(); });
         step([&] {
             try {
+                // A number still being typed into a box is checked before the save takes it.
+                if (QWidget* child = m_main.activeChild())
+                    NumberBox::commitAll(*child);
                 activeReport()->Save_data();
             } catch (const DatabaseError& e) {
                 if (!e.inWords())
