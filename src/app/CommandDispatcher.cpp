@@ -293,13 +293,13 @@ void CommandDispatcher::run(int id, CommandControl* control)
         break;
     }
     case Cmd::Save:
+        // A number still being typed into a box is checked before the save takes it.
+        if (QWidget* child = m_main.activeChild(); child && !NumberBox::commitAll(*child))
+            break;
         step([&] { m_main.saveProgress().timer()->start(); });
         step([&] { m_main.ShowSaveProgress(); });
         step([&] {
             try {
-                // A number still being typed into a box is checked before the save takes it.
-                if (QWidget* child = m_main.activeChild())
-                    NumberBox::commitAll(*child);
                 activeReport()->Save_data();
             } catch (const DatabaseError& e) {
                 if (!e.inWords())

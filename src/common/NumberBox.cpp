@@ -26,12 +26,19 @@ void NumberBox::attach(QLineEdit& box, const NumberCell& field)
     new NumberBox(box, field);
 }
 
-void NumberBox::commitAll(QWidget& root)
+bool NumberBox::commitAll(QWidget& root)
 {
     for (QLineEdit* box : root.findChildren<QLineEdit*>()) {
-        if (auto* check = box->findChild<NumberBox*>(QStringLiteral("NumberBox"), Qt::FindDirectChildrenOnly))
-            check->commit();
+        auto* check = box->findChild<NumberBox*>(QStringLiteral("NumberBox"), Qt::FindDirectChildrenOnly);
+        try {
+            if (check)
+                check->commit();
+        } catch (const VeskError& e) {
+            sayRefusal(*box, e.description());
+            return false;
+        }
     }
+    return true;
 }
 
 void NumberBox::commit()

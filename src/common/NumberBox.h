@@ -23,8 +23,9 @@ public:
     // Checks the box from now on; its current text counts as accepted.
     static void attach(QLineEdit& box, const NumberCell& field);
     // Ends an edit still open in a checked box under root (the one with the focus, when the
-    // user saves without leaving it): throws the refusal, the box back at its old text.
-    static void commitAll(QWidget& root);
+    // user saves without leaving it). False when the box refused its text: the refusal is
+    // said and the box is back at its old text.
+    static bool commitAll(QWidget& root);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

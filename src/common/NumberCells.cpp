@@ -6,7 +6,6 @@
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBox.h"
 
-#include <QPointer>
 #include <QTimer>
 
 namespace vesk {
@@ -31,11 +30,14 @@ std::optional<TypedNumber> typedNumberFor(const NumberCell& cell, const QString&
     return typedNumber(text, *column, cell.field);
 }
 
+void sayRefusal(QWidget& from, const QString& reason)
+{
+    messageBox(reason, QStringLiteral("VESK"), MsgIcon::Exclamation, MsgButtons::OkOnly, from.window());
+}
+
 void sayRefusalLater(QWidget& from, const QString& reason)
 {
-    QTimer::singleShot(0, &from, [from = QPointer<QWidget>(&from), reason] {
-        messageBox(reason, QStringLiteral("VESK"), MsgIcon::Exclamation, MsgButtons::OkOnly, from ? from->window() : nullptr);
-    });
+    QTimer::singleShot(0, &from, [from = &from, reason] { sayRefusal(*from, reason); });
 }
 
 void checkNumberCells(VeskGrid& grid, NumberCellOf cellOf, NumberCellRule rule)

@@ -37,8 +37,10 @@ void checkNumberCells(VeskGrid& grid, NumberCellOf cellOf, NumberCellRule rule =
 // table lacks the column. Throws the refusal naming the field.
 std::optional<TypedNumber> typedNumberFor(const NumberCell& cell, const QString& text);
 
-// Shows a refusal of a typed number once the event at hand is done: a message box while an
-// editor commits or loses the focus would take the focus from where the user is going.
+// Shows the refusal of a typed number over the window of the widget.
+void sayRefusal(QWidget& from, const QString& reason);
+// The same once the event at hand is done: a message box while an editor commits or loses
+// the focus would take the focus from where the user is going.
 void sayRefusalLater(QWidget& from, const QString& reason);
 
 } // namespace vesk
