@@ -391,6 +391,29 @@ private Q_SLOTS:
         QCOMPARE(d.fglossmaster()->count(), 5);
     }
 
+    // Mended: a percentage typed into a format line is one number or it is refused, and the
+    // cell keeps its value.
+    void designerPercentageChecked()
+    {
+        MessageBoxScript script;
+        Totalloss d;
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        d.pages()->setCurrentIndex(Totalloss::LinesPage);
+        VeskGrid& lines = *d.FgLossMasterDeta();
+        const QString before = lines.textMatrix(2, Totalloss::LinePercent);
+        lines.setCurrentCell(2, Totalloss::LinePercent);
+        lines.view()->setFocus();
+        QTest::keyClicks(lines.view(), QStringLiteral("1"));
+        QTRY_VERIFY(lines.isEditing());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("8%"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!lines.isEditing());
+        QCOMPARE(test::messagesSaid(script), QStringList{"\"Percentage\" cannot hold \"18%\": it is not a number."});
+        QCOMPARE(lines.textMatrix(2, Totalloss::LinePercent), before);
+    }
+
     // F3 in a line's caption edits it in a box of the designed size; each change reaches the
     // cell at once, and the box goes when it loses the focus.
     void designerLongCaption()
