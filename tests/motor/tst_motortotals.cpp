@@ -1,5 +1,6 @@
 #include "MotorFixture.h"
 #include "SheetEditing.h"
+#include "TypedNumbers.h"
 #include "WindowGrab.h"
 #include "assessment/AddLessGrid.h"
 #include "assessment/AssessmentColumns.h"
@@ -258,6 +259,39 @@ private Q_SLOTS:
         QCOMPARE(again->summaryPage()->fgsum()->textMatrix(2, 7), QStringLiteral("5850.36"));
         QCOMPARE(stored(QStringLiteral("SELECT PaintMaterialRate + PaintLabourRate FROM PaintCalc WHERE Transactionno = ?")), 0.0);
         QCOMPARE(stored(QStringLiteral("SELECT COUNT(*) FROM PaintCalc WHERE Transactionno = ?")), 1.0);
+    }
+
+    // Mended: a painting percentage typed is one number or it is refused, naming the line;
+    // the percentage and the stored split stay as they were.
+    void typedPaintPercentChecked()
+    {
+        insertFinalReport();
+        MotorReport* w = openReport();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(f.m_area.get()));
+        QTabBar* tabs = w->C1Tab1()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(MotorTabs::Assessment).center());
+        QTabBar* sub = w->assessment()->C1Tab2()->tabBar();
+        QTest::mouseClick(sub, Qt::LeftButton, {}, sub->tabRect(AssessmentPage::PaintingCalc).center());
+        VeskGrid* g = w->paintingPage()->Fgpaintcalc();
+        QTRY_VERIFY(g->view()->isVisible());
+        const auto typeRate = [g](const QString& text) {
+            QTest::mouseClick(g->view()->viewport(), Qt::LeftButton, {},
+                              g->view()->viewport()->mapFrom(g, g->cellRect(2, 3).center()));
+            QTest::keyClick(g->view(), text.at(0).toLatin1());
+            QTRY_VERIFY(g->isEditing());
+            QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTRY_VERIFY(!g->isEditing());
+        };
+        typeRate(QStringLiteral("60"));
+        f.m_script->clear();
+        typeRate(QStringLiteral("6O"));
+        QCOMPARE(test::messagesSaid(*f.m_script),
+                 QStringList{"\"PAINTING LABOUR\" cannot hold \"6O\": it is not a number."});
+        QCOMPARE(g->textMatrix(2, 3), QStringLiteral("60"));
+        QCOMPARE(w->paintingPage()->percentages().paintLabour, 60.0);
+        QCOMPARE(stored(QStringLiteral("SELECT PaintLabourRate FROM PaintCalc WHERE Transactionno = ?")), 60.0);
     }
 
     // An estimate edit on the sheet recomputes the totals and stores the estimate totals.
