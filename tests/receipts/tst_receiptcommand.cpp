@@ -17,6 +17,26 @@
 
 using namespace vesk;
 
+namespace {
+
+// A program folder and the main window on it, loaded; message boxes answered by a script.
+struct MainRun
+{
+    MainRun()
+    {
+        folder.installResources();
+        folder.connect();
+        main = std::make_unique<MainMenu>();
+        main->show();
+        main->finishLoad();
+    }
+    test::TestProgramFolder folder;
+    MessageBoxScript script;
+    std::unique_ptr<MainMenu> main;
+};
+
+} // namespace
+
 // The ribbon's Receipt Form command and the pane's button show the one receipt window,
 // modeless, and bring it forward when it is open.
 class TestReceiptCommand : public QObject
@@ -36,13 +56,9 @@ private Q_SLOTS:
 
     void oneReceiptWindow()
     {
-        test::TestProgramFolder folder;
-        folder.installResources();
-        MessageBoxScript script;
-        folder.connect();
-        MainMenu main;
-        main.show();
-        main.finishLoad();
+        MainRun run;
+        MainMenu& main = *run.main;
+        MessageBoxScript& script = run.script;
         QVERIFY(main.dispatcher().hasAction(Cmd::ReceiptForm));
         main.dispatcher().execute(Cmd::ReceiptForm);
         QCOMPARE(receiptWindows(main), 1);
@@ -66,13 +82,9 @@ private Q_SLOTS:
     // text that is not one number is refused, the box keeps its value, and nothing is saved.
     void saveChecksTheBoxBeingTyped()
     {
-        test::TestProgramFolder folder;
-        folder.installResources();
-        MessageBoxScript script;
-        folder.connect();
-        MainMenu main;
-        main.show();
-        main.finishLoad();
+        MainRun run;
+        MainMenu& main = *run.main;
+        MessageBoxScript& script = run.script;
         QApplication::setActiveWindow(&main);
         QVERIFY(QTest::qWaitForWindowActive(&main));
         main.dispatcher().execute(Cmd::ReceiptForm);
