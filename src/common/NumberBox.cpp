@@ -4,6 +4,7 @@
 #include "platform/db/TypedNumber.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -59,7 +60,9 @@ bool NumberBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != &m_box)
         return false;
-    bool ends = event->type() == QEvent::FocusOut;
+    // A menu or list popping up over the box does not end its edit.
+    bool ends = event->type() == QEvent::FocusOut &&
+                static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         ends = key == Qt::Key_Return || key == Qt::Key_Enter;

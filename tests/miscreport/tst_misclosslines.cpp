@@ -9,9 +9,11 @@
 #include "platform/core/NumberText.h"
 #include "platform/db/Recordset.h"
 
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace vesk;
 
@@ -245,6 +247,29 @@ private Q_SLOTS:
             QCOMPARE((QStringList{shown(page, "Netliablity"), shown(page, "Netkib2")}), before);
         w->Save_data();
         QCOMPARE(stored(storedSql).toDouble(), kept.toDouble());
+    }
+
+    // The box's own menu popping up in the middle of a number does not end the edit: the
+    // text typed on is checked as a whole when the box is left.
+    void boxMenuKeepsTheEditOpen()
+    {
+        Macelepolicy* w = f.open("MIS");
+        LossPage* page = showLoss(w);
+        QLineEdit& box = *page->box(QStringLiteral("LessSalvage"));
+        QTest::mouseClick(&box, Qt::LeftButton);
+        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&box, QStringLiteral("1,"));
+        f.m_script->clear();
+        QTimer::singleShot(50, [] {
+            if (QWidget* menu = QApplication::activePopupWidget())
+                menu->close();
+        });
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, box.rect().center());
+        QApplication::sendEvent(&box, &menuKey);
+        QTest::keyClicks(&box, QStringLiteral("500"));
+        QTest::keyClick(&box, Qt::Key_Tab);
+        QCOMPARE(test::messagesSaid(*f.m_script), QStringList());
+        QCOMPARE(box.text(), QStringLiteral("1500"));
     }
 
     void savedReportWithoutLinesOpensWithOneEmptyLine()
