@@ -6,6 +6,7 @@
 #include "app/ReportKinds.h"
 #include "app/ReportWindows.h"
 #include "app/SaveProgress.h"
+#include "common/NumberBox.h"
 #include "common/AppState.h"
 #include "common/ErrorReport.h"
 #include "common/GuardedStep.h"
@@ -289,6 +290,9 @@ void CommandDispatcher::run(int id, CommandControl* control)
         break;
     }
     case Cmd::Save:
+        // A number still being typed into a box is checked before the save takes it.
+        if (QWidget* child = m_main.activeChild(); child && !NumberBox::commitAll(*child))
+            break;
         step([&] { m_main.saveProgress().timer()->start(); });
         step([&] { m_main.ShowSaveProgress(); });
         step([&] {

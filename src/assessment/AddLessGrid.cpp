@@ -4,6 +4,7 @@
 #include "assessment/AddLessStore.h"
 #include "assessment/AssessmentHost.h"
 #include "common/GuardedStep.h"
+#include "common/NumberCells.h"
 #include "platform/core/NumberText.h"
 #include "platform/grid/VeskGrid.h"
 
@@ -29,6 +30,13 @@ AddLessGrid::AddLessGrid(AssessmentHost& host, QWidget* parent) : QWidget(parent
     m_grid->setColHidden(TagCol, true);
     m_grid->setStretchCol(CaptionCol); // the amounts stay in view in a narrow window
     m_grid->setColDataType(AmountCol, GridDataType::Number);
+    checkNumberCells(*m_grid, [](int row, int col) -> std::optional<NumberCell> {
+        if (col != AmountCol || row < 1 || row > AddLessRows::Count)
+            return std::nullopt;
+        const AddLessRows::Definition& d = AddLessRows::definition(row);
+        return NumberCell{d.inPolicy ? QStringLiteral("PolicyMaster") : QStringLiteral("FinalSheet2"), d.storedField,
+                          d.caption};
+    });
     m_grid->setTextMatrix(0, CaptionCol, QStringLiteral("Ass. summary Add and Less"));
     m_grid->setTextMatrix(0, AmountCol, QStringLiteral("INR"));
     m_grid->setTextMatrix(0, FieldCol, QStringLiteral("fIELDNAME"));

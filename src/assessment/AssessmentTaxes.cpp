@@ -22,7 +22,7 @@ const QString EditRefusedTitle = QStringLiteral("Vesk ");
 } // namespace
 
 AssessmentTaxes::AssessmentTaxes(AssessmentHost& host, AssessmentController& sheet, QWidget* parent)
-    : TaxGrid(QStringLiteral("Fgtax"), QStringLiteral("Addtax"), QStringLiteral("Fieldname2"), parent)
+    : TaxGrid(QStringLiteral("Fgtax"), QStringLiteral("Addtax"), QStringLiteral("Fieldname2"), QStringLiteral("AssTaxTran"), parent)
     , m_host(host)
     , m_sheet(sheet)
 {

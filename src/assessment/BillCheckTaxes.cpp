@@ -14,7 +14,7 @@
 namespace vesk {
 
 BillCheckTaxes::BillCheckTaxes(AssessmentHost& host, QWidget* parent)
-    : TaxGrid(QStringLiteral("Fbctax"), QStringLiteral("AddtaxFbc"), QStringLiteral("id"), parent), m_host(host)
+    : TaxGrid(QStringLiteral("Fbctax"), QStringLiteral("AddtaxFbc"), QStringLiteral("id"), QStringLiteral("FBCTaxTrn"), parent), m_host(host)
 {
     setObjectName(QStringLiteral("BillCheckTaxes"));
     connect(grid(), &VeskGrid::afterEdit, this, [this](int row, int, GridEditEnd how) {

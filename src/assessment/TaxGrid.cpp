@@ -1,6 +1,7 @@
 #include "assessment/TaxGrid.h"
 
 #include "common/KeyHandling.h"
+#include "common/NumberCells.h"
 #include "platform/core/NumberText.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/Recordset.h"
@@ -28,7 +29,8 @@ void writeTaxRow(VeskGrid& g, int row, const TaxRow& kind, bool withGroup, bool 
 
 } // namespace
 
-TaxGrid::TaxGrid(const QString& gridName, const QString& boxName, const QString& lastHeading, QWidget* parent)
+TaxGrid::TaxGrid(const QString& gridName, const QString& boxName, const QString& lastHeading, const QString& storedIn,
+                 QWidget* parent)
     : QWidget(parent), m_grid(new VeskGrid(this)), m_box(new QCheckBox(QStringLiteral("Apply tax"), this))
 {
     m_grid->setObjectName(gridName);
@@ -47,6 +49,11 @@ TaxGrid::TaxGrid(const QString& gridName, const QString& boxName, const QString&
     }
     g.setColDataType(Tax1Col, GridDataType::Number);
     g.setColDataType(Tax2Col, GridDataType::Number);
+    checkNumberCells(g, [&g, storedIn](int, int col) -> std::optional<NumberCell> {
+        if (col != Tax1Col && col != Tax2Col)
+            return std::nullopt;
+        return NumberCell{storedIn, col == Tax1Col ? QStringLiteral("tax1") : QStringLiteral("tax2"), g.textMatrix(0, col)};
+    });
     g.setColHidden(TypeCol, true);
     g.setColHidden(LastCol, true);
     g.setColEditMaxLength(HeadingCol, DescriptionLength);

@@ -24,7 +24,9 @@ public:
     enum Col { GroupCol = 0, HeadingCol, Tax1Col, Tax2Col, TypeCol, LastCol, ColCount };
     static constexpr int TaxRows = 5;
 
-    TaxGrid(const QString& gridName, const QString& boxName, const QString& lastHeading, QWidget* parent = nullptr);
+    // storedIn: the table the rows' rates are stored in.
+    TaxGrid(const QString& gridName, const QString& boxName, const QString& lastHeading, const QString& storedIn,
+            QWidget* parent = nullptr);
 
     VeskGrid* grid() const { return m_grid; }
     QCheckBox* box() const { return m_box; }

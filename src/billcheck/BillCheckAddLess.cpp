@@ -1,6 +1,7 @@
 #include "billcheck/BillCheckAddLess.h"
 
 #include "billcheck/BillCheckStore.h"
+#include "common/NumberCells.h"
 #include "platform/core/NumberText.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/VeskGrid.h"
@@ -57,6 +58,13 @@ BillCheckAddLess::BillCheckAddLess(QWidget* parent) : QWidget(parent), m_grid(ne
     m_grid->setColHidden(SignCol, true);
     m_grid->setStretchCol(CaptionCol); // the amounts stay in view in a narrow window
     m_grid->setColDataType(AmountCol, GridDataType::Number);
+    checkNumberCells(*m_grid, [](int row, int col) -> std::optional<NumberCell> {
+        if (col != AmountCol || row < 1 || row > ValueRows)
+            return std::nullopt;
+        const ValueRow& r = Rows[std::size_t(row - 1)];
+        return NumberCell{r.inPolicy ? QStringLiteral("PolicyMaster") : QStringLiteral("FinalSheet2"),
+                          QLatin1String(r.storedField), QString::fromLatin1(r.caption)};
+    });
     for (int row = 1; row <= ValueRows; ++row) {
         const ValueRow& r = Rows[std::size_t(row - 1)];
         m_grid->setTextMatrix(row, KindCol, QLatin1String(r.kind));

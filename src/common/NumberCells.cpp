@@ -6,7 +6,6 @@
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBox.h"
 
-#include <QPointer>
 #include <QTimer>
 
 namespace vesk {
@@ -23,6 +22,24 @@ const ColumnInfo* typedColumn(const QString& table, const QString& column)
 
 } // namespace
 
+std::optional<TypedNumber> typedNumberFor(const NumberCell& cell, const QString& text)
+{
+    const ColumnInfo* column = typedColumn(cell.table, cell.column);
+    if (!column)
+        return std::nullopt;
+    return typedNumber(text, *column, cell.field);
+}
+
+void sayRefusal(QWidget& from, const QString& reason)
+{
+    messageBox(reason, QStringLiteral("VESK"), MsgIcon::Exclamation, MsgButtons::OkOnly, from.window());
+}
+
+void sayRefusalLater(QWidget& from, const QString& reason)
+{
+    QTimer::singleShot(0, &from, [from = &from, reason] { sayRefusal(*from, reason); });
+}
+
 void checkNumberCells(VeskGrid& grid, NumberCellOf cellOf, NumberCellRule rule)
 {
     grid.setTextCheck([cellOf = std::move(cellOf), rule = std::move(rule)](int row, int col, const QString& text) {
@@ -30,23 +47,18 @@ void checkNumberCells(VeskGrid& grid, NumberCellOf cellOf, NumberCellRule rule)
         if (!cell)
             return GridCheckedText{false, text, {}};
         try {
-            const ColumnInfo* column = typedColumn(cell->table, cell->column);
-            if (!column)
+            const std::optional<TypedNumber> typed = typedNumberFor(*cell, text);
+            if (!typed)
                 return GridCheckedText{false, text, {}};
-            const TypedNumber typed = typedNumber(text, *column, cell->field);
             if (rule)
-                rule(row, col, typed.stored);
-            return GridCheckedText{false, typed.shown, {}};
+                rule(row, col, typed->stored);
+            return GridCheckedText{false, typed->shown, {}};
         } catch (const VeskError& e) {
             return GridCheckedText{true, {}, e.description()};
         }
     });
-    // Said after the editor has closed: a message box while it commits would take its focus.
-    QObject::connect(&grid, &VeskGrid::textRefused, &grid, [grid = QPointer<VeskGrid>(&grid)](int, int, const QString& reason) {
-        QTimer::singleShot(0, grid, [grid, reason] {
-            messageBox(reason, QStringLiteral("VESK"), MsgIcon::Exclamation, MsgButtons::OkOnly, grid ? grid->window() : nullptr);
-        });
-    });
+    QObject::connect(&grid, &VeskGrid::textRefused, &grid,
+                     [&grid](int, int, const QString& reason) { sayRefusalLater(grid, reason); });
 }
 
 } // namespace vesk

@@ -1,17 +1,21 @@
 #pragma once
 
+#include "platform/db/TypedNumber.h"
+
 #include <QString>
 #include <QVariant>
 
 #include <functional>
 #include <optional>
 
+class QWidget;
+
 namespace vesk {
 
 class VeskGrid;
 
-// A grid cell that stores a typed number: the table and column it is stored in, and the
-// field's name as messages give it.
+// A grid cell or box that stores a typed number: the table and column it is stored in, and
+// the field's name as messages give it.
 struct NumberCell
 {
     QString table;
@@ -28,5 +32,15 @@ using NumberCellRule = std::function<void(int row, int col, const QVariant& stor
 // lacks, are left to the grid. A number the column holds must meet the rule too, when
 // there is one.
 void checkNumberCells(VeskGrid& grid, NumberCellOf cellOf, NumberCellRule rule = {});
+
+// What a text typed for the field stores (typedNumber against its column); none when the
+// table lacks the column. Throws the refusal naming the field.
+std::optional<TypedNumber> typedNumberFor(const NumberCell& cell, const QString& text);
+
+// Shows the refusal of a typed number over the window of the widget.
+void sayRefusal(QWidget& from, const QString& reason);
+// The same once the event at hand is done: a message box while an editor commits or loses
+// the focus would take the focus from where the user is going.
+void sayRefusalLater(QWidget& from, const QString& reason);
 
 } // namespace vesk

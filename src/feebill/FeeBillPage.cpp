@@ -1,6 +1,7 @@
 #include "feebill/FeeBillPage.h"
 
 #include "common/GuardedStep.h"
+#include "common/NumberBox.h"
 #include "common/NumberCells.h"
 #include "common/RollbackUndo.h"
 #include "feebill/BillLineRules.h"
@@ -17,6 +18,7 @@
 
 #include <QCheckBox>
 #include <algorithm>
+#include <tuple>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -267,6 +269,13 @@ QWidget* FeeBillPage::buildBoxes()
     if (m_profile.payerFollowsTick())
         m_payer->setText(m_profile.payerTicked);
     v->addWidget(m_payer);
+    // The boxes typed into, each stored in a field of the report's PolicyMaster row.
+    const std::tuple<QLineEdit*, const char*, const char*> numbers[] = {
+        {m_estimate, "Estimate", "Estimate Amount"},      {m_assessed, "Assessed", "Assessed Amount"},
+        {m_photoNo, "PhotoNo", "No. of Photo"},           {m_photoRate, "PhotoRate", "Rate Per Photograph"},
+        {m_taxRate, "ST", "Service Tax Rate"},            {m_tax, "Servicetax", "Service Tax"}};
+    for (const auto& [edit, column, field] : numbers)
+        NumberBox::attach(*edit, {QStringLiteral("PolicyMaster"), QString::fromLatin1(column), QString::fromLatin1(field)});
     return side;
 }
 

@@ -1,5 +1,6 @@
 #include "lossbasis/LossSheet.h"
 
+#include "common/NumberCells.h"
 #include "platform/core/NumberText.h"
 #include "platform/grid/GridRedrawPause.h"
 #include "platform/grid/VeskGrid.h"
@@ -51,6 +52,15 @@ LossSheet::LossSheet(VeskGrid& grid) : m_grid(grid)
     m_grid.setColAlignment(Amount, Qt::AlignRight | Qt::AlignVCenter);
     m_grid.setColAlignment(GrandTotal, Qt::AlignRight | Qt::AlignVCenter);
     m_grid.setOutlineCol(0);
+    // A line's amount and percentage, named by the line's heading.
+    checkNumberCells(m_grid, [this](int row, int col) -> std::optional<NumberCell> {
+        if (col != Amount && col != Percent)
+            return std::nullopt;
+        const QString heading = m_grid.textMatrix(row, Heading).trimmed();
+        if (col == Amount)
+            return NumberCell{QStringLiteral("LossAssess"), QStringLiteral("rs"), heading};
+        return NumberCell{QStringLiteral("LossAssess"), QStringLiteral("Percentage"), heading + QStringLiteral(" %")};
+    });
 }
 
 void LossSheet::show(const std::vector<LossLine>& lines)

@@ -1,6 +1,7 @@
 #include "lossbasis/Totalloss.h"
 
 #include "common/GuardedStep.h"
+#include "common/NumberCells.h"
 #include "lossbasis/CellCaptionBox.h"
 #include "lossbasis/LossFormatStore.h"
 #include "platform/core/NumberText.h"
@@ -69,6 +70,11 @@ Totalloss::Totalloss(QWidget* parent) : QDialog(parent)
     m_lines->setColDataType(LineIsPer, GridDataType::Boolean);
     m_lines->setColHidden(LineIsPer, true);
     m_lines->setColHidden(LineId, true);
+    checkNumberCells(*m_lines, [](int, int col) -> std::optional<NumberCell> {
+        if (col != LinePercent)
+            return std::nullopt;
+        return NumberCell{QStringLiteral("LossAssessMaster"), QStringLiteral("percentage"), QStringLiteral("Percentage")};
+    });
     auto* header = new QFormLayout;
     header->addRow(QStringLiteral("Loss Group"), m_picker);
     header->addRow(QStringLiteral("Number"), m_lossId);

@@ -1,6 +1,7 @@
 #include "masters/Assessmentlabour.h"
 
 #include "common/GuardedStep.h"
+#include "common/NumberCells.h"
 #include "common/RowChecks.h"
 #include "masters/ListTypeAhead.h"
 #include "masters/MasterGrid.h"
@@ -117,6 +118,13 @@ QWidget* Assessmentlabour::buildScheduleTab()
         m_fg3->setColWidth(c, widths[c]);
     }
     m_fg3->setColHidden(RateidCol, true);
+    checkNumberCells(*m_fg3, [](int, int col) -> std::optional<NumberCell> {
+        if (col == EstimateCol)
+            return NumberCell{QStringLiteral("Assessmentschedule"), QStringLiteral("estimaters"), QStringLiteral("Estimate Rs.")};
+        if (col == AssessedCol)
+            return NumberCell{QStringLiteral("Assessmentschedule"), QStringLiteral("assessedrs"), QStringLiteral("Assessed Rs.")};
+        return std::nullopt;
+    });
     m_deleteRate = MasterWidgets::makeButton(page, QStringLiteral("Delete"), QStringLiteral("delete"));
 
     auto* choices = new QFormLayout;

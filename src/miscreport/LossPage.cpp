@@ -1,6 +1,7 @@
 #include "miscreport/LossPage.h"
 
 #include "common/GuardedStep.h"
+#include "common/NumberBox.h"
 #include "common/RollbackUndo.h"
 #include "miscreport/LossLineStore.h"
 #include "particulars/ParticularsMemoEditor.h"
@@ -69,6 +70,14 @@ LossPage::LossPage(const QString& kind, QWidget* parent) : QWidget(parent)
     for (int c : {int(Details2), int(Id), int(AddTax)})
         m_grid->setColHidden(c, true);
     m_grid->setStretchCol(Description);
+    // The lines' amounts, named by their columns' headings.
+    checkNumberCells(*m_grid, [this](int, int col) -> std::optional<NumberCell> {
+        const char* const fields[] = {"Claimed", "Assessed", "xdep"};
+        if (col < Claimed || col > Depreciable)
+            return std::nullopt;
+        return NumberCell{QStringLiteral("MMEEBAssessment"), QString::fromLatin1(fields[col - Claimed]),
+                          m_grid->textMatrix(0, col).trimmed()};
+    });
     m_editor = new ParticularsMemoEditor(m_grid);
     m_editor->setObjectName(QStringLiteral("RichTextBox3"));
     m_editor->hide();
@@ -128,23 +137,32 @@ QWidget* LossPage::buildAdjustment()
         const char* box;
         const char* initial;
         const char* result;
+        const char* table; // where the box's number is stored
+        const char* column;
     };
-    const Line repair[] = {{"Less Depreciation", "Dep", "0", "Deptot"},
-                           {"Less Salvage", "LessSalvage", "0.00", nullptr},
-                           {"Less Under Insurance", "UIPercentage", "0", "TotUndeinsu"},
-                           {"Less Excess", "LessExcess", "0.00", nullptr},
-                           {"Net Liability", nullptr, nullptr, "Netliablity"}};
-    const Line totalLoss[] = {{"Replacement Value for Damage Item", "TotallosValue", "", nullptr},
-                              {"Less Deprecation", "LessDep1", "0", "TotDep2"},
-                              {"Less Salvage", "LessSalvageTotalloss", "", nullptr},
-                              {"Less Under Insurance", "LessUIPercentage", "0", "TotUnderInsu"},
-                              {"Less Excess", "LEssExcessTotlos", "", nullptr},
-                              {"Net Liability", nullptr, nullptr, "Netkib2"}};
+    const Line repair[] = {{"Less Depreciation", "Dep", "0", "Deptot", "MachEleMast", "Dep"},
+                           {"Less Salvage", "LessSalvage", "0.00", nullptr, "PolicyMaster", "LessSalvage"},
+                           {"Less Under Insurance", "UIPercentage", "0", "TotUndeinsu", "MachEleMast", "UIPercentage"},
+                           {"Less Excess", "LessExcess", "0.00", nullptr, "PolicyMaster", "LessExcess"},
+                           {"Net Liability", nullptr, nullptr, "Netliablity", nullptr, nullptr}};
+    const Line totalLoss[] = {
+        {"Replacement Value for Damage Item", "TotallosValue", "", nullptr, "MachEleMast", "TotallosValue"},
+        {"Less Deprecation", "LessDep1", "0", "TotDep2", "MachEleMast", "LEssDep"},
+        {"Less Salvage", "LessSalvageTotalloss", "", nullptr, "MachEleMast", "LessSalvageTotalloss"},
+        {"Less Under Insurance", "LessUIPercentage", "0", "TotUnderInsu", "MachEleMast", "LessUIPercentage"},
+        {"Less Excess", "LEssExcessTotlos", "", nullptr, "MachEleMast", "LEssExcessTotlos"},
+        {"Net Liability", nullptr, nullptr, "Netkib2", nullptr, nullptr}};
+    // A box named in messages by its caption, on the total-loss side with the basis.
+    const auto addLineBox = [this](const Line& line, const QString& field) {
+        QLineEdit* e = addBox(QString::fromLatin1(line.box), QString::fromLatin1(line.initial));
+        NumberBox::attach(*e, {QString::fromLatin1(line.table), QString::fromLatin1(line.column), field});
+        return e;
+    };
     int row = 3;
     for (const Line& line : repair) {
         grid->addWidget(caption(line.caption), row, 0);
         if (line.box)
-            grid->addWidget(addBox(QString::fromLatin1(line.box), QString::fromLatin1(line.initial)), row, 1);
+            grid->addWidget(addLineBox(line, QString::fromLatin1(line.caption)), row, 1);
         if (line.result)
             grid->addWidget(addResult(QString::fromLatin1(line.result)), row, 2);
         ++row;
@@ -155,7 +173,8 @@ QWidget* LossPage::buildAdjustment()
     for (const Line& line : totalLoss) {
         grid->addWidget(caption(line.caption), row, 4);
         if (line.box)
-            grid->addWidget(addBox(QString::fromLatin1(line.box), QString::fromLatin1(line.initial)), row, 5);
+            grid->addWidget(addLineBox(line, QString::fromLatin1(line.caption) + QStringLiteral(" on Total Loss Basis")),
+                            row, 5);
         if (line.result)
             grid->addWidget(addResult(QString::fromLatin1(line.result)), row, 6);
         ++row;

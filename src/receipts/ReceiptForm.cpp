@@ -3,6 +3,8 @@
 #include "common/AppState.h"
 #include "common/FieldSize.h"
 #include "common/GuardedStep.h"
+#include "common/NumberBox.h"
+#include "common/NumberCells.h"
 #include "common/PrintState.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
@@ -28,6 +30,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace vesk {
 
@@ -148,6 +152,8 @@ void ReceiptForm::build()
         total->setAlignment(Qt::AlignRight);
     }
     guarded([&] { limitToField(*m_bank, QStringLiteral("Receipt"), QStringLiteral("Accountname")); });
+    NumberBox::attach(*m_received, {QStringLiteral("Receipt"), QStringLiteral("RecivedAmount"), QStringLiteral("Received Amount")});
+    NumberBox::attach(*m_tds, {QStringLiteral("Receipt"), QStringLiteral("TDS"), QStringLiteral("TDS")});
 
     m_cmdSave = button(page, "CmdSave", QStringLiteral("&Save"));
     m_cmdNew = button(page, "CmdNew", QStringLiteral("&New"));
@@ -172,6 +178,11 @@ void ReceiptForm::build()
     m_fg4->setColWidth(ReceiptAmountCol, 1800);
     m_fg4->setStretchCol(2);
     m_fg4->setMinimumWidth(m_fg4->wholeWidth()); // the description's heading whole
+    checkNumberCells(*m_fg4, [](int, int col) -> std::optional<NumberCell> {
+        if (col != ReceiptAmountCol)
+            return std::nullopt;
+        return NumberCell{QStringLiteral("SurveyfeeBill"), QStringLiteral("ReceiptFee"), QStringLiteral("Receipt Amount")};
+    });
 
     auto* search = new QHBoxLayout;
     search->addWidget(new QLabel(QStringLiteral("Search By :"), page));
@@ -240,7 +251,11 @@ void ReceiptForm::build()
         if (col != ReceiptAmountCol || row < m_fg4->fixedRows())
             *cancel = true;
     });
+    // A refused receipt amount leaves the line as it was: nothing is stored for it.
+    connect(m_fg4, &VeskGrid::editRefused, this, [this] { m_lineRefused = true; });
     connect(m_fg4, &VeskGrid::afterEdit, this, [this](int row, int col, GridEditEnd how) {
+        if (std::exchange(m_lineRefused, false))
+            return;
         guarded([&] { feeEdited(row, col, how == GridEditEnd::Enter); });
     });
 

@@ -1,6 +1,7 @@
 #include "theftopinion/OpinionPage.h"
 
 #include "common/GuardedStep.h"
+#include "common/NumberBox.h"
 #include "platform/core/Log.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/MessageBox.h"
@@ -45,6 +46,7 @@ OpinionPage::OpinionPage(QWidget* parent) : QWidget(parent)
     m_amount = new QLineEdit(this);
     m_amount->setObjectName(QStringLiteral("rstxt"));
     m_amount->setMaximumWidth(m_amount->fontMetrics().horizontalAdvance(QString(14, u'0')));
+    NumberBox::attach(*m_amount, {QStringLiteral("TheftOpinion"), QStringLiteral("AssessedRs"), QStringLiteral("Rs.")});
     // The history of the remark is the remarks of the theft opinions, where this box is stored.
     m_remark = makeRichField(this, QStringLiteral("Remark"),
                              opinionFieldOptions(QStringLiteral("SELECT TheftOpinion.Remark FROM TheftOpinion"), true));

@@ -10,11 +10,6 @@ namespace vesk::PaintStore {
 
 namespace {
 
-QString percentTable(PaintSheet sheet)
-{
-    return sheet == PaintSheet::Assessment ? QStringLiteral("PaintCalc") : QStringLiteral("PaintCalcFbc");
-}
-
 QString summaryTable(PaintSheet sheet)
 {
     return sheet == PaintSheet::Assessment ? QStringLiteral("PaintCalcSummary") : QStringLiteral("PaintCalcSummaryFbc");
@@ -22,14 +17,25 @@ QString summaryTable(PaintSheet sheet)
 
 } // namespace
 
+QString percentTable(PaintSheet sheet)
+{
+    return sheet == PaintSheet::Assessment ? QStringLiteral("PaintCalc") : QStringLiteral("PaintCalcFbc");
+}
+
+const QStringList& percentFields()
+{
+    static const QStringList fields{QStringLiteral("PaintMaterialRate"), QStringLiteral("PaintLabourRate"),
+                                    QStringLiteral("DentMaterialRate"), QStringLiteral("DentLabourRate")};
+    return fields;
+}
+
 void savePercentages(PaintSheet sheet, qint32 transactionno, const PaintPercentages& p)
 {
     const QString table = percentTable(sheet);
     Transaction tx;
     DbCon().execute(QStringLiteral("DELETE FROM %1 WHERE Transactionno = ?").arg(table), {transactionno});
-    DbCon().execute(QStringLiteral("INSERT INTO %1 (Transactionno, PaintMaterialRate, PaintLabourRate, DentMaterialRate, "
-                                   "DentLabourRate) VALUES (?, ?, ?, ?, ?)")
-                        .arg(table),
+    DbCon().execute(QStringLiteral("INSERT INTO %1 (Transactionno, %2) VALUES (?, ?, ?, ?, ?)")
+                        .arg(table, percentFields().join(QStringLiteral(", "))),
                     {transactionno, p.paintMaterial, p.paintLabour, p.dentMaterial, p.dentLabour});
     tx.commit();
 }

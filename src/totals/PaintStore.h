@@ -2,6 +2,7 @@
 
 #include "totals/PaintingSummary.h"
 
+#include <QStringList>
 #include <QtGlobal>
 #include <optional>
 #include <vector>
@@ -14,6 +15,11 @@ enum class PaintSheet { Assessment, BillCheck };
 
 // The SQL of a report's painting percentages and painting summary lines.
 namespace PaintStore {
+
+// The table of the sheet's percentages, and the field of each of its rates in the order of
+// PaintPercentages (paint material, paint labour, dent material, dent labour).
+QString percentTable(PaintSheet sheet);
+const QStringList& percentFields();
 
 // Replaces the report's percentages row, in one transaction.
 void savePercentages(PaintSheet sheet, qint32 transactionno, const PaintPercentages& percent);

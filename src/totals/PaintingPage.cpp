@@ -1,7 +1,9 @@
 #include "totals/PaintingPage.h"
 
+#include "common/NumberCells.h"
 #include "platform/core/NumberText.h"
 #include "platform/grid/VeskGrid.h"
+#include "totals/PaintStore.h"
 #include "totals/TotalsCells.h"
 
 #include <QCheckBox>
@@ -87,6 +89,11 @@ void PaintingPage::setupPercent()
         g.setTextMatrix(row, PercentCol, QStringLiteral("0"));
     }
     g.setFixedHeight(twipsToPixels(g.rowHeight(0)) * (PercentRows + 1) + 6);
+    checkNumberCells(g, [&g, table = PaintStore::percentTable(m_sheet)](int row, int col) -> std::optional<NumberCell> {
+        if (col != PercentCol || row < 1 || row > PercentRows)
+            return std::nullopt;
+        return NumberCell{table, PaintStore::percentFields().at(row - 1), g.textMatrix(row, CaptionCol).trimmed()};
+    });
 }
 
 void PaintingPage::setupSummary()

@@ -5,6 +5,7 @@
 #include "common/AppState.h"
 #include "common/DefaultTexts.h"
 #include "common/GuardedStep.h"
+#include "common/NumberCells.h"
 #include "platform/core/NumberText.h"
 #include "platform/grid/DatePicker.h"
 #include "platform/grid/VeskGrid.h"
@@ -131,6 +132,11 @@ void ValuMachin::build()
     m_fg->setStretchCol(ParticularCol);
     m_fg->setWordWrap(true);
     m_fg->setEditable(true);
+    checkNumberCells(*m_fg, [](int, int col) -> std::optional<NumberCell> {
+        if (col != AmountCol)
+            return std::nullopt;
+        return NumberCell{QStringLiteral("ValuationMachinTran"), QStringLiteral("Amount"), QStringLiteral("Amount")};
+    });
 
     auto* detailsLayout = new QVBoxLayout(details);
     detailsLayout->addWidget(m_instruction, 1);

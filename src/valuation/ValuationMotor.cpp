@@ -4,6 +4,7 @@
 #include "claimreport/ReportHeadingLine.h"
 #include "common/AppState.h"
 #include "common/GuardedStep.h"
+#include "common/NumberBox.h"
 #include "platform/core/NumberText.h"
 #include "platform/grid/DatePicker.h"
 #include "platform/grid/VeskGrid.h"
@@ -121,6 +122,7 @@ void ValuationMotor::build()
     m_netAmount->setText(QStringLiteral("0.00"));
     m_netAmount->setAlignment(Qt::AlignRight);
     m_netAmount->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+0-9.]*")), m_netAmount));
+    NumberBox::attach(*m_netAmount, {QStringLiteral("ValuationMaster"), QStringLiteral("Valuate"), QStringLiteral("Total Valuation")});
 
     auto* subjectLine = new QHBoxLayout;
     subjectLine->addWidget(label(page, QStringLiteral("Subject,"), m_subject));

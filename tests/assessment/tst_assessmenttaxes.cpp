@@ -1,4 +1,5 @@
 #include "AssessmentFixture.h"
+#include "TypedNumbers.h"
 #include "assessment/AssessmentColumns.h"
 #include "assessment/AssessmentTaxes.h"
 #include "assessment/BillCheckTaxes.h"
@@ -192,6 +193,39 @@ private Q_SLOTS:
         QCOMPARE(f.stored(mine, "TaxDescription").toString(), fgtax().textMatrix(taxRow, TaxGrid::HeadingCol));
         QCOMPARE(f.stored(theirs, "Tax1").toDouble(), 1.0);
         QCOMPARE(f.m_host.m_calls, QStringList{"totals"});
+    }
+
+    // Mended: a rate typed into either tax set is one number or it is refused, naming the
+    // column, and the rate stays as it was, in the cell and stored.
+    void typedRateChecked_data()
+    {
+        QTest::addColumn<bool>("billCheck");
+        QTest::addColumn<int>("col");
+        QTest::newRow("assessment tax %") << false << int(TaxGrid::Tax1Col);
+        QTest::newRow("bill check tax2") << true << int(TaxGrid::Tax2Col);
+    }
+    void typedRateChecked()
+    {
+        QFETCH(bool, billCheck);
+        QFETCH(int, col);
+        m_taxes->Save_AssTax();
+        m_fbc->Save_FbcTax();
+        VeskGrid& grid = billCheck ? *m_fbc->Fbctax() : fgtax();
+        if (billCheck)
+            m_fbc->show();
+        const QString before = grid.textMatrix(1, col);
+        QLineEdit* editor = openEditor(grid, 1, col);
+        QVERIFY(editor);
+        editor->clear();
+        f.m_script->clear();
+        QTest::keyClicks(editor, QStringLiteral("1.2.5"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!grid.isEditing());
+        QCOMPARE(test::messagesSaid(*f.m_script),
+                 QStringList{QStringLiteral("\"%1\" cannot hold \"1.2.5\": it is not a number.").arg(grid.textMatrix(0, col))});
+        QCOMPARE(grid.textMatrix(1, col), before);
+        QCOMPARE(storedTax(billCheck ? "FBCTaxTrn" : "AssTaxTran", 1, col == TaxGrid::Tax1Col ? "tax1" : "tax2").toDouble(),
+                 before.toDouble());
     }
 
     // "Apply tax" pushes every tax row, the last included, into the rows of its own type,

@@ -1,6 +1,7 @@
 #include "ModalSteps.h"
 #include "WindowGrab.h"
 #include "TestProgramFolder.h"
+#include "TypedNumbers.h"
 #include "lossbasis/CellCaptionBox.h"
 #include "lossbasis/LossBasisPage.h"
 #include "lossbasis/LossStore.h"
@@ -220,6 +221,66 @@ private Q_SLOTS:
         QCOMPARE(grid().row(), last + 1);
     }
 
+    // Mended: an amount or percentage typed on a line is one number or it is refused, naming
+    // the line; the cell and the stored line keep their value.
+    void typedNumbersChecked_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("amount 12abc") << "Total Assessed" << int(LossSheet::Amount) << "12abc" << "20000"
+                                      << "cannot hold \"12abc\": it is not a number.";
+        QTest::newRow("percentage inf") << "Less Tax contained" << int(LossSheet::Percent) << "inf" << "18"
+                                        << "%\" cannot hold \"inf\": it is not a number.";
+        QTest::newRow("amount 20,500") << "Total Assessed" << int(LossSheet::Amount) << "20,500" << "20500" << "";
+    }
+    void typedNumbersChecked()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, col);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(QString, refusal);
+        MessageBoxScript script;
+        QApplication::setActiveWindow(m_page.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
+        const int row = rowOf(line);
+        const auto typeCell = [&](const QString& text) {
+            grid().setCurrentCell(row, col);
+            grid().editCell();
+            QWidget* editor = grid().view()->indexWidget(grid().view()->currentIndex());
+            if (auto* combo = qobject_cast<QComboBox*>(editor))
+                editor = combo->lineEdit();
+            QVERIFY(qobject_cast<QLineEdit*>(editor));
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editor, text);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTRY_VERIFY(!grid().isEditing());
+        };
+        if (col == LossSheet::Amount)
+            typeCell(QStringLiteral("20000"));
+        script.clear();
+        typeCell(typed);
+        const QStringList said = test::messagesSaid(script);
+        if (refusal.isEmpty()) {
+            QCOMPARE(said, QStringList());
+        } else {
+            QCOMPARE(said.size(), 1);
+            QVERIFY2(said.first().startsWith(u'"' + grid().textMatrix(row, LossSheet::Heading).trimmed()) &&
+                         said.first().endsWith(refusal),
+                     qPrintable(said.first()));
+        }
+        QCOMPARE(grid().textMatrix(row, col), kept);
+        const QString field = col == LossSheet::Amount ? QStringLiteral("rs") : QStringLiteral("Percentage");
+        QCOMPARE(DbCon()
+                     .scalar(QStringLiteral("SELECT %1 FROM LossAssess WHERE IdNo = ?").arg(field),
+                             {grid().textMatrix(row, LossSheet::IdNo)})
+                     .toDouble(),
+                 kept.toDouble());
+    }
+
     // A stored line goes after the question, and the sums follow; No keeps it unmarked.
     void deleteLine()
     {
@@ -328,6 +389,29 @@ private Q_SLOTS:
         d.deleteClicked(); // no lines: gone without a question
         QCOMPARE(formats.rows(), 6);
         QCOMPARE(d.fglossmaster()->count(), 5);
+    }
+
+    // Mended: a percentage typed into a format line is one number or it is refused, and the
+    // cell keeps its value.
+    void designerPercentageChecked()
+    {
+        MessageBoxScript script;
+        Totalloss d;
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        d.pages()->setCurrentIndex(Totalloss::LinesPage);
+        VeskGrid& lines = *d.FgLossMasterDeta();
+        const QString before = lines.textMatrix(2, Totalloss::LinePercent);
+        lines.setCurrentCell(2, Totalloss::LinePercent);
+        lines.view()->setFocus();
+        QTest::keyClicks(lines.view(), QStringLiteral("1"));
+        QTRY_VERIFY(lines.isEditing());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("8%"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!lines.isEditing());
+        QCOMPARE(test::messagesSaid(script), QStringList{"\"Percentage\" cannot hold \"18%\": it is not a number."});
+        QCOMPARE(lines.textMatrix(2, Totalloss::LinePercent), before);
     }
 
     // F3 in a line's caption edits it in a box of the designed size; each change reaches the

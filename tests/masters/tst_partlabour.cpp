@@ -1,7 +1,10 @@
 #include "MasterFixture.h"
+#include "ReceiptDriver.h"
+#include "TypedNumbers.h"
 #include "common/FieldSize.h"
 #include "masters/Assessmentlabour.h"
 #include "masters/ListTypeAhead.h"
+#include "platform/db/Connection.h"
 #include "platform/grid/KeyCodes.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBoxScript.h"
@@ -195,6 +198,47 @@ private Q_SLOTS:
         choose(again.fg2(), QStringLiteral("Tata Motors"));
         QCOMPARE(test::gridColumn(*again.fg3(), 2), (QStringList{"1500", ""}));
         QCOMPARE(again.fg3()->displayText(1, 1), QStringLiteral("Nexon XZ+"));
+    }
+
+    // Mended: a rate typed into the schedule is one number or it is refused, naming the
+    // column; the cell and the stored rate keep their amount.
+    void typedRatesChecked_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("accepted"); // empty: refused
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("estimate 12abc") << int(Assessmentlabour::EstimateCol) << "12abc" << ""
+                                        << "\"Estimate Rs.\" cannot hold \"12abc\": it is not a number.";
+        QTest::newRow("assessed inf") << int(Assessmentlabour::AssessedCol) << "inf" << ""
+                                      << "\"Assessed Rs.\" cannot hold \"inf\": it is not a number.";
+        QTest::newRow("assessed 1,250.5") << int(Assessmentlabour::AssessedCol) << "1,250.5" << "1250.5" << "";
+    }
+    void typedRatesChecked()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, typed);
+        QFETCH(QString, accepted);
+        QFETCH(QString, refusal);
+        MessageBoxScript script;
+        Assessmentlabour w;
+        w.resize(1000, 640);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        choose(w.fg1(), QStringLiteral("Bonnet"));
+        choose(w.fg2(), QStringLiteral("Maruti Suzuki"));
+        const QString old = w.fg3()->textMatrix(1, col);
+        const QString rateid = w.fg3()->textMatrix(1, Assessmentlabour::RateidCol);
+        QVERIFY(!rateid.isEmpty());
+        QVERIFY(test::typeInCell(*w.fg3(), 1, col, typed));
+        QCOMPARE(test::messagesSaid(script), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        const QString kept = accepted.isEmpty() ? old : accepted;
+        QCOMPARE(w.fg3()->textMatrix(1, col), kept);
+        const QString field = col == Assessmentlabour::EstimateCol ? QStringLiteral("estimaters") : QStringLiteral("assessedrs");
+        QCOMPARE(DbCon().scalar(QStringLiteral("SELECT %1 FROM Assessmentschedule WHERE rateid = ?").arg(field), {rateid})
+                     .toDouble(),
+                 kept.toDouble());
     }
 
     void rateRefusals_data()

@@ -1,4 +1,5 @@
 #include "MiscFixture.h"
+#include "TypedNumbers.h"
 #include "WindowGrab.h"
 #include "feebill/FeeBillPage.h"
 #include "feebill/FeeScales.h"
@@ -8,9 +9,11 @@
 #include "platform/core/NumberText.h"
 #include "platform/db/Recordset.h"
 
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace vesk;
 
@@ -149,6 +152,124 @@ private Q_SLOTS:
         again->Save_data();
         QCOMPARE(stored("SELECT COUNT(*) FROM MMEEBAssessment").toInt(), 2);
         QCOMPARE(stored("SELECT Details FROM MMEEBAssessment ORDER BY ID").toString(), QString());
+    }
+
+    // Mended: an amount typed on a loss line is one number or it is refused, naming the
+    // column, and the cell keeps its amount, which the totals count and the save stores.
+    void lineAmountsChecked_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("refusal");
+        const QString notNumber = QStringLiteral("\"%1\" cannot hold \"%2\": it is not a number.");
+        QTest::newRow("claimed 12abc") << int(LossPage::Claimed) << "12abc" << "100"
+                                       << notNumber.arg(QLatin1String("Claimed"), QLatin1String("12abc"));
+        QTest::newRow("assessed inf") << int(LossPage::Assessed) << "inf" << "100"
+                                      << notNumber.arg(QLatin1String("Assessed  0%Dep"), QLatin1String("inf"));
+        QTest::newRow("depreciable abc") << int(LossPage::Depreciable) << "abc" << "100"
+                                         << notNumber.arg(QLatin1String("%0 Dep Amount"), QLatin1String("abc"));
+        QTest::newRow("claimed 1,500.5") << int(LossPage::Claimed) << "1,500.5" << "1500.5" << "";
+    }
+    void lineAmountsChecked()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, refusal);
+        Macelepolicy* w = f.open("MIS");
+        f.fillInsurer(w);
+        LossPage* page = showLoss(w);
+        typeLine(page, 1, LossPage::Description, "Motor of the pump");
+        typeLine(page, 1, col, "100");
+        f.m_script->clear();
+        typeLine(page, 1, col, typed);
+        QCOMPARE(test::messagesSaid(*f.m_script), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        QCOMPARE(page->FgAs()->textMatrix(1, col), shown);
+        QCOMPARE(leadingNumber(col == LossPage::Claimed ? page->Esti()->text() : page->Assesstot()->text()),
+                 shown.toDouble());
+        w->Save_data();
+        const char* const fields[] = {"Claimed", "Assessed", "xdep"};
+        QCOMPARE(stored(QStringLiteral("SELECT %1 FROM MMEEBAssessment").arg(QLatin1String(fields[col - LossPage::Claimed])))
+                     .toDouble(),
+                 shown.toDouble());
+    }
+
+    // Mended: the same for the boxes of the loss adjustment, left with Enter or Tab; the
+    // adjustment is worked out from the amount the box keeps.
+    void adjustmentBoxesChecked_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("tab");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("storedSql");
+        const QString notNumber = QStringLiteral("\"%1\" cannot hold \"%2\": it is not a number.");
+        const QString policy = QStringLiteral("SELECT %1 FROM PolicyMaster");
+        const QString mem = QStringLiteral("SELECT %1 FROM MachEleMast");
+        QTest::newRow("salvage 12abc") << "LessSalvage" << "12abc" << false << "250"
+                                       << notNumber.arg(QLatin1String("Less Salvage"), QLatin1String("12abc"))
+                                       << policy.arg(QLatin1String("LessSalvage"));
+        QTest::newRow("excess inf, Tab") << "LessExcess" << "inf" << true << "250"
+                                         << notNumber.arg(QLatin1String("Less Excess"), QLatin1String("inf"))
+                                         << policy.arg(QLatin1String("LessExcess"));
+        QTest::newRow("depreciation abc") << "Dep" << "abc" << false << "250"
+                                          << notNumber.arg(QLatin1String("Less Depreciation"), QLatin1String("abc"))
+                                          << mem.arg(QLatin1String("Dep"));
+        QTest::newRow("replacement value 5e") << "TotallosValue" << "5e" << true << "250"
+                                              << notNumber.arg(QLatin1String("Replacement Value for Damage Item on Total "
+                                                                             "Loss Basis"),
+                                                               QLatin1String("5e"))
+                                              << mem.arg(QLatin1String("TotallosValue"));
+        QTest::newRow("total-loss excess 1,000") << "LEssExcessTotlos" << "1,000" << false << "1000" << ""
+                                                 << mem.arg(QLatin1String("LEssExcessTotlos"));
+    }
+    void adjustmentBoxesChecked()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(bool, tab);
+        QFETCH(QString, kept);
+        QFETCH(QString, refusal);
+        QFETCH(QString, storedSql);
+        Macelepolicy* w = f.open("MIS");
+        f.fillInsurer(w);
+        LossPage* page = showLoss(w);
+        typeLine(page, 1, LossPage::Depreciable, "10000");
+        typeBox(page, box, "250");
+        const QStringList before{shown(page, "Netliablity"), shown(page, "Netkib2")};
+        f.m_script->clear();
+        test::typeAndLeave(*page->box(box), typed, tab ? Qt::Key_Tab : Qt::Key_Return);
+        QCOMPARE(test::messagesSaid(*f.m_script), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        QCOMPARE(page->box(box)->text(), kept);
+        if (!refusal.isEmpty())
+            QCOMPARE((QStringList{shown(page, "Netliablity"), shown(page, "Netkib2")}), before);
+        w->Save_data();
+        QCOMPARE(stored(storedSql).toDouble(), kept.toDouble());
+    }
+
+    // The box's own menu popping up in the middle of a number does not end the edit: the
+    // text typed on is checked as a whole when the box is left.
+    void boxMenuKeepsTheEditOpen()
+    {
+        Macelepolicy* w = f.open("MIS");
+        LossPage* page = showLoss(w);
+        QLineEdit& box = *page->box(QStringLiteral("LessSalvage"));
+        QTest::mouseClick(&box, Qt::LeftButton);
+        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&box, QStringLiteral("1,"));
+        f.m_script->clear();
+        QTimer::singleShot(50, [] {
+            if (QWidget* menu = QApplication::activePopupWidget())
+                menu->close();
+        });
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, box.rect().center());
+        QApplication::sendEvent(&box, &menuKey);
+        QTest::keyClicks(&box, QStringLiteral("500"));
+        QTest::keyClick(&box, Qt::Key_Tab);
+        QCOMPARE(test::messagesSaid(*f.m_script), QStringList());
+        QCOMPARE(box.text(), QStringLiteral("1500"));
     }
 
     void savedReportWithoutLinesOpensWithOneEmptyLine()

@@ -251,8 +251,9 @@ private Q_SLOTS:
         QCOMPARE(g->displayText(2, 2), QStringLiteral("500"));
     }
 
-    // A fraction typed into the bill check's salvage is stored as a whole number: the table
-    // shows the stored number and the less line takes off that one.
+    // A fraction typed into the bill check's salvage, a whole-number value, is refused, naming
+    // it, and the cell keeps its value; the whole number typed then is stored, shown and taken
+    // off by the less line.
     void billCheckTakesOffWhatItShows()
     {
         insertFinalReport();
@@ -265,14 +266,26 @@ private Q_SLOTS:
         QTest::mouseClick(g->view()->viewport(), Qt::LeftButton, {},
                           g->view()->viewport()->mapFrom(g, g->cellRect(4, 2).center()));
         QCOMPARE(g->row(), 4);
-        QTest::keyClick(g->view(), Qt::Key_F2);
-        QTRY_VERIFY(g->isEditing());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
-        for (int i = 0; i < 3; ++i)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("250.6"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_VERIFY(!g->isEditing());
+        const QString before = g->textMatrix(4, 2);
+        const auto typeSalvage = [g](const QString& text) {
+            g->setCurrentCell(4, 2);
+            QTest::keyClick(g->view(), Qt::Key_F2);
+            QTRY_VERIFY(g->isEditing());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            QTest::keyClicks(QApplication::focusWidget(), text);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTRY_VERIFY(!g->isEditing());
+        };
+        f.m_script->clear();
+        typeSalvage(QStringLiteral("250.6"));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.m_script->shown().size(), 1);
+        QCOMPARE(f.m_script->shown().first().text,
+                 QStringLiteral("\"Salvage Value\" cannot hold 250.6: it holds whole numbers from -2147483648 to 2147483647."));
+        QCOMPARE(g->textMatrix(4, 2), before);
+        typeSalvage(QStringLiteral("251"));
         QCOMPARE(g->textMatrix(4, 2), QStringLiteral("251"));
         QCOMPARE(DbCon()
                      .scalar(QStringLiteral("SELECT FbcSalvage FROM FinalSheet2 WHERE Transactionno = ?"),

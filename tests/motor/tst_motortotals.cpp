@@ -1,5 +1,6 @@
 #include "MotorFixture.h"
 #include "SheetEditing.h"
+#include "TypedNumbers.h"
 #include "WindowGrab.h"
 #include "assessment/AddLessGrid.h"
 #include "assessment/AssessmentColumns.h"
@@ -260,6 +261,39 @@ private Q_SLOTS:
         QCOMPARE(stored(QStringLiteral("SELECT COUNT(*) FROM PaintCalc WHERE Transactionno = ?")), 1.0);
     }
 
+    // Mended: a painting percentage typed is one number or it is refused, naming the line;
+    // the percentage and the stored split stay as they were.
+    void typedPaintPercentChecked()
+    {
+        insertFinalReport();
+        MotorReport* w = openReport();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(f.m_area.get()));
+        QTabBar* tabs = w->C1Tab1()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(MotorTabs::Assessment).center());
+        QTabBar* sub = w->assessment()->C1Tab2()->tabBar();
+        QTest::mouseClick(sub, Qt::LeftButton, {}, sub->tabRect(AssessmentPage::PaintingCalc).center());
+        VeskGrid* g = w->paintingPage()->Fgpaintcalc();
+        QTRY_VERIFY(g->view()->isVisible());
+        const auto typeRate = [g](const QString& text) {
+            QTest::mouseClick(g->view()->viewport(), Qt::LeftButton, {},
+                              g->view()->viewport()->mapFrom(g, g->cellRect(2, 3).center()));
+            QTest::keyClick(g->view(), text.at(0).toLatin1());
+            QTRY_VERIFY(g->isEditing());
+            QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTRY_VERIFY(!g->isEditing());
+        };
+        typeRate(QStringLiteral("60"));
+        f.m_script->clear();
+        typeRate(QStringLiteral("6O"));
+        QCOMPARE(test::messagesSaid(*f.m_script),
+                 QStringList{"\"PAINTING LABOUR\" cannot hold \"6O\": it is not a number."});
+        QCOMPARE(g->textMatrix(2, 3), QStringLiteral("60"));
+        QCOMPARE(w->paintingPage()->percentages().paintLabour, 60.0);
+        QCOMPARE(stored(QStringLiteral("SELECT PaintLabourRate FROM PaintCalc WHERE Transactionno = ?")), 60.0);
+    }
+
     // An estimate edit on the sheet recomputes the totals and stores the estimate totals.
     void estimateEditStoresTheTotals()
     {
@@ -315,10 +349,10 @@ private Q_SLOTS:
         QCOMPARE(reopened->sheet().lines().back().grandTotal, QStringLiteral("12195.22"));
     }
 
-    // A fraction typed into a whole-number add/less value is stored rounded; the cell, the
-    // totals line, the grand total and the loss-basis lines linked to it take the stored value
-    // at once.
-    void roundedAddLessValueIsTheOneUsed_data()
+    // A fraction typed into a whole-number add/less value is refused, naming the value, and
+    // the cell keeps what it held; the whole number typed then is what the cell, the totals
+    // line, the grand total and the loss-basis lines linked to it take at once.
+    void wholeAddLessValueIsTheOneUsed_data()
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("totalLine");
@@ -327,7 +361,7 @@ private Q_SLOTS:
         QTest::newRow("imposed excess") << 2 << 7 << "ImposedExcess" << -1.0;
         QTest::newRow("spot repair charges") << 6 << 11 << "Spot Charges" << 1.0;
     }
-    void roundedAddLessValueIsTheOneUsed()
+    void wholeAddLessValueIsTheOneUsed()
     {
         QFETCH(int, row);
         QFETCH(int, totalLine);
@@ -345,11 +379,25 @@ private Q_SLOTS:
         QTest::mouseClick(g->view()->viewport(), Qt::LeftButton, {},
                           g->view()->viewport()->mapFrom(g, g->cellRect(row, 2).center()));
         QCOMPARE(g->row(), row);
-        QTest::keyClick(g->view(), Qt::Key_2);
-        QTRY_VERIFY(g->isEditing());
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("50.6"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_VERIFY(!g->isEditing());
+        const QString before = g->textMatrix(row, 2);
+        const auto typeValue = [g, row](const QString& text) {
+            g->setCurrentCell(row, 2);
+            QTest::keyClick(g->view(), text.at(0).toLatin1());
+            QTRY_VERIFY(g->isEditing());
+            QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTRY_VERIFY(!g->isEditing());
+        };
+        f.m_script->clear();
+        typeValue(QStringLiteral("250.6"));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.m_script->shown().size(), 1);
+        QVERIFY2(f.m_script->shown().first().text.startsWith(
+                     QStringLiteral("\"%1\" cannot hold 250.6: it holds whole numbers")
+                         .arg(g->textMatrix(row, 1))),
+                 qPrintable(f.m_script->shown().first().text));
+        QCOMPARE(g->textMatrix(row, 2), before);
+        typeValue(QStringLiteral("251"));
 
         QCOMPARE(g->textMatrix(row, 2), QStringLiteral("251"));
         QCOMPARE(w->summaryPage()->fgtotal()->textMatrix(totalLine, 1), QStringLiteral("251"));

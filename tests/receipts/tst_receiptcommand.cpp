@@ -1,11 +1,14 @@
 #include "TestProgramFolder.h"
+#include "TypedNumbers.h"
 #include "app/CommandDispatcher.h"
 #include "app/CommandIds.h"
 #include "app/MainMenu.h"
 #include "app/frmPane.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/MessageBoxScript.h"
 #include "receipts/ReceiptForm.h"
 
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -13,6 +16,26 @@
 #include <QTest>
 
 using namespace vesk;
+
+namespace {
+
+// A program folder and the main window on it, loaded; message boxes answered by a script.
+struct MainRun
+{
+    MainRun()
+    {
+        folder.installResources();
+        folder.connect();
+        main = std::make_unique<MainMenu>();
+        main->show();
+        main->finishLoad();
+    }
+    test::TestProgramFolder folder;
+    MessageBoxScript script;
+    std::unique_ptr<MainMenu> main;
+};
+
+} // namespace
 
 // The ribbon's Receipt Form command and the pane's button show the one receipt window,
 // modeless, and bring it forward when it is open.
@@ -33,13 +56,9 @@ private Q_SLOTS:
 
     void oneReceiptWindow()
     {
-        test::TestProgramFolder folder;
-        folder.installResources();
-        MessageBoxScript script;
-        folder.connect();
-        MainMenu main;
-        main.show();
-        main.finishLoad();
+        MainRun run;
+        MainMenu& main = *run.main;
+        MessageBoxScript& script = run.script;
         QVERIFY(main.dispatcher().hasAction(Cmd::ReceiptForm));
         main.dispatcher().execute(Cmd::ReceiptForm);
         QCOMPARE(receiptWindows(main), 1);
@@ -57,6 +76,30 @@ private Q_SLOTS:
         QCOMPARE(receiptWindows(main), 1);
         QCOMPARE(main.mdiArea()->activeSubWindow(), receipt);
         QCOMPARE(script.shown().size(), 0);
+    }
+
+    // Mended: the ribbon's Save with a number still being typed in a box checks it first: a
+    // text that is not one number is refused, the box keeps its value, and nothing is saved.
+    void saveChecksTheBoxBeingTyped()
+    {
+        MainRun run;
+        MainMenu& main = *run.main;
+        MessageBoxScript& script = run.script;
+        QApplication::setActiveWindow(&main);
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        main.dispatcher().execute(Cmd::ReceiptForm);
+        auto* form = qobject_cast<ReceiptForm*>(main.mdiArea()->activeSubWindow()->widget());
+        QVERIFY(form);
+        QLineEdit& received = *form->TxtReceivedAmt();
+        QTest::mouseClick(&received, Qt::LeftButton);
+        QTest::keyClicks(&received, QStringLiteral("12abc"));
+        QVERIFY(received.hasFocus());
+        script.clear();
+        main.dispatcher().execute(Cmd::Save);
+        QCOMPARE(test::messagesSaid(script),
+                 QStringList{"\"Received Amount\" cannot hold \"12abc\": it is not a number."});
+        QCOMPARE(received.text(), QString());
+        QCOMPARE(DbCon().scalar(QStringLiteral("SELECT COUNT(*) FROM Receipt")).toInt(), 0);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "DateTyping.h"
 #include "ReceiptDriver.h"
 #include "ReceiptFixture.h"
+#include "TypedNumbers.h"
 #include "WindowGrab.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/DatePicker.h"
@@ -159,7 +160,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("cheque");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("received above the bill") << true << "1180.01" << "SBI" << "1" << "Your Amount Is Greater Than Bill Amount !"
+        QTest::newRow("received above the bill") << true << "1181" << "SBI" << "1" << "Your Amount Is Greater Than Bill Amount !"
                                                  << "TxtReceivedAmt";
         QTest::newRow("no report, an amount") << false << "5" << "SBI" << "1" << "Your Amount Is Greater Than Bill Amount !"
                                               << "TxtReceivedAmt";
@@ -204,6 +205,66 @@ private Q_SLOTS:
         QTest::mouseClick(form.CmdSave(), Qt::LeftButton);
         QCOMPARE(m_script->shown().size(), 0);
         QCOMPARE(DbCon().scalar("SELECT RecivedAmount FROM Receipt").toLongLong(), 2734);
+    }
+
+    // Mended: a received amount or TDS typed is one number or it is refused, naming the box,
+    // which keeps its value; the received amount is whole rupees. The receipt stores what the
+    // box shows.
+    void typedAmountsChecked_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("refusal");
+        const QString notNumber = QStringLiteral("\"%1\" cannot hold \"%2\": it is not a number.");
+        QTest::newRow("received 12abc") << "TxtReceivedAmt" << "12abc" << "100"
+                                        << notNumber.arg(QLatin1String("Received Amount"), QLatin1String("12abc"));
+        QTest::newRow("received abc") << "TxtReceivedAmt" << "abc" << "100"
+                                      << notNumber.arg(QLatin1String("Received Amount"), QLatin1String("abc"));
+        QTest::newRow("received 1000.75")
+            << "TxtReceivedAmt" << "1000.75" << "100"
+            << "\"Received Amount\" cannot hold 1000.75: it holds whole numbers from -2147483648 to 2147483647.";
+        QTest::newRow("received 1,180") << "TxtReceivedAmt" << " 1,180 " << "1180" << "";
+        QTest::newRow("TDS inf") << "TxtTds" << "inf" << "100" << notNumber.arg(QLatin1String("TDS"), QLatin1String("inf"));
+        QTest::newRow("TDS 12.5") << "TxtTds" << "12.5" << "12.5" << "";
+    }
+    void typedAmountsChecked()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, refusal);
+        ReceiptForm& form = *m_form;
+        test::pickReport(form, QStringLiteral("FIN/101"));
+        fillPayment(form, QStringLiteral("100"));
+        test::typeAndLeave(*form.TxtTds(), QStringLiteral("100"));
+        auto* edit = form.findChild<QLineEdit*>(box);
+        QVERIFY(edit);
+        test::typeAndLeave(*edit, typed);
+        QCOMPARE(test::messagesSaid(*m_script), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        QCOMPARE(edit->text(), shown);
+        QTest::mouseClick(form.CmdSave(), Qt::LeftButton);
+        QCOMPARE(test::messagesSaid(*m_script), QStringList());
+        const QString field = box == QLatin1String("TxtTds") ? QStringLiteral("TDS") : QStringLiteral("RecivedAmount");
+        QCOMPARE(DbCon().scalar(QStringLiteral("SELECT ") + field + QStringLiteral(" FROM Receipt")).toDouble(),
+                 shown.toDouble());
+    }
+
+    // Mended: a receipt amount typed on a bill line that is not one number is refused, the
+    // cell keeping the line's amount, and nothing is stored for the line.
+    void lineReceiptTypedChecked()
+    {
+        ReceiptForm& form = *m_form;
+        test::pickReport(form, QStringLiteral("FIN/102"));
+        QVERIFY(test::typeInCell(*form.fg4(), 1, ReceiptForm::ReceiptAmountCol, QStringLiteral("12abc")));
+        QCOMPARE(test::messagesSaid(*m_script),
+                 QStringList{"\"Receipt Amount\" cannot hold \"12abc\": it is not a number."});
+        QCOMPARE(form.fg4()->textMatrix(1, ReceiptForm::ReceiptAmountCol), QStringLiteral("500"));
+        QCOMPARE(ReceiptFolder::receivedOnLines(102), (QList<double>{0, 0}));
+        QVERIFY(test::typeInCell(*form.fg4(), 1, ReceiptForm::ReceiptAmountCol, QStringLiteral("2,50")));
+        QCOMPARE(test::messagesSaid(*m_script), QStringList());
+        QCOMPARE(form.fg4()->textMatrix(1, ReceiptForm::ReceiptAmountCol), QStringLiteral("250"));
+        QCOMPARE(ReceiptFolder::receivedOnLines(102), (QList<double>{250, 0}));
     }
 
     // Mended: the bank box takes no more than the 50 characters the receipt stores.

@@ -1,5 +1,6 @@
 #include "ModalSteps.h"
 #include "TheftFixture.h"
+#include "TypedNumbers.h"
 
 #include "claimreport/ReportHeadingLine.h"
 #include "common/PrintState.h"
@@ -204,6 +205,55 @@ private Q_SLOTS:
         QCOMPARE(w->opinion()->rstxt()->text(), QStringLiteral("305000"));
         typeInto(w->opinion()->rstxt(), QStringLiteral("290000"));
         QCOMPARE(w->opinion()->rstxt()->text(), QStringLiteral("290000"));
+    }
+
+    // Mended: the opinion amount and the fee bill's boxes take one number or refuse the text,
+    // naming the box, which keeps its value; whole-number fields refuse a fraction. The save
+    // stores what the box shows.
+    void typedAmountsChecked_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("field");
+        const QString notNumber = QStringLiteral("\"%1\" cannot hold \"%2\": it is not a number.");
+        const QString whole = QStringLiteral("\"%1\" cannot hold %2: it holds whole numbers from -2147483648 to 2147483647.");
+        QTest::newRow("opinion 12abc") << "rstxt" << "12abc" << "1000" << notNumber.arg("Rs.", "12abc") << "TheftOpinion"
+                                       << "AssessedRs";
+        QTest::newRow("opinion 1000.75") << "rstxt" << "1000.75" << "1000" << whole.arg("Rs.", "1000.75")
+                                         << "TheftOpinion" << "AssessedRs";
+        QTest::newRow("opinion 3,05,000") << "rstxt" << "3,05,000" << "305000" << "" << "TheftOpinion" << "AssessedRs";
+        QTest::newRow("estimate abc") << "Estimate" << "abc" << "1000" << notNumber.arg("Estimate Amount", "abc")
+                                      << "PolicyMaster" << "Estimate";
+        QTest::newRow("assessed 1000.75") << "Assessed" << "1000.75" << "1000" << whole.arg("Assessed Amount", "1000.75")
+                                          << "PolicyMaster" << "Assessed";
+        QTest::newRow("photos 4x") << "txtnophoto" << "4x" << "1000" << notNumber.arg("No. of Photo", "4x") << "PolicyMaster"
+                                   << "PhotoNo";
+        QTest::newRow("service tax rate inf") << "txtsertax" << "inf" << "1000" << notNumber.arg("Service Tax Rate", "inf")
+                                              << "PolicyMaster" << "ST";
+    }
+    void typedAmountsChecked()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(QString, refusal);
+        QFETCH(QString, table);
+        QFETCH(QString, field);
+        Theft_Opinion* w = newReportWithInsurer();
+        QVERIFY(w);
+        clickTab(w->C1Tab1(), box == QLatin1String("rstxt") ? Theft_Opinion::OpinionTab : Theft_Opinion::FeeBillTab);
+        auto* edit = w->findChild<QLineEdit*>(box);
+        QVERIFY(edit);
+        test::typeAndLeave(*edit, QStringLiteral("1000"));
+        f.m_script->clear();
+        test::typeAndLeave(*edit, typed);
+        QCOMPARE(test::messagesSaid(*f.m_script), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        QCOMPARE(edit->text(), kept);
+        w->Save_data();
+        QCOMPARE(TheftFixture::stored(table, field, w->transactionno()).toDouble(), kept.toDouble());
     }
 
     // The bill's addressee is filled from the insurer's office when the bill is shown; an

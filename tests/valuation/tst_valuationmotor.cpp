@@ -1,4 +1,5 @@
 #include "ReceiptDriver.h"
+#include "TypedNumbers.h"
 #include "ValuationFixture.h"
 #include "WindowGrab.h"
 
@@ -174,6 +175,37 @@ private Q_SLOTS:
         test::grabWindow(*w, QStringLiteral("ValuationMotor"));
         clickTab(*w->ValTab1(), 1);
         test::grabWindow(*w, QStringLiteral("ValuationMotor_ChangeFormat"));
+    }
+
+    // Mended: the total valuation typed is one whole number or it is refused, naming the
+    // box, which keeps its total; the letter stores what the box shows.
+    void typedTotalChecked_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("1000.75") << "1000.75" << "450000"
+                                 << "\"Total Valuation\" cannot hold 1000.75: it holds whole numbers from -2147483648 "
+                                    "to 2147483647.";
+        QTest::newRow("1.2.3") << "1.2.3" << "450000" << "\"Total Valuation\" cannot hold \"1.2.3\": it is not a number.";
+        QTest::newRow("+450500") << "+450500" << "450500" << "";
+    }
+    void typedTotalChecked()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(QString, refusal);
+        auto w = open(0);
+        QVERIFY(w);
+        test::typeInto(*w->toname(), QStringLiteral("The Branch Manager"));
+        test::typeAndLeave(*w->NetAmount(), QStringLiteral("450000"));
+        m_script->clear();
+        test::typeAndLeave(*w->NetAmount(), typed, Qt::Key_Return);
+        QCOMPARE(test::messagesSaid(*m_script), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        QCOMPARE(w->NetAmount()->text(), kept);
+        w->Save_data();
+        QCOMPARE(test::messagesSaid(*m_script), QStringList());
+        QCOMPARE(DbCon().scalar(QStringLiteral("SELECT Valuate FROM ValuationMaster")).toLongLong(), kept.toLongLong());
     }
 
     void aStoredLetterStoresAFinishedEditAtOnce()

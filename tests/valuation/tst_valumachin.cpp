@@ -1,4 +1,5 @@
 #include "ReceiptDriver.h"
+#include "TypedNumbers.h"
 #include "ValuationFixture.h"
 #include "WindowGrab.h"
 
@@ -121,6 +122,38 @@ private Q_SLOTS:
         QVERIFY(test::typeInCell(*w->fg(), 3, ValuMachin::AmountCol, QStringLiteral("40000")));
         QCOMPARE(storedLines(), 3);
         QCOMPARE(MachineLetterStore::total(w->open_id), 870000);
+    }
+
+    // Mended: an amount typed on a line is one whole number or it is refused, naming the
+    // column; the cell and the stored line keep the amount they had.
+    void typedAmountsChecked_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("12abc") << "12abc" << "650000" << "\"Amount\" cannot hold \"12abc\": it is not a number.";
+        QTest::newRow("inf") << "inf" << "650000" << "\"Amount\" cannot hold \"inf\": it is not a number.";
+        QTest::newRow("1000.75") << "1000.75" << "650000"
+                                 << "\"Amount\" cannot hold 1000.75: it holds whole numbers from -2147483648 to "
+                                    "2147483647.";
+        QTest::newRow("6,50,500") << "6,50,500" << "650500" << "";
+    }
+    void typedAmountsChecked()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(QString, refusal);
+        auto w = open(0);
+        QVERIFY(w);
+        fillNames(*w);
+        typeLine(*w->fg(), 1, QStringLiteral("CNC lathe LT-20"), QStringLiteral("1 No."), QStringLiteral("650000"));
+        w->Save_data();
+        QVERIFY(w->isStored());
+        m_script->clear();
+        QVERIFY(test::typeInCell(*w->fg(), 1, ValuMachin::AmountCol, typed));
+        QCOMPARE(test::messagesSaid(*m_script), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        QCOMPARE(w->fg()->textMatrix(1, ValuMachin::AmountCol), kept);
+        QCOMPARE(MachineLetterStore::total(w->open_id), kept.toLongLong());
     }
 
     void aSavedLetterReopensWithEveryValue()

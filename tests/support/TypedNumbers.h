@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/ui/MessageBoxScript.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+
+namespace vesk::test {
+
+// Clicks into the box, replaces its text with the typed one and leaves the box with the key:
+// Tab moves the focus on, Return ends the edit in place.
+inline void typeAndLeave(QLineEdit& box, const QString& text, Qt::Key leave = Qt::Key_Tab)
+{
+    QTest::mouseClick(&box, Qt::LeftButton);
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_Delete);
+    QTest::keyClicks(&box, text);
+    QTest::keyClick(&box, leave);
+}
+
+// The texts of the messages said so far, a refusal said after the event included; the
+// script is cleared.
+inline QStringList messagesSaid(MessageBoxScript& script)
+{
+    QCoreApplication::processEvents();
+    QStringList texts;
+    for (const ShownMessage& m : script.shown())
+        texts << m.text;
+    script.clear();
+    return texts;
+}
+
+} // namespace vesk::test
