@@ -183,7 +183,7 @@ private Q_SLOTS:
             }
     }
     // A click on an amount and 3000 typed: the cell holds 3000, the message came with the
-    // click and none under a key, and the bill did not lay itself out again.
+    // click and none under a key; Enter brings the message of the edit's end.
     void everyKeyReachesTheCell()
     {
         QFETCH(QString, kind);
@@ -200,7 +200,6 @@ private Q_SLOTS:
         QVERIFY(bill);
         auto* g = bill->findChild<VeskGrid*>(grid);
         QVERIFY(g);
-        const QRect linesAt = bill->fg4()->geometry();
         f.m_script->clear();
 
         clickCell(*g, 1, col);
@@ -216,11 +215,46 @@ private Q_SLOTS:
         press(Qt::Key_Return);
         QTRY_VERIFY(!g->isEditing());
         QCOMPARE(g->textMatrix(1, col), QStringLiteral("3000"));
-        QCOMPARE(bill->fg4()->geometry(), linesAt);
         QStringList after;
         for (const ShownMessage& m : f.m_script->shown().mid(atClick.isEmpty() ? 0 : 1))
             after << m.text;
         QCOMPARE(after, afterEnter.isEmpty() ? QStringList() : QStringList{afterEnter});
+    }
+
+    void theBillKeepsItsLayoutAsItsTotalsChange_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("tab");
+        QTest::newRow("motor") << "MOT" << "Survey Bill";
+        QTest::newRow("re-inspection") << "RIN" << "Survey Bill";
+        QTest::newRow("theft opinion") << "OPI" << "Survey fee Bill";
+        QTest::newRow("investigation") << "INV" << "Survey Fee Bill";
+        QTest::newRow("miscellaneous") << "MIS" << "Survey Fees Bill";
+    }
+    // The first amount of a new report brings the totals and the amount in words; the grids
+    // and boxes stay where they were, every bill line in sight.
+    void theBillKeepsItsLayoutAsItsTotalsChange()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, tab);
+        ReportWindow* w = open(kind, false);
+        QVERIFY(w);
+        FeeBillPage* bill = showBill(w, tab);
+        QVERIFY(bill);
+        VeskGrid& lines = *bill->fg4();
+        const QRect linesAt = lines.geometry();
+        const QRect travelAt = bill->fg1()->geometry();
+        clickCell(lines, 1, 2);
+        type(QStringLiteral("3000"));
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!lines.isEditing());
+        QVERIFY(!bill->amountInWords()->text().isEmpty());
+        QCOMPARE(lines.geometry(), linesAt);
+        QCOMPARE(bill->fg1()->geometry(), travelAt);
+        QWidget* viewport = lines.view()->viewport();
+        const QRect lastLine = lines.cellRect(lines.rows() - 1, 2);
+        QVERIFY(viewport->rect().contains(
+            QRect(viewport->mapFrom(&lines, lastLine.topLeft()), viewport->mapFrom(&lines, lastLine.bottomRight()))));
     }
 
     // The motor window's travelling grid refuses a new report's edit before it starts: the
