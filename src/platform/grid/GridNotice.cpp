@@ -61,7 +61,12 @@ void GridNotice::showOnce()
 
 bool GridNotice::gridHasFocus() const
 {
-    const QWidget* focus = QApplication::focusWidget();
+    // A window given back the keyboard by a closed message box may have no focus widget of
+    // the application's yet while its own still takes the keys.
+    const QWidget* active = QApplication::activeWindow();
+    if (active && active != m_grid->window())
+        return false;
+    const QWidget* focus = m_grid->window()->focusWidget();
     return focus && m_grid->isAncestorOf(focus);
 }
 
