@@ -196,11 +196,12 @@ private Q_SLOTS:
         ReportWindow* w = open(kind, saved);
         QVERIFY(w);
         QCOMPARE(isNewReport(w), !saved);
+        f.m_script->clear();
         FeeBillPage* bill = showBill(w, tab);
         QVERIFY(bill);
+        QVERIFY(f.m_script->shown().isEmpty()); // showing the tab says nothing
         auto* g = bill->findChild<VeskGrid*>(grid);
         QVERIFY(g);
-        f.m_script->clear();
 
         clickCell(*g, 1, col);
         QCOMPARE(f.m_script->shown().size(), atClick.isEmpty() ? 0 : 1);
@@ -255,6 +256,25 @@ private Q_SLOTS:
         const QRect lastLine = lines.cellRect(lines.rows() - 1, 2);
         QVERIFY(viewport->rect().contains(
             QRect(viewport->mapFrom(&lines, lastLine.topLeft()), viewport->mapFrom(&lines, lastLine.bottomRight()))));
+    }
+
+    // Tab from the box before the bill lines enters them: the message comes then, before a
+    // key is typed into a line.
+    void tabbingIntoTheLinesOfANewReport()
+    {
+        ReportWindow* w = open(QStringLiteral("INV"), false);
+        QVERIFY(w);
+        FeeBillPage* bill = showBill(w, QStringLiteral("Survey Fee Bill"));
+        QVERIFY(bill);
+        QTest::mouseClick(bill->txtrateperphoto(), Qt::LeftButton);
+        f.m_script->clear();
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), bill->fg4()->view());
+        QCOMPARE(f.m_script->shown().size(), 1);
+        QCOMPARE(f.m_script->shown().first().text, QStringLiteral("Please Save first Investigation Report"));
+        // A move on within the grid says it no more.
+        press(Qt::Key_Right);
+        QCOMPARE(f.m_script->shown().size(), 1);
     }
 
     // The motor window's travelling grid refuses a new report's edit before it starts: the
