@@ -74,7 +74,8 @@ MsgResult messageBox(const QString& text, const QString& title, MsgIcon icon, Ms
     // back; a window manager may give the window back with no widget of it focused.
     const QPointer<QWidget> focus = QApplication::focusWidget();
     const int pressed = box.exec();
-    if (focus && focus->isVisible() && !QApplication::activeModalWidget()) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (focus && focus->isVisible() && (!modal || modal == focus->window())) {
         focus->activateWindow();
         focus->setFocus(Qt::ActiveWindowFocusReason);
     }
