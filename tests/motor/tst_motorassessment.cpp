@@ -74,6 +74,17 @@ private Q_SLOTS:
             QCOMPARE(shown.icon, MsgIcon::Information);
         }
         QCOMPARE(grid->textMatrix(1, Particular), QString());
+        // F3 would open the description or copy the estimate: refused the same way.
+        grid->setTextMatrix(1, Estimate, QStringLiteral("1200"));
+        for (const int col : {int(Particular), int(Metal)}) {
+            f.m_script->clear();
+            grid->setCurrentCell(1, col);
+            QTest::keyClick(grid->view(), Qt::Key_F3);
+            QCOMPARE(f.m_script->shown().size(), 1);
+            QCOMPARE(f.m_script->shown().first().text, AssessmentRules::EditRefused);
+        }
+        QVERIFY(!w->assessment()->findChild<QWidget*>(QStringLiteral("Descrip"))->isVisible());
+        QCOMPARE(grid->textMatrix(1, Metal), QString());
     }
 
     void savedFinalReportShowsItsSheet()
