@@ -19,34 +19,28 @@ using namespace vesk;
 
 namespace {
 
+// The step on the report window as the kind of window it is.
+template <class Step> auto asReport(const ReportWindow* w, Step step)
+{
+    if (auto* r = qobject_cast<const ReinspectionReport*>(w))
+        return step(r);
+    if (auto* r = qobject_cast<const Theft_Opinion*>(w))
+        return step(r);
+    if (auto* r = qobject_cast<const Investigation*>(w))
+        return step(r);
+    if (auto* r = qobject_cast<const Macelepolicy*>(w))
+        return step(r);
+    return step(qobject_cast<const MotorReport*>(w));
+}
+
 bool isNewReport(const ReportWindow* w)
 {
-    if (auto* r = qobject_cast<const MotorReport*>(w))
-        return r->isNewReport();
-    if (auto* r = qobject_cast<const ReinspectionReport*>(w))
-        return r->isNewReport();
-    if (auto* r = qobject_cast<const Theft_Opinion*>(w))
-        return r->isNewReport();
-    if (auto* r = qobject_cast<const Investigation*>(w))
-        return r->isNewReport();
-    if (auto* r = qobject_cast<const Macelepolicy*>(w))
-        return r->isNewReport();
-    return false;
+    return asReport(w, [](auto* r) { return r->isNewReport(); });
 }
 
 ParticularsGrid* particularsOf(const ReportWindow* w)
 {
-    if (auto* r = qobject_cast<const MotorReport*>(w))
-        return r->fg();
-    if (auto* r = qobject_cast<const ReinspectionReport*>(w))
-        return r->fg();
-    if (auto* r = qobject_cast<const Theft_Opinion*>(w))
-        return r->fg();
-    if (auto* r = qobject_cast<const Investigation*>(w))
-        return r->fg();
-    if (auto* r = qobject_cast<const Macelepolicy*>(w))
-        return r->fg();
-    return nullptr;
+    return asReport(w, [](auto* r) { return r->fg(); });
 }
 
 // Keys go to the widget that has the focus, as a keyboard's do.
