@@ -214,6 +214,13 @@ private Q_SLOTS:
         for (const ShownMessage& m : f.m_script->shown().mid(atClick.isEmpty() ? 0 : 1))
             after << m.text;
         QCOMPARE(after, afterEnter.isEmpty() ? QStringList() : QStringList{afterEnter});
+        // The first save stores what was typed before it.
+        w->Save_data();
+        QVERIFY(!isNewReport(w));
+        const QString stored = grid == QLatin1String("fg4")   ? QStringLiteral("SELECT Rs FROM SurveyfeeBill WHERE Sequence = 1")
+                               : grid == QLatin1String("fg2") ? QStringLiteral("SELECT amount FROM halting_details")
+                                                              : QStringLiteral("SELECT amount FROM other_details");
+        QCOMPARE(DbCon().scalar(stored).toDouble(), 3000.0);
     }
 
     void theBillKeepsItsLayoutAsItsTotalsChange_data()
