@@ -970,6 +970,14 @@ void AssessmentController::keyUp(int keyCode)
     VeskGrid& g = *m_c.grid;
     const int row = g.row();
     const int col = g.col();
+    if (keyCode == KeyCode::F3) {
+        // The description and the copied estimate are edits of the line: a new report
+        // refuses them as it refuses the editor.
+        bool refused = false;
+        beforeEdit(row, col, &refused);
+        if (refused)
+            return;
+    }
     if (keyCode == KeyCode::F3 && col == Particular && m_c.descrip) {
         Show_DescriptionBox();
         m_c.descrip->setFocus();

@@ -7,6 +7,7 @@
 #include "particulars/ParticularsDateEditor.h"
 #include "platform/core/NumberText.h"
 #include "platform/db/Transaction.h"
+#include "platform/grid/GridNotice.h"
 #include "platform/grid/KeyCodes.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBox.h"
@@ -79,20 +80,20 @@ void FeeBillPage::connectGrids()
         guarded([&] { fg1AfterEdit(row, col, how == GridEditEnd::Enter); });
     });
     connect(m_fg2, &VeskGrid::afterEdit, this, [this, guarded](int, int, GridEditEnd how) {
-        guarded([&] { fg2AfterEdit(how == GridEditEnd::Enter); });
+        guarded([&] { fg2AfterEdit(how); });
     });
     connect(m_fg3, &VeskGrid::afterEdit, this, [this, guarded](int, int, GridEditEnd how) {
-        guarded([&] { fg3AfterEdit(how == GridEditEnd::Enter); });
+        guarded([&] { fg3AfterEdit(how); });
     });
     connect(m_fg4, &VeskGrid::afterEdit, this, [this, guarded](int row, int, GridEditEnd how) {
-        guarded([&] { fg4AfterEdit(row, how == GridEditEnd::Enter); });
+        guarded([&] { fg4AfterEdit(row, how); });
     });
-    // The other windows warn before every edit of a new report and refuse nothing.
-    for (VeskGrid* grid : {m_fg2, m_fg3, m_fg4})
-        connect(grid, &VeskGrid::beforeEdit, this, [this](int, int, bool*) {
-            if (!m_profile.travelRefusesUnsaved && isNew())
-                warnNotSaved(m_profile.notSavedMessage);
-        });
+    // The other windows warn before every edit of a new report and refuse nothing: when a
+    // cell is clicked or entered, before a key is typed.
+    for (VeskGrid* grid : {m_fg1, m_fg2, m_fg3, m_fg4})
+        m_notices.append({grid, new GridNotice(
+                                    grid, [this] { return !m_profile.travelRefusesUnsaved && isNew(); },
+                                    [this] { warnNotSaved(m_profile.notSavedMessage); })});
     const std::pair<VeskGrid*, const BillTable*> expenses[] = {
         {m_fg1, &BillTable::travelling()}, {m_fg2, &BillTable::halting()}, {m_fg3, &BillTable::other()}};
     for (const auto& expense : expenses) {
@@ -120,13 +121,22 @@ void FeeBillPage::warnNotSaved(const QString& message)
     messageBox(message, QStringLiteral("VESK"), MsgIcon::Critical, MsgButtons::OkOnly, this);
 }
 
+void FeeBillPage::notSavedAfterEdit(VeskGrid& grid, GridEditEnd how, const QString& message)
+{
+    // An edit left by a click elsewhere is followed by the message of the cell clicked.
+    if (message.isEmpty() || (how != GridEditEnd::Enter && how != GridEditEnd::Tab))
+        return;
+    for (const auto& [noticed, notice] : m_notices)
+        if (noticed == &grid)
+            notice->showAfterEdit([&] { warnNotSaved(message); });
+}
+
 void FeeBillPage::fg1BeforeEdit(int, int, bool* cancel)
 {
-    if (!isNew())
+    if (!m_profile.travelRefusesUnsaved || !isNew())
         return;
     warnNotSaved(m_profile.notSavedMessage);
-    if (m_profile.travelRefusesUnsaved)
-        *cancel = true;
+    *cancel = true;
 }
 
 void FeeBillPage::fg1StartEdit(int row, int col, bool* cancel)
@@ -166,29 +176,33 @@ void FeeBillPage::fg1AfterEdit(int row, int col, bool enter)
         Next_TravelCell();
 }
 
-void FeeBillPage::fg2AfterEdit(bool enter)
+void FeeBillPage::fg2AfterEdit(GridEditEnd how)
 {
     if (isNew()) {
-        if (m_profile.travelRefusesUnsaved)
-            warnNotSaved(m_profile.haltingNotSavedMessage);
+        notSavedAfterEdit(*m_fg2, how, m_profile.haltingNotSavedMessage);
         return;
     }
     Calc_HaltingTotals();
-    if (enter)
+    if (how == GridEditEnd::Enter)
         Next_Cell(*m_fg2, HaltingAmountCol, HaltingAmountCol);
 }
 
-void FeeBillPage::fg3AfterEdit(bool enter)
+void FeeBillPage::fg3AfterEdit(GridEditEnd how)
 {
-    if (isNew())
+    if (isNew()) {
+        notSavedAfterEdit(*m_fg3, how, m_profile.otherNotSavedMessage);
         return;
+    }
     Calc_OtherTotals();
-    if (enter)
+    if (how == GridEditEnd::Enter)
         Next_Cell(*m_fg3, OtherAmountCol, OtherAmountCol);
 }
 
-void FeeBillPage::fg4AfterEdit(int row, bool enter)
+void FeeBillPage::fg4AfterEdit(int row, GridEditEnd how)
 {
+    const bool enter = how == GridEditEnd::Enter;
+    if (isNew())
+        notSavedAfterEdit(*m_fg4, how, m_profile.lineNotSavedMessage);
     if (enter && !isNew() && m_profile.enterStoresBillLine) {
         Save_BillLine(row);
         if (row < m_fg4->rows() - 1) {

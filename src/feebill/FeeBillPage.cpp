@@ -191,6 +191,10 @@ void FeeBillPage::arrangeSides()
     const bool beside = width() >= margins.left() + grids + m_sides->spacing() +
                                        m_boxSide->minimumSizeHint().width() + margins.right();
     m_sides->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    // Side by side the two share the width; below each other each takes the height it asks
+    // for, which a share of the height would not give it until the next change of a text.
+    m_sides->setStretch(0, beside ? 3 : 0);
+    m_sides->setStretch(1, beside ? 2 : 0);
     m_gridSide->setMinimumWidth(beside ? grids : 0);
     // Below each other both sides keep the height they need.
     m_content->setMinimumHeight(beside ? 0

@@ -13,11 +13,13 @@ class QLineEdit;
 
 namespace vesk {
 
+class GridNotice;
 class ParticularsDateEditor;
 class Recordset;
 class RichTextBox;
 class VeskGrid;
 struct BillTable;
+enum class GridEditEnd;
 
 // What the fee bill needs of the report window that carries it.
 struct FeeBillHost
@@ -119,10 +121,13 @@ private:
     void fg1BeforeEdit(int row, int col, bool* cancel);
     void fg1StartEdit(int row, int col, bool* cancel);
     void fg1AfterEdit(int row, int col, bool enter);
-    void fg2AfterEdit(bool enter);
-    void fg3AfterEdit(bool enter);
-    void fg4AfterEdit(int row, bool enter);
+    void fg2AfterEdit(GridEditEnd how);
+    void fg3AfterEdit(GridEditEnd how);
+    void fg4AfterEdit(int row, GridEditEnd how);
     void warnNotSaved(const QString& message);
+    // A new report's message at the end of an edit by Enter or Tab, unless the grid gave it
+    // since the edit began.
+    void notSavedAfterEdit(VeskGrid& grid, GridEditEnd how, const QString& message);
     void Calc_TravelRow(int row, int col);
     void Calc_HaltingTotals();
     void Calc_OtherTotals();
@@ -160,6 +165,7 @@ private:
     QCheckBox* m_payer;
     QLabel* m_inWords;
     ParticularsDateEditor* m_date;
+    QList<std::pair<VeskGrid*, GridNotice*>> m_notices;
     QWidget* m_content = nullptr;
     QBoxLayout* m_sides = nullptr;
     QWidget* m_gridSide = nullptr;

@@ -16,6 +16,8 @@ FeeBillProfile otherWindow(const QString& host, const QString& tab, const QStrin
     p.payerClear = QStringLiteral("Paid By Insured");
     p.notSavedMessage = notSaved;
     p.haltingNotSavedMessage = notSaved;
+    p.otherNotSavedMessage = notSaved;
+    p.lineNotSavedMessage = notSaved;
     p.storesSubTotals = true;
     p.billToBranchCode = true;
     return p;
@@ -53,8 +55,11 @@ FeeBillProfile FeeBillProfile::reinspection()
 
 FeeBillProfile FeeBillProfile::theftOpinion()
 {
-    return otherWindow(QStringLiteral("Theft_Opinion"), QStringLiteral("Survey fee Bill"),
-                       QStringLiteral("Please Save first Theft Opinion Report"));
+    FeeBillProfile p = otherWindow(QStringLiteral("Theft_Opinion"), QStringLiteral("Survey fee Bill"),
+                                   QStringLiteral("Please Save first Theft Opinion Report"));
+    p.otherNotSavedMessage = QStringLiteral("Please Save first Theft OPinion Report");
+    p.lineNotSavedMessage = p.otherNotSavedMessage;
+    return p;
 }
 
 FeeBillProfile FeeBillProfile::investigation()

@@ -23,10 +23,14 @@ struct FeeBillProfile
     QString payerTicked;
     QString payerClear;
     // Before the first save: the message of the grids, and whether the travelling grid
-    // refuses its edits (the motor window's grids each have their own).
+    // refuses its edits with it (the motor window) or every grid gives it before an edit.
     QString notSavedMessage;
     bool travelRefusesUnsaved = false;
-    QString haltingNotSavedMessage; // motor: after an edit of the halting grid
+    // After an edit of a new report's halting, other-charges and bill-line grids (none when
+    // empty).
+    QString haltingNotSavedMessage;
+    QString otherNotSavedMessage;
+    QString lineNotSavedMessage;
     // Enter on a bill line stores it at once.
     bool enterStoresBillLine = false;
     // The bill save also writes the sub-totals Trivaling, PhotoAmount, Heltage and Other.

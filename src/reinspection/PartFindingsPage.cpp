@@ -128,13 +128,27 @@ QList<PartFindingsStore::Finding> PartFindingsPage::findings() const
 
 void PartFindingsPage::Add_PartRow()
 {
+    if (m_grid->row() == m_grid->rows() - 1)
+        appendUnderStoredRow();
+}
+
+bool PartFindingsPage::appendUnderStoredRow()
+{
     const int last = m_grid->rows() - 1;
-    if (m_grid->row() != last || m_grid->textMatrix(last, RowId).isEmpty())
-        return;
+    if (m_grid->textMatrix(last, RowId).isEmpty())
+        return false;
     m_grid->setRows(last + 2);
     PartFindingsStore::Finding blank;
     blank.srno = QString::number(last + 1);
     setRow(last + 1, blank);
+    return true;
+}
+
+void PartFindingsPage::offerNextRow()
+{
+    const int last = m_grid->rows() - 1;
+    if (m_grid->row() == last && appendUnderStoredRow())
+        m_grid->setCurrentCell(last + 1, PartName);
 }
 
 void PartFindingsPage::afterEdit(int row, int col, GridEditEnd how)
@@ -148,8 +162,12 @@ void PartFindingsPage::afterEdit(int row, int col, GridEditEnd how)
     }
     const bool tick = how == GridEditEnd::Toggle;
     if (m_host.isNewReport()) {
-        // A tick in a new report waits for the save silently; an edit says so.
-        if (!tick)
+        // A new report's rows wait for the save: a tick silently, a part ended with Enter
+        // saying so. Enter and Tab move on as in a saved report, so that what is typed next
+        // does not replace what was typed.
+        if (how == GridEditEnd::Enter || how == GridEditEnd::Tab)
+            Move_NextPartCell(row, col);
+        if (how == GridEditEnd::Enter)
             messageBox(NotSavedMessage, QStringLiteral("VESK"), MsgIcon::Critical, MsgButtons::OkOnly, this);
         return;
     }
@@ -157,10 +175,10 @@ void PartFindingsPage::afterEdit(int row, int col, GridEditEnd how)
         Save_PartRow(row);
         return;
     }
-    if (how != GridEditEnd::Enter)
-        return;
-    Save_PartRow(row);
-    Move_NextPartCell(row, col);
+    if (how == GridEditEnd::Enter)
+        Save_PartRow(row);
+    if (how == GridEditEnd::Enter || how == GridEditEnd::Tab)
+        Move_NextPartCell(row, col);
 }
 
 void PartFindingsPage::Save_PartRow(int row)
@@ -187,7 +205,10 @@ void PartFindingsPage::Move_NextPartCell(int row, int col)
         m_grid->setCurrentCell(row, col + 1);
         return;
     }
-    m_grid->setCurrentCell(row + 1 < m_grid->rows() ? row + 1 : row, PartName);
+    // From the last row to a blank one under it once the row is stored; before that the
+    // grid does not grow and the cursor stays, so that typing on replaces no other cell.
+    if (row + 1 < m_grid->rows() || appendUnderStoredRow())
+        m_grid->setCurrentCell(row + 1, PartName);
 }
 
 void PartFindingsPage::deleteCurrentRow()

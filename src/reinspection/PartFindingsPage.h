@@ -20,7 +20,8 @@ struct PartFindingsHost
 // The "Finding of Reinspection" tab: the grid FgPD of the parts checked at the re-inspection,
 // each with whether it was replaced and whether its salvage was available. While the report
 // is new its rows wait for the first save; once saved, an edit ended with Enter and a tick
-// store the row at once, and Delete removes a stored row.
+// store the row at once, and Delete removes a stored row. Enter and Tab move on to the next
+// cell, from the last cell of a stored last row to a blank row under it.
 class PartFindingsPage : public QWidget
 {
     Q_OBJECT
@@ -44,6 +45,9 @@ public:
     // Inside the report save's transaction: every row with a part name, under the report's
     // number. The numbers given to new rows go again when the transaction rolls back.
     void Save_PartFindings();
+    // After a save: a cursor on the last row, now stored, goes to a blank row appended under
+    // it, so that typing on starts the next part.
+    void offerNextRow();
 
     QList<PartFindingsStore::Finding> findings() const;
     VeskGrid* FgPD() const { return m_grid; }
@@ -53,6 +57,7 @@ private:
     void setRow(int row, const PartFindingsStore::Finding& finding);
     void clearToOneRow();
     void Add_PartRow();
+    bool appendUnderStoredRow(); // false when the last row is not stored
     void afterEdit(int row, int col, GridEditEnd how);
     void Save_PartRow(int row);
     void Move_NextPartCell(int row, int col);

@@ -4,6 +4,7 @@
 #include "assessment/AssessmentColumns.h"
 #include "assessment/AssessmentController.h"
 #include "assessment/AssessmentPage.h"
+#include "assessment/AssessmentRules.h"
 #include "motor/MotorTabs.h"
 #include "platform/grid/VeskGrid.h"
 #include "totals/SummaryPage.h"
@@ -48,6 +49,43 @@ class TestMotorAssessment : public QObject
 private Q_SLOTS:
     void init() { f.setUp(); }
     void cleanup() { f.tearDown(); }
+
+    // A new final report refuses a line before its editor opens: the key typed into the
+    // clicked cell brings the message and nothing is typed that the sheet would not keep.
+    void newReportRefusesTypedLinesBeforeTheEdit()
+    {
+        MotorReport* w = f.open(QStringLiteral("MOT"));
+        QVERIFY(w && w->isNewReport());
+        w->C1Tab1()->setCurrentIndex(MotorTabs::Assessment);
+        QApplication::setActiveWindow(f.m_area.get());
+        VeskGrid* grid = w->assessment()->AssessmentGrid();
+        f.m_script->clear();
+        grid->showCell(1, Particular);
+        QWidget* viewport = grid->view()->viewport();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->mapFrom(grid, grid->cellRect(1, Particular).center()));
+        QVERIFY(f.m_script->shown().isEmpty());
+        for (const QChar c : QStringLiteral("Bumper"))
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QVERIFY(!grid->isEditing());
+        QVERIFY(!f.m_script->shown().isEmpty());
+        for (const ShownMessage& shown : f.m_script->shown()) {
+            QCOMPARE(shown.text, AssessmentRules::EditRefused);
+            QCOMPARE(shown.title, QStringLiteral("Vesk "));
+            QCOMPARE(shown.icon, MsgIcon::Information);
+        }
+        QCOMPARE(grid->textMatrix(1, Particular), QString());
+        // F3 would open the description or copy the estimate: refused the same way.
+        grid->setTextMatrix(1, Estimate, QStringLiteral("1200"));
+        for (const int col : {int(Particular), int(Metal)}) {
+            f.m_script->clear();
+            grid->setCurrentCell(1, col);
+            QTest::keyClick(grid->view(), Qt::Key_F3);
+            QCOMPARE(f.m_script->shown().size(), 1);
+            QCOMPARE(f.m_script->shown().first().text, AssessmentRules::EditRefused);
+        }
+        QVERIFY(!w->assessment()->findChild<QWidget*>(QStringLiteral("Descrip"))->isVisible());
+        QCOMPARE(grid->textMatrix(1, Metal), QString());
+    }
 
     void savedFinalReportShowsItsSheet()
     {

@@ -86,6 +86,27 @@ class TestReinspectionFindings : public QObject
         QTRY_VERIFY(!g->isEditing());
     }
 
+    // A click on the cell, as a mouse gives it.
+    static void clickCell(VeskGrid& g, int row, int col)
+    {
+        g.showCell(row, col);
+        QWidget* viewport = g.view()->viewport();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->mapFrom(&g, g.cellRect(row, col).center()));
+    }
+
+    // Keys to the widget that has the focus, as a keyboard's go.
+    static void typeKeys(const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+
+    static void press(Qt::Key key)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCoreApplication::processEvents();
+    }
+
     static int partRows(qint32 transactionno)
     {
         return DbCon()
@@ -202,6 +223,53 @@ private Q_SLOTS:
         QCOMPARE(partRows(tn), 0);
         QCOMPARE(g->rows(), 2);
         QVERIFY(g->textMatrix(1, PartFindingsPage::PartName).isEmpty());
+    }
+
+    // Typed into a new report as a user types: a part, Tab, a remark, Enter. The message
+    // comes at Enter, nothing typed replaces another cell, and after the first save typing on
+    // starts the next part; every part is stored.
+    void partsTypedBeforeAndAfterTheFirstSaveAreAllStored()
+    {
+        ReinspectionReport* w = f.open();
+        Fx::chooseInsurerAndVehicle(w);
+        w->C1Tab1()->setCurrentIndex(ReinspectionReport::FindingsTab);
+        VeskGrid& g = *w->findings()->FgPD();
+        f.m_script->clear();
+        clickCell(g, 1, PartFindingsPage::PartName);
+        typeKeys("Front Bumper");
+        press(Qt::Key_Tab);
+        QTRY_VERIFY(!g.isEditing());
+        QCOMPARE(g.textMatrix(1, PartFindingsPage::PartName), QString("Front Bumper"));
+        QCOMPARE(g.col(), int(PartFindingsPage::Replaced));
+        QVERIFY(f.m_script->shown().isEmpty());
+        clickCell(g, 1, PartFindingsPage::Remarks);
+        typeKeys("fitted");
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!g.isEditing());
+        QCOMPARE(f.m_script->shown().size(), 1);
+        QCOMPARE(f.m_script->shown().first().text, PartFindingsPage::NotSavedMessage);
+        QCOMPARE(g.textMatrix(1, PartFindingsPage::PartName), QString("Front Bumper"));
+        QCOMPARE(g.textMatrix(1, PartFindingsPage::Remarks), QString("fitted"));
+        // The grid waits for the save to grow; the cursor stays where the user typed.
+        QCOMPARE(g.rows(), 2);
+        QCOMPARE(g.col(), int(PartFindingsPage::Remarks));
+
+        w->Save_data();
+        QVERIFY(!w->isNewReport());
+        QCOMPARE(g.rows(), 3);
+        QCOMPARE(g.row(), 2);
+        QCOMPARE(g.col(), int(PartFindingsPage::PartName));
+        QApplication::setActiveWindow(f.m_area.get());
+        g.view()->setFocus();
+        typeKeys("Bonnet");
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!g.isEditing());
+        QCOMPARE(DbCon().scalar("SELECT group_concat(partname, '|') FROM (SELECT partname FROM "
+                                "Reinspectionpartdetails WHERE transactionno = ? ORDER BY rentrnid)",
+                                {w->transactionno()}).toString(),
+                 QString("Front Bumper|Bonnet"));
+        QCOMPARE(DbCon().scalar("SELECT remark FROM Reinspectionpartdetails WHERE partname = 'Front Bumper'").toString(),
+                 QString("fitted"));
     }
 
     // Before the first save a part waits, saying so; the save stores it under the number it

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace vesk {
 
@@ -69,7 +70,15 @@ MsgResult messageBox(const QString& text, const QString& title, MsgIcon icon, Ms
         set |= c.button;
     box.setStandardButtons(set);
     box.setDefaultButton(choices.at(qMin(qsizetype(defaultButton), choices.size() - 1)).button);
+    // The keys typed after the box go where they went before it, as the desktop gives them
+    // back; a window manager may give the window back with no widget of it focused.
+    const QPointer<QWidget> focus = QApplication::focusWidget();
     const int pressed = box.exec();
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (focus && focus->isVisible() && (!modal || modal == focus->window())) {
+        focus->activateWindow();
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
     for (const Choice& c : choices)
         if (c.button == pressed)
             return c.result;

@@ -3,6 +3,8 @@
 #include "platform/ui/MessageBoxScript.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QTest>
 #include <QTimer>
 
@@ -55,6 +57,32 @@ private Q_SLOTS:
         messageBox("outer", "t");
         QCOMPARE(outer.shown().size(), 1);
         QCOMPARE(outer.shown().at(0).text, QString("outer"));
+    }
+
+    // A box that came up while the user typed gives the keys back to where they went: the
+    // keys after it is closed reach the box the user was in.
+    void keysAfterTheBoxGoWhereTheyWent()
+    {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* first = new QLineEdit(&window);
+        auto* clicked = new QLineEdit(&window);
+        layout->addWidget(first);
+        layout->addWidget(clicked);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::mouseClick(clicked, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), clicked);
+        QTimer::singleShot(0, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                QTest::keyClick(box, Qt::Key_Return);
+        });
+        QCOMPARE(messageBox("Please Save first Theft Opinion Report", "VESK", MsgIcon::Critical), MsgResult::Ok);
+        QTRY_COMPARE(QApplication::focusWidget(), clicked);
+        QTest::keyClicks(QApplication::focusWidget(), "ab");
+        QCOMPARE(clicked->text(), QString("ab"));
+        QCOMPARE(first->text(), QString());
     }
 
     // The real box, shown without a script: a title and a close button, nothing to

@@ -1,0 +1,303 @@
+#include "MotorFixture.h"
+#include "common/ReportWindow.h"
+#include "feebill/FeeBillPage.h"
+#include "investigation/Investigation.h"
+#include "miscreport/Macelepolicy.h"
+#include "particulars/ParticularsGrid.h"
+#include "platform/grid/VeskGrid.h"
+#include "reinspection/ReinspectionReport.h"
+#include "theftopinion/Theft_Opinion.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+using namespace vesk;
+
+namespace {
+
+// The step on the report window as the kind of window it is.
+template <class Step> auto asReport(const ReportWindow* w, Step step)
+{
+    if (auto* r = qobject_cast<const ReinspectionReport*>(w))
+        return step(r);
+    if (auto* r = qobject_cast<const Theft_Opinion*>(w))
+        return step(r);
+    if (auto* r = qobject_cast<const Investigation*>(w))
+        return step(r);
+    if (auto* r = qobject_cast<const Macelepolicy*>(w))
+        return step(r);
+    return step(qobject_cast<const MotorReport*>(w));
+}
+
+bool isNewReport(const ReportWindow* w)
+{
+    return asReport(w, [](auto* r) { return r->isNewReport(); });
+}
+
+ParticularsGrid* particularsOf(const ReportWindow* w)
+{
+    return asReport(w, [](auto* r) { return r->fg(); });
+}
+
+// Keys go to the widget that has the focus, as a keyboard's do.
+void type(const QString& text)
+{
+    for (const QChar c : text) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus, "no widget has the focus");
+        QTest::keyClick(focus, c.toLatin1());
+    }
+}
+
+void press(Qt::Key key)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(focus, "no widget has the focus");
+    QTest::keyClick(focus, key);
+    QCoreApplication::processEvents();
+}
+
+void clickCell(VeskGrid& grid, int row, int col)
+{
+    grid.showCell(row, col);
+    QCoreApplication::processEvents();
+    QWidget* viewport = grid.view()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->mapFrom(&grid, grid.cellRect(row, col).center()));
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// Amounts typed into the fee bill of each of the five report windows that carry it, as a
+// user types them: a click on the cell, then the keys. A new report's message comes with
+// the click, before the first key, so that every key reaches the cell.
+class TestFeeBillTyping : public QObject
+{
+    Q_OBJECT
+
+    test::MotorFixture f;
+    test::ConfirmAnswer m_confirm;
+
+    ReportWindow* open(const QString& kind, bool saved)
+    {
+        ReportWindow* w = ReportOpening::SurveyRepor(*f.m_area, kind, 0);
+        if (!w)
+            return nullptr;
+        // The size the window opens at on the smallest screen the program is for.
+        w->parentWidget()->resize(1055, 590);
+        f.m_area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+        QApplication::setActiveWindow(f.m_area.get());
+        (void)QTest::qWaitForWindowActive(f.m_area.get());
+        ParticularsGrid* fg = particularsOf(w);
+        fg->setKey(QStringLiteral("Companycode"), QStringLiteral("11"));
+        fg->setKey(QStringLiteral("Branchautocode"), QStringLiteral("21"));
+        if (saved) {
+            w->Save_data();
+            // The save's questions were the active window.
+            f.m_area->activateWindow();
+            QApplication::setActiveWindow(f.m_area.get());
+            (void)QTest::qWaitForWindowActive(f.m_area.get());
+        }
+        return w;
+    }
+
+    // The bill's tab clicked; its page.
+    static FeeBillPage* showBill(ReportWindow* w, const QString& caption)
+    {
+        for (QTabWidget* tabs : w->findChildren<QTabWidget*>())
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->tabText(i) == caption) {
+                    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+                    QCoreApplication::processEvents();
+                    return w->findChild<FeeBillPage*>();
+                }
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        f.setUp();
+        DbCon().execute(QStringLiteral("INSERT INTO Companymaster (Companycode, CompanyName) VALUES (11, 'Acme General')"));
+        DbCon().execute(QStringLiteral("INSERT INTO Companysub (Branchautocode, CompanyCode, BranchAddress1, BRDIV, "
+                                       "BranchCode, City) VALUES (21, 11, 'MG Road', 'DO', '11', 'Pune')"));
+    }
+    void cleanup()
+    {
+        for (const char* kind : {"RIN", "OPI", "INV", "MIS", "ENG", "FIR"})
+            ReportWindows::unregisterKind(QString::fromLatin1(kind));
+        f.tearDown();
+    }
+
+    void everyKeyReachesTheCell_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("atClick");   // the message the click brings, if any
+        QTest::addColumn<QString>("afterEnter"); // the message Enter brings, if any
+        struct Host
+        {
+            const char* kind;
+            const char* tab;
+            const char* notSaved;
+            const char* afterHalting;
+            const char* afterOther;
+            const char* afterLine;
+        };
+        const Host hosts[] = {
+            {"MOT", "Survey Bill", "", "Please Save first page ", "", ""},
+            {"RIN", "Survey Bill", "Please Save first Reinspection Report", "Please Save first Reinspection Report",
+             "Please Save first Reinspection Report", "Please Save first Reinspection Report"},
+            {"OPI", "Survey fee Bill", "Please Save first Theft Opinion Report", "Please Save first Theft Opinion Report",
+             "Please Save first Theft OPinion Report", "Please Save first Theft OPinion Report"},
+            {"INV", "Survey Fee Bill", "Please Save first Investigation Report", "Please Save first Investigation Report",
+             "Please Save first Investigation Report", "Please Save first Investigation Report"},
+            {"MIS", "Survey Fees Bill", "Please Save first Current Report", "Please Save first Current Report",
+             "Please Save first Current Report", "Please Save first Current Report"},
+        };
+        for (const Host& h : hosts)
+            for (const bool saved : {false, true}) {
+                const QString state = saved ? QStringLiteral("saved") : QStringLiteral("new");
+                const QString notSaved = saved ? QString() : QString::fromLatin1(h.notSaved);
+                const auto row = [&](const char* grid, int col, const char* after) {
+                    QTest::addRow("%s %s, %s", h.kind, qPrintable(state), grid)
+                        << h.kind << h.tab << saved << grid << col << notSaved
+                        << (saved ? QString() : QString::fromLatin1(after));
+                };
+                row("fg4", 2, h.afterLine);
+                row("fg2", 5, h.afterHalting);
+                row("fg3", 2, h.afterOther);
+            }
+    }
+    // A click on an amount and 3000 typed: the cell holds 3000, the message came with the
+    // click and none under a key; Enter brings the message of the edit's end.
+    void everyKeyReachesTheCell()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, tab);
+        QFETCH(bool, saved);
+        QFETCH(QString, grid);
+        QFETCH(int, col);
+        QFETCH(QString, atClick);
+        QFETCH(QString, afterEnter);
+        ReportWindow* w = open(kind, saved);
+        QVERIFY(w);
+        QCOMPARE(isNewReport(w), !saved);
+        f.m_script->clear();
+        FeeBillPage* bill = showBill(w, tab);
+        QVERIFY(bill);
+        QVERIFY(f.m_script->shown().isEmpty()); // showing the tab says nothing
+        auto* g = bill->findChild<VeskGrid*>(grid);
+        QVERIFY(g);
+
+        clickCell(*g, 1, col);
+        QCOMPARE(f.m_script->shown().size(), atClick.isEmpty() ? 0 : 1);
+        if (!atClick.isEmpty()) {
+            QCOMPARE(f.m_script->shown().first().text, atClick);
+            QCOMPARE(f.m_script->shown().first().title, QStringLiteral("VESK"));
+            QCOMPARE(f.m_script->shown().first().icon, MsgIcon::Critical);
+        }
+        type(QStringLiteral("3000"));
+        QCOMPARE(f.m_script->shown().size(), atClick.isEmpty() ? 0 : 1);
+        QVERIFY(g->isEditing());
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!g->isEditing());
+        QCOMPARE(g->textMatrix(1, col), QStringLiteral("3000"));
+        QStringList after;
+        for (const ShownMessage& m : f.m_script->shown().mid(atClick.isEmpty() ? 0 : 1))
+            after << m.text;
+        QCOMPARE(after, afterEnter.isEmpty() ? QStringList() : QStringList{afterEnter});
+        // The first save stores what was typed before it.
+        w->Save_data();
+        QVERIFY(!isNewReport(w));
+        const QString stored = grid == QLatin1String("fg4")   ? QStringLiteral("SELECT Rs FROM SurveyfeeBill WHERE Sequence = 1")
+                               : grid == QLatin1String("fg2") ? QStringLiteral("SELECT amount FROM halting_details")
+                                                              : QStringLiteral("SELECT amount FROM other_details");
+        QCOMPARE(DbCon().scalar(stored).toDouble(), 3000.0);
+    }
+
+    void theBillKeepsItsLayoutAsItsTotalsChange_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("tab");
+        QTest::newRow("motor") << "MOT" << "Survey Bill";
+        QTest::newRow("re-inspection") << "RIN" << "Survey Bill";
+        QTest::newRow("theft opinion") << "OPI" << "Survey fee Bill";
+        QTest::newRow("investigation") << "INV" << "Survey Fee Bill";
+        QTest::newRow("miscellaneous") << "MIS" << "Survey Fees Bill";
+    }
+    // The first amount of a new report brings the totals and the amount in words; the grids
+    // and boxes stay where they were, every bill line in sight.
+    void theBillKeepsItsLayoutAsItsTotalsChange()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, tab);
+        ReportWindow* w = open(kind, false);
+        QVERIFY(w);
+        FeeBillPage* bill = showBill(w, tab);
+        QVERIFY(bill);
+        VeskGrid& lines = *bill->fg4();
+        const QRect linesAt = lines.geometry();
+        const QRect travelAt = bill->fg1()->geometry();
+        clickCell(lines, 1, 2);
+        type(QStringLiteral("3000"));
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!lines.isEditing());
+        QVERIFY(!bill->amountInWords()->text().isEmpty());
+        QCOMPARE(lines.geometry(), linesAt);
+        QCOMPARE(bill->fg1()->geometry(), travelAt);
+        QWidget* viewport = lines.view()->viewport();
+        const QRect lastLine = lines.cellRect(lines.rows() - 1, 2);
+        QVERIFY(viewport->rect().contains(
+            QRect(viewport->mapFrom(&lines, lastLine.topLeft()), viewport->mapFrom(&lines, lastLine.bottomRight()))));
+    }
+
+    // Tab from the box before the bill lines enters them: the message comes then, before a
+    // key is typed into a line.
+    void tabbingIntoTheLinesOfANewReport()
+    {
+        ReportWindow* w = open(QStringLiteral("INV"), false);
+        QVERIFY(w);
+        FeeBillPage* bill = showBill(w, QStringLiteral("Survey Fee Bill"));
+        QVERIFY(bill);
+        QTest::mouseClick(bill->txtrateperphoto(), Qt::LeftButton);
+        f.m_script->clear();
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), bill->fg4()->view());
+        QCOMPARE(f.m_script->shown().size(), 1);
+        QCOMPARE(f.m_script->shown().first().text, QStringLiteral("Please Save first Investigation Report"));
+        // A move on within the grid says it no more.
+        press(Qt::Key_Right);
+        QCOMPARE(f.m_script->shown().size(), 1);
+    }
+
+    // The motor window's travelling grid refuses a new report's edit before it starts: the
+    // key brings the message and no editor opens, so nothing is typed that would be lost.
+    void newMotorTravellingGridRefusesBeforeTheEdit()
+    {
+        ReportWindow* w = open(QStringLiteral("MOT"), false);
+        QVERIFY(w);
+        FeeBillPage* bill = showBill(w, QStringLiteral("Survey Bill"));
+        QVERIFY(bill);
+        VeskGrid& fg1 = *bill->fg1();
+        f.m_script->clear();
+        clickCell(fg1, 1, 4);
+        QVERIFY(f.m_script->shown().isEmpty());
+        type(QStringLiteral("1"));
+        QVERIFY(!fg1.isEditing());
+        QCOMPARE(f.m_script->shown().size(), 1);
+        QCOMPARE(f.m_script->shown().first().text, QStringLiteral("Please Save first Current Report"));
+        QCOMPARE(f.m_script->shown().first().icon, MsgIcon::Critical);
+        QCOMPARE(fg1.textMatrix(1, 4), QString());
+    }
+};
+
+QTEST_MAIN(TestFeeBillTyping)
+#include "tst_feebilltyping.moc"
