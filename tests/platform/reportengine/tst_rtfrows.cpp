@@ -1,0 +1,232 @@
+#include "platform/reportengine/RenderedReport.h"
+#include "platform/reportengine/RtfExport.h"
+#include "platform/reportengine/RtfRows.h"
+#include "platform/reportengine/TwipsText.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace vesk::report;
+
+namespace {
+
+PlacedObject text(const QString& s, int left, int top, int width, int height = 220)
+{
+    PlacedObject o;
+    o.kind = ObjectKind::Text;
+    o.text = s;
+    o.rect = QRect(left, top, width, height);
+    return o;
+}
+
+PlacedObject line(int left, int top, int width, int height)
+{
+    PlacedObject o;
+    o.kind = ObjectKind::Line;
+    o.rect = QRect(left, top, width, height);
+    return o;
+}
+
+std::vector<const PlacedObject*> pointers(const std::vector<PlacedObject>& objects)
+{
+    std::vector<const PlacedObject*> out;
+    for (const PlacedObject& o : objects)
+        out.push_back(&o);
+    return out;
+}
+
+QStringList textsOf(const RtfCell& cell)
+{
+    QStringList out;
+    for (const PlacedObject* o : cell.objects)
+        out << o->text;
+    return out;
+}
+
+// A row of particulars as the layouts draw it: a rule above and below, a line at each side
+// and one between the caption and its value, the caption's box reaching over that line.
+std::vector<PlacedObject> framedRow(int top)
+{
+    return {line(1000, top, 9000, 0),         text("Policy No.", 1080, top + 50, 1600),
+            text("1234/5", 2700, top + 50, 4000), line(1000, top, 0, 300),
+            line(2600, top, 0, 300),          line(10000, top, 0, 300),
+            line(1000, top + 300, 9000, 0)};
+}
+
+RenderedReport onePage(std::vector<PlacedObject> objects)
+{
+    RenderedReport r;
+    r.pageSize = QSize(12000, 16000);
+    r.margins = QMargins(1000, 700, 1000, 700);
+    RenderedPage& page = r.pages.emplace_back();
+    page.bodyTop = 1000;
+    page.bodyBottom = 15000;
+    page.objects = std::move(objects);
+    return r;
+}
+
+QString sectionOf(const QString& rtf, const QString& group)
+{
+    const qsizetype at = rtf.indexOf(u'{' + group);
+    if (at < 0)
+        return {};
+    int depth = 0;
+    for (qsizetype i = at; i < rtf.size(); ++i) {
+        if (rtf[i] == u'{' && (i == 0 || rtf[i - 1] != u'\\'))
+            ++depth;
+        if (rtf[i] == u'}' && rtf[i - 1] != u'\\' && --depth == 0)
+            return rtf.mid(at, i - at + 1);
+    }
+    return {};
+}
+
+} // namespace
+
+// How the RTF export lays a page out for a word processor: objects side by side as the
+// cells of table rows, lines as their borders, the page's header and footer apart.
+class TestRtfRows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void objectsBesideOneAnotherShareARow()
+    {
+        const std::vector<PlacedObject> objects{text("1.", 1000, 1000, 300), text("Policy No.", 1400, 1000, 2000),
+                                                text(":", 3500, 1000, 100), text("1234/5", 3700, 1010, 3000),
+                                                text("Next", 1000, 1400, 2000)};
+        const RtfRows rows = rtfRows(pointers(objects));
+        QCOMPARE(rows.rows.size(), size_t(2));
+        QVERIFY(rows.frames.empty());
+        const RtfRow& first = rows.rows[0];
+        QStringList cells;
+        for (const RtfCell& c : first.cells)
+            cells << textsOf(c).join(u'|');
+        QCOMPARE(cells, QStringList({"1.", "Policy No.", ":", "1234/5"}));
+        QCOMPARE(first.cells.front().left, 1000);
+        QCOMPARE(first.cells.back().right, 6700);
+        QCOMPARE(textsOf(rows.rows[1].cells.front()), QStringList{"Next"});
+    }
+
+    void linesAreTheBordersOfTheCellsTheyFrame()
+    {
+        const std::vector<PlacedObject> objects = framedRow(2000);
+        const RtfRows rows = rtfRows(pointers(objects));
+        QCOMPARE(rows.rows.size(), size_t(1));
+        const RtfRow& row = rows.rows[0];
+        QCOMPARE(row.top, 2000);
+        QCOMPARE(row.bottom, 2300);
+        QCOMPARE(row.cells.size(), size_t(2));
+        // The line between caption and value is the cells' edge, though the caption's box reaches over it.
+        QCOMPARE(row.cells[0].left, 1000);
+        QCOMPARE(row.cells[0].right, 2600);
+        QCOMPARE(row.cells[1].right, 10000);
+        QCOMPARE(textsOf(row.cells[0]), QStringList{"Policy No."});
+        QCOMPARE(textsOf(row.cells[1]), QStringList{"1234/5"});
+        for (const RtfCell& c : row.cells) {
+            QCOMPARE(c.borderTop, 15);
+            QCOMPARE(c.borderBottom, 15);
+            QCOMPARE(c.borderLeft, 15);
+            QCOMPARE(c.borderRight, 15);
+        }
+    }
+
+    // A rule with no text near it is a row of its own, its border where the rule is; a
+    // text over another keeps its place in a frame.
+    void aRuleAloneIsARowAndAnOverlapAFrame()
+    {
+        const std::vector<PlacedObject> objects{text("Letterhead", 1000, 1000, 5000), line(1000, 1500, 9000, 0),
+                                                text("Title", 1000, 1700, 5000), text("Stamp", 1200, 1750, 2000)};
+        const RtfRows rows = rtfRows(pointers(objects));
+        QCOMPARE(rows.rows.size(), size_t(3));
+        const RtfRow& rule = rows.rows[1];
+        QCOMPARE(rule.bottom, 1500);
+        QCOMPARE(rule.cells.size(), size_t(1));
+        QVERIFY(rule.cells[0].objects.empty());
+        QCOMPARE(rule.cells[0].borderBottom, 15);
+        QCOMPARE(rows.frames.size(), size_t(1));
+        QCOMPARE(rows.frames[0]->text, QStringLiteral("Stamp"));
+    }
+
+    // Page size and margins, the header and footer in their own groups, each page a section.
+    void pagesAreSectionsWithTheirHeadersAndFooters()
+    {
+        std::vector<PlacedObject> objects = framedRow(2000);
+        PlacedObject heading = text("Survey report", 1000, 700, 5000);
+        heading.area = PageArea::Header;
+        PlacedObject footer = text("Page 1 of 2", 1000, 15000, 5000);
+        footer.area = PageArea::Footer;
+        objects.push_back(heading);
+        objects.push_back(footer);
+        RenderedReport r = onePage(objects);
+        r.pages.push_back(r.pages.front());
+        r.pages[1].objects.back().text = QStringLiteral("Page 2 of 2");
+        const QString rtf = pagesToRtf(r);
+
+        QCOMPARE(rtf.count(QStringLiteral("\\sectd")), 2);
+        QCOMPARE(rtf.count(QStringLiteral("\\sect\n")), 1);
+        QVERIFY(rtf.contains(QStringLiteral("\\pgwsxn12000\\pghsxn16000\\marglsxn1000\\margrsxn1000\\margtsxn1000"
+                                            "\\margbsxn1000\\headery700\\footery700")));
+        const QString header = sectionOf(rtf, QStringLiteral("\\header"));
+        QVERIFY2(header.contains(QStringLiteral("Survey report")), qPrintable(header));
+        const QString footer1 = sectionOf(rtf, QStringLiteral("\\footer"));
+        QVERIFY2(footer1.contains(QStringLiteral("Page 1 of 2")), qPrintable(footer1));
+        const QString second = rtf.mid(rtf.indexOf(QStringLiteral("\\sect\n")));
+        QVERIFY(sectionOf(second, QStringLiteral("\\footer")).contains(QStringLiteral("Page 2 of 2")));
+        // The body holds neither; its row carries its cells' edges and borders.
+        QString body = rtf;
+        for (const QString& group : {sectionOf(rtf, "\\header"), footer1, sectionOf(second, "\\header"),
+                                     sectionOf(second, "\\footer")})
+            body.remove(group);
+        QVERIFY(!body.contains(QStringLiteral("Page 1 of 2")) && !body.contains(QStringLiteral("Survey report")));
+        QVERIFY2(body.contains(QStringLiteral("\\clbrdrt\\brdrs\\brdrw15\\clbrdrl\\brdrs\\brdrw15"
+                                              "\\clbrdrb\\brdrs\\brdrw15\\clbrdrr\\brdrs\\brdrw15\\cellx1600")),
+                 qPrintable(body));
+        QVERIFY(body.contains(QStringLiteral("{\\f0\\fs20 Policy No.}\\cell")));
+    }
+
+    // A word processor places all rows of a table by one left end: the rows of a page
+    // all start at the same place, cells without objects filling them out.
+    void theRowsOfAPageShareTheirEnds()
+    {
+        const RenderedReport r = onePage({text("Wide", 1000, 1000, 10000), text("Right", 7000, 1400, 3000)});
+        const QString rtf = pagesToRtf(r);
+        const QRegularExpression left(QStringLiteral("\\\\trleft(-?\\d+)"));
+        QStringList lefts;
+        for (const QRegularExpressionMatch& m : left.globalMatch(rtf))
+            lefts << m.captured(1);
+        QCOMPARE(lefts, QStringList({"0", "0"}));
+        QVERIFY2(rtf.contains(QStringLiteral("\\cellx6000\\cellx9000\\cellx10000\n\\pard\\plain\\intbl\\fs2\\cell")), qPrintable(rtf));
+    }
+
+    // A text that breaks across two pages prints each of its lines once: on each page the
+    // lines of its slice there.
+    void aTextAcrossPagesWritesEachSliceOnItsPage()
+    {
+        ObjectFont font;
+        QString words;
+        for (int i = 1; i <= 12; ++i)
+            words += QStringLiteral("Line%1\n").arg(i);
+        words.chop(1);
+        const int full = int(richDocument(words, font, 4000)->size().height());
+        const int half = full / 2;
+        PlacedObject first = text(words, 1000, 1000, 4000, half);
+        first.fullHeight = full;
+        PlacedObject rest = first;
+        rest.clipTop = half;
+        rest.rect = QRect(1000, 1000, 4000, full - half);
+        RenderedReport r = onePage({first});
+        r.pages.push_back(r.pages.front());
+        r.pages[1].objects = {rest};
+        const QString rtf = pagesToRtf(r);
+        const qsizetype pageBreak = rtf.indexOf(QStringLiteral("\\sect\n"));
+        QVERIFY(pageBreak > 0);
+        for (int i = 1; i <= 12; ++i) {
+            const QString word = QStringLiteral("Line%1}").arg(i);
+            QCOMPARE(rtf.count(word), 1);
+            QCOMPARE(rtf.indexOf(word) < pageBreak, i <= 6);
+        }
+    }
+};
+
+QTEST_MAIN(TestRtfRows)
+#include "tst_rtfrows.moc"
