@@ -1,6 +1,7 @@
 #include "platform/reportengine/RtfParagraphs.h"
 
 #include "platform/reportengine/TwipsText.h"
+#include "platform/ui/DesignFonts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -241,7 +242,13 @@ QString RtfParagraphs::run(const QString& family, double points, bool bold, bool
 
 int RtfParagraphs::fontIndex(const QString& name)
 {
-    const QString n = name.isEmpty() ? ObjectFont::defaultName() : name;
+    // A rich text's font is the family printed in a design font's place: the file names the design font.
+    QString n = name.isEmpty() ? ObjectFont::defaultName() : name;
+    for (const DesignFont& f : designFonts())
+        if (f.family.compare(n, Qt::CaseInsensitive) == 0) {
+            n = f.designName;
+            break;
+        }
     int i = int(m_fonts.indexOf(n));
     if (i < 0) {
         m_fonts << n;

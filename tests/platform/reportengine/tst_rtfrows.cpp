@@ -198,6 +198,18 @@ private Q_SLOTS:
         QVERIFY2(rtf.contains(QStringLiteral("\\cellx6000\\cellx9000\\cellx10000\n\\pard\\plain\\intbl\\fs2\\cell")), qPrintable(rtf));
     }
 
+    // A memo prints in the family that stands in for its design font; the file names the design font.
+    void aRichTextNamesItsDesignFont()
+    {
+        PlacedObject memo = text("Remarks", 1000, 1000, 5000);
+        memo.rich = richDocument(QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Remarks\\par}"),
+                                 ObjectFont(), 5000);
+        const QString rtf = pagesToRtf(onePage({memo}));
+        QVERIFY2(rtf.contains(QStringLiteral("{\\f0\\fswiss\\fcharset0 Arial;}")), qPrintable(rtf));
+        QVERIFY(!rtf.contains(QStringLiteral("Liberation")));
+        QVERIFY(rtf.contains(QStringLiteral("{\\f0\\fs20 Remarks}")));
+    }
+
     // A text that breaks across two pages prints each of its lines once: on each page the
     // lines of its slice there.
     void aTextAcrossPagesWritesEachSliceOnItsPage()
