@@ -13,6 +13,7 @@ namespace {
 
 constexpr int MinRowHeight = 20; // twips
 constexpr int MinSpacer = 10;    // a gap narrower than this is left to the next row
+constexpr int MinClosing = 2;
 
 QString border(const char* side, int width)
 {
@@ -67,23 +68,28 @@ private:
                           .arg(height - bodyBottom)
                           .arg(m.top())
                           .arg(m.bottom());
-        const QString header = area(page, PageArea::Header, m.top());
+        // A word processor sets the footer on the bottom margin and lets the header grow
+        // into the body: each fills its part of the page, so that the body keeps its place.
+        int end = 0;
+        const QString header = area(page, PageArea::Header, m.top(), end);
         if (!header.isEmpty())
-            out += QStringLiteral("{\\header ") + header + closing() + QStringLiteral("\\par}\n");
-        const QString footer = area(page, PageArea::Footer, bodyBottom);
+            out += QStringLiteral("{\\header ") + header + closing(bodyTop - end) + QStringLiteral("\\par}\n");
+        const QString footer = area(page, PageArea::Footer, bodyBottom, end);
         if (!footer.isEmpty())
-            out += QStringLiteral("{\\footer ") + footer + closing() + QStringLiteral("\\par}\n");
-        return out + area(page, PageArea::Body, bodyTop) + closing();
+            out += QStringLiteral("{\\footer ") + footer + closing(height - m.bottom() - end) + QStringLiteral("\\par}\n");
+        return out + area(page, PageArea::Body, bodyTop, end) + closing(MinRowHeight);
     }
 
-    // The paragraph that ends a header, a footer or a page after its last row: as low as may be.
-    static QString closing()
+    // The paragraph that ends a header, a footer or a page after its last row, of that height.
+    static QString closing(int height)
     {
-        return QStringLiteral("\\pard\\plain\\sl-%1\\slmult0\\fs2 ").arg(MinRowHeight);
+        return QStringLiteral("\\pard\\plain\\sl-%1\\slmult0\\fs2 ").arg(std::max(MinClosing, height));
     }
 
-    QString area(const RenderedPage& page, PageArea which, int flowTop)
+    // The rows of one area of the page from flowTop; `end` is where they end.
+    QString area(const RenderedPage& page, PageArea which, int flowTop, int& end)
     {
+        end = flowTop;
         std::vector<const PlacedObject*> objects;
         for (const PlacedObject& o : page.objects)
             if (o.area == which)
@@ -114,6 +120,7 @@ private:
             out += row(r, top, height, left, right);
             y = top + height;
         }
+        end = y;
         return out;
     }
 

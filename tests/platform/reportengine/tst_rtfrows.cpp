@@ -170,6 +170,10 @@ private Q_SLOTS:
         QVERIFY2(header.contains(QStringLiteral("Survey report")), qPrintable(header));
         const QString footer1 = sectionOf(rtf, QStringLiteral("\\footer"));
         QVERIFY2(footer1.contains(QStringLiteral("Page 1 of 2")), qPrintable(footer1));
+        // Each fills its part of the page, the footer down to the bottom margin where a word
+        // processor sets it, so that the texts stand where they stand on the page.
+        QVERIFY2(header.endsWith(QStringLiteral("\\pard\\plain\\sl-80\\slmult0\\fs2 \\par}")), qPrintable(header));
+        QVERIFY2(footer1.endsWith(QStringLiteral("\\pard\\plain\\sl-80\\slmult0\\fs2 \\par}")), qPrintable(footer1));
         const QString second = rtf.mid(rtf.indexOf(QStringLiteral("\\sect\n")));
         QVERIFY(sectionOf(second, QStringLiteral("\\footer")).contains(QStringLiteral("Page 2 of 2")));
         // The body holds neither; its row carries its cells' edges and borders.
