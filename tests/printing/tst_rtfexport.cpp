@@ -33,7 +33,7 @@ struct Exported
 {
     QString name;
     int pages = 0;            // of the program's own PDF
-    QStringList footerTexts;  // the first page's footer texts that the body does not print
+    QList<QStringList> footerTexts; // each page's footer texts that the body does not print
 };
 
 std::unique_ptr<Report> prepared(const QString& layout, const QString& selection)
@@ -90,9 +90,12 @@ class TestRtfExport : public QObject
             for (const PlacedObject& o : page.objects)
                 if (o.area == PageArea::Body)
                     body << o.text.simplified();
-        for (const PlacedObject& o : r.pages.front().objects)
-            if (o.area == PageArea::Footer && !o.text.simplified().isEmpty() && !body.contains(o.text.simplified()))
-                e.footerTexts << o.text.simplified();
+        for (const RenderedPage& page : r.pages) {
+            QStringList& texts = e.footerTexts.emplace_back();
+            for (const PlacedObject& o : page.objects)
+                if (o.area == PageArea::Footer && !o.text.simplified().isEmpty() && !body.contains(o.text.simplified()))
+                    texts << o.text.simplified();
+        }
         m_reports.push_back(e);
     }
 
@@ -236,24 +239,24 @@ private Q_SLOTS:
         QCOMPARE(pages, e->pages);
     }
 
-    // The page footer is in the footer: on the page, but not in the text export, which
-    // leaves headers and footers out.
+    // The page footer is in the footer: each page's on its page, but not in the text export,
+    // which leaves headers and footers out.
     void theFooterIsThePagesFooter_data() { addReportRows(); }
     void theFooterIsThePagesFooter()
     {
         QFETCH(QString, name);
         const Exported* e = exported(name);
         QVERIFY(e);
-        QVERIFY2(!e->footerTexts.isEmpty(), "the layout prints no page footer");
+        QVERIFY2(!e->footerTexts.front().isEmpty(), "the layout prints no page footer");
         const QStringList pages = test::pdfPageTexts(m_out.filePath(QStringLiteral("office/") + name + ".pdf"));
-        QVERIFY(!pages.isEmpty());
-        const QString firstPage = pages.front().simplified();
+        QCOMPARE(pages.size(), e->footerTexts.size());
         const QString body = readText(m_out.filePath(QStringLiteral("text/") + name + QStringLiteral(".txt"))).simplified();
         QVERIFY(!body.isEmpty());
-        for (const QString& footer : e->footerTexts) {
-            QVERIFY2(firstPage.contains(footer), qPrintable(footer + u'\n' + firstPage));
-            QVERIFY2(!body.contains(footer), qPrintable(footer));
-        }
+        for (qsizetype p = 0; p < pages.size(); ++p)
+            for (const QString& footer : e->footerTexts[p]) {
+                QVERIFY2(pages[p].simplified().contains(footer), qPrintable(footer + u'\n' + pages[p]));
+                QVERIFY2(!body.contains(footer), qPrintable(footer));
+            }
     }
 };
 

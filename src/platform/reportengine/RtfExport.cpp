@@ -80,7 +80,8 @@ private:
         return out + area(page, PageArea::Body, bodyTop, end) + closing(MinRowHeight);
     }
 
-    // The paragraph that ends a header, a footer or a page after its last row, of that height.
+    // A paragraph of that height without text: the space above a row, or what ends a header,
+    // a footer or a page after its last row.
     static QString closing(int height)
     {
         return QStringLiteral("\\pard\\plain\\sl-%1\\slmult0\\fs2 ").arg(std::max(MinClosing, height));
@@ -112,9 +113,11 @@ private:
         for (const RtfRow& r : layout.rows) {
             const int gap = r.top - y;
             int top = y;
-            if (gap >= MinSpacer && r.framedAbove()) {
-                out += QStringLiteral("\\pard\\plain\\sl-%1\\slmult0\\fs2 \\par\n").arg(gap);
-                top = r.top;
+            // A page opens with a paragraph: a word processor takes the section's page from it.
+            const bool opensPage = which == PageArea::Body && &r == &layout.rows.front();
+            if (opensPage || (gap >= MinSpacer && r.framedAbove())) {
+                out += closing(gap) + QStringLiteral("\\par\n");
+                top = y + std::max(MinClosing, gap);
             }
             const int height = std::max(MinRowHeight, r.bottom - top);
             out += row(r, top, height, left, right);

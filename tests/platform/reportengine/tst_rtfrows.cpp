@@ -199,6 +199,10 @@ private Q_SLOTS:
         for (const QRegularExpressionMatch& m : left.globalMatch(rtf))
             lefts << m.captured(1);
         QCOMPARE(lefts, QStringList({"0", "0"}));
+        // The page opens with a paragraph, which a word processor takes the page's section from.
+        const QString opening = rtf.mid(rtf.indexOf(QStringLiteral("\\sectd")));
+        QVERIFY2(opening.indexOf(QStringLiteral("\\pard\\plain\\sl-2\\slmult0\\fs2 \\par")) < opening.indexOf("\\trowd"),
+                 qPrintable(opening));
         QVERIFY2(rtf.contains(QStringLiteral("\\cellx6000\\cellx9000\\cellx10000\n\\pard\\plain\\intbl\\fs2\\cell")), qPrintable(rtf));
     }
 
