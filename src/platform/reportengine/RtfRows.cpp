@@ -273,6 +273,7 @@ std::vector<int> edgesOf(const Strip& s, const std::vector<Column>& columns)
     }
     edges.insert(edges.end(), soft.begin(), soft.end());
     std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
     return edges;
 }
 
