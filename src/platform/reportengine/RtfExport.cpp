@@ -19,7 +19,7 @@ QString border(const char* side, int width)
 {
     if (width <= 0)
         return QString();
-    return QStringLiteral("\\clbrdr%1\\brdrs\\brdrw%2").arg(QLatin1String(side)).arg(std::clamp(width, 1, 75));
+    return QStringLiteral("\\clbrdr%1\\brdrs\\brdrw%2").arg(QLatin1String(side)).arg(width);
 }
 
 // Every page is a section of its own, in the page's size and margins, with the page's
@@ -110,24 +110,30 @@ private:
         for (const PlacedObject* o : layout.frames)
             out += m_text.framed(*o);
         int y = flowTop;
+        int below = 0; // the border under the row before, which a word processor sets below the table it ends
         for (const RtfRow& r : layout.rows) {
             const int gap = r.top - y;
             int top = y;
             // A page opens with a paragraph: a word processor takes the section's page from it.
             const bool opensPage = which == PageArea::Body && &r == &layout.rows.front();
             if (opensPage || (gap >= MinSpacer && r.framedAbove())) {
-                out += closing(gap) + QStringLiteral("\\par\n");
-                top = y + std::max(MinClosing, gap);
+                const int space = std::max(MinClosing, gap - below);
+                out += closing(space) + QStringLiteral("\\par\n");
+                top = y + space + below;
             }
             const int height = std::max(MinRowHeight, r.bottom - top);
-            out += row(r, top, height, left, right);
+            out += row(r, top, height, left, right, top == y ? below : 0);
             y = top + height;
+            below = 0;
+            for (const RtfCell& c : r.cells)
+                below = std::max(below, c.borderBottom);
         }
         end = y;
         return out;
     }
 
-    QString row(const RtfRow& r, int top, int height, int left, int right)
+    // `above`: the border under the row before in the same table, which its cells' text sits below.
+    QString row(const RtfRow& r, int top, int height, int left, int right, int above)
     {
         if (r.cells.empty())
             return QString();
@@ -146,14 +152,14 @@ private:
                    + border("r", c.borderRight) + QStringLiteral("\\cellx%1").arg(c.right - m_marginLeft);
         out += u'\n';
         for (const RtfCell& c : cells)
-            out += cell(c, top);
+            out += cell(c, top, above);
         return out + QStringLiteral("\\row\n");
     }
 
-    QString cell(const RtfCell& c, int top)
+    QString cell(const RtfCell& c, int top, int above)
     {
         QStringList paragraphs;
-        int y = top;
+        int y = top + std::max(c.borderTop, above); // a word processor sets a cell's text below its top border
         for (const PlacedObject* o : c.objects)
             paragraphs += m_text.inCell(*o, c.left, c.right, y);
         if (paragraphs.isEmpty())

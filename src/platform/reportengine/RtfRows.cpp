@@ -9,7 +9,9 @@ namespace vesk::report {
 namespace {
 
 constexpr int Slack = 15;     // twips by which two edges may miss each other and still meet
-constexpr int EdgeReach = 45; // how far a rule may stand from a row's edge and still be its border
+constexpr int EdgeReach = 60; // how far a rule may stand from a row's edge and still be its border
+constexpr int MinPen = 5;     // twips; RTF's pens are 75 twips at most
+constexpr int MaxPen = 75;
 
 // A line, or a side of a box: horizontal (y1 == y2) or vertical (x1 == x2).
 struct Segment
@@ -55,7 +57,8 @@ int rightOf(const QRect& r)
 void addSegments(const PlacedObject& o, std::vector<Segment>& out)
 {
     const QRect& r = o.rect;
-    const int w = std::max(1, o.lineWidth);
+    // Finer pens than this a word processor draws as it likes, moving the text beside them.
+    const int w = std::clamp(o.lineWidth, MinPen, MaxPen);
     if (o.kind == ObjectKind::Box) {
         out.push_back({r.left(), r.top(), rightOf(r), r.top(), w});
         out.push_back({r.left(), bottomOf(r), rightOf(r), bottomOf(r), w});
@@ -139,12 +142,18 @@ std::vector<Strip> attachRules(std::vector<Strip>& strips, const std::vector<Seg
             }
             if (overlap(h.x1, h.x2, left, right) <= 0)
                 continue;
-            if (h.y1 <= s.top + Slack && std::abs(h.y1 - s.extTop) < distance) {
+            // An edge holds one rule: another one beside it at a different height is not its border.
+            const auto taken = [&](const std::vector<const Segment*>& rules) {
+                return std::any_of(rules.begin(), rules.end(), [&](const Segment* r) {
+                    return std::abs(r->y1 - h.y1) > Slack && overlap(r->x1, r->x2, h.x1, h.x2) > 0;
+                });
+            };
+            if (h.y1 <= s.top + Slack && std::abs(h.y1 - s.extTop) < distance && !taken(s.topRules)) {
                 best = &s;
                 atTop = true;
                 distance = std::abs(h.y1 - s.extTop);
             }
-            if (h.y1 >= s.bottom - Slack && std::abs(h.y1 - s.extBottom) < distance) {
+            if (h.y1 >= s.bottom - Slack && std::abs(h.y1 - s.extBottom) < distance && !taken(s.bottomRules)) {
                 best = &s;
                 atTop = false;
                 distance = std::abs(h.y1 - s.extBottom);

@@ -206,6 +206,26 @@ private Q_SLOTS:
         QVERIFY2(rtf.contains(QStringLiteral("\\cellx6000\\cellx9000\\cellx10000\n\\pard\\plain\\intbl\\fs2\\cell")), qPrintable(rtf));
     }
 
+    // A word processor sets a cell's text below the cell's top border and a table's last
+    // border below the table: the spaces written make up for them, so the texts keep their
+    // places. A finer pen than it draws faithfully is written as the finest it does.
+    void textBesideBordersKeepsItsPlace()
+    {
+        std::vector<PlacedObject> objects = framedRow(2000);
+        for (const PlacedObject& o : framedRow(2400))
+            objects.push_back(o);
+        for (PlacedObject& o : objects)
+            if (o.rect.top() >= 2400 && o.kind == ObjectKind::Line)
+                o.lineWidth = 2;
+        const QString rtf = pagesToRtf(onePage(objects));
+        const QString first = rtf.mid(rtf.indexOf(QStringLiteral("\\trowd")));
+        const QString second = first.mid(first.indexOf(QStringLiteral("\\row")));
+        QVERIFY2(first.contains(QStringLiteral("\\sa0\\sb35\\ql {\\f0\\fs20 Policy No.}")), qPrintable(first));
+        QVERIFY2(second.startsWith(QStringLiteral("\\row\n\\pard\\plain\\sl-85\\slmult0")), qPrintable(second));
+        QVERIFY2(second.contains(QStringLiteral("\\clbrdrt\\brdrs\\brdrw5")), qPrintable(second));
+        QVERIFY2(second.contains(QStringLiteral("\\sa0\\sb45\\ql {\\f0\\fs20 Policy No.}")), qPrintable(second));
+    }
+
     // A memo prints in the family that stands in for its design font; the file names the design font.
     void aRichTextNamesItsDesignFont()
     {
