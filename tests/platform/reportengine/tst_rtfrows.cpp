@@ -147,6 +147,20 @@ private Q_SLOTS:
         QCOMPARE(rows.frames[0]->text, QStringLiteral("Stamp"));
     }
 
+    // A rule just below a titled box is the top of the row under it, not a second foot of the box.
+    void aRuleUnderABoxBordersTheRowBelow()
+    {
+        PlacedObject box = line(1000, 1000, 9000, 320);
+        box.kind = ObjectKind::Box;
+        const std::vector<PlacedObject> objects{box, text("PARTICULARS", 1100, 1050, 8000),
+                                                line(1000, 1360, 9000, 0), text("1. Name", 1000, 1410, 3000)};
+        const RtfRows rows = rtfRows(pointers(objects));
+        QCOMPARE(rows.rows.size(), size_t(2));
+        QCOMPARE(rows.rows[0].bottom, 1320);
+        QCOMPARE(rows.rows[1].top, 1360);
+        QCOMPARE(rows.rows[1].cells.front().borderTop, 15);
+    }
+
     // Page size and margins, the header and footer in their own groups, each page a section.
     void pagesAreSectionsWithTheirHeadersAndFooters()
     {
