@@ -224,9 +224,12 @@ private Q_SLOTS:
             found = found || (at >= 0 && line.indexOf(value, at + caption.size()) > 0);
         }
         QVERIFY2(found, qPrintable(text));
-        // The text export, which has a line for each cell, splits the row.
+        // They are cells of a table row: the text export, which has a line for each cell,
+        // puts them on lines of their own.
         const QString cells = readText(m_out.filePath(QStringLiteral("text/") + name + QStringLiteral(".txt")));
         QVERIFY2(cells.contains(value), qPrintable(cells));
+        for (const QString& line : cells.split(u'\n'))
+            QVERIFY2(!(line.contains(caption) && line.contains(value)), qPrintable(line));
     }
 
     void pageCountIsTheProgramsOwn_data() { addReportRows(); }
