@@ -100,8 +100,11 @@ QStringList RtfParagraphs::inCell(const PlacedObject& o, int left, int right, in
     // A text of one line may run on in its cell rather than wrap where the word processor's
     // measure differs by a hair.
     if (oneLine(o, height)) {
-        if (o.alignment & Qt::AlignHCenter)
-            box.left = box.right = std::min(box.left, box.right);
+        if (o.alignment & Qt::AlignHCenter) {
+            const int room = std::min(box.left, box.right); // about the same centre
+            box.left -= room;
+            box.right -= room;
+        }
         else if (o.alignment & Qt::AlignRight)
             box.left = 0;
         else

@@ -240,6 +240,26 @@ private Q_SLOTS:
         QVERIFY2(second.contains(QStringLiteral("\\sa0\\sb45\\ql {\\f0\\fs20 Policy No.}")), qPrintable(second));
     }
 
+    // A text of one line may run on to its cell's sides, about the same place: the left of a
+    // left-aligned text, the right of a right-aligned one and the centre of a centred one.
+    void aTextOfOneLineKeepsItsPlaceInAWiderCell_data()
+    {
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<QString>("indents");
+        QTest::newRow("left") << int(Qt::AlignLeft) << "\\li2000\\ri0";
+        QTest::newRow("right") << int(Qt::AlignRight) << "\\li0\\ri6000";
+        QTest::newRow("centre") << int(Qt::AlignHCenter) << "\\li0\\ri4000";
+    }
+    void aTextOfOneLineKeepsItsPlaceInAWiderCell()
+    {
+        QFETCH(int, alignment);
+        QFETCH(QString, indents);
+        PlacedObject title = text("Title", 3000, 1000, 2000);
+        title.alignment = Qt::Alignment(alignment) | Qt::AlignTop;
+        const QString rtf = pagesToRtf(onePage({line(1000, 950, 0, 400), title, line(11000, 950, 0, 400)}));
+        QVERIFY2(rtf.contains(QStringLiteral("\\pard\\plain\\intbl") + indents + QStringLiteral("\\sa0")), qPrintable(rtf));
+    }
+
     // A memo prints in the family that stands in for its design font; the file names the design font.
     void aRichTextNamesItsDesignFont()
     {
