@@ -185,12 +185,16 @@ QStringList RtfParagraphs::richParagraphs(const PlacedObject& o, const Box& box)
         const QTextBlockFormat bf = block.blockFormat();
         const QFont blockFont = block.charFormat().font();
         const int blockSize = blockFont.pixelSize() > 0 ? blockFont.pixelSize() / 10 : int(blockFont.pointSizeF() * 2);
-        QString p = QStringLiteral("%1\\li%2\\ri%3\\fi%4\\sa0\\sb%5%6\\fs%7 ")
+        // The block's spacing where the slice holds its first or last line.
+        const int above = start == 0 ? int(bf.topMargin()) : 0;
+        const int below = end == block.length() ? int(bf.bottomMargin()) : 0;
+        QString p = QStringLiteral("%1\\li%2\\ri%3\\fi%4\\sa%5\\sb%6%7\\fs%8 ")
                         .arg(box.lead)
                         .arg(box.left + int(bf.leftMargin()))
                         .arg(box.right + int(bf.rightMargin()))
-                        .arg(int(bf.textIndent()))
-                        .arg(out.isEmpty() ? box.spaceBefore : 0)
+                        .arg(start == 0 ? int(bf.textIndent()) : 0)
+                        .arg(below)
+                        .arg((out.isEmpty() ? box.spaceBefore : 0) + above)
                         .arg(alignment(bf.alignment()))
                         .arg(std::max(2, blockSize));
         for (auto it = block.begin(); !it.atEnd(); ++it) {

@@ -272,6 +272,20 @@ private Q_SLOTS:
         QVERIFY(rtf.contains(QStringLiteral("{\\f0\\fs20 Remarks}")));
     }
 
+    // A memo's paragraphs keep their indents and the space above and below them.
+    void aMemoKeepsItsParagraphsSpacing()
+    {
+        PlacedObject memo = text("Remarks", 1000, 1000, 5000, 1200);
+        memo.rich = richDocument(QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 "
+                                                "\\sb120\\sa60\\li360 First\\par\\pard\\fi-200 Second\\par}"),
+                                 ObjectFont(), 5000);
+        const QString rtf = pagesToRtf(onePage({memo}));
+        QVERIFY2(rtf.contains(QStringLiteral("\\li360\\ri0\\fi0\\sa60\\sb120\\ql\\fs20 {\\f0\\fs20 First}")),
+                 qPrintable(rtf));
+        QVERIFY2(rtf.contains(QStringLiteral("\\li0\\ri0\\fi-200\\sa0\\sb0\\ql\\fs20 {\\f0\\fs20 Second}")),
+                 qPrintable(rtf));
+    }
+
     // A text that breaks across two pages prints each of its lines once: on each page the
     // lines of its slice there.
     void aTextAcrossPagesWritesEachSliceOnItsPage()
