@@ -286,6 +286,21 @@ private Q_SLOTS:
                  qPrintable(rtf));
     }
 
+    // A logo goes in as PNG at its place's size, its proportions kept, on every page that shows it.
+    void aPictureIsEmbeddedAtItsSize()
+    {
+        QImage logo(200, 100, QImage::Format_RGB32);
+        logo.fill(Qt::darkBlue);
+        PlacedObject picture;
+        picture.kind = ObjectKind::Picture;
+        picture.rect = QRect(1000, 1000, 3000, 3000);
+        picture.picture = Picture::fromImage(logo);
+        RenderedReport r = onePage({picture});
+        r.pages.push_back(r.pages.front());
+        const QString rtf = pagesToRtf(r);
+        QCOMPARE(rtf.count(QStringLiteral("{\\pict\\pngblip\\picw200\\pich100\\picwgoal3000\\pichgoal1500\n89504e47")), 2);
+    }
+
     // A text that breaks across two pages prints each of its lines once: on each page the
     // lines of its slice there.
     void aTextAcrossPagesWritesEachSliceOnItsPage()
