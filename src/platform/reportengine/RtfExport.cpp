@@ -73,16 +73,16 @@ private:
         int end = 0;
         const QString header = area(page, PageArea::Header, m.top(), end);
         if (!header.isEmpty())
-            out += QStringLiteral("{\\header ") + header + closing(bodyTop - end) + QStringLiteral("\\par}\n");
+            out += QStringLiteral("{\\header ") + header + spacer(bodyTop - end) + QStringLiteral("\\par}\n");
         const QString footer = area(page, PageArea::Footer, bodyBottom, end);
         if (!footer.isEmpty())
-            out += QStringLiteral("{\\footer ") + footer + closing(height - m.bottom() - end) + QStringLiteral("\\par}\n");
-        return out + area(page, PageArea::Body, bodyTop, end) + closing(MinRowHeight);
+            out += QStringLiteral("{\\footer ") + footer + spacer(height - m.bottom() - end) + QStringLiteral("\\par}\n");
+        return out + area(page, PageArea::Body, bodyTop, end) + spacer(MinClosing);
     }
 
     // A paragraph of that height without text: the space above a row, or what ends a header,
     // a footer or a page after its last row.
-    static QString closing(int height)
+    static QString spacer(int height)
     {
         return QStringLiteral("\\pard\\plain\\sl-%1\\slmult0\\fs2 ").arg(std::max(MinClosing, height));
     }
@@ -118,7 +118,7 @@ private:
             const bool opensPage = which == PageArea::Body && &r == &layout.rows.front();
             if (opensPage || (gap >= MinSpacer && r.framedAbove())) {
                 const int space = std::max(MinClosing, gap - below);
-                out += closing(space) + QStringLiteral("\\par\n");
+                out += spacer(space) + QStringLiteral("\\par\n");
                 top = y + space + below;
             }
             const int height = std::max(MinRowHeight, r.bottom - top);
