@@ -6,7 +6,9 @@
 //     in a process of its own that only prints (goal: under 250 MB); the PDF's size (goal:
 //     under 10 MB);
 //  2. a 20-page register without photographs to PDF, against a 1-page one (goal: at most 25
-//     times, medians of alternating runs).
+//     times, medians of alternating runs);
+//  3. the export to RTF of the pages shown, 20 of them: the photo sheet of 40 photographs and
+//     the register (goal: each under 2 seconds, medians).
 // The first argument is the number of runs of each side (default 3).
 #include "BenchGoals.h"
 #include "CameraPhotos.h"
@@ -24,6 +26,7 @@
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportFormatter.h"
 #include "platform/reportengine/ReportOutput.h"
+#include "platform/reportengine/RtfExport.h"
 #include "printing/ReportLocation.h"
 #include "printing/behaviours/PhotoLoading.h"
 
@@ -232,5 +235,26 @@ int main(int argc, char** argv)
                    .arg(twentyPages)
                    .arg(listTimes.secondMedian(), 0, 'f', 1));
     goals.atMost(QStringLiteral("20-page register against 1-page, time ratio"), listTimes.ratio(), 25);
+
+    // The export writes the pages the preview shows, formatted already.
+    const auto rtfSeconds = [&](const RenderedReport& r) {
+        QList<double> times;
+        for (int i = 0; i < runs; ++i)
+            times << timeMs([&] { writeRtf(r, folder.file(QStringLiteral("export.rtf"))); });
+        return median(times) / 1000;
+    };
+    PictureCache::clear();
+    PhotoSheet sheet;
+    const RenderedReport photoReport = ReportFormatter(sheet).run();
+    const double photoRtf = rtfSeconds(photoReport);
+    goals.note(QStringLiteral("photo sheet to RTF: %1 pages, %2 MB")
+                   .arg(photoReport.pageCount())
+                   .arg(megabytes(QFileInfo(folder.file(QStringLiteral("export.rtf"))).size()), 0, 'f', 1));
+    goals.below(QStringLiteral("export of the %1-page photo sheet to RTF").arg(photoReport.pageCount()), photoRtf, 2,
+                QStringLiteral("s"));
+    list.setRecordSelectionFormula(QStringLiteral("{PolicyMaster.Transactionno} <= 950"));
+    const RenderedReport listReport = ReportFormatter(list).run();
+    goals.below(QStringLiteral("export of the %1-page register to RTF").arg(listReport.pageCount()),
+                rtfSeconds(listReport), 2, QStringLiteral("s"));
     return goals.finish();
 }

@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace vesk;
@@ -209,11 +210,16 @@ private Q_SLOTS:
         QVERIFY(rtf.open(QIODevice::ReadOnly));
         const QString text = QString::fromLatin1(rtf.readAll());
         QVERIFY(text.startsWith(QLatin1String("{\\rtf1")));
-        QCOMPARE(text.count(QLatin1String("\\page\n")), viewer.pageCount() - 1);
+        // Each page is a section of its own: the page breaks where a section ends.
+        QCOMPARE(text.count(QLatin1String("\\sect\n")), viewer.pageCount() - 1);
         QVERIFY(text.indexOf(QLatin1String("SURVEY REPORT")) < text.indexOf(QLatin1String("ASSESSMENT OF LOSS")));
         QVERIFY(text.contains(QLatin1String("\\jpegblip"))); // the photographs, as the JPEG they are kept as
-        // A reader of RTF gets the page's texts back in their order.
-        const QStringList lines = rtfToPlainText(text).split(u'\n', Qt::SkipEmptyParts);
+        // A reader of RTF gets the page's texts back in their order, the cells of a row
+        // separated by tabs.
+        QStringList lines;
+        for (const QString& cell : rtfToPlainText(text).split(QRegularExpression(QStringLiteral("[\t\n]"))))
+            if (!cell.trimmed().isEmpty())
+                lines << cell.trimmed();
         const QStringList inOrder{"SAMPLE SURVEYORS", "Sample Surveyors & Loss Assessors", "SURVEY REPORT", "FIN/7",
                                   "ASSESSMENT OF LOSS", "1234.50", "PHOTOGRAPHS", "IMG_001.jpg", "IMG_003.jpg",
                                   "Surveyor & Loss Assessor"};

@@ -24,4 +24,46 @@ qint64 ValuationFolder::count(const QString& table)
     return DbCon().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toLongLong();
 }
 
+MachineLetterStore::Letter machineLetter()
+{
+    MachineLetterStore::Letter l;
+    l.reportLeft = QStringLiteral("VAL/M/12/2026");
+    l.reportNo = QStringLiteral("12");
+    l.fors = QStringLiteral("The Divisional Manager");
+    l.reportDate = QDate(2026, 12, 17);
+    l.valutaerName = QStringLiteral("New India Assurance Co. Ltd., Divisional Office 3");
+    l.valutaerAdd1 = QStringLiteral("Ashram Road, Ahmedabad 380009");
+    l.instruction = QStringLiteral("As instructed by you, we inspected the machinery of the party named above at its "
+                                   "works and valued it as under, on the basis of its present condition and market rates.");
+    l.remark = QStringLiteral("The values are the present market values of the machines in their condition as seen "
+                              "on the date of inspection.");
+    l.froms = QStringLiteral("Patel Engineering Works");
+    l.fromsAddress = QStringLiteral("Plot 42, GIDC Vatva, Ahmedabad 382445");
+    return l;
+}
+
+QList<MachineLetterStore::Line> tenMachines()
+{
+    const int plant = ValuationFolder::addGroup(QStringLiteral("Plant and machinery"));
+    const int utilities = ValuationFolder::addGroup(QStringLiteral("Utilities"));
+    const int office = ValuationFolder::addGroup(QStringLiteral("Office equipment"));
+    const QList<std::tuple<const char*, const char*, int, int>> machines{
+        {"CNC lathe LT-20, 2019, with tooling", "1 No.", 650000, plant},
+        {"Radial drill RD-40", "1 No.", 180000, plant},
+        {"Surface grinder SG-6", "1 No.", 240000, plant},
+        {"Air compressor 10 HP", "1 No.", 95000, utilities},
+        {"Diesel generator 62.5 kVA", "1 No.", 410000, utilities},
+        {"Overhead crane 5 t", "1 No.", 120000, utilities},
+        {"Welding set 400 A", "2 Nos.", 38000, utilities},
+        {"Hydraulic pallet truck", "1 No.", 22500, utilities},
+        {"Computer with printer", "2 Sets", 65000, office},
+        {"Office furniture", "Lot", 35000, office}};
+    QList<MachineLetterStore::Line> lines;
+    int serial = 0;
+    for (const auto& [name, qty, amount, group] : machines)
+        lines.append({0, QString::number(++serial), QString::fromLatin1(name), QString::fromLatin1(name),
+                      QString::fromLatin1(qty), QString::number(amount), QString::number(group)});
+    return lines;
+}
+
 } // namespace vesk::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestProgramFolder.h"
+#include "valuation/MachineLetterStore.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,5 +21,10 @@ public:
 private:
     TestProgramFolder m_folder;
 };
+
+// A machinery valuation letter of a works to an insurer's office, and ten machines for it in
+// three groups, 18,55,500 in all.
+MachineLetterStore::Letter machineLetter();
+QList<MachineLetterStore::Line> tenMachines();
 
 } // namespace vesk::test

@@ -3,6 +3,7 @@
 #include "platform/reportengine/ReportObject.h"
 
 #include <QImage>
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -12,6 +13,9 @@
 #include <vector>
 
 namespace vesk::report {
+
+// Where on its page an object stands: in the page header, the body or the page footer.
+enum class PageArea { Header, Body, Footer };
 
 // An object as it was laid out on a page, in page twips.
 struct PlacedObject
@@ -30,11 +34,15 @@ struct PlacedObject
     // the height of the whole text.
     int clipTop = 0;
     int fullHeight = 0;
+    PageArea area = PageArea::Body;
 };
 
 struct RenderedPage
 {
     std::vector<PlacedObject> objects;
+    // The body between the page header and the page footer, in page twips from the top.
+    int bodyTop = 0;
+    int bodyBottom = 0;
 };
 
 // An error a format handler returned; the pass carries on with the section as it stood.
@@ -49,6 +57,7 @@ struct HandlerError
 struct RenderedReport
 {
     QSize pageSize; // twips
+    QMargins margins; // twips
     std::vector<RenderedPage> pages;
     std::vector<HandlerError> errors;
     // False for the first pages of a longer report, formatted by a pass with a page limit.

@@ -139,6 +139,7 @@ RenderedReport ReportFormatter::run(int pageLimit)
     ReportDocument& doc = m_report.document();
     m_out = RenderedReport{};
     m_out.pageSize = doc.pageSize();
+    m_out.margins = doc.margins();
     m_pageRows.clear();
     m_pageLimit = std::max(0, pageLimit);
     m_stopped = false;
@@ -273,12 +274,15 @@ void ReportFormatter::startPage(const Record& record)
     for (Band& band : bands) {
         for (PlacedObject& o : band.objects) {
             o.rect.translate(doc.margins().left(), m_y);
+            o.area = PageArea::Header;
             m_out.pages.back().objects.push_back(std::move(o));
             noteNumbered(m_out.pages.back().objects);
         }
         m_y += band.height;
     }
     m_bodyTop = m_y;
+    m_out.pages.back().bodyTop = m_bodyTop;
+    m_out.pages.back().bodyBottom = m_bodyBottom;
 }
 
 void ReportFormatter::finishPage(const Record& record)
@@ -297,6 +301,7 @@ void ReportFormatter::finishPage(const Record& record)
     for (Band& band : bands) {
         for (PlacedObject& o : band.objects) {
             o.rect.translate(doc.margins().left(), y);
+            o.area = PageArea::Footer;
             m_out.pages.back().objects.push_back(std::move(o));
             noteNumbered(m_out.pages.back().objects);
         }

@@ -1,18 +1,29 @@
 #include "platform/reportengine/RtfExport.h"
 
 #include "platform/core/VeskError.h"
+#include "platform/reportengine/RtfParagraphs.h"
+#include "platform/reportengine/RtfRows.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QTextBlock>
-#include <QTextFragment>
 #include <algorithm>
-#include <cmath>
 
 namespace vesk::report {
 
 namespace {
 
+constexpr int MinRowHeight = 20; // twips
+constexpr int MinSpacer = 10;    // a gap narrower than this is left to the next row
+constexpr int MinClosing = 2;
+
+QString border(const char* side, int width)
+{
+    if (width <= 0)
+        return QString();
+    return QStringLiteral("\\clbrdr%1\\brdrs\\brdrw%2").arg(QLatin1String(side)).arg(width);
+}
+
+// Every page is a section of its own, in the page's size and margins, with the page's
+// header and footer as the section's; the body flows in table rows placed as on the page.
 class RtfWriter
 {
 public:
@@ -21,122 +32,144 @@ public:
         QString body;
         for (int p = 0; p < report.pageCount(); ++p) {
             if (p > 0)
-                body += QStringLiteral("\\page\n");
-            std::vector<const PlacedObject*> objects;
-            for (const PlacedObject& o : report.pages[size_t(p)].objects)
-                objects.push_back(&o);
-            std::stable_sort(objects.begin(), objects.end(), [](const PlacedObject* a, const PlacedObject* b) {
-                return a->rect.top() != b->rect.top() ? a->rect.top() < b->rect.top() : a->rect.left() < b->rect.left();
-            });
-            for (const PlacedObject* o : objects)
-                body += object(*o);
+                body += QStringLiteral("\\sect\n");
+            body += page(report, report.pages[size_t(p)]);
         }
-        QString fonts;
-        for (int i = 0; i < m_fonts.size(); ++i)
-            fonts += QStringLiteral("{\\f%1\\fnil %2;}").arg(i).arg(escape(m_fonts[i]));
-        const int w = report.pageSize.width(), h = report.pageSize.height();
-        return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl%1}\n\\paperw%2\\paperh%3\\margl720\\margr720\\margt720\\margb720\n")
-                   .arg(fonts)
-                   .arg(w)
-                   .arg(h)
-               + body + QStringLiteral("}\n");
+        const QSize size = report.pageSize;
+        const QMargins m = report.margins;
+        return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl%1}\n"
+                              "\\paperw%2\\paperh%3\\margl%4\\margr%5\\margt%6\\margb%7\\widowctrl0\n")
+                   .arg(m_text.fontTable())
+                   .arg(size.width())
+                   .arg(size.height())
+                   .arg(m.left())
+                   .arg(m.right())
+                   .arg(m.top())
+                   .arg(m.bottom())
+               + body + QStringLiteral("\\par}\n");
     }
 
 private:
-    int fontIndex(const QString& name)
+    QString page(const RenderedReport& report, const RenderedPage& page)
     {
-        const QString n = name.isEmpty() ? ObjectFont::defaultName() : name;
-        int i = int(m_fonts.indexOf(n));
-        if (i < 0) {
-            m_fonts << n;
-            i = int(m_fonts.size()) - 1;
-        }
-        return i;
+        const QMargins m = report.margins;
+        const int height = report.pageSize.height();
+        const int bodyTop = page.bodyBottom > 0 ? page.bodyTop : m.top();
+        const int bodyBottom = page.bodyBottom > 0 ? page.bodyBottom : height - m.bottom();
+        m_marginLeft = m.left();
+        m_textRight = report.pageSize.width() - m.right();
+        QString out = QStringLiteral("\\sectd\\sbkpage\\pgwsxn%1\\pghsxn%2\\marglsxn%3\\margrsxn%4\\margtsxn%5"
+                                     "\\margbsxn%6\\headery%7\\footery%8\n")
+                          .arg(report.pageSize.width())
+                          .arg(height)
+                          .arg(m.left())
+                          .arg(m.right())
+                          .arg(bodyTop)
+                          .arg(height - bodyBottom)
+                          .arg(m.top())
+                          .arg(m.bottom());
+        // A word processor sets the footer on the bottom margin and lets the header grow
+        // into the body: each fills its part of the page, so that the body keeps its place.
+        int end = 0;
+        const QString header = area(page, PageArea::Header, m.top(), end);
+        if (!header.isEmpty())
+            out += QStringLiteral("{\\header ") + header + spacer(bodyTop - end) + QStringLiteral("\\par}\n");
+        const QString footer = area(page, PageArea::Footer, bodyBottom, end);
+        if (!footer.isEmpty())
+            out += QStringLiteral("{\\footer ") + footer + spacer(height - m.bottom() - end) + QStringLiteral("\\par}\n");
+        return out + area(page, PageArea::Body, bodyTop, end) + spacer(MinClosing);
     }
 
-    static QString escape(const QString& text)
+    // A paragraph of that height without text: the space above a row, or what ends a header,
+    // a footer or a page after its last row.
+    static QString spacer(int height)
     {
+        return QStringLiteral("\\pard\\plain\\sl-%1\\slmult0\\fs2 ").arg(std::max(MinClosing, height));
+    }
+
+    // The rows of one area of the page from flowTop; `end` is where they end.
+    QString area(const RenderedPage& page, PageArea which, int flowTop, int& end)
+    {
+        end = flowTop;
+        std::vector<const PlacedObject*> objects;
+        for (const PlacedObject& o : page.objects)
+            if (o.area == which)
+                objects.push_back(&o);
+        if (objects.empty())
+            return QString();
+        const RtfRows layout = rtfRows(objects);
+        // Rows of one table share their left and right ends: a word processor places the
+        // table by one of them. Cells without objects fill each row out to them.
+        int left = m_marginLeft, right = m_textRight;
+        for (const RtfRow& r : layout.rows)
+            if (!r.cells.empty()) {
+                left = std::min(left, r.cells.front().left);
+                right = std::max(right, r.cells.back().right);
+            }
         QString out;
-        for (const QChar c : text) {
-            if (c == u'\\' || c == u'{' || c == u'}')
-                out += u'\\' + QString(c);
-            else if (c == u'\n' || c == QChar::LineSeparator)
-                out += QStringLiteral("\\line ");
-            else if (c == u'\t')
-                out += QStringLiteral("\\tab ");
-            else if (c.unicode() < 128)
-                out += c;
-            else
-                out += QStringLiteral("\\u%1?").arg(int(qint16(c.unicode())));
+        for (const PlacedObject* o : layout.frames)
+            out += m_text.framed(*o);
+        int y = flowTop;
+        int below = 0; // the border under the row before, which a word processor sets below the table it ends
+        for (const RtfRow& r : layout.rows) {
+            const int gap = r.top - y;
+            int top = y;
+            // A page opens with a paragraph: a word processor takes the section's page from it.
+            const bool opensPage = which == PageArea::Body && &r == &layout.rows.front();
+            if (opensPage || (gap >= MinSpacer && r.framedAbove())) {
+                const int space = std::max(MinClosing, gap - below);
+                out += spacer(space) + QStringLiteral("\\par\n");
+                top = y + space + below;
+            }
+            const int height = std::max(MinRowHeight, r.bottom - top);
+            out += row(r, top, height, left, right, top == y ? below : 0);
+            y = top + height;
+            below = 0;
+            for (const RtfCell& c : r.cells)
+                below = std::max(below, c.borderBottom);
         }
+        end = y;
         return out;
     }
 
-    static QString alignment(Qt::Alignment a)
+    // `above`: the border under the row before in the same table, which its cells' text sits below.
+    QString row(const RtfRow& r, int top, int height, int left, int right, int above)
     {
-        if (a & Qt::AlignHCenter)
-            return QStringLiteral("\\qc");
-        if (a & Qt::AlignRight)
-            return QStringLiteral("\\qr");
-        if (a & Qt::AlignJustify)
-            return QStringLiteral("\\qj");
-        return QStringLiteral("\\ql");
-    }
-
-    QString run(const QString& family, double points, bool bold, bool italic, bool underline, const QString& text)
-    {
-        return QStringLiteral("{\\f%1\\fs%2%3%4%5 %6}")
-            .arg(fontIndex(family))
-            .arg(int(std::lround(points * 2)))
-            .arg(bold ? QStringLiteral("\\b") : QString(), italic ? QStringLiteral("\\i") : QString(),
-                 underline ? QStringLiteral("\\ul") : QString(), escape(text));
-    }
-
-    QString object(const PlacedObject& o)
-    {
-        if (o.kind == ObjectKind::Picture) {
-            if (!o.picture)
-                return QString();
-            // A photograph goes in as the JPEG it is kept as; other pictures as PNG.
-            QByteArray data = o.picture->jpeg();
-            if (!o.picture->isPhotograph()) {
-                QBuffer buffer(&data);
-                buffer.open(QIODevice::WriteOnly);
-                o.picture->image().save(&buffer, "PNG");
-            }
-            const QSize pixels = o.picture->size();
-            const QSizeF size = QSizeF(pixels).scaled(QSizeF(o.rect.size()), Qt::KeepAspectRatio);
-            return QStringLiteral("\\pard\\qc{\\pict\\%1\\picw%2\\pich%3\\picwgoal%4\\pichgoal%5\n%6}\\par\n")
-                .arg(QLatin1String(o.picture->isPhotograph() ? "jpegblip" : "pngblip"))
-                .arg(pixels.width())
-                .arg(pixels.height())
-                .arg(int(size.width()))
-                .arg(int(size.height()))
-                .arg(QString::fromLatin1(data.toHex()));
-        }
-        if ((o.kind != ObjectKind::Field && o.kind != ObjectKind::Text) || o.clipTop > 0)
-            return QString(); // a text continued from the page before is written once, whole
-        if (o.rich) {
-            QString out;
-            for (QTextBlock block = o.rich->begin(); block.isValid(); block = block.next()) {
-                out += QStringLiteral("\\pard") + alignment(block.blockFormat().alignment()) + u' ';
-                for (auto it = block.begin(); !it.atEnd(); ++it) {
-                    const QTextFragment f = it.fragment();
-                    const QFont font = f.charFormat().font();
-                    const double points = font.pixelSize() > 0 ? font.pixelSize() / 20.0 : font.pointSizeF();
-                    out += run(font.family(), points, font.bold(), font.italic(), font.underline(), f.text());
-                }
-                out += QStringLiteral("\\par\n");
-            }
-            return out;
-        }
-        if (o.text.isEmpty())
+        if (r.cells.empty())
             return QString();
-        return QStringLiteral("\\pard") + alignment(o.alignment) + u' '
-               + run(o.font.name, o.font.size, o.font.bold, o.font.italic, o.font.underline, o.text) + QStringLiteral("\\par\n");
+        std::vector<RtfCell> cells;
+        if (r.cells.front().left > left)
+            cells.push_back(RtfCell{left, r.cells.front().left});
+        cells.insert(cells.end(), r.cells.begin(), r.cells.end());
+        if (r.cells.back().right < right)
+            cells.push_back(RtfCell{r.cells.back().right, right});
+        QString out = QStringLiteral("\\trowd\\trgaph0\\trleft%1\\trrh%2\\trpaddl0\\trpaddr0\\trpaddt0\\trpaddb0"
+                                     "\\trpaddfl3\\trpaddfr3\\trpaddft3\\trpaddfb3")
+                          .arg(left - m_marginLeft)
+                          .arg(height);
+        for (const RtfCell& c : cells)
+            out += border("t", c.borderTop) + border("l", c.borderLeft) + border("b", c.borderBottom)
+                   + border("r", c.borderRight) + QStringLiteral("\\cellx%1").arg(c.right - m_marginLeft);
+        out += u'\n';
+        for (const RtfCell& c : cells)
+            out += cell(c, top, above);
+        return out + QStringLiteral("\\row\n");
     }
 
-    QStringList m_fonts;
+    QString cell(const RtfCell& c, int top, int above)
+    {
+        QStringList paragraphs;
+        int y = top + std::max(c.borderTop, above); // a word processor sets a cell's text below its top border
+        for (const PlacedObject* o : c.objects)
+            paragraphs += m_text.inCell(*o, c.left, c.right, y);
+        if (paragraphs.isEmpty())
+            return QStringLiteral("\\pard\\plain\\intbl\\fs2\\cell\n");
+        return paragraphs.join(QStringLiteral("\\par\n")) + QStringLiteral("\\cell\n");
+    }
+
+    RtfParagraphs m_text;
+    int m_marginLeft = 0;
+    int m_textRight = 0;
 };
 
 } // namespace

@@ -6,9 +6,11 @@
 
 namespace vesk::report {
 
-// The pages as an RTF document a word processor opens: each page's texts in reading order
-// (top to bottom, then left to right) as paragraphs in their fonts, sizes, styles and
-// alignment, pictures as PNG, a page break between pages.
+// The pages as an RTF document a word processor lays out as the report: each page a section
+// of the page's size and margins, its page header and footer as the section's header and
+// footer, the objects beside one another as table rows (columns as cells, lines and boxes as
+// their borders) at their heights on the page, texts in their fonts, sizes, styles and
+// alignment, pictures embedded.
 QString pagesToRtf(const RenderedReport& report);
 
 // Writes pagesToRtf to a file; raises error 75 when the file cannot be written.

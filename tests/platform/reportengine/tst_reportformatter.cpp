@@ -294,7 +294,17 @@ private Q_SLOTS:
             QCOMPARE(page.last(), QString("Section8 text PageNo 500,5200 9000x250 Page %1 of 3").arg(p + 1));
             for (const PlacedObject& o : r.pages[size_t(p)].objects)
                 QVERIFY2(o.section == "Section8" || o.rect.bottom() < 5200, qPrintable(o.name));
+            // Each object knows the part of the page it stands in, and the page its body.
+            for (const PlacedObject& o : r.pages[size_t(p)].objects) {
+                const PageArea area = o.section == "Section2"   ? PageArea::Header
+                                      : o.section == "Section8" ? PageArea::Footer
+                                                                : PageArea::Body;
+                QVERIFY2(o.area == area, qPrintable(o.name));
+            }
+            QCOMPARE(r.pages[size_t(p)].bodyTop, 800);
+            QCOMPARE(r.pages[size_t(p)].bodyBottom, 5200);
         }
+        QCOMPARE(r.margins, QMargins(500, 500, 500, 500));
     }
 
     void canGrowFieldsGrowTheirSection()
