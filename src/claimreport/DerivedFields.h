@@ -23,8 +23,8 @@ void Set_PolicyPeriodEnd(ParticularsGrid& fg, int gridRow);
 // The two dates a final report's metal depreciation rate is worked out from.
 struct VehicleAgeDates
 {
-    QDate accident;
-    QDate registration;
+    QDateTime accident;
+    QDateTime registration;
 };
 
 // After a date was taken into a row: the period end, the year of manufacture and, on a
