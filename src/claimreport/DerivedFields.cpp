@@ -38,10 +38,6 @@ std::optional<VehicleAgeDates> After_DateEdit(ParticularsGrid& fg, int gridRow, 
     if (!row)
         return std::nullopt;
     const QString& field = row->fieldName();
-    if (field == ReportField::PeriodFromdate) {
-        Set_PolicyPeriodEnd(fg, gridRow);
-        return std::nullopt;
-    }
     // A date cell holds "dd/mm/yyyy" as picked, "dd/mm/yyyy HH:mm" after a load of a date
     // with a time of day; the vehicle's age counts that time as a fraction of a day.
     const std::optional<QDateTime> moment = DateTexts::momentOf(row->text);

@@ -116,7 +116,6 @@ Macelepolicy::Macelepolicy(const QString& kind, QWidget* parent) : ReportWindow(
         runGuarded(QStringLiteral("VESK ERROR"), this, [&] { C1Tab1_Click(tab); });
     });
     new ParticularsHooks(*m_fg, this, [this] { return IsBusy; });
-    connect(m_fg, &ParticularsGrid::dateEdited, this, [this](int row) { fgDateEdited(row); });
     // The line totals are the fee bill's estimate and assessed amounts, and its fee.
     connect(m_loss, &LossPage::totalsChanged, this,
             [this](const QString& estimate, const QString& assessed) { m_feeBill->setTotalsBoxes(estimate, assessed); });
@@ -285,14 +284,6 @@ void Macelepolicy::Calc_UnderInsurancePercent()
         return;
     m_loss->Calc_UnderInsurancePercent(mem->value(QStringLiteral("SumInsureForDamage")).toDouble(),
                                        mem->value(QStringLiteral("ReinstementValue")).toDouble());
-}
-
-void Macelepolicy::fgDateEdited(int row)
-{
-    const ParticularsRow* edited = m_fg->rowAt(row);
-    if (IsBusy || !edited || edited->fieldName() != ReportField::PeriodFromdate)
-        return;
-    runLogged(lcUi(), QStringLiteral("Set_PeriodEnd"), [&] { DerivedFields::Set_PolicyPeriodEnd(*m_fg, row); });
 }
 
 void Macelepolicy::setBusy(bool busy)

@@ -68,7 +68,6 @@ private:
     void Set_WindowCaption();
     void C1Tab1_Click(int tab);
     void Calc_UnderInsurancePercent();
-    void fgDateEdited(int row);
     void setBusy(bool busy);
 
     // The save (MacelepolicySave.cpp).

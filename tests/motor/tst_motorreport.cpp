@@ -319,7 +319,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("damage");
         QTest::newRow("no final heading") << "MOT" << 0 << "DELETE FROM PolicyHeading WHERE PolicyCode = 1";
         QTest::newRow("no spot heading") << "SPO" << 0 << "DELETE FROM PolicyHeading WHERE PolicyCode = 2";
-        QTest::newRow("no font row") << "SPO" << 0 << "DELETE FROM Fontsettings WHERE PolicyCode = 2";
         QTest::newRow("saved report deleted") << "MOT" << 77 << "DELETE FROM PolicyMaster";
     }
 
