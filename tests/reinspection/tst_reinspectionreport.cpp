@@ -98,6 +98,12 @@ private Q_SLOTS:
         ReinspectionReport* w = f.open();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QString("Reinspection Report"));
+        const QStringList captions{"Reinspection\nReport", "Finding of \nReinspection",
+                                   "Report Header \nAnd Conclusion", "Survey \nBill", "Attach Photo"};
+        auto* tabs = w->findChild<QTabWidget*>();
+        QVERIFY(tabs);
+        for (int tab = 0; tab < captions.size(); ++tab)
+            QCOMPARE(tabs->tabText(tab), captions.at(tab));
         QCOMPARE(w->headingLine()->reporttext()->text(), thisYearsText(1));
         QVERIFY(w->isNewReport());
         test::ReinspectionFixture::chooseInsurerAndVehicle(w);
