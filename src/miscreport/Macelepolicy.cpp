@@ -228,11 +228,19 @@ void Macelepolicy::Load_SavedReport()
     m_subject->setText(m_records.main().text(QStringLiteral("Subject")));
     IsNewReport = false;
     ParticularsLoad::Load_ParticularsGrid(*m_fg, m_records);
-    m_loss->Load_Report(m_records.main(), *m_records.byTag(QStringLiteral("MEM")), m_transactionno);
-    m_narrative->Load_Narrative(m_shiftto, m_transactionno);
+    Load_NarrativeAndAssessment();
     m_feeBill->Init_Bill(m_records.main());
     m_loss->Calc_AssessmentTotals();
     DisplayLookups::Load_DisplayLookups(*m_fg, header.officeKey, 0);
+}
+
+// A failure is shown and the load goes on; the pages keep what was filled so far.
+void Macelepolicy::Load_NarrativeAndAssessment()
+{
+    runGuarded(ErrorSink::shown(QStringLiteral("Show Data Error"), this, QStringLiteral(":-")), [this] {
+        m_loss->Load_Report(m_records.main(), *m_records.byTag(QStringLiteral("MEM")), m_transactionno);
+        m_narrative->Load_Narrative(m_shiftto, m_transactionno);
+    });
 }
 
 void Macelepolicy::Set_WindowCaption()
