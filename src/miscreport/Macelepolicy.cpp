@@ -231,7 +231,9 @@ void Macelepolicy::Load_SavedReport()
     Load_NarrativeAndAssessment();
     m_feeBill->Init_Bill(m_records.main());
     m_loss->Calc_AssessmentTotals();
-    DisplayLookups::Load_DisplayLookups(*m_fg, header.officeKey, 0);
+    // The insurer and office shown from their masters; a failure is shown and the load goes on.
+    runGuarded(QStringLiteral("Error open master file"), this,
+               [&] { DisplayLookups::Load_DisplayLookups(*m_fg, header.officeKey, 0); });
 }
 
 // A failure is shown and the load goes on; the pages keep what was filled so far.
