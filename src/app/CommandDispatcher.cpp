@@ -198,13 +198,10 @@ void CommandDispatcher::execute(CommandControl* control)
         return;
     }
     run(id, control);
+    // The window a command left active takes no input; with none there is nothing to disable.
     if (IsOldDatabase)
-        step([&] {
-            QWidget* child = m_main.activeChild();
-            if (!child)
-                objectNotSet();
+        if (QWidget* child = m_main.activeChild())
             child->setEnabled(false);
-        });
 }
 
 void CommandDispatcher::sendToFocus(int id)

@@ -13,6 +13,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/FontconfigWarmUp.h"
 #include "platform/ui/MessageBox.h"
+#include "transfer/ImportWorkingCopy.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -79,6 +80,7 @@ int Main(FontconfigWarmUp* fonts)
     });
     const bool started = runGuarded(cannotStart, [&] {
         ConnectDatabase();
+        ImportWorkingCopy::removeLeftovers();
         LoadSettings();
         forgetRecentWhenNoReports();
         mainWindow = std::make_unique<MainMenu>();

@@ -10,6 +10,7 @@
 #include "billcheck/BillCheckSummaryPage.h"
 #include "common/DefaultTexts.h"
 #include "common/GuardedStep.h"
+#include "platform/grid/DatePicker.h"
 #include "platform/ui/CompactTabStyle.h"
 #include "platform/core/Log.h"
 #include "platform/db/DbValue.h"
@@ -23,7 +24,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -83,12 +83,10 @@ BillCheckPage::BillCheckPage(AssessmentHost& host, BillCheckTaxes& taxes, BillCh
     m_deleteRow = new QPushButton(QStringLiteral("Delete &Row"), this);
     m_import = new QPushButton(QStringLiteral("Import Data From Assessment"), this);
     m_import->setObjectName(QStringLiteral("PushButton2"));
-    m_date = new QDateEdit(this);
+    m_date = new DatePicker(this);
     m_date->setObjectName(QStringLiteral("FbcDate"));
-    m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    m_date->setMinimumDate(QDate(1900, 1, 1));
-    m_date->setSpecialValueText(QStringLiteral(" "));
-    m_date->setDate(m_date->minimumDate());
+    m_date->setAllowsNone(true);
+    m_date->setDate(QDate());
     m_desc = textBox(this, QStringLiteral("FBCDesc"), DescDefaultId);
     m_desc->setFont(QFont(QStringLiteral("Tahoma"), 10));
     m_desc->setPlainText(designDescription());
@@ -184,7 +182,7 @@ void BillCheckPage::Load_SavedBillCheck(const Recordset& finalPage2)
         m_desc->setTextRtf(finalPage2.text(QStringLiteral("FBCDesc")));
         m_remark->setTextRtf(finalPage2.text(QStringLiteral("FbCRemark")));
         const QDate date = dateFromStored(finalPage2.value(QStringLiteral("FbcDate")));
-        m_date->setDate(date.isValid() ? date : m_date->minimumDate());
+        m_date->setDate(date);
     }
 }
 
@@ -207,7 +205,7 @@ void BillCheckPage::Save_BillCheckTexts(Recordset& finalPage2) const
     finalPage2.setValue(QStringLiteral("FBCDesc"), m_desc->textRtf());
     finalPage2.setValue(QStringLiteral("FbCRemark"), m_remark->textRtf());
     finalPage2.setValue(QStringLiteral("FbcDate"),
-                        date == m_date->minimumDate() ? QVariant() : QVariant(date));
+                        date.isValid() ? QVariant(date) : QVariant());
 }
 
 void BillCheckPage::setMetalRate(int intDep)

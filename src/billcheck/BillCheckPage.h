@@ -8,7 +8,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QPushButton;
 class QTabWidget;
 
@@ -20,6 +19,7 @@ class BillCheckEngine;
 class BillCheckSheet;
 class BillCheckSummaryPage;
 class BillCheckTaxes;
+class DatePicker;
 class PaintingPage;
 class Recordset;
 class RichTextBox;
@@ -71,7 +71,7 @@ public:
     QPushButton* CmdFbcDelRow() const { return m_deleteRow; }
     QPushButton* PushButton2() const { return m_import; }
     QPushButton* Cmdadd() const { return m_add; }
-    QDateEdit* FbcDate() const { return m_date; }
+    DatePicker* FbcDate() const { return m_date; }
     RichTextBox* FBCDesc() const { return m_desc; }
     RichTextBox* fbcremark() const { return m_remark; }
     QTabWidget* C1Tab3() const { return m_inner; }
@@ -92,7 +92,7 @@ private:
     QPushButton* m_deleteRow;
     QPushButton* m_import;
     QPushButton* m_add;
-    QDateEdit* m_date;
+    DatePicker* m_date;
     RichTextBox* m_desc;
     RichTextBox* m_remark;
     QTabWidget* m_inner;

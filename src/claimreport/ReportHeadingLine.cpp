@@ -1,6 +1,7 @@
 #include "claimreport/ReportHeadingLine.h"
 
-#include <QDateEdit>
+#include "platform/grid/DatePicker.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -42,10 +43,8 @@ ReportHeadingLine::ReportHeadingLine(QWidget* parent) : QWidget(parent)
     m_reportno->setMaximumWidth(m_reportno->fontMetrics().horizontalAdvance(QString(ReportNoDigits + 2, u'0')));
     m_reportno->hide();
 
-    m_reportDate = new QDateEdit(this);
+    m_reportDate = new DatePicker(this);
     m_reportDate->setObjectName(QStringLiteral("ReportDate"));
-    m_reportDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    m_reportDate->setCalendarPopup(true);
 
     m_layout = new QHBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);

@@ -2,12 +2,13 @@
 
 #include <QWidget>
 
-class QDateEdit;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 
 namespace vesk {
+
+class DatePicker;
 
 // The heading line of a report window: the report text, the report number (hidden until F2
 // in the report text shows it) and the report date; the window adds its buttons at the end.
@@ -20,7 +21,7 @@ public:
 
     QLineEdit* reportno() const { return m_reportno; }
     QLineEdit* reporttext() const { return m_reporttext; }
-    QDateEdit* ReportDate() const { return m_reportDate; }
+    DatePicker* ReportDate() const { return m_reportDate; }
 
     // Shows a report's date and numbers.
     void showNumbers(const QDate& date, const QString& reportNo, const QString& reportText);
@@ -42,7 +43,7 @@ protected:
 private:
     QLineEdit* m_reportno;
     QLineEdit* m_reporttext;
-    QDateEdit* m_reportDate;
+    DatePicker* m_reportDate;
     QLabel* m_numberCaption;
     QLabel* m_dateCaption;
     QHBoxLayout* m_layout;

@@ -12,9 +12,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
 #include "platform/db/Transaction.h"
+#include "platform/grid/DatePicker.h"
 #include "platform/ui/MessageBox.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 
 namespace vesk::ReportSave {

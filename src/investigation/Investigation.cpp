@@ -17,11 +17,11 @@
 #include "photos/PhotoTabVariant.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
+#include "platform/grid/DatePicker.h"
 #include "platform/richtext/RichTextBox.h"
 #include "printpreview/PrintPreview.h"
 #include "textservices/RichField.h"
 
-#include <QDateEdit>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>

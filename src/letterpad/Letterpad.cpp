@@ -7,6 +7,7 @@
 #include "letterpad/LetterStore.h"
 #include "letterpad/Leterpage.h"
 #include "masters/MasterWidgets.h"
+#include "platform/grid/DatePicker.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/MessageBox.h"
 #include "printing/ReportLocation.h"
@@ -15,7 +16,6 @@
 #include "textservices/RtfFieldConvention.h"
 
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -75,10 +75,8 @@ QSize Letterpad::sizeHint() const
 void Letterpad::build()
 {
     m_reportNo = MasterWidgets::makeBox(this, QStringLiteral("reportno"), 60);
-    m_date = new QDateTimeEdit(QDateTime::currentDateTime(), this);
+    m_date = new DatePicker(this);
     m_date->setObjectName(QStringLiteral("LetDate"));
-    m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    m_date->setCalendarPopup(true);
     m_tothe = typedCombo(this, "Tothe", {QStringLiteral("To,"), QStringLiteral("To The "), QStringLiteral("To The General Manager")});
     m_tothe->setEditText(QStringLiteral("To The "));
     m_name = MasterWidgets::makeBox(this, QStringLiteral("NameofLet"), 90);
@@ -170,7 +168,7 @@ void Letterpad::showEvent(QShowEvent* event)
 void Letterpad::load()
 {
     m_new = true;
-    m_date->setDateTime(QDateTime::currentDateTime());
+    showDate(QDateTime::currentDateTime());
     fillStockLetters();
     if (open_id < 1)
         NewLetter();
@@ -182,7 +180,7 @@ void Letterpad::load()
 
 void Letterpad::NewLetter()
 {
-    m_date->setDateTime(QDateTime::currentDateTime());
+    showDate(QDateTime::currentDateTime());
     for (QLineEdit* box : {m_reportNo, m_address1, m_address2, m_city})
         box->clear();
     for (QComboBox* combo : {m_throo, m_tothe, m_attention, m_dear})
@@ -190,6 +188,12 @@ void Letterpad::NewLetter()
     for (RichTextBox* box : {m_ref, m_subdesc, m_body, m_enclo})
         box->clear();
     m_reportNo->setText(QString::number(LetterStore::proposedReference()));
+}
+
+void Letterpad::showDate(const QDateTime& at)
+{
+    m_date->setDate(at.date());
+    m_time = at.time();
 }
 
 void Letterpad::openletter()
@@ -205,7 +209,7 @@ void Letterpad::openletter()
     m_letid = l->srNo;
     m_throo->setEditText(l->throo);
     if (l->date.isValid())
-        m_date->setDateTime(l->date);
+        showDate(l->date);
     m_name->setText(l->name);
     m_tothe->setEditText(l->tothe);
     m_address1->setText(l->address1);
@@ -279,7 +283,7 @@ void Letterpad::Save_data()
     l.compId = CurCompid;
     l.reportNo = m_reportNo->text();
     l.throo = m_throo->currentText();
-    l.date = m_date->dateTime();
+    l.date = QDateTime(m_date->date(), m_time);
     l.tothe = m_tothe->currentText();
     l.name = m_name->text();
     l.address1 = m_address1->text();

@@ -5,11 +5,11 @@
 #include <QDateTime>
 
 class QComboBox;
-class QDateTimeEdit;
 class QLineEdit;
 
 namespace vesk {
 
+class DatePicker;
 class RichTextBox;
 
 // "Letter Pad": a free letter on the firm's letterhead, with its addressee, reference,
@@ -31,7 +31,7 @@ public:
     bool isNewLetter() const { return m_new; }
 
     QLineEdit* reportno() const { return m_reportNo; }
-    QDateTimeEdit* LetDate() const { return m_date; }
+    DatePicker* LetDate() const { return m_date; }
     QComboBox* Tothe() const { return m_tothe; }
     QLineEdit* NameofLet() const { return m_name; }
     QLineEdit* Address1() const { return m_address1; }
@@ -60,10 +60,13 @@ private:
     void openletter();
     void activated();
     void fillStockLetters();
+    // The letter's date in the box; its time of day kept with it for the save.
+    void showDate(const QDateTime& at);
     void startFromStock(int index);
 
     QLineEdit* m_reportNo;
-    QDateTimeEdit* m_date;
+    DatePicker* m_date;
+    QTime m_time;
     QComboBox* m_tothe;
     QLineEdit* m_name;
     QLineEdit* m_address1;

@@ -23,11 +23,11 @@
 #include "photos/PhotoTabVariant.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
+#include "platform/grid/DatePicker.h"
 #include "platform/richtext/RichTextBox.h"
 #include "printpreview/PrintPreview.h"
 #include "textservices/RtfFieldConvention.h"
 
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>

@@ -7,13 +7,13 @@
 #include "motor/InsurerOffice.h"
 #include "motor/LetterStore.h"
 #include "motor/MotorMode.h"
+#include "platform/grid/DatePicker.h"
 #include "textservices/RichField.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 #include "textservices/RtfTextProcedures.h"
 
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -59,10 +59,8 @@ void setBackground(RichTextBox* box, const QColor& color)
 
 AttachLetterPage::AttachLetterPage(QWidget* parent) : QWidget(parent)
 {
-    m_letDate = new QDateEdit(QDate::currentDate(), this);
+    m_letDate = new DatePicker(this);
     m_letDate->setObjectName(QStringLiteral("LetDate"));
-    m_letDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    m_letDate->setCalendarPopup(true);
     m_letDate->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_tothe = new QLineEdit(QStringLiteral("Dear Sir / Madam"), this);
     m_tothe->setObjectName(QStringLiteral("Tothe"));

@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -12,6 +11,7 @@ class QRadioButton;
 
 namespace vesk {
 
+class DatePicker;
 class RichTextBox;
 class VeskGrid;
 
@@ -27,7 +27,7 @@ public:
 
     void setReport(const ReportLink& report) { m_report = report; }
 
-    QDateEdit* LetDate() const { return m_letDate; }
+    DatePicker* LetDate() const { return m_letDate; }
     QLineEdit* Tothe() const { return m_tothe; }
     RichTextBox* address() const { return m_address; }
     QRadioButton* Option3() const { return m_insurer; }
@@ -65,7 +65,7 @@ public:
 private:
     void setAddress(const QString& text);
 
-    QDateEdit* m_letDate;
+    DatePicker* m_letDate;
     QLineEdit* m_tothe;
     RichTextBox* m_address;
     QRadioButton* m_insurer;

@@ -8,9 +8,8 @@
 #include "motor/SpotToFinal.h"
 #include "particulars/ParticularsGrid.h"
 #include "platform/core/Log.h"
+#include "platform/grid/DatePicker.h"
 #include "platform/ui/MessageBox.h"
-
-#include <QDateEdit>
 
 namespace vesk {
 

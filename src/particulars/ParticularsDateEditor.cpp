@@ -1,13 +1,11 @@
 #include "particulars/ParticularsDateEditor.h"
 
+#include "platform/grid/DateCalendar.h"
+#include "platform/grid/DatePicker.h"
 #include "platform/grid/GridDate.h"
-#include "platform/ui/MessageBox.h"
 
-#include <QCalendarWidget>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
-#include <QStyle>
 
 #include <utility>
 
@@ -17,10 +15,7 @@ ParticularsDateEditor::ParticularsDateEditor(QWidget* parent) : QLineEdit(parent
 {
     setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9/]{0,10}")), this));
     setFrame(false);
-    // Read from the style once: every report window's grid has its date editor.
-    static const QIcon* const arrow = new QIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-    QAction* pick = addAction(*arrow, QLineEdit::TrailingPosition);
-    connect(pick, &QAction::triggered, this, &ParticularsDateEditor::showCalendar);
+    connect(new DateCalendar(this), &DateCalendar::picked, this, &ParticularsDateEditor::setDate);
     hide();
 }
 
@@ -51,8 +46,7 @@ std::optional<QString> ParticularsDateEditor::take()
     const QDate taken = date();
     if (taken.isValid())
         return formatGridDate(taken) + m_timeOfDay;
-    messageBox(QStringLiteral("\"%1\" is not a date; type it as dd/mm/yyyy.").arg(typed), QStringLiteral("VESK"),
-               MsgIcon::Information, MsgButtons::OkOnly, parentWidget());
+    DatePicker::refuseTyped(typed, parentWidget());
     return std::nullopt;
 }
 
@@ -77,12 +71,6 @@ void ParticularsDateEditor::keyPressEvent(QKeyEvent* event)
         m_escaped = true;
         Q_EMIT escaped();
         return;
-    case Qt::Key_Down:
-        if (event->modifiers() & Qt::AltModifier) {
-            showCalendar();
-            return;
-        }
-        break;
     default:
         break;
     }
@@ -94,26 +82,6 @@ void ParticularsDateEditor::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
     if (event->reason() != Qt::PopupFocusReason && isVisible())
         Q_EMIT left();
-}
-
-void ParticularsDateEditor::showCalendar()
-{
-    if (!m_calendar) {
-        m_calendar = new QCalendarWidget(this);
-        m_calendar->setWindowFlags(Qt::Popup);
-        const auto picked = [this](const QDate& date) {
-            setDate(date);
-            m_calendar->hide();
-        };
-        connect(m_calendar, &QCalendarWidget::clicked, this, picked);
-        connect(m_calendar, &QCalendarWidget::activated, this, picked);
-    }
-    const QDate shown = date();
-    m_calendar->setSelectedDate(shown.isValid() ? shown : QDate::currentDate());
-    m_calendar->adjustSize();
-    m_calendar->move(mapToGlobal(rect().bottomLeft()));
-    m_calendar->show();
-    m_calendar->setFocus(Qt::PopupFocusReason);
 }
 
 } // namespace vesk

@@ -5,8 +5,6 @@
 
 #include <optional>
 
-class QCalendarWidget;
-
 namespace vesk {
 
 // The date editor laid over a date cell. The date is typed as "dd/mm/yyyy", with or without
@@ -44,12 +42,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void showCalendar();
-
     QString m_cellText;
     QString m_timeOfDay; // " 12:00" of a cell holding one, kept with the date taken
     bool m_escaped = false;
-    QCalendarWidget* m_calendar = nullptr;
 };
 
 } // namespace vesk

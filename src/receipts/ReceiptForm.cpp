@@ -6,6 +6,7 @@
 #include "common/PrintState.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
+#include "platform/grid/DatePicker.h"
 #include "platform/grid/KeyCodes.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/reportengine/Report.h"
@@ -18,7 +19,6 @@
 #include "receipts/ReceiptStore.h"
 
 #include <QCloseEvent>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -37,15 +37,6 @@ ReceiptForm::ReportOpener& reportOpener()
 {
     static ReceiptForm::ReportOpener opener;
     return opener;
-}
-
-QDateEdit* datePicker(QWidget* parent, const char* name)
-{
-    auto* picker = new QDateEdit(QDate::currentDate(), parent);
-    picker->setObjectName(QLatin1String(name));
-    picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    picker->setCalendarPopup(true);
-    return picker;
 }
 
 QLineEdit* box(QWidget* parent, const char* name, int maxLength = 0)
@@ -142,10 +133,12 @@ void ReceiptForm::build()
 
     m_lblReceptNo = new QLabel(page);
     m_lblReceptNo->setObjectName(QStringLiteral("LblReceptNo"));
-    m_receiptDate = datePicker(page, "DTReceiptDate");
+    m_receiptDate = new DatePicker(page);
+    m_receiptDate->setObjectName(QStringLiteral("DTReceiptDate"));
     m_bank = box(page, "CmbBank");
     m_cheque = box(page, "TxtCheqNo", 50);
-    m_chequeDate = datePicker(page, "DtCheqDate");
+    m_chequeDate = new DatePicker(page);
+    m_chequeDate->setObjectName(QStringLiteral("DtCheqDate"));
     m_received = box(page, "TxtReceivedAmt", 20);
     m_tds = box(page, "TxtTds", 20);
     m_billTotal = box(page, "TxtBillTotal");

@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <functional>
 
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -14,6 +13,7 @@ class QTabWidget;
 
 namespace vesk {
 
+class DatePicker;
 class ReceiptRegisterPage;
 class VeskGrid;
 
@@ -46,10 +46,10 @@ public:
     QLineEdit* TxtSearch() const { return m_txtSearch; }
     QLabel* LblSearchWith() const { return m_lblSearchWith; }
     QLabel* LblReceptNo() const { return m_lblReceptNo; }
-    QDateEdit* DTReceiptDate() const { return m_receiptDate; }
+    DatePicker* DTReceiptDate() const { return m_receiptDate; }
     QLineEdit* CmbBank() const { return m_bank; }
     QLineEdit* TxtCheqNo() const { return m_cheque; }
-    QDateEdit* DtCheqDate() const { return m_chequeDate; }
+    DatePicker* DtCheqDate() const { return m_chequeDate; }
     QLineEdit* TxtReceivedAmt() const { return m_received; }
     QLineEdit* TxtTds() const { return m_tds; }
     QLineEdit* TxtBillTotal() const { return m_billTotal; }
@@ -102,10 +102,10 @@ private:
     QLineEdit* m_txtSearch;
     QLabel* m_lblSearchWith;
     QLabel* m_lblReceptNo;
-    QDateEdit* m_receiptDate;
+    DatePicker* m_receiptDate;
     QLineEdit* m_bank;
     QLineEdit* m_cheque;
-    QDateEdit* m_chequeDate;
+    DatePicker* m_chequeDate;
     QLineEdit* m_received;
     QLineEdit* m_tds;
     QLineEdit* m_billTotal;

@@ -2,10 +2,9 @@
 
 #include "common/GuardedStep.h"
 #include "masters/MasterWidgets.h"
-#include "registers/RangeDate.h"
+#include "platform/grid/DatePicker.h"
 #include "registers/RegisterPrint.h"
 
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,8 +20,12 @@ Registprn::Registprn(QWidget* parent, const QDate& today) : QDialog(parent)
     setWindowTitle(QStringLiteral(" Register Print"));
     auto* range = new QGroupBox(QStringLiteral("Register Print Range "), this);
     auto* rangeForm = new QFormLayout(range);
-    m_from = rangeDate(range, "Fdate", today.addDays(-30));
-    m_to = rangeDate(range, "tdate", today);
+    m_from = new DatePicker(range);
+    m_from->setObjectName(QStringLiteral("Fdate"));
+    m_from->setDate(today.addDays(-30));
+    m_to = new DatePicker(range);
+    m_to->setObjectName(QStringLiteral("tdate"));
+    m_to->setDate(today);
     rangeForm->addRow(QStringLiteral("From "), m_from);
     rangeForm->addRow(QStringLiteral("To"), m_to);
     const char* const captions[] = {"Survey Register Part 1", "Survey Register Part 2", "Bill Issued", "Bill Received",

@@ -4,11 +4,12 @@
 
 #include <QDialog>
 
-class QDateEdit;
 class QPushButton;
 class QRadioButton;
 
 namespace vesk {
+
+class DatePicker;
 
 // " Register Print": the IRDA register over a range of report dates.
 class Registprn : public QDialog
@@ -18,16 +19,16 @@ class Registprn : public QDialog
 public:
     explicit Registprn(QWidget* parent = nullptr, const QDate& today = QDate::currentDate());
 
-    QDateEdit* Fdate() const { return m_from; }
-    QDateEdit* tdate() const { return m_to; }
+    DatePicker* Fdate() const { return m_from; }
+    DatePicker* tdate() const { return m_to; }
     QRadioButton* option(int index) const { return m_options[index]; }
     QPushButton* Prn() const { return m_print; }
 
     RegisterSelection selection() const;
 
 private:
-    QDateEdit* m_from;
-    QDateEdit* m_to;
+    DatePicker* m_from;
+    DatePicker* m_to;
     QRadioButton* m_options[5];
     QPushButton* m_print;
 };

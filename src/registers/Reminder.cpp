@@ -3,16 +3,15 @@
 #include "common/GuardedStep.h"
 #include "masters/MasterWidgets.h"
 #include "platform/core/NumberText.h"
+#include "platform/grid/DatePicker.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/MessageBox.h"
 #include "registers/ListRows.h"
-#include "registers/RangeDate.h"
 #include "registers/ReminderStore.h"
 #include "textservices/RtfFieldConvention.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -91,7 +90,8 @@ void Reminder::build()
     m_reportDate = particular(reminderPage, "Reportdt");
     m_reportNo = particular(reminderPage, "reportno");
     m_company = particular(reminderPage, "Insuconm");
-    m_date = rangeDate(reminderPage, "DTPicker1", QDate::currentDate());
+    m_date = new DatePicker(reminderPage);
+    m_date->setObjectName(QStringLiteral("DTPicker1"));
     m_subject = MasterWidgets::makeBox(reminderPage, QStringLiteral("Subject"), 0);
     m_text = new RichTextBox(reminderPage);
     m_text->setObjectName(QStringLiteral("Reminder"));

@@ -3,13 +3,13 @@
 #include <QDialog>
 
 class QCheckBox;
-class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
 namespace vesk {
 
+class DatePicker;
 class RichTextBox;
 class VeskGrid;
 
@@ -32,7 +32,7 @@ public:
     QLineEdit* Reportdt() const { return m_reportDate; }
     QLineEdit* reportno() const { return m_reportNo; }
     QLineEdit* Insuconm() const { return m_company; }
-    QDateEdit* DTPicker1() const { return m_date; }
+    DatePicker* DTPicker1() const { return m_date; }
     QLineEdit* Subject() const { return m_subject; }
     RichTextBox* ReminderText() const { return m_text; }
     QCheckBox* Check1() const { return m_closed; }
@@ -68,7 +68,7 @@ private:
     QLineEdit* m_reportDate;
     QLineEdit* m_reportNo;
     QLineEdit* m_company;
-    QDateEdit* m_date;
+    DatePicker* m_date;
     QLineEdit* m_subject;
     RichTextBox* m_text;
     QCheckBox* m_closed;

@@ -3,17 +3,16 @@
 #include "common/GuardedStep.h"
 #include "masters/MasterWidgets.h"
 #include "platform/core/NumberText.h"
+#include "platform/grid/DatePicker.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/MessageBox.h"
 #include "registers/ListRows.h"
-#include "registers/RangeDate.h"
 #include "textservices/RtfFieldConvention.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -128,7 +127,8 @@ void ReportSubmision::build()
     m_insuredAddress = shownBox(completion, "CmbInsureredAdd");
     m_from = shownBox(completion, "LblFrom");
     m_to = shownBox(completion, "LblTo");
-    m_date = rangeDate(completion, "DtSubmsion", QDate::currentDate());
+    m_date = new DatePicker(completion);
+    m_date->setObjectName(QStringLiteral("DtSubmsion"));
     m_submit = new QCheckBox(QStringLiteral("No"), completion);
     m_submit->setObjectName(QStringLiteral("ChkSubmit"));
     connect(m_submit, &QCheckBox::toggled, this,

@@ -7,7 +7,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -15,6 +14,7 @@ class QTabWidget;
 
 namespace vesk {
 
+class DatePicker;
 class RichTextBox;
 class VeskGrid;
 
@@ -42,7 +42,7 @@ public:
     QPushButton* Cmdopen() const { return m_open; }
     QPushButton* CmdClose() const { return m_close; }
     QLineEdit* TxtReportNo() const { return m_reportNo; }
-    QDateEdit* DtSubmsion() const { return m_date; }
+    DatePicker* DtSubmsion() const { return m_date; }
     QCheckBox* ChkSubmit() const { return m_submit; }
     QCheckBox* IsDigitalPhoto() const { return m_hub; }
     RichTextBox* RtfNote() const { return m_note; }
@@ -77,7 +77,7 @@ private:
     QLineEdit* m_insuredAddress;
     QLineEdit* m_from;
     QLineEdit* m_to;
-    QDateEdit* m_date;
+    DatePicker* m_date;
     QCheckBox* m_submit;
     QCheckBox* m_hub;
     RichTextBox* m_note;

@@ -2,12 +2,11 @@
 
 #include "common/GuardedStep.h"
 #include "masters/MasterWidgets.h"
+#include "platform/grid/DatePicker.h"
 #include "registers/OfficeChoice.h"
-#include "registers/RangeDate.h"
 #include "registers/RegisterPrint.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,8 +39,12 @@ Surveyregister::Surveyregister(QWidget* parent, const QDate& today) : QDialog(pa
     setObjectName(QStringLiteral("Surveyregister"));
     setWindowTitle(QStringLiteral("Survey Register"));
     // A year back; 29 February a year back is the 28th.
-    m_from = rangeDate(this, "fromdate", today.addYears(-1));
-    m_to = rangeDate(this, "todate", today);
+    m_from = new DatePicker(this);
+    m_from->setObjectName(QStringLiteral("fromdate"));
+    m_from->setDate(today.addYears(-1));
+    m_to = new DatePicker(this);
+    m_to->setObjectName(QStringLiteral("todate"));
+    m_to->setDate(today);
     build();
     m_reports[0]->setChecked(true);
     m_scopes[2]->setChecked(true);

@@ -6,12 +6,12 @@
 #include <optional>
 
 class QComboBox;
-class QDateEdit;
 class QPushButton;
 class QRadioButton;
 
 namespace vesk {
 
+class DatePicker;
 class OfficeChoice;
 class RegisterSelection;
 
@@ -25,8 +25,8 @@ public:
     explicit Surveyregister(QWidget* parent = nullptr, const QDate& today = QDate::currentDate());
     ~Surveyregister() override;
 
-    QDateEdit* fromdate() const { return m_from; }
-    QDateEdit* todate() const { return m_to; }
+    DatePicker* fromdate() const { return m_from; }
+    DatePicker* todate() const { return m_to; }
     QRadioButton* report(int index) const { return m_reports[index]; }
     QRadioButton* selectoption(int index) const { return m_scopes[index]; }
     QComboBox* CompanyNmcombo() const { return m_company; }
@@ -43,8 +43,8 @@ private:
     void choicesChanged();
     int chosen(QRadioButton* const (&options)[3]) const;
 
-    QDateEdit* m_from;
-    QDateEdit* m_to;
+    DatePicker* m_from;
+    DatePicker* m_to;
     QRadioButton* m_reports[3];
     QRadioButton* m_scopes[3];
     QComboBox* m_company;

@@ -17,6 +17,7 @@
 #include "photos/PhotoTabVariant.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
+#include "platform/grid/DatePicker.h"
 #include "platform/richtext/RichTextBox.h"
 #include "printpreview/PrintPreview.h"
 #include "reinspection/FinalReportCopy.h"
@@ -24,7 +25,6 @@
 #include "reinspection/ReportTexts.h"
 #include "textservices/RichField.h"
 
-#include <QDateEdit>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>

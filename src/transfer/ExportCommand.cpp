@@ -5,6 +5,7 @@
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WorkProgress.h"
+#include "transfer/PhotoTransfer.h"
 #include "transfer/ReportExport.h"
 
 #include <QDir>
@@ -48,10 +49,19 @@ void run(QWidget* window, const TransferKind& kind, qint32 transactionno, bool s
         return;
     }
     const QString path = d.FileName;
-    runGuarded(shown, [&] {
+    ReportExport::ExportResult result;
+    const bool done = runGuarded(shown, [&] {
         WorkProgress progress(window, QStringLiteral("Exporting the report"), int(kind.tables.size()));
-        ReportExport::write(DbCon(), kind, transactionno, path, [&](int done, int) { progress.step(done); });
+        result = ReportExport::write(DbCon(), kind, transactionno, path, [&](int step, int total) {
+            progress.setTotal(total);
+            progress.step(step);
+        });
     });
+    if (done && !result.photosLeftOut.isEmpty())
+        messageBox(QStringLiteral("The report was exported without the pictures of %1: their files are missing or cannot "
+                                  "be read in this installation.")
+                       .arg(PhotoTransfer::leftOutText(result.photosLeftOut)),
+                   QString(), MsgIcon::Information, MsgButtons::OkOnly, window);
 }
 
 } // namespace vesk::ExportCommand

@@ -8,6 +8,7 @@
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WorkProgress.h"
+#include "transfer/PhotoTransfer.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryFile>
 #include <QVBoxLayout>
 
 namespace vesk {
@@ -35,33 +35,6 @@ ReportOpener& reportOpener()
 {
     static ReportOpener opener;
     return opener;
-}
-
-// The working copy: the chosen file's bytes under a name the program makes in Data.
-QString makeWorkingCopy(const QString& chosen)
-{
-    QDir().mkpath(programPath(QStringLiteral("Data")));
-    QTemporaryFile copy(programPath(QStringLiteral("Data/Import-XXXXXX.mdb")));
-    copy.setAutoRemove(false);
-    QFile source(chosen);
-    if (!source.open(QIODevice::ReadOnly))
-        throw VeskError(ErrNo::FileNotFound, QStringLiteral("The file '%1' cannot be read: %2")
-                                                 .arg(QDir::toNativeSeparators(chosen), source.errorString()));
-    if (!copy.open())
-        throw VeskError(ErrNo::PathFileAccessError,
-                        QStringLiteral("No working copy can be made in the Data folder: %1").arg(copy.errorString()));
-    while (!source.atEnd()) {
-        const QByteArray block = source.read(1 << 20);
-        if (block.isEmpty() && source.error() != QFile::NoError)
-            break;
-        if (copy.write(block) != block.size()) {
-            const QString why = copy.errorString();
-            copy.remove();
-            throw VeskError(ErrNo::PathFileAccessError, QStringLiteral("No working copy can be made in the Data folder: %1").arg(why));
-        }
-    }
-    copy.close();
-    return copy.fileName();
 }
 
 QString cellText(const QVariant& v)
@@ -132,10 +105,10 @@ ImportReport* ImportReport::open(QWidget* parent, const QString& chosenFile)
 {
     ImportReport* window = nullptr;
     const ErrorSink shown = ErrorSink::shown(ErrorTitle, parent, QStringLiteral(" "), MsgIcon::Information);
-    QString copy;
-    if (!runGuarded(shown, [&] { copy = makeWorkingCopy(chosenFile); }))
+    std::unique_ptr<ImportWorkingCopy> copy;
+    if (!runGuarded(shown, [&] { copy = std::make_unique<ImportWorkingCopy>(chosenFile); }))
         return nullptr;
-    window = new ImportReport(parent, copy);
+    window = new ImportReport(parent, std::move(copy));
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (!runGuarded(shown, [&] { window->load(); })) {
         delete window;
@@ -145,7 +118,8 @@ ImportReport* ImportReport::open(QWidget* parent, const QString& chosenFile)
     return window;
 }
 
-ImportReport::ImportReport(QWidget* parent, const QString& workingCopy) : QDialog(parent), m_workingCopy(workingCopy)
+ImportReport::ImportReport(QWidget* parent, std::unique_ptr<ImportWorkingCopy> workingCopy)
+    : QDialog(parent), m_workingCopy(std::move(workingCopy))
 {
     setObjectName(QStringLiteral("ImportReport"));
     setModal(false);
@@ -241,14 +215,11 @@ ImportReport::ImportReport(QWidget* parent, const QString& workingCopy) : QDialo
     resize(1000, 700);
 }
 
-ImportReport::~ImportReport()
-{
-    QFile::remove(m_workingCopy);
-}
+ImportReport::~ImportReport() = default;
 
 void ImportReport::load()
 {
-    CheckedTransferFile file(DbCon(), m_workingCopy);
+    CheckedTransferFile file(DbCon(), m_workingCopy->path());
     m_listing = ImportStore::read(DbCon(), file.contents());
     file.detach();
     showListing();
@@ -394,8 +365,11 @@ void ImportReport::saveReport()
     const bool done = runGuarded(ErrorTitle, this, [&] {
         const TransferKind& kind = m_listing.contents.kind;
         WorkProgress progress(this, QStringLiteral("Importing the report"), int(kind.tables.size()));
-        const auto step = [&](int n, int) { progress.step(n); };
-        CheckedTransferFile file(DbCon(), m_workingCopy);
+        const auto step = [&](int n, int total) {
+            progress.setTotal(total);
+            progress.step(n);
+        };
+        CheckedTransferFile file(DbCon(), m_workingCopy->path());
         result = add ? ReportImport::add(DbCon(), kind, choice, step) : ReportImport::update(DbCon(), kind, choice, target, step);
         file.detach();
     });
@@ -408,6 +382,10 @@ void ImportReport::saveReport()
     else if (result.vehicleDiffers())
         messageBox(QStringLiteral("The Both Vehicle Number Are Diffrents In This Record's "),
                    QStringLiteral("Vehicle Number Are Diffrent"), MsgIcon::Information, MsgButtons::OkOnly, this);
+    if (!result.photosLeftOut.isEmpty())
+        messageBox(QStringLiteral("The report came without the pictures of %1: the transfer file does not carry them.")
+                       .arg(PhotoTransfer::leftOutText(result.photosLeftOut)),
+                   QString(), MsgIcon::Information, MsgButtons::OkOnly, this);
     if (m_openAfter->isChecked())
         openrepo();
     runGuarded(ErrorTitle, this, [&] { listCandidates(); });

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "transfer/ImportListing.h"
+#include "transfer/ImportWorkingCopy.h"
 #include "transfer/ReportImport.h"
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -20,8 +22,8 @@ class VeskGrid;
 // "Import Report": a transfer file's report, the local report it was exported from, its
 // insurer, office, make and model matched to local ones by name or chosen, and Save Report,
 // which adds the report or replaces a chosen local report of its kind. The window works on a
-// copy of the chosen file in the Data folder, under a name of its own, which it removes when it
-// closes; the chosen file is never opened for writing.
+// copy of the chosen file in the Data folder (ImportWorkingCopy), which goes when it closes;
+// the chosen file is never opened for writing.
 class ImportReport : public QDialog
 {
     Q_OBJECT
@@ -49,11 +51,11 @@ public:
     QPushButton* ok() const { return m_ok; }
     QPushButton* cancel() const { return m_cancel; }
     QLabel* headingLabel() const { return m_heading; }
-    const QString& workingCopy() const { return m_workingCopy; }
+    const QString& workingCopy() const { return m_workingCopy->path(); }
     qint32 TargetTransactionno() const { return m_target; }
 
 private:
-    ImportReport(QWidget* parent, const QString& workingCopy);
+    ImportReport(QWidget* parent, std::unique_ptr<ImportWorkingCopy> workingCopy);
     void load();
     void showListing();
     void fillPickers();
@@ -65,7 +67,7 @@ private:
     qint32 tickedCandidate() const;
     void openrepo();
 
-    QString m_workingCopy;
+    std::unique_ptr<ImportWorkingCopy> m_workingCopy;
     ImportListing m_listing;
     qint32 m_target = 0;
     QLabel* m_heading;

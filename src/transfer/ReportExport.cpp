@@ -1,11 +1,14 @@
 #include "transfer/ReportExport.h"
 
 #include "platform/core/ErrorNumbers.h"
+#include "platform/core/Log.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Transaction.h"
 #include "transfer/AttachedFile.h"
+#include "transfer/PhotoTransfer.h"
 #include "transfer/TransferFile.h"
 #include "transfer/TransferSql.h"
 
@@ -14,9 +17,16 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <optional>
+#include <cstdio>
+#include <cstring>
+
 namespace vesk::ReportExport {
 
 namespace {
+
+const QString NotExported = QStringLiteral(" The report was not exported; no transfer file was made.");
 
 QString folderOf(const QString& path)
 {
@@ -37,8 +47,9 @@ void copyTemplate(const QString& work)
     QFile to(work);
     if (!to.open(QIODevice::WriteOnly | QIODevice::NewOnly) || to.write(bytes) != bytes.size() || !to.flush())
         throw VeskError(ErrNo::PathFileAccessError,
-                        QStringLiteral("The transfer file could not be made in the folder '%1': %2")
-                            .arg(folderOf(work), to.errorString()));
+                        QStringLiteral("The transfer file could not be made in the folder '%1': %2.")
+                                .arg(folderOf(work), to.errorString())
+                            + NotExported);
     to.close();
     QFile::setPermissions(work, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
@@ -82,8 +93,9 @@ TableCopy tableCopy(const TransferTable& t, const TableInfo& info, const QString
     return copy;
 }
 
-// Every table of the kind made in the file first, then each one's rows copied.
-void writeTables(Connection& db, const TransferKind& kind, qint32 transactionno, const Progress& progress)
+// Every table of the kind made in the file first, then each one's rows copied, then the
+// photographs' pictures.
+PhotoTransfer::Outcome writeTables(Connection& db, const TransferKind& kind, qint32 transactionno, const Progress& progress)
 {
     QList<TableCopy> copies;
     for (const TransferTable& t : kind.tables) {
@@ -91,30 +103,57 @@ void writeTables(Connection& db, const TransferKind& kind, qint32 transactionno,
         TransferSql::createOutsideMain(db, TransferSql::createInFile(t.name, info));
         copies << tableCopy(t, info, kind.kindCode, transactionno);
     }
-    const int total = int(copies.size());
-    for (int i = 0; i < total; ++i) {
-        db.execute(copies.at(i).sql, copies.at(i).values);
+    const int tables = int(copies.size());
+    const int total = tables + PhotoTransfer::countOf(db, transactionno);
+    int done = 0;
+    const auto stepped = [&] {
         if (progress)
-            progress(i + 1, total);
+            progress(++done, total);
+    };
+    for (const TableCopy& copy : copies) {
+        db.execute(copy.sql, copy.values);
+        stepped();
     }
+    return PhotoTransfer::write(db, transactionno, stepped);
 }
 
-struct Flags
+// What failed while the transfer file was written, in words: its disk or folder, not the
+// database. The SQL goes to the log only.
+VeskError fileFailure(const VeskError& e, const QString& path)
 {
-    QVariant isExported;
-    QVariant exportId;
-};
+    const auto* failed = dynamic_cast<const DatabaseError*>(&e);
+    if (!failed)
+        return VeskError(e.number(), e.description() + NotExported);
+    QString why;
+    if (failed->cause() == DatabaseError::Cause::DiskFull) {
+        why = QStringLiteral("the disk is full; make room on it, or export to another disk");
+    } else if (failed->cause() == DatabaseError::Cause::ReadOnly) {
+        why = QStringLiteral("the folder cannot be written to");
+    } else {
+        logError(lcDb(), e, QStringLiteral("Export"));
+        why = e.description().section(QStringLiteral(" [SQL:"), 0, 0);
+        if (why.startsWith(QLatin1String("disk I/O error")))
+            why = QStringLiteral("the disk is full or cannot be written to");
+    }
+    return VeskError(e.number(), QStringLiteral("The transfer file could not be written in the folder '%1': %2.").arg(folderOf(path), why)
+                                     + NotExported);
+}
 
-Flags readFlags(Connection& db, qint32 transactionno)
+void refuseUnsaved(Connection& db, qint32 transactionno)
 {
-    QSqlQuery q = db.query(QStringLiteral("SELECT IsExported, ExportId FROM PolicyMaster WHERE Transactionno = ?"),
-                           {transactionno});
-    if (!q.next())
+    if (db.scalar(QStringLiteral("SELECT count(*) FROM PolicyMaster WHERE Transactionno = ?"), {transactionno}).toInt() == 0)
         throw VeskError(ErrNo::NoCurrentRecord,
                         QStringLiteral("The report is not saved yet: save it, then export it."));
-    Flags f{q.value(0), q.value(1)};
-    q.finish();
-    return f;
+}
+
+// Puts the work file in the target's place in one step: an earlier file of that name stays
+// until the new one replaces it.
+void replaceTarget(const QString& work, const QString& path)
+{
+    if (std::rename(QFile::encodeName(work).constData(), QFile::encodeName(path).constData()) != 0)
+        throw VeskError(ErrNo::PathFileAccessError,
+                        QStringLiteral("The transfer file could not be written as '%1': %2. The report was not exported.")
+                            .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 // Removes the work file however the export ends, unless it was put in the target's place.
@@ -135,11 +174,12 @@ QString workPath(const QString& path)
     return path + QStringLiteral(".part");
 }
 
-void write(Connection& db, const TransferKind& kind, qint32 transactionno, const QString& path, const Progress& progress)
+ExportResult write(Connection& db, const TransferKind& kind, qint32 transactionno, const QString& path, const Progress& progress)
 {
-    const Flags before = readFlags(db, transactionno);
+    refuseUnsaved(db, transactionno);
     WorkFile work{workPath(path)};
     copyTemplate(work.path);
+    ExportResult result;
     try {
         AttachedFile file(db, work.path, AttachedFile::Mode::ReadWrite);
         if (db.scalar(QStringLiteral("PRAGMA xfer.application_id")).toInt() != TransferFile::ApplicationId
@@ -152,35 +192,40 @@ void write(Connection& db, const TransferKind& kind, qint32 transactionno, const
         // The file's rows first, in a transaction of their own: with the database in WAL mode a
         // transaction over both files would not be atomic as a whole.
         Transaction copy(db);
-        writeTables(db, kind, transactionno, progress);
+        const PhotoTransfer::Outcome photos = writeTables(db, kind, transactionno, progress);
+        result.photos = photos.carried;
+        result.photosLeftOut = photos.leftOut;
         // The report as it is marked below: a first export gives it its ExportId.
         db.execute(QStringLiteral("UPDATE xfer.PolicyMaster SET ExportId = Transactionno WHERE IsExported = 0"));
         // The schema version the file's columns are those of; the program's own number.
         db.execute(QStringLiteral("PRAGMA xfer.user_version = %1").arg(Schema::storedVersion(db)));
         copy.commit();
         file.detach();
+    } catch (const VeskError& e) {
+        throw fileFailure(e, path);
+    }
 
-        Transaction mark(db);
+    // The mark is made ready, the file put in place, and only then the mark committed: no crash
+    // leaves the report marked without its file, and the time between the two is one commit.
+    std::optional<Transaction> mark;
+    try {
+        mark.emplace(db);
         db.execute(QStringLiteral("UPDATE PolicyMaster SET ExportId = Transactionno WHERE Transactionno = ? AND IsExported = 0"),
                    {transactionno});
         db.execute(QStringLiteral("UPDATE PolicyMaster SET IsExported = 1 WHERE Transactionno = ?"), {transactionno});
-        mark.commit();
     } catch (const VeskError& e) {
-        throw VeskError(e.number(), e.description() + QStringLiteral(" The report was not exported; no transfer file was made."));
+        throw VeskError(e.number(), e.description() + NotExported);
     }
-
-    QFile::remove(path);
-    if (!QFile::rename(work.path, path)) {
-        // The file could not take its place: the report is not exported after all.
-        Transaction undo(db);
-        db.execute(QStringLiteral("UPDATE PolicyMaster SET IsExported = ?, ExportId = ? WHERE Transactionno = ?"),
-                   {before.isExported, before.exportId, transactionno});
-        undo.commit();
-        throw VeskError(ErrNo::PathFileAccessError,
-                        QStringLiteral("The transfer file could not be written as '%1'. The report was not exported.")
-                            .arg(QDir::toNativeSeparators(path)));
-    }
+    replaceTarget(work.path, path);
     work.path.clear();
+    try {
+        mark->commit();
+    } catch (const VeskError& e) {
+        throw VeskError(e.number(), QStringLiteral("The transfer file was written as '%1', but the report could not be marked "
+                                                   "as exported: %2")
+                                        .arg(QDir::toNativeSeparators(path), e.description()));
+    }
+    return result;
 }
 
 QString proposedFileName(Connection& db, const TransferKind& kind, qint32 transactionno)

@@ -5,6 +5,8 @@
 #include "platform/core/ErrorNumbers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "transfer/PhotoTransfer.h"
+#include "transfer/TransferKinds.h"
 #include "transfer/TransferSql.h"
 
 #include <limits>
@@ -23,15 +25,8 @@ struct Target
     bool update = false;
     QVariant receipt;    // the local report's, on update
     QVariant closed;     // the local report's, on update
+    QString kindCode;    // the file's, as the program writes it
 };
-
-const TransferColumnLink* linkOf(const TransferTable& t, const QString& column)
-{
-    for (const TransferColumnLink& l : t.links)
-        if (l.column.compare(column, Qt::CaseInsensitive) == 0)
-            return &l;
-    return nullptr;
-}
 
 QString mapped(const QString& map, const QString& fileValue)
 {
@@ -90,7 +85,7 @@ Copy copyOf(Connection& db, const TransferKind& kind, const TransferTable& t, co
             put(QStringLiteral("?"), {choice.model});
             continue;
         }
-        const TransferColumnLink* link = linkOf(t, name);
+        const TransferColumnLink* link = t.link(name);
         if (!link) {
             put(x);
             continue;
@@ -101,6 +96,9 @@ Copy copyOf(Connection& db, const TransferKind& kind, const TransferTable& t, co
             break;
         case TransferLink::Assessment:
             put(mapped(QStringLiteral("Assessment"), x));
+            break;
+        case TransferLink::KindCode:
+            put(QStringLiteral("?"), {target.kindCode});
             break;
         case TransferLink::Receipt:
             put(QStringLiteral("?"), QVariantList{target.update ? target.receipt : QVariant(0)});
@@ -116,6 +114,9 @@ Copy copyOf(Connection& db, const TransferKind& kind, const TransferTable& t, co
             break;
         case TransferLink::PhotoPathname:
             put(QStringLiteral("CASE WHEN %1 IS NULL THEN NULL ELSE ? END").arg(x), {folderName});
+            break;
+        case TransferLink::PhotoFile:
+            put(PhotoTransfer::placedName(QStringLiteral("x.") + quoted(QStringLiteral("Pathname")), x));
             break;
         case TransferLink::Dropped:
         case TransferLink::Company:
@@ -198,6 +199,7 @@ ImportResult copyReport(Connection& db, const TransferKind& kind, const ImportCh
                         const Progress& progress)
 {
     ImportResult result;
+    target.kindCode = TransferKinds::programCode(db.scalar(QStringLiteral("SELECT Shiftto FROM xfer.PolicyMaster")).toString());
     Transaction tx(db);
     if (!target.update) {
         const qint64 next = db.scalar(QStringLiteral("SELECT coalesce(max(Transactionno), 0) + 1 FROM PolicyMaster")).toLongLong();
@@ -224,14 +226,21 @@ ImportResult copyReport(Connection& db, const TransferKind& kind, const ImportCh
     result.transactionno = target.transactionno;
     prepareKeyMap(db);
     mergeHeadings(db, kind);
+    const int tables = int(kind.tables.size());
+    const int total = tables + PhotoTransfer::countIn(db);
+    int done = 0;
+    const auto stepped = [&] {
+        if (progress)
+            progress(++done, total);
+    };
+    const PhotoTransfer::Outcome photos = PhotoTransfer::place(db, PhotoFolderName(kind.photoPrefix, target.transactionno), stepped);
+    result.photos = photos.carried;
+    result.photosLeftOut = photos.leftOut;
     const TransferSql::FileColumns fileColumns = TransferSql::fileColumns(db);
-    const int total = int(kind.tables.size());
-    for (int i = 0; i < total; ++i) {
-        const TransferTable& t = kind.tables.at(i);
+    for (const TransferTable& t : kind.tables) {
         if (t.imported)
             copyTable(db, kind, t, fileColumns.of(t.name), choice, target);
-        if (progress)
-            progress(i + 1, total);
+        stepped();
     }
     db.execute(QStringLiteral("DELETE FROM %1").arg(KeyMap));
     tx.commit();

@@ -3,6 +3,7 @@
 #include "transfer/TransferKind.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 
@@ -25,6 +26,10 @@ struct ImportResult
     // On update of a motor report: the registration the local report had and the file's.
     QVariant replacedRegistration;
     QVariant importedRegistration;
+    // Photographs whose pictures were placed in the report's photo folder, and the file names
+    // of those that came without one.
+    int photos = 0;
+    QStringList photosLeftOut;
     bool vehicleDiffers() const
     {
         return !replacedRegistration.isNull() && !importedRegistration.isNull()
@@ -37,10 +42,11 @@ struct ImportResult
 // target number, the insurer, office, make and model as chosen, row numbers given anew and the
 // links that point at them mapped (an assessment line's bill-check lines, a narrative's
 // headings, matched to local headings by text and kind or added), the photo folder names the
-// target's own. A failure rolls everything back and rises with the first error.
+// target's own, the photographs' pictures placed in it (PhotoTransfer). A failure rolls
+// everything back, the pictures placed included, and rises with the first error.
 namespace ReportImport {
 
-// Called after each table: tables copied, of all.
+// Called after each table and each photograph: steps done, of all.
 using Progress = std::function<void(int done, int total)>;
 
 // Adds the report under the next free number, with no receipt.

@@ -6,6 +6,7 @@
 #include "platform/db/SchemaCatalog.h"
 #include "platform/db/SqliteHandle.h"
 #include "transfer/AttachedFile.h"
+#include "transfer/PhotoTransfer.h"
 #include "transfer/TransferFile.h"
 #include "transfer/TransferKinds.h"
 #include "transfer/TransferSql.h"
@@ -69,6 +70,11 @@ FileTables fileTables(Connection& db)
         tables.names.insert(name.toCaseFolded(), name);
     }
     q.finish();
+    // The import reads the rows in their stored order, by row id.
+    const QVariant withoutRowid =
+        db.scalar(QStringLiteral("SELECT name FROM pragma_table_list WHERE schema = 'xfer' AND wr = 1 ORDER BY name LIMIT 1"));
+    if (!withoutRowid.isNull())
+        refuse(QStringLiteral("its table %1 has no row ids, which a table of a transfer file always has").arg(withoutRowid.toString()));
     tables.columns = TransferSql::fileColumns(db);
     return tables;
 }
@@ -94,7 +100,15 @@ bool isDigit(unsigned char c)
     return c >= '0' && c <= '9';
 }
 
-// "2024-03-12", and a time after it at most.
+int number(const unsigned char* z, int from, int digits)
+{
+    int n = 0;
+    for (int i = from; i < from + digits; ++i)
+        n = n * 10 + (z[i] - '0');
+    return n;
+}
+
+// A date of the calendar as the program stores it, "2024-03-12", and a time after it at most.
 bool isStoredDate(const unsigned char* z)
 {
     const qint64 length = charactersOf(z);
@@ -102,6 +116,20 @@ bool isStoredDate(const unsigned char* z)
         return false;
     for (int i = 0; i < 10; ++i)
         if (i == 4 || i == 7 ? z[i] != '-' : !isDigit(z[i]))
+            return false;
+    const int year = number(z, 0, 4);
+    const int month = number(z, 5, 2);
+    const int day = number(z, 8, 2);
+    static constexpr int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > days[month - 1] || (month == 2 && day == 29 && !leap))
+        return false;
+    if (length == 10)
+        return true;
+    if (z[10] != ' ' && z[10] != 'T')
+        return false;
+    for (int i = 11; i < length; ++i)
+        if (!isDigit(z[i]) && z[i] != ':' && z[i] != '.')
             return false;
     return true;
 }
@@ -214,8 +242,9 @@ QString kindOfValue(const ColumnInfo& c)
     }
 }
 
-void checkValues(Connection& db, const QString& table, const QStringList& fileColumns)
+void checkValues(Connection& db, const TransferTable& t, const QStringList& fileColumns)
 {
+    const QString& table = t.name;
     const TableInfo& local = db.tableInfo(table);
     QList<const ColumnInfo*> checked;
     QStringList conditions;
@@ -223,6 +252,9 @@ void checkValues(Connection& db, const QString& table, const QStringList& fileCo
         const ColumnInfo& c = local.column(i);
         if (!fileColumns.contains(c.name, Qt::CaseInsensitive))
             continue;
+        const TransferColumnLink* link = t.link(c.name);
+        if (link && link->link == TransferLink::KindCode)
+            continue; // checked as the report's kind, and stored as the program writes it
         conditions << valueCondition(c);
         checked << &c;
     }
@@ -259,6 +291,97 @@ QHash<QString, qint64> rowCounts(Connection& db, const QList<TransferTable>& tab
             result.insert(tables.at(i).name, q.value(int(i)).toLongLong());
     q.finish();
     return result;
+}
+
+// The columns of a local table that hold a value on every row, and those of its unique keys.
+QStringList requiredColumns(Connection& db, const QString& table)
+{
+    QSqlQuery q = db.query(QStringLiteral("SELECT name FROM pragma_table_info(?, 'main') WHERE \"notnull\" = 1 ORDER BY cid"), {table});
+    QStringList names;
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
+// A required column is refused empty where the import takes the file's value.
+void checkRequired(Connection& db, const TransferTable& t, const QStringList& fileColumns)
+{
+    const TableInfo& local = db.tableInfo(t.name);
+    QStringList checked;
+    for (const QString& name : requiredColumns(db, t.name)) {
+        const int index = local.indexOf(name);
+        if (index >= 0 && t.takesFileValue(name, local.column(index).rowidAlias) && fileColumns.contains(name, Qt::CaseInsensitive))
+            checked << name;
+    }
+    for (const QString& name : checked)
+        if (db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE %2 IS NULL)").arg(TransferSql::inFile(t.name), TransferSql::quoted(name)))
+                .toInt())
+            refuse(QStringLiteral("its column %1.%2 holds no value, where the program requires one").arg(t.name, name));
+}
+
+struct UniqueKey
+{
+    QStringList columns;
+    QStringList collations;
+};
+
+QList<UniqueKey> uniqueKeys(Connection& db, const QString& table)
+{
+    QSqlQuery list = db.query(QStringLiteral("SELECT name FROM pragma_index_list(?, 'main') WHERE \"unique\" = 1 ORDER BY name"), {table});
+    QStringList indexes;
+    while (list.next())
+        indexes << list.value(0).toString();
+    list.finish();
+    QList<UniqueKey> keys;
+    for (const QString& index : indexes) {
+        QSqlQuery q = db.query(QStringLiteral("SELECT name, coll FROM pragma_index_xinfo(?, 'main') WHERE key = 1 ORDER BY seqno"), {index});
+        UniqueKey key;
+        bool plain = true;
+        while (q.next()) {
+            plain = plain && !q.isNull(0);
+            key.columns << q.value(0).toString();
+            key.collations << q.value(1).toString();
+        }
+        if (plain && !key.columns.isEmpty())
+            keys << key;
+    }
+    return keys;
+}
+
+// Rows of the report that a local unique key would take for the same row.
+void checkUnique(Connection& db, const TransferTable& t, const QStringList& fileColumns)
+{
+    const TableInfo& local = db.tableInfo(t.name);
+    for (const UniqueKey& key : uniqueKeys(db, t.name)) {
+        QStringList taken;
+        QStringList named;
+        bool fresh = false;
+        for (qsizetype i = 0; i < key.columns.size(); ++i) {
+            const QString& name = key.columns.at(i);
+            const int index = local.indexOf(name);
+            const bool rowKey = index >= 0 && (local.column(index).rowidAlias || name.compare(t.rowKey, Qt::CaseInsensitive) == 0);
+            fresh = fresh || rowKey; // a new row number for every row
+            if (index >= 0 && t.takesFileValue(name, local.column(index).rowidAlias) && fileColumns.contains(name, Qt::CaseInsensitive)) {
+                taken << QStringLiteral("x.%1 COLLATE %2").arg(TransferSql::quoted(name), TransferSql::quoted(key.collations.at(i)));
+                named << name;
+            }
+        }
+        if (fresh)
+            continue;
+        // The other columns are the same on every row: the report's number, a chosen master, a default.
+        QString sql = QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 AS x").arg(TransferSql::inFile(t.name));
+        if (!taken.isEmpty()) {
+            QStringList notNull;
+            for (const QString& name : named)
+                notNull << QStringLiteral("x.%1 IS NOT NULL").arg(TransferSql::quoted(name));
+            sql += QStringLiteral(" WHERE %1 GROUP BY %2").arg(notNull.join(QStringLiteral(" AND ")), taken.join(QStringLiteral(", ")));
+        }
+        sql += QStringLiteral(" HAVING count(*) > 1)");
+        if (db.scalar(sql).toInt())
+            refuse(named.isEmpty() ? QStringLiteral("its table %1 holds more than one row, where a report has one").arg(t.name)
+                                   : QStringLiteral("its table %1 holds two rows alike in %2, which the program keeps apart")
+                                         .arg(t.name, named.join(QStringLiteral(", "))));
+    }
 }
 
 void checkKeysUnique(Connection& db, const QString& table, const QString& key)
@@ -305,7 +428,7 @@ TransferContents check(Connection& db)
     if (db.scalar(QStringLiteral("SELECT count(*) FROM xfer.PolicyMaster")).toLongLong() != 1)
         refuse(QStringLiteral("its table PolicyMaster does not hold exactly one report"));
     const QVariant shiftto = db.scalar(QStringLiteral("SELECT Shiftto FROM xfer.PolicyMaster"));
-    contents.shiftto = shiftto.toString();
+    contents.shiftto = TransferKinds::programCode(shiftto.toString());
     if (shiftto.metaType().id() != QMetaType::QString || contents.shiftto.size() > 4)
         refuse(QStringLiteral("its report is of no known kind"));
     contents.kind = TransferKinds::forShiftto(contents.shiftto);
@@ -337,10 +460,17 @@ TransferContents check(Connection& db)
             refuse(QStringLiteral("its table %1 holds %2 rows, more than a report has").arg(t.name).arg(rows.value(t.name)));
     for (const TransferTable& t : contents.kind.tables) {
         if (t.imported || t.keysMapped || t.rows == TransferRows::Selected)
-            checkValues(db, t.name, fileColumns.value(t.name));
+            checkValues(db, t, fileColumns.value(t.name));
         if (t.keysMapped)
             checkKeysUnique(db, t.name, t.rowKey);
+        if (t.imported) {
+            checkRequired(db, t, fileColumns.value(t.name));
+            checkUnique(db, t, fileColumns.value(t.name));
+        }
     }
+    const QString photos = PhotoTransfer::refusal(db);
+    if (!photos.isEmpty())
+        refuse(photos);
     return contents;
 }
 

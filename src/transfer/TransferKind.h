@@ -22,10 +22,12 @@ enum class TransferLink {
     Model,      // the chosen local model (0 for a kind without a vehicle)
     Heading,    // a HeadingMaster row, mapped to a local heading by text and kind
     Assessment, // an Assessment row of the same report, mapped to its new key
+    KindCode,   // the report's kind code, as the program writes it
     Receipt,    // the receipt that settled the bill: none for an added report, the local one kept on update
     KeptOnUpdate, // the file's value for an added report, the local report's own on update
     PhotoFolder,  // the report's stored photo folder ("\FINAL_12"): the target report's own
     PhotoPathname, // a photo's folder name ("FINAL_12"): the target report's own
+    PhotoFile,     // a photo's file name: the name its picture was given in the target's folder
     Dropped      // a link to a row the file does not bring: left to the column's default
 };
 
@@ -52,6 +54,11 @@ struct TransferTable
     QList<TransferColumnLink> links;
     // At most this many rows make sense in one report's file.
     int maxRows = 100000;
+
+    const TransferColumnLink* link(const QString& column) const;
+    // Whether the import stores the file's value of the column (as it is or mapped), rather
+    // than the target's number, a chosen master, a new row number or a local value.
+    bool takesFileValue(const QString& column, bool rowidAlias) const;
 };
 
 // A report kind's transfer file: its tables in the order they are written and copied.

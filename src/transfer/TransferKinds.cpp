@@ -12,6 +12,26 @@ const TransferTable* TransferKind::table(const QString& wanted) const
     return nullptr;
 }
 
+const TransferColumnLink* TransferTable::link(const QString& column) const
+{
+    for (const TransferColumnLink& l : links)
+        if (l.column.compare(column, Qt::CaseInsensitive) == 0)
+            return &l;
+    return nullptr;
+}
+
+bool TransferTable::takesFileValue(const QString& column, bool rowidAlias) const
+{
+    if (rowidAlias || column.compare(reportColumn, Qt::CaseInsensitive) == 0 || column.compare(rowKey, Qt::CaseInsensitive) == 0)
+        return false;
+    const QString folded = column.toLower();
+    if (folded == QLatin1String("companycode") || folded == QLatin1String("branchautocode") || folded == QLatin1String("makeno")
+        || folded == QLatin1String("modlno"))
+        return false;
+    const TransferColumnLink* l = link(column);
+    return !l || (l->link != TransferLink::Receipt && l->link != TransferLink::Dropped && l->link != TransferLink::KindCode);
+}
+
 namespace TransferKinds {
 
 namespace {
@@ -54,7 +74,8 @@ TransferTable selected(const QString& name, const QString& where)
 
 TransferTable policyMaster()
 {
-    return reportRow(QStringLiteral("PolicyMaster"), {{QStringLiteral("Reciptno"), TransferLink::Receipt},
+    return reportRow(QStringLiteral("PolicyMaster"), {{QStringLiteral("Shiftto"), TransferLink::KindCode},
+                                                      {QStringLiteral("Reciptno"), TransferLink::Receipt},
                                                       {QStringLiteral("CloseReport"), TransferLink::KeptOnUpdate},
                                                       {QStringLiteral("Photofolder"), TransferLink::PhotoFolder}});
 }
@@ -117,7 +138,8 @@ TransferTable letterhead()
 TransferTable photoRows()
 {
     return reportRows(QStringLiteral("phototransaction"), QStringLiteral("Idno"),
-                      {{QStringLiteral("Pathname"), TransferLink::PhotoPathname}});
+                      {{QStringLiteral("Pathname"), TransferLink::PhotoPathname},
+                       {QStringLiteral("Filename1"), TransferLink::PhotoFile}});
 }
 
 TransferTable photoPaths()
@@ -303,9 +325,14 @@ TransferKind miscellaneous(const QString& kindCode)
     return k;
 }
 
+QString programCode(const QString& code)
+{
+    return code.trimmed().toUpper();
+}
+
 TransferKind forShiftto(const QString& code)
 {
-    const QString c = code.trimmed().toUpper();
+    const QString c = programCode(code);
     if (c == QLatin1String("MOT") || c == QLatin1String("FIN"))
         return motorFinal();
     if (c == QLatin1String("SPO"))

@@ -16,7 +16,11 @@ TransferKind investigation();
 // "MIS", "ENG" or "FIR".
 TransferKind miscellaneous(const QString& kindCode);
 
-// The kind of a report by its PolicyMaster.Shiftto code; empty (no tables) for another code.
+// A kind code as the program writes it: without blanks around it, in capitals (" fin " is "FIN").
+QString programCode(const QString& code);
+
+// The kind of a report by its PolicyMaster.Shiftto code (programCode); empty (no tables) for
+// another code.
 TransferKind forShiftto(const QString& code);
 
 } // namespace TransferKinds

@@ -6,6 +6,7 @@
 #include "common/DefaultTexts.h"
 #include "common/GuardedStep.h"
 #include "platform/core/NumberText.h"
+#include "platform/grid/DatePicker.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/richtext/Rtf.h"
@@ -17,7 +18,6 @@
 #include "valuation/ValuationWidgets.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>

@@ -5,6 +5,7 @@
 #include "common/AppState.h"
 #include "common/GuardedStep.h"
 #include "platform/core/NumberText.h"
+#include "platform/grid/DatePicker.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/MessageBox.h"
@@ -15,7 +16,6 @@
 #include "valuation/ValuationTemplate.h"
 #include "valuation/ValuationWidgets.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,5 @@
 #include "FakeReport.h"
+#include "LoggedMessages.h"
 #include "MainMenuFixture.h"
 #include "ModalSteps.h"
 #include "ReportRows.h"
@@ -9,6 +10,8 @@
 #include "app/OpenReportGrid.h"
 #include "common/AppState.h"
 #include "platform/commandbars/CommandBars.h"
+#include "platform/commandbars/RibbonBar.h"
+#include "platform/commandbars/RibbonGroup.h"
 #include "platform/commandbars/RibbonWidget.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/VeskGrid.h"
@@ -20,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,6 +106,21 @@ class TestDataConversion : public QObject, private test::MainMenuFixture
         for (int i = 0; i < tabs->count(); ++i)
             QCOMPARE(tabs->isTabEnabled(i), ownFile || i == 0 || i == 4);
         QCOMPARE(m_main->Pane1()->isEnabled(), ownFile);
+        if (ownFile)
+            return;
+        // Nothing else of the ribbon can be reached, commands without an action among them.
+        RibbonBar* ribbon = m_main->commandBars()->ribbonBar();
+        QList<CommandBar*> bars{ribbon->systemMenu(), ribbon->tabRowControls(), ribbon->quickAccess()};
+        for (RibbonTab* tab : ribbon->tabs())
+            for (RibbonGroup* group : tab->groups())
+                bars << group;
+        QStringList reachable;
+        for (CommandBar* bar : bars)
+            for (CommandControl* control : bar->controls())
+                if (control->isEnabled() && control->id() != Cmd::Open && control->id() != Cmd::ExportReport
+                    && control->id() != Cmd::DataConversion && control->kind() == ControlKind::Button)
+                    reachable << QString::number(control->id());
+        QCOMPARE(reachable, QStringList());
     }
 
 private Q_SLOTS:
@@ -137,7 +156,12 @@ private Q_SLOTS:
     {
         start();
         reportrows::addMotor(1);
-        connectOther();
+        {
+            // Nothing failed, so nothing of the app or the database is logged.
+            test::LoggedMessages logged;
+            connectOther();
+            QCOMPARE(test::LoggedMessages::lines().filter(QRegularExpression("^vesk\\.(app|db)")), QStringList());
+        }
         QVERIFY(IsOldDatabase);
         QCOMPARE(OldDatabasePath, m_otherDatabase);
         QCOMPARE(DbCon().path(), m_otherDatabase);
@@ -197,6 +221,7 @@ private Q_SLOTS:
         QCOMPARE(m_script->shown().size(), 0);
         QCOMPARE(DbCon().scalar("SELECT IsExported FROM PolicyMaster WHERE Transactionno = 7").toInt(), 1);
         QVERIFY(!m_main->activeChild()->isEnabled());
+        checkRibbon(false);
         Connection exported;
         exported.open(file);
         QCOMPARE(exported.scalar("SELECT INSURED FROM PolicyMaster").toString(), QString("Insured 7 of the other file"));

@@ -1,3 +1,4 @@
+#include "DateTyping.h"
 #include "TestProgramFolder.h"
 #include "assessment/AssessmentHost.h"
 #include "assessment/BillCheckTaxes.h"
@@ -10,11 +11,11 @@
 #include "platform/core/VeskError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/grid/DatePicker.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBoxScript.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -201,6 +202,29 @@ private Q_SLOTS:
         QCOMPARE(DbCon().scalar(QStringLiteral("SELECT Billno FROM FinalBillcheck")).toString(), billNo);
         QCOMPARE(m_page->FbcDate()->date(), QDate(2026, 1, 5));
         QVERIFY(!m_page->sheet().isBusy());
+    }
+
+    // The bill-check date typed as a person types it is the date saved (none before the
+    // first import); an emptied box saves no date.
+    void typedDate_data() { test::typedDateRows(QDate()); }
+    void typedDate()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QDate, date);
+        QFETCH(int, messages);
+        m_window->show();
+        DatePicker& box = *m_page->FbcDate();
+        QCOMPARE(box.text(), QString()); // a bill check not yet imported has no date
+        test::typeDate(box, keys);
+        m_page->Save_BillCheckTexts(m_host->m_page2);
+        QCOMPARE(m_host->m_page2.value(QStringLiteral("FbcDate")).toDate(), date);
+        QCOMPARE(m_host->m_page2.value(QStringLiteral("FbcDate")).isNull(), !date.isValid());
+        QCOMPARE(m_script->shown().size(), messages);
+        QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(8, box.height() / 2));
+        QTest::keyClick(&box, Qt::Key_Delete);
+        QTest::keyClick(&box, Qt::Key_Tab);
+        m_page->Save_BillCheckTexts(m_host->m_page2);
+        QVERIFY(m_host->m_page2.value(QStringLiteral("FbcDate")).isNull());
     }
 
     // An import that fails halfway leaves the stored lines, the taxes and the grids as they were.

@@ -1,3 +1,4 @@
+#include "DateTyping.h"
 #include "LayoutRuns.h"
 #include "PdfText.h"
 #include "TestProgramFolder.h"
@@ -6,6 +7,7 @@
 #include "letterpad/Leterpage.h"
 #include "letterpad/Letterpad.h"
 #include "platform/db/Connection.h"
+#include "platform/grid/DatePicker.h"
 #include "platform/reportengine/RenderedReport.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/MessageBoxScript.h"
@@ -148,6 +150,37 @@ private Q_SLOTS:
         QCOMPARE(reopened.LetterDescription()->toPlainText(),
                  QStringLiteral("We enclose our survey report.\n\nKindly acknowledge."));
         QVERIFY(!reopened.isNewLetter());
+    }
+
+    // The letter date typed as a person types it is the date stored, at the letter's own time
+    // of day, and shown when it is opened again.
+    void typedLetterDate_data() { test::typedDateRows(QDate(2014, 7, 31)); }
+    void typedLetterDate()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QDate, date);
+        QFETCH(int, messages);
+        test::TestProgramFolder folder;
+        folder.connect();
+        DbCon().execute(QStringLiteral("INSERT INTO letter (Reportno, Tothe, NameofLet, CompId, LetDate)"
+                                       " VALUES ('x', 'To,', 'Shah', 1, '2014-07-31 10:15:00')"));
+        const qint32 srNo = DbCon().scalar(QStringLiteral("SELECT SrNo FROM letter")).toInt();
+        MessageBoxScript script;
+        {
+            Letterpad window;
+            window.open_id = srNo;
+            window.show();
+            QCOMPARE(window.LetDate()->date(), QDate(2014, 7, 31));
+            test::typeDate(*window.LetDate(), keys);
+            window.Save_data();
+        }
+        QCOMPARE(DbCon().scalar(QStringLiteral("SELECT LetDate FROM letter")).toString(),
+                 date.toString(Qt::ISODate) + QStringLiteral(" 10:15:00"));
+        QCOMPARE(script.shown().size(), messages);
+        Letterpad reopened;
+        reopened.open_id = srNo;
+        reopened.show();
+        QCOMPARE(reopened.LetDate()->date(), date);
     }
 
     void numberNotFound()

@@ -10,12 +10,12 @@
 #include "billcheck/BillCheckSummaryPage.h"
 #include "motor/MotorTabs.h"
 #include "particulars/ParticularsGrid.h"
+#include "platform/grid/DatePicker.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>

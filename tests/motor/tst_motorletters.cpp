@@ -1,3 +1,4 @@
+#include "DateTyping.h"
 #include "SpotFixture.h"
 #include "VeskAsserts.h"
 #include "WindowGrab.h"
@@ -10,10 +11,11 @@
 #include "motor/LetterStore.h"
 #include "motor/SpotDamagePage.h"
 #include "platform/core/ErrorNumbers.h"
+#include "platform/grid/DatePicker.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/ui/MessageBoxScript.h"
 
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -120,6 +122,23 @@ private Q_SLOTS:
         QCOMPARE(rows.count("SELECT COUNT(*) FROM LetterAtch"), 2);
         QVERIFY(LetterStore::load(first)->letterDesc.contains("changed"));
         QCOMPARE(page->FgLet()->rows(), 3);
+    }
+
+    // The letter date typed as a person types it is the date the letter keeps.
+    void typedLetterDate_data() { test::typedDateRows(QDate::currentDate()); }
+    void typedLetterDate()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QDate, date);
+        QFETCH(int, messages);
+        MessageBoxScript script;
+        rows.storeReport(1);
+        auto page = letterPage();
+        page->show();
+        test::typeDate(*page->LetDate(), keys);
+        page->Save_Letter();
+        QCOMPARE(page->FgLet()->textMatrix(1, 3), date.toString("dd/MM/yyyy"));
+        QCOMPARE(script.shown().size(), messages);
     }
 
     // The report's save stores a new letter only from the Attach Letter tab; from another

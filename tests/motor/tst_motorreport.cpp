@@ -12,11 +12,11 @@
 #include "photos/PhotoTab.h"
 #include "photos/PhotoView.h"
 #include "platform/core/ErrorNumbers.h"
+#include "platform/grid/DatePicker.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -85,7 +85,7 @@ private Q_SLOTS:
         QCOMPARE(w->headingLine()->reportno()->toolTip(), QString("Report number"));
         QCOMPARE(reportText(w), prefix + "1/" + f.thisYear());
         QCOMPARE(w->headingLine()->ReportDate()->date(), QDate::currentDate());
-        QCOMPARE(w->headingLine()->ReportDate()->displayFormat(), QString("dd/MM/yyyy"));
+        QCOMPARE(w->headingLine()->ReportDate()->text(), QDate::currentDate().toString("dd/MM/yyyy"));
         QCOMPARE(w->m_transactionno, 1);
         QCOMPARE(w->C1Tab1()->currentIndex(), 0);
         QCOMPARE(w->C1Tab1()->tabText(0), firstTab);

@@ -1,3 +1,4 @@
+#include "DateTyping.h"
 #include "ModalSteps.h"
 #include "SpotFixture.h"
 #include "assessment/AddLessGrid.h"
@@ -21,7 +22,9 @@
 #include "particulars/ParticularsModel.h"
 #include "particulars/ParticularsRow.h"
 #include "platform/core/ErrorNumbers.h"
+#include "platform/grid/DatePicker.h"
 #include "platform/grid/VeskGrid.h"
+#include "platform/ui/MessageBoxScript.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/richtext/Rtf.h"
 #include "textservices/ZOOM1.h"
@@ -308,6 +311,23 @@ private Q_SLOTS:
         QCOMPARE(again->fg()->valueOf(QStringLiteral("Claimno")), claim);
         QCOMPARE(again->fg()->grid()->textMatrix(again->fg()->rowOf(QStringLiteral("Claimno")), ParticularsCol::Value),
                  claim);
+    }
+
+    // The report date typed as a person types it is the date stored and shown again.
+    void typedReportDateIsStored_data() { test::typedDateRows(QDate::currentDate()); }
+    void typedReportDateIsStored()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QDate, date);
+        QFETCH(int, messages);
+        MessageBoxScript script;
+        MotorReport* w = newReport();
+        test::typeDate(*w->headingLine()->ReportDate(), keys);
+        QCOMPARE(script.shown().size(), messages);
+        const qint32 tn = saved(w);
+        QCOMPARE(stored("PolicyMaster", "ReportDate", tn).toString(), date.toString(Qt::ISODate));
+        MotorReport* again = f.open(QStringLiteral("MOT"), tn);
+        QCOMPARE(again->headingLine()->ReportDate()->date(), date);
     }
 
     void storedDateIsIso()

@@ -7,8 +7,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/SqliteHandle.h"
 #include "platform/db/TableInfo.h"
+#include "platform/grid/DatePicker.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>

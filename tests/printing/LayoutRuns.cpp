@@ -65,4 +65,19 @@ QString textsCovering(const RenderedReport& r)
     return coveringTexts(r).value(0);
 }
 
+QString photoRows(const report::RenderedReport& r, const QString& rowSection)
+{
+    QStringList rows;
+    bool picture = false;
+    for (const report::PlacedObject* o : r.objectsOf(rowSection)) {
+        if (o->kind == report::ObjectKind::Picture)
+            picture = bool(o->picture);
+        if (o->name == QLatin1String("Filename1")) {
+            rows << (o->text.isEmpty() ? QStringLiteral("-") : o->text) + (picture ? QStringLiteral(":P") : QStringLiteral(":N"));
+            picture = false;
+        }
+    }
+    return rows.join(u' ');
+}
+
 } // namespace vesk::test

@@ -21,6 +21,8 @@ QString allText(const report::RenderedReport& r);
 QString describedPages(const report::RenderedReport& r);
 // The PDF of the pass as poppler reads its pages back; the file is kept for viewing.
 QString pdfText(const report::RenderedReport& r, const QString& pdfPath, const QString& keptName);
+// The photo rows of a section as printed: "<file name or ->:P" with a picture, ":N" without one.
+QString photoRows(const report::RenderedReport& r, const QString& rowSection);
 // The first two texts of a page that cover each other, or an object off the page; empty when none.
 QString textsCovering(const report::RenderedReport& r);
 

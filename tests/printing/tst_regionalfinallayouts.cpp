@@ -81,22 +81,6 @@ bool isGujrat(const QString& layout)
     return layout == QLatin1String("MotorFinalReportGujrat1");
 }
 
-// The photo rows as printed: "<file name or ->:P" with a picture, ":N" without one.
-QString photoRows(const RenderedReport& r, const QString& rowSection)
-{
-    QStringList rows;
-    bool picture = false;
-    for (const PlacedObject* o : r.objectsOf(rowSection)) {
-        if (o->kind == ObjectKind::Picture)
-            picture = bool(o->picture);
-        if (o->name == QLatin1String("Filename1")) {
-            rows << (o->text.isEmpty() ? QStringLiteral("-") : o->text) + (picture ? QStringLiteral(":P") : QStringLiteral(":N"));
-            picture = false;
-        }
-    }
-    return rows.join(u' ');
-}
-
 } // namespace
 
 class TestRegionalFinalLayouts : public QObject
@@ -334,7 +318,7 @@ private Q_SLOTS:
         const QString rows = QString::fromLatin1(rules.photoSubreport) + QStringLiteral("_Section10");
         const auto printed = [&] {
             const RenderedReport r = run(*report);
-            return std::make_pair(photoRows(r, rows), int(r.objectsOf(QString::fromLatin1(rules.photoSection)).size()));
+            return std::make_pair(test::photoRows(r, rows), int(r.objectsOf(QString::fromLatin1(rules.photoSection)).size()));
         };
         QCOMPARE(printed(), std::make_pair(QString(), 0));
         PhotoAttachOn = true;
@@ -401,7 +385,7 @@ private Q_SLOTS:
         for (int pass = 0; pass < 2; ++pass) { // the same at a later pass
             const RenderedReport r = run(*report);
             QVERIFY(r.errors.empty());
-            QCOMPARE(photoRows(r, section), rows);
+            QCOMPARE(test::photoRows(r, section), rows);
         }
     }
 

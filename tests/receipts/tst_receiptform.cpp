@@ -1,7 +1,9 @@
+#include "DateTyping.h"
 #include "ReceiptDriver.h"
 #include "ReceiptFixture.h"
 #include "WindowGrab.h"
 #include "platform/db/Connection.h"
+#include "platform/grid/DatePicker.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBoxScript.h"
 #include "receipts/ReceiptForm.h"
@@ -246,6 +248,42 @@ private Q_SLOTS:
         QCOMPARE(form.TxtBillTotal()->text(), QStringLiteral("540.00"));
         form.close();
         QCOMPARE(ReceiptFolder::receivedOnLines(102), (QList<double>{0, 0}));
+    }
+
+    // The receipt and cheque dates typed as a person types them are the dates stored; an
+    // impossible one is refused once and the date shown before is stored.
+    void typedDates_data()
+    {
+        QTest::addColumn<QString>("receiptKeys");
+        QTest::addColumn<QString>("chequeKeys");
+        QTest::addColumn<QDate>("receiptDate");
+        QTest::addColumn<QDate>("chequeDate");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("with and without slashes")
+            << "30/12/2026" << "15122026" << QDate(2026, 12, 30) << QDate(2026, 12, 15) << 0;
+        QTest::newRow("impossible receipt date")
+            << "31/02/2026" << "01/03/2026" << QDate::currentDate() << QDate(2026, 3, 1) << 1;
+    }
+    void typedDates()
+    {
+        QFETCH(QString, receiptKeys);
+        QFETCH(QString, chequeKeys);
+        QFETCH(QDate, receiptDate);
+        QFETCH(QDate, chequeDate);
+        QFETCH(int, messages);
+        ReceiptForm& form = *m_form;
+        test::pickReport(form, QStringLiteral("FIN/101"));
+        test::typeDate(*form.DTReceiptDate(), receiptKeys);
+        test::typeDate(*form.DtCheqDate(), chequeKeys);
+        QCOMPARE(m_script->shown().size(), messages);
+        fillPayment(form, QStringLiteral("1180"));
+        QTest::mouseClick(form.CmdSave(), Qt::LeftButton);
+        QCOMPARE(m_script->shown().size(), messages);
+        const QVariant number = form.receiptNumber();
+        QCOMPARE(DbCon().scalar("SELECT date(Receiptdate) FROM Receipt WHERE Reciptno = ?", {number}).toString(),
+                 receiptDate.toString(Qt::ISODate));
+        QCOMPARE(DbCon().scalar("SELECT date(Chdate) FROM Receipt WHERE Reciptno = ?", {number}).toString(),
+                 chequeDate.toString(Qt::ISODate));
     }
 
     // After a Save, Remove Row and the Delete key do nothing until New.

@@ -1,11 +1,15 @@
+#include "DateTyping.h"
 #include "ReceiptDriver.h"
 #include "RegisterFixture.h"
 #include "platform/db/Connection.h"
+#include "platform/grid/DatePicker.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/MessageBoxScript.h"
 #include "registers/OutstandingBill.h"
+#include "registers/RegisterSelection.h"
 #include "registers/Registprn.h"
+#include "registers/Surveyregister.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -206,6 +210,40 @@ private Q_SLOTS:
         for (int i = 0; i < 4; ++i)
             QVERIFY(!dialog.option(i)->isEnabled());
         QCOMPARE(dialog.Fdate()->date(), QDate(2014, 7, 1));
+    }
+
+    // The ranges of both register dialogs typed as a person types them are the ranges
+    // printed; an impossible date is refused once and the date shown before stays.
+    void typedRangeDates_data()
+    {
+        QTest::addColumn<QString>("fromKeys");
+        QTest::addColumn<QString>("toKeys");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("with and without slashes") << "01/01/2014" << "30122014" << QDate(2014, 12, 30) << 0;
+        QTest::newRow("impossible end") << "01/01/2014" << "31/02/2014" << QDate(2014, 7, 31) << 1;
+    }
+    void typedRangeDates()
+    {
+        QFETCH(QString, fromKeys);
+        QFETCH(QString, toKeys);
+        QFETCH(QDate, to);
+        QFETCH(int, messages);
+        test::RegisterFolder folder;
+        MessageBoxScript script;
+        const QString range = QStringLiteral("{PolicyMaster.ReportDate} >= Date(2014,01,01) and {PolicyMaster.ReportDate} <= ") +
+                              RegisterSelection::formulaDate(to);
+        Surveyregister survey(nullptr, QDate(2014, 7, 31));
+        survey.show();
+        test::typeDate(*survey.fromdate(), fromKeys);
+        test::typeDate(*survey.todate(), toKeys);
+        QVERIFY2(survey.selection()->formula().contains(range), qPrintable(survey.selection()->formula()));
+        Registprn irda(nullptr, QDate(2014, 7, 31));
+        irda.show();
+        test::typeDate(*irda.Fdate(), fromKeys);
+        test::typeDate(*irda.tdate(), toKeys);
+        QVERIFY2(irda.selection().formula().contains(range), qPrintable(irda.selection().formula()));
+        QCOMPARE(script.shown().size(), 2 * messages);
     }
 };
 

@@ -1,6 +1,8 @@
+#include "DateTyping.h"
 #include "ReceiptDriver.h"
 #include "RegisterFixture.h"
 #include "platform/db/Connection.h"
+#include "platform/grid/DatePicker.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/MessageBoxScript.h"
@@ -9,7 +11,6 @@
 #include "registers/ShowReminder.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -85,6 +86,27 @@ private Q_SLOTS:
         test::typeInto(*window.Subject(), QStringLiteral("Call insurer"));
         QTest::mouseClick(window.CmdSave(), Qt::LeftButton);
         QCOMPARE(stored(), QStringList{"2 Call insurer 0"});
+    }
+
+    // The reminder date typed as a person types it is the date stored.
+    void typedReminderDate_data() { test::typedDateRows(QDate::currentDate()); }
+    void typedReminderDate()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QDate, date);
+        QFETCH(int, messages);
+        test::RegisterFolder folder;
+        MessageBoxScript script;
+        Reminder window;
+        window.show();
+        chooseReport(window, 2);
+        test::typeDate(*window.DTPicker1(), keys);
+        QCOMPARE(script.shown().size(), messages);
+        writeReminder(window, QStringLiteral("Dated"));
+        QSqlQuery q = DbCon().query(QStringLiteral("SELECT date(Reminderdate) FROM Reminder"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), date.toString(Qt::ISODate));
+        QCOMPARE(script.shown().size(), messages);
     }
 
     void choosingAReportStartsItsOwnReminder()

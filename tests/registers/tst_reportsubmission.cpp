@@ -1,13 +1,14 @@
+#include "DateTyping.h"
 #include "ReceiptDriver.h"
 #include "RegisterFixture.h"
 #include "platform/db/Connection.h"
+#include "platform/grid/DatePicker.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBoxScript.h"
 #include "registers/ReportSubmision.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -97,6 +98,25 @@ private Q_SLOTS:
         choose(window.OptSubmitted());
         QCOMPARE(listed(window), QStringList());
         QCOMPARE(script.shown().size(), 0);
+    }
+
+    // The submission date typed as a person types it is the date stored.
+    void typedSubmissionDate_data() { test::typedDateRows(QDate::currentDate()); }
+    void typedSubmissionDate()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QDate, date);
+        QFETCH(int, messages);
+        test::RegisterFolder folder;
+        MessageBoxScript script;
+        ReportSubmision window;
+        window.show();
+        openReport(window, QStringLiteral("POL/2"));
+        test::typeDate(*window.DtSubmsion(), keys);
+        QTest::mouseClick(window.CmdSave(), Qt::LeftButton);
+        QCOMPARE(DbCon().scalar(QStringLiteral("SELECT date(SubmisionDate) FROM PolicyMaster WHERE Transactionno = 2")).toString(),
+                 date.toString(Qt::ISODate));
+        QCOMPARE(script.shown().size(), messages);
     }
 
     void searchWord_data()

@@ -6,6 +6,7 @@
 #include "feebill/FeeBillPage.h"
 #include "masters/Surveyour.h"
 #include "platform/core/VeskError.h"
+#include "platform/grid/DatePicker.h"
 #include "platform/grid/GridList.h"
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportViewer.h"
@@ -13,7 +14,6 @@
 #include "printing/LayoutCatalog.h"
 #include "printpreview/PrintPreview.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>

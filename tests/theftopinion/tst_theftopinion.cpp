@@ -4,6 +4,7 @@
 #include "claimreport/ReportHeadingLine.h"
 #include "common/PrintState.h"
 #include "feebill/FeeBillPage.h"
+#include "platform/grid/DatePicker.h"
 #include "platform/reportengine/Report.h"
 #include "platform/richtext/RichTextBox.h"
 #include "printpreview/PrintPreview.h"
@@ -12,7 +13,6 @@
 #include "theftopinion/OpinionPage.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>

@@ -1,9 +1,11 @@
+#include "LoggedMessages.h"
 #include "MotorFixture.h"
 #include "TransferRows.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/db/Schema.h"
 #include "platform/ui/CommonDialog.h"
 #include "transfer/ExportCommand.h"
+#include "transfer/PhotoTransfer.h"
 #include "transfer/ReportExport.h"
 #include "transfer/TransferFile.h"
 #include "transfer/TransferKinds.h"
@@ -12,7 +14,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 using namespace vesk;
@@ -67,6 +73,13 @@ public:
 private:
     rlimit m_old{};
 };
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+}
 
 } // namespace
 
@@ -131,6 +144,7 @@ private Q_SLOTS:
         QStringList expectedTables;
         for (const TransferTable& t : kind.tables)
             expectedTables << t.name;
+        expectedTables << PhotoTransfer::TableName;
         expectedTables.sort(Qt::CaseInsensitive);
         QSqlQuery names = file.query("SELECT name FROM sqlite_master ORDER BY name COLLATE NOCASE");
         QStringList tables;
@@ -200,16 +214,89 @@ private Q_SLOTS:
     void theWindowExportsItsReport()
     {
         savedFinal(12);
+        // A photograph whose file is gone from this installation.
+        DbCon().execute("INSERT INTO phototransaction (Transactionno, Pathname, Filename1) VALUES (12, 'FINAL_12', 'Gone.jpg')");
         MotorReport* window = f.open("MOT", 12);
         const QString path = m_out.filePath("FINAL_Report_5_2024.mdb");
         CommonDialogScript dialogs;
         dialogs.answer(path);
         window->Export_data();
-        QVERIFY(f.m_script->shown().isEmpty());
+        QCOMPARE(f.m_script->shown().size(), 1);
+        QCOMPARE(f.m_script->shown().at(0).text,
+                 QString("The report was exported without the pictures of 1 photograph (Gone.jpg): their files are "
+                         "missing or cannot be read in this installation."));
         QCOMPARE(flags(12), (QVariantList{1, 12}));
         Connection file;
         file.open(path);
         QCOMPARE(rowsOf(file, "SELECT Transactionno, Description FROM Assessment"), QStringList{"12|Bumper"});
+    }
+
+    // Killed at any moment of an export over an earlier file: the earlier file or the new one is
+    // there, whole, and the report is marked exported only with the new one.
+    void aKilledExportLeavesOneFileAndAMarkThatMatches()
+    {
+        const TransferKind kind = TransferKinds::motorFinal();
+        transferrows::add(kind, 12, 1, 200);
+        const QString database = DbCon().path();
+        const QString path = m_out.filePath("killed.mdb");
+        DbCon().close();
+        const auto reset = [&] {
+            Connection db;
+            db.open(database);
+            db.execute("UPDATE PolicyMaster SET IsExported = 0, ExportId = NULL WHERE Transactionno = 12");
+            writeFile(path, "an earlier export");
+        };
+        // How long one export takes here, to spread the kills over it.
+        reset();
+        QElapsedTimer timer;
+        timer.start();
+        {
+            Connection db;
+            db.open(database);
+            ReportExport::write(db, kind, 12, path);
+        }
+        const int took = int(timer.nsecsElapsed() / 1000);
+        QRandomGenerator random(78);
+        int earlier = 0;
+        int fresh = 0;
+        for (int round = 0; round < 200; ++round) {
+            reset();
+            const pid_t child = fork();
+            if (child == 0) {
+                Connection db;
+                db.open(database);
+                try {
+                    ReportExport::write(db, kind, 12, path);
+                } catch (...) {
+                    _exit(1);
+                }
+                _exit(0);
+            }
+            usleep(useconds_t(random.bounded(took + took / 5 + 1)));
+            ::kill(child, SIGKILL);
+            int status = 0;
+            QCOMPARE(waitpid(child, &status, 0), child);
+            QVERIFY(WIFSIGNALED(status) || WEXITSTATUS(status) == 0);
+            Connection db;
+            db.open(database);
+            const bool marked = db.scalar("SELECT IsExported FROM PolicyMaster WHERE Transactionno = 12").toInt() == 1;
+            if (readAll(path) == "an earlier export") {
+                ++earlier;
+                QVERIFY(!marked);
+                continue;
+            }
+            ++fresh;
+            QVERIFY2(QFile::exists(path), "neither the earlier file nor the new one");
+            Connection file;
+            file.open(path);
+            QCOMPARE(file.scalar("PRAGMA integrity_check").toString(), QString("ok"));
+            QCOMPARE(file.scalar("SELECT count(*) FROM Assessment").toInt(), 200);
+            if (WIFEXITED(status))
+                QVERIFY(marked);
+        }
+        QVERIFY(earlier > 0);
+        QVERIFY(fresh > 0);
+        f.m_folder->connect();
     }
 
     void aFailedExportLeavesNoFileAndNoFlag_data()
@@ -217,7 +304,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("cause");
         QTest::addColumn<QString>("said");
         QTest::newRow("a table the database lacks") << "table" << "The report was not exported; no transfer file was made.";
-        QTest::newRow("disk full") << "disk" << "The report was not exported; no transfer file was made.";
+        QTest::newRow("disk full") << "disk" << "could not be written in the folder";
         QTest::newRow("folder not writable") << "folder" << "The transfer file could not be made in the folder";
     }
     void aFailedExportLeavesNoFileAndNoFlag()
@@ -243,12 +330,18 @@ private Q_SLOTS:
         CommonDialogScript dialogs;
         dialogs.answer(path);
         {
+            test::LoggedMessages logged;
             FileSizeLimit limit(cause == "disk" ? 64 * 1024 : RLIM_INFINITY);
             window->Export_data();
+            // Only what happened is logged: no rollback of a transaction SQLite had ended itself.
+            QCOMPARE(test::LoggedMessages::lines().filter("cannot rollback"), QStringList());
         }
         QCOMPARE(f.m_script->shown().size(), 1);
         QCOMPARE(f.m_script->shown().at(0).title, ExportCommand::ErrorTitle);
-        QVERIFY2(f.m_script->shown().at(0).text.contains(said), qPrintable(f.m_script->shown().at(0).text));
+        const QString shown = f.m_script->shown().at(0).text;
+        QVERIFY2(shown.contains(said), qPrintable(shown));
+        QVERIFY2(shown.contains("The report was not exported; no transfer file was made."), qPrintable(shown));
+        QVERIFY2(!shown.contains("database"), qPrintable(shown)); // the transfer file failed, not the database
         QVERIFY(!QFile::exists(ReportExport::workPath(path)));
         if (cause == "folder")
             QVERIFY(!QFile::exists(path));

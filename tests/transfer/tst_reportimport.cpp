@@ -1,10 +1,21 @@
+#include "FinalReportFixture.h"
+#include "LayoutRuns.h"
 #include "TransferFiles.h"
 #include "VeskAsserts.h"
 #include "platform/core/ErrorNumbers.h"
 #include "platform/db/Transaction.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBoxScript.h"
+#include "common/AppState.h"
+#include "photos/PhotoImage.h"
+#include "photos/PhotoPaths.h"
+#include "platform/core/ProgramFolder.h"
+#include "printing/LayoutCatalog.h"
+#include "printing/ReportLocation.h"
+#include "platform/reportengine/Report.h"
+#include "transfer/PhotoTransfer.h"
 #include "transfer/ImportReport.h"
+#include "transfer/ImportWorkingCopy.h"
 #include "transfer/ReportImport.h"
 #include "transfer/TransferCheck.h"
 #include "transfer/TransferKinds.h"
@@ -85,6 +96,20 @@ ImportResult importInto(Connection& db, const QString& file, const ImportChoice&
 }
 
 const ImportChoice localMasters{5, 5, 5, 5};
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
 
 // A click on an option button's circle.
 void choose(QRadioButton* option)
@@ -227,6 +252,32 @@ private Q_SLOTS:
         QTest::newRow("a view") << QStringList{"CREATE VIEW v AS SELECT 1"} << "holds the view v";
         QTest::newRow("too many rows") << QStringList{"INSERT INTO FinalSheet2 SELECT * FROM FinalSheet2"}
                                        << "FinalSheet2 holds 2 rows";
+        QTest::newRow("a table without row ids")
+            << QStringList{"DROP TABLE PhotoPath",
+                           "CREATE TABLE PhotoPath (PhotoPathId INTEGER PRIMARY KEY, Transactionno INTEGER, Pathname TEXT) WITHOUT ROWID"}
+            << "its table PhotoPath has no row ids";
+        QTest::newRow("no value where one is required") << QStringList{"UPDATE PolicyMaster SET IsDigitalPhoto = NULL"}
+                                                        << "PolicyMaster.IsDigitalPhoto holds no value";
+        QTest::newRow("rows alike in a unique key") << QStringList{"UPDATE AssTaxTran SET TaxType = 1"}
+                                                    << "AssTaxTran holds two rows alike in TaxType";
+        QTest::newRow("month 13") << QStringList{"UPDATE PolicyMaster SET ReportDate = '2024-13-45'"}
+                                  << "PolicyMaster.ReportDate holds a value that is not a date";
+        QTest::newRow("30 February") << QStringList{"UPDATE PolicyMaster SET PeriodFromdate = '2024-02-30'"}
+                                     << "PolicyMaster.PeriodFromdate holds a value that is not a date";
+        QTest::newRow("year 0") << QStringList{"UPDATE PolicyMaster SET ReportDate = '0000-00-00'"}
+                                << "PolicyMaster.ReportDate holds a value that is not a date";
+        // A picture's header of 20000 x 20000 pixels.
+        QTest::newRow("a picture over the limit")
+            << QStringList{"INSERT INTO TransferPhoto VALUES ('FINAL_7', 'Huge.png', "
+                           "x'89504e470d0a1a0a0000000d4948445200004e2000004e2008020000006c12d16e"
+                           "000000004944415435af061e0000000049454e44ae426082')"}
+            << "The photograph Huge.png is too large to open: 20000 x 20000 pixels";
+        QTest::newRow("no picture") << QStringList{"INSERT INTO TransferPhoto VALUES ('FINAL_7', 'Note.jpg', x'00112233')"}
+                                    << "its photograph Note.jpg is not a picture";
+        QTest::newRow("photo table without its pictures") << QStringList{"ALTER TABLE TransferPhoto DROP COLUMN Picture"}
+                                                          << "its table TransferPhoto lacks the column Picture";
+        QTest::newRow("a time that is none") << QStringList{"UPDATE PolicyMaster SET ReportDate = '2024-03-12 xx'"}
+                                             << "PolicyMaster.ReportDate holds a value that is not a date";
     }
     void aFileThatFailsTheCheckChangesNothing()
     {
@@ -239,6 +290,44 @@ private Q_SLOTS:
         const QString before = transferfiles::rowCounts(*m_local);
         QVERIFY_VESK_ERROR_SAYING(importInto(*m_local, file, localMasters), ErrNo::UnrecognizedFormat, said);
         QCOMPARE(transferfiles::rowCounts(*m_local), before);
+    }
+
+    // A kind code in another case or with blanks is stored as the program's own.
+    void aKindCodeIsStoredAsTheProgramsOwn_data()
+    {
+        QTest::addColumn<QString>("inFile");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("lower case") << "fin" << "FIN";
+        QTest::newRow("blanks") << " MOT " << "MOT";
+        QTest::newRow("mixed") << "Mot" << "MOT";
+    }
+    void aKindCodeIsStoredAsTheProgramsOwn()
+    {
+        QFETCH(QString, inFile);
+        QFETCH(QString, stored);
+        const QString file = m_out.filePath("code.mdb");
+        transferfiles::Exported from = transferfiles::exportReport(TransferKinds::motorFinal(), 1, file);
+        test::execOnFile(file, {QStringLiteral("UPDATE PolicyMaster SET Shiftto = '%1'").arg(inFile)});
+        openLocal();
+        CheckedTransferFile attached(*m_local, file);
+        QCOMPARE(attached.contents().shiftto, stored);
+        const ImportResult added = ReportImport::add(*m_local, attached.contents().kind, localMasters);
+        attached.detach();
+        QCOMPARE(rowsOf(*m_local, "SELECT Shiftto FROM PolicyMaster WHERE Transactionno = ?", {added.transactionno}),
+                 QStringList{stored});
+    }
+
+    // A file made before photographs travelled: the rows come, and the import says their pictures did not.
+    void aFileWithoutPicturesStillImports()
+    {
+        const QString file = m_out.filePath("earlier.mdb");
+        transferfiles::Exported from = transferfiles::exportReport(TransferKinds::motorFinal(), 1, file);
+        test::execOnFile(file, {QStringLiteral("DROP TABLE %1").arg(PhotoTransfer::TableName)});
+        openLocal();
+        const ImportResult added = importInto(*m_local, file, localMasters);
+        QCOMPARE(added.photos, 0);
+        QCOMPARE(added.photosLeftOut.size(), 3);
+        QCOMPARE(m_local->scalar("SELECT count(*) FROM phototransaction WHERE Transactionno = ?", {added.transactionno}).toInt(), 3);
     }
 
     void aTextIsMeasuredInLettersNotBytes()
@@ -325,9 +414,19 @@ private Q_SLOTS:
             "UPDATE PolicyMaster SET Shiftto = NULL",
             "ALTER TABLE phototransaction DROP COLUMN Pathname",
             "UPDATE phototransaction SET Pathname = '../../etc'",
+            "UPDATE phototransaction SET Filename1 = '../../../../etc/passwd'",
+            "UPDATE PolicyMaster SET IsDigitalPhoto = NULL",
+            "UPDATE AssTaxTran SET TaxType = 1",
+            "UPDATE PolicyMaster SET ReportDate = '2024-02-30'",
+            "UPDATE PolicyMaster SET Periodtodate = '0000-00-00'",
+            "UPDATE PolicyMaster SET Shiftto = ' fin '",
+            "CREATE TABLE Extra (a INTEGER PRIMARY KEY) WITHOUT ROWID",
+            "INSERT INTO TransferPhoto VALUES ('x', 'y.jpg', x'ffd8ffe000')",
+            "INSERT INTO TransferPhoto VALUES ('x', '../y.jpg', 'not a picture')",
         };
         int refused = 0;
-        for (int round = 0; round < 60; ++round) {
+        const int rounds = std::max(60, 3 * int(mutations.size()));
+        for (int round = 0; round < rounds; ++round) {
             const QString file = m_out.filePath(QStringLiteral("fuzz-%1.mdb").arg(round));
             QFile out(file);
             QVERIFY(out.open(QIODevice::WriteOnly));
@@ -358,10 +457,86 @@ private Q_SLOTS:
         QVERIFY(refused > 30);
     }
 
+    // A final report with photographs, exported from one program folder and imported into
+    // another: the pictures are in the new report's photo folder, show and print there.
+    void photographsTravelWithTheReport()
+    {
+        const QString file = m_out.filePath("photos.mdb");
+        QList<QByteArray> pictures;
+        {
+            test::TestProgramFolder office;
+            office.connect();
+            TransferFile::createTemplate(TransferFile::templatePath());
+            test::FinalReportFixture::add(3);
+            DbCon().execute("INSERT INTO phototransaction (Transactionno, Pathname, Filename1) VALUES (301, 'FINAL_301', 'Gone.jpg')");
+            for (const char* name : {"DSC_0001.jpg", "DSC_0002.jpg", "DSC_0003.jpg"})
+                pictures << bytesOf(programPath(QStringLiteral("Photo/FINAL_301/") + QLatin1String(name)));
+            const ReportExport::ExportResult exported = ReportExport::write(DbCon(), TransferKinds::motorFinal(), 301, file);
+            QCOMPARE(exported.photos, 3);
+            QCOMPARE(exported.photosLeftOut, QStringList{"Gone.jpg"});
+        }
+        test::TestProgramFolder here;
+        here.connect();
+        test::FinalReportFixture::add(0); // the same masters and heading, and a report 301 of its own
+        // A file of this installation in the new report's folder stays as it is.
+        writeFile(here.file("Photo/FINAL_302/DSC_0002.jpg"), "this installation's");
+        QSqlQuery q = DbCon().query("SELECT p.Companycode, p.Branchautocode, m.Makeno, m.Modlno FROM PolicyMaster p "
+                                    "JOIN SpotFinalRegister s ON s.Transactionno = p.Transactionno JOIN Model m "
+                                    "ON m.Modlno = s.Modlno WHERE p.Transactionno = 301");
+        QVERIFY(q.next());
+        const ImportChoice choice{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
+        q.finish();
+        const ImportResult imported = importInto(DbCon(), file, choice);
+        QCOMPARE(imported.transactionno, 302);
+        QCOMPARE(imported.photos, 3);
+        QCOMPARE(imported.photosLeftOut, QStringList{"Gone.jpg"});
+
+        QCOMPARE(rowsOf(DbCon(), "SELECT Pathname, Filename1 FROM phototransaction WHERE Transactionno = 302"),
+                 QStringList({"FINAL_302|Copy Of DSC_0002.jpg", "FINAL_302|DSC_0001.jpg", "FINAL_302|DSC_0003.jpg",
+                              "FINAL_302|Gone.jpg"}));
+        const QStringList placed{"DSC_0001.jpg", "Copy Of DSC_0002.jpg", "DSC_0003.jpg"};
+        for (int i = 0; i < placed.size(); ++i) {
+            const QString path = findPhotoFile("FINAL_302", placed.at(i));
+            QCOMPARE(path, here.file("Photo/FINAL_302/" + placed.at(i)));
+            QCOMPARE(bytesOf(path), pictures.at(i));
+            QVERIFY(!readThumbnail(path, QSize(96, 72)).isNull());
+        }
+        QCOMPARE(bytesOf(here.file("Photo/FINAL_302/DSC_0002.jpg")), QByteArray("this installation's"));
+
+        std::unique_ptr<report::Report> layout = LayoutCatalog::makeFresh("MotorFinalReportGujrat1");
+        SetReportLocation(*layout);
+        layout->setRecordSelectionFormula(" {PolicyMaster.Transactionno} =302");
+        PhotoAttachOn = true;
+        const QString printed = test::photoRows(test::runLayout(*layout), "Subreport1_Section10");
+        PhotoAttachOn = false;
+        QCOMPARE(printed, QString("DSC_0001.jpg:P Copy Of DSC_0002.jpg:P DSC_0003.jpg:P"));
+    }
+
+    // An import that fails takes the pictures it placed away again.
+    void aFailedImportPlacesNoPicture()
+    {
+        const QString file = m_out.filePath("failing.mdb");
+        {
+            test::TestProgramFolder office;
+            office.connect();
+            TransferFile::createTemplate(TransferFile::templatePath());
+            test::FinalReportFixture::add(2);
+            ReportExport::write(DbCon(), TransferKinds::motorFinal(), 301, file);
+        }
+        test::TestProgramFolder here;
+        here.connect();
+        test::FinalReportFixture::add(0);
+        DbCon().execute("CREATE TRIGGER refuse BEFORE INSERT ON PolicyMaster BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        QVERIFY_THROWS_EXCEPTION(VeskError, importInto(DbCon(), file, localMasters));
+        QCOMPARE(QDir(here.file("Photo/FINAL_302")).entryList(QDir::Files), QStringList());
+    }
+
     void theWindowAddsTheReportWhenTheUserSavesIt()
     {
         const QString file = m_out.filePath("window.mdb");
         transferfiles::Exported from = transferfiles::exportReport(TransferKinds::motorFinal(), 1, file);
+        // A file in WAL mode: its working copy gets -wal and -shm files when it is read.
+        test::execOnFile(file, {"PRAGMA journal_mode = WAL"});
         // The importing installation: the same names, other numbers.
         test::TestProgramFolder here;
         here.connect();
@@ -389,9 +564,12 @@ private Q_SLOTS:
         choose(window->addOption());
         QVERIFY(!window->ElstUpdate()->isVisible());
         QTest::mouseClick(window->ok(), Qt::LeftButton);
-        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(script.shown().size(), 3);
         QCOMPARE(script.shown().at(0).text, QString(" Do you want to add this report in your databse ? "));
         QCOMPARE(script.shown().at(1).text, QString("Your imported Record get added into your database"));
+        // The file's photo rows name no file the exporting installation had.
+        QVERIFY2(script.shown().at(2).text.startsWith("The report came without the pictures of 3 photographs"),
+                 qPrintable(script.shown().at(2).text));
         QCOMPARE(window->TargetTransactionno(), 41);
         QCOMPARE(DbCon().scalar("SELECT Companycode FROM PolicyMaster WHERE Transactionno = 41").toInt(), 5);
 
@@ -408,12 +586,39 @@ private Q_SLOTS:
         QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {}, tick.center());
         QVERIFY(grid->isChecked(row, 1));
         QTest::mouseClick(window->ok(), Qt::LeftButton);
-        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown().size(), 2);
         QCOMPARE(script.shown().at(0).text, QString(" Do you want to update this report ? "));
+        QVERIFY(script.shown().at(1).text.startsWith("The report came without the pictures"));
         QCOMPARE(DbCon().scalar("SELECT count(*) FROM PolicyMaster").toInt(), 2);
         const QString copy = window->workingCopy();
         window->close();
         QTRY_VERIFY(!QFile::exists(copy));
+        // Nothing of the working copy stays: no journal, -wal, -shm or lock.
+        QCOMPARE(QDir(here.file("Data")).entryList({"Import-*"}), QStringList());
+    }
+
+    // Working copies a killed program left are removed at the next start; a running window's stays.
+    void leftWorkingCopiesGoAtTheNextStart()
+    {
+        const QString file = m_out.filePath("left.mdb");
+        transferfiles::Exported from = transferfiles::exportReport(TransferKinds::motorFinal(), 1, file);
+        test::TestProgramFolder here;
+        here.connect();
+        const pid_t child = fork();
+        if (child == 0) {
+            ImportWorkingCopy copy(file);
+            ::raise(SIGKILL);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status));
+        const QDir data(here.file("Data"));
+        QCOMPARE(data.entryList({"Import-*.mdb"}).size(), 1);
+        writeFile(data.filePath(data.entryList({"Import-*.mdb"}).at(0) + "-wal"), "left");
+        ImportWorkingCopy running(file);
+        ImportWorkingCopy::removeLeftovers();
+        const QString runningName = QFileInfo(running.path()).fileName();
+        QCOMPARE(data.entryList({"Import-*"}), QStringList({runningName, runningName + ".lock"}));
     }
 
     void theWindowRefusesAnInsurerNotChosen()

@@ -4,6 +4,7 @@
 
 #include "claimreport/ReportHeadingLine.h"
 #include "platform/db/Connection.h"
+#include "platform/grid/DatePicker.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/MessageBoxScript.h"
@@ -11,7 +12,6 @@
 #include "valuation/ValuationFormatPage.h"
 #include "valuation/ValuationMotor.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>

@@ -6,6 +6,7 @@
 #include "platform/db/BackgroundCheck.h"
 #include "platform/db/Collation.h"
 #include "platform/db/SqlErrors.h"
+#include "platform/db/SqliteHandle.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -308,9 +309,11 @@ void Connection::commitTransaction()
         execute(QStringLiteral("COMMIT"));
     } catch (...) {
         // The failed commit is the error to report; a failed rollback after it goes to the log.
+        // SQLite may have rolled the transaction back itself already (a full disk, say).
         const auto undo = qScopeGuard([this] { runUndo(); });
         try {
-            execute(QStringLiteral("ROLLBACK"));
+            if (transactionStillOpen())
+                execute(QStringLiteral("ROLLBACK"));
         } catch (const VeskError& rollbackError) {
             logError(lcDb(), rollbackError, QStringLiteral("Connection::commitTransaction"));
         }
@@ -331,8 +334,13 @@ void Connection::rollbackTransaction()
     m_txDepth = 0;
     m_txFailed = false;
     const auto undo = qScopeGuard([this] { runUndo(); });
-    if (isOpen())
+    if (isOpen() && transactionStillOpen())
         execute(QStringLiteral("ROLLBACK"));
+}
+
+bool Connection::transactionStillOpen() const
+{
+    return sqlite3_get_autocommit(sqliteHandleOf(database())) == 0;
 }
 
 void Connection::onRollback(std::function<void()> undo)

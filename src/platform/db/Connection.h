@@ -95,6 +95,8 @@ private:
     QHash<QString, std::shared_ptr<QSqlQuery>> m_kept; // prepared statements by their text
     KeptStatements m_statements;
     void runUndo();
+    // Whether SQLite still holds the transaction open (it ends one itself on some failures).
+    bool transactionStillOpen() const;
 
     int m_txDepth = 0;
     bool m_txFailed = false;

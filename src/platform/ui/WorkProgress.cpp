@@ -87,6 +87,8 @@ void WorkProgress::setLabel(const QString& label)
 
 void WorkProgress::setTotal(int total)
 {
+    if (m_total == qMax(0, total))
+        return;
     m_total = qMax(0, total);
     update(true);
 }

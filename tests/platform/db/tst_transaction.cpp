@@ -80,13 +80,14 @@ private Q_SLOTS:
 
     // A failed COMMIT is reported as it is; when the ROLLBACK after it fails too, that
     // goes to the log instead of being dropped.
-    void failedCommitIsReportedAndFailedRollbackLogged()
+    // A commit that fails once SQLite has ended the transaction itself is reported; no rollback
+    // is tried after it, so the log holds only what happened.
+    void failedCommitIsReportedAndNoRollbackTriedAfterIt()
     {
         Transaction tx;
         addHeading();
         DbCon().execute("COMMIT"); // ends SQLite's transaction behind the scope's back
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("Connection::commitTransaction: error .*cannot rollback"));
+        QTest::failOnWarning(QRegularExpression("cannot rollback"));
         try {
             tx.commit();
             QFAIL("the commit did not fail");
@@ -97,14 +98,14 @@ private Q_SLOTS:
         QCOMPARE(headings(), 9);
     }
 
-    void failedRollbackAtScopeEndIsLogged()
+    // A transaction SQLite no longer holds is not rolled back again at the scope's end.
+    void noRollbackAtScopeEndOfATransactionAlreadyEnded()
     {
         {
             Transaction tx;
             addHeading();
             DbCon().execute("ROLLBACK");
-            QTest::ignoreMessage(QtWarningMsg,
-                                 QRegularExpression("Transaction::~Transaction: error .*cannot rollback"));
+            QTest::failOnWarning(QRegularExpression("cannot rollback"));
         }
         QCOMPARE(DbCon().transactionDepth(), 0);
         QCOMPARE(headings(), 8);

@@ -1,0 +1,91 @@
+#include "transfer/ImportWorkingCopy.h"
+
+#include "platform/core/ErrorNumbers.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/VeskError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QTemporaryFile>
+
+namespace vesk {
+
+namespace {
+
+const QString Pattern = QStringLiteral("Import-*.mdb");
+
+QString lockPath(const QString& copy)
+{
+    return copy + QStringLiteral(".lock");
+}
+
+// A lock that only a running program holds: never stale by age.
+std::unique_ptr<QLockFile> lockOf(const QString& copy)
+{
+    auto lock = std::make_unique<QLockFile>(lockPath(copy));
+    lock->setStaleLockTime(0);
+    return lock;
+}
+
+void removeWithJournals(const QString& copy)
+{
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(copy + QLatin1String(suffix));
+}
+
+} // namespace
+
+ImportWorkingCopy::ImportWorkingCopy(const QString& chosen)
+{
+    QFile source(chosen);
+    if (!source.open(QIODevice::ReadOnly))
+        throw VeskError(ErrNo::FileNotFound, QStringLiteral("The file '%1' cannot be read: %2")
+                                                 .arg(QDir::toNativeSeparators(chosen), source.errorString()));
+    QDir().mkpath(programPath(QStringLiteral("Data")));
+    QTemporaryFile copy(programPath(QStringLiteral("Data/Import-XXXXXX.mdb")));
+    copy.setAutoRemove(false);
+    const auto refuse = [&copy](const QString& why) {
+        copy.remove();
+        return VeskError(ErrNo::PathFileAccessError, QStringLiteral("No working copy can be made in the Data folder: %1").arg(why));
+    };
+    if (!copy.open())
+        throw refuse(copy.errorString());
+    // Locked before it is filled, so that a program starting meanwhile never takes it for a leftover.
+    m_path = copy.fileName();
+    m_lock = lockOf(m_path);
+    if (!m_lock->tryLock(0))
+        throw refuse(QStringLiteral("it cannot be locked"));
+    while (!source.atEnd()) {
+        const QByteArray block = source.read(1 << 20);
+        if (block.isEmpty() && source.error() != QFile::NoError)
+            break;
+        if (copy.write(block) != block.size()) {
+            const QString why = copy.errorString();
+            m_lock->unlock();
+            throw refuse(why);
+        }
+    }
+    copy.close();
+}
+
+ImportWorkingCopy::~ImportWorkingCopy()
+{
+    removeWithJournals(m_path);
+    m_lock->unlock();
+}
+
+void ImportWorkingCopy::removeLeftovers()
+{
+    const QDir data(programPath(QStringLiteral("Data")));
+    for (const QString& name : data.entryList({Pattern}, QDir::Files)) {
+        const QString copy = data.filePath(name);
+        std::unique_ptr<QLockFile> lock = lockOf(copy);
+        if (!lock->tryLock(0))
+            continue; // a running program's
+        removeWithJournals(copy);
+        lock->unlock();
+    }
+}
+
+} // namespace vesk

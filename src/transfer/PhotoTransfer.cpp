@@ -1,0 +1,227 @@
+#include "transfer/PhotoTransfer.h"
+
+#include "common/PhotoFolder.h"
+#include "photos/PhotoImage.h"
+#include "photos/PhotoPaths.h"
+#include "platform/core/ErrorNumbers.h"
+#include "platform/db/Connection.h"
+#include "printing/behaviours/PhotoFiles.h"
+#include "transfer/TransferSql.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <tuple>
+
+namespace vesk::PhotoTransfer {
+
+namespace {
+
+const QString Placed = QStringLiteral("temp.xfer_photos");
+
+QString inFile()
+{
+    return TransferSql::inFile(QLatin1String(TableName));
+}
+
+bool fileHasTable(Connection& db)
+{
+    return db.scalar(QStringLiteral("SELECT count(*) FROM xfer.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+                     {QLatin1String(TableName)})
+               .toInt()
+        > 0;
+}
+
+// The bytes of a photo row's file, or why it stays behind.
+QByteArray pictureOf(const QString& folder, const QString& name, QString* why)
+{
+    const QString path = findPhotoFile(folder, name);
+    if (path.isEmpty()) {
+        *why = QStringLiteral("missing");
+        return {};
+    }
+    try {
+        checkPhoto(path);
+    } catch (const VeskError& e) {
+        *why = e.description();
+        return {};
+    }
+    QFile file(path);
+    if (QFileInfo(path).size() > LargestPicture || !file.open(QIODevice::ReadOnly)) {
+        *why = QStringLiteral("unreadable or too large");
+        return {};
+    }
+    return file.readAll();
+}
+
+// A single plain file name from the file's text: its last component, without characters a
+// file name cannot hold, short enough for the photo row.
+QString plainName(const QString& given)
+{
+    QString name = given.section(QRegularExpression(QStringLiteral("[/\\\\]")), -1);
+    name.remove(QRegularExpression(QStringLiteral("[\\x00-\\x1f<>:\"|?*]")));
+    while (!name.isEmpty() && (name.front() == u'.' || name.front() == u' '))
+        name.remove(0, 1);
+    while (!name.isEmpty() && (name.back() == u'.' || name.back() == u' '))
+        name.chop(1);
+    if (name.isEmpty())
+        name = QStringLiteral("Photo.jpg");
+    constexpr int Room = 80; // leaves room for "Copy (n) Of " in a name of 100
+    if (name.size() > Room) {
+        const QString suffix = QFileInfo(name).suffix().left(10);
+        name = name.left(Room - int(suffix.size()) - 1) + u'.' + suffix;
+    }
+    return name;
+}
+
+// The first of the name, "Copy Of name", "Copy (2) Of name", ... that no file of the folder has.
+QString unusedName(const QString& folder, const QString& name)
+{
+    for (int n = 0;; ++n) {
+        const QString candidate = n == 0 ? name
+            : n == 1                      ? QStringLiteral("Copy Of ") + name
+                                          : QStringLiteral("Copy (%1) Of ").arg(n) + name;
+        if (findFileInFolder(folder, candidate).isEmpty())
+            return candidate;
+    }
+}
+
+void writeNew(const QString& path, const QByteArray& bytes)
+{
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) || out.write(bytes) != bytes.size() || !out.flush()) {
+        const QString why = out.errorString();
+        out.close();
+        QFile::remove(path);
+        throw VeskError(ErrNo::PathFileAccessError, QStringLiteral("The photograph could not be written as '%1': %2")
+                                                        .arg(QDir::toNativeSeparators(path), why));
+    }
+}
+
+} // namespace
+
+int countOf(Connection& db, qint32 transactionno)
+{
+    return db.scalar(QStringLiteral("SELECT count(*) FROM (SELECT DISTINCT Pathname, Filename1 FROM main.phototransaction "
+                                    "WHERE Transactionno = ?)"),
+                     {transactionno})
+        .toInt();
+}
+
+Outcome write(Connection& db, qint32 transactionno, const Step& step)
+{
+    TransferSql::createOutsideMain(db, QStringLiteral("CREATE TABLE %1 (Pathname TEXT, Filename1 TEXT, Picture BLOB)").arg(inFile()));
+    QSqlQuery rows = db.query(QStringLiteral("SELECT DISTINCT Pathname, Filename1 FROM main.phototransaction "
+                                             "WHERE Transactionno = ? ORDER BY Pathname, Filename1"),
+                              {transactionno});
+    QList<std::pair<QString, QString>> photos;
+    while (rows.next())
+        photos.append({rows.value(0).toString(), rows.value(1).toString()});
+    rows.finish();
+    Outcome outcome;
+    for (const auto& [folder, name] : photos) {
+        QString why;
+        const QByteArray bytes = pictureOf(folder, name, &why);
+        if (why.isEmpty()) {
+            db.execute(QStringLiteral("INSERT INTO %1 (Pathname, Filename1, Picture) VALUES (?, ?, ?)").arg(inFile()),
+                       {folder, name, bytes});
+            ++outcome.carried;
+        } else {
+            outcome.leftOut << name;
+        }
+        if (step)
+            step();
+    }
+    return outcome;
+}
+
+QString refusal(Connection& db)
+{
+    if (!fileHasTable(db))
+        return {};
+    const QStringList columns = TransferSql::fileColumns(db).of(QLatin1String(TableName));
+    for (const char* needed : {"Pathname", "Filename1", "Picture"})
+        if (!columns.contains(QLatin1String(needed), Qt::CaseInsensitive))
+            return QStringLiteral("its table %1 lacks the column %2").arg(QLatin1String(TableName), QLatin1String(needed));
+    // A picture's header is within its first bytes; the whole of it is read only to be placed.
+    QSqlQuery q = db.query(QStringLiteral("SELECT Filename1, typeof(Filename1), typeof(Picture), length(Picture), "
+                                          "substr(Picture, 1, 262144) FROM %1")
+                               .arg(inFile()));
+    while (q.next()) {
+        const QString name = q.value(0).toString();
+        if (q.value(1).toString() != QLatin1String("text") || name.size() > 250)
+            return QStringLiteral("a photograph in it has no proper file name");
+        if (q.value(2).toString() != QLatin1String("blob"))
+            return QStringLiteral("its photograph %1 is not a picture").arg(name);
+        if (q.value(3).toLongLong() > LargestPicture)
+            return QStringLiteral("its photograph %1 is larger than %2 MB").arg(name).arg(LargestPicture / (1024 * 1024));
+        QByteArray head = q.value(4).toByteArray();
+        QBuffer buffer(&head);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        if (!reader.canRead())
+            return QStringLiteral("its photograph %1 is not a picture").arg(name);
+        const QSize size = reader.size();
+        if (size.isValid() && qint64(size.width()) * size.height() > MaxPhotoPixels)
+            return oversizeRefusal(name, size);
+    }
+    return {};
+}
+
+int countIn(Connection& db)
+{
+    return fileHasTable(db) ? db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(inFile())).toInt() : 0;
+}
+
+Outcome place(Connection& db, const QString& folderName, const Step& step)
+{
+    TransferSql::createOutsideMain(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS xfer_photos (path TEXT, name TEXT, new TEXT)"));
+    db.execute(QStringLiteral("DELETE FROM %1").arg(Placed));
+    Outcome outcome;
+    if (fileHasTable(db)) {
+        const QString folder = MakePhotoFolderNamed(folderName);
+        QSqlQuery rows = db.query(QStringLiteral("SELECT rowid, Pathname, Filename1 FROM %1 ORDER BY rowid").arg(inFile()));
+        QList<std::tuple<qint64, QVariant, QVariant>> pictures;
+        while (rows.next())
+            pictures.append({rows.value(0).toLongLong(), rows.value(1), rows.value(2)});
+        rows.finish();
+        for (const auto& [rowid, path, name] : pictures) {
+            const QString given = unusedName(folder, plainName(name.toString()));
+            const QString file = QDir(folder).filePath(given);
+            writeNew(file, db.scalar(QStringLiteral("SELECT Picture FROM %1 WHERE rowid = ?").arg(inFile()), {rowid}).toByteArray());
+            db.onRollback([file] { QFile::remove(file); });
+            db.execute(QStringLiteral("INSERT INTO %1 (path, name, new) VALUES (?, ?, ?)").arg(Placed), {path, name, given});
+            ++outcome.carried;
+            if (step)
+                step();
+        }
+    }
+    QSqlQuery missing = db.query(QStringLiteral("SELECT DISTINCT p.Filename1 FROM xfer.phototransaction AS p WHERE NOT EXISTS "
+                                                "(SELECT 1 FROM %1 AS m WHERE m.path IS p.Pathname AND m.name IS p.Filename1) "
+                                                "ORDER BY 1")
+                                     .arg(Placed));
+    while (missing.next())
+        outcome.leftOut << missing.value(0).toString();
+    return outcome;
+}
+
+QString placedName(const QString& pathname, const QString& filename)
+{
+    return QStringLiteral("coalesce((SELECT new FROM %1 WHERE path IS %2 AND name IS %3 LIMIT 1), %3)")
+        .arg(Placed, pathname, filename);
+}
+
+QString leftOutText(const QStringList& names)
+{
+    constexpr int Shown = 5;
+    QString text = names.size() == 1 ? QStringLiteral("1 photograph") : QStringLiteral("%1 photographs").arg(names.size());
+    text += QStringLiteral(" (") + names.mid(0, Shown).join(QStringLiteral(", "));
+    if (names.size() > Shown)
+        text += QStringLiteral(" and %1 more").arg(names.size() - Shown);
+    return text + u')';
+}
+
+} // namespace vesk::PhotoTransfer

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace vesk {
+
+class Connection;
+
+// The pictures of a report's photographs in its transfer file: a table of the transfer file's
+// own (TransferPhoto: the photo row's folder and file name as the exporting installation had
+// them, and the file's bytes), beside the phototransaction rows. A file without the table,
+// made by an earlier version, imports with its photo rows alone.
+namespace PhotoTransfer {
+
+inline constexpr const char* TableName = "TransferPhoto";
+// The largest picture a transfer file carries.
+inline constexpr qint64 LargestPicture = 256LL * 1024 * 1024;
+
+// Photographs carried, and the file names of those left out.
+struct Outcome
+{
+    int carried = 0;
+    QStringList leftOut;
+};
+
+using Step = std::function<void()>;
+
+// Export, with the transfer file attached and written: the pictures of the report's photo
+// rows. A row whose file is missing, unreadable, no picture or too large is left out.
+int countOf(Connection& db, qint32 transactionno);
+Outcome write(Connection& db, qint32 transactionno, const Step& step);
+
+// Import check: why the file's pictures cannot be placed, naming the photograph; empty when
+// they can (or the file has none).
+QString refusal(Connection& db);
+
+// Import, inside its transaction: each picture written into the target's photo folder under
+// a name of the import's own, never over a file there; the files go again if the transaction
+// rolls back. Left out are the file's photo rows without a picture.
+int countIn(Connection& db);
+Outcome place(Connection& db, const QString& folderName, const Step& step);
+// The SQL of a copied photo row's file name: the name its picture was placed under, else the
+// file's name (a row without a picture).
+QString placedName(const QString& pathname, const QString& filename);
+
+// The photographs left out, for a message: their count and first names.
+QString leftOutText(const QStringList& names);
+
+} // namespace PhotoTransfer
+} // namespace vesk
