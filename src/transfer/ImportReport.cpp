@@ -221,7 +221,9 @@ ImportReport::~ImportReport() = default;
 void ImportReport::load()
 {
     CheckedTransferFile file(DbCon(), m_workingCopy->path());
-    m_listing = ImportStore::read(DbCon(), file.contents());
+    m_listing = ImportStore::read(DbCon(), file.contents(), [this](const VeskError& e) {
+        showError(e, QStringLiteral("Record Show Error"), this, QStringLiteral(" "), MsgIcon::Information);
+    });
     file.detach();
     showListing();
     fillPickers();
@@ -322,12 +324,17 @@ bool ImportReport::picked(QComboBox* picker, const QString& message)
     return false;
 }
 
-qint32 ImportReport::tickedCandidate() const
+// The last ticked row wins; each row is read under its own guard, so one that fails is told
+// and the scan goes on.
+qint32 ImportReport::tickedCandidate()
 {
     qint32 target = 0;
     for (int r = 1; r < m_fgUpdate->rows(); ++r)
-        if (m_fgUpdate->isChecked(r, 1))
-            target = m_fgUpdate->textMatrix(r, 2).toInt();
+        runGuarded(ErrorSink::shown(QStringLiteral("Get Aginst Record Id Error"), this, QStringLiteral(" "), MsgIcon::Information),
+                   [&] {
+                       if (m_fgUpdate->isChecked(r, 1))
+                           target = m_fgUpdate->textMatrix(r, 2).toInt();
+                   });
     return target;
 }
 

@@ -66,7 +66,7 @@ private:
     void saveReport();
     void showImportError(const VeskError& error, ReportImport::Step step);
     bool picked(QComboBox* picker, const QString& message);
-    qint32 tickedCandidate() const;
+    qint32 tickedCandidate();
     void openrepo();
 
     std::unique_ptr<ImportWorkingCopy> m_workingCopy;

@@ -14,6 +14,7 @@
 #include "printing/ReportLocation.h"
 #include "platform/reportengine/Report.h"
 #include "transfer/PhotoTransfer.h"
+#include "transfer/ImportListing.h"
 #include "transfer/ImportReport.h"
 #include "transfer/ImportWorkingCopy.h"
 #include "transfer/ReportImport.h"
@@ -379,6 +380,24 @@ private Q_SLOTS:
         }
         attached.detach();
         QCOMPARE(int(at), step);
+    }
+
+    // A master whose match by name fails is told and left unmatched; the others are matched.
+    void aFailedMatchIsToldAndTheOthersGoOn()
+    {
+        const QString file = m_out.filePath("match.mdb");
+        transferfiles::Exported from = transferfiles::exportReport(TransferKinds::motorFinal(), 1, file);
+        openLocal();
+        CheckedTransferFile attached(*m_local, file);
+        m_local->execute("ALTER TABLE main.Make RENAME TO MakeGone");
+        int told = 0;
+        const ImportListing listing = ImportStore::read(*m_local, attached.contents(), [&](const VeskError&) { ++told; });
+        attached.detach();
+        m_local->execute("ALTER TABLE MakeGone RENAME TO Make");
+        QCOMPARE(told, 1);
+        QCOMPARE(listing.masters.at(0).localCode, 5);
+        QCOMPARE(listing.masters.at(1).localCode, 5);
+        QCOMPARE(listing.masters.at(2).localCode, 0);
     }
 
     void aFailedCopyRollsEverythingBack()
