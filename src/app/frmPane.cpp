@@ -48,6 +48,12 @@ frmPane::frmPane(MainMenu& main, QWidget* parent) : QWidget(parent), m_main(main
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(2);
 
+    // The title strip; it does nothing.
+    auto* title = new QPushButton(QStringLiteral("My Recent Survey Reports"), this);
+    title->setObjectName(QStringLiteral("PushButton1"));
+    title->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(title);
+
     m_vfg->setObjectName(QStringLiteral("vfg"));
     m_vfg->setEditable(false);
     m_vfg->setCols(RecentList::Cols);

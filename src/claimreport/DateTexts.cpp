@@ -58,4 +58,14 @@ QDate dayOf(const QString& text)
     return parseGridDate(text);
 }
 
+std::optional<QDateTime> momentOf(const QString& text)
+{
+    if (std::optional<QDateTime> at = typed(text))
+        return at;
+    if (const std::optional<StoredDate> stored = fromStored(text))
+        return stored->at;
+    const QDate day = parseGridDate(text);
+    return day.isValid() ? std::optional<QDateTime>(QDateTime(day, QTime(0, 0), Qt::UTC)) : std::nullopt;
+}
+
 } // namespace vesk::DateTexts

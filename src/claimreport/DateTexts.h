@@ -22,6 +22,10 @@ std::optional<QDateTime> typed(const QString& text);
 // stored (ISO); its time of day is dropped. An invalid date for any other text.
 QDate dayOf(const QString& text);
 
+// The day and time of day of a date cell's text, typed or stored, midnight where it holds
+// no time; none for any other text.
+std::optional<QDateTime> momentOf(const QString& text);
+
 // A stored date with its time of day, and whether it has one; none for Null or no date.
 struct StoredDate
 {

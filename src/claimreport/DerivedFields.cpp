@@ -38,27 +38,24 @@ std::optional<VehicleAgeDates> After_DateEdit(ParticularsGrid& fg, int gridRow, 
     if (!row)
         return std::nullopt;
     const QString& field = row->fieldName();
-    if (field == ReportField::PeriodFromdate) {
-        Set_PolicyPeriodEnd(fg, gridRow);
-        return std::nullopt;
-    }
     // A date cell holds "dd/mm/yyyy" as picked, "dd/mm/yyyy HH:mm" after a load of a date
-    // with a time of day; the age counts calendar days, the time of day plays no part.
-    const QDate picked = DateTexts::dayOf(row->text);
-    if (!picked.isValid()) // a date taken out: nothing follows from it
+    // with a time of day; the vehicle's age counts that time as a fraction of a day.
+    const std::optional<QDateTime> moment = DateTexts::momentOf(row->text);
+    if (!moment) // a date taken out: nothing follows from it
         return std::nullopt;
+    const QDate picked = moment->date();
     if (field == ReportField::dateofregistration) {
         fg.setValue(ReportField::MakeModalyear, QStringLiteral("%1").arg(picked.year(), 4, 10, QLatin1Char('0')));
-        const QDate accident = DateTexts::dayOf(fg.valueOf(ReportField::Dateandtimeofaccident));
-        if (finalReport && accident.isValid())
-            return VehicleAgeDates{accident, picked};
+        const std::optional<QDateTime> accident = DateTexts::momentOf(fg.valueOf(ReportField::Dateandtimeofaccident));
+        if (finalReport && accident)
+            return VehicleAgeDates{*accident, *moment};
         return std::nullopt;
     }
     if (field == ReportField::Dateandtimeofaccident && finalReport) {
         fg.setValue(ReportField::dateofAlltmentofSurvey1, formatGridDate(picked));
-        const QDate registration = DateTexts::dayOf(fg.valueOf(ReportField::dateofregistration));
-        if (registration.isValid())
-            return VehicleAgeDates{picked, registration};
+        const std::optional<QDateTime> registration = DateTexts::momentOf(fg.valueOf(ReportField::dateofregistration));
+        if (registration)
+            return VehicleAgeDates{*moment, *registration};
     }
     return std::nullopt;
 }

@@ -23,11 +23,11 @@ void Set_PolicyPeriodEnd(ParticularsGrid& fg, int gridRow);
 // The two dates a final report's metal depreciation rate is worked out from.
 struct VehicleAgeDates
 {
-    QDate accident;
-    QDate registration;
+    QDateTime accident;
+    QDateTime registration;
 };
 
-// After a date was taken into a row: the period end, the year of manufacture and, on a
+// After a date was taken into a row: the year of manufacture and, on a
 // final report, the date of allotment. The dates for the metal depreciation rate when the
 // edit asks for it on a final report and both dates are there.
 std::optional<VehicleAgeDates> After_DateEdit(ParticularsGrid& fg, int gridRow, bool finalReport);

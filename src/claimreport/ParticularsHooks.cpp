@@ -19,6 +19,7 @@ ParticularsHooks::ParticularsHooks(ParticularsGrid& fg, QWidget* window, std::fu
             Qt::QueuedConnection);
     connect(&m_fg, &ParticularsGrid::comboPicked, this, [this](int row, const QString&) { comboPicked(row); });
     connect(&m_fg, &ParticularsGrid::editEnded, this, [this](int row) { editEnded(row); });
+    connect(&m_fg, &ParticularsGrid::dateEdited, this, [this](int row) { dateEdited(row); });
 }
 
 void ParticularsHooks::lookupRequested(int row)
@@ -43,6 +44,14 @@ void ParticularsHooks::editEnded(int row)
     if (edited->fieldName() == ReportField::PolicyNo)
         runLogged(lcUi(), QStringLiteral("Fill_OfficeFromPolicyNo"),
                   [&] { DerivedFields::Fill_OfficeFromPolicyNo(m_fg, edited->text); });
+}
+
+void ParticularsHooks::dateEdited(int row)
+{
+    const ParticularsRow* edited = m_fg.rowAt(row);
+    if (m_busy() || !edited || edited->fieldName() != ReportField::PeriodFromdate)
+        return;
+    runLogged(lcUi(), QStringLiteral("Set_PeriodEnd"), [&] { DerivedFields::Set_PolicyPeriodEnd(m_fg, row); });
 }
 
 } // namespace vesk

@@ -116,7 +116,6 @@ Macelepolicy::Macelepolicy(const QString& kind, QWidget* parent) : ReportWindow(
         runGuarded(QStringLiteral("VESK ERROR"), this, [&] { C1Tab1_Click(tab); });
     });
     new ParticularsHooks(*m_fg, this, [this] { return IsBusy; });
-    connect(m_fg, &ParticularsGrid::dateEdited, this, [this](int row) { fgDateEdited(row); });
     // The line totals are the fee bill's estimate and assessed amounts, and its fee.
     connect(m_loss, &LossPage::totalsChanged, this,
             [this](const QString& estimate, const QString& assessed) { m_feeBill->setTotalsBoxes(estimate, assessed); });
@@ -229,11 +228,21 @@ void Macelepolicy::Load_SavedReport()
     m_subject->setText(m_records.main().text(QStringLiteral("Subject")));
     IsNewReport = false;
     ParticularsLoad::Load_ParticularsGrid(*m_fg, m_records);
-    m_loss->Load_Report(m_records.main(), *m_records.byTag(QStringLiteral("MEM")), m_transactionno);
-    m_narrative->Load_Narrative(m_shiftto, m_transactionno);
+    Load_NarrativeAndAssessment();
     m_feeBill->Init_Bill(m_records.main());
     m_loss->Calc_AssessmentTotals();
-    DisplayLookups::Load_DisplayLookups(*m_fg, header.officeKey, 0);
+    // The insurer and office shown from their masters; a failure is shown and the load goes on.
+    runGuarded(QStringLiteral("Error open master file"), this,
+               [&] { DisplayLookups::Load_DisplayLookups(*m_fg, header.officeKey, 0); });
+}
+
+// A failure is shown and the load goes on; the pages keep what was filled so far.
+void Macelepolicy::Load_NarrativeAndAssessment()
+{
+    runGuarded(ErrorSink::shown(QStringLiteral("Show Data Error"), this, QStringLiteral(":-")), [this] {
+        m_loss->Load_Report(m_records.main(), *m_records.byTag(QStringLiteral("MEM")), m_transactionno);
+        m_narrative->Load_Narrative(m_shiftto, m_transactionno);
+    });
 }
 
 void Macelepolicy::Set_WindowCaption()
@@ -285,14 +294,6 @@ void Macelepolicy::Calc_UnderInsurancePercent()
         return;
     m_loss->Calc_UnderInsurancePercent(mem->value(QStringLiteral("SumInsureForDamage")).toDouble(),
                                        mem->value(QStringLiteral("ReinstementValue")).toDouble());
-}
-
-void Macelepolicy::fgDateEdited(int row)
-{
-    const ParticularsRow* edited = m_fg->rowAt(row);
-    if (IsBusy || !edited || edited->fieldName() != ReportField::PeriodFromdate)
-        return;
-    runLogged(lcUi(), QStringLiteral("Set_PeriodEnd"), [&] { DerivedFields::Set_PolicyPeriodEnd(*m_fg, row); });
 }
 
 void Macelepolicy::setBusy(bool busy)

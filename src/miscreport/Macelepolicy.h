@@ -65,10 +65,10 @@ private:
     void Form_Load();
     void Prepare_NewReport();
     void Load_SavedReport();
+    void Load_NarrativeAndAssessment();
     void Set_WindowCaption();
     void C1Tab1_Click(int tab);
     void Calc_UnderInsurancePercent();
-    void fgDateEdited(int row);
     void setBusy(bool busy);
 
     // The save (MacelepolicySave.cpp).

@@ -1,6 +1,7 @@
 #include "motor/MetalDepByAge.h"
 
 #include <array>
+#include <cmath>
 
 namespace vesk {
 
@@ -23,6 +24,14 @@ int MetalDepByAge(qint64 ageDays)
         if (ageDays >= band.fromDays)
             return band.rate;
     return 0;
+}
+
+qint64 vehicleAgeDays(const QDateTime& accident, const QDateTime& registration)
+{
+    constexpr double msecsPerDay = 86'400'000.0;
+    const double days = double(registration.date().daysTo(accident.date()))
+                        + double(registration.time().msecsTo(accident.time())) / msecsPerDay;
+    return qint64(std::nearbyint(days)); // the default rounding is half to even
 }
 
 } // namespace vesk

@@ -268,11 +268,11 @@ void MotorReport::Load_DisplayLookups(qint32 officeKey, qint32 modelKey)
     DisplayLookups::Load_DisplayLookups(*m_fg, officeKey, modelKey);
 }
 
-void MotorReport::Set_IntDep(const QDate& accident, const QDate& registration)
+void MotorReport::Set_IntDep(const QDateTime& accident, const QDateTime& registration)
 {
     if (!accident.isValid() || !registration.isValid())
         return;
-    IntDep = MetalDepByAge(registration.daysTo(accident));
+    IntDep = MetalDepByAge(vehicleAgeDays(accident, registration));
     Set_MetalDepHeadings();
 }
 

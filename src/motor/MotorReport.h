@@ -90,7 +90,7 @@ public:
     void Form_Activate();
 
     // IntDep from the vehicle's age on the day of the accident; a missing date changes nothing.
-    void Set_IntDep(const QDate& accident, const QDate& registration);
+    void Set_IntDep(const QDateTime& accident, const QDateTime& registration);
 
     // Stores the report in one transaction (a new report takes its numbers here), then
     // shows the plausibility warnings. A failure leaves the database and the window as

@@ -69,10 +69,10 @@ QWidget* MotorReport::makeTab(int tab)
     switch (tab) {
     case MotorTabs::Assessment: {
         m_assessment = new AssessmentPage(m_assessmentHost, m_tabs);
-        RtfFieldOptions headingOptions;
-        headingOptions.zoomSql = QStringLiteral("SELECT SpotFinalRegister.FinalSpotHed FROM SpotFinalRegister");
+        // Its zoom offers no earlier headings.
         m_finalSpotHed = new HeadingTextBox(QStringLiteral("FinalSpotHed"), QStringLiteral("Instruction Of survey report"),
-                                            QStringLiteral("FinalSpotHed"), headingOptions, m_assessment);
+                                            QStringLiteral("FinalSpotHed"), RtfFieldOptions{}, m_assessment);
+        m_finalSpotHed->box()->setToolTip(QStringLiteral("Press F2 key Zoom OR Press F5 key to Modify default setting"));
         m_assessment->setHeadingBox(m_finalSpotHed);
         m_finalSpotHed->setReport(reportLink());
         m_summaryPage = new SummaryPage(m_assessment);

@@ -49,13 +49,14 @@ QVariant storedValue(const QString& table, const QString& field, qint32 transact
 // both dates.
 int metalDepOf(qint32 spot)
 {
-    const QDate accident =
-        dateFromStored(storedValue(QStringLiteral("PolicyMaster"), QStringLiteral("Dateandtimeofaccident"), spot));
-    const QDate registration =
-        dateFromStored(storedValue(QStringLiteral("SpotFinalRegister"), QStringLiteral("dateofregistration"), spot));
-    if (!accident.isValid() || !registration.isValid())
+    const auto accident =
+        momentFromStored(storedValue(QStringLiteral("PolicyMaster"), QStringLiteral("Dateandtimeofaccident"), spot));
+    const auto registration =
+        momentFromStored(storedValue(QStringLiteral("SpotFinalRegister"), QStringLiteral("dateofregistration"), spot));
+    if (!accident || !registration)
         return 0;
-    return MetalDepByAge(registration.daysTo(accident));
+    return MetalDepByAge(vehicleAgeDays(QDateTime(accident->date, accident->time, Qt::UTC),
+                                        QDateTime(registration->date, registration->time, Qt::UTC)));
 }
 
 } // namespace

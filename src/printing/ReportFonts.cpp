@@ -47,6 +47,8 @@ QFont ControlFont(QFont font, int policyCode)
     Rssetopen(rs, QStringLiteral("SELECT Fontsettings.Fontnm, Fontsettings.Fontsize FROM Fontsettings"
                                  " WHERE Fontsettings.PolicyCode = ?"),
               {policyCode});
+    if (rs.eof()) // a heading without its font row keeps the font it has
+        return font;
     font.setFamily(rs.value(QStringLiteral("fontnm")).toString());
     font.setPointSize(rs.value(QStringLiteral("FontSize")).toInt());
     return font;

@@ -68,7 +68,7 @@ void Create_PreviewRibbon(CommandBars& bars, PreviewRibbonKind kind)
     print->addControl(ControlKind::Button, Print, QStringLiteral("Print"));
     print->addControl(ControlKind::Button, PrintSetup, QStringLiteral("Print Setup"));
     print->addControl(ControlKind::Button, ExportPdf, QStringLiteral("Export To PDF"));
-    print->addControl(ControlKind::Button, PhotoAttach, QStringLiteral("Photo Attach"))->setChecked(false);
+    print->addControl(ControlKind::CheckBox, PhotoAttach, QStringLiteral("Photo Attach"))->setChecked(false);
     addGalleryCombo(bars, print, ZoomBox, QString(), 70, QStringLiteral("100%"), zoomItems(), 70, 200);
 
     RibbonGroup* preview = tab->addGroup(QStringLiteral("Preview"), GroupPreview);

@@ -15,6 +15,7 @@
 #include "registers/SampleLetterStore.h"
 #include "textservices/RtfFieldConvention.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -144,7 +145,12 @@ void OutstandingBill::build()
     form->addWidget(m_code, 2, 1);
     form->setColumnStretch(1, 1);
 
+    // Offered; nothing reads it.
+    auto* hub = new QCheckBox(QStringLiteral("Show Hub Report"), this);
+    hub->setObjectName(QStringLiteral("hubreportshow"));
+
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(hub);
     buttons->addStretch(1);
     buttons->addWidget(m_cmdNew);
     buttons->addWidget(m_cmdDel);

@@ -1,5 +1,6 @@
 #include "registers/ShowReminder.h"
 
+#include "common/AppState.h"
 #include "common/GuardedStep.h"
 #include "masters/MasterWidgets.h"
 #include "platform/core/NumberText.h"
@@ -13,6 +14,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QVBoxLayout>
 
 namespace vesk {
@@ -74,6 +77,33 @@ ShowReminder::ShowReminder(QWidget* parent, const QDate& today) : QWidget(parent
 }
 
 ShowReminder::~ShowReminder() = default;
+
+void ShowReminder::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (m_placed || !frame)
+        return;
+    m_placed = true;
+    place(1.7, 2.2);
+    // Centred again whenever it is activated later.
+    connect(frame, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates was, Qt::WindowStates is) {
+        if (!(was & Qt::WindowActive) && (is & Qt::WindowActive) && !IsOldDatabase)
+            place(2, 2);
+    });
+}
+
+// The frame's centre at the area's width / widthDivisor and height / heightDivisor.
+void ShowReminder::place(double widthDivisor, double heightDivisor)
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QMdiArea* area = frame ? frame->mdiArea() : nullptr;
+    if (!area || frame->isMaximized())
+        return;
+    const QSize client = area->viewport()->size();
+    frame->move(std::max(0, int(client.width() / widthDivisor) - frame->width() / 2),
+                std::max(0, int(client.height() / heightDivisor) - frame->height() / 2));
+}
 
 void ShowReminder::FillDueGrid()
 {

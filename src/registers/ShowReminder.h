@@ -28,7 +28,11 @@ public:
 
     static constexpr int ReminderIdCol = 4;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void place(double widthDivisor, double heightDivisor);
     void FillDueGrid();
     void ShowReminderText(int row);
     void closeChosen();
@@ -38,6 +42,7 @@ private:
     RichTextBox* m_text;
     QCheckBox* m_close;
     QDate m_today;
+    bool m_placed = false;
 };
 
 } // namespace vesk

@@ -38,8 +38,9 @@ namespace {
 // Help topics of the tabs; the photo tab leaves the topic as it was.
 constexpr int TabTopics[] = {67, 68, 69, 2};
 
-const char* const TabCaptions[] = {"Reinspection Report", "Finding of Reinspection", "Report Header And Conclusion",
-                                   "Survey Bill", "Attach Photo"};
+// Each caption on two lines but the last.
+const char* const TabCaptions[] = {"Reinspection\nReport", "Finding of \nReinspection", "Report Header \nAnd Conclusion",
+                                   "Survey \nBill", "Attach Photo"};
 
 QWidget* namedPage(QWidget* parent, const QString& name)
 {

@@ -1,6 +1,7 @@
 #include "transfer/ImportListing.h"
 
 #include "common/TextMatch.h"
+#include "platform/core/VeskError.h"
 #include "platform/db/Connection.h"
 #include "transfer/TransferSql.h"
 
@@ -52,10 +53,17 @@ QVariantList firstRow(Connection& db, const QString& sql, int columns)
     return all.isEmpty() ? QVariantList(columns) : all.first();
 }
 
-qint32 localCode(Connection& db, const QString& sql, const QVariantList& params)
+qint32 localCode(Connection& db, const QString& sql, const QVariantList& params, const MatchFailed& failed)
 {
-    const QVariant code = db.scalar(sql, params);
-    return code.isNull() ? 0 : code.toInt();
+    try {
+        const QVariant code = db.scalar(sql, params);
+        return code.isNull() ? 0 : code.toInt();
+    } catch (const VeskError& e) {
+        if (!failed)
+            throw;
+        failed(e);
+        return 0;
+    }
 }
 
 Entries entries(Connection& db, const QString& sql, const QVariantList& params = {})
@@ -69,7 +77,7 @@ Entries entries(Connection& db, const QString& sql, const QVariantList& params =
 
 } // namespace
 
-ImportListing read(Connection& db, const TransferContents& contents)
+ImportListing read(Connection& db, const TransferContents& contents, const MatchFailed& matchFailed)
 {
     ImportListing l;
     l.contents = contents;
@@ -85,13 +93,13 @@ ImportListing read(Connection& db, const TransferContents& contents)
     if (!i.name.isEmpty())
         i.localCode = localCode(db, QStringLiteral("SELECT Companycode FROM main.Companymaster WHERE %1 ORDER BY Companycode LIMIT 1")
                                         .arg(TextMatch::equalsClause(QStringLiteral("CompanyName"))),
-                                {i.name});
+                                {i.name}, matchFailed);
     ImportMaster o{QStringLiteral("ADDRESS"), office.at(1).toString(), office.at(0).toLongLong(), 0};
     if (!o.name.isEmpty())
         o.localCode = localCode(db, QStringLiteral("SELECT Branchautocode FROM main.Companysub WHERE %1 AND CompanyCode = ? "
                                                    "ORDER BY Branchautocode LIMIT 1")
                                         .arg(TextMatch::equalsClause(QStringLiteral("BranchAddress1"))),
-                                {o.name, i.localCode});
+                                {o.name, i.localCode}, matchFailed);
     l.masters = {i, o};
     if (l.contents.kind.hasVehicle) {
         const QVariantList make = firstRow(db, QStringLiteral("SELECT Makeno, Make FROM xfer.Make"), 2);
@@ -100,12 +108,12 @@ ImportListing read(Connection& db, const TransferContents& contents)
         if (!m.name.isEmpty())
             m.localCode = localCode(db, QStringLiteral("SELECT Makeno FROM main.Make WHERE %1 ORDER BY Makeno LIMIT 1")
                                             .arg(TextMatch::equalsClause(QStringLiteral("Make"))),
-                                    {m.name});
+                                    {m.name}, matchFailed);
         ImportMaster d{QStringLiteral("MODEL"), model.at(1).toString(), model.at(0).toLongLong(), 0};
         if (!d.name.isEmpty())
             d.localCode = localCode(db, QStringLiteral("SELECT Modlno FROM main.Model WHERE Makeno = ? AND %1 ORDER BY Modlno LIMIT 1")
                                             .arg(TextMatch::equalsClause(QStringLiteral("Model"))),
-                                    {m.localCode, d.name});
+                                    {m.localCode, d.name}, matchFailed);
         l.masters << m << d;
     }
     l.found = rows(db,

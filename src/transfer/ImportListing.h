@@ -6,10 +6,12 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
 namespace vesk {
 
 class Connection;
+class VeskError;
 
 // A master row as a transfer file names it, and the local row of the same name.
 struct ImportMaster
@@ -40,7 +42,10 @@ struct ImportListing
 // local rows on the same connection. Names are matched as whole values, letter case ignored.
 namespace ImportStore {
 
-ImportListing read(Connection& db, const TransferContents& contents);
+// A master whose match by name failed keeps no local code; the failure goes to `matchFailed`
+// and the matching goes on.
+using MatchFailed = std::function<void(const VeskError&)>;
+ImportListing read(Connection& db, const TransferContents& contents, const MatchFailed& matchFailed = {});
 QList<QVariantList> candidates(Connection& db, const QString& shiftto);
 
 // The pickers' entries: code and name.

@@ -1,6 +1,7 @@
 #include "transfer/ImportReport.h"
 
 #include "common/AppState.h"
+#include "common/ErrorReport.h"
 #include "common/GuardedStep.h"
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/ProgramFolder.h"
@@ -220,7 +221,9 @@ ImportReport::~ImportReport() = default;
 void ImportReport::load()
 {
     CheckedTransferFile file(DbCon(), m_workingCopy->path());
-    m_listing = ImportStore::read(DbCon(), file.contents());
+    m_listing = ImportStore::read(DbCon(), file.contents(), [this](const VeskError& e) {
+        showError(e, QStringLiteral("Record Show Error"), this, QStringLiteral(" "), MsgIcon::Information);
+    });
     file.detach();
     showListing();
     fillPickers();
@@ -321,12 +324,17 @@ bool ImportReport::picked(QComboBox* picker, const QString& message)
     return false;
 }
 
-qint32 ImportReport::tickedCandidate() const
+// The last ticked row wins; each row is read under its own guard, so one that fails is told
+// and the scan goes on.
+qint32 ImportReport::tickedCandidate()
 {
     qint32 target = 0;
     for (int r = 1; r < m_fgUpdate->rows(); ++r)
-        if (m_fgUpdate->isChecked(r, 1))
-            target = m_fgUpdate->textMatrix(r, 2).toInt();
+        runGuarded(ErrorSink::shown(QStringLiteral("Get Aginst Record Id Error"), this, QStringLiteral(" "), MsgIcon::Information),
+                   [&] {
+                       if (m_fgUpdate->isChecked(r, 1))
+                           target = m_fgUpdate->textMatrix(r, 2).toInt();
+                   });
     return target;
 }
 
@@ -362,15 +370,17 @@ void ImportReport::saveReport()
         }
     }
     ImportResult result;
-    const bool done = runGuarded(ErrorTitle, this, [&] {
+    ReportImport::Step step = ReportImport::Step::Prepare;
+    const bool done = runGuarded(ErrorSink([&](const VeskError& e) { showImportError(e, step); }), [&] {
         const TransferKind& kind = m_listing.contents.kind;
         WorkProgress progress(this, QStringLiteral("Importing the report"), int(kind.tables.size()));
-        const auto step = [&](int n, int total) {
+        const auto stepped = [&](int n, int total) {
             progress.setTotal(total);
             progress.step(n);
         };
         CheckedTransferFile file(DbCon(), m_workingCopy->path());
-        result = add ? ReportImport::add(DbCon(), kind, choice, step) : ReportImport::update(DbCon(), kind, choice, target, step);
+        result = add ? ReportImport::add(DbCon(), kind, choice, stepped, &step)
+                     : ReportImport::update(DbCon(), kind, choice, target, stepped, &step);
         file.detach();
     });
     if (!done)
@@ -389,6 +399,29 @@ void ImportReport::saveReport()
     if (m_openAfter->isChecked())
         openrepo();
     runGuarded(ErrorTitle, this, [&] { listCandidates(); });
+}
+
+// A failed import under the title of the step it failed at.
+void ImportReport::showImportError(const VeskError& error, ReportImport::Step step)
+{
+    using Step = ReportImport::Step;
+    switch (step) {
+    case Step::ReplaceRows:
+        showError(error, QStringLiteral("Update Record Error"), this, QStringLiteral(" "), MsgIcon::Information);
+        return;
+    case Step::UpdateReport:
+        showError(error, QStringLiteral("Update Error"), this, QStringLiteral(" -"), MsgIcon::Critical);
+        return;
+    case Step::MergeHeadings:
+        showError(error, QStringLiteral("Add Master Record Error"), this, QStringLiteral(" :- "), MsgIcon::Critical);
+        return;
+    case Step::CopyRows:
+        showError(error, QStringLiteral("Insert Record Error"), this, QStringLiteral(" "), MsgIcon::Information);
+        return;
+    case Step::Prepare:
+        break;
+    }
+    showError(error, ErrorTitle, this, QStringLiteral(" "), MsgIcon::Critical);
 }
 
 void ImportReport::openrepo()

@@ -17,6 +17,7 @@ class QWidget;
 
 namespace vesk {
 
+class VeskError;
 class VeskGrid;
 
 // "Import Report": a transfer file's report, the local report it was exported from, its
@@ -63,8 +64,9 @@ private:
     void companyPicked();
     void makePicked();
     void saveReport();
+    void showImportError(const VeskError& error, ReportImport::Step step);
     bool picked(QComboBox* picker, const QString& message);
-    qint32 tickedCandidate() const;
+    qint32 tickedCandidate();
     void openrepo();
 
     std::unique_ptr<ImportWorkingCopy> m_workingCopy;

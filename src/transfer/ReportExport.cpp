@@ -233,7 +233,7 @@ QString proposedFileName(Connection& db, const TransferKind& kind, qint32 transa
     QSqlQuery q = db.query(QStringLiteral("SELECT Reportno, ReportDate FROM PolicyMaster WHERE Transactionno = ?"),
                            {transactionno});
     QString name = kind.filePrefix + QStringLiteral("_Report_");
-    if (q.next() && !q.value(0).isNull()) {
+    if (!kind.namedByKey && q.next() && !q.value(0).isNull()) {
         name += QString::number(q.value(0).toLongLong());
         const QDate date = dateFromStored(q.value(1));
         if (date.isValid())

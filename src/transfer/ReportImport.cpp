@@ -196,8 +196,11 @@ QVariant registrationOf(Connection& db, const QString& schema, qint32 transactio
 }
 
 ImportResult copyReport(Connection& db, const TransferKind& kind, const ImportChoice& choice, Target target,
-                        const Progress& progress)
+                        const Progress& progress, Step* step)
 {
+    Step unused = Step::Prepare;
+    Step& at = step ? *step : unused;
+    at = Step::Prepare;
     ImportResult result;
     target.kindCode = TransferKinds::programCode(db.scalar(QStringLiteral("SELECT Shiftto FROM xfer.PolicyMaster")).toString());
     Transaction tx(db);
@@ -218,6 +221,7 @@ ImportResult copyReport(Connection& db, const TransferKind& kind, const ImportCh
             result.replacedRegistration = registrationOf(db, QStringLiteral("main"), target.transactionno);
             result.importedRegistration = registrationOf(db, QStringLiteral("xfer"), target.transactionno);
         }
+        at = Step::ReplaceRows;
         for (const TransferTable& t : kind.tables)
             if (t.imported)
                 db.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(TransferSql::inMain(t.name), quoted(t.reportColumn)),
@@ -225,7 +229,9 @@ ImportResult copyReport(Connection& db, const TransferKind& kind, const ImportCh
     }
     result.transactionno = target.transactionno;
     prepareKeyMap(db);
+    at = Step::MergeHeadings;
     mergeHeadings(db, kind);
+    at = Step::CopyRows;
     const int tables = int(kind.tables.size());
     const int total = tables + PhotoTransfer::countIn(db);
     int done = 0;
@@ -238,10 +244,13 @@ ImportResult copyReport(Connection& db, const TransferKind& kind, const ImportCh
     result.photosLeftOut = photos.leftOut;
     const TransferSql::FileColumns fileColumns = TransferSql::fileColumns(db);
     for (const TransferTable& t : kind.tables) {
+        // On an update the report's own single rows are the update of the report.
+        at = target.update && t.maxRows == 1 ? Step::UpdateReport : Step::CopyRows;
         if (t.imported)
             copyTable(db, kind, t, fileColumns.of(t.name), choice, target);
         stepped();
     }
+    at = Step::Prepare;
     db.execute(QStringLiteral("DELETE FROM %1").arg(KeyMap));
     tx.commit();
     return result;
@@ -249,18 +258,18 @@ ImportResult copyReport(Connection& db, const TransferKind& kind, const ImportCh
 
 } // namespace
 
-ImportResult add(Connection& db, const TransferKind& kind, const ImportChoice& choice, const Progress& progress)
+ImportResult add(Connection& db, const TransferKind& kind, const ImportChoice& choice, const Progress& progress, Step* step)
 {
-    return copyReport(db, kind, choice, Target{}, progress);
+    return copyReport(db, kind, choice, Target{}, progress, step);
 }
 
 ImportResult update(Connection& db, const TransferKind& kind, const ImportChoice& choice, qint32 target,
-                    const Progress& progress)
+                    const Progress& progress, Step* step)
 {
     Target t;
     t.transactionno = target;
     t.update = true;
-    return copyReport(db, kind, choice, t, progress);
+    return copyReport(db, kind, choice, t, progress, step);
 }
 
 } // namespace vesk::ReportImport

@@ -49,12 +49,16 @@ namespace ReportImport {
 // Called after each table and each photograph: steps done, of all.
 using Progress = std::function<void(int done, int total)>;
 
+// The step an import is at, so that a failure can be told under the step's own title.
+enum class Step { Prepare, ReplaceRows, UpdateReport, MergeHeadings, CopyRows };
+
 // Adds the report under the next free number, with no receipt.
-ImportResult add(Connection& db, const TransferKind& kind, const ImportChoice& choice, const Progress& progress = {});
+ImportResult add(Connection& db, const TransferKind& kind, const ImportChoice& choice, const Progress& progress = {},
+                 Step* step = nullptr);
 // Replaces the rows of a local report of the same kind, which keeps its number, its receipt
 // and whether it is closed.
 ImportResult update(Connection& db, const TransferKind& kind, const ImportChoice& choice, qint32 target,
-                    const Progress& progress = {});
+                    const Progress& progress = {}, Step* step = nullptr);
 
 } // namespace ReportImport
 } // namespace vesk

@@ -68,6 +68,7 @@ struct TransferKind
     QStringList codes;     // the PolicyMaster.Shiftto codes of the kind
     QString kindCode;      // the code whose OfKind rows are written (miscellaneous kinds)
     QString filePrefix;    // the proposed file name's first part
+    bool namedByKey = false; // the proposed name ends in the report's key: "FINAL_Report_ID_12"
     QString photoPrefix;   // the photo folder's prefix of the kind ("FINAL_")
     bool hasVehicle = false; // make and model are chosen on import
     QList<TransferTable> tables;

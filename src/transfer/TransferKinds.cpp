@@ -165,6 +165,7 @@ TransferKind motorCommon(bool finalReport)
 {
     TransferKind k;
     k.hasVehicle = true;
+    k.namedByKey = true;
     k.photoPrefix = PhotoFolderPrefixes::motor(finalReport);
     const QString vehicle = QStringLiteral("SpotFinalRegister");
     k.tables = {policyMaster(),

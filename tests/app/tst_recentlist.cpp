@@ -317,9 +317,14 @@ private Q_SLOTS:
         const QFontMetrics metrics(view->font());
         QVERIFY(view->columnWidth(0) > metrics.horizontalAdvance(m_main->pane()->vfg()->textMatrix(0, 0)));
         QVERIFY(view->columnWidth(0) > metrics.horizontalAdvance(QStringLiteral("12")));
-        // The dock carries the title; nothing inside repeats it.
+        // The title strip across the top, once; no other button repeats it.
+        QStringList titled;
         for (const QAbstractButton* b : m_main->pane()->findChildren<QAbstractButton*>())
-            QVERIFY2(!b->text().contains(QStringLiteral("Recent Survey Reports")), qPrintable(b->text()));
+            if (b->text().contains(QStringLiteral("Recent Survey Reports")))
+                titled << b->objectName() + QLatin1Char('=') + b->text();
+        QCOMPARE(titled, QStringList{"PushButton1=My Recent Survey Reports"});
+        auto* title = m_main->pane()->findChild<QPushButton*>(QStringLiteral("PushButton1"));
+        QVERIFY(title->geometry().bottom() < m_main->pane()->vfg()->geometry().top());
         // What the hidden columns hold is in the row's tooltip.
         const QString details = RecentList::entryDetails(*m_main->pane()->vfg(), 1);
         QVERIFY(details.startsWith(QStringLiteral("Trans. no: 10\n")));

@@ -272,6 +272,24 @@ private Q_SLOTS:
     }
 
     // F2 in the editor of a "List" row with a master opens it; the place saved there comes back.
+    // The period's start typed with or without slashes gives its end, a year less a day.
+    void periodStartGivesItsEnd_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("slashes") << "01/04/2026" << "31/03/2027";
+        QTest::newRow("into a leap year") << "01032027" << "29/02/2028";
+    }
+    void periodStartGivesItsEnd()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, end);
+        Investigation* w = open();
+        QVERIFY(w);
+        typeInto(*w, QStringLiteral("PeriodFromdate"), typed);
+        QCOMPARE(w->fg()->valueOf(QStringLiteral("Periodtodate")), end);
+    }
+
     void f2InAListRowOpensItsMaster()
     {
         Investigation* w = open();

@@ -230,6 +230,46 @@ private Q_SLOTS:
         test::grabWindow(*f.m_area, QStringLiteral("Macelepolicy-") + kind);
     }
 
+    // A narrative that cannot be read is shown under its title and the report still opens.
+    void unreadableNarrativeIsShownAndTheReportOpens()
+    {
+        Macelepolicy* w = f.open("MIS");
+        f.fillInsurer(w);
+        f.type(w, "INSURED", "Shree Textiles");
+        const qint32 tn = w->transactionno();
+        w->Save_data();
+        f.m_area->closeAllSubWindows();
+        DbCon().execute("ALTER TABLE MachEleTran RENAME TO MachEleTranGone");
+        f.m_script->clear();
+        Macelepolicy* again = f.open("MIS", tn);
+        QVERIFY(again);
+        QCOMPARE(again->fg()->valueOf("INSURED"), "Shree Textiles");
+        QCOMPARE(f.m_script->shown().size(), 1);
+        QCOMPARE(f.m_script->shown().first().title, QString("Show Data Error"));
+        QVERIFY(f.m_script->shown().first().text.contains(":-"));
+        QCOMPARE(f.m_script->shown().first().icon, MsgIcon::Critical);
+        DbCon().execute("ALTER TABLE MachEleTranGone RENAME TO MachEleTran");
+    }
+
+    // Masters that cannot be read are shown under their title and the report still opens.
+    void unreadableMasterIsShownAndTheReportOpens()
+    {
+        Macelepolicy* w = f.open("FIR");
+        f.fillInsurer(w);
+        f.type(w, "INSURED", "Shree Textiles");
+        const qint32 tn = w->transactionno();
+        w->Save_data();
+        f.m_area->closeAllSubWindows();
+        DbCon().execute("ALTER TABLE Companysub RENAME TO CompanysubGone");
+        f.m_script->clear();
+        Macelepolicy* again = f.open("FIR", tn);
+        DbCon().execute("ALTER TABLE CompanysubGone RENAME TO Companysub");
+        QVERIFY(again);
+        QCOMPARE(again->fg()->valueOf("INSURED"), "Shree Textiles");
+        QCOMPARE(f.m_script->shown().size(), 1);
+        QCOMPARE(f.m_script->shown().first().title, QString("Error open master file"));
+    }
+
     void secondSaveAddsNoRows()
     {
         Macelepolicy* w = f.open("FIR");

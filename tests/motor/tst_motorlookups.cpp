@@ -526,7 +526,7 @@ private Q_SLOTS:
         QFETCH(int, rate);
         MotorReport* w = openReport("MOT");
         w->IntDep = 99;
-        w->Set_IntDep(accident, registration);
+        w->Set_IntDep(accident.startOfDay(Qt::UTC), registration.startOfDay(Qt::UTC));
         QCOMPARE(w->IntDep, rate);
     }
 
@@ -551,7 +551,7 @@ private Q_SLOTS:
         QFETCH(QDate, accident);
         QFETCH(int, rate);
         MotorReport* w = openReport("MOT");
-        w->Set_IntDep(accident, QDate(2010, 1, 1));
+        w->Set_IntDep(accident.startOfDay(Qt::UTC), QDate(2010, 1, 1).startOfDay(Qt::UTC));
         QCOMPARE(w->IntDep, rate);
         QCOMPARE(w->assessment()->AssessmentGrid()->textMatrix(0, AssessmentCol::Metal),
                  QStringLiteral("Metal %1%").arg(rate));

@@ -180,6 +180,18 @@ private Q_SLOTS:
         QCOMPARE(PrintLetterId, letter);
     }
 
+    // A heading without its font row: the tabs the print makes keep their fonts and the
+    // print goes on.
+    void headingWithoutAFontRowPrints()
+    {
+        f.insertReport(28, 28, "FIN", 1, QStringLiteral("R-28"));
+        DbCon().execute(QStringLiteral("DELETE FROM Fontsettings WHERE PolicyCode = 1"));
+        MotorReport* window = f.open(QStringLiteral("MOT"), 28);
+        f.m_script->clear();
+        QVERIFY(print(window));
+        QVERIFY(f.m_script->shown().isEmpty());
+    }
+
     void noBasisTickedHidesTheLossBasis()
     {
         MotorReport* window = savedReport(25, 1);

@@ -249,13 +249,15 @@ private Q_SLOTS:
     }
 
     // A saved final report whose accident date holds a time of day: the registration date
-    // typed into its date editor sets the metal rate from the calendar days between them.
+    // typed into its date editor sets the metal rate from the days between them, the time of
+    // day counted as a fraction.
     void registrationDateAgainstAnAccidentTime_data()
     {
         QTest::addColumn<QString>("registration");
         QTest::addColumn<int>("rate");
-        QTest::newRow("183 days") << "09/01/2024" << 0;
-        QTest::newRow("184 days") << "08/01/2024" << 5;
+        QTest::newRow("182.5 days count as 182") << "10/01/2024" << 0;
+        QTest::newRow("183.5 days count as 184") << "09/01/2024" << 5;
+        QTest::newRow("184.5 days count as 184") << "08/01/2024" << 5;
     }
     void registrationDateAgainstAnAccidentTime()
     {
@@ -317,7 +319,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("damage");
         QTest::newRow("no final heading") << "MOT" << 0 << "DELETE FROM PolicyHeading WHERE PolicyCode = 1";
         QTest::newRow("no spot heading") << "SPO" << 0 << "DELETE FROM PolicyHeading WHERE PolicyCode = 2";
-        QTest::newRow("no font row") << "SPO" << 0 << "DELETE FROM Fontsettings WHERE PolicyCode = 2";
         QTest::newRow("saved report deleted") << "MOT" << 77 << "DELETE FROM PolicyMaster";
     }
 

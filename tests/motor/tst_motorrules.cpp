@@ -177,28 +177,32 @@ private Q_SLOTS:
         }
     }
 
-    // The age of the metal depreciation counts calendar days: an accident date that holds a
-    // time of day, as a saved report shows it, gives the day's age on either side of a step.
+    // The age of the metal depreciation is the difference of the two dates with the time of
+    // day as the fraction, rounded to the nearest day and a half day to the even one.
     void metalAgeOfDatesWithATime_data()
     {
         QTest::addColumn<QString>("registration");
         QTest::addColumn<QString>("accident");
         QTest::addColumn<qint64>("age");
         QTest::addColumn<int>("rate");
-        QTest::newRow("183 days, noon") << "01/01/2024"
-                                        << "02/07/2024 12:00" << qint64(183) << 0;
-        QTest::newRow("184 days, noon") << "01/01/2024"
-                                        << "03/07/2024 12:00" << qint64(184) << 5;
-        QTest::newRow("184 days, just before midnight") << "01/01/2024"
-                                                        << "03/07/2024 23:59" << qint64(184) << 5;
-        QTest::newRow("364 days, morning") << "01/01/2024"
-                                           << "30/12/2024 09:15" << qint64(364) << 5;
-        QTest::newRow("365 days, morning") << "01/01/2024"
-                                           << "31/12/2024 09:15" << qint64(365) << 10;
+        QTest::newRow("183.5 days count as 184") << "01/01/2024"
+                                                 << "02/07/2024 12:00" << qint64(184) << 5;
+        QTest::newRow("184.5 days count as 184") << "01/01/2024"
+                                                 << "03/07/2024 12:00" << qint64(184) << 5;
+        QTest::newRow("182.5 days count as 182") << "01/01/2024"
+                                                 << "01/07/2024 12:00" << qint64(182) << 0;
+        QTest::newRow("183 days and a morning") << "01/01/2024"
+                                                << "02/07/2024 09:15" << qint64(183) << 0;
+        QTest::newRow("183 days, just before midnight") << "01/01/2024"
+                                                        << "02/07/2024 23:59" << qint64(184) << 5;
+        QTest::newRow("364.5 days count as 364") << "01/01/2024"
+                                                 << "30/12/2024 12:00" << qint64(364) << 5;
+        QTest::newRow("364 days and an evening") << "01/01/2024"
+                                                 << "30/12/2024 18:00" << qint64(365) << 10;
         QTest::newRow("no time of day") << "01/01/2024"
                                         << "03/07/2024" << qint64(184) << 5;
         QTest::newRow("stored form") << "01/01/2024"
-                                     << "2024-07-02 12:00:00" << qint64(183) << 0;
+                                     << "2024-07-02 12:00:00" << qint64(184) << 5;
     }
     void metalAgeOfDatesWithATime()
     {
@@ -215,7 +219,7 @@ private Q_SLOTS:
         fg.setValue("dateofregistration", registration);
         const auto dates = DerivedFields::After_DateEdit(fg, fg.rowOf("dateofregistration"), true);
         QVERIFY(dates);
-        const qint64 days = dates->registration.daysTo(dates->accident);
+        const qint64 days = vehicleAgeDays(dates->accident, dates->registration);
         QCOMPARE(days, age);
         QCOMPARE(MetalDepByAge(days), rate);
     }

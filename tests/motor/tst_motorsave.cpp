@@ -1,4 +1,5 @@
 #include "DateTyping.h"
+#include "ModalSteps.h"
 #include "SpotFixture.h"
 #include "assessment/AddLessGrid.h"
 #include "assessment/AssessmentColumns.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/MessageBoxScript.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/richtext/Rtf.h"
+#include "textservices/ZOOM1.h"
 
 #include <QApplication>
 #include <QDir>
@@ -697,6 +699,25 @@ private Q_SLOTS:
         breakSave(w, QStringLiteral("folder"), false);
         saved(w);
         QVERIFY(stored("SpotFinalRegister", "FinalSpotHed", tn).toString().contains("Seen at the workshop"));
+    }
+
+    // The assessment heading's zoom shows no earlier reports' headings; its hint names F2
+    // and F5.
+    void assessmentHeadingZoomOffersNoEarlierHeadings()
+    {
+        DbCon().execute("INSERT INTO SpotFinalRegister (Transactionno, FinalSpotHed) VALUES (900, 'Earlier heading')");
+        MotorReport* w = newReport("MOT");
+        saved(w);
+        w->C1Tab1()->setCurrentIndex(MotorTabs::Assessment);
+        RichTextBox* box = w->finalSpotHed()->box();
+        QCOMPARE(box->toolTip(), QString("Press F2 key Zoom OR Press F5 key to Modify default setting"));
+        QTest::mouseClick(box->viewport(), Qt::LeftButton);
+        bool seen = false;
+        QString offered = "not shown";
+        test::whenModalShown<ZOOM1>(this, seen, [&](ZOOM1& zoom) { offered = zoom.RichTextBox2()->toPlainText(); });
+        QTest::keyClick(box, Qt::Key_F2);
+        QTRY_VERIFY(seen);
+        QCOMPARE(offered, QString());
     }
 
     void autoSave_data()

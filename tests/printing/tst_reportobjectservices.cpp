@@ -122,7 +122,9 @@ private Q_SLOTS:
         ApplyControlFont(box, 1);
         QCOMPARE(box.font().family(), QString("Tahoma"));
         QCOMPARE(box.font().pointSize(), 12);
-        QVERIFY_VESK_ERROR(ApplyControlFont(box, 99), ErrNo::NoCurrentRecord);
+        ApplyControlFont(box, 99); // no font row: the font stays
+        QCOMPARE(box.font().family(), QString("Tahoma"));
+        QCOMPARE(box.font().pointSize(), 12);
     }
 
     void splitFieldWidth_data()

@@ -21,6 +21,7 @@
 #include "printpreview/PrintPreviewMotor.h"
 #include "printpreview/ZoomRules.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -231,6 +232,47 @@ private Q_SLOTS:
             window.execute(PreviewCmd::Close);
         }
         QVERIFY(!PhotoAttachOn);
+    }
+
+    // "Photo Attach" is a tick box in both previews: a click ticks it and photographs print.
+    void photoAttachIsATickBox_data()
+    {
+        QTest::addColumn<bool>("motor");
+        QTest::newRow("motor preview") << true;
+        QTest::newRow("shared preview") << false;
+    }
+    void photoAttachIsATickBox()
+    {
+        QFETCH(bool, motor);
+        TestLayoutSet layouts;
+        PreviewReport = &layouts.add(QStringLiteral("Leterpage"));
+        PrintTransactionno = 7;
+        std::unique_ptr<QWidget> window;
+        if (motor) {
+            auto* preview = new PrintPreviewMotor;
+            window.reset(preview);
+            preview->Form_Load();
+        } else {
+            auto* preview = new PrintPreview;
+            window.reset(preview);
+            preview->Form_Load();
+        }
+        window->show();
+        QCheckBox* tick = nullptr;
+        for (QCheckBox* box : window->findChildren<QCheckBox*>())
+            if (box->text() == QStringLiteral("Photo Attach"))
+                tick = box;
+        QVERIFY(tick);
+        QTRY_VERIFY(tick->isVisible());
+        QVERIFY(!tick->isChecked());
+        QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(4, tick->height() / 2));
+        QVERIFY(tick->isChecked());
+        QVERIFY(PhotoAttachOn);
+        QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(4, tick->height() / 2));
+        QVERIFY(!tick->isChecked());
+        QVERIFY(!PhotoAttachOn);
+        window.reset();
+        PreviewReport = nullptr;
     }
 
     void exportToPdf()

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QCheckBox>
 #include <QTest>
 
 using namespace vesk;
@@ -66,6 +67,15 @@ private Q_SLOTS:
         typeText(*window.headerrtf(), typed);
         QTest::keyClick(window.headerrtf(), Qt::Key_F5);
         QTEST(window.headerrtf()->toPlainText(), "result");
+    }
+
+    void hubReportBoxIsOffered()
+    {
+        test::RegisterFolder folder;
+        OutstandingBill window;
+        auto* hub = window.findChild<QCheckBox*>(QStringLiteral("hubreportshow"));
+        QVERIFY(hub);
+        QCOMPARE(hub->text(), QString("Show Hub Report"));
     }
 
     void saveLoadAndSaveAgainKeepsOneRow()

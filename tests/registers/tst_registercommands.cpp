@@ -144,6 +144,18 @@ private Q_SLOTS:
         auto* due = qobject_cast<ShowReminder*>(main.mdiArea()->activeSubWindow()->widget());
         QVERIFY(due);
         QCOMPARE(due->fg()->rows(), 2);
+        // Placed at the area's width / 1.7 and height / 2.2, centred when activated again.
+        QMdiSubWindow* frame = main.mdiArea()->activeSubWindow();
+        const QSize client = main.mdiArea()->viewport()->size();
+        QCOMPARE(frame->pos(), QPoint(std::max(0, int(client.width() / 1.7) - frame->width() / 2),
+                                      std::max(0, int(client.height() / 2.2) - frame->height() / 2)));
+        QMdiSubWindow* other = main.mdiArea()->addSubWindow(new QWidget);
+        other->show();
+        main.mdiArea()->setActiveSubWindow(other);
+        main.mdiArea()->setActiveSubWindow(frame);
+        QCOMPARE(frame->pos(), QPoint(std::max(0, client.width() / 2 - frame->width() / 2),
+                                      std::max(0, client.height() / 2 - frame->height() / 2)));
+        other->close();
         test_clickRow(*due);
         script.answer(MsgResult::Yes);
         QTest::mouseClick(due->chIsClose(), Qt::LeftButton, {}, QPoint(6, due->chIsClose()->height() / 2));

@@ -66,11 +66,44 @@ private Q_SLOTS:
         QVERIFY(LookupText.isEmpty() && LookupValue.isEmpty());
     }
 
+    // The period's start typed with or without slashes gives its end, a year less a day.
+    void periodStartGivesItsEnd_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("slashes") << "01/04/2026" << "31/03/2027";
+        QTest::newRow("into a leap year") << "01032027" << "29/02/2028";
+    }
+    void periodStartGivesItsEnd()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, end);
+        ReinspectionReport* w = f.open();
+        QVERIFY(w);
+        // The first key typed on the row opens its date editor, Return takes the date.
+        VeskGrid* g = w->fg()->grid();
+        const int row = w->fg()->rowOf("PeriodFromdate");
+        g->showCell(row, ParticularsCol::Value);
+        g->setCurrentCell(row, ParticularsCol::Value);
+        g->view()->setFocus();
+        for (const QChar c : typed)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(w->fg()->valueOf("PeriodFromdate"), QDate::fromString(QString(typed).remove('/'), "ddMMyyyy").toString("dd/MM/yyyy"));
+        QCOMPARE(w->fg()->valueOf("Periodtodate"), end);
+    }
+
     void newReportIsStoredOnceAndReopensWithEveryValue()
     {
         ReinspectionReport* w = f.open();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QString("Reinspection Report"));
+        const QStringList captions{"Reinspection\nReport", "Finding of \nReinspection",
+                                   "Report Header \nAnd Conclusion", "Survey \nBill", "Attach Photo"};
+        auto* tabs = w->findChild<QTabWidget*>();
+        QVERIFY(tabs);
+        for (int tab = 0; tab < captions.size(); ++tab)
+            QCOMPARE(tabs->tabText(tab), captions.at(tab));
         QCOMPARE(w->headingLine()->reporttext()->text(), thisYearsText(1));
         QVERIFY(w->isNewReport());
         test::ReinspectionFixture::chooseInsurerAndVehicle(w);

@@ -205,7 +205,7 @@ private Q_SLOTS:
         dialogs.answer(QString()); // cancelled
         window->Export_data();
         QCOMPARE(dialogs.shownTitles(), QStringList{"Export As"});
-        QCOMPARE(ExportCommand::dialog().FileName, QString("FINAL_Report_5_2024"));
+        QCOMPARE(ExportCommand::dialog().FileName, QString("FINAL_Report_ID_12"));
         QCOMPARE(f.m_script->shown().size(), 1);
         QCOMPARE(f.m_script->shown().at(0).text, QString("Cancel was selected."));
         QCOMPARE(flags(12), (QVariantList{0, QVariant()}));

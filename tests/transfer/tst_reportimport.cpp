@@ -14,6 +14,7 @@
 #include "printing/ReportLocation.h"
 #include "platform/reportengine/Report.h"
 #include "transfer/PhotoTransfer.h"
+#include "transfer/ImportListing.h"
 #include "transfer/ImportReport.h"
 #include "transfer/ImportWorkingCopy.h"
 #include "transfer/ReportImport.h"
@@ -342,6 +343,63 @@ private Q_SLOTS:
         QCOMPARE(rowsOf(*m_local, "SELECT DISTINCT EQty FROM Assessment WHERE Transactionno = 41"), QStringList{tenLetters});
     }
 
+    // The step a failure comes at, by which the window names it.
+    void aFailureTellsItsStep_data()
+    {
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<bool>("update");
+        QTest::addColumn<int>("step");
+        QTest::newRow("a line of the add") << "BEFORE INSERT ON Assessment" << false << int(ReportImport::Step::CopyRows);
+        QTest::newRow("the report's row of the add") << "BEFORE INSERT ON PolicyMaster" << false
+                                                     << int(ReportImport::Step::CopyRows);
+        QTest::newRow("the report's row of the update") << "BEFORE INSERT ON PolicyMaster" << true
+                                                        << int(ReportImport::Step::UpdateReport);
+        QTest::newRow("a line of the update") << "BEFORE INSERT ON Assessment" << true << int(ReportImport::Step::CopyRows);
+        QTest::newRow("the rows replaced") << "BEFORE DELETE ON Assessment" << true << int(ReportImport::Step::ReplaceRows);
+    }
+    void aFailureTellsItsStep()
+    {
+        QFETCH(QString, trigger);
+        QFETCH(bool, update);
+        QFETCH(int, step);
+        const QString file = m_out.filePath("step.mdb");
+        transferfiles::Exported from = transferfiles::exportReport(TransferKinds::motorFinal(), 1, file);
+        openLocal();
+        m_local->execute(QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(trigger));
+        CheckedTransferFile attached(*m_local, file);
+        const TransferKind& kind = attached.contents().kind;
+        ReportImport::Step at = ReportImport::Step::Prepare;
+        try {
+            if (update)
+                ReportImport::update(*m_local, kind, localMasters, 40, {}, &at);
+            else
+                ReportImport::add(*m_local, kind, localMasters, {}, &at);
+            QFAIL("the import went through");
+        } catch (const VeskError& e) {
+            QVERIFY2(e.description().contains("refused"), qPrintable(e.description()));
+        }
+        attached.detach();
+        QCOMPARE(int(at), step);
+    }
+
+    // A master whose match by name fails is told and left unmatched; the others are matched.
+    void aFailedMatchIsToldAndTheOthersGoOn()
+    {
+        const QString file = m_out.filePath("match.mdb");
+        transferfiles::Exported from = transferfiles::exportReport(TransferKinds::motorFinal(), 1, file);
+        openLocal();
+        CheckedTransferFile attached(*m_local, file);
+        m_local->execute("ALTER TABLE main.Make RENAME TO MakeGone");
+        int told = 0;
+        const ImportListing listing = ImportStore::read(*m_local, attached.contents(), [&](const VeskError&) { ++told; });
+        attached.detach();
+        m_local->execute("ALTER TABLE MakeGone RENAME TO Make");
+        QCOMPARE(told, 1);
+        QCOMPARE(listing.masters.at(0).localCode, 5);
+        QCOMPARE(listing.masters.at(1).localCode, 5);
+        QCOMPARE(listing.masters.at(2).localCode, 0);
+    }
+
     void aFailedCopyRollsEverythingBack()
     {
         const QString file = m_out.filePath("late.mdb");
@@ -619,6 +677,26 @@ private Q_SLOTS:
         ImportWorkingCopy::removeLeftovers();
         const QString runningName = QFileInfo(running.path()).fileName();
         QCOMPARE(data.entryList({"Import-*"}), QStringList({runningName, runningName + ".lock"}));
+    }
+
+    void theWindowTellsAFailedCopyUnderItsStep()
+    {
+        const QString file = m_out.filePath("refused.mdb");
+        transferfiles::Exported from = transferfiles::exportReport(TransferKinds::motorFinal(), 1, file);
+        test::TestProgramFolder here;
+        here.connect();
+        fillLocal(DbCon());
+        DbCon().execute("CREATE TRIGGER refuse BEFORE INSERT ON Assessment BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        MessageBoxScript script;
+        ImportReport* window = ImportReport::open(nullptr, file);
+        QVERIFY(window);
+        choose(window->addOption());
+        QTest::mouseClick(window->ok(), Qt::LeftButton);
+        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(script.shown().at(1).title, QString("Insert Record Error"));
+        QCOMPARE(script.shown().at(1).icon, MsgIcon::Information);
+        QCOMPARE(DbCon().scalar("SELECT count(*) FROM PolicyMaster").toInt(), 1);
+        window->close();
     }
 
     void theWindowRefusesAnInsurerNotChosen()

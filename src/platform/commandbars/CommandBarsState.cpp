@@ -35,6 +35,8 @@ const char* kindName(ControlKind k)
         return "ColorSelector";
     case ControlKind::Label:
         return "Label";
+    case ControlKind::CheckBox:
+        return "CheckBox";
     }
     return "Button";
 }
@@ -43,7 +45,7 @@ bool kindFromName(QStringView name, ControlKind* kind)
 {
     for (ControlKind k : {ControlKind::Button, ControlKind::Popup, ControlKind::SplitButton, ControlKind::ComboBox,
                           ControlKind::Gallery, ControlKind::RadioItem, ControlKind::ColorPopup, ControlKind::ColorSelector,
-                          ControlKind::Label}) {
+                          ControlKind::Label, ControlKind::CheckBox}) {
         if (name == QLatin1String(kindName(k))) {
             *kind = k;
             return true;

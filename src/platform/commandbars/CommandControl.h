@@ -14,7 +14,7 @@ class CommandBars;
 
 
 // The kinds of control a command bar holds.
-enum class ControlKind { Button, Popup, SplitButton, ComboBox, Gallery, RadioItem, ColorPopup, ColorSelector, Label };
+enum class ControlKind { Button, Popup, SplitButton, ComboBox, Gallery, RadioItem, ColorPopup, ColorSelector, Label, CheckBox };
 
 // One control of a command bar: its id is its command. The same id on several controls is
 // one command. The widgets that show a control follow its state through changed().

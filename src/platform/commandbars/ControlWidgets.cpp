@@ -6,6 +6,7 @@
 #include "platform/commandbars/DeferredMenu.h"
 #include "platform/commandbars/GalleryComboBox.h"
 
+#include <QCheckBox>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
@@ -127,6 +128,40 @@ private:
     ControlSizes m_sizes;
 };
 
+// A check box with its caption beside the tick; a click runs the control, whose state the
+// tick then shows.
+class ControlCheckBox : public QCheckBox
+{
+public:
+    ControlCheckBox(CommandControl* control, QWidget* parent) : QCheckBox(parent), m_control(control)
+    {
+        setObjectName(QStringLiteral("Control%1").arg(control->id()));
+        setFocusPolicy(Qt::NoFocus);
+        setProperty("keyTip", control->keyTip());
+        connect(this, &QCheckBox::clicked, this, [this] {
+            if (m_control)
+                m_control->execute();
+            sync();
+        });
+        connect(control, &CommandControl::changed, this, [this] { sync(); });
+        sync();
+    }
+
+private:
+    void sync()
+    {
+        if (!m_control)
+            return;
+        setText(m_control->caption().trimmed());
+        setToolTip(controlToolTip(*m_control));
+        setChecked(m_control->isChecked());
+        setEnabled(m_control->isEnabled());
+        setVisible(m_control->isVisible());
+    }
+
+    QPointer<CommandControl> m_control;
+};
+
 } // namespace
 
 ControlSizes ControlSizes::forFontHeight(int pixelHeight)
@@ -147,7 +182,8 @@ QIcon controlIcon(const CommandControl* c, int height)
 
 bool isLargeControl(const CommandControl* control)
 {
-    if (control->kind() == ControlKind::ComboBox || control->kind() == ControlKind::ColorPopup || !control->owner())
+    if (control->kind() == ControlKind::ComboBox || control->kind() == ControlKind::ColorPopup ||
+        control->kind() == ControlKind::CheckBox || !control->owner())
         return false;
     for (const QSize& s : control->owner()->images().sizes(control->id()))
         if (s.height() >= 32)
@@ -162,6 +198,8 @@ QWidget* createControlWidget(CommandControl* control, ControlLook look, QWidget*
         combo->setProperty("keyTip", control->keyTip());
         return combo;
     }
+    if (control->kind() == ControlKind::CheckBox)
+        return new ControlCheckBox(control, parent);
     return new ControlButton(control, look == ControlLook::ByImage && isLargeControl(control),
                              look == ControlLook::ImageOnly, sizes, parent);
 }

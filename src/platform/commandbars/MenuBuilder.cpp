@@ -64,7 +64,7 @@ void fill(QMenu* menu, CommandBar* bar, int& depth, MenuFill when)
             action->setData(c->id());
             if (owner && owner->images().contains(c->id()))
                 action->setIcon(owner->images().icon(c->id()));
-            action->setCheckable(c->kind() == ControlKind::RadioItem || c->isChecked());
+            action->setCheckable(c->kind() == ControlKind::RadioItem || c->kind() == ControlKind::CheckBox || c->isChecked());
             syncAction(action, c);
             QObject::connect(action, &QAction::triggered, menu, [control] {
                 if (control)
@@ -75,7 +75,8 @@ void fill(QMenu* menu, CommandBar* bar, int& depth, MenuFill when)
                     return;
                 if (control->owner())
                     control->owner()->update(control);
-                action->setCheckable(control->kind() == ControlKind::RadioItem || control->isChecked());
+                action->setCheckable(control->kind() == ControlKind::RadioItem || control->kind() == ControlKind::CheckBox ||
+                                     control->isChecked());
                 syncAction(action, control);
             };
             QObject::connect(menu, &QMenu::aboutToShow, action, refresh);
