@@ -153,7 +153,7 @@ private Q_SLOTS:
         };
         const Host hosts[] = {
             {"MOT", "Survey Bill", "", "Please Save first page ", "", ""},
-            {"RIN", "Survey Bill", "Please Save first Reinspection Report", "Please Save first Reinspection Report",
+            {"RIN", "Survey \nBill", "Please Save first Reinspection Report", "Please Save first Reinspection Report",
              "Please Save first Reinspection Report", "Please Save first Reinspection Report"},
             {"OPI", "Survey fee Bill", "Please Save first Theft Opinion Report", "Please Save first Theft Opinion Report",
              "Please Save first Theft OPinion Report", "Please Save first Theft OPinion Report"},
@@ -228,7 +228,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("tab");
         QTest::newRow("motor") << "MOT" << "Survey Bill";
-        QTest::newRow("re-inspection") << "RIN" << "Survey Bill";
+        QTest::newRow("re-inspection") << "RIN" << "Survey \nBill";
         QTest::newRow("theft opinion") << "OPI" << "Survey fee Bill";
         QTest::newRow("investigation") << "INV" << "Survey Fee Bill";
         QTest::newRow("miscellaneous") << "MIS" << "Survey Fees Bill";
