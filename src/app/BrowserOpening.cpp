@@ -7,6 +7,7 @@
 #include "app/MainMenu.h"
 #include "common/GuardedStep.h"
 #include "platform/commandbars/CommandBars.h"
+#include "platform/ui/FrameClose.h"
 #include "platform/commandbars/StatusBar.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProgramFolder.h"
@@ -72,6 +73,7 @@ void openBrowser(MainMenu& main)
             owner->statusPanes()->paneAt(0)->setText(text);
     }, nullptr);
     QMdiSubWindow* sub = main.mdiArea()->addSubWindow(browser);
+    FrameClose::attach(*sub);
     sub->setMinimumSize(browserMinimumSize());
     sub->resize(browserWindowSize(main.mdiArea()->viewport()->size()));
     sub->show();

@@ -6,6 +6,7 @@
 #include "common/AppState.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/FrameClose.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -63,6 +64,7 @@ ReportWindow* SurveyRepor(QMdiArea& area, const QString& Sutyp, qint32 idno)
     ReportWindow* window = ReportWindows::make(Sutyp);
     window->open_id = idno;
     QMdiSubWindow* sub = area.addSubWindow(window);
+    FrameClose::attach(*sub);
     sub->show();
     if (std::optional<VeskError> failed = window->takeLoadError()) {
         // A window whose load failed goes, frame and all; the caller reports the error.
