@@ -417,6 +417,29 @@ private Q_SLOTS:
         QCOMPARE(script.shown().size(), 0);
     }
 
+    // The office form is laid out alike whatever the insurers' names: a long one in the list
+    // moves no box.
+    void theOfficeFormIsLaidOutAlikeForAnyNames()
+    {
+        MessageBoxScript script;
+        const auto places = [] {
+            Compbrch w;
+            w.resize(720, 520);
+            w.show();
+            [&] { QVERIFY(QTest::qWaitForWindowActive(&w)); }();
+            QTabBar& tabs = *w.C1Tab1()->tabBar();
+            QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(Compbrch::OfficeTab).center());
+            QList<QRect> out;
+            for (QWidget* box : QList<QWidget*>{w.CompanyMaster1(), w.BranchCode(), w.BRDIV(), w.City(), w.State(),
+                                                w.BranchAddress1(), w.BranchAddress2(), w.Combo1(), w.SerchBy()})
+                out << QRect(box->mapTo(&w, QPoint(0, 0)), box->size());
+            return out;
+        };
+        const QList<QRect> before = places();
+        test::addCompany(9, QStringLiteral("The Oriental Insurance Company Limited, Mumbai"));
+        QCOMPARE(places(), before);
+    }
+
     // A box refuses what its field cannot hold as it is typed, and says so at the box.
     void aFullBoxSaysWhyItTakesNoMore()
     {
