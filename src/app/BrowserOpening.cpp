@@ -7,11 +7,11 @@
 #include "app/MainMenu.h"
 #include "common/GuardedStep.h"
 #include "platform/commandbars/CommandBars.h"
-#include "platform/ui/FrameClose.h"
 #include "platform/commandbars/StatusBar.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/VeskError.h"
+#include "platform/ui/FrameClose.h"
 
 #include <QFile>
 #include <QMdiArea>

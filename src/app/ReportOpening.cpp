@@ -1,12 +1,12 @@
 #include "app/ReportOpening.h"
 
 #include "app/ReportKinds.h"
-#include "common/ReportWindow.h"
 #include "app/ReportWindows.h"
 #include "common/AppState.h"
+#include "common/ReportWindow.h"
 #include "platform/db/Recordset.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/ui/FrameClose.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -20,10 +20,13 @@ namespace vesk {
 namespace {
 
 constexpr int FormatRowHeight = 350;
-const QString GroupHint = QStringLiteral("Pick the group from the list. F2 opens the Group Master, where a new group is made.");
-const QString NoGroup = QStringLiteral("A row is stored only under a group picked from the Under Group list%1, so "
-                                       "what was typed is not stored.\nPress F2 in Under Group to make the group in the "
-                                       "Group Master, then pick it from the list.");
+const QString GroupHint =
+    QStringLiteral("Pick the group from the list. F2, pressed while typing here, opens the Group "
+                   "Master, where a new group is made.");
+const QString NoGroup =
+    QStringLiteral("A row is stored only under a group picked from the Under Group list%1, so "
+                   "what was typed is not stored.\nWhile typing in Under Group, press F2 to make the group "
+                   "in the Group Master, then pick it from the list.");
 
 } // namespace
 
@@ -160,8 +163,10 @@ void ValuationFormatPage::formatEdited(int row, int col)
             if (typed.isEmpty())
                 return; // nothing typed
         }
-        const QString which = typed.isEmpty() ? QString() : QStringLiteral("; \"%1\" is not one of them").arg(typed);
-        messageBox(NoGroup.arg(which), QStringLiteral("Valuation Motor"), MsgIcon::Information, MsgButtons::OkOnly, this);
+        const QString which =
+            typed.isEmpty() ? QString() : QStringLiteral("; \"%1\" is not one of them").arg(typed);
+        messageBox(NoGroup.arg(which), QStringLiteral("Valuation Motor"), MsgIcon::Information,
+                   MsgButtons::OkOnly, this);
         return;
     }
     if (idHed == 0 && col == GroupCol)

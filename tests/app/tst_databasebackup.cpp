@@ -154,13 +154,15 @@ private Q_SLOTS:
         });
         QCOMPARE(m_script->shown().size(), 2);
         QCOMPARE(m_script->shown().at(0).title, QString("VESK ERROR"));
-        QVERIFY2(m_script->shown().at(0).text.contains("Backup Path"), qPrintable(m_script->shown().at(0).text));
+        QVERIFY2(m_script->shown().at(0).text.contains("Backup Path"),
+                 qPrintable(m_script->shown().at(0).text));
         QCOMPARE(m_script->shown().at(1).text, QString("   Database Backup Is Done Successfully   "));
         Connection copy;
         Schema::openDatabase(copy, QDir(typed).filePath("VireRavaBackup.mdb"));
         QCOMPARE(copy.scalar("SELECT COUNT(*) FROM PolicyMaster").toInt(), 10);
         copy.close();
-        onBackupWindow([&](BackupDatabase& w) { QCOMPARE(w.backupPath()->text(), QDir::toNativeSeparators(typed)); });
+        onBackupWindow(
+            [&](BackupDatabase& w) { QCOMPARE(w.backupPath()->text(), QDir::toNativeSeparators(typed)); });
     }
 
     void aFailedBackupSaysWhyAndKeepsTheEarlierOne_data()

@@ -5,9 +5,9 @@
 #include "app/OpenReportQuery.h"
 #include "common/AppState.h"
 #include "letterpad/Letterpad.h"
+#include "platform/commandbars/RibbonWidget.h"
 #include "platform/db/Connection.h"
 #include "platform/db/FastQuery.h"
-#include "platform/commandbars/RibbonWidget.h"
 #include "platform/ui/MessageBoxScript.h"
 
 #include <QApplication>

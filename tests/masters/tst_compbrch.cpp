@@ -11,8 +11,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolTip>
 
@@ -388,7 +388,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTabBar& tabs = *w.C1Tab1()->tabBar();
         QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(Compbrch::OfficeTab).center());
-        const QList<QWidget*> boxes{w.CompanyMaster1(), w.BranchCode(), w.BRDIV(), w.City(), w.State(),
+        const QList<QWidget*> boxes{w.CompanyMaster1(), w.BranchCode(),     w.BRDIV(),  w.City(),   w.State(),
                                     w.BranchAddress1(), w.BranchAddress2(), w.Combo1(), w.SerchBy()};
         const auto places = [&] {
             QList<QRect> out;
@@ -403,7 +403,8 @@ private Q_SLOTS:
         QTest::keyClicks(w.CompanyName(), QStringLiteral("The Oriental Insurance Company Limited, Mumbai"));
         QTest::mouseClick(w.Command1(Compbrch::SaveButton), Qt::LeftButton);
         QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(Compbrch::OfficeTab).center());
-        QCOMPARE(w.CompanyMaster1()->currentText(), QStringLiteral("The Oriental Insurance Company Limited, Mumbai"));
+        QCOMPARE(w.CompanyMaster1()->currentText(),
+                 QStringLiteral("The Oriental Insurance Company Limited, Mumbai"));
         QCoreApplication::processEvents();
         QCOMPARE(places(), before);
         QComboBox& company = *w.CompanyMaster1();
@@ -430,8 +431,9 @@ private Q_SLOTS:
             QTabBar& tabs = *w.C1Tab1()->tabBar();
             QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(Compbrch::OfficeTab).center());
             QList<QRect> out;
-            for (QWidget* box : QList<QWidget*>{w.CompanyMaster1(), w.BranchCode(), w.BRDIV(), w.City(), w.State(),
-                                                w.BranchAddress1(), w.BranchAddress2(), w.Combo1(), w.SerchBy()})
+            for (QWidget* box :
+                 QList<QWidget*>{w.CompanyMaster1(), w.BranchCode(), w.BRDIV(), w.City(), w.State(),
+                                 w.BranchAddress1(), w.BranchAddress2(), w.Combo1(), w.SerchBy()})
                 out << QRect(box->mapTo(&w, QPoint(0, 0)), box->size());
             return out;
         };
@@ -452,7 +454,8 @@ private Q_SLOTS:
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Divisional Office 2"));
         QCOMPARE(w.BRDIV()->currentText(), QStringLiteral("Divisional Office "));
         QTRY_VERIFY(QToolTip::isVisible());
-        QVERIFY2(QToolTip::text().contains(QString::number(fieldSize("Companysub", "BRDIV"))), qPrintable(QToolTip::text()));
+        QVERIFY2(QToolTip::text().contains(QString::number(fieldSize("Companysub", "BRDIV"))),
+                 qPrintable(QToolTip::text()));
     }
 
     void boxesAreLimitedToTheirFields()

@@ -1,20 +1,20 @@
 #include "MainMenuFixture.h"
+#include "ModalSteps.h"
 #include "MotorFixture.h"
 #include "WindowGrab.h"
-#include "ModalSteps.h"
 #include "app/CommandDispatcher.h"
 #include "app/CommandIds.h"
 #include "assessment/AddLessGrid.h"
 #include "assessment/AssessmentColumns.h"
 #include "assessment/AssessmentPage.h"
 #include "feebill/FeeBillPage.h"
-#include "platform/db/Connection.h"
 #include "masters/AssMntgrp.h"
 #include "masters/Combomaster.h"
 #include "masters/GroupMaster.h"
 #include "masters/Surveyour.h"
 #include "motor/MotorReport.h"
 #include "motor/MotorTabs.h"
+#include "platform/db/Connection.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/WindowFit.h"
 #include "printpreview/PrintPreviewMotor.h"
@@ -161,8 +161,9 @@ class TestScreenFit : public QObject
     // window is framed) the one it is taken to get, unless it is maximised.
     void checkInside(const QWidget& window)
     {
-        const QRect frame = window.isMaximized() ? window.frameGeometry()
-                                                 : window.geometry().marginsAdded(WindowFit::frameMargins(window));
+        const QRect frame = window.isMaximized()
+                                ? window.frameGeometry()
+                                : window.geometry().marginsAdded(WindowFit::frameMargins(window));
         QVERIFY2(availableArea(window).contains(frame),
                  qPrintable(QStringLiteral("%1 at %2 outside %3")
                                 .arg(window.objectName(), rectText(frame), rectText(availableArea(window)))));

@@ -17,9 +17,9 @@
 #include "registers/ShowReminder.h"
 #include "registers/Surveyregister.h"
 
+#include <QCheckBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QCheckBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -147,7 +147,8 @@ private Q_SLOTS:
         if (!close->isVisible()) // on a page of its own
             if (auto* tabs = window->findChild<QTabWidget*>())
                 for (int page = 0; page < tabs->count() && !close->isVisible(); ++page)
-                    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(page).center());
+                    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                                      tabs->tabBar()->tabRect(page).center());
         QVERIFY(close->isVisible());
         QTest::mouseClick(close, Qt::LeftButton);
         QTRY_COMPARE(main.mdiArea()->subWindowList().size(), 0);

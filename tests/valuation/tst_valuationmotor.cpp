@@ -158,7 +158,8 @@ private Q_SLOTS:
         QCOMPARE(ValuationFolder::count(QStringLiteral("ValuationFormat")), 0);
 
         // The row's other cells wait for its group.
-        QVERIFY(test::typeInCell(f, row, ValuationFormatPage::HeadingCol, QStringLiteral("Registration No.")));
+        QVERIFY(
+            test::typeInCell(f, row, ValuationFormatPage::HeadingCol, QStringLiteral("Registration No.")));
         QCOMPARE(m_script->shown().size(), 2);
         QCOMPARE(ValuationFolder::count(QStringLiteral("ValuationFormat")), 0);
         QCOMPARE(f.textMatrix(row, ValuationFormatPage::HeadingCol), QStringLiteral("Registration No."));
@@ -185,8 +186,11 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.isEditing());
         QCOMPARE(m_script->shown().size(), 0);
         QCOMPARE(f.textMatrix(row, ValuationFormatPage::GroupCol), QStringLiteral("1"));
-        QCOMPARE(DbCon().scalar(QStringLiteral("SELECT Srno FROM ValuationFormat WHERE IdHed = ?"),
-                                {f.textMatrix(row, ValuationFormatPage::IdHedCol)}).toInt(), 3);
+        QCOMPARE(DbCon()
+                     .scalar(QStringLiteral("SELECT Srno FROM ValuationFormat WHERE IdHed = ?"),
+                             {f.textMatrix(row, ValuationFormatPage::IdHedCol)})
+                     .toInt(),
+                 3);
     }
 
     // Opening and saving a letter again and again leaves its values as they were typed.

@@ -5,7 +5,8 @@
 
 namespace vesk {
 
-FrameClose::FrameClose(QMdiSubWindow& frame, QWidget& window) : QObject(&frame), m_frame(&frame), m_window(&window)
+FrameClose::FrameClose(QMdiSubWindow& frame, QWidget& window)
+    : QObject(&frame), m_frame(&frame), m_window(&window)
 {
     window.installEventFilter(this);
 }

@@ -28,14 +28,17 @@ QString FullBoxSign::text(int maxLength)
 
 bool FullBoxSign::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == m_box || watched == m_box->parentWidget()) && event->type() == QEvent::KeyPress && !m_box->isReadOnly()) {
+    if ((watched == m_box || watched == m_box->parentWidget()) && event->type() == QEvent::KeyPress &&
+        !m_box->isReadOnly()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString typed = key->text();
-        const bool printable = !typed.isEmpty() && typed.at(0).isPrint() &&
-                               !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        const bool printable =
+            !typed.isEmpty() && typed.at(0).isPrint() &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
         const qsizetype kept = m_box->text().size() - m_box->selectedText().size();
         if (printable && kept + typed.size() > m_box->maxLength())
-            QToolTip::showText(m_box->mapToGlobal(QPoint(0, m_box->height())), text(m_box->maxLength()), m_box);
+            QToolTip::showText(m_box->mapToGlobal(QPoint(0, m_box->height())), text(m_box->maxLength()),
+                               m_box);
     }
     return false;
 }
