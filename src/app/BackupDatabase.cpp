@@ -48,7 +48,6 @@ BackupDatabase::BackupDatabase(QWidget* parent)
     m_browse->setObjectName(QStringLiteral("Dir1"));
     m_browse->setToolTip(QStringLiteral("  Select the directory where you have to backup your database  "));
     m_path->setObjectName(QStringLiteral("vfg"));
-    m_path->setReadOnly(true);
     m_path->setToolTip(QStringLiteral("   Path of your database backup   "));
     m_path->setMinimumWidth(320);
     m_ok->setObjectName(QStringLiteral("cmdok"));
@@ -120,7 +119,14 @@ void BackupDatabase::takeBackup()
 {
     if (m_running)
         return;
-    const QString folder = QDir::fromNativeSeparators(m_path->text());
+    // The folder typed into the box, or the one picked with Browse.
+    const QString folder = QDir::fromNativeSeparators(m_path->text().trimmed());
+    if (folder.isEmpty()) {
+        messageBox(QStringLiteral("Type the folder for the backup into Backup Path, or pick it with Browse."),
+                   QStringLiteral("VESK ERROR"), MsgIcon::Critical, MsgButtons::OkOnly, this);
+        m_path->setFocus();
+        return;
+    }
     m_running = true;
     for (QPushButton* b : {m_browse, m_ok, m_cancel})
         b->setEnabled(false);

@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/VeskError.h"
+#include "platform/ui/FrameClose.h"
 
 #include <QFile>
 #include <QMdiArea>
@@ -72,6 +73,7 @@ void openBrowser(MainMenu& main)
             owner->statusPanes()->paneAt(0)->setText(text);
     }, nullptr);
     QMdiSubWindow* sub = main.mdiArea()->addSubWindow(browser);
+    FrameClose::attach(*sub);
     sub->setMinimumSize(browserMinimumSize());
     sub->resize(browserWindowSize(main.mdiArea()->viewport()->size()));
     sub->show();

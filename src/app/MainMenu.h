@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/ui/CommonDialog.h"
+#include "platform/ui/FrameClose.h"
 #include "textservices/SpellingService.h"
 
 #include <QMainWindow>
@@ -159,7 +160,9 @@ W* showSingleChild(MainMenu& main)
         }
     auto* window = new W;
     window->setAttribute(Qt::WA_DeleteOnClose);
-    main.mdiArea()->addSubWindow(window)->show();
+    QMdiSubWindow* frame = main.mdiArea()->addSubWindow(window);
+    FrameClose::attach(*frame);
+    frame->show();
     return window;
 }
 

@@ -1,10 +1,11 @@
 #include "app/ReportOpening.h"
 
 #include "app/ReportKinds.h"
-#include "common/ReportWindow.h"
 #include "app/ReportWindows.h"
 #include "common/AppState.h"
+#include "common/ReportWindow.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/FrameClose.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QMdiArea>
@@ -63,6 +64,7 @@ ReportWindow* SurveyRepor(QMdiArea& area, const QString& Sutyp, qint32 idno)
     ReportWindow* window = ReportWindows::make(Sutyp);
     window->open_id = idno;
     QMdiSubWindow* sub = area.addSubWindow(window);
+    FrameClose::attach(*sub);
     sub->show();
     if (std::optional<VeskError> failed = window->takeLoadError()) {
         // A window whose load failed goes, frame and all; the caller reports the error.

@@ -3,6 +3,7 @@
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/VeskError.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/FullBoxSign.h"
 
 #include <QLineEdit>
 
@@ -23,8 +24,10 @@ int fieldSize(const QString& table, const QString& field)
 
 void limitToField(QLineEdit& box, const QString& table, const QString& field)
 {
-    if (const int size = fieldSize(table, field); size > 0)
+    if (const int size = fieldSize(table, field); size > 0) {
         box.setMaxLength(size);
+        FullBoxSign::attach(box);
+    }
 }
 
 } // namespace vesk

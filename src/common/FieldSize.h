@@ -11,7 +11,8 @@ namespace vesk {
 // field 3265.
 int fieldSize(const QString& table, const QString& field);
 
-// Limits the box to the field's size (a field without a size leaves the box as it is).
+// Limits the box to the field's size, and a key the full box refuses says so (a field without
+// a size leaves the box as it is).
 void limitToField(QLineEdit& box, const QString& table, const QString& field);
 
 } // namespace vesk

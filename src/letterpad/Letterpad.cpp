@@ -3,9 +3,9 @@
 #include "claimreport/MdiActivation.h"
 #include "common/AppState.h"
 #include "common/GuardedStep.h"
-#include "letterpad/LetterRules.h"
-#include "letterpad/LetterStore.h"
 #include "letterpad/Leterpage.h"
+#include "letterpad/LetterPadStore.h"
+#include "letterpad/LetterRules.h"
 #include "masters/MasterWidgets.h"
 #include "platform/grid/DatePicker.h"
 #include "platform/richtext/RichTextBox.h"
@@ -187,7 +187,7 @@ void Letterpad::NewLetter()
         combo->setEditText(QString());
     for (RichTextBox* box : {m_ref, m_subdesc, m_body, m_enclo})
         box->clear();
-    m_reportNo->setText(QString::number(LetterStore::proposedReference()));
+    m_reportNo->setText(QString::number(LetterPadStore::proposedReference()));
 }
 
 void Letterpad::showDate(const QDateTime& at)
@@ -198,9 +198,9 @@ void Letterpad::showDate(const QDateTime& at)
 
 void Letterpad::openletter()
 {
-    if (!LetterStore::hasLetters())
+    if (!LetterPadStore::hasLetters())
         return;
-    const std::optional<LetterStore::Letter> l = LetterStore::letter(open_id);
+    const std::optional<LetterPadStore::Letter> l = LetterPadStore::letter(open_id);
     if (!l) {
         messageBox(QStringLiteral("Not Found Record "), QString(), MsgIcon::None, MsgButtons::OkOnly, this);
         return;
@@ -278,7 +278,7 @@ void Letterpad::Save_data()
             m_name->setFocus();
         return;
     }
-    LetterStore::Letter l;
+    LetterPadStore::Letter l;
     l.srNo = m_new ? 0 : m_letid;
     l.compId = CurCompid;
     l.reportNo = m_reportNo->text();
@@ -299,7 +299,7 @@ void Letterpad::Save_data()
     l.bodyRtf = m_body->textRtf();
     l.bodyPlain = m_body->toPlainText();
     l.enclosuresRtf = m_enclo->textRtf();
-    m_letid = LetterStore::save(l);
+    m_letid = LetterPadStore::save(l);
     m_new = false;
 }
 

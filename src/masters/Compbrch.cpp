@@ -12,6 +12,7 @@
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFormLayout>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -119,6 +121,9 @@ QWidget* Compbrch::buildOfficeTab()
     auto* page = new QWidget(this);
     m_companyMaster1 = new QComboBox(page);
     m_companyMaster1->setObjectName(QStringLiteral("CompanyMaster1"));
+    // Its width does not follow the insurers' names, so that no box of the form moves with them.
+    m_companyMaster1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_companyMaster1->setMinimumContentsLength(20);
     m_branchCode = officeBox(page, QStringLiteral("BranchCode"), QStringLiteral("BranchCode"));
     m_branchCode->installEventFilter(this);
     m_brdiv = new QComboBox(page);
@@ -178,6 +183,9 @@ void Compbrch::fillCompanyList()
     Recordset rs;
     CompanyStore::openCompanies(rs);
     MasterWidgets::fillKeyedCombo(*m_companyMaster1, rs, QStringLiteral("CompanyName"), QStringLiteral("Companycode"));
+    // The open list shows the names whole.
+    QAbstractItemView* list = m_companyMaster1->view();
+    list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width());
 }
 
 void Compbrch::chooseCompany(qint64 companycode)

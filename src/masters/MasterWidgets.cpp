@@ -2,6 +2,7 @@
 
 #include "common/FieldSize.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/FullBoxSign.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -75,8 +76,10 @@ QLineEdit* makeBox(QWidget* parent, const QString& name, int maxLength)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
-    if (maxLength > 0)
+    if (maxLength > 0) {
         box->setMaxLength(maxLength);
+        FullBoxSign::attach(*box);
+    }
     return box;
 }
 

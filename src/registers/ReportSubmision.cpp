@@ -100,12 +100,7 @@ void ReportSubmision::build()
     m_open = MasterWidgets::makeButton(listPage, QStringLiteral("&Open"), QStringLiteral("Cmdopen"));
     m_close = MasterWidgets::makeButton(listPage, QStringLiteral("&Close"), QStringLiteral("CmdClose"));
     connect(m_open, &QPushButton::clicked, this, [this] { openRow(m_list->row()); });
-    connect(m_close, &QPushButton::clicked, this, [this] {
-        if (QWidget* frame = parentWidget())
-            frame->close();
-        else
-            close();
-    });
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     auto* search = new QFormLayout;
     search->addRow(QStringLiteral("Search Reports By"), m_column);
     search->addRow(QStringLiteral("Search Word"), m_word);

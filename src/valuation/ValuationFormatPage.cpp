@@ -20,6 +20,13 @@ namespace vesk {
 namespace {
 
 constexpr int FormatRowHeight = 350;
+const QString GroupHint =
+    QStringLiteral("Pick the group from the list. F2, pressed while typing here, opens the Group "
+                   "Master, where a new group is made.");
+const QString NoGroup =
+    QStringLiteral("A row is stored only under a group picked from the Under Group list%1, so "
+                   "what was typed is not stored.\nWhile typing in Under Group, press F2 to make the group "
+                   "in the Group Master, then pick it from the list.");
 
 } // namespace
 
@@ -72,7 +79,11 @@ ValuationFormatPage::ValuationFormatPage(QWidget* parent) : QWidget(parent)
     connect(m_grid, &VeskGrid::beforeEdit, this, [this](int row, int col, bool* cancel) {
         if (row < m_grid->fixedRows() || col == IdHedCol)
             *cancel = true;
+        else
+            m_groupBefore = m_grid->textMatrix(row, GroupCol);
     });
+    connect(m_grid, &VeskGrid::mouseMoved, this,
+            [this](int, int col) { m_grid->setToolTipText(col == GroupCol ? GroupHint : QString()); });
     connect(m_grid, &VeskGrid::afterEdit, this, [this](int row, int col, GridEditEnd how) {
         if (how != GridEditEnd::Escape)
             guarded([&] { formatEdited(row, col); });
@@ -142,12 +153,24 @@ void ValuationFormatPage::formatEdited(int row, int col)
     if (row < m_grid->fixedRows() || row >= m_grid->rows())
         return;
     const qint64 idHed = keyOfText(m_grid->textMatrix(row, IdHedCol));
-    if (idHed == 0 && col == GroupCol) {
-        const qint64 group = keyOfText(m_grid->textMatrix(row, GroupCol));
-        if (group == 0)
-            return;
-        m_grid->setTextMatrix(row, SrnoCol, QString::number(ValuationTemplate::nextSrno(group)));
+    const QString groupText = m_grid->textMatrix(row, GroupCol);
+    const qint64 group = keyOfText(groupText);
+    // A row under no group would never reach a letter: nothing is stored, and the user is told.
+    if (group == 0 && (idHed == 0 || col == GroupCol)) {
+        const QString typed = groupText.trimmed();
+        if (col == GroupCol) {
+            m_grid->setTextMatrix(row, GroupCol, keyOfText(m_groupBefore) != 0 ? m_groupBefore : QString());
+            if (typed.isEmpty())
+                return; // nothing typed
+        }
+        const QString which =
+            typed.isEmpty() ? QString() : QStringLiteral("; \"%1\" is not one of them").arg(typed);
+        messageBox(NoGroup.arg(which), QStringLiteral("Valuation Motor"), MsgIcon::Information,
+                   MsgButtons::OkOnly, this);
+        return;
     }
+    if (idHed == 0 && col == GroupCol)
+        m_grid->setTextMatrix(row, SrnoCol, QString::number(ValuationTemplate::nextSrno(group)));
     const qint64 stored = ValuationTemplate::saveFormatRow(
         {idHed, m_grid->textMatrix(row, GroupCol), m_grid->textMatrix(row, SrnoCol), m_grid->textMatrix(row, HeadingCol),
          m_grid->textMatrix(row, Value1Col), m_grid->textMatrix(row, Value2Col)});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 class QPushButton;
@@ -54,6 +55,7 @@ private:
     QPushButton* m_delete;
     RichTextBox* m_header;
     RichTextBox* m_footer;
+    QString m_groupBefore; // the group cell of the row being edited, as the edit started
 };
 
 } // namespace vesk

@@ -133,6 +133,38 @@ private Q_SLOTS:
         });
     }
 
+    // A folder typed into the path box is where the backup goes, and is kept; an emptied box
+    // says what it wants and copies nothing.
+    void aTypedFolderTakesTheBackup()
+    {
+        start();
+        addReports(10);
+        QTemporaryDir target;
+        const QString typed = target.filePath("office backups");
+        QVERIFY(QDir().mkpath(typed));
+        onBackupWindow([&](BackupDatabase& w) {
+            QLineEdit& box = *w.backupPath();
+            QTest::mouseClick(&box, Qt::LeftButton);
+            QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(&box, Qt::Key_Delete);
+            QTest::mouseClick(w.cmdok(), Qt::LeftButton);
+            QTest::keyClicks(&box, QDir::toNativeSeparators(typed));
+            QTest::keyClick(&box, Qt::Key_Return);
+            QVERIFY(w.isVisible());
+        });
+        QCOMPARE(m_script->shown().size(), 2);
+        QCOMPARE(m_script->shown().at(0).title, QString("VESK ERROR"));
+        QVERIFY2(m_script->shown().at(0).text.contains("Backup Path"),
+                 qPrintable(m_script->shown().at(0).text));
+        QCOMPARE(m_script->shown().at(1).text, QString("   Database Backup Is Done Successfully   "));
+        Connection copy;
+        Schema::openDatabase(copy, QDir(typed).filePath("VireRavaBackup.mdb"));
+        QCOMPARE(copy.scalar("SELECT COUNT(*) FROM PolicyMaster").toInt(), 10);
+        copy.close();
+        onBackupWindow(
+            [&](BackupDatabase& w) { QCOMPARE(w.backupPath()->text(), QDir::toNativeSeparators(typed)); });
+    }
+
     void aFailedBackupSaysWhyAndKeepsTheEarlierOne_data()
     {
         QTest::addColumn<bool>("fullDisk");

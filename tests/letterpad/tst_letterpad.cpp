@@ -2,9 +2,9 @@
 #include "LayoutRuns.h"
 #include "PdfText.h"
 #include "TestProgramFolder.h"
-#include "letterpad/LetterRules.h"
-#include "letterpad/LetterStore.h"
 #include "letterpad/Leterpage.h"
+#include "letterpad/LetterPadStore.h"
+#include "letterpad/LetterRules.h"
 #include "letterpad/Letterpad.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/DatePicker.h"
@@ -217,7 +217,7 @@ private Q_SLOTS:
         folder.connect();
         DbCon().execute(QStringLiteral("UPDATE TitelMaster SET Companyname = 'Mehta & Associates', Footer = ? WHERE CompId = 1"),
                         {QStringLiteral("{\\rtf1\\ansi 12 Station Road, Surat 395003  Tel. 0261 2400000\\par}")});
-        LetterStore::Letter l;
+        LetterPadStore::Letter l;
         l.compId = 1;
         l.reportNo = QStringLiteral("ML/2014/07");
         l.date = QDateTime(QDate(2014, 7, 31), QTime(10, 0));
@@ -239,7 +239,7 @@ private Q_SLOTS:
                                    "acknowledge receipt.\\par}");
         l.bodyPlain = QStringLiteral("We enclose...");
         l.enclosuresRtf = QStringLiteral("{\\rtf1\\ansi 1. Final survey report\\par 2. Fee bill\\par}");
-        const qint64 srNo = LetterStore::save(l);
+        const qint64 srNo = LetterPadStore::save(l);
         auto layout = report::makeLayout<Leterpage>();
         SetReportLocation(*layout);
         layout->setRecordSelectionFormula(QStringLiteral("{letter.SrNo} =  ") + QString::number(srNo));

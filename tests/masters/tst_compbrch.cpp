@@ -11,8 +11,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 
 using namespace vesk;
 
@@ -374,6 +376,86 @@ private Q_SLOTS:
         QVERIFY(LookupText.isEmpty() && LookupValue.isEmpty());
         QVERIFY(w.IsNewOffice());
         QCOMPARE(test::countOf("SELECT COUNT(*) FROM Companysub"), 4);
+    }
+
+    // The office boxes stay where they are whichever company is chosen, a company added with a
+    // long name too.
+    void theOfficeBoxesKeepTheirPlaces()
+    {
+        MessageBoxScript script;
+        Compbrch w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTabBar& tabs = *w.C1Tab1()->tabBar();
+        QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(Compbrch::OfficeTab).center());
+        const QList<QWidget*> boxes{w.CompanyMaster1(), w.BranchCode(),     w.BRDIV(),  w.City(),   w.State(),
+                                    w.BranchAddress1(), w.BranchAddress2(), w.Combo1(), w.SerchBy()};
+        const auto places = [&] {
+            QList<QRect> out;
+            for (QWidget* box : boxes)
+                out << QRect(box->mapTo(&w, QPoint(0, 0)), box->size());
+            return out;
+        };
+        const QList<QRect> before = places();
+
+        QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(Compbrch::CompanyTab).center());
+        QTest::mouseClick(w.CompanyName(), Qt::LeftButton);
+        QTest::keyClicks(w.CompanyName(), QStringLiteral("The Oriental Insurance Company Limited, Mumbai"));
+        QTest::mouseClick(w.Command1(Compbrch::SaveButton), Qt::LeftButton);
+        QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(Compbrch::OfficeTab).center());
+        QCOMPARE(w.CompanyMaster1()->currentText(),
+                 QStringLiteral("The Oriental Insurance Company Limited, Mumbai"));
+        QCoreApplication::processEvents();
+        QCOMPARE(places(), before);
+        QComboBox& company = *w.CompanyMaster1();
+        company.setFocus();
+        QTest::keyClick(&company, Qt::Key_Home);
+        for (int i = 0; i < company.count(); ++i) {
+            QCoreApplication::processEvents();
+            QVERIFY2(places() == before, qPrintable(company.currentText()));
+            QTest::keyClick(&company, Qt::Key_Down);
+        }
+        QCOMPARE(script.shown().size(), 0);
+    }
+
+    // The office form is laid out alike whatever the insurers' names: a long one in the list
+    // moves no box.
+    void theOfficeFormIsLaidOutAlikeForAnyNames()
+    {
+        MessageBoxScript script;
+        const auto places = [] {
+            Compbrch w;
+            w.resize(720, 520);
+            w.show();
+            [&] { QVERIFY(QTest::qWaitForWindowActive(&w)); }();
+            QTabBar& tabs = *w.C1Tab1()->tabBar();
+            QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(Compbrch::OfficeTab).center());
+            QList<QRect> out;
+            for (QWidget* box :
+                 QList<QWidget*>{w.CompanyMaster1(), w.BranchCode(), w.BRDIV(), w.City(), w.State(),
+                                 w.BranchAddress1(), w.BranchAddress2(), w.Combo1(), w.SerchBy()})
+                out << QRect(box->mapTo(&w, QPoint(0, 0)), box->size());
+            return out;
+        };
+        const QList<QRect> before = places();
+        test::addCompany(9, QStringLiteral("The Oriental Insurance Company Limited, Mumbai"));
+        QCOMPARE(places(), before);
+    }
+
+    // A box refuses what its field cannot hold as it is typed, and says so at the box.
+    void aFullBoxSaysWhyItTakesNoMore()
+    {
+        MessageBoxScript script;
+        LookupKey = QStringLiteral("7");
+        Compbrch w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::mouseClick(w.BRDIV()->lineEdit(), Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Divisional Office 2"));
+        QCOMPARE(w.BRDIV()->currentText(), QStringLiteral("Divisional Office "));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY2(QToolTip::text().contains(QString::number(fieldSize("Companysub", "BRDIV"))),
+                 qPrintable(QToolTip::text()));
     }
 
     void boxesAreLimitedToTheirFields()

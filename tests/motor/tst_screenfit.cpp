@@ -1,21 +1,22 @@
 #include "MainMenuFixture.h"
+#include "ModalSteps.h"
 #include "MotorFixture.h"
 #include "WindowGrab.h"
-#include "ModalSteps.h"
 #include "app/CommandDispatcher.h"
 #include "app/CommandIds.h"
 #include "assessment/AddLessGrid.h"
 #include "assessment/AssessmentColumns.h"
 #include "assessment/AssessmentPage.h"
 #include "feebill/FeeBillPage.h"
-#include "platform/db/Connection.h"
 #include "masters/AssMntgrp.h"
 #include "masters/Combomaster.h"
 #include "masters/GroupMaster.h"
 #include "masters/Surveyour.h"
 #include "motor/MotorReport.h"
 #include "motor/MotorTabs.h"
+#include "platform/db/Connection.h"
 #include "platform/grid/VeskGrid.h"
+#include "platform/ui/WindowFit.h"
 #include "printpreview/PrintPreviewMotor.h"
 #include "totals/AssessmentTotals.h"
 #include "totals/SummaryPage.h"
@@ -156,9 +157,13 @@ class TestScreenFit : public QObject
         test::grabWindow(window, QStringLiteral("fit-%1-%2").arg(screenName(), name));
     }
 
+    // The window with its frame: the one the window manager gave it, or (offscreen, where no
+    // window is framed) the one it is taken to get, unless it is maximised.
     void checkInside(const QWidget& window)
     {
-        const QRect frame = window.frameGeometry();
+        const QRect frame = window.isMaximized()
+                                ? window.frameGeometry()
+                                : window.geometry().marginsAdded(WindowFit::frameMargins(window));
         QVERIFY2(availableArea(window).contains(frame),
                  qPrintable(QStringLiteral("%1 at %2 outside %3")
                                 .arg(window.objectName(), rectText(frame), rectText(availableArea(window)))));

@@ -17,11 +17,13 @@
 #include "registers/ShowReminder.h"
 #include "registers/Surveyregister.h"
 
+#include <QCheckBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QCheckBox>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace vesk;
@@ -117,6 +119,39 @@ private Q_SLOTS:
         preview.execute(PreviewCmd::ReportSubmission);
         QCOMPARE(windows<ReportSubmision>(main), 1);
         QCOMPARE(main.mdiArea()->activeSubWindow(), submission);
+        QCOMPARE(script.shown().size(), 0);
+    }
+
+    // A window in the main window closed by its own button takes its frame with it.
+    void ownCloseLeavesNoFrame_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::newRow("receipts") << Cmd::ReceiptForm;
+        QTest::newRow("report submission") << Cmd::ReportSubmission;
+    }
+    void ownCloseLeavesNoFrame()
+    {
+        QFETCH(int, command);
+        test::TestProgramFolder folder;
+        folder.installResources();
+        MessageBoxScript script;
+        folder.connect();
+        MainMenu main;
+        main.show();
+        main.finishLoad();
+        main.dispatcher().execute(command);
+        QCOMPARE(main.mdiArea()->subWindowList().size(), 1);
+        QWidget* window = main.mdiArea()->activeSubWindow()->widget();
+        auto* close = window->findChild<QPushButton*>(QStringLiteral("CmdClose"));
+        QVERIFY(close);
+        if (!close->isVisible()) // on a page of its own
+            if (auto* tabs = window->findChild<QTabWidget*>())
+                for (int page = 0; page < tabs->count() && !close->isVisible(); ++page)
+                    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                                      tabs->tabBar()->tabRect(page).center());
+        QVERIFY(close->isVisible());
+        QTest::mouseClick(close, Qt::LeftButton);
+        QTRY_COMPARE(main.mdiArea()->subWindowList().size(), 0);
         QCOMPARE(script.shown().size(), 0);
     }
 

@@ -13,6 +13,7 @@
 #include "valuation/ValuationFormatPage.h"
 #include "valuation/ValuationMotor.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -131,6 +132,66 @@ private Q_SLOTS:
         QCOMPARE(g.textMatrix(rowOfHeading(g, QStringLiteral("Tyres")), ValuationMotor::Value1Col), QStringLiteral("Worn"));
         QCOMPARE(w->toname()->text(), QStringLiteral("The Branch Manager"));
         QVERIFY(w->isNewLetter());
+    }
+
+    // In a database without groups a group typed into a new template row is not one: nothing
+    // is stored, the typing is dropped and the message says F2 makes the group; the column's
+    // hint says so too.
+    void aTypedGroupThatIsNoneStoresNothing()
+    {
+        DbCon().execute(QStringLiteral("DELETE FROM ValuationFormat"));
+        DbCon().execute(QStringLiteral("DELETE FROM GroupMaster"));
+        auto w = open(0);
+        QVERIFY(w);
+        clickTab(*w->ValTab1(), 1);
+        VeskGrid& f = *w->formatPage()->changeformatgrid();
+        QTest::mouseClick(w->formatPage()->CmdAdrow(), Qt::LeftButton);
+        QTRY_VERIFY(f.isEditing());
+        const int row = f.rows() - 1;
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Vehicle"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!f.isEditing());
+        QCOMPARE(m_script->shown().size(), 1);
+        QVERIFY2(m_script->shown().at(0).text.contains(QStringLiteral("F2")) &&
+                     m_script->shown().at(0).text.contains(QStringLiteral("\"Vehicle\"")),
+                 qPrintable(m_script->shown().at(0).text));
+        QCOMPARE(f.textMatrix(row, ValuationFormatPage::GroupCol), QString());
+        QCOMPARE(ValuationFolder::count(QStringLiteral("ValuationFormat")), 0);
+
+        // The row's other cells wait for its group.
+        QVERIFY(
+            test::typeInCell(f, row, ValuationFormatPage::HeadingCol, QStringLiteral("Registration No.")));
+        QCOMPARE(m_script->shown().size(), 2);
+        QCOMPARE(ValuationFolder::count(QStringLiteral("ValuationFormat")), 0);
+        QCOMPARE(f.textMatrix(row, ValuationFormatPage::HeadingCol), QStringLiteral("Registration No."));
+
+        const QRect cell = f.cellRect(row, ValuationFormatPage::GroupCol);
+        QTest::mouseMove(f.view()->viewport(), f.view()->viewport()->mapFrom(&f, cell.center()));
+        QTRY_VERIFY(f.toolTipText().contains(QStringLiteral("F2")));
+    }
+
+    // "Add New Row" gives the new row the group above it; a group picked there replaces it.
+    void aNewRowTakesTheGroupAboveAndAPickReplacesIt()
+    {
+        DbCon().execute(QStringLiteral("DELETE FROM ValuationFormat WHERE GrouPiD = 99"));
+        auto w = open(0);
+        QVERIFY(w);
+        clickTab(*w->ValTab1(), 1);
+        VeskGrid& f = *w->formatPage()->changeformatgrid();
+        QTest::mouseClick(w->formatPage()->CmdAdrow(), Qt::LeftButton);
+        QTRY_VERIFY(f.isEditing());
+        const int row = f.rows() - 1;
+        QCOMPARE(f.editText(), QStringLiteral("Condition of the vehicle"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("P"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!f.isEditing());
+        QCOMPARE(m_script->shown().size(), 0);
+        QCOMPARE(f.textMatrix(row, ValuationFormatPage::GroupCol), QStringLiteral("1"));
+        QCOMPARE(DbCon()
+                     .scalar(QStringLiteral("SELECT Srno FROM ValuationFormat WHERE IdHed = ?"),
+                             {f.textMatrix(row, ValuationFormatPage::IdHedCol)})
+                     .toInt(),
+                 3);
     }
 
     // Opening and saving a letter again and again leaves its values as they were typed.

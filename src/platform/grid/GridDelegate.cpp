@@ -170,6 +170,9 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
         combo->setCurrentIndex(picked);
         if (picked < 0 && combo->isEditable())
             combo->setEditText(stored);
+        // As in a text cell, what is typed replaces the text the cell shows.
+        if (QLineEdit* line = combo->lineEdit())
+            line->selectAll();
         return;
     }
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {

@@ -53,9 +53,19 @@ QRect WindowFit::availableArea(const QWidget& window)
     return screen ? screen->availableGeometry() : QRect();
 }
 
+QMargins WindowFit::assumedFrame()
+{
+    return {4, 32, 4, 4};
+}
+
 QMargins WindowFit::frameMargins(const QWidget& window)
 {
-    QMargins frame = windowMargins(window);
+    const QMargins own = windowMargins(window);
+    if (!own.isNull())
+        return own;
+    // Not framed yet (a window is framed once it is on screen): as large as its parent
+    // window's frame and a common title bar.
+    QMargins frame = assumedFrame();
     if (const QWidget* parent = window.parentWidget())
         frame = largest(frame, windowMargins(*parent->window()));
     return frame;

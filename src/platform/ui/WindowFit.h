@@ -19,8 +19,11 @@ public:
     // The available area of the screen the window is on, or its parent's when it has none yet.
     static QRect availableArea(const QWidget& window);
     // The window's frame around its client area: its own where the window system has said it,
-    // else its parent window's.
+    // else the larger of its parent window's and the assumed frame.
     static QMargins frameMargins(const QWidget& window);
+    // The frame a window manager is taken to add before it has framed a window (the offscreen
+    // platform never frames one): a title bar and thin borders.
+    static QMargins assumedFrame();
 
     // A top-level window sized down to the available area and moved inside it. A dialog that
     // Qt is still to place (centred over its parent, within the screen) keeps that placement.

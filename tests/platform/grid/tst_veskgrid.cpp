@@ -306,6 +306,37 @@ private Q_SLOTS:
         QCOMPARE(reported, 0);
     }
 
+    // A cell opened for editing with its text shows it selected: what is typed replaces it, in a
+    // text cell and in a drop-down that takes typing alike.
+    void typingReplacesTheShownText_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::newRow("text") << QString();
+        QTest::newRow("typed drop-down") << QString("|#11;New India|#12;Oriental");
+    }
+    void typingReplacesTheShownText()
+    {
+        QFETCH(QString, list);
+        auto window = std::make_unique<QWidget>();
+        auto* grid = new VeskGrid(window.get());
+        grid->setCols(3);
+        grid->setRows(4);
+        grid->setColComboList(1, list);
+        grid->setTextMatrix(2, 1, QStringLiteral("Vehicle"));
+        window->resize(400, 200);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        grid->setCurrentCell(2, 1);
+        grid->setFocus();
+        grid->editCell();
+        QVERIFY(grid->isEditing());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Engine"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!grid->isEditing());
+        QCOMPARE(grid->textMatrix(2, 1), QStringLiteral("Engine"));
+    }
+
     void keyFilterAndLengthLimit()
     {
         VeskGrid& grid = makeGrid();

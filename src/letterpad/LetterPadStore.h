@@ -5,7 +5,7 @@
 #include <optional>
 
 // The letters of the letter pad (letter), one row each, read and written by SrNo.
-namespace vesk::LetterStore {
+namespace vesk::LetterPadStore {
 
 struct Letter
 {
@@ -23,4 +23,4 @@ std::optional<Letter> letter(qint64 srNo);
 // Stores the letter (a new row for SrNo 0) and gives its SrNo.
 qint64 save(const Letter& letter);
 
-} // namespace vesk::LetterStore
+} // namespace vesk::LetterPadStore

@@ -1,11 +1,11 @@
-#include "letterpad/LetterStore.h"
+#include "letterpad/LetterPadStore.h"
 
 #include "common/RowWrite.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/Recordset.h"
 
-namespace vesk::LetterStore {
+namespace vesk::LetterPadStore {
 
 bool hasLetters()
 {
@@ -72,4 +72,4 @@ qint64 save(const Letter& l)
     });
 }
 
-} // namespace vesk::LetterStore
+} // namespace vesk::LetterPadStore
