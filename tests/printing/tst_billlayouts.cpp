@@ -1,4 +1,5 @@
 #include "BillFixture.h"
+#include "StoredRtf.h"
 #include "PdfText.h"
 #include "TestProgramFolder.h"
 
@@ -111,15 +112,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("empty");
+        QTest::addColumn<bool>("rich");
         for (const QString& name : billCheckLayouts + feeBillLayouts + QStringList{"AttachLetter"}) {
-            QTest::addRow("%s", qPrintable(name)) << name << false;
-            QTest::addRow("%s without lines", qPrintable(name)) << name << true;
+            QTest::addRow("%s", qPrintable(name)) << name << false << false;
+            QTest::addRow("%s without lines", qPrintable(name)) << name << true << false;
+            QTest::addRow("%s with rich texts", qPrintable(name)) << name << false << true;
         }
     }
     void everyLayoutIsBuiltAndFormatsCleanly()
     {
         QFETCH(QString, name);
         QFETCH(bool, empty);
+        QFETCH(bool, rich);
+        if (rich)
+            QVERIFY(!test::storeTextsAsRtf(test::BillReportNo).isEmpty());
         if (empty) {
             for (const char* table : {"travelling_details", "halting_details", "other_details"})
                 test::removeExpenses(table);
@@ -138,6 +144,7 @@ private Q_SLOTS:
         const QString text = pdfText(*layout);
         QVERIFY(text.contains(QLatin1String("SAMPLE SURVEYORS")));
         QVERIFY(text.contains(QLatin1String("Page 1 of ")));
+        QCOMPARE(test::rtfCodesIn(text), QStringList());
     }
 
     void layoutsMatchGolden_data()

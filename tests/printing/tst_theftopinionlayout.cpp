@@ -1,6 +1,7 @@
 #include "DemoFixture.h"
 #include "LayoutRuns.h"
 #include "PdfText.h"
+#include "StoredRtf.h"
 #include "TestProgramFolder.h"
 #include "TextOverlaps.h"
 
@@ -104,6 +105,17 @@ private Q_SLOTS:
         const QString objectDiff =
             test::compareWithGolden(QStringLiteral("TheftOpinReportObjects.txt"), test::describedPages(r));
         QVERIFY2(objectDiff.isEmpty(), qPrintable(objectDiff));
+    }
+
+    // Texts stored as rich text print as their words.
+    void richTextsPrintAsTheirWords()
+    {
+        QVERIFY(!test::storeTextsAsRtf(Theft).isEmpty());
+        auto layout = prepared();
+        const RenderedReport r = test::runLayout(*layout);
+        QVERIFY(r.errors.empty());
+        const QString text = test::pdfText(r, m_folder->file(QStringLiteral("theft.pdf")), QString());
+        QCOMPARE(test::rtfCodesIn(text), QStringList());
     }
 
     // The photographs print only while the preview's "Photo Attach" is on, a missing file

@@ -12,6 +12,7 @@
 #include "platform/reportengine/ReportErrors.h"
 #include "platform/reportengine/ReportRunState.h"
 #include "platform/reportengine/TwipsText.h"
+#include "platform/richtext/RtfReader.h"
 
 #include <QDate>
 #include <QFontMetricsF>
@@ -62,6 +63,9 @@ QString formatFieldValue(const QVariant& value, const QString& format)
 {
     if (value.isNull())
         return QString();
+    // A field that is not rich prints the text of RTF, never its control words.
+    if (value.typeId() == QMetaType::QString && RtfReader::looksLikeRtf(value.toString()))
+        return formatFieldValue(plainTextValue(value), format);
     if (format.startsWith(QLatin1String("date:"))) {
         const QDate date = value.typeId() == QMetaType::QDate ? value.toDate()
                                                               : QDate::fromString(value.toString().left(10), Qt::ISODate);
