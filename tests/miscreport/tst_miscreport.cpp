@@ -5,6 +5,7 @@
 #include "claimreport/HeadingChooser.h"
 #include "platform/db/Recordset.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/richtext/Rtf.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -242,6 +243,30 @@ private Q_SLOTS:
         QCOMPARE(stored("SELECT TypeOfRisk FROM MachEleMast").toString(), "Shop");
         // The caption stays until the report is opened again.
         QCOMPARE(w->windowTitle(), "Fire Report");
+    }
+
+    // A bill saved before its tab was shown is addressed to the report's insurer office; an
+    // addressee the user typed is stored as typed.
+    void theBillIsStoredWithItsAddressee_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("composed") << "" << "Oriental Insurance Co. Ltd.\nStation Road\nBranch Code: 123456";
+        QTest::newRow("typed") << "The Claims Hub, Anand" << "The Claims Hub, Anand";
+    }
+    void theBillIsStoredWithItsAddressee()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        Macelepolicy* w = f.open("MIS");
+        f.fillInsurer(w);
+        w->Save_data();
+        if (!typed.isEmpty()) {
+            w->feeBill()->txtbillto()->setPlainText(typed);
+            w->Save_data();
+        }
+        QString billTo = rtfToPlainText(this->stored("SELECT Billto FROM PolicyMaster").toString()).trimmed();
+        QCOMPARE(billTo.replace(QStringLiteral("\r\n"), QStringLiteral("\n")), stored);
     }
 
     void twoNewWindowsStoreTwoNumbers()

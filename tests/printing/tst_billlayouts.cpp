@@ -264,6 +264,39 @@ private Q_SLOTS:
         QVERIFY(allTexts(ReportFormatter(*layout).run()).contains(heading));
     }
 
+    // A bill stored without an addressee is addressed to the report's insurer office; one
+    // stored with it prints it as stored.
+    void everyFeeBillPrintsItsAddressee_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("stored");
+        for (const QString& name : feeBillLayouts) {
+            QTest::addRow("%s", qPrintable(name)) << name << true;
+            QTest::addRow("%s stored without addressee", qPrintable(name)) << name << false;
+        }
+    }
+    void everyFeeBillPrintsItsAddressee()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, stored);
+        if (!stored)
+            DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET Billto = ?"), {QString()});
+        auto layout = prepared(name);
+        const RenderedReport r = ReportFormatter(*layout).run();
+        QVERIFY(r.errors.empty());
+        int found = 0;
+        for (const RenderedPage& page : r.pages)
+            for (const PlacedObject& o : page.objects)
+                if (o.name == QLatin1String("Billto")) {
+                    const QStringList lines = o.text.split(u'\n');
+                    QCOMPARE(lines.value(0), QStringLiteral("National Insurance Co. Ltd."));
+                    QCOMPARE(lines.value(1), QStringLiteral("8 India Exchange Place"));
+                    QVERIFY2(o.text.contains(QLatin1String("Kolkata")), qPrintable(o.text));
+                    ++found;
+                }
+        QCOMPARE(found, name == QLatin1String("BillReport2") ? 2 : 1);
+    }
+
     void amountInWordsOnEveryFeeBill_data()
     {
         QTest::addColumn<QString>("name");

@@ -123,6 +123,8 @@ QVariant FormulaEvaluator::call(const FormulaNode& n) const
         return plainTextValue(args[0]).toUpper();
     if (is("LowerCase", 1, 1))
         return plainTextValue(args[0]).toLower();
+    if (is("Chr", 1, 1))
+        return QString(QChar(char16_t(wholeArgument(n.name, "code", numberValue(args[0]), 1, 0xFFFF))));
     if (is("IsNull", 1, 1))
         return args[0].isNull();
     if (is("Length", 1, 1))
