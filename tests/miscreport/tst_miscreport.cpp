@@ -231,6 +231,28 @@ private Q_SLOTS:
         test::grabWindow(*f.m_area, QStringLiteral("Macelepolicy-") + kind);
     }
 
+    // A figure reopens as it was typed, never in exponent form.
+    void figuresReopenAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("six lakh") << "600000";
+        QTest::newRow("thirty lakh") << "3000000";
+        QTest::newRow("four and a half lakh") << "450000";
+        QTest::newRow("with paise") << "1234.5";
+    }
+    void figuresReopenAsTyped()
+    {
+        QFETCH(QString, typed);
+        Macelepolicy* w = f.open("MIS");
+        f.fillInsurer(w);
+        f.type(w, "SumInsureForDamage", typed);
+        f.type(w, "ReinstementValue", typed);
+        Macelepolicy* again = f.saveAndReopen(w);
+        QVERIFY(again);
+        QCOMPARE(again->fg()->valueOf("SumInsureForDamage"), typed);
+        QCOMPARE(again->fg()->valueOf("ReinstementValue"), typed);
+    }
+
     void secondSaveAddsNoRows()
     {
         Macelepolicy* w = f.open("FIR");
