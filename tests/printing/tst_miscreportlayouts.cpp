@@ -369,6 +369,21 @@ private Q_SLOTS:
         QVERIFY2(text.contains(typed), qPrintable(text));
     }
 
+    // A loss line stored without a description or an amount prints no row.
+    void anEmptyLossLinePrintsNoRow()
+    {
+        exec("INSERT INTO MMEEBAssessment (Transactionno, Srno, Details, Details2, Claimed, Assessed, xdep)"
+             " VALUES (?, 2, '', ?, 0, 0, 0)",
+             {Miscellaneous, rtf(QString())});
+        auto report = prepared(QStringLiteral("EleMach"), Miscellaneous);
+        const RenderedReport r = runLayout(*report);
+        QVERIFY(r.errors.empty());
+        int rows = 0;
+        for (const PlacedObject* o : r.objectsOf(QStringLiteral("Subreport1_Section2")))
+            rows += o->name == QLatin1String("Srno");
+        QCOMPARE(rows, 1);
+    }
+
     // Particulars without a value are left out and the rest numbered without gaps; a fire
     // report whose loss lines the opener hid prints neither them nor the adjustment.
     void reportWithParticularsOnly()
