@@ -522,8 +522,12 @@ void ReportFormatter::formatSection(const ReportDocument& doc, ReportSection& se
         for (const ReportObject* sub : subs) {
             const int to = std::max(from, sub->top());
             out.push_back(makeBand(doc, section, qualified, from, to, xOffset, record));
+            const size_t above = out.size() - 1;
             if (ReportDocument* subDoc = doc.findSubreport(sub->subreportName()))
                 runSubreport(*subDoc, record, xOffset + sub->left(), out);
+            // What stands above a subreport (its heading) goes on the page of the subreport's start.
+            if (out.size() > above + 1 && out[above].height > 0)
+                out[above].withNext = true;
             from = std::max(to, sub->top() + sub->height());
         }
         if (section.height() > from)
