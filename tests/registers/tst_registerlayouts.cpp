@@ -1,6 +1,8 @@
 #include "LayoutRuns.h"
 #include "PdfText.h"
 #include "RegisterFixture.h"
+#include "TextOverlaps.h"
+#include "platform/db/Connection.h"
 #include "platform/reportengine/RenderedReport.h"
 #include "platform/reportengine/ReportFormatter.h"
 #include "printing/ReportLocation.h"
@@ -75,6 +77,29 @@ private Q_SLOTS:
         QVERIFY2(textDiff.isEmpty(), qPrintable(textDiff));
         const QString objectDiff = test::compareWithGolden(name + QStringLiteral("Objects.txt"), test::describedPages(r));
         QVERIFY2(objectDiff.isEmpty(), qPrintable(objectDiff));
+    }
+
+    // Long numbers show whole in their columns: no word is wider than its box.
+    void longNumbersShowWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"SurveyRegisterReport", "Compwisesurvey"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void longNumbersShowWhole()
+    {
+        QFETCH(QString, name);
+        test::RegisterFolder folder;
+        DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET PolicyNo = '230500/31/2026/10045', Claimno = 'OIC/MC/2026/00771',"
+                                       " Reporttext = 'MOT/F/1234/2026', INSURED = 'Shree Ganesh Textiles Pvt. Ltd.'"
+                                       " WHERE Transactionno = 2"));
+        auto layout = prepared(name);
+        const RenderedReport r = test::runLayout(*layout);
+        QVERIFY(r.errors.empty());
+        QVERIFY(test::allText(r).contains(QLatin1String("230500/31/2026/10045")));
+        const QStringList cut = test::cutTexts(r);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+        QCOMPARE(test::textsCovering(r), QString());
     }
 
     void totalsPerInsurerAndOverall()
