@@ -131,6 +131,35 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
     }
 
+    // A part's quantity prints as assessed, else as estimated.
+    void aPartsQuantityPrints_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("assessed");
+        QTest::newRow("estimated only") << "MotorFinalReportIRDA1" << "";
+        QTest::newRow("estimated only, TATA AIG") << "TATAAIG" << "";
+        QTest::newRow("assessed") << "MotorFinalReportIRDA1" << "3";
+    }
+    void aPartsQuantityPrints()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, assessed);
+        DbCon().execute(QStringLiteral("UPDATE Assessment SET EQty = '2', AQty = ? WHERE Transactionno = ?"),
+                        {assessed.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(assessed),
+                         test::FinalReportFixture::Transactionno});
+        auto report = prepared(layout);
+        const RenderedReport r = run(*report);
+        QVERIFY(r.errors.empty());
+        int quantities = 0;
+        for (const RenderedPage& page : r.pages)
+            for (const PlacedObject& o : page.objects)
+                if (o.name == QLatin1String("AQty")) {
+                    QCOMPARE(o.text, assessed.isEmpty() ? QStringLiteral("2") : assessed);
+                    ++quantities;
+                }
+        QVERIFY(quantities > 0);
+    }
+
     void emptyPeriodsPrintNoSeparator_data() { addLayoutRows(); }
     void emptyPeriodsPrintNoSeparator()
     {
