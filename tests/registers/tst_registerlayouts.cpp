@@ -102,6 +102,38 @@ private Q_SLOTS:
         QCOMPARE(test::textsCovering(r), QString());
     }
 
+    // The letter addresses the office once, from its header's address block or of its own, and
+    // closes once, with the closing the user typed or the layout's.
+    void theLetterAddressesAndClosesOnce_data()
+    {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("footer");
+        QTest::newRow("the layout's address and closing") << "Dear Sir,\nThe survey fee bills listed below are unpaid."
+                                                          << "We shall be glad to receive your cheque.";
+        QTest::newRow("the header's address block, a typed closing")
+            << "To\nOriental Insurance\nDO 1, Ring Road, Surat\n\nDear Sir,\nThe bills listed below are unpaid."
+            << "Thanking you,\nYours faithfully";
+    }
+    void theLetterAddressesAndClosesOnce()
+    {
+        QFETCH(QString, header);
+        QFETCH(QString, footer);
+        test::RegisterFolder folder;
+        auto letter = makeLayout<OutstandingBillReport>();
+        const OutstandingSelection selection(RegisterScope::Branch, 8, 80);
+        letter->setSections(selection.sections());
+        letter->setRecordSelectionFormula(selection.formula());
+        letter->setLetter(header, footer, QDate(2014, 8, 5));
+        SetReportLocation(*letter);
+        const RenderedReport r = test::runLayout(*letter);
+        QVERIFY(r.errors.empty());
+        QCOMPARE(test::textsCovering(r), QString());
+        const QString opening = test::sectionText(r, QStringLiteral("Section16"));
+        QCOMPARE(opening.count(QLatin1String("Oriental Insurance")), 1);
+        QCOMPARE(opening.count(QLatin1String("DO 1, Ring Road, Surat")), 1);
+        QCOMPARE(test::allText(r).count(QLatin1String("Yours faithfully"), Qt::CaseInsensitive), 1);
+    }
+
     void totalsPerInsurerAndOverall()
     {
         test::RegisterFolder folder;
