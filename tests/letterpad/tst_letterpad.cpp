@@ -4,6 +4,7 @@
 #include "letterpad/LetterRules.h"
 #include "letterpad/LetterStore.h"
 #include "letterpad/Leterpage.h"
+#include "platform/ui/DesignFonts.h"
 #include "letterpad/Letterpad.h"
 #include "platform/db/Connection.h"
 #include "platform/reportengine/RenderedReport.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 using namespace vesk;
 
@@ -178,10 +180,8 @@ private Q_SLOTS:
         QCOMPARE(script.shown().first().text, QStringLiteral("Save the letter before printing it."));
     }
 
-    void leterpageMatchesGolden()
+    static qint64 addPrintedLetter(const QString& bodyRtf = {})
     {
-        test::TestProgramFolder folder;
-        folder.connect();
         DbCon().execute(QStringLiteral("UPDATE TitelMaster SET Companyname = 'Mehta & Associates', Footer = ? WHERE CompId = 1"),
                         {QStringLiteral("{\\rtf1\\ansi 12 Station Road, Surat 395003  Tel. 0261 2400000\\par}")});
         LetterStore::Letter l;
@@ -201,12 +201,19 @@ private Q_SLOTS:
         l.subject1 = QStringLiteral(" Subject");
         l.subjectRtf = QStringLiteral("{\\rtf1\\ansi Survey of vehicle GJ-05 AB 1234\\par}");
         l.dear = QStringLiteral("Dear Sir");
-        l.bodyRtf = QStringLiteral("{\\rtf1\\ansi We enclose our final survey report on the above vehicle together with "
+        l.bodyRtf = !bodyRtf.isEmpty() ? bodyRtf : QStringLiteral("{\\rtf1\\ansi We enclose our final survey report on the above vehicle together with "
                                    "our fee bill. The photographs of the damage are attached.\\par\\par Kindly "
                                    "acknowledge receipt.\\par}");
         l.bodyPlain = QStringLiteral("We enclose...");
         l.enclosuresRtf = QStringLiteral("{\\rtf1\\ansi 1. Final survey report\\par 2. Fee bill\\par}");
-        const qint64 srNo = LetterStore::save(l);
+        return LetterStore::save(l);
+    }
+
+    void leterpageMatchesGolden()
+    {
+        test::TestProgramFolder folder;
+        folder.connect();
+        const qint64 srNo = addPrintedLetter();
         auto layout = report::makeLayout<Leterpage>();
         SetReportLocation(*layout);
         layout->setRecordSelectionFormula(QStringLiteral("{letter.SrNo} =  ") + QString::number(srNo));
@@ -220,6 +227,32 @@ private Q_SLOTS:
         QVERIFY2(textDiff.isEmpty(), qPrintable(textDiff));
         const QString objectDiff = test::compareWithGolden(QStringLiteral("LeterpageObjects.txt"), test::describedPages(r));
         QVERIFY2(objectDiff.isEmpty(), qPrintable(objectDiff));
+    }
+
+    // The letter's rich texts print in the layout's own face, whatever face the box stored.
+    void theLetterKeepsItsDesignFace()
+    {
+        test::TestProgramFolder folder;
+        folder.connect();
+        const qint64 srNo = addPrintedLetter(QStringLiteral(
+            "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Tahoma;}{\\f1\\fnil Arial;}}\\f0\\fs20 We enclose "
+            "our report.\\par\\f1\\b Kindly acknowledge receipt.\\b0\\par}"));
+        auto layout = report::makeLayout<Leterpage>();
+        SetReportLocation(*layout);
+        layout->setRecordSelectionFormula(QStringLiteral("{letter.SrNo} =  ") + QString::number(srNo));
+        const report::RenderedReport r = test::runLayout(*layout);
+        QVERIFY(r.errors.empty());
+        const QString face = designFamilies({QStringLiteral("Times New Roman")}).value(0);
+        int fragments = 0;
+        for (const report::RenderedPage& page : r.pages)
+            for (const report::PlacedObject& o : page.objects)
+                if (o.rich && o.name == QLatin1String("LetterDescription"))
+                    for (QTextBlock b = o.rich->begin(); b.isValid(); b = b.next())
+                        for (auto it = b.begin(); !it.atEnd(); ++it) {
+                            QCOMPARE(it.fragment().charFormat().fontFamilies().toStringList().value(0), face);
+                            ++fragments;
+                        }
+        QVERIFY(fragments >= 2);
     }
 };
 

@@ -581,7 +581,7 @@ ReportFormatter::Band ReportFormatter::makeBand(const ReportDocument& doc, const
         switch (o.kind()) {
         case ObjectKind::Field:
             if (o.isRich()) {
-                placed.rich = richDocument(o.value().toString(), o.font(), o.width());
+                placed.rich = richDocument(o.value().toString(), o.font(), o.width(), o.inOwnFace());
                 placed.text = placed.rich->toPlainText();
                 if (o.canGrow())
                     height = std::max(height, int(std::ceil(placed.rich->size().height())));

@@ -180,7 +180,7 @@ int plainTextHeight(const QString& text, const ObjectFont& font, int width)
     return measure.wrappedHeight(text, std::max(1, width));
 }
 
-std::shared_ptr<QTextDocument> richDocument(const QString& rtfOrText, const ObjectFont& font, int width)
+std::shared_ptr<QTextDocument> richDocument(const QString& rtfOrText, const ObjectFont& font, int width, bool ownFace)
 {
     auto doc = std::make_shared<QTextDocument>();
     doc->setDocumentMargin(0);
@@ -199,7 +199,8 @@ std::shared_ptr<QTextDocument> richDocument(const QString& rtfOrText, const Obje
             if (points <= 0)
                 points = f.pixelSize() > 0 && f.pixelSize() != font.size * 20 ? f.pixelSize() * 0.75 : font.size;
             const QStringList names = format.fontFamilies().toStringList();
-            format.setFontFamilies(designFamilies(names.isEmpty() ? QStringList{font.nameOrDefault()} : names));
+            format.setFontFamilies(
+                designFamilies(names.isEmpty() || ownFace ? QStringList{font.nameOrDefault()} : names));
             QFont twips = format.font();
             twips.setPixelSize(std::max(1, int(std::lround(points * 20))));
             format.setFont(twips, QTextCharFormat::FontPropertiesSpecifiedOnly);
