@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vesk {
 
 namespace {
@@ -74,6 +76,14 @@ ShowReminder::ShowReminder(QWidget* parent, const QDate& today) : QWidget(parent
 }
 
 ShowReminder::~ShowReminder() = default;
+
+QSize ShowReminder::sizeHint() const
+{
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    const QSize designed = QWidget::sizeHint();
+    return {std::max(designed.width(), m_grid->wholeWidth() + margins.left() + margins.right()),
+            std::max(designed.height(), 520)};
+}
 
 void ShowReminder::FillDueGrid()
 {
