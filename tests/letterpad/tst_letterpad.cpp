@@ -1,5 +1,6 @@
 #include "LayoutRuns.h"
 #include "PdfText.h"
+#include "StoredRtf.h"
 #include "TestProgramFolder.h"
 #include "letterpad/LetterRules.h"
 #include "letterpad/LetterStore.h"
@@ -227,6 +228,24 @@ private Q_SLOTS:
         QVERIFY2(textDiff.isEmpty(), qPrintable(textDiff));
         const QString objectDiff = test::compareWithGolden(QStringLiteral("LeterpageObjects.txt"), test::describedPages(r));
         QVERIFY2(objectDiff.isEmpty(), qPrintable(objectDiff));
+    }
+
+    // The letter's texts stored as rich text print as their words.
+    void richTextsPrintAsTheirWords()
+    {
+        test::TestProgramFolder folder;
+        folder.connect();
+        const qint64 srNo = addPrintedLetter();
+        QVERIFY(!test::storeTextsAsRtf(srNo, QStringLiteral("SrNo")).isEmpty());
+        auto layout = report::makeLayout<Leterpage>();
+        SetReportLocation(*layout);
+        layout->setRecordSelectionFormula(QStringLiteral("{letter.SrNo} =  ") + QString::number(srNo));
+        const report::RenderedReport r = test::runLayout(*layout);
+        QVERIFY(r.errors.empty());
+        QTemporaryDir dir;
+        const QString text = test::pdfText(r, dir.filePath(QStringLiteral("rich.pdf")), QString());
+        QCOMPARE(test::rtfCodesIn(text), QStringList());
+        QVERIFY(text.contains(QLatin1String("The Divisional Manager")));
     }
 
     // The letter's rich texts print in the layout's own face, whatever face the box stored.

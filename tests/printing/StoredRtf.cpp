@@ -30,7 +30,7 @@ bool isProse(const QString& text)
 
 } // namespace
 
-QStringList storeTextsAsRtf(qint32 transactionno)
+QStringList storeTextsAsRtf(qint64 key, const QString& keyColumn)
 {
     QStringList changed;
     QStringList tables;
@@ -43,16 +43,16 @@ QStringList storeTextsAsRtf(qint32 transactionno)
         QSqlQuery info = DbCon().query(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table));
         while (info.next()) {
             const QString column = info.value(1).toString();
-            keyed = keyed || column.compare(QLatin1String("Transactionno"), Qt::CaseInsensitive) == 0;
+            keyed = keyed || column.compare(keyColumn, Qt::CaseInsensitive) == 0;
             columns << column;
         }
         if (!keyed)
             continue;
         for (const QString& column : columns) {
             QSqlQuery rows = DbCon().query(
-                QStringLiteral("SELECT rowid, \"%1\" FROM \"%2\" WHERE Transactionno = ? AND typeof(\"%1\") = 'text'")
-                    .arg(column, table),
-                {transactionno});
+                QStringLiteral("SELECT rowid, \"%1\" FROM \"%2\" WHERE \"%3\" = ? AND typeof(\"%1\") = 'text'")
+                    .arg(column, table, keyColumn),
+                {key});
             QList<std::pair<qlonglong, QString>> updates;
             while (rows.next())
                 if (isProse(rows.value(1).toString()))

@@ -1,5 +1,6 @@
 #include "LayoutRuns.h"
 #include "PdfText.h"
+#include "StoredRtf.h"
 #include "ValuationFixture.h"
 
 #include "common/AmountInWords.h"
@@ -293,6 +294,29 @@ private Q_SLOTS:
         for (const PlacedObject* o : r.objectsOf(QStringLiteral("Section5")))
             if (o->name == QLatin1String("Groupnm"))
                 QVERIFY(!o->text.isEmpty());
+    }
+
+    // A letter's texts stored as rich text print as their words.
+    void richTextsPrintAsTheirWords_data()
+    {
+        QTest::addColumn<bool>("motor");
+        QTest::newRow("machinery") << false;
+        QTest::newRow("motor") << true;
+    }
+    void richTextsPrintAsTheirWords()
+    {
+        QFETCH(bool, motor);
+        const qint32 id = motor ? motorLetter(QStringLiteral("450000")) : Machine::save(machineLetter(), tenMachines()).id;
+        QVERIFY(!test::storeTextsAsRtf(id, QStringLiteral("ValuationID")).isEmpty());
+        const RenderedReport r =
+            motor ? run(QStringLiteral("MotorValu"), QStringLiteral(" {ValuationMaster.ValuationID} =%1").arg(id))
+                  : run(QStringLiteral("ValuationMachnERY"), QStringLiteral("{ValuationMachinTran.ValuationID} = %1").arg(id));
+        QVERIFY(r.errors.empty());
+        QTemporaryDir dir;
+        const QString text = test::pdfText(r, dir.filePath(QStringLiteral("rich.pdf")), QString());
+        QCOMPARE(test::rtfCodesIn(text), QStringList());
+        QVERIFY2(text.simplified().contains(motor ? QLatin1String("Maruti Suzuki Swift VXi") : QLatin1String("Radial drill RD-40")),
+                 qPrintable(text));
     }
 
     void anUnsavedMotorLetterPrintsNoLetter()
