@@ -1,6 +1,7 @@
 #include "LayoutRuns.h"
 #include "PdfText.h"
 #include "RegisterFixture.h"
+#include "StoredRtf.h"
 #include "TextOverlaps.h"
 #include "platform/db/Connection.h"
 #include "platform/reportengine/RenderedReport.h"
@@ -77,6 +78,22 @@ private Q_SLOTS:
         QVERIFY2(textDiff.isEmpty(), qPrintable(textDiff));
         const QString objectDiff = test::compareWithGolden(name + QStringLiteral("Objects.txt"), test::describedPages(r));
         QVERIFY2(objectDiff.isEmpty(), qPrintable(objectDiff));
+    }
+
+    // The reports' texts stored as rich text print as their words.
+    void richTextsPrintAsTheirWords_data() { layoutsMatchGolden_data(); }
+    void richTextsPrintAsTheirWords()
+    {
+        QFETCH(QString, name);
+        test::RegisterFolder folder;
+        DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET INSURED = 'Shree Ganesh Textiles' WHERE Transactionno = 4"));
+        QVERIFY(!test::storeTextsAsRtf(4).isEmpty());
+        auto layout = prepared(name);
+        const RenderedReport r = test::runLayout(*layout);
+        QVERIFY(r.errors.empty());
+        const QString text = test::allText(r);
+        QCOMPARE(test::rtfCodesIn(text), QStringList());
+        QVERIFY2(text.contains(QLatin1String("Shree Ganesh Textiles")), qPrintable(text));
     }
 
     // Long numbers show whole in their columns: no word is wider than its box.
