@@ -96,24 +96,36 @@ private Q_SLOTS:
         QVERIFY2(text.contains(QLatin1String("Shree Ganesh Textiles")), qPrintable(text));
     }
 
-    // Long numbers show whole in their columns: no word is wider than its box.
+    // Long numbers show whole in their columns, on more lines where one is longer than its
+    // column: no word is wider than its box.
     void longNumbersShowWhole_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char* name : {"SurveyRegisterReport", "Compwisesurvey"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+        QTest::addColumn<QString>("policyNo");
+        for (const char* name : {"SurveyRegisterReport", "Compwisesurvey"}) {
+            QTest::addRow("%s", name) << QString::fromLatin1(name) << "230500/31/2026/10045";
+            QTest::addRow("%s, longer than its column", name) << QString::fromLatin1(name)
+                                                              << "230500/31/2026/10045/0001/ADDL-COVER-2";
+        }
     }
     void longNumbersShowWhole()
     {
         QFETCH(QString, name);
+        QFETCH(QString, policyNo);
         test::RegisterFolder folder;
-        DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET PolicyNo = '230500/31/2026/10045', Claimno = 'OIC/MC/2026/00771',"
+        DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET PolicyNo = ?, Claimno = 'OIC/MC/2026/00771',"
                                        " Reporttext = 'MOT/F/1234/2026', INSURED = 'Shree Ganesh Textiles Pvt. Ltd.'"
-                                       " WHERE Transactionno = 2"));
+                                       " WHERE Transactionno = 2"),
+                        {policyNo});
         auto layout = prepared(name);
         const RenderedReport r = test::runLayout(*layout);
         QVERIFY(r.errors.empty());
-        QVERIFY(test::allText(r).contains(QLatin1String("230500/31/2026/10045")));
+        QString printed;
+        for (const RenderedPage& page : r.pages)
+            for (const PlacedObject& o : page.objects)
+                if (o.name == QLatin1String("PolicyNo") && o.text.startsWith(QLatin1String("230500")))
+                    printed = o.text;
+        QCOMPARE(QString(printed).remove(u'\n'), policyNo);
         const QStringList cut = test::cutTexts(r);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
         QCOMPARE(test::textsCovering(r), QString());

@@ -588,8 +588,11 @@ ReportFormatter::Band ReportFormatter::makeBand(const ReportDocument& doc, const
                 break;
             }
             placed.text = displayText(o);
-            if (o.canGrow())
+            if (o.canGrow()) {
+                // A field that grows shows a word too wide for it on lines of its width.
+                placed.text = brokenToWidth(placed.text, o.font(), o.width());
                 height = std::max(height, plainTextHeight(placed.text, o.font(), o.width()));
+            }
             break;
         case ObjectKind::Text:
             placed.text = o.text();

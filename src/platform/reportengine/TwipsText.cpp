@@ -145,6 +145,51 @@ bool breaksInside(const QString& text)
     return false;
 }
 
+QString brokenToWidth(const QString& text, const ObjectFont& font, int width)
+{
+    if (width <= 0 || text.isEmpty())
+        return text;
+    const QFontMetricsF metrics(twipsFont(font));
+    // No word can be wider than the width when its characters could not be.
+    const qsizetype fits = qsizetype(width / std::max(1.0, metrics.maxWidth()));
+    qsizetype longest = 0, run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    if (longest <= fits)
+        return text;
+    QString out;
+    out.reserve(text.size() + 8);
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text.at(i).isSpace()) {
+            out += text.at(i++);
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && !text.at(end).isSpace())
+            ++end;
+        QStringView word = QStringView(text).mid(i, end - i);
+        while (metrics.horizontalAdvance(word.toString()) > width - 1 && word.size() > 1) {
+            qsizetype cut = 1;
+            while (cut < word.size() && metrics.horizontalAdvance(word.left(cut + 1).toString()) <= width - 1)
+                ++cut;
+            for (qsizetype k = cut; k > cut / 2; --k)
+                if (word.at(k - 1) == u'/' || word.at(k - 1) == u'-' || word.at(k - 1) == u',') {
+                    cut = k;
+                    break;
+                }
+            out += word.left(cut);
+            out += u'\n';
+            word = word.mid(cut);
+        }
+        out += word;
+        i = end;
+    }
+    return out;
+}
+
 QFont twipsFont(const ObjectFont& font)
 {
     // A layout has few fonts: each is made once, so that its glyphs and metrics are looked
