@@ -433,6 +433,13 @@ void FeeBillPage::Init_Bill(const Recordset& policy)
 
 void FeeBillPage::Save_Bill(Recordset& policy)
 {
+    // A bill saved without an addressee is addressed to the report's insurer office; a
+    // failed save leaves the box as it was.
+    if (m_billTo->toPlainText().trimmed().isEmpty() && m_host.insurerOffice) {
+        const QString before = m_billTo->textRtf();
+        undoOnRollback(this, [this, before] { m_billTo->setTextRtf(before); });
+        composeBillTo();
+    }
     BillHeader h;
     h.received = m_payer->isChecked();
     showPayerCaption();
@@ -520,6 +527,11 @@ void FeeBillPage::Set_BillTo()
 {
     if (isNew() || !m_host.insurerOffice)
         return;
+    composeBillTo();
+}
+
+void FeeBillPage::composeBillTo()
+{
     const auto [company, office] = m_host.insurerOffice();
     m_billTo->setPlainText(FeeBillStore::billTo(company, office, m_profile.billToBranchCode));
     m_billToFor = {company, office};

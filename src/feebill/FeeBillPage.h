@@ -116,6 +116,8 @@ private:
     void Assessed_LostFocus();
     void serviceTaxBasisChanged();
     bool isNew() const;
+    // The addressee composed from the insurer and office the report shows.
+    void composeBillTo();
 
     // Editing (FeeBillEditing.cpp).
     void fg1BeforeEdit(int row, int col, bool* cancel);

@@ -234,8 +234,10 @@ QString FeeBillStore::billTo(qint32 companyCode, qint32 officeKey, bool branchCo
     if (branchCode)
         return rs.text(QStringLiteral("CompanyName")) + crlf + rs.text(QStringLiteral("BranchAddress1")) + crlf +
                QStringLiteral("Branch Code: ") + rs.text(QStringLiteral("BranchCode"));
+    // The office's two address lines stay two lines; the second, when empty, adds none.
+    const QString second = rs.text(QStringLiteral("BranchAddress2")).trimmed();
     return rs.text(QStringLiteral("CompanyName")) + crlf + rs.text(QStringLiteral("BranchAddress1")) +
-           rs.text(QStringLiteral("BranchAddress2")) + crlf + rs.text(QStringLiteral("BRDIV")) + QLatin1Char(' ') +
+           (second.isEmpty() ? QString() : crlf + second) + crlf + rs.text(QStringLiteral("BRDIV")) + QLatin1Char(' ') +
            rs.text(QStringLiteral("BranchCode")) + crlf + rs.text(QStringLiteral("City"));
 }
 

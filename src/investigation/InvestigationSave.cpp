@@ -5,7 +5,6 @@
 #include "claimreport/ReportFields.h"
 #include "claimreport/ReportSave.h"
 #include "common/AppState.h"
-#include "common/RollbackUndo.h"
 #include "feebill/FeeBillPage.h"
 #include "particulars/ParticularsBusy.h"
 #include "particulars/ParticularsGrid.h"
@@ -51,11 +50,9 @@ void Investigation::Save_Report()
         records.byTag(QStringLiteral("INV"))->setValue(QStringLiteral("Description"), m_description->textRtf());
     };
     job.windowSteps = [this] {
-        // From here the bill stores into the report's rows, also at its first save.
+        // From here the bill stores into the report's rows, also at its first save; an
+        // addressee typed stays, an empty one is composed by the bill.
         const QScopedValueRollback<bool> rowsWritten(m_rowsWritten, true);
-        const QString billTo = m_feeBill->txtbillto()->textRtf();
-        undoOnRollback(m_feeBill, [this, billTo] { m_feeBill->txtbillto()->setTextRtf(billTo); });
-        m_feeBill->Set_BillTo();
         m_feeBill->Save_Bill(m_records.main());
     };
     ReportSave::run(job);

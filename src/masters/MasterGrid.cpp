@@ -111,7 +111,7 @@ void bind(VeskGrid& grid, Recordset& rs)
         int row = 1;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++row) {
             for (int f = 0; f < fields; ++f)
-                grid.setTextMatrix(row, f + 1, rs.value(f).toString());
+                grid.setTextMatrix(row, f + 1, rs.text(f));
         }
         rs.moveLast();
     }

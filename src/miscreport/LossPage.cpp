@@ -311,11 +311,18 @@ void LossPage::Save_Lines(qint32 transactionno, int policyCode)
         QStringList cells;
         for (int c = 0; c <= Id; ++c)
             cells << m_grid->textMatrix(r, c);
-        const bool stored = keyOfText(cells.at(Id)) > 0;
-        const bool hasContent = !cells.at(Description).trimmed().isEmpty() || !cells.at(Claimed).trimmed().isEmpty() ||
-                                !cells.at(Assessed).trimmed().isEmpty() || !cells.at(Depreciable).trimmed().isEmpty();
-        if (!stored && !hasContent)
+        const qint64 storedId = keyOfText(cells.at(Id));
+        const bool stored = storedId > 0;
+        // A line without a description or an amount is not kept: never stored, or removed.
+        const bool hasContent = !cells.at(Description).trimmed().isEmpty() || leadingNumber(cells.at(Claimed)) != 0 ||
+                                leadingNumber(cells.at(Assessed)) != 0 || leadingNumber(cells.at(Depreciable)) != 0;
+        if (!hasContent) {
+            if (stored) {
+                LossLineStore::deleteLine(storedId);
+                setRowKey(*m_grid, r, Id, 0);
+            }
             continue;
+        }
         const qint64 id = LossLineStore::saveLine(transactionno, policyCode, cells);
         if (!stored)
             setRowKey(*m_grid, r, Id, id);

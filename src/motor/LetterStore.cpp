@@ -107,7 +107,7 @@ void refreshHistory(VeskGrid& grid, qint32 transactionno, qint64 leterId)
         return;
     }
     for (int f = 0; f < rs.fieldCount(); ++f)
-        grid.setTextMatrix(row, f + 1, rs.value(f).toString());
+        grid.setTextMatrix(row, f + 1, rs.text(f));
     showAsRead(grid, rs, row);
 }
 

@@ -35,12 +35,30 @@ OutstandingBillReport::OutstandingBillReport() : RegisterLayout(QStringLiteral("
     report::ReportObject& header = object(QStringLiteral("HeaderText"));
     report::ReportObject& date = object(QStringLiteral("LetterDate"));
     report::ReportObject& footer = object(QStringLiteral("FooterText"));
-    onFormat(QStringLiteral("Section16"), [this, &header, &date] {
+    report::ReportObject& faithfully = object(QStringLiteral("LblFaithfully"));
+    std::vector<report::ReportObject*> addressee;
+    for (const char* name : {"LblTo", "AddresseeName", "AddresseeOffice", "AddresseeAddress"})
+        addressee.push_back(&object(QString::fromLatin1(name)));
+    report::ReportSection& opening = section(QStringLiteral("Section16"));
+    const int headerTop = header.top(), openingHeight = opening.height(), toTop = addressee.front()->top();
+    onFormat(QStringLiteral("Section16"), [this, &header, &date, &opening, addressee, headerTop, openingHeight, toTop] {
         header.setText(m_header);
         date.setText(m_date.isValid() ? QStringLiteral("Date: ") + m_date.toString(QStringLiteral("dd/MM/yyyy"))
                                       : QString());
+        // The office is addressed once: not again when the opening text holds its address.
+        const QString company = addressee[1]->value().toString().trimmed();
+        const bool addressed = !company.isEmpty() && m_header.contains(company, Qt::CaseInsensitive);
+        for (report::ReportObject* o : addressee)
+            o->setSuppress(addressed);
+        header.setTop(addressed ? toTop : headerTop);
+        opening.setHeight(addressed ? openingHeight - (headerTop - toTop) : openingHeight);
     });
-    onFormat(QStringLiteral("Section13"), [this, &footer] { footer.setText(m_footer); });
+    // A closing typed in the footer is the letter's closing.
+    onFormat(QStringLiteral("Section13"), [this, &footer, &faithfully] {
+        footer.setText(m_footer);
+        faithfully.setSuppress(m_footer.contains(QLatin1String("faithfully"), Qt::CaseInsensitive)
+                               || m_footer.contains(QLatin1String("sincerely"), Qt::CaseInsensitive));
+    });
 }
 
 void OutstandingBillReport::setLetter(const QString& header, const QString& footer, const QDate& date)

@@ -18,6 +18,8 @@
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vesk {
 
 namespace {
@@ -103,6 +105,14 @@ void ShowReminder::place(double widthDivisor, double heightDivisor)
     const QSize client = area->viewport()->size();
     frame->move(std::max(0, int(client.width() / widthDivisor) - frame->width() / 2),
                 std::max(0, int(client.height() / heightDivisor) - frame->height() / 2));
+}
+
+QSize ShowReminder::sizeHint() const
+{
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    const QSize designed = QWidget::sizeHint();
+    return {std::max(designed.width(), m_grid->wholeWidth() + margins.left() + margins.right()),
+            std::max(designed.height(), 520)};
 }
 
 void ShowReminder::FillDueGrid()

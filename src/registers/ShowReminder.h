@@ -21,6 +21,9 @@ public:
     explicit ShowReminder(QWidget* parent = nullptr, const QDate& today = QDate::currentDate());
     ~ShowReminder() override;
 
+    // Wide enough to show every column of the list whole.
+    QSize sizeHint() const override;
+
     VeskGrid* fg() const { return m_grid; }
     QLineEdit* Subject() const { return m_subject; }
     RichTextBox* ReminderText() const { return m_text; }

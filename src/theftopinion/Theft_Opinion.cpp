@@ -1,5 +1,7 @@
 #include "theftopinion/Theft_Opinion.h"
 
+#include "printing/behaviours/OpinionNote.h"
+
 #include "claimreport/DerivedFields.h"
 #include "claimreport/DisplayLookups.h"
 #include "claimreport/MdiActivation.h"
@@ -21,6 +23,7 @@
 #include "platform/core/NumberText.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
+#include "printing/behaviours/OpinionNote.h"
 #include "printpreview/PrintPreview.h"
 #include "textservices/RichField.h"
 #include "theftopinion/OpinionPage.h"
@@ -124,16 +127,7 @@ std::optional<int> Theft_Opinion::helpTopic(int page)
 
 QString Theft_Opinion::defaultDescription()
 {
-    return QStringList{QStringLiteral("Market value of vehicle at the time of theft i.e."),
-                       QStringLiteral("Market value of vehicle at the time of theft i.e. as "),
-                       QStringLiteral("OUR OPINION IS BASED UPON:-  "),
-                       QStringLiteral("1) Make and Model of the Stolen Vehicle "),
-                       QStringLiteral("2) Year of make "),
-                       QStringLiteral("3) Date of Registration "),
-                       QStringLiteral("4) Condition of the stolen vehicle at the time of theft "),
-                       QStringLiteral("5) Demand for such type of private vehicle in the market of second hand "
-                                      "private vehicle during")}
-        .join(u'\n');
+    return opinionNoteLines().join(u'\n');
 }
 
 void Theft_Opinion::showEvent(QShowEvent* event)

@@ -170,10 +170,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("division");
         QTest::addColumn<bool>("branchCode");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("full") << "Fort" << "DO 3" << false << "Acme General\r\nMG RoadFort\r\nDO 3 113400\r\nMumbai";
+        QTest::newRow("full") << "Fort" << "DO 3" << false << "Acme General\r\nMG Road\r\nFort\r\nDO 3 113400\r\nMumbai";
         QTest::newRow("no second address line") << "" << "DO 3" << false
                                                 << "Acme General\r\nMG Road\r\nDO 3 113400\r\nMumbai";
-        QTest::newRow("no division") << "Fort" << "" << false << "Acme General\r\nMG RoadFort\r\n 113400\r\nMumbai";
+        QTest::newRow("no division") << "Fort" << "" << false << "Acme General\r\nMG Road\r\nFort\r\n 113400\r\nMumbai";
         QTest::newRow("branch code lines") << "Fort" << "DO 3" << true << "Acme General\r\nMG Road\r\nBranch Code: 113400";
     }
     void billTo()

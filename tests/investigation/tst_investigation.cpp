@@ -22,6 +22,7 @@
 #include "platform/grid/VeskGrid.h"
 #include "platform/reportengine/Report.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/richtext/Rtf.h"
 #include "platform/ui/MessageBoxScript.h"
 #include "printpreview/PrintPreview.h"
 
@@ -369,6 +370,18 @@ private Q_SLOTS:
         Investigation* again = open(tn);
         QVERIFY(again);
         QCOMPARE(again->feeBill()->lineAmount(1), QStringLiteral("3500"));
+    }
+
+    // An addressee the user typed is stored as typed at the next save.
+    void aTypedAddresseeStays()
+    {
+        Investigation* w = newReport();
+        QVERIFY(w);
+        w->Save_data();
+        w->feeBill()->txtbillto()->setPlainText(QStringLiteral("The Claims Hub, Pune"));
+        w->Save_data();
+        QCOMPARE(rtfToPlainText(stored("PolicyMaster", "Billto", w->transactionno()).toString()).trimmed(),
+                 QStringLiteral("The Claims Hub, Pune"));
     }
 
     // Opening a saved report shows its bill and stores nothing.

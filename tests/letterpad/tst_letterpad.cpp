@@ -1,6 +1,7 @@
 #include "DateTyping.h"
 #include "LayoutRuns.h"
 #include "PdfText.h"
+#include "StoredRtf.h"
 #include "TestProgramFolder.h"
 #include "letterpad/Leterpage.h"
 #include "letterpad/LetterPadStore.h"
@@ -10,6 +11,7 @@
 #include "platform/grid/DatePicker.h"
 #include "platform/reportengine/RenderedReport.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/ui/DesignFonts.h"
 #include "platform/ui/MessageBoxScript.h"
 #include "printing/ReportLocation.h"
 
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 using namespace vesk;
 
@@ -211,10 +214,8 @@ private Q_SLOTS:
         QCOMPARE(script.shown().first().text, QStringLiteral("Save the letter before printing it."));
     }
 
-    void leterpageMatchesGolden()
+    static qint64 addPrintedLetter(const QString& bodyRtf = {})
     {
-        test::TestProgramFolder folder;
-        folder.connect();
         DbCon().execute(QStringLiteral("UPDATE TitelMaster SET Companyname = 'Mehta & Associates', Footer = ? WHERE CompId = 1"),
                         {QStringLiteral("{\\rtf1\\ansi 12 Station Road, Surat 395003  Tel. 0261 2400000\\par}")});
         LetterPadStore::Letter l;
@@ -234,12 +235,19 @@ private Q_SLOTS:
         l.subject1 = QStringLiteral(" Subject");
         l.subjectRtf = QStringLiteral("{\\rtf1\\ansi Survey of vehicle GJ-05 AB 1234\\par}");
         l.dear = QStringLiteral("Dear Sir");
-        l.bodyRtf = QStringLiteral("{\\rtf1\\ansi We enclose our final survey report on the above vehicle together with "
+        l.bodyRtf = !bodyRtf.isEmpty() ? bodyRtf : QStringLiteral("{\\rtf1\\ansi We enclose our final survey report on the above vehicle together with "
                                    "our fee bill. The photographs of the damage are attached.\\par\\par Kindly "
                                    "acknowledge receipt.\\par}");
         l.bodyPlain = QStringLiteral("We enclose...");
         l.enclosuresRtf = QStringLiteral("{\\rtf1\\ansi 1. Final survey report\\par 2. Fee bill\\par}");
-        const qint64 srNo = LetterPadStore::save(l);
+        return LetterPadStore::save(l);
+    }
+
+    void leterpageMatchesGolden()
+    {
+        test::TestProgramFolder folder;
+        folder.connect();
+        const qint64 srNo = addPrintedLetter();
         auto layout = report::makeLayout<Leterpage>();
         SetReportLocation(*layout);
         layout->setRecordSelectionFormula(QStringLiteral("{letter.SrNo} =  ") + QString::number(srNo));
@@ -253,6 +261,50 @@ private Q_SLOTS:
         QVERIFY2(textDiff.isEmpty(), qPrintable(textDiff));
         const QString objectDiff = test::compareWithGolden(QStringLiteral("LeterpageObjects.txt"), test::describedPages(r));
         QVERIFY2(objectDiff.isEmpty(), qPrintable(objectDiff));
+    }
+
+    // The letter's texts stored as rich text print as their words.
+    void richTextsPrintAsTheirWords()
+    {
+        test::TestProgramFolder folder;
+        folder.connect();
+        const qint64 srNo = addPrintedLetter();
+        QVERIFY(!test::storeTextsAsRtf(srNo, QStringLiteral("SrNo")).isEmpty());
+        auto layout = report::makeLayout<Leterpage>();
+        SetReportLocation(*layout);
+        layout->setRecordSelectionFormula(QStringLiteral("{letter.SrNo} =  ") + QString::number(srNo));
+        const report::RenderedReport r = test::runLayout(*layout);
+        QVERIFY(r.errors.empty());
+        QTemporaryDir dir;
+        const QString text = test::pdfText(r, dir.filePath(QStringLiteral("rich.pdf")), QString());
+        QCOMPARE(test::rtfCodesIn(text), QStringList());
+        QVERIFY(text.contains(QLatin1String("The Divisional Manager")));
+    }
+
+    // The letter's rich texts print in the layout's own face, whatever face the box stored.
+    void theLetterKeepsItsDesignFace()
+    {
+        test::TestProgramFolder folder;
+        folder.connect();
+        const qint64 srNo = addPrintedLetter(QStringLiteral(
+            "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Tahoma;}{\\f1\\fnil Arial;}}\\f0\\fs20 We enclose "
+            "our report.\\par\\f1\\b Kindly acknowledge receipt.\\b0\\par}"));
+        auto layout = report::makeLayout<Leterpage>();
+        SetReportLocation(*layout);
+        layout->setRecordSelectionFormula(QStringLiteral("{letter.SrNo} =  ") + QString::number(srNo));
+        const report::RenderedReport r = test::runLayout(*layout);
+        QVERIFY(r.errors.empty());
+        const QString face = designFamilies({QStringLiteral("Times New Roman")}).value(0);
+        int fragments = 0;
+        for (const report::RenderedPage& page : r.pages)
+            for (const report::PlacedObject& o : page.objects)
+                if (o.rich && o.name == QLatin1String("LetterDescription"))
+                    for (QTextBlock b = o.rich->begin(); b.isValid(); b = b.next())
+                        for (auto it = b.begin(); !it.atEnd(); ++it) {
+                            QCOMPARE(it.fragment().charFormat().fontFamilies().toStringList().value(0), face);
+                            ++fragments;
+                        }
+        QVERIFY(fragments >= 2);
     }
 };
 

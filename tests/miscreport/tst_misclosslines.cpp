@@ -59,7 +59,10 @@ class TestMiscLossLines : public QObject
         QWidget* editor = static_cast<GridView*>(g->view())->currentEditor();
         QVERIFY(editor);
         QTest::keySequence(editor, QKeySequence::SelectAll);
-        QTest::keyClicks(editor, text);
+        if (text.isEmpty())
+            QTest::keyClick(editor, Qt::Key_Delete);
+        else
+            QTest::keyClicks(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_VERIFY(!g->isEditing());
     }
@@ -270,6 +273,40 @@ private Q_SLOTS:
         QTest::keyClick(&box, Qt::Key_Tab);
         QCOMPARE(test::messagesSaid(*f.m_script), QStringList());
         QCOMPARE(box.text(), QStringLiteral("1500"));
+
+    // A line left without a description or an amount at the end of the grid is not stored;
+    // one emptied after its save is removed at the next.
+    void anEmptyLineIsNotKept_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<bool>("savedFirst");
+        QTest::newRow("typed as nothing") << "0" << false;
+        QTest::newRow("emptied after its save") << "" << true;
+    }
+    void anEmptyLineIsNotKept()
+    {
+        QFETCH(QString, amount);
+        QFETCH(bool, savedFirst);
+        Macelepolicy* w = f.open("MIS");
+        f.fillInsurer(w);
+        LossPage* page = showLoss(w);
+        typeLine(page, 1, LossPage::Description, "UPS power board");
+        typeLine(page, 1, LossPage::Assessed, "4800");
+        typeLine(page, 2, LossPage::Description, "Batteries");
+        typeLine(page, 2, LossPage::Assessed, "1200");
+        typeLine(page, 3, LossPage::Claimed, savedFirst ? QStringLiteral("500") : amount);
+        typeLine(page, 3, LossPage::Assessed, savedFirst ? QStringLiteral("500") : amount);
+        w->Save_data();
+        if (savedFirst) {
+            QCOMPARE(stored("SELECT COUNT(*) FROM MMEEBAssessment").toInt(), 3);
+            typeLine(page, 3, LossPage::Claimed, amount);
+            typeLine(page, 3, LossPage::Assessed, amount);
+            w->Save_data();
+        }
+        QCOMPARE(stored("SELECT COUNT(*) FROM MMEEBAssessment").toInt(), 2);
+        QCOMPARE(stored("SELECT SUM(Assessed) FROM MMEEBAssessment").toDouble(), 6000.0);
+        w->Save_data();
+        QCOMPARE(stored("SELECT COUNT(*) FROM MMEEBAssessment").toInt(), 2);
     }
 
     void savedReportWithoutLinesOpensWithOneEmptyLine()

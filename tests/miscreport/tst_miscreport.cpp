@@ -5,6 +5,7 @@
 #include "claimreport/HeadingChooser.h"
 #include "platform/db/Recordset.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/richtext/Rtf.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -268,6 +269,27 @@ private Q_SLOTS:
         QCOMPARE(again->fg()->valueOf("INSURED"), "Shree Textiles");
         QCOMPARE(f.m_script->shown().size(), 1);
         QCOMPARE(f.m_script->shown().first().title, QString("Error open master file"));
+
+    // A figure reopens as it was typed, never in exponent form.
+    void figuresReopenAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("six lakh") << "600000";
+        QTest::newRow("thirty lakh") << "3000000";
+        QTest::newRow("four and a half lakh") << "450000";
+        QTest::newRow("with paise") << "1234.5";
+    }
+    void figuresReopenAsTyped()
+    {
+        QFETCH(QString, typed);
+        Macelepolicy* w = f.open("MIS");
+        f.fillInsurer(w);
+        f.type(w, "SumInsureForDamage", typed);
+        f.type(w, "ReinstementValue", typed);
+        Macelepolicy* again = f.saveAndReopen(w);
+        QVERIFY(again);
+        QCOMPARE(again->fg()->valueOf("SumInsureForDamage"), typed);
+        QCOMPARE(again->fg()->valueOf("ReinstementValue"), typed);
     }
 
     void secondSaveAddsNoRows()
@@ -282,6 +304,30 @@ private Q_SLOTS:
         QCOMPARE(stored("SELECT TypeOfRisk FROM MachEleMast").toString(), "Shop");
         // The caption stays until the report is opened again.
         QCOMPARE(w->windowTitle(), "Fire Report");
+    }
+
+    // A bill saved before its tab was shown is addressed to the report's insurer office; an
+    // addressee the user typed is stored as typed.
+    void theBillIsStoredWithItsAddressee_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("composed") << "" << "Oriental Insurance Co. Ltd.\nStation Road\nBranch Code: 123456";
+        QTest::newRow("typed") << "The Claims Hub, Anand" << "The Claims Hub, Anand";
+    }
+    void theBillIsStoredWithItsAddressee()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        Macelepolicy* w = f.open("MIS");
+        f.fillInsurer(w);
+        w->Save_data();
+        if (!typed.isEmpty()) {
+            w->feeBill()->txtbillto()->setPlainText(typed);
+            w->Save_data();
+        }
+        QString billTo = rtfToPlainText(this->stored("SELECT Billto FROM PolicyMaster").toString()).trimmed();
+        QCOMPARE(billTo.replace(QStringLiteral("\r\n"), QStringLiteral("\n")), stored);
     }
 
     void twoNewWindowsStoreTwoNumbers()

@@ -1,4 +1,5 @@
 #include "BillFixture.h"
+#include "StoredRtf.h"
 #include "PdfText.h"
 #include "TestProgramFolder.h"
 
@@ -111,15 +112,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("empty");
+        QTest::addColumn<bool>("rich");
         for (const QString& name : billCheckLayouts + feeBillLayouts + QStringList{"AttachLetter"}) {
-            QTest::addRow("%s", qPrintable(name)) << name << false;
-            QTest::addRow("%s without lines", qPrintable(name)) << name << true;
+            QTest::addRow("%s", qPrintable(name)) << name << false << false;
+            QTest::addRow("%s without lines", qPrintable(name)) << name << true << false;
+            QTest::addRow("%s with rich texts", qPrintable(name)) << name << false << true;
         }
     }
     void everyLayoutIsBuiltAndFormatsCleanly()
     {
         QFETCH(QString, name);
         QFETCH(bool, empty);
+        QFETCH(bool, rich);
+        if (rich)
+            QVERIFY(!test::storeTextsAsRtf(test::BillReportNo).isEmpty());
         if (empty) {
             for (const char* table : {"travelling_details", "halting_details", "other_details"})
                 test::removeExpenses(table);
@@ -138,6 +144,7 @@ private Q_SLOTS:
         const QString text = pdfText(*layout);
         QVERIFY(text.contains(QLatin1String("SAMPLE SURVEYORS")));
         QVERIFY(text.contains(QLatin1String("Page 1 of ")));
+        QCOMPARE(test::rtfCodesIn(text), QStringList());
     }
 
     void layoutsMatchGolden_data()
@@ -255,6 +262,39 @@ private Q_SLOTS:
         QVERIFY(!allTexts(ReportFormatter(*layout).run()).contains(heading)); // held for the next pass
         layout->section(section).setSuppress(false);
         QVERIFY(allTexts(ReportFormatter(*layout).run()).contains(heading));
+    }
+
+    // A bill stored without an addressee is addressed to the report's insurer office; one
+    // stored with it prints it as stored.
+    void everyFeeBillPrintsItsAddressee_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("stored");
+        for (const QString& name : feeBillLayouts) {
+            QTest::addRow("%s", qPrintable(name)) << name << true;
+            QTest::addRow("%s stored without addressee", qPrintable(name)) << name << false;
+        }
+    }
+    void everyFeeBillPrintsItsAddressee()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, stored);
+        if (!stored)
+            DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET Billto = ?"), {QString()});
+        auto layout = prepared(name);
+        const RenderedReport r = ReportFormatter(*layout).run();
+        QVERIFY(r.errors.empty());
+        int found = 0;
+        for (const RenderedPage& page : r.pages)
+            for (const PlacedObject& o : page.objects)
+                if (o.name == QLatin1String("Billto")) {
+                    const QStringList lines = o.text.split(u'\n');
+                    QCOMPARE(lines.value(0), QStringLiteral("National Insurance Co. Ltd."));
+                    QCOMPARE(lines.value(1), QStringLiteral("8 India Exchange Place"));
+                    QVERIFY2(o.text.contains(QLatin1String("Kolkata")), qPrintable(o.text));
+                    ++found;
+                }
+        QCOMPARE(found, name == QLatin1String("BillReport2") ? 2 : 1);
     }
 
     void amountInWordsOnEveryFeeBill_data()

@@ -3,6 +3,7 @@
 #include "FinalReportFixture.h"
 #include "ParticularValues.h"
 #include "PdfText.h"
+#include "StoredRtf.h"
 #include "TestProgramFolder.h"
 
 #include "common/AmountInWords.h"
@@ -101,11 +102,23 @@ private Q_SLOTS:
     }
 
     // Every value the report's first pages, its end remark and its enclosures hold prints,
-    // once; the print names no layout and leaves no separator without its values.
-    void everyStoredValuePrintsOnce_data() { addLayoutRows(); }
+    // once, also where it is stored as rich text; the print names no layout and leaves no
+    // separator without its values.
+    void everyStoredValuePrintsOnce_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("rich");
+        for (const QString& name : finalLayouts()) {
+            QTest::newRow(qPrintable(name)) << name << false;
+            QTest::newRow(qPrintable(name + QStringLiteral("/rich text"))) << name << true;
+        }
+    }
     void everyStoredValuePrintsOnce()
     {
         QFETCH(QString, layout);
+        QFETCH(bool, rich);
+        if (rich)
+            QVERIFY(!test::storeTextsAsRtf(test::FinalReportFixture::Transactionno).isEmpty());
         const QList<test::ParticularValue> values = test::finalParticulars() + test::finalEndRemarks();
         QCOMPARE(test::rowsWithoutValue({QStringLiteral("SF1"), QStringLiteral("FP2")}, values), QStringList{});
         auto report = prepared(layout);
@@ -113,8 +126,38 @@ private Q_SLOTS:
         QVERIFY(r.errors.empty());
         const QString text = test::pdfText(r, m_folder->file(layout + QStringLiteral(".pdf")), QString());
         // The signature's place is the place of survey.
+        QCOMPARE(test::rtfCodesIn(text), QStringList());
         const QStringList faults = test::pageFaults(text, values, {QStringLiteral("PolicyMaster.Placeofsurvy")});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
+    }
+
+    // A part's quantity prints as assessed, else as estimated.
+    void aPartsQuantityPrints_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("assessed");
+        QTest::newRow("estimated only") << "MotorFinalReportIRDA1" << "";
+        QTest::newRow("estimated only, TATA AIG") << "TATAAIG" << "";
+        QTest::newRow("assessed") << "MotorFinalReportIRDA1" << "3";
+    }
+    void aPartsQuantityPrints()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, assessed);
+        DbCon().execute(QStringLiteral("UPDATE Assessment SET EQty = '2', AQty = ? WHERE Transactionno = ?"),
+                        {assessed.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(assessed),
+                         test::FinalReportFixture::Transactionno});
+        auto report = prepared(layout);
+        const RenderedReport r = run(*report);
+        QVERIFY(r.errors.empty());
+        int quantities = 0;
+        for (const RenderedPage& page : r.pages)
+            for (const PlacedObject& o : page.objects)
+                if (o.name == QLatin1String("AQty")) {
+                    QCOMPARE(o.text, assessed.isEmpty() ? QStringLiteral("2") : assessed);
+                    ++quantities;
+                }
+        QVERIFY(quantities > 0);
     }
 
     void emptyPeriodsPrintNoSeparator_data() { addLayoutRows(); }

@@ -1,6 +1,7 @@
 #include "DemoFixture.h"
 #include "LayoutRuns.h"
 #include "PdfText.h"
+#include "StoredRtf.h"
 #include "TestProgramFolder.h"
 
 #include "common/AppState.h"
@@ -146,6 +147,17 @@ private Q_SLOTS:
 
     // The photographs print only with "Photo Attach" on, a photograph whose file is gone
     // leaving out its row.
+    // Texts stored as rich text print as their words.
+    void richTextsPrintAsTheirWords()
+    {
+        QVERIFY(!test::storeTextsAsRtf(T).isEmpty());
+        auto report = prepared();
+        const RenderedReport r = runLayout(*report);
+        QVERIFY(r.errors.empty());
+        const QString text = test::pdfText(r, m_folder->file(QStringLiteral("rich.pdf")), QString());
+        QCOMPARE(test::rtfCodesIn(text), QStringList());
+    }
+
     void photographsFollowPhotoAttach_data()
     {
         QTest::addColumn<bool>("attach");

@@ -3,6 +3,7 @@
 #include "MiscReportFixture.h"
 #include "PdfText.h"
 #include "TestProgramFolder.h"
+#include "StoredRtf.h"
 #include "TextOverlaps.h"
 
 #include "common/AppState.h"
@@ -197,6 +198,46 @@ private Q_SLOTS:
             QVERIFY(r.errors.empty());
             QCOMPARE(!r.objectsOf(QStringLiteral("Section7")).empty(), t == withText);
         }
+    }
+
+    // A text stored as rich text, typed in the particulars or a box, prints as its words.
+    void richTextsPrintAsTheirWords_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("transactionno");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("fire") << "FireReport" << int(Fire) << "Instructions received from the Divisional Office";
+        QTest::newRow("engineering") << "MachiNaryReport" << int(Engineering) << "Precision Auto Components Pvt. Ltd.";
+        QTest::newRow("miscellaneous") << "EleMach" << int(Miscellaneous) << "Electronic Equipment Insurance Policy";
+    }
+    void richTextsPrintAsTheirWords()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, transactionno);
+        QFETCH(QString, typed);
+        QVERIFY(test::storeTextsAsRtf(transactionno).size() > 10);
+        PhotoAttachOn = true;
+        auto report = prepared(name, transactionno);
+        const RenderedReport r = runLayout(*report);
+        QVERIFY(r.errors.empty());
+        const QString text = test::allText(r);
+        QCOMPARE(test::rtfCodesIn(text), QStringList());
+        QVERIFY2(text.contains(typed), qPrintable(text));
+    }
+
+    // A loss line stored without a description or an amount prints no row.
+    void anEmptyLossLinePrintsNoRow()
+    {
+        exec("INSERT INTO MMEEBAssessment (Transactionno, Srno, Details, Details2, Claimed, Assessed, xdep)"
+             " VALUES (?, 2, '', ?, 0, 0, 0)",
+             {Miscellaneous, rtf(QString())});
+        auto report = prepared(QStringLiteral("EleMach"), Miscellaneous);
+        const RenderedReport r = runLayout(*report);
+        QVERIFY(r.errors.empty());
+        int rows = 0;
+        for (const PlacedObject* o : r.objectsOf(QStringLiteral("Subreport1_Section2")))
+            rows += o->name == QLatin1String("Srno");
+        QCOMPARE(rows, 1);
     }
 
     // Particulars without a value are left out and the rest numbered without gaps; a fire

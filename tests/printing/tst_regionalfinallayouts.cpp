@@ -2,6 +2,7 @@
 #include "FinalReportFixture.h"
 #include "ParticularValues.h"
 #include "PdfText.h"
+#include "StoredRtf.h"
 #include "TestProgramFolder.h"
 
 #include "common/AppState.h"
@@ -191,7 +192,8 @@ private Q_SLOTS:
     }
 
     // Every value the report's first pages, its end remark and its enclosures hold prints,
-    // once; the print names no layout and leaves no separator without its values.
+    // once, also where it is stored as rich text; the print names no layout and leaves no
+    // separator without its values.
     void everyStoredValuePrintsOnce_data()
     {
         // The signature's place is the place of survey; the letters' opening lines name the
@@ -214,12 +216,18 @@ private Q_SLOTS:
         QFETCH(QStringList, alsoElsewhere);
         const QList<test::ParticularValue> values = test::finalParticulars() + test::finalEndRemarks();
         QCOMPARE(test::rowsWithoutValue({QStringLiteral("SF1"), QStringLiteral("FP2")}, values), QStringList{});
-        auto report = prepared(layout);
-        const RenderedReport r = run(*report);
-        QVERIFY(r.errors.empty());
-        const QString text = test::pdfText(r, m_folder->file(layout + QStringLiteral(".pdf")), QString());
-        const QStringList faults = test::pageFaults(text, values, alsoElsewhere);
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
+        // Once as typed, once as rich-text boxes store the same texts.
+        for (const bool rich : {false, true}) {
+            if (rich)
+                QVERIFY(!test::storeTextsAsRtf(test::FinalReportFixture::Transactionno).isEmpty());
+            auto report = prepared(layout);
+            const RenderedReport r = run(*report);
+            QVERIFY(r.errors.empty());
+            const QString text = test::pdfText(r, m_folder->file(layout + QStringLiteral(".pdf")), QString());
+            QCOMPARE(test::rtfCodesIn(text), QStringList());
+            const QStringList faults = test::pageFaults(text, values, alsoElsewhere);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
+        }
     }
 
     void emptyPeriodsPrintNoSeparator_data() { addLayoutRows(); }

@@ -1,6 +1,7 @@
 #include "LayoutRuns.h"
 #include "PdfText.h"
 #include "ReinspectionReportFixture.h"
+#include "StoredRtf.h"
 #include "TestProgramFolder.h"
 
 #include "common/AppState.h"
@@ -77,6 +78,20 @@ private Q_SLOTS:
         const QString all = test::pdfPageTexts(pdf).join(QStringLiteral("\n--- page ---\n")) + u'\n';
         const QString diff = test::compareWithGolden(layout + QStringLiteral(".txt"), all);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    // Texts stored as rich text print as their words.
+    void richTextsPrintAsTheirWords_data() { addLayoutRows(); }
+    void richTextsPrintAsTheirWords()
+    {
+        QFETCH(QString, layout);
+        addReport(3);
+        QVERIFY(!test::storeTextsAsRtf(T).isEmpty());
+        auto report = prepared(layout);
+        const RenderedReport r = test::runLayout(*report);
+        QVERIFY(r.errors.empty());
+        const QString text = test::pdfText(r, m_folder->file(layout + QStringLiteral(".pdf")), QString());
+        QCOMPARE(test::rtfCodesIn(text), QStringList());
     }
 
     // A report without parts prints all the same, without the parts table.

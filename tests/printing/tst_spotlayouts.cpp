@@ -2,6 +2,7 @@
 #include "LayoutRuns.h"
 #include "ParticularValues.h"
 #include "PdfText.h"
+#include "StoredRtf.h"
 #include "TextOverlaps.h"
 #include "SpotReportFixture.h"
 #include "TestProgramFolder.h"
@@ -134,7 +135,8 @@ private Q_SLOTS:
     }
 
     // Every value the report's first pages, its end remark and its enclosures hold prints,
-    // once; the print names no layout and leaves no separator without its values.
+    // once, also where it is stored as rich text; the print names no layout and leaves no
+    // separator without its values.
     void everyStoredValuePrintsOnce_data()
     {
         // The signature's place is the place of survey; the Gujrat letters' subject names the vehicle.
@@ -154,12 +156,18 @@ private Q_SLOTS:
         QFETCH(QStringList, alsoElsewhere);
         const QList<test::ParticularValue> values = test::spotParticulars() + test::spotEndRemarks();
         QCOMPARE(test::rowsWithoutValue({QStringLiteral("SF1"), QStringLiteral("SP2")}, values), QStringList{});
-        auto report = prepared(layout);
-        const RenderedReport r = runLayout(*report);
-        QVERIFY(r.errors.empty());
-        const QString text = test::pdfText(r, m_folder->file(layout + QStringLiteral(".pdf")), QString());
-        const QStringList faults = test::pageFaults(text, values, alsoElsewhere);
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
+        // Once as typed, once as rich-text boxes store the same texts.
+        for (const bool rich : {false, true}) {
+            if (rich)
+                QVERIFY(!test::storeTextsAsRtf(T).isEmpty());
+            auto report = prepared(layout);
+            const RenderedReport r = runLayout(*report);
+            QVERIFY(r.errors.empty());
+            const QString text = test::pdfText(r, m_folder->file(layout + QStringLiteral(".pdf")), QString());
+            QCOMPARE(test::rtfCodesIn(text), QStringList());
+            const QStringList faults = test::pageFaults(text, values, alsoElsewhere);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
+        }
     }
 
     void emptyPeriodsPrintNoSeparator_data() { addLayoutRows(); }

@@ -1,6 +1,7 @@
 #include "DemoFixture.h"
 #include "LayoutRuns.h"
 #include "PdfText.h"
+#include "StoredRtf.h"
 #include "TestProgramFolder.h"
 #include "TextOverlaps.h"
 
@@ -12,6 +13,7 @@
 #include "printing/LayoutCatalog.h"
 #include "printing/ReportFonts.h"
 #include "printing/ReportLocation.h"
+#include "printing/behaviours/OpinionNote.h"
 
 #include <QFile>
 #include <QTest>
@@ -22,6 +24,12 @@ using namespace vesk::report;
 namespace {
 
 constexpr int Theft = 126;
+
+QString rtfOf(const QString& text)
+{
+    return QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ") +
+           QString(text).replace(u'\n', QStringLiteral("\\par ")) + QStringLiteral("\\par}");
+}
 
 // A saved theft opinion with its insurer, vehicle, texts and two photographs, on the demo letterhead.
 void addTheftOpinion()
@@ -104,6 +112,48 @@ private Q_SLOTS:
         const QString objectDiff =
             test::compareWithGolden(QStringLiteral("TheftOpinReportObjects.txt"), test::describedPages(r));
         QVERIFY2(objectDiff.isEmpty(), qPrintable(objectDiff));
+    }
+
+    // The note prints without the openings it started with, unless the surveyor finished them;
+    // the declared value prints as money, as the sum insured above it.
+    void theNotePrintsWithoutItsUnfinishedOpenings_data()
+    {
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("printed");
+        QTest::addColumn<QString>("left");
+        const QString stock = opinionNoteLines().join(u'\n');
+        QTest::newRow("as it started") << stock << "OUR OPINION IS BASED UPON:-" << "i.e.";
+        QTest::newRow("as rich text") << rtfOf(stock) << "1) Make and Model of the Stolen Vehicle" << "i.e.";
+        QTest::newRow("finished") << "Market value of vehicle at the time of theft i.e. as on 04/11/2026 Rs. 3,10,000."
+                                  << "i.e. as on 04/11/2026" << "";
+        QTest::newRow("only the openings") << opinionNoteLines().mid(0, 2).join(u'\n') << "" << "i.e.";
+    }
+    void theNotePrintsWithoutItsUnfinishedOpenings()
+    {
+        QFETCH(QString, note);
+        QFETCH(QString, printed);
+        QFETCH(QString, left);
+        DbCon().execute(QStringLiteral("UPDATE TheftOpinion SET Description = ? WHERE Transactionno = ?"), {note, Theft});
+        auto layout = prepared();
+        const RenderedReport r = test::runLayout(*layout);
+        QVERIFY(r.errors.empty());
+        const QString section = test::sectionText(r, QStringLiteral("Section25"));
+        QVERIFY2(section.contains(printed), qPrintable(section));
+        if (!left.isEmpty())
+            QVERIFY2(!section.contains(left), qPrintable(section));
+        QCOMPARE(section.isEmpty(), printed.isEmpty());
+        QCOMPARE(test::sectionText(r, QStringLiteral("Section18")), QStringLiteral("12.|Value declared by the insured ₹|:|420000.00"));
+    }
+
+    // Texts stored as rich text print as their words.
+    void richTextsPrintAsTheirWords()
+    {
+        QVERIFY(!test::storeTextsAsRtf(Theft).isEmpty());
+        auto layout = prepared();
+        const RenderedReport r = test::runLayout(*layout);
+        QVERIFY(r.errors.empty());
+        const QString text = test::pdfText(r, m_folder->file(QStringLiteral("theft.pdf")), QString());
+        QCOMPARE(test::rtfCodesIn(text), QStringList());
     }
 
     // The photographs print only while the preview's "Photo Attach" is on, a missing file

@@ -1,5 +1,6 @@
 #include "LayoutRuns.h"
 #include "ReceiptFixture.h"
+#include "StoredRtf.h"
 #include "common/AmountInWords.h"
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportFormatter.h"
@@ -20,8 +21,16 @@ class TestReceiptPrint : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Also where its texts are stored as rich text.
+    void receiptPrintsThePaymentInWords_data()
+    {
+        QTest::addColumn<bool>("rich");
+        QTest::newRow("as typed") << false;
+        QTest::newRow("rich text") << true;
+    }
     void receiptPrintsThePaymentInWords()
     {
+        QFETCH(bool, rich);
         ReceiptFolder folder;
         ReceiptFolder::addReport(101, QStringLiteral("FIN/101"), QStringLiteral("Patel Motors"), 1180, 180, {1000, 180});
         ReceiptFolder::addReport(102, QStringLiteral("FIN/102"), QStringLiteral("Shah Transport"), 540.5, 40.5, {500});
@@ -35,6 +44,10 @@ private Q_SLOTS:
         receipt.cheque = QStringLiteral("004512");
         receipt.bank = QStringLiteral("State Bank of India");
         const qint64 number = ReceiptStore::saveReceipt(receipt, {101, 102});
+        if (rich) {
+            QVERIFY(!test::storeTextsAsRtf(number, QStringLiteral("Reciptno")).isEmpty());
+            QVERIFY(!test::storeTextsAsRtf(102).isEmpty());
+        }
 
         std::unique_ptr<Report> layout = LayoutCatalog::makeFresh(QStringLiteral("ReceiptReport"));
         QVERIFY(layout);
@@ -47,6 +60,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString text = test::pdfText(r, dir.filePath(QStringLiteral("receipt.pdf")), QStringLiteral("ReceiptReport.pdf"));
         const QString plain = text.simplified();
+        QCOMPARE(test::rtfCodesIn(text), QStringList());
         QVERIFY2(plain.contains(AmountInWords(150720).simplified()), qPrintable(text));
         for (const char* shown : {"RECEIPT", "150720.00", "State Bank of India", "004512", "17/12/2026", "10/12/2026",
                                   "FIN/101", "FIN/102", "Patel Motors", "1720.00", "172.00"})

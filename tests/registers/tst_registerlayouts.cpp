@@ -1,6 +1,9 @@
 #include "LayoutRuns.h"
 #include "PdfText.h"
 #include "RegisterFixture.h"
+#include "StoredRtf.h"
+#include "TextOverlaps.h"
+#include "platform/db/Connection.h"
 #include "platform/reportengine/RenderedReport.h"
 #include "platform/reportengine/ReportFormatter.h"
 #include "printing/ReportLocation.h"
@@ -75,6 +78,89 @@ private Q_SLOTS:
         QVERIFY2(textDiff.isEmpty(), qPrintable(textDiff));
         const QString objectDiff = test::compareWithGolden(name + QStringLiteral("Objects.txt"), test::describedPages(r));
         QVERIFY2(objectDiff.isEmpty(), qPrintable(objectDiff));
+    }
+
+    // The reports' texts stored as rich text print as their words.
+    void richTextsPrintAsTheirWords_data() { layoutsMatchGolden_data(); }
+    void richTextsPrintAsTheirWords()
+    {
+        QFETCH(QString, name);
+        test::RegisterFolder folder;
+        DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET INSURED = 'Shree Ganesh Textiles' WHERE Transactionno = 4"));
+        QVERIFY(!test::storeTextsAsRtf(4).isEmpty());
+        auto layout = prepared(name);
+        const RenderedReport r = test::runLayout(*layout);
+        QVERIFY(r.errors.empty());
+        const QString text = test::allText(r);
+        QCOMPARE(test::rtfCodesIn(text), QStringList());
+        QVERIFY2(text.contains(QLatin1String("Shree Ganesh Textiles")), qPrintable(text));
+    }
+
+    // Long numbers show whole in their columns, on more lines where one is longer than its
+    // column: no word is wider than its box.
+    void longNumbersShowWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("policyNo");
+        for (const char* name : {"SurveyRegisterReport", "Compwisesurvey"}) {
+            QTest::addRow("%s", name) << QString::fromLatin1(name) << "230500/31/2026/10045";
+            QTest::addRow("%s, longer than its column", name) << QString::fromLatin1(name)
+                                                              << "230500/31/2026/10045/0001/ADDL-COVER-2";
+        }
+    }
+    void longNumbersShowWhole()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, policyNo);
+        test::RegisterFolder folder;
+        DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET PolicyNo = ?, Claimno = 'OIC/MC/2026/00771',"
+                                       " Reporttext = 'MOT/F/1234/2026', INSURED = 'Shree Ganesh Textiles Pvt. Ltd.'"
+                                       " WHERE Transactionno = 2"),
+                        {policyNo});
+        auto layout = prepared(name);
+        const RenderedReport r = test::runLayout(*layout);
+        QVERIFY(r.errors.empty());
+        QString printed;
+        for (const RenderedPage& page : r.pages)
+            for (const PlacedObject& o : page.objects)
+                if (o.name == QLatin1String("PolicyNo") && o.text.startsWith(QLatin1String("230500")))
+                    printed = o.text;
+        QCOMPARE(QString(printed).remove(u'\n'), policyNo);
+        const QStringList cut = test::cutTexts(r);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+        QCOMPARE(test::textsCovering(r), QString());
+    }
+
+    // The letter addresses the office once, from its header's address block or of its own, and
+    // closes once, with the closing the user typed or the layout's.
+    void theLetterAddressesAndClosesOnce_data()
+    {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("footer");
+        QTest::newRow("the layout's address and closing") << "Dear Sir,\nThe survey fee bills listed below are unpaid."
+                                                          << "We shall be glad to receive your cheque.";
+        QTest::newRow("the header's address block, a typed closing")
+            << "To\nOriental Insurance\nDO 1, Ring Road, Surat\n\nDear Sir,\nThe bills listed below are unpaid."
+            << "Thanking you,\nYours faithfully";
+    }
+    void theLetterAddressesAndClosesOnce()
+    {
+        QFETCH(QString, header);
+        QFETCH(QString, footer);
+        test::RegisterFolder folder;
+        auto letter = makeLayout<OutstandingBillReport>();
+        const OutstandingSelection selection(RegisterScope::Branch, 8, 80);
+        letter->setSections(selection.sections());
+        letter->setRecordSelectionFormula(selection.formula());
+        letter->setLetter(header, footer, QDate(2014, 8, 5));
+        SetReportLocation(*letter);
+        const RenderedReport r = test::runLayout(*letter);
+        QVERIFY(r.errors.empty());
+        QCOMPARE(test::textsCovering(r), QString());
+        const QString opening = test::sectionText(r, QStringLiteral("Section16"));
+        QCOMPARE(opening.count(QLatin1String("Oriental Insurance")), 1);
+        QCOMPARE(opening.count(QLatin1String("DO 1, Ring Road, Surat")), 1);
+        QCOMPARE(test::allText(r).count(QLatin1String("Yours faithfully"), Qt::CaseInsensitive), 1);
     }
 
     void totalsPerInsurerAndOverall()

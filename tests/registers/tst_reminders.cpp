@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabBar>
@@ -175,6 +176,22 @@ private Q_SLOTS:
         addDue(transactionno, QStringLiteral("Due"), dayOffset);
         ShowReminder window;
         QTEST(window.fg()->rows() - 1, "due");
+    }
+
+    // Opened in the main window's area, the list shows every column whole.
+    void theListShowsItsColumnsWhole()
+    {
+        test::RegisterFolder folder;
+        addDue(2, QStringLiteral("A reminder with a subject"), 0);
+        QMdiArea area;
+        area.resize(1366, 700);
+        area.show();
+        auto* window = new ShowReminder;
+        area.addSubWindow(window)->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        VeskGrid* grid = window->fg();
+        QVERIFY2(grid->width() >= grid->wholeWidth(),
+                 qPrintable(QStringLiteral("%1 of %2").arg(grid->width()).arg(grid->wholeWidth())));
     }
 
     void showAndCloseADueReminder()

@@ -1,5 +1,6 @@
 #include "LayoutRuns.h"
 #include "PdfText.h"
+#include "StoredRtf.h"
 #include "ValuationFixture.h"
 
 #include "common/AmountInWords.h"
@@ -12,6 +13,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 using namespace vesk;
 using namespace vesk::report;
@@ -22,8 +24,11 @@ namespace Machine = MachineLetterStore;
 
 namespace {
 
-// A motor valuation letter of two groups; its total as given.
-qint32 motorLetter(const QString& total)
+MotorLetterStore::Letter motorLetterHeader(const QString& total);
+
+// A motor valuation letter of two groups; its total as given. Its items stand in the group
+// given where one is.
+qint32 motorLetter(const QString& total, std::optional<QString> itemsGroup = std::nullopt)
 {
     const int vehicle = ValuationFolder::addGroup(QStringLiteral("Particulars of the vehicle"));
     const int condition = ValuationFolder::addGroup(QStringLiteral("Condition of the vehicle"));
@@ -46,9 +51,14 @@ qint32 motorLetter(const QString& total)
         r.leftHeading = QString::fromLatin1(heading);
         r.value1 = QString::fromLatin1(value1);
         r.value2 = QString::fromLatin1(value2);
-        r.groupId = QString::number(group);
+        r.groupId = itemsGroup.value_or(QString::number(group));
         items << r;
     }
+    return MotorLetterStore::save(motorLetterHeader(total), items).id;
+}
+
+MotorLetterStore::Letter motorLetterHeader(const QString& total)
+{
     MotorLetterStore::Letter l;
     l.reportLeft = QStringLiteral("VAL/MOT/7/2026");
     l.reportNo = QStringLiteral("7");
@@ -62,7 +72,7 @@ qint32 motorLetter(const QString& total)
                                    "condition and present market value as under.");
     l.remark = QStringLiteral("The value is the fair market value of the vehicle in its present condition.");
     l.netAmount = total;
-    return MotorLetterStore::save(l, items).id;
+    return l;
 }
 
 const PlacedObject* placedIn(const RenderedReport& r, const QString& name, const QString& near)
@@ -210,6 +220,62 @@ private Q_SLOTS:
         QVERIFY(r.errors.empty());
         QVERIFY2(test::sectionText(r, QStringLiteral("Section17")).contains(QLatin1String("value Rs.  Nil")),
                  qPrintable(test::sectionText(r, QStringLiteral("Section17"))));
+    }
+
+    // The letter prints what it holds also without items or with items of no known group.
+    void aMotorLetterPrintsItsHeaderWhateverItsItems_data()
+    {
+        QTest::addColumn<QString>("items");
+        QTest::newRow("no items") << "none";
+        QTest::newRow("items without a group") << "";
+        QTest::newRow("items of a removed group") << "999";
+    }
+    void aMotorLetterPrintsItsHeaderWhateverItsItems()
+    {
+        QFETCH(QString, items);
+        const qint32 id = items == QLatin1String("none")
+                              ? MotorLetterStore::save(motorLetterHeader(QStringLiteral("450000")), {}).id
+                              : motorLetter(QStringLiteral("450000"), items);
+        const RenderedReport r = run(QStringLiteral("MotorValu"), QStringLiteral(" {ValuationMaster.ValuationID} =%1").arg(id));
+        QVERIFY(r.errors.empty());
+        const QString plain = test::allText(r).simplified();
+        const QString line = QStringLiteral("value Rs.  450000.00  (") + AmountInWords(450000) + u')';
+        for (const QString& shown : {QStringLiteral("VAL/MOT/7/2026"), QStringLiteral("17/12/2026"),
+                                     QStringLiteral("The Branch Manager, Oriental Insurance Co. Ltd."),
+                                     QStringLiteral("Branch Office 2, FC Road, Pune 411004"),
+                                     QStringLiteral("Valuation of vehicle GJ-01-AB-1234"),
+                                     QStringLiteral("As instructed by you, we inspected the vehicle"), line.simplified()})
+            QVERIFY2(plain.contains(shown), qPrintable(shown + QStringLiteral(" in ") + plain));
+        QCOMPARE(plain.contains(QLatin1String("Maruti Suzuki Swift VXi")), items != QLatin1String("none"));
+        for (const PlacedObject* o : r.objectsOf(QStringLiteral("Section6")))
+            if (o->name == QLatin1String("LeftHeading"))
+                QVERIFY(!o->text.isEmpty());
+        for (const PlacedObject* o : r.objectsOf(QStringLiteral("Section5")))
+            if (o->name == QLatin1String("Groupnm"))
+                QVERIFY(!o->text.isEmpty());
+    }
+
+    // A letter's texts stored as rich text print as their words.
+    void richTextsPrintAsTheirWords_data()
+    {
+        QTest::addColumn<bool>("motor");
+        QTest::newRow("machinery") << false;
+        QTest::newRow("motor") << true;
+    }
+    void richTextsPrintAsTheirWords()
+    {
+        QFETCH(bool, motor);
+        const qint32 id = motor ? motorLetter(QStringLiteral("450000")) : Machine::save(machineLetter(), tenMachines()).id;
+        QVERIFY(!test::storeTextsAsRtf(id, QStringLiteral("ValuationID")).isEmpty());
+        const RenderedReport r =
+            motor ? run(QStringLiteral("MotorValu"), QStringLiteral(" {ValuationMaster.ValuationID} =%1").arg(id))
+                  : run(QStringLiteral("ValuationMachnERY"), QStringLiteral("{ValuationMachinTran.ValuationID} = %1").arg(id));
+        QVERIFY(r.errors.empty());
+        QTemporaryDir dir;
+        const QString text = test::pdfText(r, dir.filePath(QStringLiteral("rich.pdf")), QString());
+        QCOMPARE(test::rtfCodesIn(text), QStringList());
+        QVERIFY2(text.simplified().contains(motor ? QLatin1String("Maruti Suzuki Swift VXi") : QLatin1String("Radial drill RD-40")),
+                 qPrintable(text));
     }
 
     void anUnsavedMotorLetterPrintsNoLetter()

@@ -1,12 +1,15 @@
 #include "platform/commandbars/PopupControl.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace vesk {
 
@@ -61,7 +64,26 @@ PopupControl::Item& PopupControl::addIconItem(const QRect& rect, const QIcon& ic
 
 void PopupControl::setPopupSize(const QSize& size)
 {
-    resize(size);
+    // Every text shows whole on one line: its box reaches as far as it needs, and the pop-up
+    // widens to hold it; the items standing at its right edge (the close mark) move along.
+    constexpr int Margin = 8;
+    int needed = size.width();
+    for (Item& item : m_items) {
+        if (!item.icon.isNull() || item.rect.left() >= size.width() - size.width() / 10)
+            continue;
+        const int right = item.rect.left() + QFontMetrics(item.font).horizontalAdvance(visibleText(item));
+        item.rect.setRight(std::max(item.rect.right(), right));
+        needed = std::max(needed, right + Margin);
+    }
+    const int grow = needed - size.width();
+    for (Item& item : m_items) {
+        if (item.icon.isNull() && item.rect.left() >= size.width() - size.width() / 10)
+            item.rect.translate(grow, 0);
+        else if (item.icon.isNull())
+            item.rect.setRight(std::min(item.rect.right(), needed - Margin));
+    }
+    resize(needed, size.height());
+    update();
 }
 
 void PopupControl::showPopup()

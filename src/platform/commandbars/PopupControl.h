@@ -37,6 +37,7 @@ public:
 
     void setTheme(int theme) { m_theme = theme; update(); }
     int theme() const { return m_theme; }
+    // The size given, wider where a text item would not show whole.
     void setPopupSize(const QSize& size);
     // How long the notice stays before it goes, in milliseconds, and how long it slides.
     void setShowDelay(int ms) { m_showDelay = ms; }

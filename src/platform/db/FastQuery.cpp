@@ -1,6 +1,7 @@
 #include "platform/db/FastQuery.h"
 
 #include "platform/core/ErrorNumbers.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/VeskError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/KeptStatements.h"
@@ -159,6 +160,9 @@ bool FastQuery::next()
 
 QString FastQuery::text(int column) const
 {
+    // A stored real reads as its plain digits, as Recordset gives it ("600000", not "600000.0").
+    if (sqlite3_column_type(m_statement, column) == SQLITE_FLOAT)
+        return doubleText(sqlite3_column_double(m_statement, column));
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
     return text ? QString::fromUtf8(text, sqlite3_column_bytes(m_statement, column)) : QString();
 }

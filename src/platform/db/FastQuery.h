@@ -36,7 +36,7 @@ public:
 
     // Steps to the next row; false after the last.
     bool next();
-    // A cell of the current row; Null reads as an empty text.
+    // A cell of the current row; Null reads as an empty text, a real as its plain digits.
     QString text(int column) const;
     bool isNull(int column) const;
     // A cell of the current row as the Qt SQLite driver reads it: a whole number as qlonglong,

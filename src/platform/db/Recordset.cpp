@@ -1,6 +1,7 @@
 #include "platform/db/Recordset.h"
 
 #include "platform/core/ErrorNumbers.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/VeskError.h"
 #include "platform/db/Collation.h"
 #include "platform/db/Connection.h"
@@ -317,7 +318,14 @@ QString Recordset::text(const QString& field) const
 QString Recordset::text(int index) const
 {
     const QVariant v = value(index);
-    return v.isNull() ? QString() : v.toString();
+    if (v.isNull())
+        return QString();
+    // A stored number reads as its plain digits, never in exponent form ("600000", not "6e+05").
+    if (v.typeId() == QMetaType::Double)
+        return doubleText(v.toDouble());
+    if (v.typeId() == QMetaType::Float)
+        return singleText(v.toFloat());
+    return v.toString();
 }
 
 void Recordset::checkUpdatable() const

@@ -52,7 +52,7 @@ public:
 
     QVariant value(const QString& field) const;
     QVariant value(int index) const;
-    QString text(const QString& field) const; // Null reads as an empty text
+    QString text(const QString& field) const; // Null reads as an empty text, a number as its plain digits
     QString text(int index) const;
     bool isNull(const QString& field) const { return value(field).isNull(); }
 

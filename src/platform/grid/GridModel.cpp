@@ -281,8 +281,13 @@ QString GridModel::displayText(int row, int col) const
         const QDate date = parseGridDate(text);
         return date.isValid() ? formatGridDate(date, format) : text;
     }
-    if (!format.isEmpty() && isNumberText(text))
-        return formatMask(leadingNumber(text), format);
+    if (!format.isEmpty() && isNumberText(text)) {
+        // A mask whose decimals are all optional shows a whole number without its point.
+        QString shown = formatMask(leadingNumber(text), format);
+        if (shown.endsWith(u'.'))
+            shown.chop(1);
+        return shown;
+    }
     return text;
 }
 

@@ -56,10 +56,10 @@ QVariant FormulaEvaluator::binary(const FormulaNode& n) const
     const QVariant a = evaluate(*n.children[0]);
     const QVariant b = evaluate(*n.children[1]);
     if (op == QLatin1String("&"))
-        return QString(textValue(a) + textValue(b));
+        return QString(plainTextValue(a) + plainTextValue(b));
     if (op == QLatin1String("+") && !isNumberValue(a) && !isNumberValue(b) && !a.isNull() && !b.isNull()
         && (a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString))
-        return QString(textValue(a) + textValue(b));
+        return QString(plainTextValue(a) + plainTextValue(b));
     if (op == QLatin1String("+"))
         return numberResult(numberValue(a) + numberValue(b));
     if (op == QLatin1String("-"))
@@ -118,15 +118,17 @@ QVariant FormulaEvaluator::call(const FormulaNode& n) const
         return numberResult(roundHalfEven(numberValue(args[0]), digits));
     }
     if (is("Trim", 1, 1))
-        return textValue(args[0]).trimmed();
+        return plainTextValue(args[0]).trimmed();
     if (is("UpperCase", 1, 1))
-        return textValue(args[0]).toUpper();
+        return plainTextValue(args[0]).toUpper();
     if (is("LowerCase", 1, 1))
-        return textValue(args[0]).toLower();
+        return plainTextValue(args[0]).toLower();
+    if (is("Chr", 1, 1))
+        return QString(QChar(char16_t(wholeArgument(n.name, "code", numberValue(args[0]), 1, 0xFFFF))));
     if (is("IsNull", 1, 1))
         return args[0].isNull();
     if (is("Length", 1, 1))
-        return qlonglong(textValue(args[0]).size());
+        return qlonglong(plainTextValue(args[0]).size());
     throw VeskError(ReportErrNo::InvalidArgument, QStringLiteral("Unknown function %1 in formula").arg(n.name));
 }
 

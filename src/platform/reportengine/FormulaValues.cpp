@@ -3,6 +3,8 @@
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/VeskError.h"
+#include "platform/richtext/Rtf.h"
+#include "platform/richtext/RtfReader.h"
 
 #include <QDate>
 #include <cmath>
@@ -54,6 +56,19 @@ QString textValue(const QVariant& v)
     if (v.typeId() == QMetaType::QDate)
         return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
     return v.toString();
+}
+
+QString plainTextValue(const QVariant& v)
+{
+    QString text = textValue(v);
+    if (!RtfReader::looksLikeRtf(text))
+        return text;
+    text = rtfToPlainText(text);
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    text.truncate(end);
+    return text;
 }
 
 bool boolValue(const QVariant& v)

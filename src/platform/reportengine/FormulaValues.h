@@ -9,6 +9,8 @@ namespace vesk::report {
 bool isNumberValue(const QVariant& v);
 double numberValue(const QVariant& v);
 QString textValue(const QVariant& v);
+// The text as a reader sees it: the plain text of RTF, without the breaks it ends in.
+QString plainTextValue(const QVariant& v);
 bool boolValue(const QVariant& v);
 // Numbers by value, dates by date, anything else by its text: -1, 0 or 1.
 int compareValues(const QVariant& a, const QVariant& b);

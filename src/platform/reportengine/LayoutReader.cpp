@@ -279,6 +279,8 @@ private:
                 o.setCanGrow(true);
             else if (l == QLatin1String("rich"))
                 o.setRich(true);
+            else if (l == QLatin1String("ownface"))
+                o.setInOwnFace(true);
             else if (l == QLatin1String("suppress"))
                 o.setSuppress(true);
             else if (l != QLatin1String("bold") && l != QLatin1String("italic") && l != QLatin1String("underline"))

@@ -20,7 +20,7 @@ namespace vesk::report {
 //   section reportheader|pageheader|groupheader|details|groupfooter|pagefooter|reportfooter
 //           <Name> height=<twips> [group=<Table.Field>] [newpage] [suppress] [keeptogether] [keepwithnext]
 //     field <Name> left= top= width= height= source=<Table.Field>|@<Formula>|PageNumber|TotalPageCount|Prepared
-//           [format=...] [rich] [cangrow] [align=left|center|right|justify]
+//           [format=...] [rich [ownface]] [cangrow] [align=left|center|right|justify]
 //           [font="..."] [size=..] [bold] [italic] [underline] [suppress]
 //     text <Name> left= top= width= height= ... "<text>"      (\n in the text breaks the line)
 //     line|box <Name> left= top= width= height= [weight=<twips>]

@@ -12,6 +12,7 @@
 #include "platform/reportengine/ReportErrors.h"
 #include "platform/reportengine/ReportRunState.h"
 #include "platform/reportengine/TwipsText.h"
+#include "platform/richtext/RtfReader.h"
 
 #include <QDate>
 #include <QFontMetricsF>
@@ -62,6 +63,9 @@ QString formatFieldValue(const QVariant& value, const QString& format)
 {
     if (value.isNull())
         return QString();
+    // A field that is not rich prints the text of RTF, never its control words.
+    if (value.typeId() == QMetaType::QString && RtfReader::looksLikeRtf(value.toString()))
+        return formatFieldValue(plainTextValue(value), format);
     if (format.startsWith(QLatin1String("date:"))) {
         const QDate date = value.typeId() == QMetaType::QDate ? value.toDate()
                                                               : QDate::fromString(value.toString().left(10), Qt::ISODate);
@@ -523,8 +527,12 @@ void ReportFormatter::formatSection(const ReportDocument& doc, ReportSection& se
         for (const ReportObject* sub : subs) {
             const int to = std::max(from, sub->top());
             out.push_back(makeBand(doc, section, qualified, from, to, xOffset, record));
+            const size_t above = out.size() - 1;
             if (ReportDocument* subDoc = doc.findSubreport(sub->subreportName()))
                 runSubreport(*subDoc, record, xOffset + sub->left(), out);
+            // What stands above a subreport (its heading) goes on the page of the subreport's start.
+            if (out.size() > above + 1 && out[above].height > 0)
+                out[above].withNext = true;
             from = std::max(to, sub->top() + sub->height());
         }
         if (section.height() > from)
@@ -578,15 +586,18 @@ ReportFormatter::Band ReportFormatter::makeBand(const ReportDocument& doc, const
         switch (o.kind()) {
         case ObjectKind::Field:
             if (o.isRich()) {
-                placed.rich = richDocument(o.value().toString(), o.font(), o.width());
+                placed.rich = richDocument(o.value().toString(), o.font(), o.width(), o.inOwnFace());
                 placed.text = placed.rich->toPlainText();
                 if (o.canGrow())
                     height = std::max(height, int(std::ceil(placed.rich->size().height())));
                 break;
             }
             placed.text = displayText(o);
-            if (o.canGrow())
+            if (o.canGrow()) {
+                // A field that grows shows a word too wide for it on lines of its width.
+                placed.text = brokenToWidth(placed.text, o.font(), o.width());
                 height = std::max(height, plainTextHeight(placed.text, o.font(), o.width()));
+            }
             break;
         case ObjectKind::Text:
             placed.text = o.text();

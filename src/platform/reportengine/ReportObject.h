@@ -65,6 +65,9 @@ public:
     void setFormat(const QString& format) { m_format = format; }
     bool isRich() const { return m_rich; }
     void setRich(bool rich) { m_rich = rich; }
+    // A rich field whose text prints in the field's own font family, its sizes and styles kept.
+    bool inOwnFace() const { return m_ownFace; }
+    void setInOwnFace(bool ownFace) { m_ownFace = ownFace; }
     const QVariant& value() const { return m_value; }
     void setValue(const QVariant& value) { m_value = value; }
 
@@ -99,6 +102,7 @@ private:
     QString m_source;
     QString m_format;
     bool m_rich = false;
+    bool m_ownFace = false;
     QVariant m_value;
     QString m_text;
     PicturePtr m_picture;

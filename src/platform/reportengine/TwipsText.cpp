@@ -145,6 +145,51 @@ bool breaksInside(const QString& text)
     return false;
 }
 
+QString brokenToWidth(const QString& text, const ObjectFont& font, int width)
+{
+    if (width <= 0 || text.isEmpty())
+        return text;
+    const QFontMetricsF metrics(twipsFont(font));
+    // No word can be wider than the width when its characters could not be.
+    const qsizetype fits = qsizetype(width / std::max(1.0, metrics.maxWidth()));
+    qsizetype longest = 0, run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    if (longest <= fits)
+        return text;
+    QString out;
+    out.reserve(text.size() + 8);
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text.at(i).isSpace()) {
+            out += text.at(i++);
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && !text.at(end).isSpace())
+            ++end;
+        QStringView word = QStringView(text).mid(i, end - i);
+        while (metrics.horizontalAdvance(word.toString()) > width - 1 && word.size() > 1) {
+            qsizetype cut = 1;
+            while (cut < word.size() && metrics.horizontalAdvance(word.left(cut + 1).toString()) <= width - 1)
+                ++cut;
+            for (qsizetype k = cut; k > cut / 2; --k)
+                if (word.at(k - 1) == u'/' || word.at(k - 1) == u'-' || word.at(k - 1) == u',') {
+                    cut = k;
+                    break;
+                }
+            out += word.left(cut);
+            out += u'\n';
+            word = word.mid(cut);
+        }
+        out += word;
+        i = end;
+    }
+    return out;
+}
+
 QFont twipsFont(const ObjectFont& font)
 {
     // A layout has few fonts: each is made once, so that its glyphs and metrics are looked
@@ -180,7 +225,7 @@ int plainTextHeight(const QString& text, const ObjectFont& font, int width)
     return measure.wrappedHeight(text, std::max(1, width));
 }
 
-std::shared_ptr<QTextDocument> richDocument(const QString& rtfOrText, const ObjectFont& font, int width)
+std::shared_ptr<QTextDocument> richDocument(const QString& rtfOrText, const ObjectFont& font, int width, bool ownFace)
 {
     auto doc = std::make_shared<QTextDocument>();
     doc->setDocumentMargin(0);
@@ -199,7 +244,8 @@ std::shared_ptr<QTextDocument> richDocument(const QString& rtfOrText, const Obje
             if (points <= 0)
                 points = f.pixelSize() > 0 && f.pixelSize() != font.size * 20 ? f.pixelSize() * 0.75 : font.size;
             const QStringList names = format.fontFamilies().toStringList();
-            format.setFontFamilies(designFamilies(names.isEmpty() ? QStringList{font.nameOrDefault()} : names));
+            format.setFontFamilies(
+                designFamilies(names.isEmpty() || ownFace ? QStringList{font.nameOrDefault()} : names));
             QFont twips = format.font();
             twips.setPixelSize(std::max(1, int(std::lround(points * 20))));
             format.setFont(twips, QTextCharFormat::FontPropertiesSpecifiedOnly);

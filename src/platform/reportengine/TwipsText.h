@@ -21,8 +21,15 @@ int plainTextHeight(const QString& text, const ObjectFont& font, int width);
 // rules of line breaking allow it. A text without stays one line however narrow its box.
 bool breaksInside(const QString& text);
 
-// A memo field's RTF (or plain text) as a document laid out in twips at the given width.
-std::shared_ptr<QTextDocument> richDocument(const QString& rtfOrText, const ObjectFont& font, int width);
+// The text with every word wider than the width broken into lines that fit it, after a
+// "/", "-" or "," where one falls in the line, else after its last character that fits; a
+// text without such a word as it is.
+QString brokenToWidth(const QString& text, const ObjectFont& font, int width);
+
+// A memo field's RTF (or plain text) as a document laid out in twips at the given width; in
+// the font's own family throughout when ownFace is set.
+std::shared_ptr<QTextDocument> richDocument(const QString& rtfOrText, const ObjectFont& font, int width,
+                                            bool ownFace = false);
 
 // The RTF text as plain text.
 QString richPlainText(const QString& rtfOrText);

@@ -1,5 +1,6 @@
 #include "printing/layouts/MiscReportFamily.h"
 
+#include "platform/core/NumberText.h"
 #include "platform/reportengine/ReportObject.h"
 #include "platform/reportengine/ReportSection.h"
 #include "printing/behaviours/FieldValues.h"
@@ -117,6 +118,19 @@ MiscReportFamily::MiscReportFamily(const QString& name)
             description.setSuppress(true);
             lineTable.setTop(description.top());
         }
+    });
+    // A line without a description or an amount is no line of the loss.
+    report::ReportSection& lossLine = section(QStringLiteral("Subreport1_Section2"));
+    const QString lines = QStringLiteral("Subreport1");
+    const report::ReportObject& lineDescription = object(lines, QStringLiteral("LineDescription"));
+    std::vector<const report::ReportObject*> lineAmounts;
+    for (const char* name : {"Claimed", "Assessed", "Depreciable"})
+        lineAmounts.push_back(&object(lines, QString::fromLatin1(name)));
+    onFormat(QStringLiteral("Subreport1_Section2"), [&lossLine, &lineDescription, lineAmounts] {
+        bool empty = isBlankValue(lineDescription);
+        for (const report::ReportObject* amount : lineAmounts)
+            empty = empty && (amount->value().isNull() || leadingNumber(amount->value().toString()) == 0);
+        lossLine.setSuppress(empty);
     });
     report::ReportSection& adjustment = section(QStringLiteral("Section16"));
     m_figures = std::make_unique<LossAdjustmentFigures>(*this, section(QStringLiteral("Section17")));

@@ -2,6 +2,7 @@
 
 #include "platform/reportengine/ReportObject.h"
 #include "platform/reportengine/ReportSection.h"
+#include "printing/behaviours/OpinionNote.h"
 #include "printing/behaviours/PhotoLoading.h"
 #include "printing/behaviours/SectionBehaviours.h"
 #include "printing/layouts/LayoutDocument.h"
@@ -16,6 +17,14 @@ TheftOpinReport::TheftOpinReport() : Report(readLayoutDocument(QStringLiteral("T
         report::ReportSection& printed = section(QString::fromLatin1(name));
         onFormat(QString::fromLatin1(name), [&printed] { formatSectionToPrint(printed); });
     }
+    // The note prints without the openings it started with and left unfinished; an empty
+    // note prints nothing.
+    report::ReportSection& noteSection = section(QStringLiteral("Section25"));
+    report::ReportObject& note = object(QStringLiteral("Description"));
+    onFormat(QStringLiteral("Section25"), [&noteSection, &note] {
+        note.setValue(printedOpinionNote(note.value().toString()));
+        formatSectionWithText(noteSection, note);
+    });
     const QString photos = QStringLiteral("Subreport4");
     report::ReportSection& row = section(QStringLiteral("Subreport4_Section10"));
     const report::ReportObject& folder = object(photos, QStringLiteral("Pathname"));

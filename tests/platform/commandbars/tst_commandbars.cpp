@@ -277,6 +277,23 @@ private Q_SLOTS:
         popup.closePopup();
         QVERIFY(!popup.isShowing());
     }
+
+    // A text longer than its box widens the pop-up so that it shows whole, the close mark
+    // staying at the right edge.
+    void popupTextsShowWhole()
+    {
+        PopupControl popup;
+        popup.addItem(QRect(QPoint(253, 3), QPoint(275, 19)), "V").id = 3357;
+        const QString prompt = QString("Please Click This Message To Show Details ").repeated(2);
+        popup.addItem(QRect(QPoint(50, 45), QPoint(270, 65)), prompt);
+        popup.setPopupSize(QSize(270, 100));
+        const PopupControl::Item& shown = popup.items().at(1);
+        QVERIFY(shown.rect.right() >= 50 + QFontMetrics(shown.font).horizontalAdvance(prompt));
+        QVERIFY(popup.width() > shown.rect.right());
+        QCOMPARE(popup.height(), 100);
+        const PopupControl::Item& mark = popup.items().at(0);
+        QCOMPARE(popup.width() - mark.rect.left(), 270 - 253);
+    }
 };
 
 QTEST_MAIN(TestCommandBars)

@@ -49,6 +49,8 @@ private Q_SLOTS:
         QTest::newRow("64-bit key") << QVariant((qlonglong(1) << 53) + 1) << "integer" << "9007199254740993";
         QTest::newRow("yes") << QVariant(true) << "integer" << "1";
         QTest::newRow("amount") << QVariant(1234.5) << "real" << "1234.5";
+        QTest::newRow("whole amount stored as real") << QVariant(600000.0) << "real" << "600000";
+        QTest::newRow("large whole amount") << QVariant(3000000.0) << "real" << "3000000";
         QTest::newRow("text with quotes and letters of other scripts")
             << QVariant(QString::fromUtf8("O'Brien \"Ärzte\" ₹")) << "text" << QString::fromUtf8("O'Brien \"Ärzte\" ₹");
         QTest::newRow("SQL in a value stays a value") << QVariant("1; DROP TABLE Settings") << "text"

@@ -100,7 +100,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         const int text = int(GridDataType::Text), number = int(GridDataType::Number), date = int(GridDataType::Date),
                   tick = int(GridDataType::Boolean);
-        QTest::newRow("mask") << number << "##.##" << "" << "1500" << "1500.";
+        QTest::newRow("mask, a whole number without its point") << number << "##.##" << "" << "1500" << "1500";
+        QTest::newRow("mask with paise") << number << "##.##" << "" << "1500.5" << "1500.5";
         QTest::newRow("money") << number << "#00.00" << "" << "5" << "05.00";
         QTest::newRow("mask leaves words") << text << "#00.00" << "" << "nil" << "nil";
         QTest::newRow("iso date") << date << "" << "" << "2026-03-05" << "05/03/2026";

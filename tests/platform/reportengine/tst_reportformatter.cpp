@@ -178,6 +178,25 @@ begin subreport Lines link=PolicyMaster.Transactionno:Lines.Transactionno
 end subreport
 )";
 
+// A heading above a subreport in one section, under a report header of %1 twips.
+const char* HeadedLinesText = R"(report Headed
+page width=10000 height=6000 margins=500,500,500,500
+table PolicyMaster
+sort PolicyMaster.Transactionno
+section reportheader Section1 height=%1
+section details Section2 height=700
+  text Heading left=0 top=0 width=5000 height=250 "ASSESSMENT OF LOSS"
+  subreport Lines left=0 top=400 width=5000 height=300 report=Lines
+begin subreport Lines link=PolicyMaster.Transactionno:Lines.Transactionno
+  table Lines
+  sort Lines.Srno
+  section reportheader Section1 height=300 keepwithnext
+    text LinesHeading left=0 top=0 width=2000 height=250 "Description"
+  section details Section2 height=300
+    field Caption left=500 top=0 width=2000 height=250 source=Lines.Caption
+end subreport
+)";
+
 class KeptLayout : public Report
 {
 public:
@@ -657,6 +676,25 @@ end subreport
                          qPrintable(QString("a total heads page %1 under a header of %2").arg(&p - &r.pages[0] + 1).arg(top)));
             }
             QCOMPARE(totals, inSubreport ? 1 : 3);
+        }
+    }
+
+    // Wherever the page ends, the heading above a subreport starts a page with the
+    // subreport's first line, never alone at the foot.
+    void aHeadingAboveASubreportGoesOnWithItsFirstLine()
+    {
+        addReports(1);
+        DbCon().execute("CREATE TABLE Lines (Transactionno INTEGER, Srno INTEGER, Caption VARCHAR(50))");
+        for (int line = 1; line <= 3; ++line)
+            DbCon().execute("INSERT INTO Lines VALUES (1, ?, ?)", {line, QString("line %1").arg(line)});
+        DbCon().forgetTableInfo();
+        for (int top = 3000; top <= 4800; top += 50) {
+            Report layout(readLayout(QString::fromUtf8(HeadedLinesText).arg(top)));
+            layout.initialize();
+            const RenderedReport r = ReportFormatter(layout).run();
+            QVERIFY(r.errors.empty());
+            QVERIFY2(pageOf(r, "Heading", 0) == pageOf(r, "Caption", 0),
+                     qPrintable(QString("the heading apart from its first line under a header of %1").arg(top)));
         }
     }
 
