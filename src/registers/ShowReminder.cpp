@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -87,7 +88,8 @@ void ShowReminder::showEvent(QShowEvent* event)
     if (m_placed || !frame)
         return;
     m_placed = true;
-    place(1.7, 2.2);
+    // Once the frame has its size on the screen.
+    QTimer::singleShot(0, this, [this] { place(1.7, 2.2); });
     // Centred again whenever it is activated later.
     connect(frame, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates was, Qt::WindowStates is) {
         if (!(was & Qt::WindowActive) && (is & Qt::WindowActive) && !IsOldDatabase)

@@ -273,6 +273,7 @@ private Q_SLOTS:
         QTest::keyClick(&box, Qt::Key_Tab);
         QCOMPARE(test::messagesSaid(*f.m_script), QStringList());
         QCOMPARE(box.text(), QStringLiteral("1500"));
+    }
 
     // A line left without a description or an amount at the end of the grid is not stored;
     // one emptied after its save is removed at the next.

@@ -269,6 +269,7 @@ private Q_SLOTS:
         QCOMPARE(again->fg()->valueOf("INSURED"), "Shree Textiles");
         QCOMPARE(f.m_script->shown().size(), 1);
         QCOMPARE(f.m_script->shown().first().title, QString("Error open master file"));
+    }
 
     // A figure reopens as it was typed, never in exponent form.
     void figuresReopenAsTyped_data()

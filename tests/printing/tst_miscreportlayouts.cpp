@@ -32,6 +32,16 @@ using test::MiscReport::Miscellaneous;
 
 namespace {
 
+QString rtf(const QString& body)
+{
+    return QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ") + body + QStringLiteral("\\par}");
+}
+
+void exec(const char* sql, const QVariantList& values = {})
+{
+    DbCon().execute(QString::fromUtf8(sql), values);
+}
+
 // The text the first placed object of that name prints; empty when none is placed.
 QString printedField(const RenderedReport& r, const QString& name)
 {

@@ -85,8 +85,8 @@ private Q_SLOTS:
     void richTextsPrintAsTheirWords()
     {
         QFETCH(QString, layout);
-        addReport(3);
-        QVERIFY(!test::storeTextsAsRtf(T).isEmpty());
+        addReinspectionReport(3);
+        QVERIFY(!test::storeTextsAsRtf(test::ReinspectionTransactionno).isEmpty());
         auto report = prepared(layout);
         const RenderedReport r = test::runLayout(*report);
         QVERIFY(r.errors.empty());

@@ -168,6 +168,7 @@ private Q_SLOTS:
         DbCon().execute(QStringLiteral("INSERT INTO Reminder (Transactionno, Reminderdate, Subject, IsClose) VALUES (1, ?, 'Call', 0)"),
                         {QDate::currentDate().toString(Qt::ISODate)});
         MainMenu main;
+        main.resize(1360, 900); // room to place the window in
         main.show();
         main.finishLoad();
         PopupControl* popup = main.popupControl();
@@ -182,8 +183,8 @@ private Q_SLOTS:
         // Placed at the area's width / 1.7 and height / 2.2, centred when activated again.
         QMdiSubWindow* frame = main.mdiArea()->activeSubWindow();
         const QSize client = main.mdiArea()->viewport()->size();
-        QCOMPARE(frame->pos(), QPoint(std::max(0, int(client.width() / 1.7) - frame->width() / 2),
-                                      std::max(0, int(client.height() / 2.2) - frame->height() / 2)));
+        QTRY_COMPARE(frame->pos(), QPoint(std::max(0, int(client.width() / 1.7) - frame->width() / 2),
+                                          std::max(0, int(client.height() / 2.2) - frame->height() / 2)));
         QMdiSubWindow* other = main.mdiArea()->addSubWindow(new QWidget);
         other->show();
         main.mdiArea()->setActiveSubWindow(other);
