@@ -1,0 +1,303 @@
+#include "MainMenuFixture.h"
+#include "ModalSteps.h"
+#include "UserInput.h"
+#include "app/CommandDispatcher.h"
+#include "app/CommandIds.h"
+#include "app/OpenRepor.h"
+#include "feebill/FeeBillPage.h"
+#include "masters/MakeModel.h"
+#include "masters/PlaceofMaster.h"
+#include "miscreport/LossPage.h"
+#include "miscreport/Macelepolicy.h"
+#include "motor/MotorReport.h"
+#include "motor/MotorTabs.h"
+#include "motor/SpotDamagePage.h"
+#include "particulars/ParticularsGrid.h"
+#include "particulars/ParticularsMemoEditor.h"
+#include "particulars/ParticularsRow.h"
+#include "platform/commandbars/CommandBars.h"
+#include "platform/commandbars/CommandControl.h"
+#include "platform/db/Connection.h"
+#include "platform/grid/VeskGrid.h"
+#include "platform/richtext/RichTextBox.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+using namespace vesk;
+using namespace vesk::test::input;
+
+// The keys of a desktop program in the report windows, typed as a person types them in the
+// main window: Ctrl+S, Ctrl+P and Ctrl+O wherever the focus is, Tab and Enter in the grids,
+// and the F2 lookups of the particulars from the key to the value in the report's row.
+class TestReportKeys : public QObject
+{
+    Q_OBJECT
+
+    test::MainMenuFixture f;
+    bool m_seen = false;
+    QList<int> m_commands; // the commands the main window's bars raised
+
+    template <class T> void whenShown(std::function<void(T&)> steps) { test::whenModalShown<T>(this, m_seen, steps); }
+
+    void start()
+    {
+        f.start();
+        m_commands.clear();
+        connect(f.m_main->commandBars(), &CommandBars::executed, this,
+                [this](CommandControl* c) { m_commands << c->id(); });
+    }
+
+    QWidget* open(int command)
+    {
+        f.m_main->dispatcher().execute(command);
+        QWidget* w = f.m_main->activeChild();
+        if (w)
+            f.m_main->mdiArea()->activeSubWindow()->showMaximized();
+        QCoreApplication::processEvents();
+        return w;
+    }
+
+    // The places the focus can be in a window: each line edit, rich-text box and grid that
+    // shows, a grid with its cell editor open.
+    static QList<QWidget*> focusPlaces(QWidget* window)
+    {
+        QList<QWidget*> places;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisible() || !w->isEnabled() || w->focusPolicy() == Qt::NoFocus)
+                continue;
+            const bool box = qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parentWidget());
+            if (box || qobject_cast<RichTextBox*>(w) || qobject_cast<VeskGrid*>(w->parentWidget()))
+                places << w;
+        }
+        return places;
+    }
+
+    // The focus put there; on a grid, its first cell's editor opened by typing.
+    static QWidget* focusOn(QWidget* place)
+    {
+        activeWindowBack();
+        place->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        if (auto* grid = qobject_cast<VeskGrid*>(place->parentWidget())) {
+            if (grid->rows() > grid->fixedRows() && grid->editable()) {
+                grid->setCurrentCell(grid->fixedRows(), grid->cols() > 1 ? 1 : 0);
+                QTest::keyClick(place, Qt::Key_1);
+                QCoreApplication::processEvents();
+            }
+        }
+        return QApplication::focusWidget();
+    }
+
+    void pickMakeAndModel(MotorReport* w, bool byMouse)
+    {
+        VeskGrid* g = w->fg()->grid();
+        for (const QString field : {QStringLiteral("Makeno"), QStringLiteral("Modlno")}) {
+            QCOMPARE(g->row(), w->fg()->rowOf(field));
+            press(Qt::Key_Return);
+            QTRY_VERIFY(g->isEditing());
+            auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget());
+            QVERIFY2(combo, qPrintable(field));
+            press(Qt::Key_Down, Qt::AltModifier);
+            QTRY_VERIFY(combo->view()->isVisible());
+            const QModelIndex second = combo->model()->index(1, 0);
+            if (byMouse) {
+                QAbstractItemView* list = combo->view();
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(second).center());
+            } else {
+                press(Qt::Key_Down);
+                press(Qt::Key_Return);
+            }
+            QTRY_VERIFY(!g->isEditing());
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { f.setUp(); }
+    void cleanup() { f.tearDown(); }
+
+    void ctrlKeysReachTheDispatcherWhereverTheFocusIs_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::newRow("final") << Cmd::NewFinal;
+        QTest::newRow("spot") << Cmd::NewSpot;
+        QTest::newRow("re-inspection") << Cmd::NewReinspection;
+        QTest::newRow("theft opinion") << Cmd::NewTheftOpinion;
+        QTest::newRow("investigation") << Cmd::NewInvestigation;
+        QTest::newRow("motor valuation") << Cmd::NewMotorValuation;
+        QTest::newRow("engineering") << Cmd::NewEngineering;
+        QTest::newRow("miscellaneous") << Cmd::NewMiscellaneous;
+        QTest::newRow("fire") << Cmd::NewFire;
+        QTest::newRow("machinery valuation") << Cmd::MachinaryValuation;
+        QTest::newRow("letter pad") << Cmd::LetterPad;
+    }
+
+    // Every tab of the window, every box, rich-text box and grid cell editor on it.
+    void ctrlKeysReachTheDispatcherWhereverTheFocusIs()
+    {
+        QFETCH(int, command);
+        start();
+        QWidget* w = open(command);
+        QVERIFY(w);
+        QList<QTabWidget*> tabs;
+        for (QTabWidget* t : w->findChildren<QTabWidget*>())
+            if (t->isVisible())
+                tabs << t;
+        const int pages = tabs.isEmpty() ? 1 : tabs.first()->count();
+        // Ctrl+O opens the Open Report window from inside the report.
+        focusOn(focusPlaces(w).first());
+        whenShown<OpenRepor>([](OpenRepor& o) { o.reject(); });
+        m_commands.clear();
+        press(Qt::Key_O, Qt::ControlModifier);
+        QTRY_VERIFY(m_seen);
+        // Then Ctrl+S and Ctrl+P. Whatever a command shows (a refusal, a preview) is closed as soon as it shows.
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+            else if (QWidget* top = QApplication::activeWindow(); top && top != f.m_main)
+                top->close();
+        });
+        closer.start(5);
+        QStringList missed;
+        int places = 0;
+        for (int page = 0; page < pages; ++page) {
+            if (!tabs.isEmpty())
+                clickTab(tabs.first(), page);
+            for (QWidget* place : focusPlaces(w)) {
+                QWidget* focus = focusOn(place);
+                if (!focus || !w->isAncestorOf(focus))
+                    continue;
+                ++places;
+                const QString where = QStringLiteral("%1 (%2)").arg(focus->metaObject()->className(),
+                                                                   place->objectName());
+                const QList<std::pair<Qt::Key, int>> keys{{Qt::Key_S, Cmd::Save}, {Qt::Key_P, Cmd::Print}};
+                for (const auto& [key, id] : keys) {
+                    m_commands.clear();
+                    focus = QApplication::focusWidget();
+                    QTest::keyClick(focus, key, Qt::ControlModifier);
+                    QCoreApplication::processEvents();
+                    if (!m_commands.contains(id))
+                        missed << QStringLiteral("Ctrl+%1 in %2").arg(QChar(key)).arg(where);
+                }
+                if (QApplication::focusWidget())
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            }
+        }
+        QVERIFY(places > 0);
+        closer.stop();
+        QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QStringLiteral("; "))));
+    }
+
+    void listPickEndsTheEntryAndTypingGoesOn_data()
+    {
+        QTest::addColumn<bool>("byMouse");
+        QTest::newRow("Enter in the open list") << false;
+        QTest::newRow("click in the open list") << true;
+    }
+
+    // A make and a model chosen in their drop-downs, then the year and the chassis number
+    // typed on: each value lands in its own row, whole.
+    void listPickEndsTheEntryAndTypingGoesOn()
+    {
+        QFETCH(bool, byMouse);
+        start();
+        DbCon().execute("INSERT INTO Make (Makeno, Make) VALUES (1, 'Hyundai'), (2, 'Maruti Suzuki')");
+        DbCon().execute("INSERT INTO Model (Modlno, Makeno, Model) VALUES (1, 2, 'Alto 800'), (2, 2, 'Swift Dzire VXI')");
+        auto* w = qobject_cast<MotorReport*>(open(Cmd::NewFinal));
+        QVERIFY(w);
+        VeskGrid* g = w->fg()->grid();
+        clickCell(*g, w->fg()->rowOf(QStringLiteral("Makeno")), ParticularsCol::Value);
+        pickMakeAndModel(w, byMouse);
+        QCOMPARE(w->fg()->valueOf(QStringLiteral("Makeno")), QStringLiteral("Maruti Suzuki"));
+        QCOMPARE(w->fg()->valueOf(QStringLiteral("Modlno")), QStringLiteral("Swift Dzire VXI"));
+        QCOMPARE(g->row(), w->fg()->rowOf(QStringLiteral("MakeModalyear")));
+        type(QStringLiteral("2022"));
+        press(Qt::Key_Return);
+        type(QStringLiteral("MA3EWDE1S00123456"));
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!g->isEditing());
+        QCOMPARE(w->fg()->valueOf(QStringLiteral("MakeModalyear")), QStringLiteral("2022"));
+        QCOMPARE(w->fg()->valueOf(QStringLiteral("chassisno")), QStringLiteral("MA3EWDE1S00123456"));
+        QCOMPARE(g->row(), w->fg()->rowOf(QStringLiteral("enginno")));
+    }
+
+    // Tab in a fee grid's text cell keeps the text and goes on to the next cell.
+    void tabInAFeeGridGoesToTheNextCell()
+    {
+        start();
+        auto* w = qobject_cast<Macelepolicy*>(open(Cmd::NewMiscellaneous));
+        QVERIFY(w);
+        clickTab(w->C1Tab1(), w->C1Tab1()->indexOf(w->feeBill()->parentWidget()) >= 0
+                                  ? w->C1Tab1()->indexOf(w->feeBill()->parentWidget())
+                                  : w->C1Tab1()->indexOf(w->feeBill()));
+        QTRY_VERIFY(w->feeBill()->isVisible());
+        VeskGrid& travel = *w->feeBill()->fg1();
+        clickCell(travel, 1, 1);
+        type(QStringLiteral("Surat"));
+        press(Qt::Key_Tab);
+        QTRY_VERIFY(!travel.isEditing());
+        QCOMPARE(travel.textMatrix(1, 1), QStringLiteral("Surat"));
+        QCOMPARE(travel.row(), 1);
+        QCOMPARE(travel.col(), 2);
+        QVERIFY(travel.view()->hasFocus());
+    }
+
+    // Tab in a loss line's description leaves it for the claimed amount, with no tab typed;
+    // Enter in the description is a line break.
+    void tabInALossLineDescriptionGoesToTheClaimedAmount()
+    {
+        start();
+        auto* w = qobject_cast<Macelepolicy*>(open(Cmd::NewMiscellaneous));
+        QVERIFY(w);
+        LossPage* loss = w->loss();
+        clickTab(w->C1Tab1(), w->C1Tab1()->indexOf(loss));
+        QTRY_VERIFY(loss->isVisible());
+        VeskGrid& lines = *loss->FgAs();
+        clickCell(lines, 1, LossPage::Description);
+        type(QStringLiteral("Motor"));
+        QTRY_VERIFY(loss->RichTextBox3()->isVisible());
+        press(Qt::Key_Return);
+        type(QStringLiteral("burnt"));
+        press(Qt::Key_Tab);
+        QTRY_VERIFY(!loss->RichTextBox3()->isVisible());
+        QCOMPARE(lines.textMatrix(1, LossPage::Description), QStringLiteral("Motor\nburnt"));
+        QCOMPARE(lines.row(), 1);
+        QCOMPARE(lines.col(), int(LossPage::Claimed));
+        QVERIFY(lines.view()->hasFocus());
+    }
+
+    // Tab in a spot damage's description ends it and goes on to the next line's part name.
+    void tabInASpotDamageDescriptionGoesOn()
+    {
+        start();
+        auto* w = qobject_cast<MotorReport*>(open(Cmd::NewSpot));
+        QVERIFY(w);
+        clickTab(w->C1Tab1(), MotorTabs::SpotDamages);
+        SpotDamagePage* page = w->spotDamages();
+        QTRY_VERIFY(page->isVisible());
+        VeskGrid& g = *page->Spot3Grid();
+        while (g.rows() < 3)
+            click(page->findChild<QPushButton*>(QStringLiteral("iNSSPNEWROW")));
+        clickCell(g, 1, SpotDamagePage::DescriptionCol);
+        type(QStringLiteral("Dented"));
+        QTRY_VERIFY(page->Txt()->isVisible());
+        press(Qt::Key_Tab);
+        QTRY_VERIFY(!page->Txt()->isVisible());
+        QCOMPARE(g.textMatrix(1, SpotDamagePage::DescriptionCol), QStringLiteral("Dented"));
+        QCOMPARE(g.row(), 2);
+        QCOMPARE(g.col(), int(SpotDamagePage::HeadingCol));
+    }
+};
+
+QTEST_MAIN(TestReportKeys)
+#include "tst_reportkeys.moc"
