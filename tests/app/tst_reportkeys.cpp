@@ -1,10 +1,13 @@
 #include "MainMenuFixture.h"
+#include "MasterFixture.h"
 #include "ModalSteps.h"
 #include "UserInput.h"
 #include "app/CommandDispatcher.h"
 #include "app/CommandIds.h"
 #include "app/OpenRepor.h"
 #include "feebill/FeeBillPage.h"
+#include "masters/Combomaster.h"
+#include "masters/Compbrch.h"
 #include "masters/MakeModel.h"
 #include "masters/PlaceofMaster.h"
 #include "miscreport/LossPage.h"
@@ -14,6 +17,7 @@
 #include "motor/SpotDamagePage.h"
 #include "particulars/ParticularsGrid.h"
 #include "particulars/ParticularsMemoEditor.h"
+#include "particulars/ParticularsModel.h"
 #include "particulars/ParticularsRow.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/commandbars/CommandControl.h"
@@ -118,6 +122,76 @@ class TestReportKeys : public QObject
             }
             QTRY_VERIFY(!g->isEditing());
         }
+    }
+
+    // The particulars grid of the active window that holds the field (the first one when
+    // none does), its tab shown.
+    ParticularsGrid* particulars(const QString& field = {}) const
+    {
+        const QList<ParticularsGrid*> grids = f.m_main->activeChild()->findChildren<ParticularsGrid*>();
+        ParticularsGrid* fg = grids.value(0);
+        for (ParticularsGrid* g : grids)
+            if (!field.isEmpty() && g->rowOf(field) > 0)
+                fg = g;
+        for (QWidget* page = fg; page && !fg->isVisible(); page = page->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
+                if (tabs->indexOf(page) >= 0)
+                    clickTab(tabs, tabs->indexOf(page));
+        return fg;
+    }
+    void clickValue(const QString& field)
+    {
+        ParticularsGrid* fg = particulars(field);
+        const int row = fg->rowOf(field);
+        QVERIFY2(row > 0, qPrintable(field));
+        QTRY_VERIFY(!fg->grid()->isEditing());
+        clickCell(*fg->grid(), row, ParticularsCol::Value);
+        QCOMPARE(fg->grid()->row(), row);
+    }
+
+    // The first field of a list the list master keeps.
+    QString listField() const
+    {
+        const ParticularsModel& rows = particulars(QStringLiteral("Companycode"))->model();
+        for (int i = 0; i < rows.count(); ++i)
+            if (rows.at(i).definition.keyFieldName == QLatin1String("Combolist") && rows.at(i).is("Lists") &&
+                !rows.at(i).readOnly())
+                return rows.at(i).fieldName();
+        return {};
+    }
+
+    // F2 on the field, the entry double-clicked in the master's list, saved with its Save
+    // button, the master closed with its Exit button when it stays open. (Alt+S cannot be
+    // typed here: a button's Alt+letter does not reach it on Qt's offscreen platform.)
+    template <class Master>
+    void pickWithF2(const QString& field, std::function<VeskGrid*(Master&)> list, const QString& entry,
+                    std::function<QPushButton*(Master&)> save, std::function<QPushButton*(Master&)> exit)
+    {
+        clickValue(field);
+        whenShown<Master>([&](Master& m) {
+            // A desktop makes the window it shows the active one.
+            m.activateWindow();
+            QApplication::setActiveWindow(&m);
+            (void)QTest::qWaitForWindowActive(&m);
+            VeskGrid* g = list(m);
+            int found = -1;
+            for (int r = g->fixedRows(); r < g->rows() && found < 0; ++r)
+                for (int c = 0; c < g->cols() && found < 0; ++c)
+                    if (!g->colHidden(c) && g->textMatrix(r, c).trimmed() == entry)
+                        found = c;
+            QVERIFY2(found >= 0, qPrintable(entry));
+            doubleClickCell(*g, g->findRow(entry, g->fixedRows(), found), found);
+            click(save(m));
+            if (exit && m.isVisible())
+                click(exit(m));
+        });
+        press(Qt::Key_F2);
+        QTRY_VERIFY(m_seen);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        activeWindowBack();
+        if (particulars(field)->grid()->isEditing())
+            press(Qt::Key_Return);
+        QTRY_VERIFY(!particulars(field)->grid()->isEditing());
     }
 
 private Q_SLOTS:
@@ -229,6 +303,79 @@ private Q_SLOTS:
         QCOMPARE(w->fg()->valueOf(QStringLiteral("MakeModalyear")), QStringLiteral("2022"));
         QCOMPARE(w->fg()->valueOf(QStringLiteral("chassisno")), QStringLiteral("MA3EWDE1S00123456"));
         QCOMPARE(g->row(), w->fg()->rowOf(QStringLiteral("enginno")));
+    }
+
+    void f2LookupsHandBackTheEntry_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("motor");
+        QTest::newRow("final") << Cmd::NewFinal << true;
+        QTest::newRow("spot") << Cmd::NewSpot << true;
+        QTest::newRow("re-inspection") << Cmd::NewReinspection << true;
+        QTest::newRow("theft opinion") << Cmd::NewTheftOpinion << true;
+        QTest::newRow("investigation") << Cmd::NewInvestigation << false;
+        QTest::newRow("miscellaneous") << Cmd::NewMiscellaneous << false;
+        QTest::newRow("engineering") << Cmd::NewEngineering << false;
+        QTest::newRow("fire") << Cmd::NewFire << false;
+    }
+
+    // F2, a double click on the entry, Alt+S and Exit: the entry stands in the report's row.
+    void f2LookupsHandBackTheEntry()
+    {
+        QFETCH(int, command);
+        QFETCH(bool, motor);
+        start();
+        test::addCompany(5, QStringLiteral("Oriental Insurance Co. Ltd."));
+        test::addOffice(7, 5, QStringLiteral("141100"), QStringLiteral("Divisional Office"), QStringLiteral("Ring Road"),
+                        QStringLiteral("Surat"));
+        test::addMake(2, QStringLiteral("Maruti Suzuki"));
+        test::addModel(3, 2, QStringLiteral("Swift Dzire VXI"));
+        test::addPlace(QStringLiteral("Shree Ganesh Motors"), QStringLiteral("MOT"));
+        QVERIFY(open(command));
+        ParticularsGrid* fg = particulars();
+        QVERIFY(fg);
+        const auto companyList = [](Compbrch& c) { return c.fg1(); };
+        const auto officeList = [](Compbrch& c) { return c.fg2(); };
+        const auto companySave = [](Compbrch& c) { return c.Command1(Compbrch::SaveButton); };
+        const auto companyExit = [](Compbrch& c) { return c.Command1(Compbrch::ExitButton); };
+        const auto makeList = [](MakeModel& m) { return m.DataGrid1(); };
+        const auto modelList = [](MakeModel& m) { return m.DataGrid2(); };
+        const auto makeSave = [](MakeModel& m) { return m.Command1(MakeModel::SaveButton); };
+        const auto makeExit = [](MakeModel& m) { return m.Command1(MakeModel::ExitButton); };
+        QStringList wrong;
+        const auto expect = [&](const QString& field, const QString& value) {
+            ParticularsGrid* fg = particulars(field);
+            if (fg->valueOf(field) != value)
+                wrong << QStringLiteral("%1: \"%2\"").arg(field, fg->valueOf(field));
+            else if (fg->rowAt(fg->rowOf(field))->is("Combo") && fg->keyOf(field).isEmpty())
+                wrong << field + QStringLiteral(" without its key");
+        };
+        pickWithF2<Compbrch>(QStringLiteral("Companycode"), companyList, QStringLiteral("Oriental Insurance Co. Ltd."),
+                             companySave, companyExit);
+        expect(QStringLiteral("Companycode"), QStringLiteral("Oriental Insurance Co. Ltd."));
+        pickWithF2<Compbrch>(QStringLiteral("Branchautocode"), officeList, QStringLiteral("141100"), companySave,
+                             companyExit);
+        expect(QStringLiteral("Branchautocode"), QStringLiteral("141100  Divisional Office Ring Road Surat"));
+        if (motor) {
+            pickWithF2<MakeModel>(QStringLiteral("Makeno"), makeList, QStringLiteral("Maruti Suzuki"), makeSave, makeExit);
+            expect(QStringLiteral("Makeno"), QStringLiteral("Maruti Suzuki"));
+            pickWithF2<MakeModel>(QStringLiteral("Modlno"), modelList, QStringLiteral("Swift Dzire VXI"), makeSave,
+                                  makeExit);
+            expect(QStringLiteral("Modlno"), QStringLiteral("Swift Dzire VXI"));
+        }
+        if (particulars(QStringLiteral("Placeofsurvy"))->rowOf(QStringLiteral("Placeofsurvy")) > 0) {
+            pickWithF2<PlaceofMaster>(QStringLiteral("Placeofsurvy"), [](PlaceofMaster& p) { return p.Fgs(); },
+                                      QStringLiteral("Shree Ganesh Motors"),
+                                      [](PlaceofMaster& p) { return p.Command1(); }, {});
+            expect(QStringLiteral("Placeofsurvy"), QStringLiteral("Shree Ganesh Motors"));
+        }
+        if (const QString field = listField(); !field.isEmpty()) {
+            test::addListEntry(field, QStringLiteral("Comprehensive"));
+            pickWithF2<Combomaster>(field, [](Combomaster& c) { return c.Fgs(); }, QStringLiteral("Comprehensive"),
+                                    [](Combomaster& c) { return c.Command1(); }, {});
+            expect(field, QStringLiteral("Comprehensive"));
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
     }
 
     // Tab in a fee grid's text cell keeps the text and goes on to the next cell.

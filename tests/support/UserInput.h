@@ -33,7 +33,13 @@ inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     // With no widget focused the key goes to the active window itself.
     QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
     QVERIFY2(focus, "no window is active");
-    QTest::keyClick(focus, key, modifiers);
+    QTest::keyPress(focus, key, modifiers);
+    QCoreApplication::processEvents();
+    // The key comes up where the focus is then, as a keyboard's does: in the editor the
+    // press opened, not in the grid below it.
+    QWidget* now = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    if (now)
+        QTest::keyRelease(now, key, modifiers);
     QCoreApplication::processEvents();
 }
 
