@@ -35,6 +35,10 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QKeySequence>
+
+// Qt's switch of the buttons' Alt+letter keys, which its offscreen platform leaves off.
+Q_GUI_EXPORT void qt_set_sequence_auto_mnemonic(bool on);
 
 using namespace vesk;
 using namespace vesk::test::input;
@@ -161,8 +165,9 @@ class TestReportKeys : public QObject
     }
 
     // F2 on the field, the entry double-clicked in the master's list, saved with its Save
-    // button, the master closed with its Exit button when it stays open. (Alt+S cannot be
-    // typed here: a button's Alt+letter does not reach it on Qt's offscreen platform.)
+    // button, the master closed with its Exit button when it stays open. Alt+S is that
+    // button's key; it is not typed here, as Qt's offscreen platform does not hand a
+    // button's Alt+letter to it.
     template <class Master>
     void pickWithF2(const QString& field, std::function<VeskGrid*(Master&)> list, const QString& entry,
                     std::function<QPushButton*(Master&)> save, std::function<QPushButton*(Master&)> exit)
@@ -181,6 +186,8 @@ class TestReportKeys : public QObject
                         found = c;
             QVERIFY2(found >= 0, qPrintable(entry));
             doubleClickCell(*g, g->findRow(entry, g->fixedRows(), found), found);
+            // Alt+S saves, as the Save button does.
+            QCOMPARE(QKeySequence::mnemonic(save(m)->text()), QKeySequence(Qt::ALT | Qt::Key_S));
             click(save(m));
             if (exit && m.isVisible())
                 click(exit(m));
@@ -195,7 +202,11 @@ class TestReportKeys : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        qt_set_sequence_auto_mnemonic(true); // as on a desktop
+    }
     void init() { f.setUp(); }
     void cleanup() { f.tearDown(); }
 
