@@ -196,9 +196,17 @@ class TestReportKeys : public QObject
         QTRY_VERIFY(m_seen);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         activeWindowBack();
-        if (particulars(field)->grid()->isEditing())
-            press(Qt::Key_Return);
-        QTRY_VERIFY(!particulars(field)->grid()->isEditing());
+        // Enter takes the entry and moves on.
+        VeskGrid* g = particulars(field)->grid();
+        const int row = g->row();
+        int next = row + 1;
+        if (g->isHeadingRow(next))
+            ++next;
+        QVERIFY2(g->isEditing(), qPrintable(field));
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!g->isEditing());
+        if (next < g->rows())
+            QCOMPARE(g->row(), next);
     }
 
 private Q_SLOTS:
@@ -387,6 +395,51 @@ private Q_SLOTS:
             expect(field, QStringLiteral("Comprehensive"));
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    }
+
+    void enterWithoutTypingMovesOn_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("text") << "PolicyNo" << "Policycover";
+        QTest::newRow("list") << "Policycover" << "PeriodFromdate";
+        QTest::newRow("pick-only list") << "Makeno" << "Modlno";
+        QTest::newRow("number") << "SumInsured" << "ConstNonEleIDV";
+    }
+
+    // Enter opens a particulars row's editor, Enter again leaves the row as it was and moves
+    // on, as it does after typing.
+    void enterWithoutTypingMovesOn()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, next);
+        start();
+        test::addMake(2, QStringLiteral("Maruti Suzuki"));
+        auto* w = qobject_cast<MotorReport*>(open(Cmd::NewFinal));
+        QVERIFY(w);
+        QVERIFY2(w->fg()->rowOf(next) > 0, qPrintable(next));
+        clickValue(field);
+        press(Qt::Key_Return);
+        QTRY_VERIFY(w->fg()->grid()->isEditing());
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!w->fg()->grid()->isEditing());
+        QCOMPARE(w->fg()->valueOf(field), QString());
+        QCOMPARE(w->fg()->grid()->row(), w->fg()->rowOf(next));
+    }
+
+    // Tab in a particulars cell keeps what was typed and goes on to the next row, as Enter does.
+    void tabInTheParticularsGoesOn()
+    {
+        start();
+        auto* w = qobject_cast<MotorReport*>(open(Cmd::NewFinal));
+        QVERIFY(w);
+        clickValue(QStringLiteral("PolicyNo"));
+        type(QStringLiteral("141100/31"));
+        press(Qt::Key_Tab);
+        QTRY_VERIFY(!w->fg()->grid()->isEditing());
+        QCOMPARE(w->fg()->valueOf(QStringLiteral("PolicyNo")), QStringLiteral("141100/31"));
+        QCOMPARE(w->fg()->grid()->row(), w->fg()->rowOf(QStringLiteral("Policycover")));
+        QVERIFY(w->fg()->grid()->view()->hasFocus());
     }
 
     // Tab in a fee grid's text cell keeps the text and goes on to the next cell.
