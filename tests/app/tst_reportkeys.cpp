@@ -12,6 +12,7 @@
 #include "masters/PlaceofMaster.h"
 #include "miscreport/LossPage.h"
 #include "miscreport/Macelepolicy.h"
+#include "miscreport/NarrativePage.h"
 #include "motor/MotorReport.h"
 #include "motor/MotorTabs.h"
 #include "motor/SpotDamagePage.h"
@@ -485,6 +486,34 @@ private Q_SLOTS:
         QCOMPARE(lines.row(), 1);
         QCOMPARE(lines.col(), int(LossPage::Claimed));
         QVERIFY(lines.view()->hasFocus());
+    }
+
+    // Tab in a narrative text goes on to the next heading's text, with no tab typed.
+    void tabInANarrativeGoesToTheNextHeading()
+    {
+        start();
+        DbCon().execute("INSERT INTO HeadingMaster (Heading, Shiftto, DefaSrno) VALUES ('Cause of loss', 'MIS', 1), "
+                        "('Extent of loss', 'MIS', 2)");
+        auto* w = qobject_cast<Macelepolicy*>(open(Cmd::NewMiscellaneous));
+        QVERIFY(w);
+        NarrativePage* page = w->narrative();
+        clickTab(w->C1Tab1(), w->C1Tab1()->indexOf(page));
+        QTRY_VERIFY(page->isVisible());
+        VeskGrid& g = *page->Fgd();
+        int first = g.fixedRows();
+        while (first < g.rows() && g.isHeadingRow(first))
+            ++first;
+        int second = first + 1;
+        while (second < g.rows() && g.isHeadingRow(second))
+            ++second;
+        QVERIFY2(second < g.rows(), "two narrative lines");
+        clickCell(g, first, NarrativePage::Description);
+        type(QStringLiteral("Short circuit"));
+        QTRY_VERIFY(page->RichTextBox2()->isVisible());
+        press(Qt::Key_Tab);
+        QTRY_VERIFY(!page->RichTextBox2()->isVisible());
+        QCOMPARE(g.textMatrix(first, NarrativePage::Description), QStringLiteral("Short circuit"));
+        QCOMPARE(g.row(), second);
     }
 
     // Tab in a spot damage's description ends it and goes on to the next line's part name.
