@@ -16,6 +16,7 @@
 #include "motor/MotorReport.h"
 #include "motor/MotorTabs.h"
 #include "motor/SpotDamagePage.h"
+#include "particulars/ParticularsDateEditor.h"
 #include "particulars/ParticularsGrid.h"
 #include "particulars/ParticularsMemoEditor.h"
 #include "particulars/ParticularsModel.h"
@@ -428,18 +429,31 @@ private Q_SLOTS:
         QCOMPARE(w->fg()->grid()->row(), w->fg()->rowOf(next));
     }
 
+    void tabInTheParticularsGoesOn_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("text") << "PolicyNo" << "141100/31" << "Policycover";
+        QTest::newRow("date") << "PeriodFromdate" << "01/04/2024" << "Periodtodate";
+    }
+
     // Tab in a particulars cell keeps what was typed and goes on to the next row, as Enter does.
     void tabInTheParticularsGoesOn()
     {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, next);
         start();
         auto* w = qobject_cast<MotorReport*>(open(Cmd::NewFinal));
         QVERIFY(w);
-        clickValue(QStringLiteral("PolicyNo"));
-        type(QStringLiteral("141100/31"));
+        clickValue(field);
+        type(typed);
         press(Qt::Key_Tab);
         QTRY_VERIFY(!w->fg()->grid()->isEditing());
-        QCOMPARE(w->fg()->valueOf(QStringLiteral("PolicyNo")), QStringLiteral("141100/31"));
-        QCOMPARE(w->fg()->grid()->row(), w->fg()->rowOf(QStringLiteral("Policycover")));
+        QTRY_VERIFY(!w->fg()->dateEditor()->isVisible());
+        QCOMPARE(w->fg()->valueOf(field), typed);
+        QCOMPARE(w->fg()->grid()->row(), w->fg()->rowOf(next));
         QVERIFY(w->fg()->grid()->view()->hasFocus());
     }
 
