@@ -476,6 +476,14 @@ private Q_SLOTS:
         QCOMPARE(travel.row(), 1);
         QCOMPARE(travel.col(), 2);
         QVERIFY(travel.view()->hasFocus());
+        // The date cell's own editor does the same.
+        type(QStringLiteral("10/03/2025"));
+        QTRY_VERIFY(w->feeBill()->DTPicker13()->isVisible());
+        press(Qt::Key_Tab);
+        QTRY_VERIFY(!w->feeBill()->DTPicker13()->isVisible());
+        QCOMPARE(travel.textMatrix(1, 2), QStringLiteral("10/03/2025"));
+        QCOMPARE(travel.col(), 3);
+        QVERIFY(travel.view()->hasFocus());
     }
 
     // Tab in a loss line's description leaves it for the claimed amount, with no tab typed;
