@@ -45,7 +45,7 @@ Combomaster::Combomaster(QWidget* parent) : QDialog(parent)
     m_fgs->setFixedCols(0);
     m_fgs->setColHidden(ComboKeyCol, true);
     m_fgs->setColWidth(ValueCol, 6000);
-    m_save = MasterWidgets::makeButton(this, QStringLiteral("Save"), QStringLiteral("Command1"));
+    m_save = MasterWidgets::makeButton(this, QStringLiteral("&Save"), QStringLiteral("Command1"));
     m_new = MasterWidgets::makeButton(this, QStringLiteral("New"), QStringLiteral("Command2"));
     m_delete = MasterWidgets::makeButton(this, QStringLiteral("Delete"), QStringLiteral("Command3"));
     m_exit = MasterWidgets::makeButton(this, QStringLiteral("Exit"), QStringLiteral("Command4"));

@@ -51,7 +51,7 @@ Compbrch::Compbrch(QWidget* parent) : QDialog(parent)
     m_tabs->addTab(buildOfficeTab(), QStringLiteral("DIV / Branch Address"));
 
     QHBoxLayout* buttonRow = MasterWidgets::makeButtonArray(
-        this, {QStringLiteral("Save"), QStringLiteral("New"), QStringLiteral("Delete"), QStringLiteral("Exit")},
+        this, {QStringLiteral("&Save"), QStringLiteral("New"), QStringLiteral("Delete"), QStringLiteral("Exit")},
         QStringLiteral("Command1"), m_buttons);
 
     auto* layout = new QVBoxLayout(this);

@@ -48,7 +48,7 @@ PlaceofMaster::PlaceofMaster(QWidget* parent) : QDialog(parent)
     m_fgs = new VeskGrid(this);
     m_fgs->setObjectName(QStringLiteral("Fgs"));
     MasterGrid::setUp(*m_fgs);
-    m_save = MasterWidgets::makeButton(this, QStringLiteral("Save"), QStringLiteral("Command1"));
+    m_save = MasterWidgets::makeButton(this, QStringLiteral("&Save"), QStringLiteral("Command1"));
     m_new = MasterWidgets::makeButton(this, QStringLiteral("New"), QStringLiteral("Command2"));
     m_delete = MasterWidgets::makeButton(this, QStringLiteral("Delete"), QStringLiteral("Command3"));
     m_exit = MasterWidgets::makeButton(this, QStringLiteral("Exit"), QStringLiteral("Command4"));

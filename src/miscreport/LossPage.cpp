@@ -100,6 +100,11 @@ LossPage::LossPage(const QString& kind, QWidget* parent) : QWidget(parent)
             guarded([this] { deleteCurrentLine(); });
     });
     connect(m_editor, &ParticularsMemoEditor::left, this, [this] { editorLeft(); });
+    // Tab leaves the description for the line's claimed amount; the grid's focus closes the editor.
+    connect(m_editor, &ParticularsMemoEditor::tabbed, this, [this] {
+        m_grid->setCurrentCell(m_editRow, Claimed);
+        m_grid->setFocus();
+    });
     connect(box(QStringLiteral("Dep")), &QLineEdit::textChanged, this, [this](const QString& text) {
         m_grid->setTextMatrix(0, Depreciable, text + QStringLiteral("% Dep amount"));
     });

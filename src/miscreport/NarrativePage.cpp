@@ -57,6 +57,15 @@ NarrativePage::NarrativePage(QWidget* parent) : QWidget(parent)
             *cancel = true;
     });
     connect(m_editor, &ParticularsMemoEditor::left, this, [this] { editorLeft(); });
+    // Tab goes on to the next heading's text; the grid's focus closes the editor.
+    connect(m_editor, &ParticularsMemoEditor::tabbed, this, [this](bool forward) {
+        int next = m_editRow + (forward ? 1 : -1);
+        while (next >= 1 && next < m_grid->rows() && m_grid->isHeadingRow(next))
+            next += forward ? 1 : -1;
+        if (next >= 1 && next < m_grid->rows())
+            m_grid->setCurrentCell(next, Description);
+        m_grid->setFocus();
+    });
     connect(m_editor, &QTextEdit::textChanged, this, [this] {
         if (m_editor->isVisible())
             Q_EMIT changed();

@@ -429,6 +429,13 @@ bool SpotDamagePage::eventFilter(QObject* watched, QEvent* event)
             closeEditor(2);
             return true;
         }
+        // Tab ends the description and goes on to the next line's part name; no tab is typed.
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            closeEditor();
+            m_grid->setCol(HeadingCol);
+            return true;
+        }
         if (key->key() == Qt::Key_F3) {
             Fill_SpotSentences();
             return true;

@@ -60,6 +60,20 @@ void ParticularsDateEditor::setDate(const QDate& date)
     setText(formatGridDate(date));
 }
 
+bool ParticularsDateEditor::event(QEvent* event)
+{
+    // Tab takes the date and goes on as Enter does, before the focus chain would take it.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            Q_EMIT entered();
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
 void ParticularsDateEditor::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {

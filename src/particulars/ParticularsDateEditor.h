@@ -38,6 +38,7 @@ Q_SIGNALS:
     void left();    // the focus went elsewhere (not to the calendar)
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

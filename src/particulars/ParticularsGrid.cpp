@@ -136,6 +136,12 @@ ParticularsGrid::ParticularsGrid(const ParticularsPolicy& policy, QWidget* paren
     });
     connect(d->date, &ParticularsDateEditor::left, this, &ParticularsGrid::commitDate);
     connect(d->memo, &ParticularsMemoEditor::left, this, &ParticularsGrid::commitMemo);
+    // Tab leaves the text for the next row, as Enter leaves the grid's own editor.
+    connect(d->memo, &ParticularsMemoEditor::tabbed, this, [this] {
+        const int next = nextDataRow(d->editRow, true);
+        d->grid->setCurrentCell(next > 0 ? next : d->editRow, Col::Value);
+        d->grid->setFocus();
+    });
 }
 
 void ParticularsGrid::setTableOfTag(std::function<QString(const QString& tag)> tableOf)
@@ -516,8 +522,8 @@ void ParticularsGrid::afterEdit(int row, int col, GridEditEnd how)
         }
     }
     Q_EMIT editEnded(row);
-    // Only an edit ended by Enter moves on: a click elsewhere keeps the cell clicked.
-    if (how == GridEditEnd::Enter) {
+    // Only an edit ended by Enter or Tab moves on: a click elsewhere keeps the cell clicked.
+    if (how == GridEditEnd::Enter || how == GridEditEnd::Tab) {
         const int next = nextDataRow(row, true);
         if (next > 0) {
             d->grid->setCurrentCell(next, Col::Value);

@@ -38,6 +38,16 @@ void ParticularsMemoEditor::zoom()
     setFocus(Qt::OtherFocusReason);
 }
 
+void ParticularsMemoEditor::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        Q_EMIT tabbed(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        return;
+    }
+    RichTextBox::keyPressEvent(event);
+}
+
 void ParticularsMemoEditor::keyReleaseEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F2 && !event->isAutoRepeat()) {

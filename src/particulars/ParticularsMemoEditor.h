@@ -22,8 +22,11 @@ public:
 
 Q_SIGNALS:
     void left(); // the focus went elsewhere (not to the zoom editor or a menu)
+    // Tab or Shift+Tab: the cell is left for the next or previous one; no tab is typed.
+    void tabbed(bool forward);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

@@ -1,6 +1,7 @@
 #include "platform/grid/GridDelegate.h"
 
 #include "platform/grid/GridCellPainter.h"
+#include "platform/grid/GridCombo.h"
 #include "platform/grid/GridDate.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/KeyCodes.h"
@@ -131,7 +132,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     const int maxLength = m_grid->editorMaxLength(col);
     QWidget* editor = nullptr;
     if (!list.isEmpty()) {
-        auto* combo = new QComboBox(parent);
+        auto* combo = new GridCombo(parent);
         combo->setEditable(list.isEditable());
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setMaxVisibleItems(16);
@@ -144,6 +145,14 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
             connect(line, &QLineEdit::textEdited, m_grid, &VeskGrid::changeEdit);
         }
         connect(combo, qOverload<int>(&QComboBox::activated), m_grid, [this] { Q_EMIT m_grid->changeEdit(); });
+        // An entry chosen in the open list ends the edit as Enter does, so that the next key
+        // typed goes to the next cell, not into this list.
+        connect(combo, &GridCombo::picked, m_grid, [this, combo] {
+            auto* self = const_cast<GridDelegate*>(this);
+            m_grid->m_editEnd = GridEditEnd::Enter;
+            Q_EMIT self->commitData(combo);
+            Q_EMIT self->closeEditor(combo, QAbstractItemDelegate::NoHint);
+        });
         editor = combo;
     } else {
         auto* line = new QLineEdit(parent);

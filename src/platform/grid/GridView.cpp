@@ -77,9 +77,48 @@ void GridView::keyboardSearch(const QString& search)
 
 void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    const QModelIndex edited = currentIndex();
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
-    Q_UNUSED(hint);
     m_grid->editorClosed();
+    // Tab and Shift+Tab end the edit and go on to the next or previous cell, unless the
+    // edit's handlers moved the cursor themselves.
+    if ((hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem) &&
+        state() != EditingState && currentIndex() == edited)
+        moveToNeighbour(hint == QAbstractItemDelegate::EditNextItem);
+}
+
+void GridView::moveToNeighbour(bool forward)
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return;
+    const int firstCol = m_grid->fixedCols();
+    const int lastCol = model()->columnCount() - 1;
+    const auto shownCol = [&](int c) { return c >= firstCol && c <= lastCol && !isColumnHidden(c); };
+    const auto shownRow = [&](int r) {
+        return r >= 0 && r < model()->rowCount() && !isRowHidden(r) && !m_grid->isHeadingRow(gridRow(model()->index(r, 0)));
+    };
+    const int step = forward ? 1 : -1;
+    int row = current.row();
+    int col = current.column() + step;
+    while (!shownCol(col) && col >= firstCol && col <= lastCol)
+        col += step;
+    if (!shownCol(col)) {
+        // On to the first (back to the last) shown cell of the next (previous) row.
+        do
+            row += step;
+        while (row >= 0 && row < model()->rowCount() && !shownRow(row));
+        if (!shownRow(row))
+            return;
+        col = forward ? firstCol : lastCol;
+        while (!shownCol(col) && col >= firstCol && col <= lastCol)
+            col += step;
+        if (!shownCol(col))
+            return;
+    }
+    const QModelIndex next = model()->index(row, col);
+    if (m_grid->requestMove(gridRow(next), col))
+        setCurrentIndex(next);
 }
 
 // Qt's view repaints itself whole when the focus comes or goes, as at every edit of a cell;

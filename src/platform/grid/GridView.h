@@ -40,6 +40,8 @@ protected:
 
 private:
     int gridRow(const QModelIndex& index) const;
+    // The cursor on to the next shown cell after the current one, or back to the one before.
+    void moveToNeighbour(bool forward);
     // What a change of focus changes on screen: the frame, the selection and the current cell.
     void updateFocusShown();
 
