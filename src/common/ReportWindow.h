@@ -3,6 +3,7 @@
 #include "common/ReportForm.h"
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -26,9 +27,13 @@ public:
 
 protected:
     void setLoadError(const VeskError& error) { m_loadError = error; }
+    // Runs the window's load at its first showing, once; its failure is kept for the opener.
+    // Answers whether the load ran now and went through.
+    bool loadOnFirstShow(const std::function<void()>& load);
 
 private:
     std::optional<VeskError> m_loadError;
+    bool m_loaded = false;
 };
 
 } // namespace vesk

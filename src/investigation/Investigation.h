@@ -86,7 +86,6 @@ private:
     bool IsNewReport = true;
     bool IsLoading = false;
     bool m_rowsWritten = false; // set while a save's tab steps write into the new rows
-    bool m_loaded = false;
     int m_proposedReportNo = 0;
     QString m_proposedReportText;
     QString RemarkBackup; // the report text as it was when its box took the focus

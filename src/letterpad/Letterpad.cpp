@@ -155,14 +155,7 @@ void Letterpad::build()
 void Letterpad::showEvent(QShowEvent* event)
 {
     ReportWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    try {
-        load();
-    } catch (const VeskError& error) {
-        setLoadError(error);
-    }
+    loadOnFirstShow([this] { load(); });
 }
 
 void Letterpad::load()

@@ -85,7 +85,6 @@ private:
     QComboBox* m_stock;
     qint64 m_letid = 0; // the letter shown (SrNo); 0 until it is first saved
     bool m_new = true;
-    bool m_loaded = false;
 };
 
 } // namespace vesk

@@ -94,7 +94,6 @@ private:
     bool IsNewReport = true;
     bool m_rowsWritten = false; // set while a save's tab steps write into the new rows
     bool IsBusy = false;
-    bool m_loaded = false;
     int m_proposedReportNo = 0;
     QString m_proposedReportText;
     ReportRecords m_records{{{QStringLiteral("POL"), QStringLiteral("PolicyMaster")},

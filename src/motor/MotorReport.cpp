@@ -166,10 +166,7 @@ MotorReport::MotorReport(QWidget* parent) : ReportWindow(parent)
 void MotorReport::showEvent(QShowEvent* event)
 {
     ReportWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    if (runGuarded(ErrorSink([this](const VeskError& e) { setLoadError(e); }), [this] { Form_Load(); }))
+    if (loadOnFirstShow([this] { Form_Load(); }))
         MdiActivation::attach(this, [this] { Form_Activate(); });
 }
 

@@ -225,7 +225,6 @@ private:
     QString m_surveytext;
     QString m_photofolder;
     bool m_photoTabShown = false; // set by the Survey Bill tab; the photo tab fills whatever it says
-    bool m_loaded = false;
     int m_proposedReportNo = 0; // a new report's proposal, taken again at its first save
     QString m_proposedReportText;
     MotorRecords m_records;

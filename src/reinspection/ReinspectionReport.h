@@ -92,7 +92,6 @@ private:
     bool IsNewReport = true;
     bool IsLoading = false;
     bool m_rowsWritten = false; // set while a save's steps write into the new rows
-    bool m_loaded = false;
     bool PhotosLoaded = false;
     qint32 MReinsptrnno = 0; // the final report this one was started from
     int m_proposedReportNo = 0; // a new report's proposal, taken again at its first save

@@ -90,7 +90,6 @@ private:
     int m_headingCode = 0;      // the heading of the number's prefix
     bool m_isNewReport = true;
     bool m_busy = false;
-    bool m_loaded = false;
     int m_proposedReportNo = 0;
     QString m_proposedReportText;
 };
