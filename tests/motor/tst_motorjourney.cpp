@@ -2,6 +2,8 @@
 #include "ModalSteps.h"
 #include "MotorFixture.h"
 #include "PhotoFixture.h"
+#include "JourneyChecks.h"
+#include "UserInput.h"
 #include "WindowGrab.h"
 #include "app/CommandIds.h"
 #include "app/MainMenu.h"
@@ -49,113 +51,15 @@
 #include <QTest>
 
 using namespace vesk;
+using namespace vesk::test;
 
 namespace {
 
 namespace Col = ParticularsCol;
 
-// ---- the keyboard and the mouse ------------------------------------------------------------
-// Keys go to the widget that has the focus, as a keyboard's do; clicks go where they land.
-
-// Without a window manager nothing gives the focus back to the window below a modal window
-// that closed; a desktop does that, so the keyboard does it here.
-void activeWindowBack()
-{
-    if (QApplication::activeWindow())
-        return;
-    QWidget* window = QApplication::activeModalWidget();
-    if (!window)
-        window = MainMenu::instance();
-    if (!window)
-        return;
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    (void)QTest::qWaitForWindowActive(window);
-}
-
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    activeWindowBack();
-    // With no widget focused the key goes to the active window itself.
-    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-    QVERIFY2(focus, "no window is active");
-    QTest::keyClick(focus, key, modifiers);
-    QCoreApplication::processEvents();
-}
-
-void type(const QString& text)
-{
-    activeWindowBack();
-    for (const QChar c : text) {
-        QWidget* focus = QApplication::focusWidget();
-        QVERIFY2(focus, "no widget has the focus");
-        QTest::keyClick(focus, c.toLatin1());
-    }
-    QCoreApplication::processEvents();
-}
-
-void click(QWidget* widget, QPoint at = {})
-{
-    QVERIFY(widget && widget->isVisible());
-    activeWindowBack();
-    QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
-    QCoreApplication::processEvents();
-}
-
-// A box emptied and typed into.
-void typeInto(QWidget* box, const QString& text)
-{
-    click(box);
-    press(Qt::Key_A, Qt::ControlModifier);
-    press(Qt::Key_Delete);
-    type(text);
-}
-
-void clickTab(QTabWidget* tabs, int index)
-{
-    QTabBar* bar = tabs->tabBar();
-    click(bar, bar->tabRect(index).center());
-}
-
-// A grid cell clicked, scrolled into sight first as the wheel would.
-template <class Grid> void clickCell(Grid& grid, int row, int col)
-{
-    grid.showCell(row, col);
-    QCoreApplication::processEvents();
-    QWidget* viewport = grid.view()->viewport();
-    click(viewport, viewport->mapFrom(&grid, grid.cellRect(row, col).center()));
-}
-
-// A double click as a mouse gives it: a click, then the second press that makes it double.
-template <class Grid> void doubleClickCell(Grid& grid, int row, int col)
-{
-    clickCell(grid, row, col);
-    QWidget* viewport = grid.view()->viewport();
-    const QPoint at = viewport->mapFrom(&grid, grid.cellRect(row, col).center());
-    QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
-    QCoreApplication::processEvents();
-}
-
 QString scalar(const QString& sql, const QVariantList& params = {})
 {
     return DbCon().scalar(sql, params).toString();
-}
-
-QString pdfText(const QString& pdf)
-{
-    const QString folder = qEnvironmentVariable("VESK_GRAB_DIR");
-    if (!folder.isEmpty()) {
-        const QString copy = QDir(folder).filePath(QStringLiteral("journey-") + QFileInfo(pdf).fileName());
-        QFile::remove(copy);
-        QFile::copy(pdf, copy);
-    }
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(20000))
-        return {};
-    // Lines as one text, every run of blanks one blank.
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
 }
 
 } // namespace
@@ -172,7 +76,7 @@ class TestMotorJourney : public QObject
     test::MainMenuFixture f;
     std::unique_ptr<test::ConfirmAnswer> m_confirm;
     bool m_seen = false;
-    QStringList m_misses;
+    test::JourneyChecks m_checks;
 
     qint32 m_final = 0;
     qint32 m_spot = 0;
@@ -184,27 +88,10 @@ class TestMotorJourney : public QObject
 
     void expect(const QString& what, const QString& actual, const QString& expected)
     {
-        if (actual != expected)
-            m_misses << QStringLiteral("%1: \"%2\", expected \"%3\"").arg(what, actual, expected);
+        m_checks.expect(what, actual, expected);
     }
-    void expectTrue(const QString& what, bool ok)
-    {
-        if (!ok)
-            m_misses << what;
-    }
-    void stageDone()
-    {
-        // The messages a user would have read on the way, for the log.
-        for (const ShownMessage& message : f.m_script->shown())
-            qInfo("message: \"%s\" (%s)", qPrintable(message.text), qPrintable(message.title));
-        f.m_script->clear();
-        const QStringList misses = std::exchange(m_misses, {});
-        for (const QString& miss : misses)
-            qWarning("%s", qPrintable(miss));
-        QVERIFY2(
-            misses.isEmpty(),
-            qPrintable(QStringLiteral("%1 values not as they should be (listed above)").arg(misses.size())));
-    }
+    void expectTrue(const QString& what, bool ok) { m_checks.expectTrue(what, ok); }
+    void stageDone() { m_checks.stageDone(*f.m_script); }
 
     template <class T> void whenShown(std::function<void(T&)> steps)
     {
@@ -217,28 +104,10 @@ class TestMotorJourney : public QObject
     void grabDialog(QWidget& dialog, const QString& name)
     {
         test::grabWindow(dialog, QStringLiteral("journey-") + name);
-        const QSize least = dialog.minimumSizeHint().expandedTo(dialog.minimumSize());
-        expectTrue(QStringLiteral("%1 (%2x%3, at least %4x%5) fits 1366x768")
-                       .arg(dialog.windowTitle())
-                       .arg(dialog.width())
-                       .arg(dialog.height())
-                       .arg(least.width())
-                       .arg(least.height()),
-                   least.width() <= 1366 && least.height() <= 768 &&
-                       (dialog.isMaximized() || (dialog.width() <= 1366 && dialog.height() <= 768)));
+        m_checks.expectFits(dialog);
     }
 
     MotorReport* report() const { return qobject_cast<MotorReport*>(f.m_main->activeChild()); }
-
-    // A ribbon button clicked, its tab shown first.
-    void clickRibbon(int tab, int id)
-    {
-        RibbonWidget* ribbon = f.m_main->ribbon();
-        click(ribbon->tabBar(), ribbon->tabBar()->tabRect(tab).center());
-        QWidget* button = ribbon->controlWidget(id);
-        QVERIFY2(button, qPrintable(QStringLiteral("no ribbon button %1").arg(id)));
-        click(button);
-    }
 
     // ---- the particulars grid -----------------------------------------------------------
 
@@ -281,8 +150,8 @@ class TestMotorJourney : public QObject
             QTRY_VERIFY(!w->fg()->dateEditor()->isVisible());
             if (w->fg()->valueOf(field) == date)
                 return;
-            m_misses << QStringLiteral("%1 typed as \"%2\" shows \"%3\"")
-                            .arg(field, typed, w->fg()->valueOf(field));
+            m_checks.miss(QStringLiteral("%1 typed as \"%2\" shows \"%3\"")
+                            .arg(field, typed, w->fg()->valueOf(field)));
         }
     }
 
@@ -328,14 +197,14 @@ class TestMotorJourney : public QObject
         QTRY_VERIFY(!g.isEditing());
         if (g.row() == row && g.col() == col && g.view()->hasFocus())
             return;
-        m_misses << QStringLiteral("after %1 the cursor is on row %2 column %3 (%4), not row %5 column %6")
+        m_checks.miss(QStringLiteral("after %1 the cursor is on row %2 column %3 (%4), not row %5 column %6")
                         .arg(after)
                         .arg(g.row())
                         .arg(g.col())
                         .arg(g.view()->hasFocus() ? QStringLiteral("grid has the focus")
                                                   : QStringLiteral("focus left the grid"))
                         .arg(row)
-                        .arg(col);
+                        .arg(col));
         clickCell(g, row, col);
     }
 
@@ -434,8 +303,8 @@ class TestMotorJourney : public QObject
             QTRY_VERIFY(!bill.DTPicker13()->isVisible());
             if (travel.textMatrix(1, 2) == date)
                 return;
-            m_misses << QStringLiteral("travel date typed as \"%1\" shows \"%2\"")
-                            .arg(typed, travel.textMatrix(1, 2));
+            m_checks.miss(QStringLiteral("travel date typed as \"%1\" shows \"%2\"")
+                            .arg(typed, travel.textMatrix(1, 2)));
         }
     }
 
@@ -481,7 +350,7 @@ class TestMotorJourney : public QObject
         });
         clickRibbon(0, Cmd::Print);
         if (!QTest::qWaitFor([this] { return m_seen; }, 10000) || !QFileInfo::exists(pdf)) {
-            m_misses << QStringLiteral("no PDF written for the %1 report").arg(name);
+            m_checks.miss(QStringLiteral("no PDF written for the %1 report").arg(name));
             return {};
         }
         return pdfText(pdf);
@@ -597,9 +466,9 @@ class TestMotorJourney : public QObject
         for (const QString& key : std::as_const(keys))
             if (figures(before.value(key, QStringLiteral("(none)"))) !=
                 figures(after.value(key, QStringLiteral("(none)"))))
-                m_misses << QStringLiteral("reopened, %1: \"%2\", before closing \"%3\"")
+                m_checks.miss(QStringLiteral("reopened, %1: \"%2\", before closing \"%3\"")
                                 .arg(key, after.value(key, QStringLiteral("(none)")),
-                                     before.value(key, QStringLiteral("(none)")));
+                                     before.value(key, QStringLiteral("(none)"))));
     }
 
 private Q_SLOTS:

@@ -1,0 +1,47 @@
+#include "JourneyChecks.h"
+
+#include "platform/ui/MessageBoxScript.h"
+
+#include <QTest>
+#include <QWidget>
+
+namespace vesk::test {
+
+void JourneyChecks::expect(const QString& what, const QString& actual, const QString& expected)
+{
+    if (actual != expected)
+        m_misses << QStringLiteral("%1: \"%2\", expected \"%3\"").arg(what, actual, expected);
+}
+
+void JourneyChecks::expectTrue(const QString& what, bool ok)
+{
+    if (!ok)
+        m_misses << what;
+}
+
+void JourneyChecks::expectFits(const QWidget& window)
+{
+    const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
+    expectTrue(QStringLiteral("%1 (%2x%3, at least %4x%5) fits 1366x768")
+                   .arg(window.windowTitle())
+                   .arg(window.width())
+                   .arg(window.height())
+                   .arg(least.width())
+                   .arg(least.height()),
+               least.width() <= 1366 && least.height() <= 768 &&
+                   (window.isMaximized() || (window.width() <= 1366 && window.height() <= 768)));
+}
+
+void JourneyChecks::stageDone(MessageBoxScript& script)
+{
+    for (const ShownMessage& message : script.shown())
+        qInfo("message: \"%s\" (%s)", qPrintable(message.text), qPrintable(message.title));
+    script.clear();
+    const QStringList misses = std::exchange(m_misses, {});
+    for (const QString& miss : misses)
+        qWarning("%s", qPrintable(miss));
+    QVERIFY2(misses.isEmpty(),
+             qPrintable(QStringLiteral("%1 values not as they should be (listed above)").arg(misses.size())));
+}
+
+} // namespace vesk::test

@@ -1,0 +1,98 @@
+#include "UserInput.h"
+
+#include "app/MainMenu.h"
+#include "platform/commandbars/RibbonWidget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace vesk::test {
+
+void activeWindowBack()
+{
+    if (QApplication::activeWindow())
+        return;
+    QWidget* window = QApplication::activeModalWidget();
+    if (!window)
+        window = MainMenu::instance();
+    if (!window)
+        return;
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    (void)QTest::qWaitForWindowActive(window);
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    activeWindowBack();
+    // With no widget focused the key goes to the active window itself.
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QVERIFY2(focus, "no window is active");
+    QTest::keyClick(focus, key, modifiers);
+    QCoreApplication::processEvents();
+}
+
+void type(const QString& text)
+{
+    activeWindowBack();
+    for (const QChar c : text) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus, "no widget has the focus");
+        QTest::keyClick(focus, c.toLatin1());
+    }
+    QCoreApplication::processEvents();
+}
+
+void click(QWidget* widget, QPoint at)
+{
+    QVERIFY(widget && widget->isVisible());
+    activeWindowBack();
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+    QCoreApplication::processEvents();
+}
+
+void typeInto(QWidget* box, const QString& text)
+{
+    click(box);
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Delete);
+    type(text);
+}
+
+void clickTab(QTabWidget* tabs, int index)
+{
+    QTabBar* bar = tabs->tabBar();
+    click(bar, bar->tabRect(index).center());
+}
+
+void clickRibbon(int tab, int id)
+{
+    MainMenu* main = MainMenu::instance();
+    QVERIFY2(main, "no main window");
+    RibbonWidget* ribbon = main->ribbon();
+    click(ribbon->tabBar(), ribbon->tabBar()->tabRect(tab).center());
+    QWidget* button = ribbon->controlWidget(id);
+    QVERIFY2(button, qPrintable(QStringLiteral("no ribbon button %1").arg(id)));
+    click(button);
+}
+
+QString pdfText(const QString& pdf)
+{
+    const QString folder = qEnvironmentVariable("VESK_GRAB_DIR");
+    if (!folder.isEmpty()) {
+        const QString copy = QDir(folder).filePath(QStringLiteral("journey-") + QFileInfo(pdf).fileName());
+        QFile::remove(copy);
+        QFile::copy(pdf, copy);
+    }
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(20000))
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+} // namespace vesk::test
