@@ -3,10 +3,14 @@
 #include "app/MainMenu.h"
 #include "platform/commandbars/RibbonWidget.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -51,6 +55,9 @@ void click(QWidget* widget, QPoint at)
 {
     QVERIFY(widget && widget->isVisible());
     activeWindowBack();
+    // A box or option laid out wider than its caption takes a click on its mark or caption.
+    if (at.isNull() && (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget)))
+        at = QPoint(std::min(widget->width() / 2, 8), widget->height() / 2);
     QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
     QCoreApplication::processEvents();
 }
@@ -67,6 +74,20 @@ void clickTab(QTabWidget* tabs, int index)
 {
     QTabBar* bar = tabs->tabBar();
     click(bar, bar->tabRect(index).center());
+}
+
+void choose(QComboBox* combo, const QString& entry)
+{
+    const int index = combo->findText(entry);
+    QVERIFY2(index >= 0, qPrintable(QStringLiteral("no entry \"%1\" in %2").arg(entry, combo->objectName())));
+    click(combo);
+    QTRY_VERIFY(combo->view()->isVisible());
+    QTest::keyClick(combo->view(), Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(combo->view(), Qt::Key_Down);
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    QTRY_VERIFY(!combo->view()->isVisible());
+    QCOMPARE(combo->currentText(), entry);
 }
 
 void clickRibbon(int tab, int id)

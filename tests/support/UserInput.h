@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWidget>
 
+class QComboBox;
 class QTabWidget;
 
 namespace vesk::test {
@@ -24,6 +25,9 @@ void click(QWidget* widget, QPoint at = {});
 // A box emptied and typed into.
 void typeInto(QWidget* box, const QString& text);
 void clickTab(QTabWidget* tabs, int index);
+// The entry of a drop-down list chosen as with a mouse and keys: the list dropped down by a
+// click, the arrow keys to the entry, Enter.
+void choose(QComboBox* combo, const QString& entry);
 // A button of the main window's ribbon clicked, its tab shown first.
 void clickRibbon(int tab, int id);
 
