@@ -18,9 +18,11 @@ namespace vesk::test {
 
 void activeWindowBack()
 {
-    if (QApplication::activeWindow())
-        return;
+    // A modal window just shown is made active as a desktop makes it; a window manager may
+    // not have done so yet when the next key comes.
     QWidget* window = QApplication::activeModalWidget();
+    if (window ? QApplication::activeWindow() == window : QApplication::activeWindow() != nullptr)
+        return;
     if (!window)
         window = MainMenu::instance();
     if (!window)

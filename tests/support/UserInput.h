@@ -16,7 +16,8 @@ namespace vesk::test {
 // keyboard's do; clicks go where they land.
 
 // Without a window manager nothing gives the focus back to the window below a modal window
-// that closed; a desktop does that, so the keyboard does it here.
+// that closed, and a window manager activates a modal window just shown only a little later;
+// a desktop does both before a person types, so the keyboard does it here.
 void activeWindowBack();
 
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
