@@ -125,6 +125,13 @@ private Q_SLOTS:
         const QMap<QString, QString> after = shown(*again);
         for (auto it = before.cbegin(); it != before.cend(); ++it)
             m_checks.expect(QStringLiteral("reopened ") + it.key(), after.value(it.key()), it.value());
+
+        // Changed and saved again: the same letter is rewritten, no second one is added.
+        typeInto(again->Subdesc(), QStringLiteral("Survey of the insured's car, second visit"));
+        press(Qt::Key_S, Qt::ControlModifier);
+        m_checks.expect(QStringLiteral("letters stored"), DbCon().scalar(QStringLiteral("SELECT COUNT(*) FROM letter")).toString(),
+                        QStringLiteral("1"));
+        m_checks.expect(QStringLiteral("letter kept its number"), QString::number(again->letterId()), QString::number(m_letter));
         m_checks.stageDone(*f.m_script);
     }
 
@@ -137,7 +144,7 @@ private Q_SLOTS:
         for (const QString& wanted :
              {QStringLiteral("07/03/2026"), QStringLiteral("Oriental Insurance Co. Ltd."),
               QStringLiteral("Divisional Office 2, Ring Road"), QStringLiteral("Claims Manager"),
-              QStringLiteral("Survey of the insured's car"), QStringLiteral("We surveyed the car on 10/03/2025 at the garage."),
+              QStringLiteral("Survey of the insured's car, second visit"), QStringLiteral("We surveyed the car on 10/03/2025 at the garage."),
               QStringLiteral("Photographs 4"), QStringLiteral("Thro' Courier")})
             m_checks.expectTrue(QStringLiteral("PDF holds ") + wanted, text.contains(wanted));
         m_checks.stageDone(*f.m_script);

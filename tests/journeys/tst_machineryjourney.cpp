@@ -76,15 +76,6 @@ class TestMachineryJourney : public QObject
         return values;
     }
 
-    // A cell clicked, typed into, ended with Enter.
-    void typeCell(VeskGrid& g, int row, int col, const QString& text)
-    {
-        clickCell(g, row, col);
-        type(text);
-        press(Qt::Key_Return);
-        QTRY_VERIFY(!g.isEditing());
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
@@ -119,9 +110,27 @@ private Q_SLOTS:
         VeskGrid& g = *w->fg();
         int row = 1;
         for (const Line& line : lines) {
-            typeCell(g, row, ValuMachin::ParticularCol, QLatin1String(line.particular));
-            typeCell(g, row, ValuMachin::QtyCol, QLatin1String(line.qty));
-            typeCell(g, row, ValuMachin::AmountCol, QLatin1String(line.amount));
+            // Particular, Enter, Qty, Enter, Amount, Enter: each Enter moves on to the next cell.
+            clickCell(g, row, ValuMachin::ParticularCol);
+            for (const auto& [col, text] : {std::pair{int(ValuMachin::ParticularCol), line.particular},
+                                            std::pair{int(ValuMachin::QtyCol), line.qty},
+                                            std::pair{int(ValuMachin::AmountCol), line.amount}}) {
+                if (g.row() != row || g.col() != col) {
+                    m_checks.miss(QStringLiteral("line %1: Enter left the cursor on row %2 column %3, not column %4")
+                                      .arg(row)
+                                      .arg(g.row())
+                                      .arg(g.col())
+                                      .arg(col));
+                    clickCell(g, row, col);
+                }
+                type(QLatin1String(text));
+                press(Qt::Key_Return);
+                QTRY_VERIFY(!g.isEditing());
+                m_checks.expect(QStringLiteral("line %1 column %2").arg(row).arg(col), g.textMatrix(row, col),
+                                QLatin1String(text));
+            }
+            m_checks.expect(QStringLiteral("line %1: a line waits after it").arg(row), QString::number(g.rows()),
+                            QString::number(row + 2));
             // The group's list opened with Enter, its entry picked by its first letter.
             clickCell(g, row, ValuMachin::GroupCol);
             press(Qt::Key_Return);
