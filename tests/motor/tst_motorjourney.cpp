@@ -3,12 +3,11 @@
 #include "MotorFixture.h"
 #include "PhotoFixture.h"
 #include "JourneyChecks.h"
+#include "JourneySteps.h"
 #include "UserInput.h"
 #include "WindowGrab.h"
 #include "app/CommandIds.h"
 #include "app/MainMenu.h"
-#include "app/OpenRepor.h"
-#include "app/OpenReportGrid.h"
 #include "assessment/AddLessGrid.h"
 #include "assessment/AssessmentColumns.h"
 #include "assessment/AssessmentPage.h"
@@ -29,12 +28,8 @@
 #include "particulars/ParticularsRow.h"
 #include "photos/PhotoBrowser.h"
 #include "photos/PhotoTab.h"
-#include "platform/commandbars/RibbonWidget.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/VeskGrid.h"
-#include "platform/ui/CommonDialog.h"
-#include "printpreview/PreviewCommands.h"
-#include "printpreview/PrintPreviewMotor.h"
 #include "totals/SummaryPage.h"
 
 #include <QCheckBox>
@@ -337,23 +332,11 @@ class TestMotorJourney : public QObject
     QString printToPdf(MotorReport* w, const QString& name)
     {
         clickTab(w->C1Tab1(), MotorTabs::Particulars);
-        const QString pdf = f.m_folder->file(name + QStringLiteral(".pdf"));
-        CommonDialogScript files;
-        files.answer(pdf);
-        whenShown<PrintPreviewMotor>([this, name](PrintPreviewMotor& preview) {
-            preview.resize(1366, 740);
-            grabDialog(preview, QStringLiteral("70-preview-") + name);
-            RibbonWidget* ribbon = preview.findChild<RibbonWidget*>();
-            QVERIFY(ribbon);
-            click(ribbon->controlWidget(PreviewCmd::ExportPdf));
-            preview.reject();
-        });
-        clickRibbon(0, Cmd::Print);
-        if (!QTest::qWaitFor([this] { return m_seen; }, 10000) || !QFileInfo::exists(pdf)) {
-            m_checks.miss(QStringLiteral("no PDF written for the %1 report").arg(name));
-            return {};
-        }
-        return pdfText(pdf);
+        return printedText([] { clickRibbon(0, Cmd::Print); }, f.m_folder->file(name + QStringLiteral(".pdf")),
+                           m_checks, [this, name](QWidget& preview) {
+                               preview.resize(1366, 740);
+                               grabDialog(preview, QStringLiteral("70-preview-") + name);
+                           });
     }
 
     // ---- closing and opening ------------------------------------------------------------
@@ -361,16 +344,7 @@ class TestMotorJourney : public QObject
     // Open Report (Ctrl+O): the kind's list, its report double-clicked.
     void openReport(int kind)
     {
-        whenShown<OpenRepor>([&](OpenRepor& open) {
-            click(open.kindButton(kind));
-            OpenReportGrid& list = *open.SerchFg();
-            QVERIFY(list.rows() > 1);
-            grabDialog(open, QStringLiteral("81-open-report"));
-            const int row = list.rows() - 1;
-            doubleClickCell(list, row, 1);
-        });
-        press(Qt::Key_O, Qt::ControlModifier);
-        QTRY_VERIFY(m_seen);
+        QVERIFY(openFromList(kind, {}, [this](QWidget& open) { grabDialog(open, QStringLiteral("81-open-report")); }));
         QTRY_VERIFY(report());
     }
 

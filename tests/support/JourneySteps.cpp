@@ -45,7 +45,7 @@ bool answerModal(const std::function<bool(QWidget&)>& wanted, const std::functio
 
 } // namespace
 
-bool openFromList(int kind, const QString& text)
+bool openFromList(int kind, const QString& text, const InWindow& inList)
 {
     bool found = false;
     const bool seen = answerModal([](QWidget& w) { return qobject_cast<OpenRepor*>(&w) != nullptr; },
@@ -53,6 +53,8 @@ bool openFromList(int kind, const QString& text)
                                       auto& open = static_cast<OpenRepor&>(w);
                                       click(open.kindButton(kind));
                                       OpenReportGrid& list = *open.SerchFg();
+                                      if (inList)
+                                          inList(open);
                                       int row = list.rows() - 1;
                                       if (!text.isEmpty())
                                           for (row = list.rows() - 1; row > 0; --row) {
@@ -69,12 +71,15 @@ bool openFromList(int kind, const QString& text)
     return seen && found;
 }
 
-QString printedText(const std::function<void()>& print, const QString& pdf, JourneyChecks& checks)
+QString printedText(const std::function<void()>& print, const QString& pdf, JourneyChecks& checks,
+                    const InWindow& inPreview)
 {
     CommonDialogScript files;
     files.answer(pdf);
     const bool seen = answerModal([](QWidget& w) { return w.findChild<RibbonWidget*>() != nullptr; },
                                   [&](QWidget& preview) {
+                                      if (inPreview)
+                                          inPreview(preview);
                                       checks.expectFits(preview);
                                       auto* ribbon = preview.findChild<RibbonWidget*>();
                                       click(ribbon->controlWidget(PreviewCmd::ExportPdf));
