@@ -122,9 +122,7 @@ private Q_SLOTS:
         Letterpad* again = letter();
         QVERIFY(again && again != l);
         QCOMPARE(again->letterId(), m_letter);
-        const QMap<QString, QString> after = shown(*again);
-        for (auto it = before.cbegin(); it != before.cend(); ++it)
-            m_checks.expect(QStringLiteral("reopened ") + it.key(), after.value(it.key()), it.value());
+        m_checks.expectSame(before, shown(*again));
 
         // Changed and saved again: the same letter is rewritten, no second one is added.
         typeInto(again->Subdesc(), QStringLiteral("Survey of the insured's car, second visit"));

@@ -172,11 +172,7 @@ private Q_SLOTS:
         ValuMachin* w = letter();
         QVERIFY(w);
         QCOMPARE(w->open_id, m_id);
-        const QMap<QString, QString> after = shown(*w);
-        QStringList keys = m_shown.keys() + after.keys();
-        keys.removeDuplicates();
-        for (const QString& key : std::as_const(keys))
-            m_checks.expect(QStringLiteral("opened again, ") + key, after.value(key), m_shown.value(key));
+        m_checks.expectSame(m_shown, shown(*w));
         m_checks.stageDone(*f.m_script);
     }
 

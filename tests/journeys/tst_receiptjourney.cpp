@@ -20,18 +20,6 @@
 using namespace vesk;
 using namespace vesk::test;
 
-namespace {
-
-int rowWith(const VeskGrid& grid, int col, const QString& text)
-{
-    for (int r = grid.fixedRows(); r < grid.rows(); ++r)
-        if (grid.textMatrix(r, col) == text)
-            return r;
-    return -1;
-}
-
-} // namespace
-
 // A fee receipt by key and mouse through the main window: an outstanding bill picked into
 // it, the amounts and dates typed, saved, found in the register, opened from it after the
 // window was closed, printed and read back.
@@ -54,8 +42,7 @@ class TestReceiptJourney : public QObject
                                       {QStringLiteral("cheque no"), w.TxtCheqNo()->text()},
                                       {QStringLiteral("cheque date"), w.DtCheqDate()->text()},
                                       {QStringLiteral("received"), w.TxtReceivedAmt()->text()},
-                                      {QStringLiteral("TDS"), w.TxtTds()->text().isEmpty() ? QStringLiteral("0")
-                                                                                            : w.TxtTds()->text()},
+                                      {QStringLiteral("TDS"), w.TxtTds()->text()},
                                       {QStringLiteral("bill total"), w.TxtBillTotal()->text()},
                                       {QStringLiteral("service tax"), w.txtsertax()->text()}};
         // A stored receipt lists its reports in columns of another order; column 0 is the report's key.
@@ -88,7 +75,7 @@ private Q_SLOTS:
         clickRibbon(4, Cmd::ReceiptForm);
         ReceiptForm* w = form();
         QVERIFY(w);
-        const int row = rowWith(*w->FgPolicy(), 1, QStringLiteral("FIN/101"));
+        const int row = w->FgPolicy()->findRow(QStringLiteral("FIN/101"), 1, 1);
         QVERIFY(row > 0);
         doubleClickCell(*w->FgPolicy(), row, 1);
         m_checks.expect(QStringLiteral("bill total"), w->TxtBillTotal()->text(), QStringLiteral("1180.00"));
@@ -133,7 +120,7 @@ private Q_SLOTS:
         m_checks.expect(QStringLiteral("line receipts"),
                         QString::number(ReceiptFolder::receivedOnLines(101).value(0)), QStringLiteral("1000"));
         m_checks.expectTrue(QStringLiteral("paid bill left the outstanding list"),
-                            rowWith(*w->FgPolicy(), 1, QStringLiteral("FIN/101")) < 0);
+                            w->FgPolicy()->findRow(QStringLiteral("FIN/101"), 1, 1) < 0);
         m_shown = shown(*w);
         m_checks.stageDone(*f.m_script);
     }
@@ -147,7 +134,7 @@ private Q_SLOTS:
         clickTab(w->C1Tab1(), 1);
         const VeskGrid* reg = w->registerPage()->FgReceiptReg();
         m_checks.expectTrue(QStringLiteral("register lists the receipt"),
-                            rowWith(*reg, 0, QString::number(m_receipt)) > 0);
+                            reg->findRow(QString::number(m_receipt), 1, 0) > 0);
 
         // today: the window's own Close button (it leaves an empty frame)
         clickRibbon(0, Cmd::Close);
@@ -157,13 +144,11 @@ private Q_SLOTS:
         QVERIFY(w);
         clickTab(w->C1Tab1(), 1);
         VeskGrid& again = *w->registerPage()->FgReceiptReg();
-        const int row = rowWith(again, 0, QString::number(m_receipt));
+        const int row = again.findRow(QString::number(m_receipt), 1, 0);
         QVERIFY(row > 0);
         doubleClickCell(again, row, 1);
         QTRY_COMPARE(w->C1Tab1()->currentIndex(), 0);
-        const QMap<QString, QString> after = shown(*w);
-        for (auto it = m_shown.cbegin(); it != m_shown.cend(); ++it)
-            m_checks.expect(QStringLiteral("opened again, ") + it.key(), after.value(it.key()), it.value());
+        m_checks.expectSame(m_shown, shown(*w));
         m_checks.stageDone(*f.m_script);
     }
 

@@ -27,14 +27,6 @@ namespace {
 const QString subject = QStringLiteral("Collect the repair bill");
 const QString note = QStringLiteral("Ask the garage for the final bill and the photographs.");
 
-int rowWith(const VeskGrid& grid, int col, const QString& text)
-{
-    for (int r = grid.fixedRows(); r < grid.rows(); ++r)
-        if (grid.textMatrix(r, col) == text)
-            return r;
-    return -1;
-}
-
 QString typedDay(int offset, bool slashes)
 {
     return QDate::currentDate().addDays(offset).toString(slashes ? QStringLiteral("dd/MM/yyyy")
@@ -72,7 +64,7 @@ class TestReminderJourney : public QObject
                        const QString& text)
     {
         clickTab(w.C1Tab1(), 0);
-        const int row = rowWith(*w.vfg(), 0, report);
+        const int row = w.vfg()->findRow(report, 1, 0);
         QVERIFY2(row > 0, qPrintable(report));
         doubleClickCell(*w.vfg(), row, 1);
         QTRY_COMPARE(w.C1Tab1()->currentIndex(), 1);
@@ -143,7 +135,7 @@ private Q_SLOTS:
         QVERIFY2(shown, "no Show Reminder window");
         VeskGrid& due = *shown->fg();
         m_checks.expect(QStringLiteral("due reminders"), QString::number(due.rows() - 1), QStringLiteral("1"));
-        const int row = rowWith(due, 1, QStringLiteral("2"));
+        const int row = due.findRow(QStringLiteral("2"), 1, 1);
         QVERIFY(row > 0);
         doubleClickCell(due, row, 2);
         m_checks.expect(QStringLiteral("subject shown"), shown->Subject()->text(), subject);

@@ -138,9 +138,7 @@ private Q_SLOTS:
                             !listed(*w->FgList()).contains(QStringLiteral("4")));
         click(w->OptAll());
         openInsured(*w, QStringLiteral("Insured 4"));
-        const QMap<QString, QString> after = shown(*w);
-        for (auto it = before.cbegin(); it != before.cend(); ++it)
-            m_checks.expect(QStringLiteral("opened again, ") + it.key(), after.value(it.key()), it.value());
+        m_checks.expectSame(before, shown(*w));
         m_checks.stageDone(*f.m_script);
     }
 };

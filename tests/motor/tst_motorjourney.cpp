@@ -1,6 +1,7 @@
 #include "MainMenuFixture.h"
 #include "ModalSteps.h"
 #include "MotorFixture.h"
+#include "MotorShownValues.h"
 #include "PhotoFixture.h"
 #include "JourneyChecks.h"
 #include "JourneySteps.h"
@@ -100,6 +101,12 @@ class TestMotorJourney : public QObject
     {
         test::grabWindow(dialog, QStringLiteral("journey-") + name);
         m_checks.expectFits(dialog);
+    }
+
+    // Every value and figure the report shows, each tab pictured under the stage's name.
+    QMap<QString, QString> shownValues(MotorReport* w, const QString& stage)
+    {
+        return motorShownValues(*w, [&](const QString& tab) { grab(stage + QLatin1Char('-') + tab); });
     }
 
     MotorReport* report() const { return qobject_cast<MotorReport*>(f.m_main->activeChild()); }
@@ -346,103 +353,6 @@ class TestMotorJourney : public QObject
     {
         QVERIFY(openFromList(kind, {}, [this](QWidget& open) { grabDialog(open, QStringLiteral("81-open-report")); }));
         QTRY_VERIFY(report());
-    }
-
-    static void addGrid(QMap<QString, QString>& values, const QString& name, const VeskGrid& grid,
-                        int lastCol = -1)
-    {
-        for (int r = 0; r < grid.rows(); ++r) {
-            QStringList row;
-            for (int c = 0; c < grid.cols() && (lastCol < 0 || c <= lastCol); ++c)
-                row << grid.textMatrix(r, c);
-            values.insert(QStringLiteral("%1 row %2").arg(name).arg(r), row.join(QLatin1Char('|')));
-        }
-    }
-
-    // Every value and figure the report shows, each tab shown by a click first and pictured
-    // under the stage's name.
-    QMap<QString, QString> shownValues(MotorReport* w, const QString& stage)
-    {
-        const auto picture = [&](const QString& tab) { grab(stage + QLatin1Char('-') + tab); };
-        QMap<QString, QString> values;
-        const bool final = w->policyCode() == 1;
-        const VeskGrid& fg = *w->fg()->grid();
-        for (int r = 1; r < fg.rows(); ++r)
-            if (const ParticularsRow* row = w->fg()->rowAt(r))
-                values.insert(QStringLiteral("particulars ") + row->fieldName(),
-                              fg.textMatrix(r, Col::Value));
-        if (final) {
-            clickTab(w->C1Tab1(), MotorTabs::Assessment);
-            AssessmentPage* page = w->assessment();
-            addGrid(values, QStringLiteral("assessment"), *page->AssessmentGrid(), AssessmentCol::KO);
-            addGrid(values, QStringLiteral("add/less"), *page->addLess().Fgaddless());
-            clickTab(page->C1Tab2(), AssessmentPage::Summary);
-            addGrid(values, QStringLiteral("summary fgsum"), *w->summaryPage()->fgsum());
-            addGrid(values, QStringLiteral("summary fgtotal"), *w->summaryPage()->fgtotal());
-            addGrid(values, QStringLiteral("summary FgGt"), *w->summaryPage()->FgGt());
-            picture(QStringLiteral("assessment"));
-            clickTab(w->C1Tab1(), MotorTabs::BillCheck);
-            BillCheckPage* check = w->billCheck();
-            addGrid(values, QStringLiteral("bill check"), *check->BillCheckGrid());
-            clickTab(check->C1Tab3(), BillCheckPage::Summary);
-            addGrid(values, QStringLiteral("bill check fgsum2"), *check->summary()->fgsum2());
-            addGrid(values, QStringLiteral("bill check fgtotal2"), *check->summary()->fgtotal2());
-            addGrid(values, QStringLiteral("bill check fgFbcGt"), *check->summary()->fgFbcGt());
-            picture(QStringLiteral("billcheck"));
-            clickTab(w->C1Tab1(), MotorTabs::LossBasis);
-            addGrid(values, QStringLiteral("loss basis"), *w->lossBasis()->LossAssessGrid());
-            addGrid(values, QStringLiteral("loss summary"), *w->lossBasis()->summaryGrid());
-            values.insert(QStringLiteral("loss Autocalculate"), w->lossBasis()->isautocalculate()->isChecked()
-                                                                    ? QStringLiteral("ticked")
-                                                                    : QStringLiteral("not ticked"));
-            picture(QStringLiteral("lossbasis"));
-        } else {
-            clickTab(w->C1Tab1(), MotorTabs::SpotDamages);
-            addGrid(values, QStringLiteral("spot damages"), *w->spotDamages()->Spot3Grid(),
-                    SpotDamagePage::DescriptionCol);
-            picture(QStringLiteral("damages"));
-        }
-        clickTab(w->C1Tab1(), MotorTabs::SurveyBill);
-        FeeBillPage* bill = w->feeBill();
-        addGrid(values, QStringLiteral("travel"), *bill->fg1());
-        addGrid(values, QStringLiteral("bill lines"), *bill->fg4());
-        addGrid(values, QStringLiteral("bill totals"), *bill->Fgtot());
-        values.insert(QStringLiteral("bill photos"), bill->txtnophoto()->text());
-        values.insert(QStringLiteral("bill grand total"), bill->txtgtotal()->text());
-        picture(QStringLiteral("feebill"));
-        clickTab(w->C1Tab1(), MotorTabs::AttachPhotos);
-        (void)QTest::qWaitFor([w] { return !w->photoTab()->isFilling(); }, 10000);
-        const VeskGrid& photos = *w->photoTab()->fgPhtoosh();
-        QStringList files;
-        for (int r = 0; r < photos.rows(); ++r)
-            files << photos.textMatrix(r, PhotoTab::File);
-        values.insert(QStringLiteral("photos"), files.join(QStringLiteral(", ")));
-        picture(QStringLiteral("photos"));
-        clickTab(w->C1Tab1(), MotorTabs::Particulars);
-        return values;
-    }
-
-    // Cells compared as figures: an empty cell and 0, an empty box and an unticked one, are
-    // the same.
-    static QString figures(const QString& shown)
-    {
-        QStringList cells = shown.split(QLatin1Char('|'));
-        for (QString& cell : cells)
-            if (cell.isEmpty() || cell == QLatin1String("False"))
-                cell = QStringLiteral("0");
-        return cells.join(QLatin1Char('|'));
-    }
-
-    void compareShown(const QMap<QString, QString>& before, const QMap<QString, QString>& after)
-    {
-        QStringList keys = before.keys() + after.keys();
-        keys.removeDuplicates();
-        for (const QString& key : std::as_const(keys))
-            if (figures(before.value(key, QStringLiteral("(none)"))) !=
-                figures(after.value(key, QStringLiteral("(none)"))))
-                m_checks.miss(QStringLiteral("reopened, %1: \"%2\", before closing \"%3\"")
-                                .arg(key, after.value(key, QStringLiteral("(none)")),
-                                     before.value(key, QStringLiteral("(none)"))));
     }
 
 private Q_SLOTS:
@@ -799,7 +709,7 @@ private Q_SLOTS:
         QCOMPARE(again->m_transactionno, m_final);
         f.m_main->mdiArea()->activeSubWindow()->showMaximized();
         grab(QStringLiteral("80-final-reopened"));
-        compareShown(m_finalShown, shownValues(again, QStringLiteral("82-final-reopened")));
+        m_checks.expectSame(m_finalShown, shownValues(again, QStringLiteral("82-final-reopened")));
         clickRibbon(0, Cmd::Close);
         QTRY_VERIFY(!report());
         stageDone();
@@ -876,7 +786,7 @@ private Q_SLOTS:
         QCOMPARE(again->m_transactionno, m_spot);
         f.m_main->mdiArea()->activeSubWindow()->showMaximized();
         grab(QStringLiteral("94-spot-reopened"));
-        compareShown(m_spotShown, shownValues(again, QStringLiteral("95-spot-reopened")));
+        m_checks.expectSame(m_spotShown, shownValues(again, QStringLiteral("95-spot-reopened")));
         stageDone();
     }
 };

@@ -7,6 +7,19 @@
 
 namespace vesk::test {
 
+namespace {
+
+QString figures(const QString& shown)
+{
+    QStringList cells = shown.split(QLatin1Char('|'));
+    for (QString& cell : cells)
+        if (cell.isEmpty() || cell == QLatin1String("False"))
+            cell = QStringLiteral("0");
+    return cells.join(QLatin1Char('|'));
+}
+
+} // namespace
+
 void JourneyChecks::expect(const QString& what, const QString& actual, const QString& expected)
 {
     if (actual != expected)
@@ -30,6 +43,17 @@ void JourneyChecks::expectFits(const QWidget& window)
                    .arg(least.height()),
                least.width() <= 1366 && least.height() <= 768 &&
                    (window.isMaximized() || (window.width() <= 1366 && window.height() <= 768)));
+}
+
+void JourneyChecks::expectSame(const QMap<QString, QString>& before, const QMap<QString, QString>& after)
+{
+    QStringList keys = before.keys() + after.keys();
+    keys.removeDuplicates();
+    const QString none = QStringLiteral("(none)");
+    for (const QString& key : std::as_const(keys))
+        if (figures(before.value(key, none)) != figures(after.value(key, none)))
+            m_misses << QStringLiteral("reopened, %1: \"%2\", before closing \"%3\"")
+                            .arg(key, after.value(key, none), before.value(key, none));
 }
 
 void JourneyChecks::stageDone(MessageBoxScript& script)

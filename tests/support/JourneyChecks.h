@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,9 @@ public:
     // A window of its own fits the smallest screen the program is for (a maximized one takes
     // the screen it is on).
     void expectFits(const QWidget& window);
+    // What a window showed before it was closed, shown again after it was opened: values
+    // compared as figures, so an empty cell and 0, an empty box and an unticked one, are one.
+    void expectSame(const QMap<QString, QString>& before, const QMap<QString, QString>& after);
     // The messages a user would have read on the way, for the log; then the stage's verdict.
     void stageDone(MessageBoxScript& script);
 
