@@ -125,7 +125,7 @@ private Q_SLOTS:
         m_checks.expectSame(before, shown(*again));
 
         // Changed and saved again: the same letter is rewritten, no second one is added.
-        typeInto(again->Subdesc(), QStringLiteral("Survey of the insured's car, second visit"));
+        typeInto(again->Subdesc(), QStringLiteral("Survey of the insured's car, final"));
         press(Qt::Key_S, Qt::ControlModifier);
         m_checks.expect(QStringLiteral("letters stored"), DbCon().scalar(QStringLiteral("SELECT COUNT(*) FROM letter")).toString(),
                         QStringLiteral("1"));
@@ -142,7 +142,7 @@ private Q_SLOTS:
         for (const QString& wanted :
              {QStringLiteral("07/03/2026"), QStringLiteral("Oriental Insurance Co. Ltd."),
               QStringLiteral("Divisional Office 2, Ring Road"), QStringLiteral("Claims Manager"),
-              QStringLiteral("Survey of the insured's car, second visit"), QStringLiteral("We surveyed the car on 10/03/2025 at the garage."),
+              QStringLiteral("Survey of the insured's car, final"), QStringLiteral("We surveyed the car on 10/03/2025 at the garage."),
               QStringLiteral("Photographs 4"), QStringLiteral("Thro' Courier")})
             m_checks.expectTrue(QStringLiteral("PDF holds ") + wanted, text.contains(wanted));
         m_checks.stageDone(*f.m_script);

@@ -115,7 +115,8 @@ QString pdfText(const QString& pdf)
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     if (!process.waitForFinished(20000))
         return {};
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+    // A font's ligatures (the "fi" of a rich text) read as their letters.
+    return QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC).simplified();
 }
 
 } // namespace vesk::test

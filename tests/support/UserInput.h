@@ -52,8 +52,8 @@ template <class Grid> void doubleClickCell(Grid& grid, int row, int col)
     QCoreApplication::processEvents();
 }
 
-// The text of a PDF as pdftotext reads it, every run of blanks one blank; a copy is kept in
-// VESK_GRAB_DIR when it is set.
+// The text of a PDF as pdftotext reads it, ligatures as their letters and every run of blanks
+// one blank; a copy is kept in VESK_GRAB_DIR when it is set.
 QString pdfText(const QString& pdf);
 
 } // namespace vesk::test
