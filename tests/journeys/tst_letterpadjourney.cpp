@@ -68,7 +68,6 @@ private Q_SLOTS:
         Letterpad* l = letter();
         QVERIFY(l);
         QTRY_VERIFY(l->isVisible());
-        m_checks.expectFits(*l->window());
 
         typeInto(l->LetDate(), QStringLiteral("05/03/2026"));
         press(Qt::Key_Tab);

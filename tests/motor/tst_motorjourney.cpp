@@ -341,7 +341,8 @@ class TestMotorJourney : public QObject
         clickTab(w->C1Tab1(), MotorTabs::Particulars);
         return printedText([] { clickRibbon(0, Cmd::Print); }, f.m_folder->file(name + QStringLiteral(".pdf")),
                            m_checks, [this, name](QWidget& preview) {
-                               preview.resize(1366, 740);
+                               // As wide as the screen, its frame included.
+                               preview.resize(QSize(1366, 740) - (preview.frameGeometry().size() - preview.size()));
                                grabDialog(preview, QStringLiteral("70-preview-") + name);
                            });
     }

@@ -35,14 +35,18 @@ void JourneyChecks::expectTrue(const QString& what, bool ok)
 void JourneyChecks::expectFits(const QWidget& window)
 {
     const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
-    expectTrue(QStringLiteral("%1 (%2x%3, at least %4x%5) fits 1366x768")
+    const QRect frame = window.frameGeometry();
+    expectTrue(QStringLiteral("%1 (frame %2x%3 at %4,%5, at least %6x%7) fits 1366x768")
                    .arg(window.windowTitle())
-                   .arg(window.width())
-                   .arg(window.height())
+                   .arg(frame.width())
+                   .arg(frame.height())
+                   .arg(frame.x())
+                   .arg(frame.y())
                    .arg(least.width())
                    .arg(least.height()),
                least.width() <= 1366 && least.height() <= 768 &&
-                   (window.isMaximized() || (window.width() <= 1366 && window.height() <= 768)));
+                   (window.isMaximized() ||
+                    (frame.width() <= 1366 && frame.height() <= 768)));
 }
 
 void JourneyChecks::expectSame(const QMap<QString, QString>& before, const QMap<QString, QString>& after)

@@ -20,8 +20,8 @@ public:
     void expect(const QString& what, const QString& actual, const QString& expected);
     void expectTrue(const QString& what, bool ok);
     void miss(const QString& what) { m_misses << what; }
-    // A window of its own fits the smallest screen the program is for (a maximized one takes
-    // the screen it is on).
+    // A window of its own fits, frame included, the smallest screen the program is for (a
+    // maximized one takes the screen it is on).
     void expectFits(const QWidget& window);
     // What a window showed before it was closed, shown again after it was opened: values
     // compared as figures, so an empty cell and 0, an empty box and an unticked one, are one.
