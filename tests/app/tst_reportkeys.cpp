@@ -43,7 +43,7 @@
 Q_GUI_EXPORT void qt_set_sequence_auto_mnemonic(bool on);
 
 using namespace vesk;
-using namespace vesk::test::input;
+using namespace vesk::test;
 
 // The keys of a desktop program in the report windows, typed as a person types them in the
 // main window: Ctrl+S, Ctrl+P and Ctrl+O wherever the focus is, Tab and Enter in the grids,

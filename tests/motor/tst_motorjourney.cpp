@@ -1,13 +1,14 @@
 #include "MainMenuFixture.h"
 #include "ModalSteps.h"
 #include "MotorFixture.h"
+#include "MotorShownValues.h"
 #include "PhotoFixture.h"
+#include "JourneyChecks.h"
+#include "JourneySteps.h"
 #include "UserInput.h"
 #include "WindowGrab.h"
 #include "app/CommandIds.h"
 #include "app/MainMenu.h"
-#include "app/OpenRepor.h"
-#include "app/OpenReportGrid.h"
 #include "assessment/AddLessGrid.h"
 #include "assessment/AssessmentColumns.h"
 #include "assessment/AssessmentPage.h"
@@ -28,12 +29,8 @@
 #include "particulars/ParticularsRow.h"
 #include "photos/PhotoBrowser.h"
 #include "photos/PhotoTab.h"
-#include "platform/commandbars/RibbonWidget.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/VeskGrid.h"
-#include "platform/ui/CommonDialog.h"
-#include "printpreview/PreviewCommands.h"
-#include "printpreview/PrintPreviewMotor.h"
 #include "totals/SummaryPage.h"
 
 #include <QCheckBox>
@@ -50,31 +47,15 @@
 #include <QTest>
 
 using namespace vesk;
+using namespace vesk::test;
 
 namespace {
 
 namespace Col = ParticularsCol;
-using namespace test::input;
 
 QString scalar(const QString& sql, const QVariantList& params = {})
 {
     return DbCon().scalar(sql, params).toString();
-}
-
-QString pdfText(const QString& pdf)
-{
-    const QString folder = qEnvironmentVariable("VESK_GRAB_DIR");
-    if (!folder.isEmpty()) {
-        const QString copy = QDir(folder).filePath(QStringLiteral("journey-") + QFileInfo(pdf).fileName());
-        QFile::remove(copy);
-        QFile::copy(pdf, copy);
-    }
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(20000))
-        return {};
-    // Lines as one text, every run of blanks one blank.
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
 }
 
 } // namespace
@@ -91,7 +72,7 @@ class TestMotorJourney : public QObject
     test::MainMenuFixture f;
     std::unique_ptr<test::ConfirmAnswer> m_confirm;
     bool m_seen = false;
-    QStringList m_misses;
+    test::JourneyChecks m_checks;
 
     qint32 m_final = 0;
     qint32 m_spot = 0;
@@ -103,27 +84,10 @@ class TestMotorJourney : public QObject
 
     void expect(const QString& what, const QString& actual, const QString& expected)
     {
-        if (actual != expected)
-            m_misses << QStringLiteral("%1: \"%2\", expected \"%3\"").arg(what, actual, expected);
+        m_checks.expect(what, actual, expected);
     }
-    void expectTrue(const QString& what, bool ok)
-    {
-        if (!ok)
-            m_misses << what;
-    }
-    void stageDone()
-    {
-        // The messages a user would have read on the way, for the log.
-        for (const ShownMessage& message : f.m_script->shown())
-            qInfo("message: \"%s\" (%s)", qPrintable(message.text), qPrintable(message.title));
-        f.m_script->clear();
-        const QStringList misses = std::exchange(m_misses, {});
-        for (const QString& miss : misses)
-            qWarning("%s", qPrintable(miss));
-        QVERIFY2(
-            misses.isEmpty(),
-            qPrintable(QStringLiteral("%1 values not as they should be (listed above)").arg(misses.size())));
-    }
+    void expectTrue(const QString& what, bool ok) { m_checks.expectTrue(what, ok); }
+    void stageDone() { m_checks.stageDone(*f.m_script); }
 
     template <class T> void whenShown(std::function<void(T&)> steps)
     {
@@ -136,28 +100,16 @@ class TestMotorJourney : public QObject
     void grabDialog(QWidget& dialog, const QString& name)
     {
         test::grabWindow(dialog, QStringLiteral("journey-") + name);
-        const QSize least = dialog.minimumSizeHint().expandedTo(dialog.minimumSize());
-        expectTrue(QStringLiteral("%1 (%2x%3, at least %4x%5) fits 1366x768")
-                       .arg(dialog.windowTitle())
-                       .arg(dialog.width())
-                       .arg(dialog.height())
-                       .arg(least.width())
-                       .arg(least.height()),
-                   least.width() <= 1366 && least.height() <= 768 &&
-                       (dialog.isMaximized() || (dialog.width() <= 1366 && dialog.height() <= 768)));
+        m_checks.expectFits(dialog);
+    }
+
+    // Every value and figure the report shows, each tab pictured under the stage's name.
+    QMap<QString, QString> shownValues(MotorReport* w, const QString& stage)
+    {
+        return motorShownValues(*w, [&](const QString& tab) { grab(stage + QLatin1Char('-') + tab); });
     }
 
     MotorReport* report() const { return qobject_cast<MotorReport*>(f.m_main->activeChild()); }
-
-    // A ribbon button clicked, its tab shown first.
-    void clickRibbon(int tab, int id)
-    {
-        RibbonWidget* ribbon = f.m_main->ribbon();
-        click(ribbon->tabBar(), ribbon->tabBar()->tabRect(tab).center());
-        QWidget* button = ribbon->controlWidget(id);
-        QVERIFY2(button, qPrintable(QStringLiteral("no ribbon button %1").arg(id)));
-        click(button);
-    }
 
     // ---- the particulars grid -----------------------------------------------------------
 
@@ -200,8 +152,8 @@ class TestMotorJourney : public QObject
             QTRY_VERIFY(!w->fg()->dateEditor()->isVisible());
             if (w->fg()->valueOf(field) == date)
                 return;
-            m_misses << QStringLiteral("%1 typed as \"%2\" shows \"%3\"")
-                            .arg(field, typed, w->fg()->valueOf(field));
+            m_checks.miss(QStringLiteral("%1 typed as \"%2\" shows \"%3\"")
+                            .arg(field, typed, w->fg()->valueOf(field)));
         }
     }
 
@@ -247,14 +199,14 @@ class TestMotorJourney : public QObject
         QTRY_VERIFY(!g.isEditing());
         if (g.row() == row && g.col() == col && g.view()->hasFocus())
             return;
-        m_misses << QStringLiteral("after %1 the cursor is on row %2 column %3 (%4), not row %5 column %6")
+        m_checks.miss(QStringLiteral("after %1 the cursor is on row %2 column %3 (%4), not row %5 column %6")
                         .arg(after)
                         .arg(g.row())
                         .arg(g.col())
                         .arg(g.view()->hasFocus() ? QStringLiteral("grid has the focus")
                                                   : QStringLiteral("focus left the grid"))
                         .arg(row)
-                        .arg(col);
+                        .arg(col));
         clickCell(g, row, col);
     }
 
@@ -353,8 +305,8 @@ class TestMotorJourney : public QObject
             QTRY_VERIFY(!bill.DTPicker13()->isVisible());
             if (travel.textMatrix(1, 2) == date)
                 return;
-            m_misses << QStringLiteral("travel date typed as \"%1\" shows \"%2\"")
-                            .arg(typed, travel.textMatrix(1, 2));
+            m_checks.miss(QStringLiteral("travel date typed as \"%1\" shows \"%2\"")
+                            .arg(typed, travel.textMatrix(1, 2)));
         }
     }
 
@@ -387,23 +339,12 @@ class TestMotorJourney : public QObject
     QString printToPdf(MotorReport* w, const QString& name)
     {
         clickTab(w->C1Tab1(), MotorTabs::Particulars);
-        const QString pdf = f.m_folder->file(name + QStringLiteral(".pdf"));
-        CommonDialogScript files;
-        files.answer(pdf);
-        whenShown<PrintPreviewMotor>([this, name](PrintPreviewMotor& preview) {
-            preview.resize(1366, 740);
-            grabDialog(preview, QStringLiteral("70-preview-") + name);
-            RibbonWidget* ribbon = preview.findChild<RibbonWidget*>();
-            QVERIFY(ribbon);
-            click(ribbon->controlWidget(PreviewCmd::ExportPdf));
-            preview.reject();
-        });
-        clickRibbon(0, Cmd::Print);
-        if (!QTest::qWaitFor([this] { return m_seen; }, 10000) || !QFileInfo::exists(pdf)) {
-            m_misses << QStringLiteral("no PDF written for the %1 report").arg(name);
-            return {};
-        }
-        return pdfText(pdf);
+        return printedText([] { clickRibbon(0, Cmd::Print); }, f.m_folder->file(name + QStringLiteral(".pdf")),
+                           m_checks, [this, name](QWidget& preview) {
+                               // As wide as the screen, its frame included.
+                               preview.resize(QSize(1366, 740) - (preview.frameGeometry().size() - preview.size()));
+                               grabDialog(preview, QStringLiteral("70-preview-") + name);
+                           });
     }
 
     // ---- closing and opening ------------------------------------------------------------
@@ -411,114 +352,8 @@ class TestMotorJourney : public QObject
     // Open Report (Ctrl+O): the kind's list, its report double-clicked.
     void openReport(int kind)
     {
-        whenShown<OpenRepor>([&](OpenRepor& open) {
-            click(open.kindButton(kind));
-            OpenReportGrid& list = *open.SerchFg();
-            QVERIFY(list.rows() > 1);
-            grabDialog(open, QStringLiteral("81-open-report"));
-            const int row = list.rows() - 1;
-            doubleClickCell(list, row, 1);
-        });
-        press(Qt::Key_O, Qt::ControlModifier);
-        QTRY_VERIFY(m_seen);
+        QVERIFY(openFromList(kind, {}, [this](QWidget& open) { grabDialog(open, QStringLiteral("81-open-report")); }));
         QTRY_VERIFY(report());
-    }
-
-    static void addGrid(QMap<QString, QString>& values, const QString& name, const VeskGrid& grid,
-                        int lastCol = -1)
-    {
-        for (int r = 0; r < grid.rows(); ++r) {
-            QStringList row;
-            for (int c = 0; c < grid.cols() && (lastCol < 0 || c <= lastCol); ++c)
-                row << grid.textMatrix(r, c);
-            values.insert(QStringLiteral("%1 row %2").arg(name).arg(r), row.join(QLatin1Char('|')));
-        }
-    }
-
-    // Every value and figure the report shows, each tab shown by a click first and pictured
-    // under the stage's name.
-    QMap<QString, QString> shownValues(MotorReport* w, const QString& stage)
-    {
-        const auto picture = [&](const QString& tab) { grab(stage + QLatin1Char('-') + tab); };
-        QMap<QString, QString> values;
-        const bool final = w->policyCode() == 1;
-        const VeskGrid& fg = *w->fg()->grid();
-        for (int r = 1; r < fg.rows(); ++r)
-            if (const ParticularsRow* row = w->fg()->rowAt(r))
-                values.insert(QStringLiteral("particulars ") + row->fieldName(),
-                              fg.textMatrix(r, Col::Value));
-        if (final) {
-            clickTab(w->C1Tab1(), MotorTabs::Assessment);
-            AssessmentPage* page = w->assessment();
-            addGrid(values, QStringLiteral("assessment"), *page->AssessmentGrid(), AssessmentCol::KO);
-            addGrid(values, QStringLiteral("add/less"), *page->addLess().Fgaddless());
-            clickTab(page->C1Tab2(), AssessmentPage::Summary);
-            addGrid(values, QStringLiteral("summary fgsum"), *w->summaryPage()->fgsum());
-            addGrid(values, QStringLiteral("summary fgtotal"), *w->summaryPage()->fgtotal());
-            addGrid(values, QStringLiteral("summary FgGt"), *w->summaryPage()->FgGt());
-            picture(QStringLiteral("assessment"));
-            clickTab(w->C1Tab1(), MotorTabs::BillCheck);
-            BillCheckPage* check = w->billCheck();
-            addGrid(values, QStringLiteral("bill check"), *check->BillCheckGrid());
-            clickTab(check->C1Tab3(), BillCheckPage::Summary);
-            addGrid(values, QStringLiteral("bill check fgsum2"), *check->summary()->fgsum2());
-            addGrid(values, QStringLiteral("bill check fgtotal2"), *check->summary()->fgtotal2());
-            addGrid(values, QStringLiteral("bill check fgFbcGt"), *check->summary()->fgFbcGt());
-            picture(QStringLiteral("billcheck"));
-            clickTab(w->C1Tab1(), MotorTabs::LossBasis);
-            addGrid(values, QStringLiteral("loss basis"), *w->lossBasis()->LossAssessGrid());
-            addGrid(values, QStringLiteral("loss summary"), *w->lossBasis()->summaryGrid());
-            values.insert(QStringLiteral("loss Autocalculate"), w->lossBasis()->isautocalculate()->isChecked()
-                                                                    ? QStringLiteral("ticked")
-                                                                    : QStringLiteral("not ticked"));
-            picture(QStringLiteral("lossbasis"));
-        } else {
-            clickTab(w->C1Tab1(), MotorTabs::SpotDamages);
-            addGrid(values, QStringLiteral("spot damages"), *w->spotDamages()->Spot3Grid(),
-                    SpotDamagePage::DescriptionCol);
-            picture(QStringLiteral("damages"));
-        }
-        clickTab(w->C1Tab1(), MotorTabs::SurveyBill);
-        FeeBillPage* bill = w->feeBill();
-        addGrid(values, QStringLiteral("travel"), *bill->fg1());
-        addGrid(values, QStringLiteral("bill lines"), *bill->fg4());
-        addGrid(values, QStringLiteral("bill totals"), *bill->Fgtot());
-        values.insert(QStringLiteral("bill photos"), bill->txtnophoto()->text());
-        values.insert(QStringLiteral("bill grand total"), bill->txtgtotal()->text());
-        picture(QStringLiteral("feebill"));
-        clickTab(w->C1Tab1(), MotorTabs::AttachPhotos);
-        (void)QTest::qWaitFor([w] { return !w->photoTab()->isFilling(); }, 10000);
-        const VeskGrid& photos = *w->photoTab()->fgPhtoosh();
-        QStringList files;
-        for (int r = 0; r < photos.rows(); ++r)
-            files << photos.textMatrix(r, PhotoTab::File);
-        values.insert(QStringLiteral("photos"), files.join(QStringLiteral(", ")));
-        picture(QStringLiteral("photos"));
-        clickTab(w->C1Tab1(), MotorTabs::Particulars);
-        return values;
-    }
-
-    // Cells compared as figures: an empty cell and 0, an empty box and an unticked one, are
-    // the same.
-    static QString figures(const QString& shown)
-    {
-        QStringList cells = shown.split(QLatin1Char('|'));
-        for (QString& cell : cells)
-            if (cell.isEmpty() || cell == QLatin1String("False"))
-                cell = QStringLiteral("0");
-        return cells.join(QLatin1Char('|'));
-    }
-
-    void compareShown(const QMap<QString, QString>& before, const QMap<QString, QString>& after)
-    {
-        QStringList keys = before.keys() + after.keys();
-        keys.removeDuplicates();
-        for (const QString& key : std::as_const(keys))
-            if (figures(before.value(key, QStringLiteral("(none)"))) !=
-                figures(after.value(key, QStringLiteral("(none)"))))
-                m_misses << QStringLiteral("reopened, %1: \"%2\", before closing \"%3\"")
-                                .arg(key, after.value(key, QStringLiteral("(none)")),
-                                     before.value(key, QStringLiteral("(none)")));
     }
 
 private Q_SLOTS:
@@ -875,7 +710,7 @@ private Q_SLOTS:
         QCOMPARE(again->m_transactionno, m_final);
         f.m_main->mdiArea()->activeSubWindow()->showMaximized();
         grab(QStringLiteral("80-final-reopened"));
-        compareShown(m_finalShown, shownValues(again, QStringLiteral("82-final-reopened")));
+        m_checks.expectSame(m_finalShown, shownValues(again, QStringLiteral("82-final-reopened")));
         clickRibbon(0, Cmd::Close);
         QTRY_VERIFY(!report());
         stageDone();
@@ -952,7 +787,7 @@ private Q_SLOTS:
         QCOMPARE(again->m_transactionno, m_spot);
         f.m_main->mdiArea()->activeSubWindow()->showMaximized();
         grab(QStringLiteral("94-spot-reopened"));
-        compareShown(m_spotShown, shownValues(again, QStringLiteral("95-spot-reopened")));
+        m_checks.expectSame(m_spotShown, shownValues(again, QStringLiteral("95-spot-reopened")));
         stageDone();
     }
 };

@@ -10,6 +10,11 @@ namespace vesk::test {
 ReceiptFolder::ReceiptFolder()
 {
     m_folder.connect();
+    addOffice();
+}
+
+void ReceiptFolder::addOffice()
+{
     DbCon().execute(QStringLiteral("INSERT INTO Companymaster (CompanyName, Companycode) VALUES (?, ?)"),
                     {QStringLiteral("New India Assurance"), Insurer});
     DbCon().execute(QStringLiteral("INSERT INTO Companysub (BranchCode, BranchAddress1, CompanyCode, Branchautocode, City)"

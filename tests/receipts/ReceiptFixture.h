@@ -14,6 +14,8 @@ class ReceiptFolder
 public:
     ReceiptFolder();
 
+    // The insurer and its office, on the connection open.
+    static void addOffice();
     // A report on the office with its bill's totals and one bill line per amount.
     static void addReport(int transactionno, const QString& reportText, const QString& insured, double totalFees,
                           double serviceTax, const QList<double>& lines);

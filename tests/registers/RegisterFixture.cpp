@@ -9,6 +9,12 @@ RegisterFolder::RegisterFolder()
 {
     m_folder.connect();
     Transaction tx;
+    addRows();
+    tx.commit();
+}
+
+void RegisterFolder::addRows()
+{
     const auto insurer = [](int code, const char* name) {
         DbCon().execute(QStringLiteral("INSERT INTO Companymaster (CompanyName, Companycode) VALUES (?, ?)"),
                         {QString::fromLatin1(name), code});
@@ -29,7 +35,6 @@ RegisterFolder::RegisterFolder()
     addReport(5, QStringLiteral("REG-05"), QDate(2014, 7, 20), 7, 70, 5, 1200);
     addReport(6, QStringLiteral("REG-06"), QDate(2014, 8, 1), 8, 80, 0, 900);
     addReport(7, QStringLiteral("REG-07"), QDate(2014, 7, 10), 8, 80, 6, 700);
-    tx.commit();
 }
 
 void RegisterFolder::addReport(int transactionno, const QString& reportText, const QDate& date, int company, int office,

@@ -21,6 +21,8 @@ class RegisterFolder
 public:
     RegisterFolder();
 
+    // The two insurers, their offices and the seven reports, on the connection open.
+    static void addRows();
     static void addReport(int transactionno, const QString& reportText, const QDate& date, int company, int office,
                           int receipt, double fees);
     TestProgramFolder& folder() { return m_folder; }

@@ -1,81 +1,36 @@
 #pragma once
 
-#include "app/MainMenu.h"
-
-#include <QApplication>
-#include <QTabBar>
-#include <QTabWidget>
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QPoint>
+#include <QString>
 #include <QTest>
+#include <QWidget>
 
-// The keyboard and the mouse as a person uses them: keys go to the widget that has the
-// focus, clicks go where they land.
-namespace vesk::test::input {
+class QComboBox;
+class QTabWidget;
+
+namespace vesk::test {
+
+// The keyboard and the mouse of a journey: keys go to the widget that has the focus, as a
+// keyboard's do; clicks go where they land.
 
 // Without a window manager nothing gives the focus back to the window below a modal window
-// that closed; a desktop does that, so the keyboard does it here.
-inline void activeWindowBack()
-{
-    if (QApplication::activeWindow())
-        return;
-    QWidget* window = QApplication::activeModalWidget();
-    if (!window)
-        window = MainMenu::instance();
-    if (!window)
-        return;
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    (void)QTest::qWaitForWindowActive(window);
-}
+// that closed, and a window manager activates a modal window just shown only a little later;
+// a desktop does both before a person types, so the keyboard does it here.
+void activeWindowBack();
 
-inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    activeWindowBack();
-    // With no widget focused the key goes to the active window itself.
-    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-    QVERIFY2(focus, "no window is active");
-    QTest::keyPress(focus, key, modifiers);
-    QCoreApplication::processEvents();
-    // The key comes up where the focus is then, as a keyboard's does: in the editor the
-    // press opened, not in the grid below it.
-    QWidget* now = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-    if (now)
-        QTest::keyRelease(now, key, modifiers);
-    QCoreApplication::processEvents();
-}
-
-inline void type(const QString& text)
-{
-    activeWindowBack();
-    for (const QChar c : text) {
-        QWidget* focus = QApplication::focusWidget();
-        QVERIFY2(focus, "no widget has the focus");
-        QTest::keyClick(focus, c.toLatin1());
-    }
-    QCoreApplication::processEvents();
-}
-
-inline void click(QWidget* widget, QPoint at = {})
-{
-    QVERIFY(widget && widget->isVisible());
-    activeWindowBack();
-    QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
-    QCoreApplication::processEvents();
-}
-
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void type(const QString& text);
+void click(QWidget* widget, QPoint at = {});
 // A box emptied and typed into.
-inline void typeInto(QWidget* box, const QString& text)
-{
-    click(box);
-    press(Qt::Key_A, Qt::ControlModifier);
-    press(Qt::Key_Delete);
-    type(text);
-}
-
-inline void clickTab(QTabWidget* tabs, int index)
-{
-    QTabBar* bar = tabs->tabBar();
-    click(bar, bar->tabRect(index).center());
-}
+void typeInto(QWidget* box, const QString& text);
+void clickTab(QTabWidget* tabs, int index);
+// The entry of a drop-down list chosen as with a mouse and keys: the list dropped down by a
+// click, the arrow keys to the entry, Enter.
+void choose(QComboBox* combo, const QString& entry);
+// A button of the main window's ribbon clicked, its tab shown first.
+void clickRibbon(int tab, int id);
 
 // A grid cell clicked, scrolled into sight first as the wheel would.
 template <class Grid> void clickCell(Grid& grid, int row, int col)
@@ -97,4 +52,8 @@ template <class Grid> void doubleClickCell(Grid& grid, int row, int col)
     QCoreApplication::processEvents();
 }
 
-} // namespace vesk::test::input
+// The text of a PDF as pdftotext reads it, ligatures as their letters and every run of blanks
+// one blank; a copy is kept in VESK_GRAB_DIR when it is set.
+QString pdfText(const QString& pdf);
+
+} // namespace vesk::test

@@ -58,6 +58,11 @@ QMargins WindowFit::assumedFrame()
     return {4, 32, 4, 4};
 }
 
+QMargins WindowFit::ownFrameMargins(const QWidget& window)
+{
+    return windowMargins(window);
+}
+
 QMargins WindowFit::frameMargins(const QWidget& window)
 {
     const QMargins own = windowMargins(window);
@@ -73,16 +78,26 @@ QMargins WindowFit::frameMargins(const QWidget& window)
 
 void WindowFit::fitWindow(QWidget& window)
 {
+    // A dialog that Qt is still to place keeps that placement.
+    fitInside(window, frameMargins(window), !qobject_cast<QDialog*>(&window) || window.testAttribute(Qt::WA_Moved));
+}
+
+void WindowFit::fitFrame(QWidget& window, const QMargins& frame)
+{
+    fitInside(window, frame, true);
+}
+
+void WindowFit::fitInside(QWidget& window, const QMargins& frame, bool move)
+{
     if (window.isMaximized() || window.isFullScreen())
         return;
     const QRect area = availableArea(window);
     if (area.isEmpty())
         return;
-    const QMargins frame = frameMargins(window);
     const QSize most = room(area, frame);
     if (window.width() > most.width() || window.height() > most.height())
         window.resize(window.size().boundedTo(most));
-    if (qobject_cast<QDialog*>(&window) && !window.testAttribute(Qt::WA_Moved))
+    if (!move)
         return;
     const QRect outer(window.pos(), window.size().grownBy(frame));
     const QRect inside = fitted(outer, area);

@@ -1,0 +1,170 @@
+#include "JourneyChecks.h"
+#include "JourneySteps.h"
+#include "MainMenuFixture.h"
+#include "ReceiptFixture.h"
+#include "UserInput.h"
+#include "app/CommandIds.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/grid/DatePicker.h"
+#include "platform/grid/VeskGrid.h"
+#include "receipts/ReceiptForm.h"
+#include "receipts/ReceiptRegisterPage.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QStandardPaths>
+#include <QTabWidget>
+
+using namespace vesk;
+using namespace vesk::test;
+
+// A fee receipt by key and mouse through the main window: an outstanding bill picked into
+// it, the amounts and dates typed, saved, found in the register, opened from it after the
+// window was closed, printed and read back.
+class TestReceiptJourney : public QObject
+{
+    Q_OBJECT
+
+    MainMenuFixture f;
+    JourneyChecks m_checks;
+    qint64 m_receipt = 0;
+    QMap<QString, QString> m_shown;
+
+    ReceiptForm* form() const { return qobject_cast<ReceiptForm*>(f.m_main->activeChild()); }
+
+    static QMap<QString, QString> shown(const ReceiptForm& w)
+    {
+        QMap<QString, QString> values{{QStringLiteral("receipt no"), w.LblReceptNo()->text()},
+                                      {QStringLiteral("receipt date"), w.DTReceiptDate()->text()},
+                                      {QStringLiteral("bank"), w.CmbBank()->text()},
+                                      {QStringLiteral("cheque no"), w.TxtCheqNo()->text()},
+                                      {QStringLiteral("cheque date"), w.DtCheqDate()->text()},
+                                      {QStringLiteral("received"), w.TxtReceivedAmt()->text()},
+                                      {QStringLiteral("TDS"), w.TxtTds()->text()},
+                                      {QStringLiteral("bill total"), w.TxtBillTotal()->text()},
+                                      {QStringLiteral("service tax"), w.txtsertax()->text()}};
+        // A stored receipt lists its reports in columns of another order; column 0 is the report's key.
+        for (int r = 1; r < w.FgReceipt()->rows(); ++r)
+            values.insert(QStringLiteral("report %1").arg(r), w.FgReceipt()->textMatrix(r, 0));
+        return values;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        f.setUp();
+        f.start();
+        Transaction tx;
+        ReceiptFolder::addOffice();
+        ReceiptFolder::addReport(101, QStringLiteral("FIN/101"), QStringLiteral("Patel Motors"), 1180, 180, {1000, 180});
+        ReceiptFolder::addReport(102, QStringLiteral("FIN/102"), QStringLiteral("Shah Transport"), 540.5, 40.5,
+                                 {500, 40.5});
+        tx.commit();
+        f.m_main->resize(1366, 768);
+        f.m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.m_main));
+    }
+
+    void cleanupTestCase() { f.tearDown(); }
+
+    void receiptTyped()
+    {
+        clickRibbon(4, Cmd::ReceiptForm);
+        ReceiptForm* w = form();
+        QVERIFY(w);
+        const int row = w->FgPolicy()->findRow(QStringLiteral("FIN/101"), 1, 1);
+        QVERIFY(row > 0);
+        doubleClickCell(*w->FgPolicy(), row, 1);
+        m_checks.expect(QStringLiteral("bill total"), w->TxtBillTotal()->text(), QStringLiteral("1180.00"));
+
+        // The amount received on each bill line, typed into its cell and ended with Enter.
+        VeskGrid& lines = *w->fg4();
+        const QStringList received{QStringLiteral("1000"), QStringLiteral("180")};
+        for (int r = 1; r <= received.size(); ++r) {
+            clickCell(lines, r, ReceiptForm::ReceiptAmountCol);
+            type(received.at(r - 1));
+            press(Qt::Key_Return);
+            QTRY_VERIFY(!lines.isEditing());
+            m_checks.expect(QStringLiteral("line %1 received").arg(r), lines.textMatrix(r, ReceiptForm::ReceiptAmountCol),
+                            received.at(r - 1));
+        }
+
+        typeInto(w->DTReceiptDate(), QStringLiteral("15/03/2026"));
+        press(Qt::Key_Tab);
+        typeInto(w->CmbBank(), QStringLiteral("State Bank of India"));
+        typeInto(w->TxtCheqNo(), QStringLiteral("004512"));
+        typeInto(w->DtCheqDate(), QStringLiteral("12032026"));
+        press(Qt::Key_Tab);
+        typeInto(w->TxtReceivedAmt(), QStringLiteral("1180"));
+        press(Qt::Key_Tab);
+        m_checks.expect(QStringLiteral("receipt date"), w->DTReceiptDate()->text(), QStringLiteral("15/03/2026"));
+        m_checks.expect(QStringLiteral("cheque date"), w->DtCheqDate()->text(), QStringLiteral("12/03/2026"));
+
+        press(Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(w->receiptNumber() > 0);
+        m_receipt = w->receiptNumber();
+        const auto stored = [this](const char* field) {
+            return DbCon()
+                .scalar(QStringLiteral("SELECT %1 FROM Receipt WHERE Reciptno = ?").arg(QLatin1String(field)), {m_receipt})
+                .toString();
+        };
+        m_checks.expect(QStringLiteral("stored date"), stored("Receiptdate").left(10), QStringLiteral("2026-03-15"));
+        m_checks.expect(QStringLiteral("stored cheque date"), stored("Chdate").left(10), QStringLiteral("2026-03-12"));
+        m_checks.expect(QStringLiteral("stored amount"), stored("RecivedAmount"), QStringLiteral("1180"));
+        m_checks.expect(QStringLiteral("stored bank"), stored("Accountname"), QStringLiteral("State Bank of India"));
+        m_checks.expect(QStringLiteral("report paid"), QString::number(ReceiptFolder::receiptOf(101)),
+                        QString::number(m_receipt));
+        m_checks.expect(QStringLiteral("line receipts"),
+                        QString::number(ReceiptFolder::receivedOnLines(101).value(0)), QStringLiteral("1000"));
+        m_checks.expectTrue(QStringLiteral("paid bill left the outstanding list"),
+                            w->FgPolicy()->findRow(QStringLiteral("FIN/101"), 1, 1) < 0);
+        m_shown = shown(*w);
+        m_checks.stageDone(*f.m_script);
+    }
+
+    // The register page lists the receipt; the window closed and opened again, the receipt
+    // is opened from the register by a double click.
+    void register_()
+    {
+        ReceiptForm* w = form();
+        QVERIFY(w);
+        clickTab(w->C1Tab1(), 1);
+        const VeskGrid* reg = w->registerPage()->FgReceiptReg();
+        m_checks.expectTrue(QStringLiteral("register lists the receipt"),
+                            reg->findRow(QString::number(m_receipt), 1, 0) > 0);
+
+        // today: the window's own Close button (it leaves an empty frame)
+        clickRibbon(0, Cmd::Close);
+        QTRY_VERIFY(!form());
+        clickRibbon(4, Cmd::ReceiptForm);
+        w = form();
+        QVERIFY(w);
+        clickTab(w->C1Tab1(), 1);
+        VeskGrid& again = *w->registerPage()->FgReceiptReg();
+        const int row = again.findRow(QString::number(m_receipt), 1, 0);
+        QVERIFY(row > 0);
+        doubleClickCell(again, row, 1);
+        QTRY_COMPARE(w->C1Tab1()->currentIndex(), 0);
+        m_checks.expectSame(m_shown, shown(*w));
+        m_checks.stageDone(*f.m_script);
+    }
+
+    void printed()
+    {
+        QVERIFY(form());
+        const QString text = printedText([] { clickRibbon(0, Cmd::Print); },
+                                         f.m_folder->file(QStringLiteral("receipt.pdf")), m_checks);
+        for (const QString& wanted : {QStringLiteral("FIN/101"), QStringLiteral("15/03/2026"), QStringLiteral("004512"),
+                                      QStringLiteral("State Bank of India"), QStringLiteral("1180")})
+            m_checks.expectTrue(QStringLiteral("PDF holds ") + wanted, text.contains(wanted));
+        m_checks.expectTrue(QStringLiteral("PDF holds the amount in words"),
+                            text.contains(QStringLiteral("One Thousand One Hundred Eighty"), Qt::CaseInsensitive));
+        m_checks.stageDone(*f.m_script);
+    }
+};
+
+QTEST_MAIN(TestReceiptJourney)
+#include "tst_receiptjourney.moc"

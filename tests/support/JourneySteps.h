@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace vesk::test {
+
+class JourneyChecks;
+
+// Steps every journey takes through the main window, by key and mouse.
+
+// Steps taken in a window a journey step opened, before the step goes on (a picture, a size).
+using InWindow = std::function<void(QWidget&)>;
+
+// Open Report (Ctrl+O): the kind's list, the row with the text in its column 1 (the last row
+// when the text is empty) double-clicked; false when the window or the row was not there.
+bool openFromList(int kind, const QString& text = {}, const InWindow& inList = {});
+
+// A print started by the steps (a ribbon click, a button), the preview's Export To PDF into
+// the file, the preview closed; the PDF's text, empty when none was written. The preview is
+// checked to fit the screen.
+QString printedText(const std::function<void()>& print, const QString& pdf, JourneyChecks& checks,
+                    const InWindow& inPreview = {});
+
+} // namespace vesk::test
