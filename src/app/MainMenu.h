@@ -14,6 +14,19 @@
 class QDockWidget;
 class QMdiArea;
 
+// src/app, the program and its main window: Main (splash, ConnectDatabase, LoadSettings, the
+// Recent rule, MainMenu; a VeskError on the way ends the program with status 1), MainMenu (this
+// file; finishLoad runs after the first paint), RibbonBuilder, CommandIcons, CommandDispatcher
+// (every command id; a failing step meets the one handler: 91 stops the save progress, 438 does
+// nothing, else "VESK ERROR"), WindowTable and ReportWindowTable (a command stays disabled until
+// its window is registered), ReportOpening, RecentList and frmPane, the Open Report window
+// (OpenRepor, OpenReportQuery, OpenReportResult, OpenReportModel, OpenReportGrid, OpenReportList,
+// ReportDeletion; lists read through FastQuery), DueReminders, HelpContexts, LookSettings and
+// WindowPlacement (VESK.ini), FrmDataConversion, BackupDatabase, and FrmBrowser, built into the
+// plugin lib/libveskbrowser.so (BrowserLoader), so Qt WebEngine stays out of the program.
+// Uses: common, commandbars, textservices, masters, settings, motor, theftopinion, miscreport,
+// receipts, reinspection, transfer, valuation, investigation, registers, letterpad.
+
 namespace vesk {
 
 class CommandBars;

@@ -14,6 +14,16 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 
+// src/assessment, the assessment sheet of a motor final report: AssessmentController (this file)
+// runs it on any VeskGrid through AssessmentHost, each committed row stored at once with its
+// totals in one transaction; AssessmentMarks, AssessmentFindList, AssessmentSettings, AddLessRows,
+// AddLessStore and AddLessGrid; the rules (AssessmentRules, AssessmentCells, AssessmentColumns)
+// and the SQL (AssessmentStore) apart from the grid; AssessmentPage, the tab. Taxes: TaxStore,
+// TaxGrid, AssessmentTaxes, BillCheckTaxes (owned by MotorReport for the bill-check tab), RowTax.
+// The full-screen FrmAssesessment is a second host (FullScreenAssessmentHost), its differences an
+// AssessmentSheetVariant; FullScreenCommand opens it.
+// Uses: common, grid, richtext, textservices, masters.
+
 namespace vesk {
 
 class AssessmentHost;

@@ -11,6 +11,14 @@ class QComboBox;
 class QPushButton;
 class QTabWidget;
 
+// src/billcheck, the final bill check of a motor final report: BillCheckPage (this file, the
+// "&Bill Check" tab; the import from the assessment in one transaction), BillCheckSheet with
+// BillCheckGrid (the columns of BillCheckColumns, cells in BillCheckCells, each commit storing
+// its FinalBillcheck line at once, BillCheckRules) and the entry row AddNewGrid, BillCheckAddLess
+// (Excessgrid), BillCheckTotals (rules on plain input) run by BillCheckEngine and shown by
+// BillCheckSummaryPage and totals' PaintingPage, the SQL in BillCheckStore.
+// Uses: common, grid, richtext, textservices, assessment, totals.
+
 namespace vesk {
 
 class AssessmentHost;

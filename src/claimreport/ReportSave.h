@@ -8,6 +8,18 @@
 
 class QWidget;
 
+// src/claimreport, the frame of the claim-report windows (motor, re-inspection, theft opinion,
+// investigation, miscellaneous): ReportHeadingLine with ReportHeading (number, text, date, a new
+// report's proposals), ReportRecords (record tag to table, PolicyMaster "Pol" first),
+// ReportWrite with GridRowValue and DateTexts, ReportSave (this file: one Transaction per save;
+// refusedWithoutKey), SavedReportHeader and ParticularsLoad, the lookups and derived rows
+// (ParticularsHooks, GridLookups, DependentList, DerivedFields, OfficeFromPolicyNo, PolicyPeriod,
+// DisplayLookups over OfficeQuery), ReportFields, MdiActivation, BillPrintSections, HeadingChooser
+// and PeriodNotices. A new kind derives from ReportWindow, declares its ReportRecords, saves
+// through ReportSave::run with a ReportSaveJob, registers a maker in app's ReportWindowTable,
+// and links this frame and its pages, never src/motor (tests' FrameTestWindow is the smallest).
+// Uses: common, masters, particulars, printing.
+
 namespace vesk {
 
 class ParticularsGrid;

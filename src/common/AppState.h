@@ -7,7 +7,18 @@
 
 class QWidget;
 
-// The program's shared state, under the names every window knows it by.
+// src/common, the program's shared state and procedures, under the names every window knows
+// them by: AppState (this file, the one place of the program-wide state) with PrintState;
+// GuardedStep (runGuarded / runLogged, the guarded step of every window: an error shown with
+// its number, or logged where showing would be wrong; nothing swallowed) and ErrorReport
+// (showError); the row helpers RowWrite, RowRewrite, RollbackUndo (setRowKey), RowChecks,
+// TextMatch, FieldSize, NumberCells and NumberBox; FirstPageDefinitions; ReportForm and
+// ReportWindow; Connect (ConnectDatabase, LoadSettings; ReconnectDatabase opens the new file
+// before it replaces DbCon); Numbering (GetNextId refuses to pass the 32-bit range);
+// PaintTables (TableExists, CreateMissingTables with the schema steps' DDL); amounts in words
+// and money, key filters, grid procedures, default texts, the confirmation Dialog, photo
+// folders, information messages, picture stretching.
+// Uses: db, ui, commandbars, grid, richtext (and core).
 namespace vesk {
 
 class RichTextBox;

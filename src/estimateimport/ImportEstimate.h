@@ -9,6 +9,14 @@ class QMenuBar;
 class QPushButton;
 class QTabWidget;
 
+// src/estimateimport: ImportEstimate (this file) over TextSource (UTF-8 or Windows-1252),
+// PdfDocument and PdfView (poppler in the module lib/libveskpdf.so: PdfModule, PdfPlugin,
+// PopplerFile; without it a PDF is refused with 53 or 48), SheetSource (.xls through freexl,
+// checked first by XlsCheck, and .csv; at most 20,000 rows), LineSplitter and SplitTable,
+// WorkFiles (txtfiles, xlsfiles), ImportGrid, and EstimateTakeOver (the sheets stored as
+// Assessment rows in one transaction). EstimateImportPage is the motor window's tab.
+// Uses: assessment, grid, richtext, ui (freexl inside).
+
 namespace vesk {
 
 class PdfView;

@@ -11,6 +11,14 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 
+// src/feebill, the survey fee bill every report window carries, built once: FeeBillPage (this
+// file, the tab; its grids' editing in FeeBillEditing.cpp) saved inside its host's save
+// transaction; FeeBillProfile (motor, reinspection, theftOpinion, investigation, miscellaneous:
+// every difference between the hosts, as data); the rules apart: FeeScales, BillLineRules,
+// ExpenseRules; BillTable (each grid's table and columns) and FeeBillStore (rows by key, the
+// template BillShowMaster, the addressee).
+// Uses: common, grid, richtext, particulars.
+
 namespace vesk {
 
 class GridNotice;

@@ -5,6 +5,14 @@
 
 class QTabWidget;
 
+// src/investigation: Investigation (this file, kind INV) on the claimreport frame, its
+// particulars from InvistagationMaster. The save (InvestigationSave.cpp): the insurer and office
+// refusals, then the frame's ReportSave with the description and the fee bill. The print
+// (InvestigationPrint.cpp): Investigationreport, or Billreport from the bill tab, in the shared
+// PrintPreview.
+// Uses: common, particulars, claimreport, feebill, photos, printing, printpreview, textservices,
+// transfer.
+
 namespace vesk {
 
 class FeeBillPage;

@@ -7,6 +7,12 @@
 class QComboBox;
 class QLineEdit;
 
+// src/letterpad: Letterpad (this file, kind "LET", registered in app's ReportWindowTable) with
+// LetterPadStore (the letter rows), LetterRules (trimming, the save's refusals, a stock letter's
+// body) and Leterpage, the layout on the letterhead row the letter names; a letter never saved
+// refuses to print. The stock letters are registers' SampleLetterStore.
+// Uses: common, claimreport, masters, printing, printpreview, registers, textservices.
+
 namespace vesk {
 
 class DatePicker;

@@ -10,6 +10,13 @@
 class QCheckBox;
 class QPushButton;
 
+// src/lossbasis, the "R/T/N/C Basis" tab of a motor final report: LossBasisPage (this file; lines
+// stored after every edit, hand-in, delete and page save), LossCalc on plain LossLines, LossInputs
+// (the report's values by link name), LossStore (the report's LossAssess lines in one
+// transaction) and LossFormatStore (LossMaster, LossAssessMaster), LossSheet on a VeskGrid,
+// KeyedRows, CellCaptionBox, and Totalloss, the format designer.
+// Uses: common, grid, assessment, totals, textservices.
+
 namespace vesk {
 
 class Recordset;

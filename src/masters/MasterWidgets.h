@@ -10,6 +10,16 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+// src/masters, the master-data windows (Compbrch, MakeModel, PlaceofMaster, Combomaster,
+// Assessmentlabour, AssMntgrp/UserControl1, Assessmentremarkmaster, RemarkMaster, Spot3Master,
+// ELEMACHed, Surveyour, GroupMaster): thin dialogs, their reading, writing and rules in the
+// *Store files beside them, a save one updatable recordset in one transaction (writeRow), names
+// trimmed before they are tested. Shared: MasterWidgets (this file: New, Save, Delete, Close;
+// Delete enabled exactly while a saved row is loaded), MasterGrid (pickRows; headingOf where the
+// window designs none), ListTypeAhead, and the lookup protocol: MasterLookup on the master's
+// side, MasterPicks on the report windows' (LookupKey set, LookupValue/LookupText taken back).
+// Uses: common, grid, richtext, textservices.
+
 namespace vesk {
 
 class Recordset;

@@ -6,6 +6,16 @@
 class QLineEdit;
 class QTabWidget;
 
+// src/miscreport: Macelepolicy (this file), the one window of the miscellaneous ("MIS"),
+// engineering ("ENG") and fire ("FIR") reports on the claimreport frame, with MiscKind (per-kind
+// captions, type numbers, help topics, layout), the records "POL" and "MEM" (MachEleMast),
+// NarrativePage with NarrativeStore (MachEleTran, written by the save) and LossPage with
+// LossLineStore (MMEEBAssessment; the rules in totals' LossAdjustment). The save
+// (MacelepolicySave.cpp) is the frame's one transaction with the fee bill, narrative and loss
+// lines; the print (MacelepolicyPrint.cpp) refuses a report never saved.
+// Uses: common, totals, particulars, claimreport, feebill, photos, printpreview, textservices,
+// transfer.
+
 namespace vesk {
 
 class FeeBillPage;

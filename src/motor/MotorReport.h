@@ -13,6 +13,19 @@
 class QPushButton;
 class QTabWidget;
 
+// src/motor: MotorReport (this file), the motor final and spot window on the claimreport frame,
+// its mode from CurPolicyCode, for a saved report its stored PolicyCode. MotorMode, MotorTabs (the
+// ten tabs; all but the first made when first shown, MotorTabBuild.cpp), MotorRecords ("Pol",
+// "SFR", "FIR", "SPR"), SavedVehicleValues. The save (MotorSave.cpp, the tabs' steps in
+// MotorTabSaves.cpp) is one transaction; PlausibilityWarnings follow the commit. The print
+// (MotorPrint.cpp) with PrintPreparation and PrintFactsStore; the transfer export
+// (MotorTransferExport.cpp), Export to reinspection (MotorExport.cpp) and to final (SpotToFinal,
+// SpotExportCheck, MotorSpotExport.cpp); ImportSpot over SpotReportSearch and SpotLines;
+// ModelParticulars, MetalDepByAge; the pages SpotDamagePage, HeadingTextBox with FinalSpotHeading,
+// InsurerOffice, EndRemarkPage, AttachLetterPage with LetterStore; MotorAssessmentHost.
+// Uses: common, masters, particulars, claimreport, assessment, estimateimport, totals, billcheck,
+// feebill, lossbasis, printing, printpreview, photos, textservices, transfer.
+
 namespace vesk {
 
 class AssessmentPage;

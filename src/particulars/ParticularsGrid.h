@@ -10,6 +10,15 @@
 
 class QCheckBox;
 
+// src/particulars, the particulars grid of the five report windows, built once: ParticularsModel
+// (the definition rows through FirstPageDefinitions into typed ParticularsRows), ParticularsGrid
+// (this file, on a VeskGrid with outline headings), ParticularsDateEditor (also the fee bill's
+// travel date) and ParticularsMemoEditor over value cells, ParticularsList (drop-downs with bound
+// keys), ParticularsPolicy (every difference between the windows, as data) and ParticularsBusy.
+// Rules and saves read the model, never cell text; a window hooks its lookups and derived fields
+// on lookupRequested, editEnded, comboPicked and dateEdited.
+// Uses: common, grid, richtext, textservices, masters.
+
 namespace vesk {
 
 class VeskGrid;

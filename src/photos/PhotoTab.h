@@ -10,6 +10,15 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
+// src/photos, the survey photographs: PhotoTab (this file, with PhotoTabVariant), PhotoStore
+// (the phototransaction rows; a file deleted only when no other row names it), PhotoAdd,
+// PhotoSheet (ticked photos into photoreport, the PhotoPrint layout prepared), PhotoImage (a
+// header checked before decoding, over 100 megapixels refused), ThumbnailLoader (decoding on
+// worker threads), PhotoView, PhotoPaths, and the windows PhotoBrowser, PhotoCompare,
+// PhotoPreview and PhotoRotate (with PhotoRotation, off the interface thread). Names from the
+// database are used only as single path components.
+// Uses: common, printing.
+
 namespace vesk::report {
 class Report;
 }

@@ -5,6 +5,18 @@
 #include <functional>
 #include <memory>
 
+// src/printing, what the printed forms share: LayoutCatalog (this file), the layout classes in
+// layouts/ (a family is one class with its variants as data, most filling the ${KEY} marks of
+// one document, readLayoutDocument: the final, spot, bill, bill-check, miscellaneous and
+// re-inspection families, and the investigation, receipt, theft-opinion, valuation, photo and
+// painting-summary prints), the handler behaviours in behaviours/ (the printed totals,
+// summaries and loss adjustment computed as the report's tabs compute them), UnavailableLayout
+// (a layout not yet built), LayoutOverrides (tests), and the report services: PreparedLayout
+// (a layout pointed at the database with a selection's rows read, as every print starts),
+// ReportLocation, FormatList, ReportFonts and SplitFieldWidth. The documents are data/layouts,
+// built in as resources; LayoutParts composes them from the parts in data/layouts/parts.
+// Uses: common, reportengine, assessment, totals, billcheck.
+
 namespace vesk::report {
 class Report;
 }

@@ -9,6 +9,13 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
+// src/printpreview, the print-preview windows: PrintPreview (this file, one program-wide window;
+// showFor sets Cur_TrnNo, IsMultiReport and FormateNo) and PrintPreviewMotor (the motor report's
+// report, bill check, fee bill and covering letter, each with its ReportViewer); LayoutChoice,
+// PreviewHeadingStore, PreviewBars, PreviewChrome, PreviewCommands, PreviewActions (print, page
+// set-up, PDF, Photo Attach), PreviewWiring, PreviewZoom with ZoomSlider and ZoomRules.
+// Uses: common, commandbars, printing, settings.
+
 namespace vesk {
 
 namespace report {

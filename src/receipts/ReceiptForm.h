@@ -11,6 +11,13 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
+// src/receipts, the fee receipts: ReceiptForm (this file, one instance, command 1695) with
+// ReceiptRegisterPage, ReceiptRules (rules on plain values), ReceiptStore (a receipt and its
+// reports' marks in one transaction; the lists read through FastQuery), ReceiptList (read whole,
+// searched in memory, read again once the DataStamp moved) and ReceiptGrid. The printed receipt
+// is printing's layouts/ReceiptReport.
+// Uses: common, grid, printing, printpreview.
+
 namespace vesk {
 
 class DatePicker;

@@ -10,6 +10,14 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+// src/registers, the office's registers and correspondence: OutstandingBill (this file, command
+// 1076) with SampleLetterStore; Surveyregister (1077) and Registprn (1080); the selections as
+// plain rules (OutstandingSelection, RegisterSelection, RegisterScope) and RegisterPrint on the
+// layouts of RegisterLayouts; OfficeChoice; ReportSubmision over SubmissionStore; Reminder (1083)
+// and ShowReminder over ReminderStore (dueFromWhere, shared with the start-up pop-up's count);
+// ListRows.
+// Uses: common, grid, masters, printing, printpreview, textservices.
+
 namespace vesk {
 
 class OfficeChoice;

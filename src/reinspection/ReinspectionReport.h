@@ -6,6 +6,15 @@
 
 class QTabWidget;
 
+// src/reinspection: ReinspectionReport (this file, kind RIN) on the claimreport frame, the records
+// "Pol" and "RIN" (Reinspection); PartFindingsPage, the "Finding of Reinspection" tab, with
+// PartFindingsStore (also the spare parts of a final report's assessment); FinalReportCopy (the
+// particulars filled from a saved final report, nothing stored until Save); ReportTexts. The save
+// (ReinspectionSave.cpp) is the frame's ReportSave with the heading text and the fee bill; the
+// print (ReinspectionPrint.cpp) uses the shared PrintPreview ("Rin" list, the fee bill "Bill").
+// Uses: common, masters, particulars, claimreport, feebill, printing, printpreview, photos,
+// textservices, transfer.
+
 namespace vesk {
 
 class FeeBillPage;

@@ -12,6 +12,13 @@ class QPushButton;
 class QTabWidget;
 class QTextEdit;
 
+// src/settings: Settings (this file, the options and report fonts, FontSettingsStore and
+// OptionsStore), PolicyHeading (report headings, PolicyHeadingStore), ReportHed (the letterhead
+// editor, LetterheadStore, on command bars of its own by EditorRibbon), spotFinalseating (the
+// first page's field settings), DefaultData (the default-text library, the F5 window,
+// DefaultTextStore). Their rules live in the *Store files.
+// Uses: common, grid, textservices, commandbars.
+
 namespace vesk {
 
 // "Settings Option": the program options on "General Settings" and the print font of each

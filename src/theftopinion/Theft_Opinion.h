@@ -8,6 +8,15 @@
 class QLineEdit;
 class QTabWidget;
 
+// src/theftopinion: Theft_Opinion (this file, kind "OPI") on the claimreport frame, with
+// OpinionPage (the opinion, its amount rstxt, the remark and enclosures in TheftOpinion) and
+// MarketValueParagraph (the opening paragraph from particulars rows 3, 4, 5, 23, 24 and 30,
+// heading rows counted, where the shipped TheftOpinionMaster rows keep them). The save
+// (TheftOpinionSave.cpp) is the frame's ReportSave with the fee bill's Save_Bill; the print
+// (TheftOpinionPrint.cpp) shows TheftOpinReport, or Billreport from the fee-bill page.
+// Uses: common, claimreport, particulars, feebill, photos, printing, printpreview, textservices,
+// transfer.
+
 namespace vesk {
 
 class FeeBillPage;

@@ -12,6 +12,15 @@
 #include <functional>
 #include <optional>
 
+// src/totals, the assessment totals: rules on plain input (GroupSums, AssessmentTotals,
+// PaintingSummary, NetTotals, EstimateTotals, SignedSums; LossAdjustment of the miscellaneous
+// reports, with StoredLossAdjustment), the rates as TotalsRates and PaintRates, the SQL in
+// TotalsStore (line sums by LineBuckets in a fixed order, so a sum never depends on the lines'
+// order) and PaintStore, the thin pages SummaryPage and PaintingPage, TotalsFigures (the totals
+// of the open window or of a saved report, for printing) and TotalsEngine (this file), which
+// after a commit reads only the lines the sheet stored (AssessmentHost::linesChanged).
+// Uses: common, grid, assessment.
+
 namespace vesk {
 
 class AssessmentHost;

@@ -2,6 +2,15 @@
 
 #include "transfer/TransferKind.h"
 
+// src/transfer, the report exchange between installations: TransferKind and TransferKinds (this
+// file: each kind's file as data), TransferFile (application id "VXFR", the template
+// Data/VESK_NEWEXPORT.mdb that vesk-maketransfer makes), AttachedFile (attached as xfer),
+// ReportExport (a work file beside the target, put in its place only when all is written) and
+// ExportCommand (what a window's Export_data calls), TransferCheck (an imported file checked
+// before anything is used), ReportImport (the copy in one transaction), ImportReport with
+// ImportListing and ImportWorkingCopy, PhotoTransfer and TransferSql.
+// Uses: common, photos.
+
 namespace vesk {
 
 // The transfer file of each report kind: what the export writes and the import copies. A

@@ -8,6 +8,14 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
+// src/valuation, the two valuation letters, each a ReportWindow: ValuMachin (this file, MAC) and
+// ValuationMotor (MVL, laid out from the template ValuationFormat under GroupMaster's groups,
+// edited on ValuationFormatPage); the SQL in MachineLetterStore, MotorLetterStore and
+// ValuationTemplate (a letter's header and rows in one transaction), ValuationNumbers ("VAL/M/",
+// "VAL/MOT/"), ValuationWidgets, and ValuationPrint (a layout in the shared preview). The printed
+// letters are printing's layouts/ValuationMachnERY and layouts/MotorValu.
+// Uses: common, grid, textservices, masters, claimreport, printing, printpreview.
+
 namespace vesk {
 
 class ReportHeadingLine;

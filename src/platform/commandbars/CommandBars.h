@@ -13,6 +13,17 @@
 class QShortcut;
 class QWidget;
 
+// platform/commandbars, the command-bars kit: the model (CommandBars, RibbonBar, RibbonTab,
+// RibbonGroup, CommandBar, CommandControl, GalleryItems) and the widgets that show it
+// (RibbonWidget, RibbonPage, RibbonGroupBox, ControlWidgets, MenuBuilder, DeferredMenu,
+// GalleryComboBox, ColorSelector, KeyTipOverlay with KeyTipAssigner). A layout change marks the
+// widgets stale; they are rebuilt once, when next shown. ImageManager holds the images by id,
+// size and density (name@2x and name_16 beside name), read by their headers at registration and
+// decoded on first use (ImageReadAhead, DeferredIconEngine). Also StatusBar, PopupControl,
+// CustomizeDialog, CommandBarsState (the bars' state as XML of its own; drop-downs at most
+// MaxNesting deep), RibbonLook and RibbonLookStyle (Blue, Black, Silver, Aqua) and BarLook.
+// Uses: core.
+
 namespace vesk {
 
 

@@ -15,6 +15,18 @@
 #include <optional>
 #include <vector>
 
+// platform/db, the database on SQLite: Connection (statements kept prepared, a 16 MB page cache)
+// and the shared DbCon(); Recordset (a static snapshot; only a query that plainly reads one table
+// writes, SingleTableQuery), Transaction (scoped; an inner scope joins the outer one), TableInfo
+// and StoredValue (a value checked before it is written: 3163 too long, 13 wrong kind, 6 out of
+// range), TypedNumber, FastQuery with KeptStatements, Collation (VESK_NOCASE, vesk_fold),
+// DataStamp, SqlErrors and DatabaseError, DbValue (stored dates and Yes/No values). SchemaLadder
+// and SchemaCatalog: the steps of data/schema built in as resources, the version in PRAGMA
+// user_version, application_id "VESK", an older file upgraded in one transaction, a current one's
+// quick check on a thread of its own (BackgroundCheck) that every execute waits for.
+// OnlineBackup with HeldDatabaseFile and SequentialVfs: the backup of a live database.
+// Uses: core.
+
 namespace vesk {
 
 // One connection on an SQLite database file. The program shares one of them (DbCon);

@@ -14,6 +14,15 @@
 
 class QTableView;
 
+// platform/grid: VeskGrid (this file) over GridModel (texts per cell, style, type, format and
+// list only on cells that use them), GridView and GridDelegate (Qt's events as the grid's, which
+// can be refused), GridCellPainter (cell layouts kept for the next paint), GridList (the list
+// notation), GridFile (the checksummed grid file: every count checked before any arithmetic, a
+// damaged file leaves the grid empty), GridRedrawPause (a load's many cells shown at once),
+// GridDate, DatePicker with DateCalendar, GridNotice and KeyCodes. NumberText, which the display
+// formats use, is in core: platform code may not use src/common.
+// Uses: core, ui.
+
 namespace vesk {
 
 // What a grid's typed-text check makes of the text an edit ends with: the text to keep, or

@@ -10,6 +10,17 @@
 #include <map>
 #include <memory>
 
+// platform/reportengine, the banded report engine: layout documents (data/layouts/*.vlay, the
+// grammar in LayoutReader.h; LayoutCheck), Report (this file), ReportFormatter (one pass into a
+// RenderedReport, which the viewer, printer, PDF writer, RTF export and the golden-file tests all
+// draw from), SelectionSql (a selection formula into bound SQL), Formula with FormulaArgument
+// (formulas at most 100 levels deep, error 5), RecordSource and RecordStore, RecordSummaries,
+// ReportRunState, PagePainter, Picture with PictureCache, ReportOutput (PDF and print: a report
+// without rich text through PdfReportWriter, PdfFont and PdfFile, one with it through Qt's PDF
+// engine), RtfExport and ReportViewer. A handler's error is kept in the rendered report and the
+// pass goes on. Memo fields holding RTF are laid out through richtext.
+// Uses: core, db, ui, richtext.
+
 namespace vesk {
 class Connection;
 }

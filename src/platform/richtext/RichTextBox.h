@@ -4,6 +4,13 @@
 #include <QFont>
 #include <QTextEdit>
 
+// platform/richtext: RichTextBox (this file), the project's own RTF tokenizer, reader (into a
+// QTextDocument or plain text) and writer, with Rtf.h the interface other folders use, and
+// FindReplace with the modeless FindReplaceDialog, one per window. The reader treats RTF as
+// outside input: linear time, groups at most 256 deep, numbers clamped, unknown groups skipped;
+// the writer writes plain ASCII with \u for the rest, so Unicode survives a round trip.
+// Uses: core.
+
 namespace vesk {
 
 // The rich-text box of every formatted field: a QTextEdit whose content goes in and out

@@ -11,6 +11,10 @@
 
 class Hunspell;
 
+// platform/spell: SpellChecker (this file, hunspell's en_US with the auto-correct pairs),
+// SpellHighlighter (the marks, drawn and never stored), SpellWords and SpellingOptions.
+// Uses: core (hunspell inside).
+
 namespace vesk {
 
 // A spelling checker over hunspell, with the user's auto-correct pairs. Without a

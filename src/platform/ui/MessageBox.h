@@ -4,6 +4,17 @@
 
 class QWidget;
 
+// platform/ui, the dialogs and widget helpers every folder shares: messageBox (every message box
+// of the program; MessageBoxScript answers them in tests), CommonDialog (the file dialogs;
+// CommonDialogScript in tests), HelpViewer (help/<number>.html, else index.html), WorkProgress
+// (the one progress of long work on the interface thread), HintLabel, WindowFit with
+// WindowFitFilter, CompactTabStyle, FrameClose, FullBoxSign, FontconfigWarmUp, and DesignFonts:
+// the Windows fonts that layouts, letterheads and memos name mapped to installed fonts of the
+// same widths (Tahoma to Wine's, registered from its file; Arial, Times New Roman and Courier New
+// to Liberation Sans, Serif and Mono; Verdana to DejaVu Sans, the fallback with the rupee sign),
+// installed after the main window's first paint or by the report engine's first font.
+// Uses: core (fontconfig inside).
+
 namespace vesk {
 
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
