@@ -71,8 +71,7 @@ private Q_SLOTS:
         folders.answer(folder);
         whenModalShown<BackupDatabase>(this, m_seen, [&](BackupDatabase& w) {
             m_checks.expectFits(w);
-            // today: the folder typed into "Backup Path" instead of Browse
-            click(w.findChild<QPushButton*>(QStringLiteral("Dir1")));
+            typeInto(w.backupPath(), QDir::toNativeSeparators(folder));
             m_checks.expect(QStringLiteral("folder shown"), QDir::fromNativeSeparators(w.backupPath()->text()),
                             folder);
             click(w.cmdok());

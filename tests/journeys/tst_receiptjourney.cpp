@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
 
@@ -136,9 +137,12 @@ private Q_SLOTS:
         m_checks.expectTrue(QStringLiteral("register lists the receipt"),
                             reg->findRow(QString::number(m_receipt), 1, 0) > 0);
 
-        // today: the window's own Close button (it leaves an empty frame)
-        clickRibbon(0, Cmd::Close);
+        // The window's own Close leaves no frame behind.
+        clickTab(w->C1Tab1(), 0);
+        click(w->findChild<QPushButton*>(QStringLiteral("CmdClose")));
         QTRY_VERIFY(!form());
+        m_checks.expect(QStringLiteral("frames left"), QString::number(f.m_main->mdiArea()->subWindowList().size()),
+                        QStringLiteral("0"));
         clickRibbon(4, Cmd::ReceiptForm);
         w = form();
         QVERIFY(w);

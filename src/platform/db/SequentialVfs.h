@@ -2,7 +2,7 @@
 
 namespace vesk {
 
-// A VFS over SQLite's own that reads and writes a main database file in runs of 64 KiB
+// A VFS over SQLite's own that reads and writes a main database file in runs of 124 KiB
 // instead of a page at a time: for a connection that reads or writes a whole file in page
 // order, as an online backup does. Reads are kept only until the next lock or write-ahead log
 // change, so a reader sees what SQLite's own VFS would show it; writes reach the file before
