@@ -17,8 +17,7 @@ namespace vesk {
 // A valuation letter as its store keeps it: one header row and its item rows, both keyed by
 // ValuationID. A kind of letter declares its tables, keys and fields; reading, writing and
 // the one transaction of a save are the same for every kind.
-template <class Letter, class Row>
-struct LetterRowsStore
+template <class Letter, class Row> struct LetterRowsStore
 {
     struct Saved
     {
@@ -49,8 +48,9 @@ struct LetterRowsStore
     std::optional<Letter> load(qint32 letterId) const
     {
         Recordset rs;
-        RssetopenReadOnly(rs, QStringLiteral("SELECT * FROM ") + headerTable + QStringLiteral(" WHERE ValuationID = ?"),
-                          {letterId});
+        RssetopenReadOnly(
+            rs, QStringLiteral("SELECT * FROM ") + headerTable + QStringLiteral(" WHERE ValuationID = ?"),
+            {letterId});
         if (rs.recordCount() == 0)
             return std::nullopt;
         Letter l;
@@ -83,10 +83,12 @@ struct LetterRowsStore
     {
         Transaction tx;
         Recordset rs;
-        Rssetopen(rs, QStringLiteral("SELECT * FROM ") + headerTable + QStringLiteral(" WHERE ValuationID = ?"),
+        Rssetopen(rs,
+                  QStringLiteral("SELECT * FROM ") + headerTable + QStringLiteral(" WHERE ValuationID = ?"),
                   {letter.*id});
         const bool adding = letter.*id <= 0 || rs.recordCount() == 0;
-        const qint32 numbered = adding && numbersLetters ? nextNumber(QStringLiteral("ValuationID")) : letter.*id;
+        const qint32 numbered =
+            adding && numbersLetters ? nextNumber(QStringLiteral("ValuationID")) : letter.*id;
         if (adding)
             rs.addNew();
         updateRow(rs, [&] {
@@ -125,8 +127,9 @@ private:
         if (storesRow && !storesRow(row))
             return 0;
         Recordset rs;
-        Rssetopen(rs, QStringLiteral("SELECT * FROM ") + rowsTable + QStringLiteral(" WHERE ") + rowKey +
-                          QStringLiteral(" = ?"),
+        Rssetopen(rs,
+                  QStringLiteral("SELECT * FROM ") + rowsTable + QStringLiteral(" WHERE ") + rowKey +
+                      QStringLiteral(" = ?"),
                   {row.*key});
         if (row.*key <= 0 || rs.recordCount() == 0)
             rs.addNew();

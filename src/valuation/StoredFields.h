@@ -14,8 +14,7 @@ namespace vesk {
 // The fields of a table a valuation store reads into the members of T and writes from them,
 // declared once for both ways: a text as it stands, a whole number as its column stores it
 // (read back as its text), a date as stored dates are kept (none for an invalid date).
-template <class T>
-class StoredFields
+template <class T> class StoredFields
 {
 public:
     struct Field

@@ -85,8 +85,8 @@ void ValuationLetterWindow::proposeNumber(int reportNo)
 
 void ValuationLetterWindow::composeNumberText()
 {
-    m_heading->reporttext()->setText(ValuationNumbers::numberText(m_kind.numberPrefix, m_heading->reportno()->text(),
-                                                                  m_heading->ReportDate()->date()));
+    m_heading->reporttext()->setText(ValuationNumbers::numberText(
+        m_kind.numberPrefix, m_heading->reportno()->text(), m_heading->ReportDate()->date()));
 }
 
 void ValuationLetterWindow::showNumbers(const QDate& date, const QString& reportNo, const QString& reportText)

@@ -37,8 +37,7 @@ protected:
     virtual void Form_Activate();
 
     // A step of the window: its failure is shown under the caption.
-    template <class F>
-    bool guarded(F&& step)
+    template <class F> bool guarded(F&& step)
     {
         return runGuarded(m_kind.caption, this, std::forward<F>(step));
     }
@@ -57,12 +56,14 @@ protected:
     void refuseSave(const QString& message, const QString& title, QWidget* box);
 
     // Blanks the key column of the rows; answers what puts their keys back.
-    static std::function<void()> forgetKeys(VeskGrid& grid, const QList<int>& rows, int keyCol, const QString& blank);
+    static std::function<void()> forgetKeys(VeskGrid& grid, const QList<int>& rows, int keyCol,
+                                            const QString& blank);
     // Stores the shown letter as a new one: the heading proposes the number under today's
     // date, asNew makes the shown letter a new one and answers what makes it the stored one
     // again, and save stores it, guarded. A refused or failed copy leaves the letter it was
     // made from as it was. True when the copy is stored.
-    bool saveCopy(int reportNo, const std::function<std::function<void()>()>& asNew, const std::function<bool()>& save);
+    bool saveCopy(int reportNo, const std::function<std::function<void()>()>& asNew,
+                  const std::function<bool()>& save);
 
     void showEvent(QShowEvent* event) override;
 

@@ -26,8 +26,7 @@ class TestValuationLetterFrame : public QObject
 {
     Q_OBJECT
 
-    template <class Window>
-    std::unique_ptr<Window> open(qint32 id)
+    template <class Window> std::unique_ptr<Window> open(qint32 id)
     {
         auto window = std::make_unique<Window>();
         window->open_id = id;
