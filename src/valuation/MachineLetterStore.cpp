@@ -1,40 +1,46 @@
 #include "valuation/MachineLetterStore.h"
 
-#include "common/RowWrite.h"
 #include "platform/core/NumberText.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbValue.h"
-#include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
-#include "valuation/ValuationNumbers.h"
-
-#include <QSqlQuery>
+#include "valuation/LetterRowsStore.h"
 
 namespace vesk::MachineLetterStore {
 
 namespace {
 
-const QString MainTable = QStringLiteral("ValuationMain");
+using LetterField = StoredFields<Letter>;
+using LineField = StoredFields<Line>;
 
-qint64 writeLine(qint32 id, const Line& line)
-{
-    if (!isStored(line))
-        return 0;
-    Recordset rs;
-    Rssetopen(rs, QStringLiteral("SELECT * FROM ValuationMachinTran WHERE trid = ?"), {line.trid});
-    if (line.trid <= 0 || rs.recordCount() == 0)
-        rs.addNew();
-    updateRow(rs, [&] {
-        rs.setValue(QStringLiteral("Srno"), ValuationNumbers::storedWhole(line.srno));
-        rs.setValue(QStringLiteral("Description"), line.description);
-        rs.setValue(QStringLiteral("DescriptionRtf"), line.descriptionRtf);
-        rs.setValue(QStringLiteral("Qty"), line.qty);
-        rs.setValue(QStringLiteral("Amount"), ValuationNumbers::storedWhole(line.amount));
-        rs.setValue(QStringLiteral("GrouPiD"), ValuationNumbers::storedWhole(line.groupId));
-        rs.setValue(QStringLiteral("ValuationID"), id);
-    });
-    return rs.value(QStringLiteral("trid")).toLongLong();
-}
+// The header's fields and the lines', in the order they are written.
+const LetterRowsStore<Letter, Line> Store{
+    .headerTable = QStringLiteral("ValuationMain"),
+    .rowsTable = QStringLiteral("ValuationMachinTran"),
+    .rowKey = QStringLiteral("trid"),
+    .id = &Letter::id,
+    .key = &Line::trid,
+    .header = {LetterField::whole(QStringLiteral("ReportNo"), &Letter::reportNo),
+               LetterField::text(QStringLiteral("ReportLeft"), &Letter::reportLeft),
+               LetterField::date(QStringLiteral("ReportDate"), &Letter::reportDate),
+               LetterField::text(QStringLiteral("ValutaerName"), &Letter::valutaerName),
+               LetterField::text(QStringLiteral("ValutaerAdd1"), &Letter::valutaerAdd1),
+               LetterField::text(QStringLiteral("Froms"), &Letter::froms),
+               LetterField::text(QStringLiteral("FromsAddress"), &Letter::fromsAddress),
+               LetterField::text(QStringLiteral("Fors"), &Letter::fors),
+               LetterField::text(QStringLiteral("Instruction"), &Letter::instruction),
+               LetterField::text(QStringLiteral("Remark"), &Letter::remark)},
+    .rows = {LineField::whole(QStringLiteral("Srno"), &Line::srno),
+             LineField::text(QStringLiteral("Description"), &Line::description),
+             LineField::text(QStringLiteral("DescriptionRtf"), &Line::descriptionRtf),
+             LineField::text(QStringLiteral("Qty"), &Line::qty),
+             LineField::whole(QStringLiteral("Amount"), &Line::amount),
+             LineField::whole(QStringLiteral("GrouPiD"), &Line::groupId)},
+    // The bill goes to the addressee the letter was first stored for.
+    .addedHeader = {LetterField::text(QStringLiteral("BillTo"), &Letter::valutaerName),
+                    LetterField::text(QStringLiteral("BillAddress"), &Letter::valutaerAdd1)},
+    .numbersLetters = true,
+    .fixedHeader = {{QStringLiteral("Shiftto"), QStringLiteral("MAC")}},
+    .storesRow = &isStored,
+};
 
 } // namespace
 
@@ -54,90 +60,33 @@ bool isStored(const Line& line)
 
 qint32 nextValuationId()
 {
-    return ValuationNumbers::nextNumber(MainTable, QStringLiteral("ValuationID"));
+    return Store.nextNumber(QStringLiteral("ValuationID"));
 }
 
 int nextReportNo()
 {
-    return ValuationNumbers::nextNumber(MainTable, QStringLiteral("ReportNo"));
+    return Store.nextNumber(QStringLiteral("ReportNo"));
 }
 
 std::optional<Letter> load(qint32 id)
 {
-    Recordset rs;
-    RssetopenReadOnly(rs, QStringLiteral("SELECT * FROM ValuationMain WHERE ValuationID = ?"), {id});
-    if (rs.recordCount() == 0)
-        return std::nullopt;
-    Letter l;
-    l.id = id;
-    l.reportLeft = rs.text(QStringLiteral("ReportLeft"));
-    l.reportNo = rs.text(QStringLiteral("ReportNo"));
-    l.fors = rs.text(QStringLiteral("Fors"));
-    l.reportDate = dateFromStored(rs.value(QStringLiteral("ReportDate")));
-    l.valutaerName = rs.text(QStringLiteral("ValutaerName"));
-    l.valutaerAdd1 = rs.text(QStringLiteral("ValutaerAdd1"));
-    l.instruction = rs.text(QStringLiteral("Instruction"));
-    l.remark = rs.text(QStringLiteral("Remark"));
-    l.froms = rs.text(QStringLiteral("Froms"));
-    l.fromsAddress = rs.text(QStringLiteral("FromsAddress"));
-    return l;
+    return Store.load(id);
 }
 
 QList<Line> lines(qint32 id)
 {
-    Recordset rs;
-    RssetopenReadOnly(rs, QStringLiteral("SELECT * FROM ValuationMachinTran WHERE ValuationID = ? ORDER BY trid"), {id});
-    QList<Line> out;
-    for (; !rs.eof(); rs.moveNext())
-        out.append({rs.value(QStringLiteral("trid")).toLongLong(), rs.text(QStringLiteral("Srno")),
-                    rs.text(QStringLiteral("Description")), rs.text(QStringLiteral("DescriptionRtf")),
-                    rs.text(QStringLiteral("Qty")), rs.text(QStringLiteral("Amount")), rs.text(QStringLiteral("GrouPiD"))});
-    return out;
+    return Store.readRows(QStringLiteral("SELECT * FROM ValuationMachinTran WHERE ValuationID = ? ORDER BY trid"), id);
 }
 
 Saved save(const Letter& letter, const QList<Line>& lines)
 {
-    Transaction tx;
-    Recordset rs;
-    Rssetopen(rs, QStringLiteral("SELECT * FROM ValuationMain WHERE ValuationID = ?"), {letter.id});
-    const bool adding = letter.id <= 0 || rs.recordCount() == 0;
-    Saved saved;
-    saved.id = adding ? nextValuationId() : letter.id;
-    if (adding)
-        rs.addNew();
-    updateRow(rs, [&] {
-        if (adding) {
-            rs.setValue(QStringLiteral("BillTo"), letter.valutaerName);
-            rs.setValue(QStringLiteral("BillAddress"), letter.valutaerAdd1);
-        }
-        rs.setValue(QStringLiteral("ValuationID"), saved.id);
-        rs.setValue(QStringLiteral("Shiftto"), QStringLiteral("MAC"));
-        rs.setValue(QStringLiteral("ReportNo"), ValuationNumbers::storedWhole(letter.reportNo));
-        rs.setValue(QStringLiteral("ReportLeft"), letter.reportLeft);
-        rs.setValue(QStringLiteral("ReportDate"),
-                    letter.reportDate.isValid() ? QVariant(storedDate(letter.reportDate)) : QVariant());
-        rs.setValue(QStringLiteral("ValutaerName"), letter.valutaerName);
-        rs.setValue(QStringLiteral("ValutaerAdd1"), letter.valutaerAdd1);
-        rs.setValue(QStringLiteral("Froms"), letter.froms);
-        rs.setValue(QStringLiteral("FromsAddress"), letter.fromsAddress);
-        rs.setValue(QStringLiteral("Fors"), letter.fors);
-        rs.setValue(QStringLiteral("Instruction"), letter.instruction);
-        rs.setValue(QStringLiteral("Remark"), letter.remark);
-    });
-    for (const Line& line : lines)
-        saved.trids.append(writeLine(saved.id, adding ? Line{0, line.srno, line.description, line.descriptionRtf,
-                                                             line.qty, line.amount, line.groupId}
-                                                      : line));
-    tx.commit();
-    return saved;
+    const auto saved = Store.save(letter, lines);
+    return {saved.id, saved.keys};
 }
 
 qint64 saveLine(qint32 id, const Line& line)
 {
-    Transaction tx;
-    const qint64 trid = writeLine(id, line);
-    tx.commit();
-    return trid;
+    return Store.saveRow(id, line);
 }
 
 void deleteLine(qint64 trid)

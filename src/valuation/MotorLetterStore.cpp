@@ -1,52 +1,49 @@
 #include "valuation/MotorLetterStore.h"
 
-#include "common/RowWrite.h"
-#include "platform/core/NumberText.h"
-#include "platform/db/DbValue.h"
-#include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
-#include "valuation/ValuationNumbers.h"
+#include "valuation/LetterRowsStore.h"
 
 namespace vesk::MotorLetterStore {
 
 namespace {
 
-Row rowOf(const Recordset& rs, const QString& headingField)
-{
-    Row r;
-    r.srno = rs.text(QStringLiteral("Srno"));
-    r.leftHeading = rs.text(headingField);
-    r.value1 = rs.text(QStringLiteral("DefaultValue"));
-    r.value2 = rs.text(QStringLiteral("DefaultValue2"));
-    r.serial = rs.text(QStringLiteral("Serial"));
-    r.groupId = rs.text(QStringLiteral("GrouPiD"));
-    r.groupName = rs.text(QStringLiteral("Groupnm"));
-    return r;
-}
+using LetterField = StoredFields<Letter>;
+using RowField = StoredFields<Row>;
 
-qint64 writeItem(qint32 id, const Row& row)
-{
-    Recordset rs;
-    Rssetopen(rs, QStringLiteral("SELECT * FROM ValuationTransaction WHERE ValTrnid = ?"), {row.valTrnid});
-    if (row.valTrnid <= 0 || rs.recordCount() == 0)
-        rs.addNew();
-    updateRow(rs, [&] {
-        rs.setValue(QStringLiteral("Srno"), ValuationNumbers::storedWhole(row.srno));
-        rs.setValue(QStringLiteral("LeftHeading"), row.leftHeading);
-        rs.setValue(QStringLiteral("DefaultValue"), row.value1);
-        rs.setValue(QStringLiteral("DefaultValue2"), row.value2);
-        rs.setValue(QStringLiteral("Serial"), ValuationNumbers::storedWhole(row.serial));
-        rs.setValue(QStringLiteral("GrouPiD"), ValuationNumbers::storedWhole(row.groupId));
-        rs.setValue(QStringLiteral("ValuationID"), id);
-    });
-    return rs.value(QStringLiteral("ValTrnid")).toLongLong();
-}
+// The header's fields and the rows', in the order they are written; the table numbers a new letter.
+const LetterRowsStore<Letter, Row> Store{
+    .headerTable = QStringLiteral("ValuationMaster"),
+    .rowsTable = QStringLiteral("ValuationTransaction"),
+    .rowKey = QStringLiteral("ValTrnid"),
+    .id = &Letter::id,
+    .key = &Row::valTrnid,
+    .header = {LetterField::text(QStringLiteral("ReportLeft"), &Letter::reportLeft),
+               LetterField::whole(QStringLiteral("ReportNo"), &Letter::reportNo),
+               LetterField::date(QStringLiteral("ReportDate"), &Letter::reportDate),
+               LetterField::text(QStringLiteral("ValutaerName"), &Letter::toName),
+               LetterField::text(QStringLiteral("ValutaerAdd1"), &Letter::toAddress),
+               LetterField::text(QStringLiteral("Froms"), &Letter::forName),
+               LetterField::text(QStringLiteral("FromsAddress"), &Letter::forAddress),
+               LetterField::text(QStringLiteral("Subject"), &Letter::subject),
+               LetterField::text(QStringLiteral("OtherDesc"), &Letter::description),
+               LetterField::text(QStringLiteral("Remark"), &Letter::remark),
+               LetterField::whole(QStringLiteral("Valuate"), &Letter::netAmount)},
+    // The template's rows have the same fields (its heading field spelt "Leftheading").
+    .rows = {RowField::whole(QStringLiteral("Srno"), &Row::srno),
+             RowField::text(QStringLiteral("LeftHeading"), &Row::leftHeading),
+             RowField::text(QStringLiteral("DefaultValue"), &Row::value1),
+             RowField::text(QStringLiteral("DefaultValue2"), &Row::value2),
+             RowField::whole(QStringLiteral("Serial"), &Row::serial),
+             RowField::whole(QStringLiteral("GrouPiD"), &Row::groupId)},
+};
+
+// Read beside a row's fields from the group it is under.
+const RowField GroupName{RowField::text(QStringLiteral("Groupnm"), &Row::groupName)};
 
 } // namespace
 
 int nextReportNo()
 {
-    return ValuationNumbers::nextNumber(QStringLiteral("ValuationMaster"), QStringLiteral("ReportNo"));
+    return Store.nextNumber(QStringLiteral("ReportNo"));
 }
 
 QList<Row> templateRows()
@@ -57,7 +54,9 @@ QList<Row> templateRows()
                                          " ORDER BY ValuationFormat.GrouPiD, ValuationFormat.Srno, ValuationFormat.IdHed"));
     QList<Row> out;
     for (; !rs.eof(); rs.moveNext()) {
-        Row r = rowOf(rs, QStringLiteral("Leftheading"));
+        Row r;
+        Store.rows.read(rs, r);
+        GroupName.read(rs, r);
         r.idHed = rs.value(QStringLiteral("IdHed")).toLongLong();
         out << r;
     }
@@ -66,81 +65,26 @@ QList<Row> templateRows()
 
 std::optional<Letter> load(qint32 id)
 {
-    Recordset rs;
-    RssetopenReadOnly(rs, QStringLiteral("SELECT * FROM ValuationMaster WHERE ValuationID = ?"), {id});
-    if (rs.recordCount() == 0)
-        return std::nullopt;
-    Letter l;
-    l.id = id;
-    l.reportLeft = rs.text(QStringLiteral("ReportLeft"));
-    l.reportNo = rs.text(QStringLiteral("ReportNo"));
-    l.reportDate = dateFromStored(rs.value(QStringLiteral("ReportDate")));
-    l.toName = rs.text(QStringLiteral("ValutaerName"));
-    l.toAddress = rs.text(QStringLiteral("ValutaerAdd1"));
-    l.forName = rs.text(QStringLiteral("Froms"));
-    l.forAddress = rs.text(QStringLiteral("FromsAddress"));
-    l.subject = rs.text(QStringLiteral("Subject"));
-    l.description = rs.text(QStringLiteral("OtherDesc"));
-    l.remark = rs.text(QStringLiteral("Remark"));
-    l.netAmount = rs.text(QStringLiteral("Valuate"));
-    return l;
+    return Store.load(id);
 }
 
 QList<Row> rows(qint32 id)
 {
-    Recordset rs;
-    RssetopenReadOnly(rs, QStringLiteral("SELECT ValuationTransaction.*, GroupMaster.Groupnm FROM ValuationTransaction"
+    return Store.readRows(QStringLiteral("SELECT ValuationTransaction.*, GroupMaster.Groupnm FROM ValuationTransaction"
                                          " INNER JOIN GroupMaster ON ValuationTransaction.GrouPiD = GroupMaster.GroupID"
                                          " WHERE ValuationTransaction.ValuationID = ? ORDER BY ValuationTransaction.ValTrnid"),
-                      {id});
-    QList<Row> out;
-    for (; !rs.eof(); rs.moveNext()) {
-        Row r = rowOf(rs, QStringLiteral("LeftHeading"));
-        r.valTrnid = rs.value(QStringLiteral("ValTrnid")).toLongLong();
-        out << r;
-    }
-    return out;
+                          id, GroupName);
 }
 
 Saved save(const Letter& letter, const QList<Row>& rows)
 {
-    Transaction tx;
-    Recordset rs;
-    Rssetopen(rs, QStringLiteral("SELECT * FROM ValuationMaster WHERE ValuationID = ?"), {letter.id});
-    const bool adding = letter.id <= 0 || rs.recordCount() == 0;
-    if (adding)
-        rs.addNew();
-    updateRow(rs, [&] {
-        rs.setValue(QStringLiteral("ReportLeft"), letter.reportLeft);
-        rs.setValue(QStringLiteral("ReportNo"), ValuationNumbers::storedWhole(letter.reportNo));
-        rs.setValue(QStringLiteral("ReportDate"),
-                    letter.reportDate.isValid() ? QVariant(storedDate(letter.reportDate)) : QVariant());
-        rs.setValue(QStringLiteral("ValutaerName"), letter.toName);
-        rs.setValue(QStringLiteral("ValutaerAdd1"), letter.toAddress);
-        rs.setValue(QStringLiteral("Froms"), letter.forName);
-        rs.setValue(QStringLiteral("FromsAddress"), letter.forAddress);
-        rs.setValue(QStringLiteral("Subject"), letter.subject);
-        rs.setValue(QStringLiteral("OtherDesc"), letter.description);
-        rs.setValue(QStringLiteral("Remark"), letter.remark);
-        rs.setValue(QStringLiteral("Valuate"), ValuationNumbers::storedWhole(letter.netAmount));
-    });
-    Saved saved;
-    saved.id = rs.value(QStringLiteral("ValuationID")).toInt();
-    for (Row row : rows) {
-        if (adding)
-            row.valTrnid = 0;
-        saved.keys << writeItem(saved.id, row);
-    }
-    tx.commit();
-    return saved;
+    const auto saved = Store.save(letter, rows);
+    return {saved.id, saved.keys};
 }
 
 qint64 saveRow(qint32 id, const Row& row)
 {
-    Transaction tx;
-    const qint64 key = writeItem(id, row);
-    tx.commit();
-    return key;
+    return Store.saveRow(id, row);
 }
 
 } // namespace vesk::MotorLetterStore

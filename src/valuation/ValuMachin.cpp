@@ -1,10 +1,8 @@
 #include "valuation/ValuMachin.h"
 
-#include "claimreport/MdiActivation.h"
 #include "claimreport/ReportHeadingLine.h"
 #include "common/AppState.h"
 #include "common/DefaultTexts.h"
-#include "common/GuardedStep.h"
 #include "common/NumberCells.h"
 #include "platform/core/NumberText.h"
 #include "platform/grid/DatePicker.h"
@@ -35,6 +33,20 @@ namespace {
 constexpr int LineHeight = 500; // twips
 constexpr int AddressSize = 120;
 
+const ValuationLetterKind MachineKind{
+    .objectName = "ValuMachin",
+    .caption = QStringLiteral("Machine Valuation"),
+    .reportTypeNo = 6,
+    .saveTooltip = QStringLiteral("Save Machinary Valuation Report "),
+    .numberPrefix = ValuationNumbers::MachinePrefix,
+    .size = {1000, 640},
+    .numberCaption = QStringLiteral(" Report No."),
+    .dateCaption = QStringLiteral("Date "),
+    .reportTextName = "ReportLeft",
+    .reportNoTip = QStringLiteral("Report No."),
+    .reportDateTip = QStringLiteral("Report Date"),
+};
+
 // The particular typed as plain text, as the rich text stored beside it.
 QString plainAsRtf(const QString& text)
 {
@@ -48,27 +60,14 @@ QString plainAsRtf(const QString& text)
 using namespace ValuationWidgets;
 namespace Machine = MachineLetterStore;
 
-ValuMachin::ValuMachin(QWidget* parent) : ReportWindow(parent)
+ValuMachin::ValuMachin(QWidget* parent) : ValuationLetterWindow(MachineKind, parent)
 {
-    setObjectName(QStringLiteral("ValuMachin"));
-    setWindowTitle(QStringLiteral("Machine Valuation"));
     build();
-}
-
-template <class F>
-bool ValuMachin::guarded(F&& step)
-{
-    return runGuarded(QStringLiteral("Machine Valuation"), this, std::forward<F>(step));
 }
 
 void ValuMachin::build()
 {
-    m_heading = new ReportHeadingLine(this);
-    m_heading->setCaptions(QStringLiteral(" Report No."), QStringLiteral("Date "));
-    m_heading->reporttext()->setObjectName(QStringLiteral("ReportLeft"));
-    m_heading->reporttext()->setMaxLength(50);
-    m_heading->reportno()->setToolTip(QStringLiteral("Report No."));
-    m_heading->ReportDate()->setToolTip(QStringLiteral("Report Date"));
+    buildHeading(this);
 
     m_fors = new QComboBox(this);
     m_fors->setObjectName(QStringLiteral("Fors"));
@@ -80,19 +79,11 @@ void ValuMachin::build()
     m_froms = box(this, "Froms", AddressSize);
     m_fromsAddress = box(this, "FromsAddress", AddressSize);
 
-    auto* parties = new QGridLayout;
-    parties->addWidget(label(this, QStringLiteral(" To"), m_fors), 0, 0);
-    parties->addWidget(m_fors, 0, 1);
-    parties->addWidget(label(this, QStringLiteral(" For"), m_froms), 0, 2);
-    parties->addWidget(m_froms, 0, 3);
-    parties->addWidget(label(this, QStringLiteral("Address1 :"), m_valutaerName), 1, 0);
-    parties->addWidget(m_valutaerName, 1, 1);
-    parties->addWidget(label(this, QStringLiteral("Address :"), m_fromsAddress), 1, 2);
-    parties->addWidget(m_fromsAddress, 1, 3);
-    parties->addWidget(label(this, QStringLiteral("Address2 :"), m_valutaerAdd1), 2, 0);
-    parties->addWidget(m_valutaerAdd1, 2, 1);
-    parties->setColumnStretch(1, 1);
-    parties->setColumnStretch(3, 1);
+    QGridLayout* parties = partiesGrid(this,
+                                       {{QStringLiteral(" To"), m_fors},
+                                        {QStringLiteral("Address1 :"), m_valutaerName},
+                                        {QStringLiteral("Address2 :"), m_valutaerAdd1}},
+                                       {{QStringLiteral(" For"), m_froms}, {QStringLiteral("Address :"), m_fromsAddress}});
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
@@ -158,12 +149,12 @@ void ValuMachin::build()
     foot->addWidget(m_neetAmount);
 
     auto* outer = new QVBoxLayout(this);
-    outer->addWidget(m_heading);
+    outer->addWidget(heading());
     outer->addLayout(parties);
     outer->addWidget(m_tabs, 1);
     outer->addLayout(foot);
 
-    connect(m_heading->reportno(), &QLineEdit::editingFinished, this, [this] { SetReportLeft(); });
+    connect(heading()->reportno(), &QLineEdit::editingFinished, this, [this] { SetReportLeft(); });
     connect(m_fg, &VeskGrid::beforeEdit, this, [this](int row, int col, bool* cancel) {
         if (row < m_fg->fixedRows() || col == TridCol || col == RtfCol)
             *cancel = true;
@@ -175,26 +166,11 @@ void ValuMachin::build()
     connect(m_cmdsaveas, &QPushButton::clicked, this, [this] { guarded([&] { Save_as(); }); });
 }
 
-QSize ValuMachin::sizeHint() const
-{
-    return {1000, 640};
-}
-
-void ValuMachin::showEvent(QShowEvent* event)
-{
-    ReportWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    if (runGuarded(ErrorSink([this](const VeskError& e) { setLoadError(e); }), [this] { Form_Load(); }))
-        MdiActivation::attach(this, [this] { Form_Activate(); });
-}
-
 void ValuMachin::Form_Load()
 {
     m_stored = false;
     m_fg->setColComboList(GroupCol, ValuationTemplate::groupList());
-    m_heading->ReportDate()->setDate(QDate::currentDate());
+    heading()->ReportDate()->setDate(QDate::currentDate());
     if (open_id < 1) {
         NewReport();
     } else {
@@ -202,29 +178,25 @@ void ValuMachin::Form_Load()
         openMAC();
         m_cmdsaveas->setEnabled(true);
     }
-    ReportTypeNo = 6;
+    ReportTypeNo = kind().reportTypeNo;
 }
 
 void ValuMachin::Form_Activate()
 {
-    ReportTypeNo = 6;
-    if (IsOldDatabase)
-        return;
-    SaveTooltipText = QStringLiteral("Save Machinary Valuation Report ") + m_heading->reporttext()->text();
-    if (SetSaveTooltip)
-        SetSaveTooltip(SaveTooltipText);
+    // The machinery letter is the active kind even while an old database is open.
+    ReportTypeNo = kind().reportTypeNo;
+    ValuationLetterWindow::Form_Activate();
 }
 
 void ValuMachin::NewReport()
 {
     m_cmdsaveas->hide();
-    m_heading->ReportDate()->setDate(QDate::currentDate());
     m_fors->setEditText(QStringLiteral("The Divisional "));
     m_valutaerName->clear();
     m_valutaerAdd1->clear();
     GetSetDefaultText(m_instruction, QStringLiteral("Instruction"), 0);
     GetSetDefaultText(m_remark, QStringLiteral("remarkMACVAL"), 0);
-    m_heading->reportno()->setText(QString::number(Machine::nextReportNo()));
+    proposeNumber(Machine::nextReportNo());
     m_fg->setRows(m_fg->fixedRows());
     Colrowinc();
     m_stored = false;
@@ -235,8 +207,7 @@ void ValuMachin::SetReportLeft()
 {
     if (m_stored)
         return;
-    m_heading->reporttext()->setText(ValuationNumbers::numberText(
-        ValuationNumbers::MachinePrefix, m_heading->reportno()->text(), m_heading->ReportDate()->date()));
+    composeNumberText();
 }
 
 void ValuMachin::openMAC()
@@ -244,17 +215,14 @@ void ValuMachin::openMAC()
     m_cmdsaveas->show();
     const std::optional<Machine::Letter> letter = Machine::load(open_id);
     if (letter) {
+        showNumbers(letter->reportDate, letter->reportNo, letter->reportLeft);
         m_fors->setEditText(letter->fors);
-        if (letter->reportDate.isValid())
-            m_heading->ReportDate()->setDate(letter->reportDate);
         m_valutaerName->setText(letter->valutaerName);
         m_valutaerAdd1->setText(letter->valutaerAdd1);
         m_instruction->setTextRtf(letter->instruction);
         m_remark->setTextRtf(letter->remark);
-        m_heading->reportno()->setText(letter->reportNo);
         m_froms->setText(letter->froms);
         m_fromsAddress->setText(letter->fromsAddress);
-        m_heading->reporttext()->setText(letter->reportLeft);
     }
     const QList<Machine::Line> lines = Machine::lines(open_id);
     m_fg->resetRows(int(lines.size()) + m_fg->fixedRows());
@@ -357,10 +325,10 @@ Machine::Letter ValuMachin::shownLetter() const
 {
     Machine::Letter l;
     l.id = m_stored ? open_id : 0;
-    l.reportLeft = m_heading->reporttext()->text();
-    l.reportNo = m_heading->reportno()->text();
+    l.reportLeft = heading()->reporttext()->text();
+    l.reportNo = heading()->reportno()->text();
     l.fors = m_fors->currentText();
-    l.reportDate = m_heading->ReportDate()->date();
+    l.reportDate = heading()->ReportDate()->date();
     l.valutaerName = m_valutaerName->text();
     l.valutaerAdd1 = m_valutaerAdd1->text();
     l.instruction = m_instruction->textRtf();
@@ -380,15 +348,9 @@ bool ValuMachin::save()
     const Machine::Letter letter = shownLetter();
     const Machine::Refusal refusal = Machine::saveRefusal(letter);
     if (refusal != Machine::Refusal::None) {
-        if (StopSaveProgress)
-            StopSaveProgress();
         const bool noTo = refusal == Machine::Refusal::NoToName;
-        messageBox(noTo ? Machine::NoToNameText : Machine::NoForNameText, QStringLiteral("Save Error"), MsgIcon::Exclamation,
-                   MsgButtons::OkOnly, this);
-        if (noTo)
-            m_fors->setFocus();
-        else
-            m_froms->setFocus();
+        refuseSave(noTo ? Machine::NoToNameText : Machine::NoForNameText, QStringLiteral("Save Error"),
+                   noTo ? static_cast<QWidget*>(m_fors) : m_froms);
         return false;
     }
     const Machine::Saved saved = Machine::save(letter, shownLines());
@@ -409,30 +371,23 @@ void ValuMachin::showTotal()
 
 void ValuMachin::Save_as()
 {
-    const QDate previousDate = m_heading->ReportDate()->date();
-    const QString previousNo = m_heading->reportno()->text();
-    const bool previousStored = m_stored;
-    QStringList previousKeys;
+    QList<int> rows;
     for (int r = m_fg->fixedRows(); r < m_fg->rows(); ++r)
-        previousKeys << m_fg->textMatrix(r, TridCol);
-
-    m_heading->ReportDate()->setDate(QDate::currentDate());
-    m_heading->reportno()->setText(QString::number(Machine::nextReportNo()));
-    for (int r = m_fg->fixedRows(); r < m_fg->rows(); ++r)
-        m_fg->setTextMatrix(r, TridCol, QString());
-    m_stored = false;
-    bool done = false;
-    guarded([&] { done = save(); });
-    if (done) {
+        rows << r;
+    const bool copied = saveCopy(
+        Machine::nextReportNo(),
+        [&] {
+            const bool wasStored = m_stored;
+            const std::function<void()> keysBack = forgetKeys(*m_fg, rows, TridCol, QString());
+            m_stored = false;
+            return [this, wasStored, keysBack] {
+                keysBack();
+                m_stored = wasStored;
+            };
+        },
+        [this] { return save(); });
+    if (copied)
         m_cmdsaveas->setEnabled(false);
-        return;
-    }
-    // A refused or failed copy leaves the letter it was made from as it was.
-    m_heading->ReportDate()->setDate(previousDate);
-    m_heading->reportno()->setText(previousNo);
-    for (int i = 0; i < previousKeys.size(); ++i)
-        m_fg->setTextMatrix(i + m_fg->fixedRows(), TridCol, previousKeys.at(i));
-    m_stored = previousStored;
 }
 
 void ValuMachin::Print_report()

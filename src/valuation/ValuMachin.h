@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/ReportWindow.h"
 #include "valuation/MachineLetterStore.h"
+#include "valuation/ValuationLetterWindow.h"
 
 class QComboBox;
 class QLineEdit;
@@ -18,7 +18,6 @@ class QTabWidget;
 
 namespace vesk {
 
-class ReportHeadingLine;
 class RichTextBox;
 class VeskGrid;
 
@@ -26,7 +25,7 @@ class VeskGrid;
 // their total. open_id is the letter's ValuationID (0 for a new letter). A new letter's
 // lines stay in the window until its first save; once stored, an amount committed in a
 // line stores that line at once.
-class ValuMachin : public ReportWindow
+class ValuMachin : public ValuationLetterWindow
 {
     Q_OBJECT
 
@@ -35,9 +34,7 @@ public:
 
     void Save_data() override;
     void Print_report() override;
-    QSize sizeHint() const override;
 
-    ReportHeadingLine* heading() const { return m_heading; }
     QComboBox* Fors() const { return m_fors; }
     QLineEdit* ValutaerName() const { return m_valutaerName; }
     QLineEdit* ValutaerAdd1() const { return m_valutaerAdd1; }
@@ -61,13 +58,10 @@ public:
     static constexpr int RtfCol = 5;
     static constexpr int GroupCol = 6; // the group's GroupID, shown by its name
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void build();
-    void Form_Load();
-    void Form_Activate();
+    void Form_Load() override;
+    void Form_Activate() override;
     void NewReport();
     void SetReportLeft();
     void openMAC();
@@ -80,10 +74,7 @@ private:
     MachineLetterStore::Letter shownLetter() const;
     MachineLetterStore::Line lineOf(int row) const;
     QList<MachineLetterStore::Line> shownLines() const;
-    template <class F>
-    bool guarded(F&& step);
 
-    ReportHeadingLine* m_heading;
     QComboBox* m_fors;
     QLineEdit* m_valutaerName;
     QLineEdit* m_valutaerAdd1;
@@ -96,7 +87,6 @@ private:
     VeskGrid* m_fg;
     QPushButton* m_command1;
     QPushButton* m_cmdsaveas;
-    bool m_loaded = false;
     bool m_stored = false; // the letter has its ValuationMain row
 };
 

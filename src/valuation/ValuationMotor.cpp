@@ -1,15 +1,12 @@
 #include "valuation/ValuationMotor.h"
 
-#include "claimreport/MdiActivation.h"
 #include "claimreport/ReportHeadingLine.h"
 #include "common/AppState.h"
-#include "common/GuardedStep.h"
 #include "common/NumberBox.h"
 #include "platform/core/NumberText.h"
 #include "platform/grid/DatePicker.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
-#include "platform/ui/MessageBox.h"
 #include "textservices/RichField.h"
 #include "valuation/ValuationFormatPage.h"
 #include "valuation/ValuationNumbers.h"
@@ -34,6 +31,21 @@ constexpr int ItemRowHeight = 350;
 constexpr int ValuationTab = 0;
 constexpr int FormatTab = 1;
 
+const ValuationLetterKind MotorKind{
+    .objectName = "ValuationMotor",
+    .caption = QStringLiteral("Valuation Motor"),
+    .reportTypeNo = 5,
+    .saveTooltip = QStringLiteral("Save Motor Valuation Report "),
+    .numberPrefix = ValuationNumbers::MotorPrefix,
+    .size = {1100, 720},
+    .numberCaption = QStringLiteral("Report No:-"),
+    .dateCaption = QStringLiteral("Date"),
+    .reportTextName = "reporttxt",
+    .reportNoName = "valid",
+    .reportDateName = "dtpick",
+    .reportNoShown = true,
+};
+
 RtfFieldOptions zoomOver(const char* column)
 {
     RtfFieldOptions options;
@@ -46,17 +58,9 @@ RtfFieldOptions zoomOver(const char* column)
 using namespace ValuationWidgets;
 namespace Motor = MotorLetterStore;
 
-ValuationMotor::ValuationMotor(QWidget* parent) : ReportWindow(parent)
+ValuationMotor::ValuationMotor(QWidget* parent) : ValuationLetterWindow(MotorKind, parent)
 {
-    setObjectName(QStringLiteral("ValuationMotor"));
-    setWindowTitle(QStringLiteral("Valuation Motor"));
     build();
-}
-
-template <class F>
-bool ValuationMotor::guarded(F&& step)
-{
-    return runGuarded(QStringLiteral("Valuation Motor"), this, std::forward<F>(step));
 }
 
 void ValuationMotor::build()
@@ -68,31 +72,16 @@ void ValuationMotor::build()
     m_tabs->addTab(page, QStringLiteral("Valuation"));
     m_tabs->addTab(m_format, QStringLiteral("Change Format"));
 
-    m_heading = new ReportHeadingLine(page);
-    m_heading->setCaptions(QStringLiteral("Report No:-"), QStringLiteral("Date"));
-    m_heading->reporttext()->setObjectName(QStringLiteral("reporttxt"));
-    m_heading->reporttext()->setMaxLength(50);
-    m_heading->reportno()->setObjectName(QStringLiteral("valid"));
-    m_heading->reportno()->show();
-    m_heading->ReportDate()->setObjectName(QStringLiteral("dtpick"));
+    buildHeading(page);
     m_cmdsaveas = button(page, "cmdsaveas", QStringLiteral("SAVE AS"));
-    m_heading->addTrailing(m_cmdsaveas);
+    heading()->addTrailing(m_cmdsaveas);
 
     m_toname = box(page, "toname", 120);
     m_toadd = box(page, "toadd", 120);
     m_fromnm = box(page, "fromnm", 120);
     m_fromadd = box(page, "fromadd", 120);
-    auto* parties = new QGridLayout;
-    parties->addWidget(label(page, QStringLiteral("To,"), m_toname), 0, 0);
-    parties->addWidget(m_toname, 0, 1);
-    parties->addWidget(label(page, QStringLiteral("For,"), m_fromnm), 0, 2);
-    parties->addWidget(m_fromnm, 0, 3);
-    parties->addWidget(label(page, QStringLiteral("Address"), m_toadd), 1, 0);
-    parties->addWidget(m_toadd, 1, 1);
-    parties->addWidget(label(page, QStringLiteral("Address"), m_fromadd), 1, 2);
-    parties->addWidget(m_fromadd, 1, 3);
-    parties->setColumnStretch(1, 1);
-    parties->setColumnStretch(3, 1);
+    QGridLayout* parties = partiesGrid(page, {{QStringLiteral("To,"), m_toname}, {QStringLiteral("Address"), m_toadd}},
+                                       {{QStringLiteral("For,"), m_fromnm}, {QStringLiteral("Address"), m_fromadd}});
 
     m_subject = makeRichField(page, QStringLiteral("subjectbox"), zoomOver("Subject"));
     m_description = makeRichField(page, QStringLiteral("Description"), zoomOver("OtherDesc"));
@@ -132,7 +121,7 @@ void ValuationMotor::build()
     foot->addWidget(label(page, QStringLiteral("Total Valuation"), m_netAmount));
     foot->addWidget(m_netAmount);
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(m_heading);
+    layout->addWidget(heading());
     layout->addLayout(parties);
     layout->addLayout(subjectLine);
     layout->addWidget(m_description, 1);
@@ -159,21 +148,6 @@ void ValuationMotor::build()
             [this](int index) { setProperty("HelpContextID", index == FormatTab ? 76 : 145); });
 }
 
-QSize ValuationMotor::sizeHint() const
-{
-    return {1100, 720};
-}
-
-void ValuationMotor::showEvent(QShowEvent* event)
-{
-    ReportWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    if (runGuarded(ErrorSink([this](const VeskError& e) { setLoadError(e); }), [this] { Form_Load(); }))
-        MdiActivation::attach(this, [this] { Form_Activate(); });
-}
-
 void ValuationMotor::Form_Load()
 {
     if (m_ValuationID < 1)
@@ -188,17 +162,7 @@ void ValuationMotor::Form_Load()
     }
     m_format->Load_DefaultTexts();
     m_format->Load_FormatGrid();
-    ReportTypeNo = 5;
-}
-
-void ValuationMotor::Form_Activate()
-{
-    if (IsOldDatabase)
-        return;
-    ReportTypeNo = 5;
-    SaveTooltipText = QStringLiteral("Save Motor Valuation Report ") + m_heading->reporttext()->text();
-    if (SetSaveTooltip)
-        SetSaveTooltip(SaveTooltipText);
+    ReportTypeNo = kind().reportTypeNo;
 }
 
 void ValuationMotor::New_Letter()
@@ -211,10 +175,8 @@ void ValuationMotor::New_Letter()
     m_laidOut.clear();
     for (const Motor::Row& r : rows)
         m_laidOut.insert(r.idHed, r);
-    m_heading->reportno()->setText(QString::number(Motor::nextReportNo()));
-    m_heading->ReportDate()->setDate(QDate::currentDate());
-    m_heading->reporttext()->setText(ValuationNumbers::numberText(ValuationNumbers::MotorPrefix,
-                                                                  m_heading->reportno()->text(), QDate::currentDate()));
+    proposeNumber(Motor::nextReportNo());
+    composeNumberText();
     for (QLineEdit* box : {m_toname, m_toadd, m_fromnm, m_fromadd})
         box->clear();
     for (RichTextBox* box : {m_subject, m_description, m_remark})
@@ -281,9 +243,7 @@ void ValuationMotor::openMot()
     m_isNewLetter = false;
     m_tabs->setCurrentIndex(ValuationTab);
     if (const std::optional<Motor::Letter> letter = Motor::load(m_ValuationID)) {
-        m_heading->reporttext()->setText(letter->reportLeft);
-        m_heading->reportno()->setText(letter->reportNo);
-        m_heading->ReportDate()->setDate(letter->reportDate.isValid() ? letter->reportDate : QDate::currentDate());
+        showNumbers(letter->reportDate, letter->reportNo, letter->reportLeft);
         m_toname->setText(letter->toName);
         m_toadd->setText(letter->toAddress);
         m_fromnm->setText(letter->forName);
@@ -345,9 +305,9 @@ Motor::Letter ValuationMotor::shownLetter() const
 {
     Motor::Letter l;
     l.id = m_isNewLetter ? 0 : m_ValuationID;
-    l.reportLeft = m_heading->reporttext()->text();
-    l.reportNo = m_heading->reportno()->text();
-    l.reportDate = m_heading->ReportDate()->date();
+    l.reportLeft = heading()->reporttext()->text();
+    l.reportNo = heading()->reportno()->text();
+    l.reportDate = heading()->ReportDate()->date();
     l.toName = m_toname->text();
     l.toAddress = m_toadd->text();
     l.forName = m_fromnm->text();
@@ -370,10 +330,7 @@ void ValuationMotor::Save_data()
 bool ValuationMotor::save()
 {
     if (m_toname->text().isEmpty()) {
-        if (StopSaveProgress)
-            StopSaveProgress();
-        messageBox(Motor::NoToNameText, QString(), MsgIcon::Exclamation, MsgButtons::OkOnly, this);
-        m_toname->setFocus();
+        refuseSave(Motor::NoToNameText, QString(), m_toname);
         return false;
     }
     const QList<int> rows = itemRows();
@@ -403,34 +360,20 @@ void ValuationMotor::saveFormatTab()
 
 void ValuationMotor::Save_as()
 {
-    const QString previousNo = m_heading->reportno()->text();
-    const QString previousText = m_heading->reporttext()->text();
-    const QDate previousDate = m_heading->ReportDate()->date();
-    const qint32 previousId = m_ValuationID;
-    QStringList previousKeys;
-    for (int r : itemRows())
-        previousKeys << m_grid->textMatrix(r, ValTrnidCol);
-
-    m_heading->reportno()->setText(QString::number(Motor::nextReportNo()));
-    m_heading->ReportDate()->setDate(QDate::currentDate());
-    m_heading->reporttext()->setText(ValuationNumbers::numberText(ValuationNumbers::MotorPrefix,
-                                                                  m_heading->reportno()->text(), QDate::currentDate()));
-    for (int r : itemRows())
-        m_grid->setTextMatrix(r, ValTrnidCol, QStringLiteral("0"));
-    m_isNewLetter = true;
-    bool done = false;
-    guarded([&] { done = save(); });
-    if (done)
-        return;
-    // A refused or failed copy leaves the letter it was made from as it was.
-    m_heading->reportno()->setText(previousNo);
-    m_heading->reporttext()->setText(previousText);
-    m_heading->ReportDate()->setDate(previousDate);
-    const QList<int> rows = itemRows();
-    for (int i = 0; i < rows.size(); ++i)
-        m_grid->setTextMatrix(rows.at(i), ValTrnidCol, previousKeys.value(i));
-    m_ValuationID = previousId;
-    m_isNewLetter = false;
+    saveCopy(
+        Motor::nextReportNo(),
+        [this] {
+            composeNumberText();
+            const qint32 previousId = m_ValuationID;
+            const std::function<void()> keysBack = forgetKeys(*m_grid, itemRows(), ValTrnidCol, QStringLiteral("0"));
+            m_isNewLetter = true;
+            return [this, previousId, keysBack] {
+                keysBack();
+                m_ValuationID = previousId;
+                m_isNewLetter = false;
+            };
+        },
+        [this] { return save(); });
 }
 
 void ValuationMotor::Print_report()

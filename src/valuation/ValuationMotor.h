@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/ReportWindow.h"
 #include "valuation/MotorLetterStore.h"
+#include "valuation/ValuationLetterWindow.h"
 
 #include <QHash>
 
@@ -11,7 +11,6 @@ class QTabWidget;
 
 namespace vesk {
 
-class ReportHeadingLine;
 class RichTextBox;
 class ValuationFormatPage;
 class VeskGrid;
@@ -21,7 +20,7 @@ class VeskGrid;
 // ending in the typed total. m_ValuationID is the letter's ValuationID (0 for a new letter).
 // While the letter is new, a change of the template lays its rows out again and keeps what
 // was typed into them; once stored, a finished edit of a row stores that row at once.
-class ValuationMotor : public ReportWindow
+class ValuationMotor : public ValuationLetterWindow
 {
     Q_OBJECT
 
@@ -32,9 +31,7 @@ public:
 
     void Save_data() override;
     void Print_report() override;
-    QSize sizeHint() const override;
 
-    ReportHeadingLine* heading() const { return m_heading; }
     QLineEdit* toname() const { return m_toname; }
     QLineEdit* toadd() const { return m_toadd; }
     QLineEdit* fromnm() const { return m_fromnm; }
@@ -60,13 +57,9 @@ public:
     static constexpr int ValTrnidCol = 8;
     static constexpr int ValuationIdCol = 9;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void build();
-    void Form_Load();
-    void Form_Activate();
+    void Form_Load() override;
     void New_Letter();
     void relayLetter();
     void openMot();
@@ -78,10 +71,7 @@ private:
     MotorLetterStore::Letter shownLetter() const;
     MotorLetterStore::Row rowOf(int row) const;
     QList<int> itemRows() const;
-    template <class F>
-    bool guarded(F&& step);
 
-    ReportHeadingLine* m_heading;
     QLineEdit* m_toname;
     QLineEdit* m_toadd;
     QLineEdit* m_fromnm;
@@ -94,7 +84,6 @@ private:
     ValuationFormatPage* m_format;
     QTabWidget* m_tabs;
     QPushButton* m_cmdsaveas;
-    bool m_loaded = false;
     bool m_isNewLetter = true;
     // The template's rows as a new letter was last laid out from them, by IdHed: a cell that
     // still shows its template text follows the template, a typed one stays.

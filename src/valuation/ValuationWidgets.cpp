@@ -4,6 +4,7 @@
 #include "common/GuardedStep.h"
 #include "platform/richtext/RichTextBox.h"
 
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +62,22 @@ QLabel* label(QWidget* parent, const QString& text, QWidget* buddy)
     auto* l = new QLabel(text, parent);
     l->setBuddy(buddy);
     return l;
+}
+
+QGridLayout* partiesGrid(QWidget* parent, const QList<CaptionedBox>& addressee, const QList<CaptionedBox>& party)
+{
+    auto* grid = new QGridLayout;
+    const auto column = [&](const QList<CaptionedBox>& boxes, int col) {
+        for (int row = 0; row < boxes.size(); ++row) {
+            grid->addWidget(label(parent, boxes.at(row).first, boxes.at(row).second), row, col);
+            grid->addWidget(boxes.at(row).second, row, col + 1);
+        }
+    };
+    column(addressee, 0);
+    column(party, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    return grid;
 }
 
 void storesDefaultOnF10(RichTextBox* box, const QString& defaId)
