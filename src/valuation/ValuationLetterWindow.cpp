@@ -60,10 +60,7 @@ ReportHeadingLine* ValuationLetterWindow::buildHeading(QWidget* parent)
 void ValuationLetterWindow::showEvent(QShowEvent* event)
 {
     ReportWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    if (runGuarded(ErrorSink([this](const VeskError& e) { setLoadError(e); }), [this] { Form_Load(); }))
+    if (loadOnFirstShow([this] { Form_Load(); }))
         MdiActivation::attach(this, [this] { Form_Activate(); });
 }
 

@@ -70,7 +70,6 @@ protected:
 private:
     const ValuationLetterKind m_kind;
     ReportHeadingLine* m_heading = nullptr;
-    bool m_loaded = false;
 };
 
 } // namespace vesk
