@@ -2,6 +2,9 @@
 
 #include "valuation/LetterRowsStore.h"
 
+#include "claimreport/DateTexts.h"
+#include "platform/db/Recordset.h"
+
 namespace vesk::MotorLetterStore {
 
 namespace {
@@ -40,6 +43,25 @@ const LetterRowsStore<Letter, Row> Store{
 const RowField GroupName{RowField::text(QStringLiteral("Groupnm"), &Row::groupName)};
 
 } // namespace
+
+QList<QStringList> letterList()
+{
+    Recordset rs;
+    RssetopenReadOnly(rs, QStringLiteral("SELECT ReportNo, ValuationID, ReportLeft, ReportDate, ValutaerName, ValutaerAdd1, "
+                                         "Froms, FromsAddress FROM ValuationMaster ORDER BY ValuationID"));
+    static const QStringList fields{QStringLiteral("ReportNo"),     QStringLiteral("ValuationID"),
+                                    QStringLiteral("ReportLeft"),   QStringLiteral("ReportDate"),
+                                    QStringLiteral("ValutaerName"), QStringLiteral("ValutaerAdd1"),
+                                    QStringLiteral("Froms"),        QStringLiteral("FromsAddress")};
+    QList<QStringList> letters;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        QStringList row;
+        for (const QString& field : fields)
+            row << (field == QLatin1String("ReportDate") ? DateTexts::shown(rs.value(field)) : rs.text(field));
+        letters << row;
+    }
+    return letters;
+}
 
 int nextReportNo()
 {

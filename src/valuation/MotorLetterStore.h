@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace vesk {
@@ -61,6 +62,10 @@ struct Saved
 Saved save(const Letter& letter, const QList<Row>& rows);
 // Stores one row of a stored letter; returns its key.
 qint64 saveRow(qint32 id, const Row& row);
+
+// Every stored letter as the window lists it: report number, id, number text, date (as
+// shown), valuer's name and address, for's name and address.
+QList<QStringList> letterList();
 
 } // namespace MotorLetterStore
 } // namespace vesk

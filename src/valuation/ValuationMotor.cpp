@@ -107,6 +107,22 @@ void ValuationMotor::build()
     m_grid->setEditable(true);
     m_grid->setWordWrap(true);
 
+    m_letterList = new VeskGrid(m_format);
+    m_letterList->setObjectName(QStringLiteral("OpenRecordgrid"));
+    m_letterList->setEditable(false);
+    m_letterList->hide();
+    const QStringList listHeaders{QStringLiteral(" No"),           QStringLiteral("Valuation ID"),
+                                  QStringLiteral("Report No."),    QStringLiteral("Report Date"),
+                                  QStringLiteral("Valuater Name "), QStringLiteral("Valuater Address"),
+                                  QStringLiteral("Froms Name"),    QStringLiteral("Froms Address")};
+    m_letterList->setCols(int(listHeaders.size()));
+    m_letterList->setRows(1);
+    m_letterList->setFixedRows(1);
+    m_letterList->setFixedCols(0);
+    for (int c = 0; c < listHeaders.size(); ++c)
+        m_letterList->setTextMatrix(0, c, listHeaders.at(c));
+    m_letterList->setColHidden(0, true);
+
     m_netAmount = box(page, "NetAmount");
     m_netAmount->setText(QStringLiteral("0.00"));
     m_netAmount->setAlignment(Qt::AlignRight);
@@ -162,7 +178,17 @@ void ValuationMotor::Form_Load()
     }
     m_format->Load_DefaultTexts();
     m_format->Load_FormatGrid();
+    Requery_LetterList();
     ReportTypeNo = kind().reportTypeNo;
+}
+
+void ValuationMotor::Requery_LetterList()
+{
+    const QList<QStringList> letters = Motor::letterList();
+    m_letterList->setRows(int(letters.size()) + 1);
+    for (int r = 0; r < letters.size(); ++r)
+        for (int c = 0; c < letters.at(r).size(); ++c)
+            m_letterList->setTextMatrix(r + 1, c, letters.at(r).at(c));
 }
 
 void ValuationMotor::New_Letter()
@@ -323,8 +349,9 @@ void ValuationMotor::Save_data()
 {
     if (m_tabs->currentIndex() == FormatTab)
         saveFormatTab();
-    else
-        save();
+    else if (!save())
+        return;
+    Requery_LetterList();
 }
 
 bool ValuationMotor::save()

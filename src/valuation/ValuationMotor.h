@@ -41,6 +41,7 @@ public:
     RichTextBox* Description() const { return m_description; }
     RichTextBox* Remark() const { return m_remark; }
     VeskGrid* valuationgrid() const { return m_grid; }
+    VeskGrid* OpenRecordgrid() const { return m_letterList; }
     ValuationFormatPage* formatPage() const { return m_format; }
     QTabWidget* ValTab1() const { return m_tabs; }
     QPushButton* cmdsaveas() const { return m_cmdsaveas; }
@@ -68,6 +69,7 @@ private:
     void Save_as();
     bool save();
     void saveFormatTab();
+    void Requery_LetterList();
     MotorLetterStore::Letter shownLetter() const;
     MotorLetterStore::Row rowOf(int row) const;
     QList<int> itemRows() const;
@@ -81,6 +83,7 @@ private:
     RichTextBox* m_description;
     RichTextBox* m_remark;
     VeskGrid* m_grid;
+    VeskGrid* m_letterList; // every stored letter; shown nowhere, read by nothing
     ValuationFormatPage* m_format;
     QTabWidget* m_tabs;
     QPushButton* m_cmdsaveas;

@@ -212,6 +212,16 @@ private Q_SLOTS:
             QCOMPARE(m_script->shown().size(), 0);
             id = w->m_ValuationID;
             QVERIFY(id > 0);
+            // The letter list holds the letter just stored, under its headers.
+            const VeskGrid& list = *w->OpenRecordgrid();
+            QStringList headers;
+            for (int c = 0; c < list.cols(); ++c)
+                headers << list.textMatrix(0, c);
+            QCOMPARE(headers, (QStringList{" No", "Valuation ID", "Report No.", "Report Date", "Valuater Name ",
+                                           "Valuater Address", "Froms Name", "Froms Address"}));
+            QCOMPARE(list.rows(), 2);
+            QCOMPARE(list.textMatrix(1, 1), QString::number(id));
+            QCOMPARE(list.textMatrix(1, 6), QStringLiteral("Shri R. K. Patel"));
             QCOMPARE(ValuationFolder::count(QStringLiteral("ValuationTransaction")), 4);
         }
         for (int round = 0; round < 2; ++round) {
