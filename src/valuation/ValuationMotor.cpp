@@ -122,6 +122,7 @@ void ValuationMotor::build()
     for (int c = 0; c < listHeaders.size(); ++c)
         m_letterList->setTextMatrix(0, c, listHeaders.at(c));
     m_letterList->setColHidden(0, true);
+    m_letterList->setCaptionsWhole(true);
 
     m_netAmount = box(page, "NetAmount");
     m_netAmount->setText(QStringLiteral("0.00"));
