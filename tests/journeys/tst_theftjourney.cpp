@@ -1,0 +1,162 @@
+#include "JourneyMasters.h"
+#include "JourneySteps.h"
+#include "app/CommandIds.h"
+#include "feebill/FeeBillPage.h"
+#include "particulars/ParticularsGrid.h"
+#include "platform/richtext/RichTextBox.h"
+#include "theftopinion/OpinionPage.h"
+#include "theftopinion/Theft_Opinion.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+
+using namespace vesk;
+using namespace vesk::test;
+
+// A theft opinion typed by keyboard and mouse through the main window: every particular,
+// the opinion with its amount, the fee bill; saved, printed, closed and opened again.
+class TestTheftJourney : public QObject
+{
+    Q_OBJECT
+
+    JourneySteps s{this, QStringLiteral("theft-")};
+    qint32 m_id = 0;
+    QMap<QString, QString> m_shown;
+
+    Theft_Opinion* report() const { return s.child<Theft_Opinion>(); }
+
+    QMap<QString, QString> shownValues(Theft_Opinion* w)
+    {
+        QMap<QString, QString> values;
+        clickTab(w->C1Tab1(), Theft_Opinion::ContinueTab);
+        JourneySteps::addParticulars(values, *w->fg());
+        values.insert(QStringLiteral("description"), w->Description()->toPlainText());
+        clickTab(w->C1Tab1(), Theft_Opinion::OpinionTab);
+        values.insert(QStringLiteral("opinion"), w->opinion()->AboutOpinion()->toPlainText());
+        values.insert(QStringLiteral("amount"), w->opinion()->rstxt()->text());
+        values.insert(QStringLiteral("remark"), w->opinion()->Remark()->toPlainText());
+        values.insert(QStringLiteral("enclosures"), w->opinion()->Enclose()->toPlainText());
+        clickTab(w->C1Tab1(), Theft_Opinion::FeeBillTab);
+        JourneySteps::addFeeBill(values, *w->feeBill());
+        clickTab(w->C1Tab1(), Theft_Opinion::OpinionTab);
+        return values;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { s.start(addJourneyMasters); }
+    void cleanupTestCase() { s.finish(); }
+
+    void particulars()
+    {
+        s.clickRibbon(Cmd::NewTheftOpinion);
+        Theft_Opinion* w = report();
+        QVERIFY(w);
+        s.maximizeChild();
+        clickTab(w->C1Tab1(), Theft_Opinion::ContinueTab);
+        s.enterFields(*w->fg(), {
+                                    {"RegistereNo", "GJ-05-CD-7788"},
+                                    {"dateofregistration", "12/04/2021"},
+                                    {"Makeno", "M", "Mahindra"},
+                                    {"Modlno", "S", "Scorpio N"},
+                                    {"MakeModalyear", "2021"},
+                                    {"chassisno", "MA1TA2ZL5M2B12345"},
+                                    {"enginno", "ZLM4B56789"},
+                                    {"typeofbody", "SUV"},
+                                    {"SeatingCapacity", "7"},
+                                    {"RegisterOwnerName", "Kiran M. Desai"},
+                                    {"RegisterAddress", "14 Adajan Patia, Surat"},
+                                    {"Companycode", "N", JourneyInsurer},
+                                    {"Branchautocode", "N", JourneyOffice},
+                                    {"PolicyNo", "NI/31/2024/5521"},
+                                    {"PeriodFromdate", "01/05/2024"},
+                                    {"Periodtodate", "30042025"},
+                                    {"INSURED", "Kiran M. Desai"},
+                                    {"INSUREDADDRESS", "14 Adajan Patia, Surat"},
+                                    {"SumInsured", "1250000"},
+                                    {"Dateandtimeofaccident", "18/02/2025"},
+                                    {"PlaceofAccident", "Athwa Lines"},
+                                    {"NaofPolicestation", "Umra Police Station"},
+                                    {"PoliceCaseno", "FIR 112/2025"},
+                                    {"Claimno", "CLM/TH/2025/91"},
+                                    {"DeclareDvalue", "1250000"},
+                                    {"Valuofstolen", "1100000"},
+                                    {"Refrance", "Your letter of 20/02/2025"},
+                                    {"dateofAlltmentofSurvey1", "21022025"},
+                                    {"SurveyedBy", "A. R. Mehta"},
+                                    {"Placeofsurvy", "Umra Police Station"},
+                                });
+        typeInto(w->Description(), QStringLiteral("The vehicle was parked outside the house overnight."));
+        s.grab(QStringLiteral("10-particulars"));
+        press(Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!w->isNewReport());
+        m_id = w->transactionno();
+        s.expect(QStringLiteral("stored claim"),
+                 scalar(QStringLiteral("SELECT Claimno FROM PolicyMaster WHERE Transactionno = ?"), {m_id}),
+                 QStringLiteral("CLM/TH/2025/91"));
+        s.expect(QStringLiteral("stored period to"),
+                 scalar(QStringLiteral("SELECT Periodtodate FROM PolicyMaster WHERE Transactionno = ?"), {m_id})
+                     .left(10),
+                 QStringLiteral("2025-04-30"));
+        s.stageDone();
+    }
+
+    void opinionAndBill()
+    {
+        Theft_Opinion* w = report();
+        QVERIFY(w);
+        clickTab(w->C1Tab1(), Theft_Opinion::OpinionTab);
+        OpinionPage* page = w->opinion();
+        typeInto(page->AboutOpinion(), QStringLiteral("The market value of the vehicle on the day of the theft"));
+        typeInto(page->rstxt(), QStringLiteral("985000"));
+        press(Qt::Key_Tab);
+        typeInto(page->Remark(), QStringLiteral("Keys of the vehicle received: 2"));
+        typeInto(page->Enclose(), QStringLiteral("Copy of FIR"));
+        clickTab(w->C1Tab1(), Theft_Opinion::FeeBillTab);
+        s.typeFeeBill(*w->feeBill(), QStringLiteral("1800"));
+        s.grab(QStringLiteral("20-feebill"));
+        press(Qt::Key_S, Qt::ControlModifier);
+        s.expect(QStringLiteral("stored opinion amount"),
+                 scalar(QStringLiteral("SELECT AssessedRs FROM TheftOpinion WHERE Transactionno = ?"), {m_id}),
+                 QStringLiteral("985000"));
+        s.expect(QStringLiteral("stored travel rows"),
+                 scalar(QStringLiteral("SELECT COUNT(*) FROM travelling_details WHERE Transactionno = ?"), {m_id}),
+                 QStringLiteral("1"));
+        s.stageDone();
+    }
+
+    void printed()
+    {
+        Theft_Opinion* w = report();
+        QVERIFY(w);
+        clickTab(w->C1Tab1(), Theft_Opinion::OpinionTab);
+        const QString text = s.printToPdf(QStringLiteral("theft"));
+        for (const QString& wanted :
+             {QStringLiteral("GJ-05-CD-7788"), QStringLiteral("CLM/TH/2025/91"), QStringLiteral("18/02/2025"),
+              QStringLiteral("Kiran M. Desai"), QStringLiteral("National Insurance Co. Ltd."),
+              QStringLiteral("Umra Police Station"), QStringLiteral("Keys of the vehicle received: 2"),
+              QStringLiteral("Mahindra Scorpio N"), QStringLiteral("01/05/2024 to 30/04/2025"),
+              QStringLiteral("12/04/2021"), QStringLiteral("985000.00"), QStringLiteral("Copy of FIR")})
+            s.expectTrue(QStringLiteral("PDF holds ") + wanted, text.contains(wanted));
+        s.stageDone();
+    }
+
+    void reopened()
+    {
+        Theft_Opinion* w = report();
+        QVERIFY(w);
+        m_shown = shownValues(w);
+        s.clickRibbon(Cmd::Close);
+        QTRY_VERIFY(!report());
+        s.openReport(Theft_Opinion::ReportTypeNumber);
+        Theft_Opinion* again = report();
+        QVERIFY(again);
+        QCOMPARE(again->transactionno(), m_id);
+        s.maximizeChild();
+        s.compareShown(m_shown, shownValues(again));
+        s.grab(QStringLiteral("30-reopened"));
+        s.stageDone();
+    }
+};
+
+QTEST_MAIN(TestTheftJourney)
+#include "tst_theftjourney.moc"

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "MainMenuFixture.h"
+#include "ModalSteps.h"
+
+#include <QMap>
+#include <QAbstractItemView>
+#include <QStringList>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+class QTabWidget;
+
+namespace vesk {
+class FeeBillPage;
+class ParticularsGrid;
+class VeskGrid;
+} // namespace vesk
+
+namespace vesk::test {
+
+struct JourneyConfirm;
+
+// ---- the keyboard and the mouse --------------------------------------------------------------
+// Keys go to the widget that has the focus, as a keyboard's do; clicks go where they land.
+
+// Without a window manager nothing gives the focus back to the window below a modal window
+// that closed; a desktop does that, so the keyboard does it here.
+void activeWindowBack();
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void type(const QString& text);
+void click(QWidget* widget, QPoint at = {});
+// A box emptied and typed into.
+void typeInto(QWidget* box, const QString& text);
+void clickTab(QTabWidget* tabs, int index);
+// A grid cell clicked, scrolled into sight first as the wheel would.
+template <class Grid> void clickCell(Grid& grid, int row, int col)
+{
+    grid.showCell(row, col);
+    QCoreApplication::processEvents();
+    QWidget* viewport = grid.view()->viewport();
+    click(viewport, viewport->mapFrom(&grid, grid.cellRect(row, col).center()));
+}
+// A double click as a mouse gives it: a click, then the second press that makes it double.
+template <class Grid> void doubleClickCell(Grid& grid, int row, int col)
+{
+    clickCell(grid, row, col);
+    QWidget* viewport = grid.view()->viewport();
+    const QPoint at = viewport->mapFrom(&grid, grid.cellRect(row, col).center());
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+}
+
+QString scalar(const QString& sql, const QVariantList& params = {});
+// The text pdftotext reads from the file, every run of blanks one blank.
+QString pdfText(const QString& pdf);
+
+// One journey through the main window: the fixture, the checks that let a stage go on and
+// the steps every report kind shares. A stage lists every value not as it should be.
+class JourneySteps
+{
+public:
+    explicit JourneySteps(QObject* owner, QString prefix);
+    ~JourneySteps();
+
+    // The main window over a fresh database, the masters' rows written by seed first.
+    void start(const std::function<void()>& seed = {});
+    void finish();
+
+    MainMenuFixture f;
+
+    // ---- checks ----------------------------------------------------------------------------
+    void expect(const QString& what, const QString& actual, const QString& expected);
+    void expectTrue(const QString& what, bool ok);
+    void miss(const QString& what) { m_misses << what; }
+    // Fails the test function with the misses listed, and logs the messages shown.
+    void stageDone();
+
+    template <class T> void whenShown(std::function<void(T&)> steps)
+    {
+        whenModalShown<T>(m_owner, m_seen, steps);
+    }
+    bool seen() const { return m_seen; }
+    bool waitSeen(int ms = 10000);
+
+    void grab(const QString& name);
+    void grabDialog(QWidget& dialog, const QString& name);
+
+    // ---- the main window -----------------------------------------------------------------
+    // A ribbon button clicked, the tab that holds it shown first.
+    void clickRibbon(int id);
+    template <class W> W* child() const { return qobject_cast<W*>(f.m_main->activeChild()); }
+    void maximizeChild();
+    // Open Report (Ctrl+O): the kind's list, its last report double-clicked.
+    void openReport(int kind);
+    // Print from the ribbon, Export To PDF in the shared preview; the text of the PDF.
+    QString printToPdf(const QString& name);
+
+    // ---- the particulars grid -------------------------------------------------------------
+    // The value cell of the field reached with the arrow keys from where the grid is.
+    void goTo(ParticularsGrid& fg, const QString& field);
+    // Typed on the field's cell and ended with Enter.
+    void enterText(ParticularsGrid& fg, const QString& field, const QString& text);
+    // A date typed into its date editor, opened with Enter, with or without its slashes; typed
+    // again in the other form when the editor did not take it as typed.
+    void enterDate(ParticularsGrid& fg, const QString& field, const QString& typed);
+    // The entry of a drop-down row picked by typing its first letters.
+    void pickEntry(ParticularsGrid& fg, const QString& field, const QString& start, const QString& expected);
+    // Typed on a "Memo" row, which opens its editor; a click on the row's caption leaves it.
+    void enterMemo(ParticularsGrid& fg, const QString& field, const QString& text);
+    // A field typed as its row's kind asks: a date, a memo, a drop-down picked by its first
+    // letters (shown: the entry expected), else text. An empty shown is the typed text.
+    struct Typed
+    {
+        QString field;
+        QString typed;
+        QString shown;
+    };
+    void enterField(ParticularsGrid& fg, const Typed& value);
+    void enterFields(ParticularsGrid& fg, const QList<Typed>& values);
+    // F2 in the field's editor: the master opens and the steps pick in it; Enter then takes
+    // the entry handed back.
+    template <class T> void pickWithF2(ParticularsGrid& fg, const QString& field, std::function<void(T&)> steps)
+    {
+        openEditor(fg, field);
+        whenShown<T>(steps);
+        press(Qt::Key_F2);
+        QTRY_VERIFY(m_seen);
+        closeEditor(fg);
+    }
+    // Every field's value and key as shown.
+    static void addParticulars(QMap<QString, QString>& values, const ParticularsGrid& fg);
+
+    // ---- the fee bill ----------------------------------------------------------------------
+    // The fee, one travel line with its date typed (Enter through its cells), the photos'
+    // count; the fee bill's shown values.
+    void typeFeeBill(FeeBillPage& bill, const QString& fee);
+    static void addFeeBill(QMap<QString, QString>& values, const FeeBillPage& bill);
+
+    // ---- shown values -----------------------------------------------------------------------
+    static void addGrid(QMap<QString, QString>& values, const QString& name, const VeskGrid& grid, int lastCol = -1);
+    // The values before closing and after opening again, compared as figures (an empty cell
+    // and 0 the same).
+    void compareShown(const QMap<QString, QString>& before, const QMap<QString, QString>& after);
+
+private:
+    void landOn(VeskGrid& g, int row, int col, const QString& after);
+    void typeTravelDate(FeeBillPage& bill, const QString& date);
+    void openEditor(ParticularsGrid& fg, const QString& field);
+    void closeEditor(ParticularsGrid& fg);
+
+    QObject* m_owner;
+    QString m_prefix;
+    std::unique_ptr<JourneyConfirm> m_confirm;
+    bool m_seen = false;
+    QStringList m_misses;
+};
+
+} // namespace vesk::test
