@@ -369,12 +369,14 @@ void JourneySteps::landOn(VeskGrid& g, int row, int col, const QString& after)
 
 void JourneySteps::typeFeeBill(FeeBillPage& bill, const QString& fee)
 {
-    VeskGrid& lines = *bill.fg4();
-    clickCell(lines, 1, 2);
-    type(fee);
-    press(Qt::Key_Return);
-    QTRY_VERIFY(!lines.isEditing());
-    expect(QStringLiteral("professional fee"), bill.lineAmount(1), fee);
+    if (!fee.isEmpty()) {
+        VeskGrid& lines = *bill.fg4();
+        clickCell(lines, 1, 2);
+        type(fee);
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!lines.isEditing());
+        expect(QStringLiteral("professional fee"), bill.lineAmount(1), fee);
+    }
 
     VeskGrid& travel = *bill.fg1();
     clickCell(travel, 1, 1);

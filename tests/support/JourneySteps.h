@@ -135,8 +135,8 @@ public:
     static void addParticulars(QMap<QString, QString>& values, const ParticularsGrid& fg);
 
     // ---- the fee bill ----------------------------------------------------------------------
-    // The fee, one travel line with its date typed (Enter through its cells), the photos'
-    // count; the fee bill's shown values.
+    // The fee (none: the one shown is kept), one travel line with its date typed (Enter
+    // through its cells), the photos' count; the fee bill's shown values.
     void typeFeeBill(FeeBillPage& bill, const QString& fee);
     static void addFeeBill(QMap<QString, QString>& values, const FeeBillPage& bill);
 
