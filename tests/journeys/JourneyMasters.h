@@ -11,8 +11,8 @@ inline void addJourneyMasters()
 {
     Transaction rows;
     addCompany(40000, QStringLiteral("National Insurance Co. Ltd."));
-    addOffice(70000, 40000, QStringLiteral("NI3001"), QStringLiteral("Divisional Office"), QStringLiteral("Ring Road"),
-              QStringLiteral("Surat"));
+    addOffice(70000, 40000, QStringLiteral("NI3001"), QStringLiteral("Divisional Office"),
+              QStringLiteral("Ring Road"), QStringLiteral("Surat"));
     addMake(40001, QStringLiteral("Mahindra"));
     addModel(70002, 40001, QStringLiteral("Scorpio N"));
     rows.commit();

@@ -75,17 +75,18 @@ private Q_SLOTS:
                                 });
         typeInto(w->RichTextBox2(), QStringLiteral("The vehicle met with an accident at night."));
         clickTab(w->C1Tab1(), Investigation::ReportTextTab);
-        typeInto(w->RichTextBox3(), QStringLiteral("The driver held a valid license on the day of the accident."));
+        typeInto(w->RichTextBox3(),
+                 QStringLiteral("The driver held a valid license on the day of the accident."));
         s.grab(QStringLiteral("10-report"));
         press(Qt::Key_S, Qt::ControlModifier);
         QTRY_VERIFY(!w->isNewReport());
         m_id = w->transactionno();
-        s.expect(QStringLiteral("stored claim"),
-                 scalar(QStringLiteral("SELECT Claimno FROM PolicyMaster WHERE Transactionno = ?"), {m_id}),
-                 QStringLiteral("CLM/IN/2025/44"));
-        s.expect(QStringLiteral("stored claim amount"),
-                 scalar(QStringLiteral("SELECT TotalClaimAmount FROM PolicyMaster WHERE Transactionno = ?"), {m_id}),
-                 QStringLiteral("215000"));
+        s.expectStored(QStringLiteral("stored claim"),
+                       QStringLiteral("SELECT Claimno FROM PolicyMaster WHERE Transactionno = ?"), m_id,
+                       QStringLiteral("CLM/IN/2025/44"));
+        s.expectStored(QStringLiteral("stored claim amount"),
+                       QStringLiteral("SELECT TotalClaimAmount FROM PolicyMaster WHERE Transactionno = ?"),
+                       m_id, QStringLiteral("215000"));
         s.stageDone();
     }
 
@@ -97,9 +98,9 @@ private Q_SLOTS:
         s.typeFeeBill(*w->feeBill(), QStringLiteral("3000"));
         press(Qt::Key_S, Qt::ControlModifier);
         s.grab(QStringLiteral("20-feebill"));
-        s.expect(QStringLiteral("stored travel rows"),
-                 scalar(QStringLiteral("SELECT COUNT(*) FROM travelling_details WHERE Transactionno = ?"), {m_id}),
-                 QStringLiteral("1"));
+        s.expectStored(QStringLiteral("stored travel rows"),
+                       QStringLiteral("SELECT COUNT(*) FROM travelling_details WHERE Transactionno = ?"),
+                       m_id, QStringLiteral("1"));
         s.stageDone();
     }
 
@@ -109,12 +110,12 @@ private Q_SLOTS:
         QVERIFY(w);
         clickTab(w->C1Tab1(), Investigation::DetailsTab);
         const QString text = s.printToPdf(QStringLiteral("investigation"));
-        for (const QString& wanted :
-             {QStringLiteral("CLM/IN/2025/44"), QStringLiteral("NI/31/2024/7710"), QStringLiteral("Harish B. Joshi"),
-              QStringLiteral("28/12/2024"), QStringLiteral("National Insurance Co. Ltd."),
-              QStringLiteral("Genuineness of the accident"), QStringLiteral("Statement of the driver"),
-              QStringLiteral("The driver held a valid license on the day of the accident.")})
-            s.expectTrue(QStringLiteral("PDF holds ") + wanted, text.contains(wanted));
+        s.expectHolds(text, {QStringLiteral("CLM/IN/2025/44"), QStringLiteral("NI/31/2024/7710"),
+                             QStringLiteral("Harish B. Joshi"), QStringLiteral("28/12/2024"),
+                             QStringLiteral("National Insurance Co. Ltd."),
+                             QStringLiteral("Genuineness of the accident"),
+                             QStringLiteral("Statement of the driver"),
+                             QStringLiteral("The driver held a valid license on the day of the accident.")});
         s.stageDone();
     }
 
@@ -123,13 +124,9 @@ private Q_SLOTS:
         Investigation* w = report();
         QVERIFY(w);
         const QMap<QString, QString> before = shownValues(w);
-        s.clickRibbon(Cmd::Close);
-        QTRY_VERIFY(!report());
-        s.openReport(Investigation::ReportTypeNumber);
-        Investigation* again = report();
+        Investigation* again = s.reopen<Investigation>(Investigation::ReportTypeNumber);
         QVERIFY(again);
         QCOMPARE(again->transactionno(), m_id);
-        s.maximizeChild();
         s.compareShown(before, shownValues(again));
         s.grab(QStringLiteral("30-reopened"));
         s.stageDone();

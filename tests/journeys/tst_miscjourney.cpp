@@ -154,32 +154,30 @@ private Q_SLOTS:
         s.typeFeeBill(*w->feeBill(), QString());
         press(Qt::Key_S, Qt::ControlModifier);
         s.grab(QTest::currentDataTag() + QStringLiteral("-20-feebill"));
-        s.expect(QStringLiteral("stored claim"),
-                 scalar(QStringLiteral("SELECT Claimno FROM PolicyMaster WHERE Transactionno = ?"), {id}), claim);
-        s.expect(QStringLiteral("stored survey date"),
-                 scalar(QStringLiteral("SELECT Dateandtimeofsurvey1 FROM PolicyMaster WHERE Transactionno = ?"), {id})
-                     .left(10),
-                 QStringLiteral("2025-01-06"));
+        s.expectStored(QStringLiteral("stored claim"),
+                       QStringLiteral("SELECT Claimno FROM PolicyMaster WHERE Transactionno = ?"), id, claim);
+        s.expect(
+            QStringLiteral("stored survey date"),
+            scalar(QStringLiteral("SELECT Dateandtimeofsurvey1 FROM PolicyMaster WHERE Transactionno = ?"),
+                   {id})
+                .left(10),
+            QStringLiteral("2025-01-06"));
         s.stageDone();
 
         clickTab(w->C1Tab1(), ParticularsTab);
         const QString text = s.printToPdf(QTest::currentDataTag());
-        for (const QString& wanted :
-             {claim, QStringLiteral("NI/11/2024/3301"), QStringLiteral("Shreeji Textiles Pvt. Ltd."),
-              QStringLiteral("06/01/2025"), QStringLiteral("National Insurance Co. Ltd."),
-              QStringLiteral("Short circuit in the godown at night"), QStringLiteral("Stock of cotton bales"),
-              QStringLiteral("The loss is admissible under the policy.")})
-            s.expectTrue(QStringLiteral("PDF holds ") + wanted, text.contains(wanted));
+        s.expectHolds(text,
+                      {claim, QStringLiteral("NI/11/2024/3301"), QStringLiteral("Shreeji Textiles Pvt. Ltd."),
+                       QStringLiteral("06/01/2025"), QStringLiteral("National Insurance Co. Ltd."),
+                       QStringLiteral("Short circuit in the godown at night"),
+                       QStringLiteral("Stock of cotton bales"),
+                       QStringLiteral("The loss is admissible under the policy.")});
         s.stageDone();
 
         const QMap<QString, QString> before = shownValues(w);
-        s.clickRibbon(Cmd::Close);
-        QTRY_VERIFY(!report());
-        s.openReport(openKind);
-        Macelepolicy* again = report();
+        Macelepolicy* again = s.reopen<Macelepolicy>(openKind);
         QVERIFY(again);
         QCOMPARE(again->transactionno(), id);
-        s.maximizeChild();
         s.compareShown(before, shownValues(again));
         s.grab(QTest::currentDataTag() + QStringLiteral("-30-reopened"));
         s.clickRibbon(Cmd::Close);

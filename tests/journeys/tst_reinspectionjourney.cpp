@@ -93,8 +93,8 @@ private Q_SLOTS:
               std::pair{"INSURED", "Meena P. Rana"}, std::pair{"RegistereNo", "GJ-05-EF-1212"},
               std::pair{"Companycode", "National Insurance Co. Ltd."}, std::pair{"Makeno", "Mahindra"},
               std::pair{"Modlno", "Scorpio N"}})
-            s.expect(QStringLiteral("exported ") + QLatin1String(field), w->fg()->valueOf(QLatin1String(field)),
-                     QLatin1String(value));
+            s.expect(QStringLiteral("exported ") + QLatin1String(field),
+                     w->fg()->valueOf(QLatin1String(field)), QLatin1String(value));
         s.stageDone();
     }
 
@@ -128,10 +128,12 @@ private Q_SLOTS:
         QTRY_VERIFY(!w->isNewReport());
         m_id = w->transactionno();
         QVERIFY(m_id != m_final);
-        s.expect(QStringLiteral("stored re-inspection date"),
-                 scalar(QStringLiteral("SELECT Dateandtimeofsurvey1 FROM PolicyMaster WHERE Transactionno = ?"), {m_id})
-                     .left(10),
-                 QStringLiteral("2025-02-20"));
+        s.expect(
+            QStringLiteral("stored re-inspection date"),
+            scalar(QStringLiteral("SELECT Dateandtimeofsurvey1 FROM PolicyMaster WHERE Transactionno = ?"),
+                   {m_id})
+                .left(10),
+            QStringLiteral("2025-02-20"));
         s.stageDone();
     }
 
@@ -160,9 +162,9 @@ private Q_SLOTS:
         s.typeFeeBill(*w->feeBill(), QStringLiteral("600"));
         press(Qt::Key_S, Qt::ControlModifier);
         s.grab(QStringLiteral("20-feebill"));
-        s.expect(QStringLiteral("stored travel rows"),
-                 scalar(QStringLiteral("SELECT COUNT(*) FROM travelling_details WHERE Transactionno = ?"), {m_id}),
-                 QStringLiteral("1"));
+        s.expectStored(QStringLiteral("stored travel rows"),
+                       QStringLiteral("SELECT COUNT(*) FROM travelling_details WHERE Transactionno = ?"),
+                       m_id, QStringLiteral("1"));
         s.stageDone();
     }
 
@@ -172,11 +174,10 @@ private Q_SLOTS:
         QVERIFY(w);
         clickTab(w->C1Tab1(), ReinspectionReport::ReportTab);
         const QString text = s.printToPdf(QStringLiteral("reinspection"));
-        for (const QString& wanted :
-             {QStringLiteral("CLM/MO/2025/61"), QStringLiteral("GJ-05-EF-1212"), QStringLiteral("Meena P. Rana"),
-              QStringLiteral("20/02/2025"), QStringLiteral("National Insurance Co. Ltd."),
-              QStringLiteral("Front bumper"), QStringLiteral("The repairs were carried out as assessed.")})
-            s.expectTrue(QStringLiteral("PDF holds ") + wanted, text.contains(wanted));
+        s.expectHolds(text, {QStringLiteral("CLM/MO/2025/61"), QStringLiteral("GJ-05-EF-1212"),
+                             QStringLiteral("Meena P. Rana"), QStringLiteral("20/02/2025"),
+                             QStringLiteral("National Insurance Co. Ltd."), QStringLiteral("Front bumper"),
+                             QStringLiteral("The repairs were carried out as assessed.")});
         s.stageDone();
     }
 
@@ -185,13 +186,9 @@ private Q_SLOTS:
         ReinspectionReport* w = report();
         QVERIFY(w);
         const QMap<QString, QString> before = shownValues(w);
-        s.clickRibbon(Cmd::Close);
-        QTRY_VERIFY(!report());
-        s.openReport(2);
-        ReinspectionReport* again = report();
+        ReinspectionReport* again = s.reopen<ReinspectionReport>(2);
         QVERIFY(again);
         QCOMPARE(again->transactionno(), m_id);
-        s.maximizeChild();
         s.compareShown(before, shownValues(again));
         s.grab(QStringLiteral("30-reopened"));
         s.stageDone();

@@ -90,13 +90,14 @@ private Q_SLOTS:
         press(Qt::Key_S, Qt::ControlModifier);
         QTRY_VERIFY(!w->isNewReport());
         m_id = w->transactionno();
-        s.expect(QStringLiteral("stored claim"),
-                 scalar(QStringLiteral("SELECT Claimno FROM PolicyMaster WHERE Transactionno = ?"), {m_id}),
-                 QStringLiteral("CLM/TH/2025/91"));
-        s.expect(QStringLiteral("stored period to"),
-                 scalar(QStringLiteral("SELECT Periodtodate FROM PolicyMaster WHERE Transactionno = ?"), {m_id})
-                     .left(10),
-                 QStringLiteral("2025-04-30"));
+        s.expectStored(QStringLiteral("stored claim"),
+                       QStringLiteral("SELECT Claimno FROM PolicyMaster WHERE Transactionno = ?"), m_id,
+                       QStringLiteral("CLM/TH/2025/91"));
+        s.expect(
+            QStringLiteral("stored period to"),
+            scalar(QStringLiteral("SELECT Periodtodate FROM PolicyMaster WHERE Transactionno = ?"), {m_id})
+                .left(10),
+            QStringLiteral("2025-04-30"));
         s.stageDone();
     }
 
@@ -106,7 +107,8 @@ private Q_SLOTS:
         QVERIFY(w);
         clickTab(w->C1Tab1(), Theft_Opinion::OpinionTab);
         OpinionPage* page = w->opinion();
-        typeInto(page->AboutOpinion(), QStringLiteral("The market value of the vehicle on the day of the theft"));
+        typeInto(page->AboutOpinion(),
+                 QStringLiteral("The market value of the vehicle on the day of the theft"));
         typeInto(page->rstxt(), QStringLiteral("985000"));
         press(Qt::Key_Tab);
         typeInto(page->Remark(), QStringLiteral("Keys of the vehicle received: 2"));
@@ -115,12 +117,12 @@ private Q_SLOTS:
         s.typeFeeBill(*w->feeBill(), QStringLiteral("1800"));
         s.grab(QStringLiteral("20-feebill"));
         press(Qt::Key_S, Qt::ControlModifier);
-        s.expect(QStringLiteral("stored opinion amount"),
-                 scalar(QStringLiteral("SELECT AssessedRs FROM TheftOpinion WHERE Transactionno = ?"), {m_id}),
-                 QStringLiteral("985000"));
-        s.expect(QStringLiteral("stored travel rows"),
-                 scalar(QStringLiteral("SELECT COUNT(*) FROM travelling_details WHERE Transactionno = ?"), {m_id}),
-                 QStringLiteral("1"));
+        s.expectStored(QStringLiteral("stored opinion amount"),
+                       QStringLiteral("SELECT AssessedRs FROM TheftOpinion WHERE Transactionno = ?"), m_id,
+                       QStringLiteral("985000"));
+        s.expectStored(QStringLiteral("stored travel rows"),
+                       QStringLiteral("SELECT COUNT(*) FROM travelling_details WHERE Transactionno = ?"),
+                       m_id, QStringLiteral("1"));
         s.stageDone();
     }
 
@@ -130,13 +132,13 @@ private Q_SLOTS:
         QVERIFY(w);
         clickTab(w->C1Tab1(), Theft_Opinion::OpinionTab);
         const QString text = s.printToPdf(QStringLiteral("theft"));
-        for (const QString& wanted :
-             {QStringLiteral("GJ-05-CD-7788"), QStringLiteral("CLM/TH/2025/91"), QStringLiteral("18/02/2025"),
-              QStringLiteral("Kiran M. Desai"), QStringLiteral("National Insurance Co. Ltd."),
-              QStringLiteral("Umra Police Station"), QStringLiteral("Keys of the vehicle received: 2"),
-              QStringLiteral("Mahindra Scorpio N"), QStringLiteral("01/05/2024 to 30/04/2025"),
-              QStringLiteral("12/04/2021"), QStringLiteral("985000.00"), QStringLiteral("Copy of FIR")})
-            s.expectTrue(QStringLiteral("PDF holds ") + wanted, text.contains(wanted));
+        s.expectHolds(
+            text,
+            {QStringLiteral("GJ-05-CD-7788"), QStringLiteral("CLM/TH/2025/91"), QStringLiteral("18/02/2025"),
+             QStringLiteral("Kiran M. Desai"), QStringLiteral("National Insurance Co. Ltd."),
+             QStringLiteral("Umra Police Station"), QStringLiteral("Keys of the vehicle received: 2"),
+             QStringLiteral("Mahindra Scorpio N"), QStringLiteral("01/05/2024 to 30/04/2025"),
+             QStringLiteral("12/04/2021"), QStringLiteral("985000.00"), QStringLiteral("Copy of FIR")});
         s.stageDone();
     }
 
@@ -145,13 +147,9 @@ private Q_SLOTS:
         Theft_Opinion* w = report();
         QVERIFY(w);
         m_shown = shownValues(w);
-        s.clickRibbon(Cmd::Close);
-        QTRY_VERIFY(!report());
-        s.openReport(Theft_Opinion::ReportTypeNumber);
-        Theft_Opinion* again = report();
+        Theft_Opinion* again = s.reopen<Theft_Opinion>(Theft_Opinion::ReportTypeNumber);
         QVERIFY(again);
         QCOMPARE(again->transactionno(), m_id);
-        s.maximizeChild();
         s.compareShown(m_shown, shownValues(again));
         s.grab(QStringLiteral("30-reopened"));
         s.stageDone();

@@ -62,7 +62,8 @@ class TestValuationJourney : public QObject
         values.insert(QStringLiteral("subject"), w->subjectbox()->toPlainText());
         values.insert(QStringLiteral("opening"), w->Description()->toPlainText());
         values.insert(QStringLiteral("closing"), w->Remark()->toPlainText());
-        JourneySteps::addGrid(values, QStringLiteral("letter"), *w->valuationgrid(), ValuationMotor::Value2Col);
+        JourneySteps::addGrid(values, QStringLiteral("letter"), *w->valuationgrid(),
+                              ValuationMotor::Value2Col);
         return values;
     }
 
@@ -82,7 +83,8 @@ class TestValuationJourney : public QObject
         press(Qt::Key_F2);
         QTRY_VERIFY(s.seen());
         s.expect(QStringLiteral("stored groups"),
-                 scalar(QStringLiteral("SELECT group_concat(Groupnm, ', ') FROM (SELECT Groupnm FROM GroupMaster ORDER BY GroupID)")),
+                 scalar(QStringLiteral("SELECT group_concat(Groupnm, ', ') FROM (SELECT Groupnm FROM "
+                                       "GroupMaster ORDER BY GroupID)")),
                  QStringLiteral("Particulars of the vehicle, Condition of the vehicle"));
     }
 
@@ -111,8 +113,8 @@ private Q_SLOTS:
             type(QString::fromLatin1(item.group).left(1));
             press(Qt::Key_Return);
             QTRY_VERIFY(!f.isEditing());
-            s.expect(QStringLiteral("row %1 group").arg(row), f.displayText(row, ValuationFormatPage::GroupCol),
-                     QLatin1String(item.group));
+            s.expect(QStringLiteral("row %1 group").arg(row),
+                     f.displayText(row, ValuationFormatPage::GroupCol), QLatin1String(item.group));
             clickCell(f, row, ValuationFormatPage::HeadingCol);
             type(QLatin1String(item.heading));
             press(Qt::Key_Return);
@@ -121,8 +123,9 @@ private Q_SLOTS:
                 click(page.CmdAdrow());
         }
         s.expect(QStringLiteral("stored template"),
-                 scalar(QStringLiteral("SELECT group_concat(GrouPiD || ' ' || Srno || ' ' || Leftheading, ', ') FROM "
-                                       "(SELECT * FROM ValuationFormat ORDER BY IdHed)")),
+                 scalar(QStringLiteral(
+                     "SELECT group_concat(GrouPiD || ' ' || Srno || ' ' || Leftheading, ', ') FROM "
+                     "(SELECT * FROM ValuationFormat ORDER BY IdHed)")),
                  QStringLiteral("1 1 Registration No., 1 2 Make and model, 2 1 Body, 2 2 Tyres"));
         s.grab(QStringLiteral("20-template"));
         s.stageDone();
@@ -162,9 +165,9 @@ private Q_SLOTS:
         press(Qt::Key_S, Qt::ControlModifier);
         QTRY_VERIFY(!w->isNewLetter());
         m_id = w->m_ValuationID;
-        s.expect(QStringLiteral("stored items"),
-                 scalar(QStringLiteral("SELECT COUNT(*) FROM ValuationTransaction WHERE ValuationID = ?"), {m_id}),
-                 QStringLiteral("4"));
+        s.expectStored(QStringLiteral("stored items"),
+                       QStringLiteral("SELECT COUNT(*) FROM ValuationTransaction WHERE ValuationID = ?"),
+                       m_id, QStringLiteral("4"));
         s.stageDone();
     }
 
@@ -173,13 +176,9 @@ private Q_SLOTS:
         ValuationMotor* w = letter();
         QVERIFY(w);
         const QMap<QString, QString> before = shownValues(w);
-        s.clickRibbon(Cmd::Close);
-        QTRY_VERIFY(!letter());
-        s.openReport(5);
-        ValuationMotor* again = letter();
+        ValuationMotor* again = s.reopen<ValuationMotor>(5);
         QVERIFY(again);
         QCOMPARE(again->m_ValuationID, m_id);
-        s.maximizeChild();
         s.compareShown(before, shownValues(again));
         s.grab(QStringLiteral("40-reopened"));
         s.stageDone();
@@ -190,11 +189,10 @@ private Q_SLOTS:
         ValuationMotor* w = letter();
         QVERIFY(w);
         const QString text = s.printToPdf(QStringLiteral("valuation"));
-        for (const QString& wanted :
-             {QStringLiteral("The Branch Manager"), QStringLiteral("Particulars of the vehicle"),
-              QStringLiteral("GJ-05-AB-4455"), QStringLiteral("Mahindra Scorpio N"), QStringLiteral("Paint faded"),
-              QStringLiteral("Two replaced"), QStringLiteral("875000")})
-            s.expectTrue(QStringLiteral("PDF holds ") + wanted, text.contains(wanted));
+        s.expectHolds(text, {QStringLiteral("The Branch Manager"),
+                             QStringLiteral("Particulars of the vehicle"), QStringLiteral("GJ-05-AB-4455"),
+                             QStringLiteral("Mahindra Scorpio N"), QStringLiteral("Paint faded"),
+                             QStringLiteral("Two replaced"), QStringLiteral("875000")});
         s.stageDone();
     }
 };

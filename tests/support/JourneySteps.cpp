@@ -7,8 +7,8 @@
 #include "common/Dialog.h"
 #include "feebill/FeeBillPage.h"
 #include "particulars/ParticularsDateEditor.h"
-#include "particulars/ParticularsMemoEditor.h"
 #include "particulars/ParticularsGrid.h"
+#include "particulars/ParticularsMemoEditor.h"
 #include "particulars/ParticularsRow.h"
 #include "platform/commandbars/RibbonWidget.h"
 #include "platform/db/Connection.h"
@@ -19,8 +19,8 @@
 #include "printpreview/PrintPreview.h"
 
 #include <QDir>
-#include <QLineEdit>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
@@ -163,6 +163,18 @@ void JourneySteps::expectTrue(const QString& what, bool ok)
         m_misses << what;
 }
 
+void JourneySteps::expectStored(const QString& what, const QString& sql, const QVariant& key,
+                                const QString& expected)
+{
+    expect(what, scalar(sql, {key}), expected);
+}
+
+void JourneySteps::expectHolds(const QString& text, const QStringList& wanted)
+{
+    for (const QString& one : wanted)
+        expectTrue(QStringLiteral("PDF holds ") + one, text.contains(one));
+}
+
 void JourneySteps::stageDone()
 {
     for (const ShownMessage& message : f.m_script->shown())
@@ -282,7 +294,8 @@ void JourneySteps::enterText(ParticularsGrid& fg, const QString& field, const QS
 void JourneySteps::enterDate(ParticularsGrid& fg, const QString& field, const QString& typed)
 {
     const QString digits = QString(typed).remove(QLatin1Char('/'));
-    const QString date = digits.left(2) + QLatin1Char('/') + digits.mid(2, 2) + QLatin1Char('/') + digits.mid(4);
+    const QString date =
+        digits.left(2) + QLatin1Char('/') + digits.mid(2, 2) + QLatin1Char('/') + digits.mid(4);
     for (const QString& keys : {typed, typed == digits ? date : digits}) {
         goTo(fg, field);
         press(Qt::Key_Return);
@@ -417,7 +430,8 @@ void JourneySteps::typeTravelDate(FeeBillPage& bill, const QString& date)
         QTRY_VERIFY(!bill.DTPicker13()->isVisible());
         if (travel.textMatrix(1, 2) == date)
             return;
-        m_misses << QStringLiteral("travel date typed as \"%1\" shows \"%2\"").arg(typed, travel.textMatrix(1, 2));
+        m_misses
+            << QStringLiteral("travel date typed as \"%1\" shows \"%2\"").arg(typed, travel.textMatrix(1, 2));
     }
 }
 
@@ -438,7 +452,8 @@ void JourneySteps::addParticulars(QMap<QString, QString>& values, const Particul
             values.insert(QStringLiteral("particulars ") + row->fieldName(), g.textMatrix(r, Col::Value));
 }
 
-void JourneySteps::addGrid(QMap<QString, QString>& values, const QString& name, const VeskGrid& grid, int lastCol)
+void JourneySteps::addGrid(QMap<QString, QString>& values, const QString& name, const VeskGrid& grid,
+                           int lastCol)
 {
     for (int r = 0; r < grid.rows(); ++r) {
         QStringList row;

@@ -2,9 +2,10 @@
 
 #include "MainMenuFixture.h"
 #include "ModalSteps.h"
+#include "app/CommandIds.h"
 
-#include <QMap>
 #include <QAbstractItemView>
+#include <QMap>
 #include <QStringList>
 #include <QTest>
 
@@ -76,6 +77,10 @@ public:
     void expect(const QString& what, const QString& actual, const QString& expected);
     void expectTrue(const QString& what, bool ok);
     void miss(const QString& what) { m_misses << what; }
+    // The first value the query reads for the key, as its text.
+    void expectStored(const QString& what, const QString& sql, const QVariant& key, const QString& expected);
+    // Every text wanted among the text read back from a PDF.
+    void expectHolds(const QString& text, const QStringList& wanted);
     // Fails the test function with the misses listed, and logs the messages shown.
     void stageDone();
 
@@ -96,6 +101,16 @@ public:
     void maximizeChild();
     // Open Report (Ctrl+O): the kind's list, its last report double-clicked.
     void openReport(int kind);
+    // The active report closed from the ribbon and opened again through Open Report.
+    template <class W> W* reopen(int kind)
+    {
+        clickRibbon(Cmd::Close);
+        if (!QTest::qWaitFor([this] { return !child<W>(); }, 5000))
+            miss(QStringLiteral("the report stayed open after Close"));
+        openReport(kind);
+        maximizeChild();
+        return child<W>();
+    }
     // Print from the ribbon, Export To PDF in the shared preview; the text of the PDF.
     QString printToPdf(const QString& name);
 
@@ -117,13 +132,14 @@ public:
     {
         QString field;
         QString typed;
-        QString shown;
+        QString shown = {};
     };
     void enterField(ParticularsGrid& fg, const Typed& value);
     void enterFields(ParticularsGrid& fg, const QList<Typed>& values);
     // F2 in the field's editor: the master opens and the steps pick in it; Enter then takes
     // the entry handed back.
-    template <class T> void pickWithF2(ParticularsGrid& fg, const QString& field, std::function<void(T&)> steps)
+    template <class T>
+    void pickWithF2(ParticularsGrid& fg, const QString& field, std::function<void(T&)> steps)
     {
         openEditor(fg, field);
         whenShown<T>(steps);
@@ -141,7 +157,8 @@ public:
     static void addFeeBill(QMap<QString, QString>& values, const FeeBillPage& bill);
 
     // ---- shown values -----------------------------------------------------------------------
-    static void addGrid(QMap<QString, QString>& values, const QString& name, const VeskGrid& grid, int lastCol = -1);
+    static void addGrid(QMap<QString, QString>& values, const QString& name, const VeskGrid& grid,
+                        int lastCol = -1);
     // The values before closing and after opening again, compared as figures (an empty cell
     // and 0 the same).
     void compareShown(const QMap<QString, QString>& before, const QMap<QString, QString>& after);
