@@ -2,7 +2,11 @@
 #include "JourneySteps.h"
 #include "app/CommandIds.h"
 #include "feebill/FeeBillPage.h"
+#include "masters/Compbrch.h"
+#include "masters/MakeModel.h"
+#include "masters/PlaceofMaster.h"
 #include "particulars/ParticularsGrid.h"
+#include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 #include "theftopinion/OpinionPage.h"
 #include "theftopinion/Theft_Opinion.h"
@@ -56,8 +60,6 @@ private Q_SLOTS:
         s.enterFields(*w->fg(), {
                                     {"RegistereNo", "GJ-05-CD-7788"},
                                     {"dateofregistration", "12/04/2021"},
-                                    {"Makeno", "M", "Mahindra"},
-                                    {"Modlno", "S", "Scorpio N"},
                                     {"MakeModalyear", "2021"},
                                     {"chassisno", "MA1TA2ZL5M2B12345"},
                                     {"enginno", "ZLM4B56789"},
@@ -65,8 +67,6 @@ private Q_SLOTS:
                                     {"SeatingCapacity", "7"},
                                     {"RegisterOwnerName", "Kiran M. Desai"},
                                     {"RegisterAddress", "14 Adajan Patia, Surat"},
-                                    {"Companycode", "N", JourneyInsurer},
-                                    {"Branchautocode", "N", JourneyOffice},
                                     {"PolicyNo", "NI/31/2024/5521"},
                                     {"PeriodFromdate", "01/05/2024"},
                                     {"Periodtodate", "30042025"},
@@ -83,8 +83,46 @@ private Q_SLOTS:
                                     {"Refrance", "Your letter of 20/02/2025"},
                                     {"dateofAlltmentofSurvey1", "21022025"},
                                     {"SurveyedBy", "A. R. Mehta"},
-                                    {"Placeofsurvy", "Umra Police Station"},
                                 });
+        // The make and model, the insurer, its office and a new place of survey through F2 in their masters.
+        s.pickWithF2<MakeModel>(*w->fg(), QStringLiteral("Makeno"), [](MakeModel& m) {
+            clickCell(*m.DataGrid1(), 1, 1);
+            click(m.Command1(MakeModel::SaveButton));
+            if (m.isVisible())
+                click(m.Command1(MakeModel::ExitButton));
+        });
+        s.expect(QStringLiteral("make"), w->fg()->valueOf(QStringLiteral("Makeno")), QStringLiteral("Mahindra"));
+        s.pickWithF2<MakeModel>(*w->fg(), QStringLiteral("Modlno"), [](MakeModel& m) {
+            clickCell(*m.DataGrid2(), 1, 1);
+            click(m.Command1(MakeModel::SaveButton));
+            if (m.isVisible())
+                click(m.Command1(MakeModel::ExitButton));
+        });
+        s.expect(QStringLiteral("model"), w->fg()->valueOf(QStringLiteral("Modlno")), QStringLiteral("Scorpio N"));
+        s.pickWithF2<Compbrch>(*w->fg(), QStringLiteral("Companycode"), [](Compbrch& c) {
+            const int row = c.fg1()->findRow(JourneyInsurer, 1, 1);
+            QVERIFY(row > 0);
+            clickCell(*c.fg1(), row, 1);
+            click(c.Command1(Compbrch::SaveButton));
+            click(c.Command1(Compbrch::ExitButton));
+        });
+        s.expect(QStringLiteral("insurer"), w->fg()->valueOf(QStringLiteral("Companycode")), JourneyInsurer);
+        s.pickWithF2<Compbrch>(*w->fg(), QStringLiteral("Branchautocode"), [](Compbrch& c) {
+            QVERIFY(c.fg2()->rows() > 1);
+            clickCell(*c.fg2(), 1, 2);
+            click(c.Command1(Compbrch::SaveButton));
+            click(c.Command1(Compbrch::ExitButton));
+        });
+        s.expect(QStringLiteral("office"), w->fg()->valueOf(QStringLiteral("Branchautocode")), JourneyOffice);
+        s.pickWithF2<PlaceofMaster>(*w->fg(), QStringLiteral("Placeofsurvy"), [this](PlaceofMaster& p) {
+            typeInto(p.Placeofsurvey(), QStringLiteral("Umra Police Station"));
+            click(p.Command1());
+            s.grabDialog(p, QStringLiteral("05-place"));
+            if (p.isVisible())
+                click(p.Command4());
+        });
+        s.expect(QStringLiteral("place of survey"), w->fg()->valueOf(QStringLiteral("Placeofsurvy")),
+                 QStringLiteral("Umra Police Station"));
         typeInto(w->Description(), QStringLiteral("The vehicle was parked outside the house overnight."));
         s.grab(QStringLiteral("10-particulars"));
         press(Qt::Key_S, Qt::ControlModifier);
