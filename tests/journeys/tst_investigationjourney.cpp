@@ -1,6 +1,7 @@
 #include "JourneyMasters.h"
 #include "JourneySteps.h"
 #include "app/CommandIds.h"
+#include "claimreport/ReportHeadingLine.h"
 #include "feebill/FeeBillPage.h"
 #include "investigation/Investigation.h"
 #include "particulars/ParticularsGrid.h"
@@ -26,6 +27,7 @@ class TestInvestigationJourney : public QObject
     static QMap<QString, QString> shownValues(Investigation* w)
     {
         QMap<QString, QString> values;
+        JourneySteps::addHeading(values, *w->headingLine());
         clickTab(w->C1Tab1(), Investigation::DetailsTab);
         JourneySteps::addParticulars(values, *w->fg());
         values.insert(QStringLiteral("description"), w->RichTextBox2()->toPlainText());
@@ -48,6 +50,7 @@ private Q_SLOTS:
         QVERIFY(w);
         s.maximizeChild();
         clickTab(w->C1Tab1(), Investigation::DetailsTab);
+        s.typeReportDate(*w->headingLine(), QStringLiteral("06/01/2025"), QDate(2025, 1, 6));
         s.enterFields(*w->fg(), {
                                     {"Companycode", "N", JourneyInsurer},
                                     {"Branchautocode", "N", JourneyOffice},

@@ -1,6 +1,7 @@
 #include "JourneyMasters.h"
 #include "JourneySteps.h"
 #include "app/CommandIds.h"
+#include "claimreport/ReportHeadingLine.h"
 #include "feebill/FeeBillPage.h"
 #include "miscreport/LossPage.h"
 #include "miscreport/Macelepolicy.h"
@@ -33,6 +34,7 @@ class TestMiscJourney : public QObject
     static QMap<QString, QString> shownValues(Macelepolicy* w)
     {
         QMap<QString, QString> values;
+        JourneySteps::addHeading(values, *w->headingLine());
         clickTab(w->C1Tab1(), ParticularsTab);
         JourneySteps::addParticulars(values, *w->fg());
         clickTab(w->C1Tab1(), AssessmentTab);
@@ -136,6 +138,7 @@ private Q_SLOTS:
                    << JourneySteps::Typed{"OthercoverageLabel", "Add-on cover"}
                    << JourneySteps::Typed{"Dateandtimeofaccident", "04/01/2025"}
                    << JourneySteps::Typed{"PersonPresentDurngSurv", "Mr. Ketan Shah, manager"};
+        s.typeReportDate(*w->headingLine(), QStringLiteral("10012025"), QDate(2025, 1, 10));
         s.enterFields(*w->fg(), fields);
         s.grab(QTest::currentDataTag() + QStringLiteral("-10-particulars"));
         press(Qt::Key_S, Qt::ControlModifier);

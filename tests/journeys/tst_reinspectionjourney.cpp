@@ -1,6 +1,7 @@
 #include "JourneyMasters.h"
 #include "JourneySteps.h"
 #include "app/CommandIds.h"
+#include "claimreport/ReportHeadingLine.h"
 #include "feebill/FeeBillPage.h"
 #include "motor/MotorReport.h"
 #include "particulars/ParticularsGrid.h"
@@ -32,6 +33,7 @@ class TestReinspectionJourney : public QObject
     static QMap<QString, QString> shownValues(ReinspectionReport* w)
     {
         QMap<QString, QString> values;
+        JourneySteps::addHeading(values, *w->headingLine());
         clickTab(w->C1Tab1(), ReinspectionReport::ReportTab);
         JourneySteps::addParticulars(values, *w->fg());
         clickTab(w->C1Tab1(), ReinspectionReport::FindingsTab);
@@ -103,6 +105,7 @@ private Q_SLOTS:
         ReinspectionReport* w = report();
         QVERIFY(w);
         clickTab(w->C1Tab1(), ReinspectionReport::ReportTab);
+        s.typeReportDate(*w->headingLine(), QStringLiteral("21/02/2025"), QDate(2025, 2, 21));
         s.enterFields(*w->fg(), {
                                     {"PolicyIssuAuth", "Divisional Office, Surat"},
                                     {"PeriodFromdate", "01/07/2024"},

@@ -1,6 +1,7 @@
 #include "JourneyMasters.h"
 #include "JourneySteps.h"
 #include "app/CommandIds.h"
+#include "claimreport/ReportHeadingLine.h"
 #include "feebill/FeeBillPage.h"
 #include "masters/Compbrch.h"
 #include "masters/MakeModel.h"
@@ -32,6 +33,7 @@ class TestTheftJourney : public QObject
     QMap<QString, QString> shownValues(Theft_Opinion* w)
     {
         QMap<QString, QString> values;
+        JourneySteps::addHeading(values, *w->headingLine());
         clickTab(w->C1Tab1(), Theft_Opinion::ContinueTab);
         JourneySteps::addParticulars(values, *w->fg());
         values.insert(QStringLiteral("description"), w->Description()->toPlainText());
@@ -57,6 +59,7 @@ private Q_SLOTS:
         QVERIFY(w);
         s.maximizeChild();
         clickTab(w->C1Tab1(), Theft_Opinion::ContinueTab);
+        s.typeReportDate(*w->headingLine(), QStringLiteral("25022025"), QDate(2025, 2, 25));
         s.enterFields(*w->fg(), {
                                     {"RegistereNo", "GJ-05-CD-7788"},
                                     {"dateofregistration", "12/04/2021"},
@@ -91,14 +94,16 @@ private Q_SLOTS:
             if (m.isVisible())
                 click(m.Command1(MakeModel::ExitButton));
         });
-        s.expect(QStringLiteral("make"), w->fg()->valueOf(QStringLiteral("Makeno")), QStringLiteral("Mahindra"));
+        s.expect(QStringLiteral("make"), w->fg()->valueOf(QStringLiteral("Makeno")),
+                 QStringLiteral("Mahindra"));
         s.pickWithF2<MakeModel>(*w->fg(), QStringLiteral("Modlno"), [](MakeModel& m) {
             clickCell(*m.DataGrid2(), 1, 1);
             click(m.Command1(MakeModel::SaveButton));
             if (m.isVisible())
                 click(m.Command1(MakeModel::ExitButton));
         });
-        s.expect(QStringLiteral("model"), w->fg()->valueOf(QStringLiteral("Modlno")), QStringLiteral("Scorpio N"));
+        s.expect(QStringLiteral("model"), w->fg()->valueOf(QStringLiteral("Modlno")),
+                 QStringLiteral("Scorpio N"));
         s.pickWithF2<Compbrch>(*w->fg(), QStringLiteral("Companycode"), [](Compbrch& c) {
             const int row = c.fg1()->findRow(JourneyInsurer, 1, 1);
             QVERIFY(row > 0);

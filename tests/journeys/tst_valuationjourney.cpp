@@ -1,5 +1,6 @@
 #include "JourneySteps.h"
 #include "app/CommandIds.h"
+#include "claimreport/ReportHeadingLine.h"
 #include "masters/GroupMaster.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
@@ -54,6 +55,7 @@ class TestValuationJourney : public QObject
     static QMap<QString, QString> shownValues(ValuationMotor* w)
     {
         QMap<QString, QString> values;
+        JourneySteps::addHeading(values, *w->heading());
         clickTab(w->ValTab1(), LetterTab);
         for (auto [name, box] : {std::pair{"to", w->toname()}, std::pair{"to address", w->toadd()},
                                  std::pair{"from", w->fromnm()}, std::pair{"from address", w->fromadd()},
@@ -136,6 +138,7 @@ private Q_SLOTS:
         ValuationMotor* w = letter();
         QVERIFY(w);
         clickTab(w->ValTab1(), LetterTab);
+        s.typeReportDate(*w->heading(), QStringLiteral("05032025"), QDate(2025, 3, 5));
         VeskGrid& g = *w->valuationgrid();
         for (const Item& item : items) {
             const int row = rowOfHeading(g, ValuationMotor::HeadingCol, QLatin1String(item.heading));

@@ -1,9 +1,11 @@
 #include "JourneySteps.h"
 
+#include "DateTyping.h"
 #include "WindowGrab.h"
 #include "app/CommandIds.h"
 #include "app/OpenRepor.h"
 #include "app/OpenReportGrid.h"
+#include "claimreport/ReportHeadingLine.h"
 #include "common/Dialog.h"
 #include "feebill/FeeBillPage.h"
 #include "particulars/ParticularsDateEditor.h"
@@ -12,6 +14,7 @@
 #include "particulars/ParticularsRow.h"
 #include "platform/commandbars/RibbonWidget.h"
 #include "platform/db/Connection.h"
+#include "platform/grid/DatePicker.h"
 #include "platform/grid/GridList.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/CommonDialog.h"
@@ -268,6 +271,20 @@ QString JourneySteps::printToPdf(const QString& name)
     return pdfText(pdf);
 }
 
+void JourneySteps::typeReportDate(ReportHeadingLine& heading, const QString& keys, const QDate& expected)
+{
+    typeDate(*heading.ReportDate(), keys);
+    expect(QStringLiteral("report date typed as ") + keys, heading.ReportDate()->date().toString(Qt::ISODate),
+           expected.toString(Qt::ISODate));
+}
+
+void JourneySteps::addHeading(QMap<QString, QString>& values, const ReportHeadingLine& heading)
+{
+    values.insert(QStringLiteral("report number"), heading.reportno()->text());
+    values.insert(QStringLiteral("report text"), heading.reporttext()->text());
+    values.insert(QStringLiteral("report date"), heading.ReportDate()->date().toString(Qt::ISODate));
+}
+
 void JourneySteps::goTo(ParticularsGrid& fg, const QString& field)
 {
     VeskGrid* g = fg.grid();
@@ -275,7 +292,7 @@ void JourneySteps::goTo(ParticularsGrid& fg, const QString& field)
     QVERIFY2(target > 0, qPrintable(field));
     QTRY_VERIFY(!g->isEditing());
     if (!g->view()->hasFocus() || g->col() != Col::Value)
-        clickCell(*g, g->row() > 0 ? g->row() : 2, Col::Value);
+        clickCell(*g, fg.rowAt(g->row()) ? g->row() : target, Col::Value);
     for (int i = 0; i < 300 && g->row() != target; ++i)
         press(g->row() < target ? Qt::Key_Down : Qt::Key_Up);
     QCOMPARE(g->row(), target);

@@ -16,6 +16,7 @@ class QTabWidget;
 
 namespace vesk {
 class FeeBillPage;
+class ReportHeadingLine;
 class ParticularsGrid;
 class VeskGrid;
 } // namespace vesk
@@ -113,6 +114,11 @@ public:
     }
     // Print from the ribbon, Export To PDF in the shared preview; the text of the PDF.
     QString printToPdf(const QString& name);
+
+    // The report's date typed into its date box, with or without its slashes, then Tab.
+    void typeReportDate(ReportHeadingLine& heading, const QString& keys, const QDate& expected);
+    // The heading line's number, text and date as shown.
+    static void addHeading(QMap<QString, QString>& values, const ReportHeadingLine& heading);
 
     // ---- the particulars grid -------------------------------------------------------------
     // The value cell of the field reached with the arrow keys from where the grid is.
