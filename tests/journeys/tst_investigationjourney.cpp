@@ -51,6 +51,7 @@ private Q_SLOTS:
         s.maximizeChild();
         clickTab(w->C1Tab1(), Investigation::DetailsTab);
         s.typeReportDate(*w->headingLine(), QStringLiteral("06/01/2025"), QDate(2025, 1, 6));
+        s.enterRefused(*w->fg(), QStringLiteral("TotalClaimAmount"), QStringLiteral("2.15.000"));
         s.enterFields(*w->fg(), {
                                     {"Companycode", "N", JourneyInsurer},
                                     {"Branchautocode", "N", JourneyOffice},

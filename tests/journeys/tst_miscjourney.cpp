@@ -139,6 +139,7 @@ private Q_SLOTS:
                    << JourneySteps::Typed{"Dateandtimeofaccident", "04/01/2025"}
                    << JourneySteps::Typed{"PersonPresentDurngSurv", "Mr. Ketan Shah, manager"};
         s.typeReportDate(*w->headingLine(), QStringLiteral("10012025"), QDate(2025, 1, 10));
+        s.enterRefused(*w->fg(), QStringLiteral("SumInsureForDamage"), QStringLiteral("2.15.000"));
         s.enterFields(*w->fg(), fields);
         s.grab(QTest::currentDataTag() + QStringLiteral("-10-particulars"));
         press(Qt::Key_S, Qt::ControlModifier);

@@ -60,6 +60,7 @@ private Q_SLOTS:
         s.maximizeChild();
         clickTab(w->C1Tab1(), Theft_Opinion::ContinueTab);
         s.typeReportDate(*w->headingLine(), QStringLiteral("25022025"), QDate(2025, 2, 25));
+        s.enterRefused(*w->fg(), QStringLiteral("SumInsured"), QStringLiteral("12.50.000"));
         s.enterFields(*w->fg(), {
                                     {"RegistereNo", "GJ-05-CD-7788"},
                                     {"dateofregistration", "12/04/2021"},

@@ -335,6 +335,21 @@ void JourneySteps::pickEntry(ParticularsGrid& fg, const QString& field, const QS
     expect(field, fg.valueOf(field), expected);
 }
 
+void JourneySteps::enterRefused(ParticularsGrid& fg, const QString& field, const QString& typed)
+{
+    const QString before = fg.valueOf(field);
+    f.m_script->clear();
+    goTo(fg, field);
+    type(typed);
+    press(Qt::Key_Return);
+    QTRY_VERIFY(!fg.grid()->isEditing());
+    QCoreApplication::processEvents();
+    expect(QStringLiteral("%1 typed as \"%2\"").arg(field, typed), fg.valueOf(field), before);
+    expect(QStringLiteral("messages after %1 typed as \"%2\"").arg(field, typed),
+           QString::number(f.m_script->shown().size()), QStringLiteral("1"));
+    f.m_script->clear();
+}
+
 void JourneySteps::enterMemo(ParticularsGrid& fg, const QString& field, const QString& text)
 {
     goTo(fg, field);
