@@ -146,11 +146,22 @@ private Q_SLOTS:
         QVERIFY(w);
         clickTab(w->C1Tab1(), ReinspectionReport::FindingsTab);
         VeskGrid& found = *w->findings()->FgPD();
+        // The part ended with Enter; a new line comes with both ticks: the part was replaced,
+        // its salvage is not available, so that tick is taken off with Space.
         clickCell(found, 1, PartFindingsPage::PartName);
         type(QStringLiteral("Front bumper"));
         press(Qt::Key_Return);
-        QTRY_VERIFY(!found.isEditing());
-        clickCell(found, 1, PartFindingsPage::Remarks);
+        s.landOn(found, 1, PartFindingsPage::Replaced, QStringLiteral("the part's name, Enter"));
+        s.expectTrue(QStringLiteral("a new line's part replaced"),
+                     found.isChecked(1, PartFindingsPage::Replaced));
+        // today: Right arrow; Tab from a tick cell would move on once grids take Tab
+        press(Qt::Key_Right);
+        s.landOn(found, 1, PartFindingsPage::Salvage, QStringLiteral("Part Replaced, Right"));
+        press(Qt::Key_Space);
+        s.expectTrue(QStringLiteral("salvage tick taken off by Space"),
+                     !found.isChecked(1, PartFindingsPage::Salvage));
+        press(Qt::Key_Right);
+        s.landOn(found, 1, PartFindingsPage::Remarks, QStringLiteral("Salvage Available, Right"));
         type(QStringLiteral("Replaced with a new one"));
         press(Qt::Key_Return);
         QTRY_VERIFY(!found.isEditing());

@@ -25,8 +25,8 @@ struct Item
     const char* value2;
 };
 const Item items[] = {
-    {"Particulars of the vehicle", "Registration No.", "GJ-05-AB-4455", ""},
-    {"Particulars of the vehicle", "Make and model", "Mahindra Scorpio N", ""},
+    {"Particulars of the vehicle", "Registration No.", "GJ-05-AB-4455", "As per RC"},
+    {"Particulars of the vehicle", "Make and model", "Mahindra Scorpio N", "Checked"},
     {"Condition of the vehicle", "Body", "Good", "Paint faded"},
     {"Condition of the vehicle", "Tyres", "Average", "Two replaced"},
 };
@@ -140,14 +140,16 @@ private Q_SLOTS:
         clickTab(w->ValTab1(), LetterTab);
         s.typeReportDate(*w->heading(), QStringLiteral("05032025"), QDate(2025, 3, 5));
         VeskGrid& g = *w->valuationgrid();
+        // Each value ended with Enter: the first value goes on to the second, the second to
+        // the next item's first, over a group's heading.
+        clickCell(g, rowOfHeading(g, ValuationMotor::HeadingCol, QLatin1String(items[0].heading)),
+                  ValuationMotor::Value1Col);
         for (const Item& item : items) {
             const int row = rowOfHeading(g, ValuationMotor::HeadingCol, QLatin1String(item.heading));
             QVERIFY2(row > 0, item.heading);
             for (auto [col, text] : {std::pair{ValuationMotor::Value1Col, item.value1},
                                      std::pair{ValuationMotor::Value2Col, item.value2}}) {
-                if (!*text)
-                    continue;
-                clickCell(g, row, col);
+                s.landOn(g, row, col, QStringLiteral("Enter before %1").arg(QLatin1String(text)));
                 type(QLatin1String(text));
                 press(Qt::Key_Return);
                 QTRY_VERIFY(!g.isEditing());
@@ -192,10 +194,11 @@ private Q_SLOTS:
         ValuationMotor* w = letter();
         QVERIFY(w);
         const QString text = s.printToPdf(QStringLiteral("valuation"));
-        s.expectHolds(text, {QStringLiteral("The Branch Manager"),
-                             QStringLiteral("Particulars of the vehicle"), QStringLiteral("GJ-05-AB-4455"),
-                             QStringLiteral("Mahindra Scorpio N"), QStringLiteral("Paint faded"),
-                             QStringLiteral("Two replaced"), QStringLiteral("875000")});
+        s.expectHolds(text,
+                      {QStringLiteral("The Branch Manager"), QStringLiteral("Particulars of the vehicle"),
+                       QStringLiteral("GJ-05-AB-4455"), QStringLiteral("Mahindra Scorpio N"),
+                       QStringLiteral("Paint faded"), QStringLiteral("Two replaced"),
+                       QStringLiteral("As per RC"), QStringLiteral("875000")});
         s.stageDone();
     }
 };

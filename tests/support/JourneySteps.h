@@ -165,6 +165,10 @@ public:
     void typeFeeBill(FeeBillPage& bill, const QString& fee);
     static void addFeeBill(QMap<QString, QString>& values, const FeeBillPage& bill);
 
+    // Where a grid's cursor should be after a key; found elsewhere, it is noted and the
+    // cell meant is clicked, as a user would.
+    void landOn(VeskGrid& g, int row, int col, const QString& after);
+
     // ---- shown values -----------------------------------------------------------------------
     static void addGrid(QMap<QString, QString>& values, const QString& name, const VeskGrid& grid,
                         int lastCol = -1);
@@ -173,7 +177,6 @@ public:
     void compareShown(const QMap<QString, QString>& before, const QMap<QString, QString>& after);
 
 private:
-    void landOn(VeskGrid& g, int row, int col, const QString& after);
     void typeTravelDate(FeeBillPage& bill, const QString& date);
     void openEditor(ParticularsGrid& fg, const QString& field);
     void closeEditor(ParticularsGrid& fg);
