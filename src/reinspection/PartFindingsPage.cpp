@@ -24,6 +24,7 @@ PartFindingsPage::PartFindingsPage(QWidget* parent) : QWidget(parent)
     m_grid = new VeskGrid(this);
     m_grid->setObjectName(QStringLiteral("FgPD"));
     m_grid->setCaptionsWhole(true);
+    m_grid->setTabBehavior(GridTabBehavior::Cells); // Tab moves on over the tick cells too
     m_grid->setCols(Columns);
     m_grid->setFixedCols(0);
     m_grid->setRows(2);

@@ -154,14 +154,13 @@ private Q_SLOTS:
         s.landOn(found, 1, PartFindingsPage::Replaced, QStringLiteral("the part's name, Enter"));
         s.expectTrue(QStringLiteral("a new line's part replaced"),
                      found.isChecked(1, PartFindingsPage::Replaced));
-        // today: Right arrow; Tab from a tick cell would move on once grids take Tab
-        press(Qt::Key_Right);
-        s.landOn(found, 1, PartFindingsPage::Salvage, QStringLiteral("Part Replaced, Right"));
+        press(Qt::Key_Tab);
+        s.landOn(found, 1, PartFindingsPage::Salvage, QStringLiteral("Part Replaced, Tab"));
         press(Qt::Key_Space);
         s.expectTrue(QStringLiteral("salvage tick taken off by Space"),
                      !found.isChecked(1, PartFindingsPage::Salvage));
-        press(Qt::Key_Right);
-        s.landOn(found, 1, PartFindingsPage::Remarks, QStringLiteral("Salvage Available, Right"));
+        press(Qt::Key_Tab);
+        s.landOn(found, 1, PartFindingsPage::Remarks, QStringLiteral("Salvage Available, Tab"));
         type(QStringLiteral("Replaced with a new one"));
         press(Qt::Key_Return);
         QTRY_VERIFY(!found.isEditing());
