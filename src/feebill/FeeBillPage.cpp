@@ -569,7 +569,7 @@ void FeeBillPage::Assessed_LostFocus()
 {
     // No slab lies beyond 10^15: a larger amount takes the highest.
     const qint64 assessed = qint64(std::clamp(roundHalfEven(leadingNumber(m_assessed->text())), -1e15, 1e15));
-    setLineAmount(1, singleText(FeeScales::slabFee(assessed)));
+    setLineAmount(1, singleText(FeeScales::FeCalculate(assessed)));
     recompute();
 }
 

@@ -194,7 +194,7 @@ void Investigation::Load_Report()
     m_feeBill->Init_Bill(m_records.main());
     m_feeBill->Set_BillTo();
     runLogged(lcUi(), QStringLiteral("The investigation report's photographs"), [this] { m_photoTab->LoadPhotos(); });
-    DisplayLookups::Load_DisplayLookups(*m_fg, header.officeKey, 0);
+    DisplayLookups::Fill_InsurerAndVehicle(*m_fg, header.officeKey, 0);
 }
 
 void Investigation::Set_Caption()

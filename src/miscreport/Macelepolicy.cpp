@@ -233,7 +233,7 @@ void Macelepolicy::Load_SavedReport()
     m_narrative->Load_Narrative(m_shiftto, m_transactionno);
     m_feeBill->Init_Bill(m_records.main());
     m_loss->Calc_AssessmentTotals();
-    DisplayLookups::Load_DisplayLookups(*m_fg, header.officeKey, 0);
+    DisplayLookups::Fill_InsurerAndVehicle(*m_fg, header.officeKey, 0);
 }
 
 void Macelepolicy::Set_WindowCaption()

@@ -265,7 +265,7 @@ void MotorReport::Load_SavedReport()
 
 void MotorReport::Load_DisplayLookups(qint32 officeKey, qint32 modelKey)
 {
-    DisplayLookups::Load_DisplayLookups(*m_fg, officeKey, modelKey);
+    DisplayLookups::Fill_InsurerAndVehicle(*m_fg, officeKey, modelKey);
 }
 
 void MotorReport::Set_IntDep(const QDate& accident, const QDate& registration)

@@ -202,7 +202,7 @@ void ReinspectionReport::Load_SavedReport()
     const Recordset* own = m_records.byTag(QStringLiteral("RIN"));
     const bool hasOwnRow = own && own->isOpen() && own->recordCount() > 0;
     const qint32 model = hasOwnRow ? qint32(leadingNumber(own->text(ReportField::Modlno))) : 0;
-    DisplayLookups::Load_DisplayLookups(*m_fg, header.officeKey, model);
+    DisplayLookups::Fill_InsurerAndVehicle(*m_fg, header.officeKey, model);
     m_headingText->setTextRtf(hasOwnRow ? own->text(QStringLiteral("ReinspectionHeading")) : QString());
 }
 

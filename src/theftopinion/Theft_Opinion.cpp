@@ -196,7 +196,7 @@ void Theft_Opinion::Load_Report()
     m_feeBill->Init_Bill(m_records.main());
     runLogged(lcUi(), QStringLiteral("The theft opinion's photographs"), [this] { m_photoTab->LoadPhotos(); });
     const qint32 model = hasTheftRow ? theft.value(QStringLiteral("Modlno")).toInt() : 0;
-    DisplayLookups::Load_DisplayLookups(*m_fg, header.officeKey, model);
+    DisplayLookups::Fill_InsurerAndVehicle(*m_fg, header.officeKey, model);
 }
 
 void Theft_Opinion::Set_Caption()

@@ -129,7 +129,7 @@ Copy copyOf(Connection& db, const TransferKind& kind, const TransferTable& t, co
     return copy;
 }
 
-void copyTable(Connection& db, const TransferKind& kind, const TransferTable& t, const QStringList& fileColumns,
+void Copy_TableRows(Connection& db, const TransferKind& kind, const TransferTable& t, const QStringList& fileColumns,
                const ImportChoice& choice, const Target& target)
 {
     if (t.keysMapped) {
@@ -152,7 +152,7 @@ void copyTable(Connection& db, const TransferKind& kind, const TransferTable& t,
 }
 
 // Each heading of the file's kind: the local heading of that text and kind, else a new one.
-void mergeHeadings(Connection& db, const TransferKind& kind)
+void Merge_Headings(Connection& db, const TransferKind& kind)
 {
     const TransferTable* headings = kind.table(QStringLiteral("HeadingMaster"));
     if (!headings)
@@ -225,7 +225,7 @@ ImportResult copyReport(Connection& db, const TransferKind& kind, const ImportCh
     }
     result.transactionno = target.transactionno;
     prepareKeyMap(db);
-    mergeHeadings(db, kind);
+    Merge_Headings(db, kind);
     const int tables = int(kind.tables.size());
     const int total = tables + PhotoTransfer::countIn(db);
     int done = 0;
@@ -239,7 +239,7 @@ ImportResult copyReport(Connection& db, const TransferKind& kind, const ImportCh
     const TransferSql::FileColumns fileColumns = TransferSql::fileColumns(db);
     for (const TransferTable& t : kind.tables) {
         if (t.imported)
-            copyTable(db, kind, t, fileColumns.of(t.name), choice, target);
+            Copy_TableRows(db, kind, t, fileColumns.of(t.name), choice, target);
         stepped();
     }
     db.execute(QStringLiteral("DELETE FROM %1").arg(KeyMap));
