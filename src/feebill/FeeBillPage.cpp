@@ -22,6 +22,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QLabel>
 #include <QLineEdit>
@@ -298,10 +299,14 @@ void FeeBillPage::connectBoxes()
     for (QLineEdit* photo : {m_photoNo, m_photoRate})
         connect(photo, &QLineEdit::editingFinished, this, guarded([this] {
                     Set_PhotoCharges();
-                    recompute();
+                    Calc_ServiceTax();
+                    Calc_BillTotal();
                 }));
     for (QLineEdit* e : {m_taxRate, m_tax})
-        connect(e, &QLineEdit::editingFinished, this, guarded([this] { recompute(); }));
+        connect(e, &QLineEdit::editingFinished, this, guarded([this] {
+                    Calc_ServiceTax();
+                    Calc_BillTotal();
+                }));
     connect(m_onTotal, &QCheckBox::toggled, this, guarded([this] { serviceTaxBasisChanged(); }));
     connect(m_payer, &QCheckBox::toggled, this, [this] { showPayerCaption(); });
     connect(m_estimate, &QLineEdit::editingFinished, this, guarded([this] {
@@ -374,9 +379,16 @@ void FeeBillPage::Set_BillLayout()
     }
 }
 
+void FeeBillPage::Open_Bill()
+{
+    m_opened.clear();
+    for (const BillTable* table : {&BillTable::travelling(), &BillTable::halting(), &BillTable::other(), &BillTable::lines()})
+        m_opened.insert(table, FeeBillStore::rows(*table, m_host.transactionno()));
+}
+
 void FeeBillPage::loadGrid(VeskGrid& grid, const BillTable& table)
 {
-    const QList<QStringList> rows = FeeBillStore::rows(table, m_host.transactionno());
+    const QList<QStringList> rows = m_opened.value(&table);
     if (rows.isEmpty()) {
         grid.setRows(2);
         grid.clearRange(1, 1, 1, table.cols() - 1);
@@ -395,6 +407,14 @@ void FeeBillPage::Init_Bill(const Recordset& policy)
 {
     m_photoRate->clear();
     m_photoNo->clear();
+    Load_Bill(policy);
+    Calc_ServiceTax();
+    Calc_BillTotal();
+    Calc_TravelTotals();
+}
+
+void FeeBillPage::Load_Bill(const Recordset& policy)
+{
     const BillHeader h = FeeBillStore::header(policy);
     m_tax->setText(h.serviceTax);
     m_taxRate->setText(h.rate);
@@ -413,7 +433,7 @@ void FeeBillPage::Init_Bill(const Recordset& policy)
     loadGrid(*m_fg1, BillTable::travelling());
     loadGrid(*m_fg2, BillTable::halting());
     loadGrid(*m_fg3, BillTable::other());
-    const QList<QStringList> lines = FeeBillStore::rows(BillTable::lines(), m_host.transactionno());
+    const QList<QStringList> lines = m_opened.value(&BillTable::lines());
     if (lines.isEmpty()) {
         m_fg4->clearRange(1, AmountCol, m_fg4->rows() - 1, AmountCol);
         m_fg4->clearRange(1, BillTable::lines().keyCol(), m_fg4->rows() - 1, BillTable::lines().keyCol());
@@ -427,11 +447,18 @@ void FeeBillPage::Init_Bill(const Recordset& policy)
     }
     if (m_host.insurerOffice)
         m_billToFor = m_host.insurerOffice();
-    recompute();
-    Calc_TravelTotals();
 }
 
 void FeeBillPage::Save_Bill(Recordset& policy)
+{
+    Save_BillHeader(policy);
+    saveEveryRow(*m_fg1, BillTable::travelling(), &FeeBillPage::Save_TravelRow);
+    saveEveryRow(*m_fg2, BillTable::halting(), &FeeBillPage::Save_HaltingRow);
+    saveEveryRow(*m_fg3, BillTable::other(), &FeeBillPage::Save_OtherRow);
+    Save_BillLines();
+}
+
+void FeeBillPage::Save_BillHeader(Recordset& policy)
 {
     BillHeader h;
     h.received = m_payer->isChecked();
@@ -448,34 +475,43 @@ void FeeBillPage::Save_Bill(Recordset& policy)
     const BillSubTotals subTotals{lineAmount(TravelLine), lineAmount(PhotoLine), lineAmount(HaltingLine),
                                   lineAmount(OtherLine)};
     FeeBillStore::writeHeader(policy, h, m_profile.storesSubTotals ? &subTotals : nullptr);
-    const std::pair<VeskGrid*, const BillTable*> grids[] = {
-        {m_fg1, &BillTable::travelling()}, {m_fg2, &BillTable::halting()}, {m_fg3, &BillTable::other()}};
-    for (const auto& [grid, table] : grids)
-        saveGridRows(*grid, *table);
-    Save_BillLines();
 }
 
-void FeeBillPage::saveGridRows(VeskGrid& grid, const BillTable& table)
+void FeeBillPage::Save_TravelRow(int row)
 {
-    QList<QStringList> rows;
+    saveGridRow(*m_fg1, BillTable::travelling(), row);
+}
+
+void FeeBillPage::Save_HaltingRow(int row)
+{
+    saveGridRow(*m_fg2, BillTable::halting(), row);
+}
+
+void FeeBillPage::Save_OtherRow(int row)
+{
+    saveGridRow(*m_fg3, BillTable::other(), row);
+}
+
+void FeeBillPage::saveEveryRow(VeskGrid& grid, const BillTable& table, void (FeeBillPage::*saveRow)(int))
+{
+    m_batch = std::make_unique<FeeBillStore::RowBatch>(table, m_host.transactionno());
+    const auto done = qScopeGuard([this] { m_batch.reset(); });
     for (int r = 1; r < grid.rows(); ++r)
-        rows << billRowCells(grid, table, r);
-    const QList<qint64> keys = FeeBillStore::saveRows(table, m_host.transactionno(), rows);
-    for (int r = 1; r < grid.rows(); ++r)
-        if (keys.at(r - 1) > 0)
-            setRowKey(grid, r, table.keyCol(), keys.at(r - 1));
+        (this->*saveRow)(r);
 }
 
 void FeeBillPage::saveGridRow(VeskGrid& grid, const BillTable& table, int row)
 {
-    const qint64 key = FeeBillStore::saveRow(table, m_host.transactionno(), billRowCells(grid, table, row));
+    const QStringList cells = billRowCells(grid, table, row);
+    const qint64 key = m_batch && &m_batch->table() == &table ? m_batch->save(cells)
+                                                               : FeeBillStore::saveRow(table, m_host.transactionno(), cells);
     if (key > 0)
         setRowKey(grid, row, table.keyCol(), key);
 }
 
 void FeeBillPage::Save_BillLines()
 {
-    saveGridRows(*m_fg4, BillTable::lines());
+    saveEveryRow(*m_fg4, BillTable::lines(), &FeeBillPage::Save_BillLine);
 }
 
 void FeeBillPage::Save_BillLine(int row)
@@ -500,11 +536,14 @@ void FeeBillPage::Set_PhotoCharges()
     m_fg4->setTextMatrix(PhotoLine, 1, line.caption);
 }
 
-void FeeBillPage::recompute()
+void FeeBillPage::Calc_ServiceTax()
 {
-    const QStringList amounts = lineAmounts();
-    m_tax->setText(BillLineRules::serviceTax(m_onTotal->isChecked(), amounts, m_taxRate->text()));
-    const BillLineRules::Totals t = BillLineRules::totals(amounts, m_tax->text());
+    m_tax->setText(BillLineRules::serviceTax(m_onTotal->isChecked(), lineAmounts(), m_taxRate->text()));
+}
+
+void FeeBillPage::Calc_BillTotal()
+{
+    const BillLineRules::Totals t = BillLineRules::totals(lineAmounts(), m_tax->text());
     m_grandTotal->setText(t.grandTotal);
     m_fgtot->setTextMatrix(0, 1, t.totalFees);
     m_inWords->setText(t.inWords);
@@ -513,7 +552,8 @@ void FeeBillPage::recompute()
 void FeeBillPage::serviceTaxBasisChanged()
 {
     m_onTotal->setText(BillLineRules::serviceTaxCaption(m_onTotal->isChecked()));
-    recompute();
+    Calc_ServiceTax();
+    Calc_BillTotal();
 }
 
 void FeeBillPage::Set_BillTo()
@@ -548,7 +588,8 @@ void FeeBillPage::applyFeeScale()
             MotorFeCalculate();
         } else if (const auto fee = FeeScales::spotDefault(lineAmount(1))) {
             setLineAmount(1, *fee);
-            recompute();
+            Calc_ServiceTax();
+            Calc_BillTotal();
         }
         break;
     case FeeScale::AssessedSlabs:
@@ -561,7 +602,8 @@ void FeeBillPage::MotorFeCalculate()
 {
     if (const auto fee = FeeScales::raisedLine(lineAmount(1), float(leadingNumber(m_estimate->text())))) {
         setLineAmount(1, *fee);
-        recompute();
+        Calc_ServiceTax();
+        Calc_BillTotal();
     }
 }
 
@@ -570,7 +612,8 @@ void FeeBillPage::Assessed_LostFocus()
     // No slab lies beyond 10^15: a larger amount takes the highest.
     const qint64 assessed = qint64(std::clamp(roundHalfEven(leadingNumber(m_assessed->text())), -1e15, 1e15));
     setLineAmount(1, singleText(FeeScales::FeCalculate(assessed)));
-    recompute();
+    Calc_ServiceTax();
+    Calc_BillTotal();
 }
 
 } // namespace vesk

@@ -191,6 +191,7 @@ void Investigation::Load_Report()
     m_description->setTextRtf(own && own->recordCount() > 0 ? own->text(QStringLiteral("Description")) : QString());
     ParticularsLoad::Load_ParticularsGrid(*m_fg, m_records);
     IsNewReport = false;
+    m_feeBill->Open_Bill();
     m_feeBill->Init_Bill(m_records.main());
     m_feeBill->Set_BillTo();
     runLogged(lcUi(), QStringLiteral("The investigation report's photographs"), [this] { m_photoTab->LoadPhotos(); });

@@ -231,6 +231,7 @@ void Macelepolicy::Load_SavedReport()
     ParticularsLoad::Load_ParticularsGrid(*m_fg, m_records);
     m_loss->Load_Report(m_records.main(), *m_records.byTag(QStringLiteral("MEM")), m_transactionno);
     m_narrative->Load_Narrative(m_shiftto, m_transactionno);
+    m_feeBill->Open_Bill();
     m_feeBill->Init_Bill(m_records.main());
     m_loss->Calc_AssessmentTotals();
     DisplayLookups::Fill_InsurerAndVehicle(*m_fg, header.officeKey, 0);

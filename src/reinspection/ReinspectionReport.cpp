@@ -196,6 +196,7 @@ void ReinspectionReport::Load_SavedReport()
     m_heading->showNumbers(header.reportDate, header.reportNo, header.reportText);
     m_remark->setTextRtf(header.remark);
     IsNewReport = false;
+    m_feeBill->Open_Bill();
     m_feeBill->Init_Bill(m_records.main());
     ParticularsLoad::Load_ParticularsGrid(*m_fg, m_records);
     m_findings->Load_PartFindings();

@@ -193,6 +193,7 @@ void Theft_Opinion::Load_Report()
     m_opinion->rstxt()->setText(amount.isEmpty() ? QStringLiteral("0") : amount);
     m_isNewReport = false;
     ParticularsLoad::Load_ParticularsGrid(*m_fg, m_records);
+    m_feeBill->Open_Bill();
     m_feeBill->Init_Bill(m_records.main());
     runLogged(lcUi(), QStringLiteral("The theft opinion's photographs"), [this] { m_photoTab->LoadPhotos(); });
     const qint32 model = hasTheftRow ? theft.value(QStringLiteral("Modlno")).toInt() : 0;
