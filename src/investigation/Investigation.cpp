@@ -167,12 +167,12 @@ void Investigation::Init_Report()
         m_transactionno = numbers.transactionno;
         m_proposedReportNo = numbers.reportNo;
         m_proposedReportText = numbers.reportText;
-        openRecords();
+        Open_Report();
     }
     IsNewReport = true;
 }
 
-void Investigation::openRecords()
+void Investigation::Open_Report()
 {
     m_records.openAll(m_transactionno);
 }
@@ -180,7 +180,7 @@ void Investigation::openRecords()
 void Investigation::Load_Report()
 {
     m_transactionno = open_id;
-    openRecords();
+    Open_Report();
     const SavedReportHeader header = SavedReportHeader::read(m_records.main(), QDate::currentDate());
     m_heading->showNumbers(header.reportDate, header.reportNo, header.reportText);
     m_reportText->setTextRtf(header.remark);

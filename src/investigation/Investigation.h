@@ -63,7 +63,7 @@ private:
     void Set_Caption();
     void C1Tab1_Click(int tab);
     void setBusy(bool busy);
-    void openRecords();
+    void Open_Report();
 
     // The save (InvestigationSave.cpp).
     bool refusedWithoutKey(const QString& fieldName, const QString& message);

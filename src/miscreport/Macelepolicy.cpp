@@ -208,17 +208,22 @@ void Macelepolicy::Prepare_NewReport()
         m_transactionno = numbers.transactionno;
         m_proposedReportNo = numbers.reportNo;
         m_proposedReportText = numbers.reportText;
-        m_records.openAll(m_transactionno);
+        Open_ReportRecords();
     }
     m_narrative->Build_NarrativeGrid(m_shiftto);
     m_loss->Prepare_NewReport();
     m_remark->setTextRtf(QString());
 }
 
+void Macelepolicy::Open_ReportRecords()
+{
+    m_records.openAll(m_transactionno);
+}
+
 void Macelepolicy::Load_SavedReport()
 {
     m_transactionno = open_id;
-    m_records.openAll(m_transactionno);
+    Open_ReportRecords();
     const SavedReportHeader header = SavedReportHeader::read(m_records.main(), QDate::currentDate());
     m_heading->showNumbers(header.reportDate, header.reportNo, header.reportText);
     if (!header.shiftto.isEmpty())

@@ -64,6 +64,7 @@ private:
     QWidget* buildFeeBillPage();
     void Form_Load();
     void Prepare_NewReport();
+    void Open_ReportRecords();
     void Load_SavedReport();
     void Set_WindowCaption();
     void C1Tab1_Click(int tab);

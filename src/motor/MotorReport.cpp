@@ -211,7 +211,7 @@ void MotorReport::Init_ReportHeading()
         m_transactionno = numbers.transactionno;
         m_proposedReportNo = numbers.reportNo;
         m_proposedReportText = numbers.reportText;
-        m_records.open(m_transactionno, m_policycode);
+        Open_ReportRecords();
         IsNewReport = true;
     }
     showModeTabs();
@@ -236,10 +236,15 @@ void MotorReport::showModeControls()
         m_exportToReinspection->show();
 }
 
+void MotorReport::Open_ReportRecords()
+{
+    m_records.open(m_transactionno, m_policycode);
+}
+
 void MotorReport::Load_SavedReport()
 {
     m_transactionno = open_id;
-    m_records.open(m_transactionno, m_policycode);
+    Open_ReportRecords();
     const SavedReportHeader header = SavedReportHeader::read(m_records.Rspolicymaster, QDate::currentDate());
     const SavedVehicleValues vehicle = SavedVehicleValues::read(m_records, header.policyCode.value_or(0));
     m_heading->showNumbers(header.reportDate, header.reportNo, header.reportText);
@@ -330,7 +335,7 @@ void MotorReport::Load_FinalAssessment()
     m_billCheckTaxes->Set_FbcTaxList();
     m_billCheckTaxes->loadApplyTax();
     m_totals->loadPainting();
-    m_totals->fill(false);
+    m_totals->Query_AssessmentSums(false);
     m_billCheckTaxes->showTaxTypeColumns();
 }
 
@@ -399,7 +404,7 @@ void MotorReport::C1Tab1_Click(int tab)
     case MotorTabs::SurveyBill:
         m_photoTabShown = true;
         if (MotorMode::isFinal(m_policycode))
-            m_totals->fill(true);
+            m_totals->Query_AssessmentSums(true);
         m_feeBill->tabShown();
         break;
     default:

@@ -124,6 +124,8 @@ protected:
 
 private:
     void Form_Load();
+    // The report's recordsets, opened on m_transactionno for the window's mode.
+    void Open_ReportRecords();
     void Init_ReportHeading();
     void proposeNewReport();
     void showModeTabs();

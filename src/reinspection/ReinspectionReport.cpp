@@ -183,15 +183,20 @@ void ReinspectionReport::Init_Report()
         m_transactionno = numbers.transactionno;
         m_proposedReportNo = numbers.reportNo;
         m_proposedReportText = numbers.reportText;
-        m_records.openAll(m_transactionno);
+        Open_Report();
     }
     IsNewReport = true;
+}
+
+void ReinspectionReport::Open_Report()
+{
+    m_records.openAll(m_transactionno);
 }
 
 void ReinspectionReport::Load_SavedReport()
 {
     m_transactionno = open_id;
-    m_records.openAll(m_transactionno);
+    Open_Report();
     const SavedReportHeader header = SavedReportHeader::read(m_records.main(), QDate::currentDate());
     m_heading->showNumbers(header.reportDate, header.reportNo, header.reportText);
     m_remark->setTextRtf(header.remark);

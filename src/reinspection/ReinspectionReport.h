@@ -70,6 +70,7 @@ protected:
 private:
     void Form_Load();
     void Init_Report();
+    void Open_Report();
     void Load_SavedReport();
     void Set_Caption();
     void C1Tab1_Click(int tab);

@@ -173,13 +173,18 @@ void Theft_Opinion::Init_Report()
     m_transactionno = numbers.transactionno;
     m_proposedReportNo = numbers.reportNo;
     m_proposedReportText = numbers.reportText;
+    Open_Report();
+}
+
+void Theft_Opinion::Open_Report()
+{
     m_records.openAll(m_transactionno);
 }
 
 void Theft_Opinion::Load_Report()
 {
     m_transactionno = open_id;
-    m_records.openAll(m_transactionno);
+    Open_Report();
     const SavedReportHeader header = SavedReportHeader::read(m_records.main(), QDate::currentDate());
     m_heading->showNumbers(header.reportDate, header.reportNo, header.reportText);
     const Recordset& theft = *m_records.byTag(QStringLiteral("Tho"));

@@ -68,6 +68,7 @@ private:
     QWidget* buildContinuePage();
     void Form_Load();
     void Init_Report();
+    void Open_Report();
     void Load_Report();
     void Set_Caption();
     void C1Tab1_Click(int page);
