@@ -145,6 +145,8 @@ QWidget* FeeBillPage::buildGrids()
     auto* v = new QVBoxLayout(side);
     v->setContentsMargins(0, 0, 0, 0);
     m_fg1 = billGrid(BillTable::travelling(), QStringLiteral("fg1"), side);
+    for (const auto& [col, twips] : m_profile.travelWidths)
+        m_fg1->setColWidth(col, twips);
     m_fg2 = billGrid(BillTable::halting(), QStringLiteral("fg2"), side);
     m_fg3 = billGrid(BillTable::other(), QStringLiteral("fg3"), side);
     for (const int c : {1, 3, 5, 9})
@@ -241,6 +243,7 @@ QWidget* FeeBillPage::buildBoxes()
     m_fgtot->setObjectName(QStringLiteral("Fgtot"));
     m_fgtot->setCols(2);
     m_fgtot->setRows(1);
+    m_fgtot->setDefaultRowHeight(m_profile.totalsRowHeight);
     m_fgtot->setFixedRows(0);
     m_fgtot->setFixedCols(0);
     m_fgtot->setColWidth(0, 1995);
@@ -375,7 +378,7 @@ void FeeBillPage::Set_BillLayout()
     for (int i = 0; i < lines.size(); ++i) {
         for (const int c : {0, 1, 3, 4})
             m_fg4->setTextMatrix(i + 1, c, lines.at(i).at(c));
-        m_fg4->setRowHeight(i + 1, LineRowHeight);
+        m_fg4->setRowHeight(i + 1, m_profile.templateRowHeight);
     }
 }
 
@@ -405,12 +408,22 @@ void FeeBillPage::loadGrid(VeskGrid& grid, const BillTable& table)
 
 void FeeBillPage::Init_Bill(const Recordset& policy)
 {
-    m_photoRate->clear();
-    m_photoNo->clear();
-    Load_Bill(policy);
-    Calc_ServiceTax();
-    Calc_BillTotal();
-    Calc_TravelTotals();
+    withOwnLoadErrors([&] {
+        m_photoRate->clear();
+        m_photoNo->clear();
+        withOwnLoadErrors([&] { Load_Bill(policy); });
+        Calc_ServiceTax();
+        Calc_BillTotal();
+        Calc_TravelTotals();
+    });
+}
+
+void FeeBillPage::withOwnLoadErrors(const std::function<void()>& step)
+{
+    if (m_profile.loadErrorTitle.isEmpty())
+        step();
+    else
+        runGuarded(ErrorSink::shown(m_profile.loadErrorTitle, this), step);
 }
 
 void FeeBillPage::Load_Bill(const Recordset& policy)

@@ -117,6 +117,8 @@ private:
     void Set_PhotoCharges();
     void Set_BillLayout();
     void Load_Bill(const Recordset& policy);
+    // The step, its error shown under the profile's title and ended there where it has one.
+    void withOwnLoadErrors(const std::function<void()>& step);
     void loadGrid(VeskGrid& grid, const BillTable& table);
     void applyFeeScale();
     void showPayerCaption();
