@@ -366,6 +366,23 @@ void MotorReport::Form_Activate()
     });
 }
 
+void MotorReport::Fill_DefaultTexts()
+{
+    switch (m_tabs->currentIndex()) {
+    case MotorTabs::Assessment:
+        m_finalSpotHed->fill(*m_fg);
+        break;
+    case MotorTabs::SpotDamages:
+        m_spotDamages->FinalSpotHed2()->fill(*m_fg);
+        break;
+    case MotorTabs::BillCheck:
+        m_billCheck->fillDefaultTexts();
+        break;
+    default:
+        break;
+    }
+}
+
 void MotorReport::C1Tab1_Click(int tab)
 {
     PrintStartTab = MotorTabs::printStartTab(tab);
@@ -379,18 +396,20 @@ void MotorReport::C1Tab1_Click(int tab)
             QCoreApplication::processEvents();
             m_assessment->sheet().Set_NextSrno(m_assessment->AssessmentGrid()->rows() - 1);
         }
-        m_finalSpotHed->fill(*m_fg);
+        Fill_DefaultTexts();
         break;
     case MotorTabs::BillCheck:
-        if (MotorMode::isFinal(m_policycode))
+        if (MotorMode::isFinal(m_policycode)) {
+            Fill_DefaultTexts();
             m_billCheck->tabShown();
+        }
         break;
     case MotorTabs::LossBasis:
         if (MotorMode::isFinal(m_policycode))
             m_lossBasis->tabShown();
         break;
     case MotorTabs::SpotDamages:
-        m_spotDamages->FinalSpotHed2()->fill(*m_fg);
+        Fill_DefaultTexts();
         break;
     case MotorTabs::EndRemark:
         m_endRemark->fillDefaults();

@@ -142,6 +142,8 @@ private:
     void Set_ReportCaption();
     void reportTextKeyReleased();
     void C1Tab1_Click(int tab);
+    // The default texts of the tab shown: the heading boxes, the bill check's texts.
+    void Fill_DefaultTexts();
     void setGridBusy(bool busy);
 
     // The pages of the tabs but the first, made on demand (MotorTabBuild.cpp). A page made
