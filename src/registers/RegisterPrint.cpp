@@ -1,7 +1,8 @@
 #include "registers/RegisterPrint.h"
 
 #include "printing/ReportLocation.h"
-#include "printpreview/PrintPreview.h"
+#include "common/PrintState.h"
+#include "printpreview/ShowPrintPreview.h"
 #include "registers/RegisterLayouts.h"
 
 namespace vesk {
@@ -22,7 +23,8 @@ RegisterLayout& prepareRegister(const RegisterSelection& selection, const QStrin
 
 void printRegister(const RegisterSelection& selection, const QString& scopeLine)
 {
-    PrintPreview::showFor(&prepareRegister(selection, scopeLine), 0, QString(), 0);
+    PreviewReport = &prepareRegister(selection, scopeLine);
+    ShowPrintPreview();
 }
 
 } // namespace vesk

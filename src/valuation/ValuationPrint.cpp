@@ -3,13 +3,14 @@
 #include "common/PrintState.h"
 #include "platform/reportengine/Report.h"
 #include "printing/PreparedLayout.h"
-#include "printpreview/PrintPreview.h"
+#include "printpreview/ShowPrintPreview.h"
 
 namespace vesk::ValuationPrint {
 
 void showLayout(const QString& layoutName, const QString& selection)
 {
-    PrintPreview::showFor(&preparedLayout(layoutName, selection), 0, QString(), 0);
+    PreviewReport = &preparedLayout(layoutName, selection);
+    ShowPrintPreview();
 }
 
 } // namespace vesk::ValuationPrint
