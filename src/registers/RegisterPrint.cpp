@@ -2,6 +2,7 @@
 
 #include "printing/ReportLocation.h"
 #include "common/PrintState.h"
+#include "printpreview/PrintPreview.h"
 #include "printpreview/ShowPrintPreview.h"
 #include "registers/RegisterLayouts.h"
 
@@ -22,6 +23,11 @@ RegisterLayout& prepareRegister(const RegisterSelection& selection, const QStrin
 }
 
 void printRegister(const RegisterSelection& selection, const QString& scopeLine)
+{
+    PrintPreview::showFor(&prepareRegister(selection, scopeLine), 0, QString(), 0);
+}
+
+void printRegisterAlone(const RegisterSelection& selection, const QString& scopeLine)
 {
     PreviewReport = &prepareRegister(selection, scopeLine);
     ShowPrintPreview();

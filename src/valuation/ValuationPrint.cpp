@@ -3,11 +3,17 @@
 #include "common/PrintState.h"
 #include "platform/reportengine/Report.h"
 #include "printing/PreparedLayout.h"
+#include "printpreview/PrintPreview.h"
 #include "printpreview/ShowPrintPreview.h"
 
 namespace vesk::ValuationPrint {
 
 void showLayout(const QString& layoutName, const QString& selection)
+{
+    PrintPreview::showFor(&preparedLayout(layoutName, selection), 0, QString(), 0);
+}
+
+void showLayoutAlone(const QString& layoutName, const QString& selection)
 {
     PreviewReport = &preparedLayout(layoutName, selection);
     ShowPrintPreview();
