@@ -5,6 +5,10 @@
 
 class QTabWidget;
 
+namespace vesk::report {
+class Report;
+}
+
 namespace vesk {
 
 class FeeBillPage;
@@ -36,6 +40,9 @@ public:
     // The report from its first two tabs, the fee bill from the bill tab, in the shared
     // preview; nothing from the photo tab.
     void Print_report() override;
+    // Points every table of the layout and of its subreports at the database; a failure
+    // reaches the caller.
+    void SetreporLoc2(report::Report& report);
 
     // Runs each time the window becomes the active child of the main window.
     void Form_Activate();

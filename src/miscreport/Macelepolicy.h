@@ -6,6 +6,10 @@
 class QLineEdit;
 class QTabWidget;
 
+namespace vesk::report {
+class Report;
+}
+
 namespace vesk {
 
 class FeeBillPage;
@@ -54,6 +58,9 @@ public:
     // The fee bill on its tab, the report in its kind's layout on every other tab; a report
     // never saved is refused. Tells first where the policy period and the accident disagree.
     void Print_report() override;
+    // Points every table of the layout and of its subreports at the database; a failure
+    // reaches the caller.
+    void SetreporLoc(report::Report& report);
 
 protected:
     void showEvent(QShowEvent* event) override;

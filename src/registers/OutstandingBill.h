@@ -10,6 +10,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace vesk::report {
+class Report;
+}
+
 namespace vesk {
 
 class OfficeChoice;
@@ -25,6 +29,10 @@ class OutstandingBill : public QWidget, public ReportForm
 public:
     explicit OutstandingBill(QWidget* parent = nullptr);
     ~OutstandingBill() override;
+
+    // Points every table of the layout and of its subreports at the database; a failure
+    // reaches the caller.
+    void SetreporLoc(report::Report& report);
 
     // Stores the opening and closing texts as a stock letter of the chosen office.
     void Save_data() override;

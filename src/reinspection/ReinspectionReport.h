@@ -6,6 +6,10 @@
 
 class QTabWidget;
 
+namespace vesk::report {
+class Report;
+}
+
 namespace vesk {
 
 class FeeBillPage;
@@ -54,6 +58,9 @@ public:
     // Prints the report in the shared preview with the re-inspection layouts, or its fee
     // bill from the Survey Bill tab (ReinspectionPrint.cpp); a report never saved is refused.
     void Print_report() override;
+    // Points every table of the layout and of its subreports at the database; a failure
+    // reaches the caller.
+    void SetreporLoc2(report::Report& report);
 
     // Fills this new report from the saved final report: its particulars and the spare parts
     // of its assessment; nothing is stored until the user saves. A report that is not new

@@ -8,6 +8,10 @@
 class QLineEdit;
 class QTabWidget;
 
+namespace vesk::report {
+class Report;
+}
+
 namespace vesk {
 
 class FeeBillPage;
@@ -40,6 +44,9 @@ public:
     void Export_data() override;
     // The report on the first two pages, its fee bill on the third, nothing on the photos.
     void Print_report() override;
+    // Points every table of the layout and of its subreports at the database; a failure
+    // reaches the caller.
+    void SetreporLoc(report::Report& report);
 
     // Runs each time the window becomes the active child of the main window.
     void Form_Activate();
