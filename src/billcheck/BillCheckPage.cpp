@@ -189,6 +189,11 @@ void BillCheckPage::Load_SavedBillCheck(const Recordset& finalPage2)
 void BillCheckPage::tabShown()
 {
     m_inner->setCurrentIndex(TaxAndAddLess);
+    m_engine->Calc_FbcExcess();
+}
+
+void BillCheckPage::fillDefaultTexts()
+{
     // Only an empty box takes its default (not LoadDefaultIfEmpty's blank one): blanks stay.
     const auto fillIfEmpty = [](RichTextBox* box, const QString& defaId) {
         if (box->text().isEmpty())
@@ -196,7 +201,6 @@ void BillCheckPage::tabShown()
     };
     fillIfEmpty(m_desc, DescDefaultId);
     fillIfEmpty(m_remark, RemarkDefaultId);
-    m_engine->Calc_FbcExcess();
 }
 
 void BillCheckPage::Save_BillCheckTexts(Recordset& finalPage2) const

@@ -60,8 +60,10 @@ public:
     // A saved report: its lines, add/less values, totals, texts and painting figures, as
     // stored (nothing is written).
     void Load_SavedBillCheck(const Recordset& finalPage2);
-    // Showing the tab: the add/less page, default texts into empty boxes, the excesses.
+    // Showing the tab: the add/less page, then the excesses.
     void tabShown();
+    // The default texts into the description and remark boxes that are empty.
+    void fillDefaultTexts();
     // The page save: the texts and the date into the report's FinalSheet2 record.
     void Save_BillCheckTexts(Recordset& finalPage2) const;
     void setMetalRate(int intDep);

@@ -53,7 +53,7 @@ void listOfParent(ParticularsGrid& fg, const RowPair& rows)
 
 } // namespace
 
-void Load_DisplayLookups(ParticularsGrid& fg, qint32 officeKey, qint32 modelKey)
+void Fill_InsurerAndVehicle(ParticularsGrid& fg, qint32 officeKey, qint32 modelKey)
 {
     const std::optional<OfficeWithInsurer> office = officeByKey(officeKey);
     const std::optional<ModelOfMake> model = modelByKey(modelKey);

@@ -11,7 +11,7 @@ class ParticularsGrid;
 // no row, or a grid without the rows, leaves the rows as they were loaded.
 namespace DisplayLookups {
 
-void Load_DisplayLookups(ParticularsGrid& fg, qint32 officeKey, qint32 modelKey);
+void Fill_InsurerAndVehicle(ParticularsGrid& fg, qint32 officeKey, qint32 modelKey);
 
 } // namespace DisplayLookups
 

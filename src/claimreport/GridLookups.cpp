@@ -63,13 +63,13 @@ void GridLookups::F2InCellEditor(int gridRow)
     }
     const LookupGlobalsScope globals;
     if (picks)
-        Open_GridLookup(gridRow);
+        Open_LookupMaster(gridRow);
     if (listMaster)
         Open_ListMaster(gridRow);
     restartEditor(gridRow);
 }
 
-void GridLookups::Open_GridLookup(int gridRow)
+void GridLookups::Open_LookupMaster(int gridRow)
 {
     const ParticularsRow* row = m_fg.rowAt(gridRow);
     const QString& field = row->fieldName();

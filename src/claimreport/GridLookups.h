@@ -28,7 +28,7 @@ public:
     void Build_DependentList(int gridRow);
 
 private:
-    void Open_GridLookup(int gridRow);
+    void Open_LookupMaster(int gridRow);
     // The row's list read again; a failing query leaves it without a drop-down (logged).
     void Rebuild_GridRowList(const ParticularsRow& row, const QVariantList& params);
     void Open_ListMaster(int gridRow);

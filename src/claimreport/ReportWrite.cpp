@@ -24,22 +24,27 @@ void setHeader(Recordset& policy, const ReportHeaderValues& header)
         policy.setValue(QStringLiteral("Enclose"), *header.enclose);
 }
 
+// One particulars row's value into its field on the recordset it belongs to; the row is
+// written with the others at the update that follows.
+void Save_GridRow(ReportRecords& records, const ParticularsRow& row)
+{
+    if (!row.definition.saveData)
+        return;
+    Recordset* rs = records.byTag(row.definition.recordsets);
+    if (!rs || !rs->isOpen())
+        return;
+    const QVariant value = GridRowValue::Get_GridRowValue(row);
+    try {
+        rs->setValue(row.fieldName(), value);
+    } catch (const VeskError& e) {
+        GridRowValue::refuseRow(row, e.number(), e.description());
+    }
+}
+
 void setRows(ReportRecords& records, const ParticularsModel& rows)
 {
-    for (int i = 0; i < rows.count(); ++i) {
-        const ParticularsRow& row = rows.at(i);
-        if (!row.definition.saveData)
-            continue;
-        Recordset* rs = records.byTag(row.definition.recordsets);
-        if (!rs || !rs->isOpen())
-            continue;
-        const QVariant value = GridRowValue::Get_GridRowValue(row);
-        try {
-            rs->setValue(row.fieldName(), value);
-        } catch (const VeskError& e) {
-            GridRowValue::refuseRow(row, e.number(), e.description());
-        }
-    }
+    for (int i = 0; i < rows.count(); ++i)
+        Save_GridRow(records, rows.at(i));
 }
 
 } // namespace

@@ -210,7 +210,8 @@ void FeeBillPage::fg4AfterEdit(int row, GridEditEnd how)
             m_fg4->setFocus();
         }
     }
-    recompute();
+    Calc_ServiceTax();
+    Calc_BillTotal();
 }
 
 void FeeBillPage::Calc_TravelRow(int row, int col)
@@ -232,7 +233,8 @@ void FeeBillPage::Calc_TravelTotals()
     Sum_Line(*m_fg1, TravelAmountCol, 2);
     m_totalKm->setText(doubleText(ExpenseRules::columnSum(cellsOf(*m_fg1, TravelKmCol))));
     m_totalVisit->setText(doubleText(ExpenseRules::columnSum(cellsOf(*m_fg1, TravelVisitsCol))));
-    recompute();
+    Calc_ServiceTax();
+    Calc_BillTotal();
 }
 
 void FeeBillPage::Calc_HaltingTotals()
@@ -240,7 +242,8 @@ void FeeBillPage::Calc_HaltingTotals()
     if (!ExpenseRules::subTotalApplies(m_fg2->textMatrix(1, HaltingAmountCol)))
         return;
     Sum_Line(*m_fg2, HaltingAmountCol, 4);
-    recompute();
+    Calc_ServiceTax();
+    Calc_BillTotal();
 }
 
 void FeeBillPage::Calc_OtherTotals()
@@ -248,7 +251,8 @@ void FeeBillPage::Calc_OtherTotals()
     if (!ExpenseRules::subTotalApplies(m_fg3->textMatrix(1, OtherAmountCol)))
         return;
     Sum_Line(*m_fg3, OtherAmountCol, 5);
-    recompute();
+    Calc_ServiceTax();
+    Calc_BillTotal();
 }
 
 void FeeBillPage::Sum_Line(VeskGrid& grid, int amountCol, int line)
@@ -318,7 +322,8 @@ void FeeBillPage::deleteRow(VeskGrid& grid, const BillTable& table)
     } catch (...) {
         restore(grid, before);
         restore(*m_fg4, linesBefore);
-        recompute();
+        Calc_ServiceTax();
+        Calc_BillTotal();
         throw;
     }
 }
@@ -337,7 +342,8 @@ void FeeBillPage::afterDelete(VeskGrid& grid)
         for (int r = 1; r < m_fg3->rows(); ++r)
             m_fg3->setTextMatrix(r, 0, QString::number(r));
     }
-    recompute();
+    Calc_ServiceTax();
+    Calc_BillTotal();
 }
 
 } // namespace vesk

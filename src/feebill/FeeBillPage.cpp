@@ -22,6 +22,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,6 +145,8 @@ QWidget* FeeBillPage::buildGrids()
     auto* v = new QVBoxLayout(side);
     v->setContentsMargins(0, 0, 0, 0);
     m_fg1 = billGrid(BillTable::travelling(), QStringLiteral("fg1"), side);
+    for (const auto& [col, twips] : m_profile.travelWidths)
+        m_fg1->setColWidth(col, twips);
     m_fg2 = billGrid(BillTable::halting(), QStringLiteral("fg2"), side);
     m_fg3 = billGrid(BillTable::other(), QStringLiteral("fg3"), side);
     for (const int c : {1, 3, 5, 9})
@@ -240,6 +243,7 @@ QWidget* FeeBillPage::buildBoxes()
     m_fgtot->setObjectName(QStringLiteral("Fgtot"));
     m_fgtot->setCols(2);
     m_fgtot->setRows(1);
+    m_fgtot->setDefaultRowHeight(m_profile.totalsRowHeight);
     m_fgtot->setFixedRows(0);
     m_fgtot->setFixedCols(0);
     m_fgtot->setColWidth(0, 1995);
@@ -298,10 +302,14 @@ void FeeBillPage::connectBoxes()
     for (QLineEdit* photo : {m_photoNo, m_photoRate})
         connect(photo, &QLineEdit::editingFinished, this, guarded([this] {
                     Set_PhotoCharges();
-                    recompute();
+                    Calc_ServiceTax();
+                    Calc_BillTotal();
                 }));
     for (QLineEdit* e : {m_taxRate, m_tax})
-        connect(e, &QLineEdit::editingFinished, this, guarded([this] { recompute(); }));
+        connect(e, &QLineEdit::editingFinished, this, guarded([this] {
+                    Calc_ServiceTax();
+                    Calc_BillTotal();
+                }));
     connect(m_onTotal, &QCheckBox::toggled, this, guarded([this] { serviceTaxBasisChanged(); }));
     connect(m_payer, &QCheckBox::toggled, this, [this] { showPayerCaption(); });
     connect(m_estimate, &QLineEdit::editingFinished, this, guarded([this] {
@@ -370,13 +378,20 @@ void FeeBillPage::Set_BillLayout()
     for (int i = 0; i < lines.size(); ++i) {
         for (const int c : {0, 1, 3, 4})
             m_fg4->setTextMatrix(i + 1, c, lines.at(i).at(c));
-        m_fg4->setRowHeight(i + 1, LineRowHeight);
+        m_fg4->setRowHeight(i + 1, m_profile.templateRowHeight);
     }
+}
+
+void FeeBillPage::Open_Bill()
+{
+    m_opened.clear();
+    for (const BillTable* table : {&BillTable::travelling(), &BillTable::halting(), &BillTable::other(), &BillTable::lines()})
+        m_opened.insert(table, FeeBillStore::rows(*table, m_host.transactionno()));
 }
 
 void FeeBillPage::loadGrid(VeskGrid& grid, const BillTable& table)
 {
-    const QList<QStringList> rows = FeeBillStore::rows(table, m_host.transactionno());
+    const QList<QStringList> rows = m_opened.value(&table);
     if (rows.isEmpty()) {
         grid.setRows(2);
         grid.clearRange(1, 1, 1, table.cols() - 1);
@@ -393,8 +408,26 @@ void FeeBillPage::loadGrid(VeskGrid& grid, const BillTable& table)
 
 void FeeBillPage::Init_Bill(const Recordset& policy)
 {
-    m_photoRate->clear();
-    m_photoNo->clear();
+    withOwnLoadErrors([&] {
+        m_photoRate->clear();
+        m_photoNo->clear();
+        withOwnLoadErrors([&] { Load_Bill(policy); });
+        Calc_ServiceTax();
+        Calc_BillTotal();
+        Calc_TravelTotals();
+    });
+}
+
+void FeeBillPage::withOwnLoadErrors(const std::function<void()>& step)
+{
+    if (m_profile.loadErrorTitle.isEmpty())
+        step();
+    else
+        runGuarded(ErrorSink::shown(m_profile.loadErrorTitle, this), step);
+}
+
+void FeeBillPage::Load_Bill(const Recordset& policy)
+{
     const BillHeader h = FeeBillStore::header(policy);
     m_tax->setText(h.serviceTax);
     m_taxRate->setText(h.rate);
@@ -413,7 +446,7 @@ void FeeBillPage::Init_Bill(const Recordset& policy)
     loadGrid(*m_fg1, BillTable::travelling());
     loadGrid(*m_fg2, BillTable::halting());
     loadGrid(*m_fg3, BillTable::other());
-    const QList<QStringList> lines = FeeBillStore::rows(BillTable::lines(), m_host.transactionno());
+    const QList<QStringList> lines = m_opened.value(&BillTable::lines());
     if (lines.isEmpty()) {
         m_fg4->clearRange(1, AmountCol, m_fg4->rows() - 1, AmountCol);
         m_fg4->clearRange(1, BillTable::lines().keyCol(), m_fg4->rows() - 1, BillTable::lines().keyCol());
@@ -427,8 +460,6 @@ void FeeBillPage::Init_Bill(const Recordset& policy)
     }
     if (m_host.insurerOffice)
         m_billToFor = m_host.insurerOffice();
-    recompute();
-    Calc_TravelTotals();
 }
 
 void FeeBillPage::Save_Bill(Recordset& policy)
@@ -440,6 +471,15 @@ void FeeBillPage::Save_Bill(Recordset& policy)
         undoOnRollback(this, [this, before] { m_billTo->setTextRtf(before); });
         composeBillTo();
     }
+    Save_BillHeader(policy);
+    saveEveryRow(*m_fg1, BillTable::travelling(), &FeeBillPage::Save_TravelRow);
+    saveEveryRow(*m_fg2, BillTable::halting(), &FeeBillPage::Save_HaltingRow);
+    saveEveryRow(*m_fg3, BillTable::other(), &FeeBillPage::Save_OtherRow);
+    Save_BillLines();
+}
+
+void FeeBillPage::Save_BillHeader(Recordset& policy)
+{
     BillHeader h;
     h.received = m_payer->isChecked();
     showPayerCaption();
@@ -455,34 +495,43 @@ void FeeBillPage::Save_Bill(Recordset& policy)
     const BillSubTotals subTotals{lineAmount(TravelLine), lineAmount(PhotoLine), lineAmount(HaltingLine),
                                   lineAmount(OtherLine)};
     FeeBillStore::writeHeader(policy, h, m_profile.storesSubTotals ? &subTotals : nullptr);
-    const std::pair<VeskGrid*, const BillTable*> grids[] = {
-        {m_fg1, &BillTable::travelling()}, {m_fg2, &BillTable::halting()}, {m_fg3, &BillTable::other()}};
-    for (const auto& [grid, table] : grids)
-        saveGridRows(*grid, *table);
-    Save_BillLines();
 }
 
-void FeeBillPage::saveGridRows(VeskGrid& grid, const BillTable& table)
+void FeeBillPage::Save_TravelRow(int row)
 {
-    QList<QStringList> rows;
+    saveGridRow(*m_fg1, BillTable::travelling(), row);
+}
+
+void FeeBillPage::Save_HaltingRow(int row)
+{
+    saveGridRow(*m_fg2, BillTable::halting(), row);
+}
+
+void FeeBillPage::Save_OtherRow(int row)
+{
+    saveGridRow(*m_fg3, BillTable::other(), row);
+}
+
+void FeeBillPage::saveEveryRow(VeskGrid& grid, const BillTable& table, void (FeeBillPage::*saveRow)(int))
+{
+    m_batch = std::make_unique<FeeBillStore::RowBatch>(table, m_host.transactionno());
+    const auto done = qScopeGuard([this] { m_batch.reset(); });
     for (int r = 1; r < grid.rows(); ++r)
-        rows << billRowCells(grid, table, r);
-    const QList<qint64> keys = FeeBillStore::saveRows(table, m_host.transactionno(), rows);
-    for (int r = 1; r < grid.rows(); ++r)
-        if (keys.at(r - 1) > 0)
-            setRowKey(grid, r, table.keyCol(), keys.at(r - 1));
+        (this->*saveRow)(r);
 }
 
 void FeeBillPage::saveGridRow(VeskGrid& grid, const BillTable& table, int row)
 {
-    const qint64 key = FeeBillStore::saveRow(table, m_host.transactionno(), billRowCells(grid, table, row));
+    const QStringList cells = billRowCells(grid, table, row);
+    const qint64 key = m_batch && &m_batch->table() == &table ? m_batch->save(cells)
+                                                               : FeeBillStore::saveRow(table, m_host.transactionno(), cells);
     if (key > 0)
         setRowKey(grid, row, table.keyCol(), key);
 }
 
 void FeeBillPage::Save_BillLines()
 {
-    saveGridRows(*m_fg4, BillTable::lines());
+    saveEveryRow(*m_fg4, BillTable::lines(), &FeeBillPage::Save_BillLine);
 }
 
 void FeeBillPage::Save_BillLine(int row)
@@ -507,11 +556,14 @@ void FeeBillPage::Set_PhotoCharges()
     m_fg4->setTextMatrix(PhotoLine, 1, line.caption);
 }
 
-void FeeBillPage::recompute()
+void FeeBillPage::Calc_ServiceTax()
 {
-    const QStringList amounts = lineAmounts();
-    m_tax->setText(BillLineRules::serviceTax(m_onTotal->isChecked(), amounts, m_taxRate->text()));
-    const BillLineRules::Totals t = BillLineRules::totals(amounts, m_tax->text());
+    m_tax->setText(BillLineRules::serviceTax(m_onTotal->isChecked(), lineAmounts(), m_taxRate->text()));
+}
+
+void FeeBillPage::Calc_BillTotal()
+{
+    const BillLineRules::Totals t = BillLineRules::totals(lineAmounts(), m_tax->text());
     m_grandTotal->setText(t.grandTotal);
     m_fgtot->setTextMatrix(0, 1, t.totalFees);
     m_inWords->setText(t.inWords);
@@ -520,7 +572,8 @@ void FeeBillPage::recompute()
 void FeeBillPage::serviceTaxBasisChanged()
 {
     m_onTotal->setText(BillLineRules::serviceTaxCaption(m_onTotal->isChecked()));
-    recompute();
+    Calc_ServiceTax();
+    Calc_BillTotal();
 }
 
 void FeeBillPage::Set_BillTo()
@@ -560,7 +613,8 @@ void FeeBillPage::applyFeeScale()
             MotorFeCalculate();
         } else if (const auto fee = FeeScales::spotDefault(lineAmount(1))) {
             setLineAmount(1, *fee);
-            recompute();
+            Calc_ServiceTax();
+            Calc_BillTotal();
         }
         break;
     case FeeScale::AssessedSlabs:
@@ -573,7 +627,8 @@ void FeeBillPage::MotorFeCalculate()
 {
     if (const auto fee = FeeScales::raisedLine(lineAmount(1), float(leadingNumber(m_estimate->text())))) {
         setLineAmount(1, *fee);
-        recompute();
+        Calc_ServiceTax();
+        Calc_BillTotal();
     }
 }
 
@@ -581,8 +636,9 @@ void FeeBillPage::Assessed_LostFocus()
 {
     // No slab lies beyond 10^15: a larger amount takes the highest.
     const qint64 assessed = qint64(std::clamp(roundHalfEven(leadingNumber(m_assessed->text())), -1e15, 1e15));
-    setLineAmount(1, singleText(FeeScales::slabFee(assessed)));
-    recompute();
+    setLineAmount(1, singleText(FeeScales::FeCalculate(assessed)));
+    Calc_ServiceTax();
+    Calc_BillTotal();
 }
 
 } // namespace vesk

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "feebill/FeeBillProfile.h"
+#include "feebill/FeeBillStore.h"
+
+#include <QHash>
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <utility>
 
 class QBoxLayout;
@@ -26,7 +30,6 @@ class ParticularsDateEditor;
 class Recordset;
 class RichTextBox;
 class VeskGrid;
-struct BillTable;
 enum class GridEditEnd;
 
 // What the fee bill needs of the report window that carries it.
@@ -56,7 +59,9 @@ public:
     // At the window's load: the drop-downs of earlier values, the first row numbers and
     // the bill lines from the template.
     void Init_BillGrids();
-    // A saved report's stored bill into the tab, then the tax and the totals.
+    // Reads the report's stored expense rows and bill lines, for the load that follows.
+    void Open_Bill();
+    // A saved report's stored bill (read by Open_Bill) into the tab, then the tax and the totals.
     void Init_Bill(const Recordset& policy);
     // Inside the report save's transaction: the header fields on the report's record, then
     // every expense row and bill line. The keys given to new rows go again when the
@@ -70,8 +75,10 @@ public:
     void setTotalsBoxes(const QString& estimate, const QString& assessed);
     // The addressee from the report's insurer and office (F2 in the box).
     void Set_BillTo();
-    // Service tax, then the bill total and grand total.
-    void recompute();
+    // The service tax of the bill lines, on the professional fee or on the whole bill.
+    void Calc_ServiceTax();
+    // The bill total and grand total, with the grand total in words.
+    void Calc_BillTotal();
     // The travelling sub-total into bill line 2 with the total kilometres and visits, then
     // the totals (a host that recomputes them when its bill tab is selected).
     void Calc_TravelTotals();
@@ -117,6 +124,9 @@ private:
     QStringList lineAmounts() const;
     void Set_PhotoCharges();
     void Set_BillLayout();
+    void Load_Bill(const Recordset& policy);
+    // The step, its error shown under the profile's title and ended there where it has one.
+    void withOwnLoadErrors(const std::function<void()>& step);
     void loadGrid(VeskGrid& grid, const BillTable& table);
     void applyFeeScale();
     void showPayerCaption();
@@ -148,9 +158,13 @@ private:
     void afterDelete(VeskGrid& grid);
     void Save_BillLines();
     void Save_BillLine(int row);
+    void Save_BillHeader(Recordset& policy);
+    void Save_TravelRow(int row);
+    void Save_HaltingRow(int row);
+    void Save_OtherRow(int row);
     void saveGridRow(VeskGrid& grid, const BillTable& table, int row);
-    // Every row of the grid, the stored rows read at once.
-    void saveGridRows(VeskGrid& grid, const BillTable& table);
+    // Every row of the grid through its row save, the stored rows read at once.
+    void saveEveryRow(VeskGrid& grid, const BillTable& table, void (FeeBillPage::*saveRow)(int));
     void openDate(int row);
     bool commitDate(); // false when no date was written
 
@@ -180,6 +194,8 @@ private:
     QBoxLayout* m_sides = nullptr;
     QWidget* m_gridSide = nullptr;
     QWidget* m_boxSide = nullptr;
+    QHash<const BillTable*, QList<QStringList>> m_opened; // the stored rows Open_Bill read
+    std::unique_ptr<FeeBillStore::RowBatch> m_batch;       // while saveEveryRow runs
     int m_dateRow = -1;
     std::pair<qint32, qint32> m_billToFor{0, 0}; // insurer and office the addressee was made for
 };

@@ -6,7 +6,8 @@ namespace {
 
 // The four windows other than the motor window: the payer mark follows its tick, the rate
 // per photograph starts at 15, the grids warn before the first save and refuse nothing.
-FeeBillProfile otherWindow(const QString& host, const QString& tab, const QString& notSaved)
+FeeBillProfile otherWindow(const QString& host, const QString& tab, const QString& notSaved,
+                           QList<std::pair<int, int>> travelWidths)
 {
     FeeBillProfile p;
     p.host = host;
@@ -20,6 +21,8 @@ FeeBillProfile otherWindow(const QString& host, const QString& tab, const QStrin
     p.lineNotSavedMessage = notSaved;
     p.storesSubTotals = true;
     p.billToBranchCode = true;
+    p.travelWidths = std::move(travelWidths);
+    p.totalsRowHeight = 400;
     return p;
 }
 
@@ -50,13 +53,15 @@ FeeBillProfile FeeBillProfile::motor()
 FeeBillProfile FeeBillProfile::reinspection()
 {
     return otherWindow(QStringLiteral("reinspectionreport1"), QStringLiteral("Survey Bill"),
-                       QStringLiteral("Please Save first Reinspection Report"));
+                       QStringLiteral("Please Save first Reinspection Report"), {{4, 795}, {6, 1095}, {7, 645}, {9, 1410}});
 }
 
 FeeBillProfile FeeBillProfile::theftOpinion()
 {
     FeeBillProfile p = otherWindow(QStringLiteral("Theft_Opinion"), QStringLiteral("Survey fee Bill"),
-                                   QStringLiteral("Please Save first Theft Opinion Report"));
+                                   QStringLiteral("Please Save first Theft Opinion Report"),
+                                   {{4, 795}, {6, 1320}, {7, 645}, {9, 1590}});
+    p.templateRowHeight = 350;
     p.otherNotSavedMessage = QStringLiteral("Please Save first Theft OPinion Report");
     p.lineNotSavedMessage = p.otherNotSavedMessage;
     return p;
@@ -65,14 +70,16 @@ FeeBillProfile FeeBillProfile::theftOpinion()
 FeeBillProfile FeeBillProfile::investigation()
 {
     return otherWindow(QStringLiteral("Investigation"), QStringLiteral("Survey Fee Bill"),
-                       QStringLiteral("Please Save first Investigation Report"));
+                       QStringLiteral("Please Save first Investigation Report"), {{4, 795}, {7, 645}, {9, 1665}});
 }
 
 FeeBillProfile FeeBillProfile::miscellaneous()
 {
     FeeBillProfile p = otherWindow(QStringLiteral("Macelepolicy"), QStringLiteral("Survey Fees Bill"),
-                                   QStringLiteral("Please Save first Current Report"));
+                                   QStringLiteral("Please Save first Current Report"),
+                                   {{4, 795}, {6, 1380}, {7, 645}, {9, 1650}});
     p.feeScale = FeeScale::AssessedSlabs;
+    p.loadErrorTitle = QStringLiteral("error open");
     return p;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 namespace vesk {
 
@@ -40,6 +43,13 @@ struct FeeBillProfile
     // The addressee's lines: the insurer, the office's first address line and "Branch Code: "
     // with the office's code (else the motor window's address).
     bool billToBranchCode = false;
+    // Travelling-grid columns whose width differs from the table's: column and twips.
+    QList<std::pair<int, int>> travelWidths;
+    // Row heights in twips: the totals row, and the bill lines laid out from the template.
+    int totalsRowHeight = 350;
+    int templateRowHeight = 450;
+    // The title of the message of an error while the stored bill loads (none: the load's own).
+    QString loadErrorTitle;
 
     bool payerFollowsTick() const { return payerCaption.isEmpty(); }
     QString payerCaptionFor(bool ticked) const;

@@ -144,37 +144,33 @@ qint64 FeeBillStore::saveRow(const BillTable& table, qint32 transactionno, const
     return addRow(table, values);
 }
 
-QList<qint64> FeeBillStore::saveRows(const BillTable& table, qint32 transactionno, const QList<QStringList>& rows)
+FeeBillStore::RowBatch::RowBatch(const BillTable& table, qint32 transactionno)
+    : m_table(table)
+    , m_transactionno(transactionno)
+    , m_rewrite(table.table, table.keyField, rowValues(table, transactionno, {}))
 {
-    const RowRewrite rewrite(table.table, table.keyField, rowValues(table, transactionno, {}));
-    // What the report's rows hold, read at once; a key the report has no row of is read by itself.
-    QHash<qint64, QVariantList> held;
-    const bool anyStored = std::any_of(rows.cbegin(), rows.cend(), [&](const QStringList& cells) {
-        return cells.value(table.keyCol()).toLongLong() > 0;
-    });
-    if (anyStored)
-        held = rewrite.heldRows(QStringLiteral("Transactionno"), transactionno);
-    QList<qint64> keys;
-    keys.reserve(rows.size());
-    for (const QStringList& cells : rows) {
-        const qint64 key = cells.value(table.keyCol()).toLongLong();
-        if (skipped(table, key, cells)) {
-            keys << 0;
-            continue;
-        }
-        const FieldValues values = rowValues(table, transactionno, cells);
-        if (key > 0) {
-            // A row named twice is read again, as the first may have changed it.
-            if (const auto stored = held.constFind(key); stored != held.cend() && !keys.contains(key))
-                rewrite.rewrite(key, values, *stored);
-            else
-                rewrite.rewrite(key, values);
-            keys << key;
-            continue;
-        }
-        keys << addRow(table, values);
+}
+
+qint64 FeeBillStore::RowBatch::save(const QStringList& cells)
+{
+    const qint64 key = cells.value(m_table.keyCol()).toLongLong();
+    if (skipped(m_table, key, cells))
+        return 0;
+    const FieldValues values = rowValues(m_table, m_transactionno, cells);
+    if (key <= 0)
+        return addRow(m_table, values);
+    // What the report's rows hold, read at the first stored row; a key the report has no row
+    // of, or one saved before (which may have changed it), is read by itself.
+    if (!m_read) {
+        m_held = m_rewrite.heldRows(QStringLiteral("Transactionno"), m_transactionno);
+        m_read = true;
     }
-    return keys;
+    if (const auto stored = m_held.constFind(key); stored != m_held.cend() && !m_saved.contains(key))
+        m_rewrite.rewrite(key, values, *stored);
+    else
+        m_rewrite.rewrite(key, values);
+    m_saved.insert(key);
+    return key;
 }
 
 void FeeBillStore::deleteRow(const BillTable& table, qint64 key)

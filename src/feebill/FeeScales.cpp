@@ -62,7 +62,7 @@ std::optional<QString> FeeScales::spotDefault(const QString& lineText)
     return std::nullopt;
 }
 
-float FeeScales::slabFee(qint64 assessed)
+float FeeScales::FeCalculate(qint64 assessed)
 {
     if (assessed < 1 || assessed > 100000000)
         return 0;

@@ -24,7 +24,7 @@ struct FeeScales
     static std::optional<QString> spotDefault(const QString& lineText);
     // The slab scale: each slab's base plus its percentage of the amount above the slab's
     // lower bound; at least 1,500 up to 50,000; 0 below 1 and above 100,000,000.
-    static float slabFee(qint64 assessed);
+    static float FeCalculate(qint64 assessed);
 };
 
 } // namespace vesk

@@ -164,12 +164,12 @@ void Investigation::Init_Report()
         m_transactionno = numbers.transactionno;
         m_proposedReportNo = numbers.reportNo;
         m_proposedReportText = numbers.reportText;
-        openRecords();
+        Open_Report();
     }
     IsNewReport = true;
 }
 
-void Investigation::openRecords()
+void Investigation::Open_Report()
 {
     m_records.openAll(m_transactionno);
 }
@@ -177,7 +177,7 @@ void Investigation::openRecords()
 void Investigation::Load_Report()
 {
     m_transactionno = open_id;
-    openRecords();
+    Open_Report();
     const SavedReportHeader header = SavedReportHeader::read(m_records.main(), QDate::currentDate());
     m_heading->showNumbers(header.reportDate, header.reportNo, header.reportText);
     m_reportText->setTextRtf(header.remark);
@@ -188,10 +188,11 @@ void Investigation::Load_Report()
     m_description->setTextRtf(own && own->recordCount() > 0 ? own->text(QStringLiteral("Description")) : QString());
     ParticularsLoad::Load_ParticularsGrid(*m_fg, m_records);
     IsNewReport = false;
+    m_feeBill->Open_Bill();
     m_feeBill->Init_Bill(m_records.main());
     m_feeBill->Set_BillTo();
     runLogged(lcUi(), QStringLiteral("The investigation report's photographs"), [this] { m_photoTab->LoadPhotos(); });
-    DisplayLookups::Load_DisplayLookups(*m_fg, header.officeKey, 0);
+    DisplayLookups::Fill_InsurerAndVehicle(*m_fg, header.officeKey, 0);
 }
 
 void Investigation::Set_Caption()

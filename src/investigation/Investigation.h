@@ -5,6 +5,10 @@
 
 class QTabWidget;
 
+namespace vesk::report {
+class Report;
+}
+
 // src/investigation: Investigation (this file, kind INV) on the claimreport frame, its
 // particulars from InvistagationMaster. The save (InvestigationSave.cpp): the insurer and office
 // refusals, then the frame's ReportSave with the description and the fee bill. The print
@@ -44,6 +48,9 @@ public:
     // The report from its first two tabs, the fee bill from the bill tab, in the shared
     // preview; nothing from the photo tab.
     void Print_report() override;
+    // Points every table of the layout and of its subreports at the database; a failure
+    // reaches the caller.
+    void SetreporLoc2(report::Report& report);
 
     // Runs each time the window becomes the active child of the main window.
     void Form_Activate();
@@ -71,7 +78,7 @@ private:
     void Set_Caption();
     void C1Tab1_Click(int tab);
     void setBusy(bool busy);
-    void openRecords();
+    void Open_Report();
 
     // The save (InvestigationSave.cpp).
     bool refusedWithoutKey(const QString& fieldName, const QString& message);

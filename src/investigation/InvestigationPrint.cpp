@@ -8,6 +8,7 @@
 #include "platform/reportengine/Report.h"
 #include "platform/ui/MessageBox.h"
 #include "printing/PreparedLayout.h"
+#include "printing/ReportLocation.h"
 #include "printpreview/LayoutChoice.h"
 #include "printpreview/PrintPreview.h"
 
@@ -36,10 +37,16 @@ void Investigation::Print_report()
 void Investigation::showLayout(const QString& name, bool releaseAfter)
 {
     // The bill's preview too names this report, not the one shown before it.
-    PrintPreview::showFor(&preparedLayout(name, LayoutChoice::reportSelection(m_transactionno)), m_transactionno,
-                          QString(), 0);
+    PrintPreview::showFor(&preparedLayout(name, LayoutChoice::reportSelection(m_transactionno),
+                                          [this](report::Report& r) { SetreporLoc2(r); }),
+                          m_transactionno, QString(), 0);
     if (releaseAfter)
         PreviewReport = nullptr;
+}
+
+void Investigation::SetreporLoc2(report::Report& report)
+{
+    locateReportTables(report);
 }
 
 } // namespace vesk

@@ -42,7 +42,7 @@ void Investigation::Save_Report()
                       .proposedReportNo = m_proposedReportNo,
                       .proposedReportText = m_proposedReportText,
                       .headingCode = HeadingCode,
-                      .openRecords = [this] { openRecords(); }};
+                      .openRecords = [this] { Open_Report(); }};
     job.header.shiftto = KindCode;
     job.header.policyCode = m_headingList->policyCode();
     job.header.remark = m_reportText->textRtf();

@@ -204,17 +204,22 @@ void Macelepolicy::Prepare_NewReport()
         m_transactionno = numbers.transactionno;
         m_proposedReportNo = numbers.reportNo;
         m_proposedReportText = numbers.reportText;
-        m_records.openAll(m_transactionno);
+        Open_ReportRecords();
     }
     m_narrative->Build_NarrativeGrid(m_shiftto);
     m_loss->Prepare_NewReport();
     m_remark->setTextRtf(QString());
 }
 
+void Macelepolicy::Open_ReportRecords()
+{
+    m_records.openAll(m_transactionno);
+}
+
 void Macelepolicy::Load_SavedReport()
 {
     m_transactionno = open_id;
-    m_records.openAll(m_transactionno);
+    Open_ReportRecords();
     const SavedReportHeader header = SavedReportHeader::read(m_records.main(), QDate::currentDate());
     m_heading->showNumbers(header.reportDate, header.reportNo, header.reportText);
     if (!header.shiftto.isEmpty())
@@ -226,11 +231,12 @@ void Macelepolicy::Load_SavedReport()
     IsNewReport = false;
     ParticularsLoad::Load_ParticularsGrid(*m_fg, m_records);
     Load_NarrativeAndAssessment();
+    m_feeBill->Open_Bill();
     m_feeBill->Init_Bill(m_records.main());
     m_loss->Calc_AssessmentTotals();
     // The insurer and office shown from their masters; a failure is shown and the load goes on.
     runGuarded(QStringLiteral("Error open master file"), this,
-               [&] { DisplayLookups::Load_DisplayLookups(*m_fg, header.officeKey, 0); });
+               [&] { DisplayLookups::Fill_InsurerAndVehicle(*m_fg, header.officeKey, 0); });
 }
 
 // A failure is shown and the load goes on; the pages keep what was filled so far.

@@ -6,6 +6,10 @@
 class QLineEdit;
 class QTabWidget;
 
+namespace vesk::report {
+class Report;
+}
+
 // src/miscreport: Macelepolicy (this file), the one window of the miscellaneous ("MIS"),
 // engineering ("ENG") and fire ("FIR") reports on the claimreport frame, with MiscKind (per-kind
 // captions, type numbers, help topics, layout), the records "POL" and "MEM" (MachEleMast),
@@ -64,6 +68,9 @@ public:
     // The fee bill on its tab, the report in its kind's layout on every other tab; a report
     // never saved is refused. Tells first where the policy period and the accident disagree.
     void Print_report() override;
+    // Points every table of the layout and of its subreports at the database; a failure
+    // reaches the caller.
+    void SetreporLoc(report::Report& report);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -74,6 +81,7 @@ private:
     QWidget* buildFeeBillPage();
     void Form_Load();
     void Prepare_NewReport();
+    void Open_ReportRecords();
     void Load_SavedReport();
     void Load_NarrativeAndAssessment();
     void Set_WindowCaption();

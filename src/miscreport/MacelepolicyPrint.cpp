@@ -14,6 +14,7 @@
 #include "platform/reportengine/ReportSection.h"
 #include "platform/ui/MessageBox.h"
 #include "printing/PreparedLayout.h"
+#include "printing/ReportLocation.h"
 #include "printpreview/LayoutChoice.h"
 #include "printpreview/PrintPreview.h"
 
@@ -53,17 +54,24 @@ void Macelepolicy::Print_report()
 
         const QString selection = LayoutChoice::reportSelection(m_transactionno);
         if (m_tabs->currentIndex() == MiscKind::FeeBill) {
-            PrintPreview::showFor(&preparedLayout(QStringLiteral("Billreport"), selection), m_transactionno,
-                                  QStringLiteral("Bill"), 0);
+            PrintPreview::showFor(&preparedLayout(QStringLiteral("Billreport"), selection,
+                                                  [this](report::Report& r) { SetreporLoc(r); }),
+                                  m_transactionno, QStringLiteral("Bill"), 0);
             PreviewReport = nullptr;
             return;
         }
-        report::Report& layout = preparedLayout(MiscKind::layoutName(m_shiftto), selection);
+        report::Report& layout = preparedLayout(MiscKind::layoutName(m_shiftto), selection,
+                                                [this](report::Report& r) { SetreporLoc(r); });
         // Set on every print, so that nothing of an earlier report's print stays.
         layout.section(QStringLiteral("Section15"))
             .setSuppress(m_shiftto == QLatin1String("FIR") && LossLineStore::lines(m_transactionno).isEmpty());
         PrintPreview::showFor(&layout, m_transactionno, QString(), 0);
     });
+}
+
+void Macelepolicy::SetreporLoc(report::Report& report)
+{
+    locateReportTables(report);
 }
 
 } // namespace vesk

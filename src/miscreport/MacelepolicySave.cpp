@@ -33,7 +33,7 @@ void Macelepolicy::Save_data()
                       .proposedReportNo = m_proposedReportNo,
                       .proposedReportText = m_proposedReportText,
                       .headingCode = m_headingCode,
-                      .openRecords = [this] { m_records.openAll(m_transactionno); }};
+                      .openRecords = [this] { Open_ReportRecords(); }};
     job.header.shiftto = m_shiftto;
     job.header.policyCode = m_headings->policyCode();
     job.header.remark = m_remark->textRtf();

@@ -208,7 +208,7 @@ void MotorReport::Init_ReportHeading()
         m_transactionno = numbers.transactionno;
         m_proposedReportNo = numbers.reportNo;
         m_proposedReportText = numbers.reportText;
-        m_records.open(m_transactionno, m_policycode);
+        Open_ReportRecords();
         IsNewReport = true;
     }
     showModeTabs();
@@ -233,10 +233,15 @@ void MotorReport::showModeControls()
         m_exportToReinspection->show();
 }
 
+void MotorReport::Open_ReportRecords()
+{
+    m_records.open(m_transactionno, m_policycode);
+}
+
 void MotorReport::Load_SavedReport()
 {
     m_transactionno = open_id;
-    m_records.open(m_transactionno, m_policycode);
+    Open_ReportRecords();
     const SavedReportHeader header = SavedReportHeader::read(m_records.Rspolicymaster, QDate::currentDate());
     const SavedVehicleValues vehicle = SavedVehicleValues::read(m_records, header.policyCode.value_or(0));
     m_heading->showNumbers(header.reportDate, header.reportNo, header.reportText);
@@ -262,7 +267,7 @@ void MotorReport::Load_SavedReport()
 
 void MotorReport::Load_DisplayLookups(qint32 officeKey, qint32 modelKey)
 {
-    DisplayLookups::Load_DisplayLookups(*m_fg, officeKey, modelKey);
+    DisplayLookups::Fill_InsurerAndVehicle(*m_fg, officeKey, modelKey);
 }
 
 void MotorReport::Set_IntDep(const QDateTime& accident, const QDateTime& registration)
@@ -327,7 +332,7 @@ void MotorReport::Load_FinalAssessment()
     m_billCheckTaxes->Set_FbcTaxList();
     m_billCheckTaxes->loadApplyTax();
     m_totals->loadPainting();
-    m_totals->fill(false);
+    m_totals->Query_AssessmentSums(false);
     m_billCheckTaxes->showTaxTypeColumns();
 }
 
@@ -358,6 +363,23 @@ void MotorReport::Form_Activate()
     });
 }
 
+void MotorReport::Fill_DefaultTexts()
+{
+    switch (m_tabs->currentIndex()) {
+    case MotorTabs::Assessment:
+        m_finalSpotHed->fill(*m_fg);
+        break;
+    case MotorTabs::SpotDamages:
+        m_spotDamages->FinalSpotHed2()->fill(*m_fg);
+        break;
+    case MotorTabs::BillCheck:
+        m_billCheck->fillDefaultTexts();
+        break;
+    default:
+        break;
+    }
+}
+
 void MotorReport::C1Tab1_Click(int tab)
 {
     PrintStartTab = MotorTabs::printStartTab(tab);
@@ -371,18 +393,20 @@ void MotorReport::C1Tab1_Click(int tab)
             QCoreApplication::processEvents();
             m_assessment->sheet().Set_NextSrno(m_assessment->AssessmentGrid()->rows() - 1);
         }
-        m_finalSpotHed->fill(*m_fg);
+        Fill_DefaultTexts();
         break;
     case MotorTabs::BillCheck:
-        if (MotorMode::isFinal(m_policycode))
+        if (MotorMode::isFinal(m_policycode)) {
+            Fill_DefaultTexts();
             m_billCheck->tabShown();
+        }
         break;
     case MotorTabs::LossBasis:
         if (MotorMode::isFinal(m_policycode))
             m_lossBasis->tabShown();
         break;
     case MotorTabs::SpotDamages:
-        m_spotDamages->FinalSpotHed2()->fill(*m_fg);
+        Fill_DefaultTexts();
         break;
     case MotorTabs::EndRemark:
         m_endRemark->fillDefaults();
@@ -396,7 +420,7 @@ void MotorReport::C1Tab1_Click(int tab)
     case MotorTabs::SurveyBill:
         m_photoTabShown = true;
         if (MotorMode::isFinal(m_policycode))
-            m_totals->fill(true);
+            m_totals->Query_AssessmentSums(true);
         m_feeBill->tabShown();
         break;
     default:

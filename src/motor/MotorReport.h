@@ -137,6 +137,8 @@ protected:
 
 private:
     void Form_Load();
+    // The report's recordsets, opened on m_transactionno for the window's mode.
+    void Open_ReportRecords();
     void Init_ReportHeading();
     void proposeNewReport();
     void showModeTabs();
@@ -153,6 +155,8 @@ private:
     void Set_ReportCaption();
     void reportTextKeyReleased();
     void C1Tab1_Click(int tab);
+    // The default texts of the tab shown: the heading boxes, the bill check's texts.
+    void Fill_DefaultTexts();
     void setGridBusy(bool busy);
 
     // The pages of the tabs but the first, made on demand (MotorTabBuild.cpp). A page made

@@ -65,7 +65,7 @@ void MotorReport::Save_ReportRecords()
                       .proposedReportNo = m_proposedReportNo,
                       .proposedReportText = m_proposedReportText,
                       .headingCode = m_policycode,
-                      .openRecords = [this] { m_records.open(m_transactionno, m_policycode); }};
+                      .openRecords = [this] { Open_ReportRecords(); }};
     job.header.shiftto = m_shiftto;
     job.header.policyCode = m_policycode;
     job.header.remark = m_endRemark->Remark()->textRtf();

@@ -251,6 +251,7 @@ void MotorReport::loadSavedTab(int tab)
         m_attachLetter->loadSavedLetters();
         break;
     case MotorTabs::SurveyBill:
+        m_feeBill->Open_Bill();
         m_feeBill->Init_Bill(m_records.Rspolicymaster);
         // The assessment's totals in its boxes, as the load puts them there.
         if (final)

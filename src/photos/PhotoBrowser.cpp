@@ -60,6 +60,7 @@ PhotoBrowser::PhotoBrowser(QWidget* parent)
     , m_lastPath(new VeskGrid(this))
     , m_thumbnails(new ThumbnailLoader(this))
 {
+    setObjectName(QStringLiteral("imageselection"));
     setWindowTitle(QStringLiteral("Photo Browser"));
     m_dir->setToolTip(QStringLiteral("Double Click on image folder to display image list"));
     m_browse->setToolTip(m_dir->toolTip());

@@ -40,6 +40,7 @@ PhotoCompare::PhotoCompare(QWidget* parent)
     , m_add(new QPushButton(QStringLiteral("Add"), this))
     , m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
 {
+    setObjectName(QStringLiteral("imagecompare"));
     setWindowTitle(QStringLiteral("Photo Compare"));
     for (PhotoView* view : {m_imagedist, m_imagesource})
         view->setFixedSize(twipsToPixels(4980), twipsToPixels(4140));

@@ -8,6 +8,7 @@ namespace vesk {
 
 PhotoPreview::PhotoPreview(QWidget* parent) : QDialog(parent), m_image(new PhotoView(this))
 {
+    setObjectName(QStringLiteral("imagepreview"));
     setWindowTitle(QStringLiteral("Preview"));
     m_image->setFrameShape(QFrame::NoFrame);
     auto* layout = new QVBoxLayout(this);

@@ -26,6 +26,7 @@ PhotoRotate::PhotoRotate(QWidget* parent)
     , m_close(new QPushButton(QStringLiteral("&Close"), this))
     , m_loader(new ThumbnailLoader(this))
 {
+    setObjectName(QStringLiteral("imagerotate"));
     setWindowTitle(QStringLiteral("Photo Rotate"));
     m_preview->setAlignment(Qt::AlignCenter);
     m_preview->setWordWrap(true);

@@ -8,12 +8,16 @@
 
 namespace vesk {
 
-report::Report& preparedLayout(const QString& name, const QString& selection)
+report::Report& preparedLayout(const QString& name, const QString& selection,
+                               const std::function<void(report::Report&)>& locate)
 {
     report::Report* layout = LayoutCatalog::layout(name);
     if (!layout)
         throw VeskError(ErrNo::ObjectNotSet, QStringLiteral("The layout %1 is not built").arg(name));
-    SetReportLocation(*layout);
+    if (locate)
+        locate(*layout);
+    else
+        SetReportLocation(*layout);
     layout->discardSavedData();
     layout->setRecordSelectionFormula(selection);
     layout->readRecords();

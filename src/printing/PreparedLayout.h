@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace vesk::report {
 class Report;
 }
@@ -9,7 +11,9 @@ class Report;
 namespace vesk {
 
 // The program's instance of the layout, pointed at the database, its last data dropped and
-// the rows of the selection read as they are now; a layout not built raises 91.
-report::Report& preparedLayout(const QString& name, const QString& selection);
+// the rows of the selection read as they are now; a layout not built raises 91. The window's
+// own locator points the tables, SetReportLocation where none is given.
+report::Report& preparedLayout(const QString& name, const QString& selection,
+                               const std::function<void(report::Report&)>& locate = {});
 
 } // namespace vesk

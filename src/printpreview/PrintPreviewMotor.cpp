@@ -179,7 +179,7 @@ void PrintPreviewMotor::prepare(report::Report& layout, const QString& selection
 {
     if (isUnavailableLayout(layout))
         return;
-    SetReportLocation(layout);
+    SetreporLoc(layout);
     if (fonts)
         ApplyReportFonts(layout, m_heading.policyCode);
     layout.discardSavedData();
@@ -214,7 +214,7 @@ void PrintPreviewMotor::loadReportPage()
     if (isUnavailableLayout(layout)) {
         runGuarded(OpenReportError, this, [&] { showOnPage(ReportPage, layout); });
     } else {
-        runGuarded(OpenReportError, this, [&] { SetReportLocation(layout); });
+        runGuarded(OpenReportError, this, [&] { SetreporLoc(layout); });
         runGuarded(OpenReportError, this, [&] { ApplyReportFonts(layout, m_heading.policyCode); });
         runGuarded(OpenReportError, this, [&] { layout.discardSavedData(); });
         runGuarded(OpenReportError, this, [&] { layout.setRecordSelectionFormula(selection); });
@@ -369,6 +369,11 @@ void PrintPreviewMotor::done(int result)
 {
     PhotoAttachOn = false;
     QDialog::done(result);
+}
+
+void PrintPreviewMotor::SetreporLoc(report::Report& report)
+{
+    locateReportTables(report);
 }
 
 } // namespace vesk

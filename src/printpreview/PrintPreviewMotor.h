@@ -36,6 +36,10 @@ public:
     explicit PrintPreviewMotor(QWidget* parent = nullptr);
     ~PrintPreviewMotor() override;
 
+    // Points every table of the layout and of its subreports at the database; a failure
+    // reaches the caller.
+    void SetreporLoc(report::Report& report);
+
     // Loads a new window and shows it modally; a failure of the load rises to the caller
     // and no window is shown.
     static void showModal(QWidget* parent);

@@ -295,13 +295,18 @@ void OutstandingBill::Print_report()
         return;
     const OutstandingSelection selection(RegisterScope(scope), m_choice->companyCode(), m_choice->officeCode());
     auto& layout = report::layoutInstance<OutstandingBillReport>();
-    SetReportLocation(layout);
+    SetreporLoc(layout);
     layout.setSections(selection.sections());
     layout.discardSavedData();
     layout.setRecordSelectionFormula(selection.formula());
     layout.setLetter(m_header->toPlainText(), m_footer->toPlainText(), QDate::currentDate());
     layout.readRecords();
     PrintPreview::showFor(&layout, 0, QString(), 0);
+}
+
+void OutstandingBill::SetreporLoc(report::Report& report)
+{
+    locateReportTables(report);
 }
 
 } // namespace vesk

@@ -10,6 +10,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace vesk::report {
+class Report;
+}
+
 // src/registers, the office's registers and correspondence: OutstandingBill (this file, command
 // 1076) with SampleLetterStore; Surveyregister (1077) and Registprn (1080); the selections as
 // plain rules (OutstandingSelection, RegisterSelection, RegisterScope) and RegisterPrint on the
@@ -33,6 +37,10 @@ class OutstandingBill : public QWidget, public ReportForm
 public:
     explicit OutstandingBill(QWidget* parent = nullptr);
     ~OutstandingBill() override;
+
+    // Points every table of the layout and of its subreports at the database; a failure
+    // reaches the caller.
+    void SetreporLoc(report::Report& report);
 
     // Stores the opening and closing texts as a stock letter of the chosen office.
     void Save_data() override;

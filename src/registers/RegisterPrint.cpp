@@ -1,7 +1,9 @@
 #include "registers/RegisterPrint.h"
 
 #include "printing/ReportLocation.h"
+#include "common/PrintState.h"
 #include "printpreview/PrintPreview.h"
+#include "printpreview/ShowPrintPreview.h"
 #include "registers/RegisterLayouts.h"
 
 namespace vesk {
@@ -23,6 +25,12 @@ RegisterLayout& prepareRegister(const RegisterSelection& selection, const QStrin
 void printRegister(const RegisterSelection& selection, const QString& scopeLine)
 {
     PrintPreview::showFor(&prepareRegister(selection, scopeLine), 0, QString(), 0);
+}
+
+void printRegisterAlone(const RegisterSelection& selection, const QString& scopeLine)
+{
+    PreviewReport = &prepareRegister(selection, scopeLine);
+    ShowPrintPreview();
 }
 
 } // namespace vesk

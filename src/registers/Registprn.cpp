@@ -43,8 +43,10 @@ Registprn::Registprn(QWidget* parent, const QDate& today) : QDialog(parent)
     m_options[4]->setChecked(true);
     m_print = MasterWidgets::makeButton(this, QStringLiteral("&Print"), QStringLiteral("Prn"));
     m_print->setToolTip(QStringLiteral("Print Report"));
-    connect(m_print, &QPushButton::clicked, this,
-            [this] { runGuarded(windowTitle(), this, [&] { printRegister(selection(), QStringLiteral("All insurers")); }); });
+    connect(m_print, &QPushButton::clicked, this, [this] {
+        runGuarded(windowTitle(), this,
+                   [&] { printRegisterAlone(selection(), QStringLiteral("All insurers")); });
+    });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_print);

@@ -60,7 +60,7 @@ void Prefill_FromFinal(ParticularsGrid& fg, qint32 finalTransactionno)
                 ParticularsLoad::Load_GridRow(fg, rs, row);
         }
     }
-    DisplayLookups::Load_DisplayLookups(fg, wholeOfText(rs.text(QStringLiteral("Branchautocode"))),
+    DisplayLookups::Fill_InsurerAndVehicle(fg, wholeOfText(rs.text(QStringLiteral("Branchautocode"))),
                                         wholeOfText(rs.text(QStringLiteral("Modlno"))));
 }
 

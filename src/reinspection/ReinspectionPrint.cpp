@@ -6,6 +6,7 @@
 #include "platform/reportengine/Report.h"
 #include "platform/ui/MessageBox.h"
 #include "printing/PreparedLayout.h"
+#include "printing/ReportLocation.h"
 #include "printpreview/LayoutChoice.h"
 #include "printpreview/PrintPreview.h"
 
@@ -31,12 +32,21 @@ void ReinspectionReport::Print_report()
         return;
     runGuarded(shown, [&] {
         if (tab == BillTab)
-            PrintPreview::showFor(&preparedLayout(QStringLiteral("Billreport"), LayoutChoice::reportSelection(m_transactionno)), m_transactionno,
-                                  QStringLiteral("Bill"), 3);
+            PrintPreview::showFor(&preparedLayout(QStringLiteral("Billreport"),
+                                                  LayoutChoice::reportSelection(m_transactionno),
+                                                  [this](report::Report& r) { SetreporLoc2(r); }),
+                                  m_transactionno, QStringLiteral("Bill"), 3);
         else
-            PrintPreview::showFor(&preparedLayout(QStringLiteral("reinspection"), LayoutChoice::reportSelection(m_transactionno)), m_transactionno,
-                                  QStringLiteral("Rin"), 1);
+            PrintPreview::showFor(&preparedLayout(QStringLiteral("reinspection"),
+                                                  LayoutChoice::reportSelection(m_transactionno),
+                                                  [this](report::Report& r) { SetreporLoc2(r); }),
+                                  m_transactionno, QStringLiteral("Rin"), 1);
     });
+}
+
+void ReinspectionReport::SetreporLoc2(report::Report& report)
+{
+    locateReportTables(report);
 }
 
 } // namespace vesk

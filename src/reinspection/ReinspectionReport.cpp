@@ -181,26 +181,32 @@ void ReinspectionReport::Init_Report()
         m_transactionno = numbers.transactionno;
         m_proposedReportNo = numbers.reportNo;
         m_proposedReportText = numbers.reportText;
-        m_records.openAll(m_transactionno);
+        Open_Report();
     }
     IsNewReport = true;
+}
+
+void ReinspectionReport::Open_Report()
+{
+    m_records.openAll(m_transactionno);
 }
 
 void ReinspectionReport::Load_SavedReport()
 {
     m_transactionno = open_id;
-    m_records.openAll(m_transactionno);
+    Open_Report();
     const SavedReportHeader header = SavedReportHeader::read(m_records.main(), QDate::currentDate());
     m_heading->showNumbers(header.reportDate, header.reportNo, header.reportText);
     m_remark->setTextRtf(header.remark);
     IsNewReport = false;
+    m_feeBill->Open_Bill();
     m_feeBill->Init_Bill(m_records.main());
     ParticularsLoad::Load_ParticularsGrid(*m_fg, m_records);
     m_findings->Load_PartFindings();
     const Recordset* own = m_records.byTag(QStringLiteral("RIN"));
     const bool hasOwnRow = own && own->isOpen() && own->recordCount() > 0;
     const qint32 model = hasOwnRow ? qint32(leadingNumber(own->text(ReportField::Modlno))) : 0;
-    DisplayLookups::Load_DisplayLookups(*m_fg, header.officeKey, model);
+    DisplayLookups::Fill_InsurerAndVehicle(*m_fg, header.officeKey, model);
     m_headingText->setTextRtf(hasOwnRow ? own->text(QStringLiteral("ReinspectionHeading")) : QString());
 }
 

@@ -6,6 +6,10 @@
 
 class QTabWidget;
 
+namespace vesk::report {
+class Report;
+}
+
 // src/reinspection: ReinspectionReport (this file, kind RIN) on the claimreport frame, the records
 // "Pol" and "RIN" (Reinspection); PartFindingsPage, the "Finding of Reinspection" tab, with
 // PartFindingsStore (also the spare parts of a final report's assessment); FinalReportCopy (the
@@ -63,6 +67,9 @@ public:
     // Prints the report in the shared preview with the re-inspection layouts, or its fee
     // bill from the Survey Bill tab (ReinspectionPrint.cpp); a report never saved is refused.
     void Print_report() override;
+    // Points every table of the layout and of its subreports at the database; a failure
+    // reaches the caller.
+    void SetreporLoc2(report::Report& report);
 
     // Fills this new report from the saved final report: its particulars and the spare parts
     // of its assessment; nothing is stored until the user saves. A report that is not new
@@ -79,6 +86,7 @@ protected:
 private:
     void Form_Load();
     void Init_Report();
+    void Open_Report();
     void Load_SavedReport();
     void Set_Caption();
     void C1Tab1_Click(int tab);

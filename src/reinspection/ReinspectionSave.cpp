@@ -34,7 +34,7 @@ void ReinspectionReport::Save_data()
                       .proposedReportNo = m_proposedReportNo,
                       .proposedReportText = m_proposedReportText,
                       .headingCode = m_headingCode,
-                      .openRecords = [this] { m_records.openAll(m_transactionno); }};
+                      .openRecords = [this] { Open_Report(); }};
     job.header.shiftto = Kind;
     job.header.policyCode = PolicyCode;
     job.header.remark = m_remark->textRtf();

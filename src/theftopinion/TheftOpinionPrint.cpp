@@ -7,6 +7,7 @@
 #include "platform/reportengine/Report.h"
 #include "platform/ui/MessageBox.h"
 #include "printing/PreparedLayout.h"
+#include "printing/ReportLocation.h"
 #include "printpreview/LayoutChoice.h"
 #include "printpreview/PrintPreview.h"
 
@@ -28,14 +29,23 @@ void Theft_Opinion::Print_report()
         const BillPrintSections::ExpenseRows rows = BillPrintSections::expenseRows(m_transactionno);
         BillPrintSections::set(rows.other, rows.travelling, rows.halting);
         if (page == FeeBillTab) {
-            PrintPreview::showFor(&preparedLayout(QStringLiteral("Billreport"), LayoutChoice::reportSelection(m_transactionno)), m_transactionno,
-                                  QStringLiteral("Bill"), 0);
+            PrintPreview::showFor(&preparedLayout(QStringLiteral("Billreport"),
+                                                  LayoutChoice::reportSelection(m_transactionno),
+                                                  [this](report::Report& r) { SetreporLoc(r); }),
+                                  m_transactionno, QStringLiteral("Bill"), 0);
             PreviewReport = nullptr;
             return;
         }
-        PrintPreview::showFor(&preparedLayout(QStringLiteral("TheftOpinReport"), LayoutChoice::reportSelection(m_transactionno)), m_transactionno,
-                              QString(), 0);
+        PrintPreview::showFor(&preparedLayout(QStringLiteral("TheftOpinReport"),
+                                              LayoutChoice::reportSelection(m_transactionno),
+                                              [this](report::Report& r) { SetreporLoc(r); }),
+                              m_transactionno, QString(), 0);
     });
+}
+
+void Theft_Opinion::SetreporLoc(report::Report& report)
+{
+    locateReportTables(report);
 }
 
 } // namespace vesk

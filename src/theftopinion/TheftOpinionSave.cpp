@@ -41,7 +41,7 @@ void Theft_Opinion::Save_Report()
                       .proposedReportNo = m_proposedReportNo,
                       .proposedReportText = m_proposedReportText,
                       .headingCode = m_headingCode,
-                      .openRecords = [this] { m_records.openAll(m_transactionno); }};
+                      .openRecords = [this] { Open_Report(); }};
     job.header.shiftto = Kind;
     job.header.policyCode = StoredPolicyCode;
     job.write.ownValues = [this](ReportRecords& records) {

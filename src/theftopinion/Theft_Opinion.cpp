@@ -164,13 +164,18 @@ void Theft_Opinion::Init_Report()
     m_transactionno = numbers.transactionno;
     m_proposedReportNo = numbers.reportNo;
     m_proposedReportText = numbers.reportText;
+    Open_Report();
+}
+
+void Theft_Opinion::Open_Report()
+{
     m_records.openAll(m_transactionno);
 }
 
 void Theft_Opinion::Load_Report()
 {
     m_transactionno = open_id;
-    m_records.openAll(m_transactionno);
+    Open_Report();
     const SavedReportHeader header = SavedReportHeader::read(m_records.main(), QDate::currentDate());
     m_heading->showNumbers(header.reportDate, header.reportNo, header.reportText);
     const Recordset& theft = *m_records.byTag(QStringLiteral("Tho"));
@@ -184,10 +189,11 @@ void Theft_Opinion::Load_Report()
     m_opinion->rstxt()->setText(amount.isEmpty() ? QStringLiteral("0") : amount);
     m_isNewReport = false;
     ParticularsLoad::Load_ParticularsGrid(*m_fg, m_records);
+    m_feeBill->Open_Bill();
     m_feeBill->Init_Bill(m_records.main());
     runLogged(lcUi(), QStringLiteral("The theft opinion's photographs"), [this] { m_photoTab->LoadPhotos(); });
     const qint32 model = hasTheftRow ? theft.value(QStringLiteral("Modlno")).toInt() : 0;
-    DisplayLookups::Load_DisplayLookups(*m_fg, header.officeKey, model);
+    DisplayLookups::Fill_InsurerAndVehicle(*m_fg, header.officeKey, model);
 }
 
 void Theft_Opinion::Set_Caption()

@@ -8,6 +8,10 @@
 class QLineEdit;
 class QTabWidget;
 
+namespace vesk::report {
+class Report;
+}
+
 // src/theftopinion: Theft_Opinion (this file, kind "OPI") on the claimreport frame, with
 // OpinionPage (the opinion, its amount rstxt, the remark and enclosures in TheftOpinion) and
 // MarketValueParagraph (the opening paragraph from particulars rows 3, 4, 5, 23, 24 and 30,
@@ -49,6 +53,9 @@ public:
     void Export_data() override;
     // The report on the first two pages, its fee bill on the third, nothing on the photos.
     void Print_report() override;
+    // Points every table of the layout and of its subreports at the database; a failure
+    // reaches the caller.
+    void SetreporLoc(report::Report& report);
 
     // Runs each time the window becomes the active child of the main window.
     void Form_Activate();
@@ -77,6 +84,7 @@ private:
     QWidget* buildContinuePage();
     void Form_Load();
     void Init_Report();
+    void Open_Report();
     void Load_Report();
     void Set_Caption();
     void C1Tab1_Click(int page);

@@ -52,7 +52,7 @@ AssessmentTotals AssessmentTotals::compute(const TotalsInput& in)
         running += ClassRules::rowSum(t.sum[std::size_t(row)]);
         t.rowShown[std::size_t(row)] = running != 0;
     }
-    t.computeGrandTotal();
+    t.Calc_GrandTotal();
     return t;
 }
 
@@ -61,10 +61,10 @@ void AssessmentTotals::setAddLess(int totalLine, double amount)
     if (totalLine < TotalLines::LessExcess || totalLine > TotalLines::Count)
         return;
     line[std::size_t(totalLine)].assessed = r2(amount);
-    computeGrandTotal();
+    Calc_GrandTotal();
 }
 
-void AssessmentTotals::computeGrandTotal()
+void AssessmentTotals::Calc_GrandTotal()
 {
     std::vector<SignedAmount> lines;
     for (int l = 1; l <= TotalLines::Count; ++l)

@@ -53,7 +53,7 @@ struct AssessmentTotals
     void setAddLess(int totalLine, double amount);
 
     // The grand total and the Total row from the lines and the rows as they stand.
-    void computeGrandTotal();
+    void Calc_GrandTotal();
 
     // The assessed total the loss basis takes: parts, labour and labour on parts less the
     // insured's share, before depreciation.

@@ -31,7 +31,8 @@ void TotalsEngine::showOn(SummaryPage& summary, PaintingPage& painting)
     m_summary = &summary;
     m_painting = &painting;
     connect(m_painting, &PaintingPage::percentagesEdited, this, [this] {
-        runGuarded(QStringLiteral("File not found in cuurent report"), m_painting->window(), [this] { fill(true); });
+        runGuarded(QStringLiteral("File not found in cuurent report"), m_painting->window(),
+                   [this] { Query_AssessmentSums(true); });
     });
     if (m_percent != PaintPercentages{})
         m_painting->setPercentages(m_percent);
@@ -64,17 +65,17 @@ bool TotalsEngine::applyTaxChoice() const
     return recordNumber(m_host.finalPage2Record(), QStringLiteral("Addtax")) != 0;
 }
 
-void TotalsEngine::fill(bool store)
+void TotalsEngine::Query_AssessmentSums(bool store)
 {
     if (m_host.isNewReport())
         return;
     m_linesOf = 0; // until the read has succeeded
     m_lines = LineBuckets(TotalsStore::lines(m_host.transactionno()));
     m_linesOf = m_host.transactionno();
-    show(store);
+    Fill_AssessmentTotals(store);
 }
 
-void TotalsEngine::show(bool store)
+void TotalsEngine::Fill_AssessmentTotals(bool store)
 {
     TotalsSources sources;
     sources.intDep = m_host.intDep();
@@ -99,7 +100,7 @@ void TotalsEngine::show(bool store)
 void TotalsEngine::undoneOnRollback()
 {
     // The sums and what they show read again what the database keeps.
-    undoOnRollback(this, [this] { fill(false); });
+    undoOnRollback(this, [this] { Query_AssessmentSums(false); });
 }
 
 void TotalsEngine::afterSheetChange()
@@ -108,7 +109,7 @@ void TotalsEngine::afterSheetChange()
         return;
     undoneOnRollback();
     m_estimates.reset();
-    fill(true);
+    Query_AssessmentSums(true);
     afterChange();
 }
 
@@ -131,7 +132,7 @@ void TotalsEngine::linesChanged(const QList<qint64>& auttrans)
     }
     m_linesOf = transactionno;
     m_estimates.reset();
-    show(true);
+    Fill_AssessmentTotals(true);
     afterChange();
 }
 

@@ -55,9 +55,9 @@ public:
     // The fee bill's Estimate and Assessed boxes.
     std::function<void(const QString& estimate, const QString& assessed)> feeBillBoxes;
 
-    // Recomputes everything from the stored lines (Fill_AssessmentTotals); with store, also
+    // Reads the stored lines and recomputes everything from them; with store, also
     // keeps the painting percentages and summary stored when they changed.
-    void fill(bool store);
+    void Query_AssessmentSums(bool store);
     // After a change of the sheet: the totals, and the stored estimate and painting figures.
     void afterSheetChange();
     // The same after lines of the sheet were stored or deleted: only those lines are read
@@ -75,7 +75,7 @@ public:
     const std::optional<AssessmentTotals>& totals() const { return m_totals; }
 
 private:
-    void show(bool store);
+    void Fill_AssessmentTotals(bool store);
     // When the running transaction rolls back, the totals are read again in full.
     void undoneOnRollback();
     void afterChange();

@@ -129,7 +129,7 @@ Copy copyOf(Connection& db, const TransferKind& kind, const TransferTable& t, co
     return copy;
 }
 
-void copyTable(Connection& db, const TransferKind& kind, const TransferTable& t, const QStringList& fileColumns,
+void Copy_TableRows(Connection& db, const TransferKind& kind, const TransferTable& t, const QStringList& fileColumns,
                const ImportChoice& choice, const Target& target)
 {
     if (t.keysMapped) {
@@ -152,7 +152,7 @@ void copyTable(Connection& db, const TransferKind& kind, const TransferTable& t,
 }
 
 // Each heading of the file's kind: the local heading of that text and kind, else a new one.
-void mergeHeadings(Connection& db, const TransferKind& kind)
+void Merge_Headings(Connection& db, const TransferKind& kind)
 {
     const TransferTable* headings = kind.table(QStringLiteral("HeadingMaster"));
     if (!headings)
@@ -230,7 +230,7 @@ ImportResult copyReport(Connection& db, const TransferKind& kind, const ImportCh
     result.transactionno = target.transactionno;
     prepareKeyMap(db);
     at = Step::MergeHeadings;
-    mergeHeadings(db, kind);
+    Merge_Headings(db, kind);
     at = Step::CopyRows;
     const int tables = int(kind.tables.size());
     const int total = tables + PhotoTransfer::countIn(db);
@@ -247,7 +247,7 @@ ImportResult copyReport(Connection& db, const TransferKind& kind, const ImportCh
         // On an update the report's own single rows are the update of the report.
         at = target.update && t.maxRows == 1 ? Step::UpdateReport : Step::CopyRows;
         if (t.imported)
-            copyTable(db, kind, t, fileColumns.of(t.name), choice, target);
+            Copy_TableRows(db, kind, t, fileColumns.of(t.name), choice, target);
         stepped();
     }
     at = Step::Prepare;

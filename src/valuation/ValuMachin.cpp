@@ -392,8 +392,8 @@ void ValuMachin::Save_as()
 
 void ValuMachin::Print_report()
 {
-    ValuationPrint::showLayout(QStringLiteral("ValuationMachnERY"),
-                               QStringLiteral("{ValuationMachinTran.ValuationID} = ") + QString::number(m_stored ? open_id : 0));
+    ValuationPrint::showLayoutAlone(QStringLiteral("ValuationMachnERY"),
+                                    QStringLiteral("{ValuationMachinTran.ValuationID} = ") + QString::number(m_stored ? open_id : 0));
 }
 
 } // namespace vesk

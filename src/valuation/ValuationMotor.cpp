@@ -7,6 +7,8 @@
 #include "platform/grid/DatePicker.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/ui/MessageBox.h"
+#include "printing/ReportLocation.h"
 #include "textservices/RichField.h"
 #include "valuation/ValuationFormatPage.h"
 #include "valuation/ValuationNumbers.h"
@@ -406,8 +408,15 @@ void ValuationMotor::Save_as()
 
 void ValuationMotor::Print_report()
 {
-    ValuationPrint::showLayout(QStringLiteral("MotorValu"), QStringLiteral(" {ValuationMaster.ValuationID} =") +
-                                                                QString::number(m_isNewLetter ? 0 : m_ValuationID));
+    ValuationPrint::showLayout(QStringLiteral("MotorValu"),
+                               QStringLiteral(" {ValuationMaster.ValuationID} =") +
+                                   QString::number(m_isNewLetter ? 0 : m_ValuationID),
+                               [this](report::Report& r) { SetreporLoc(r); });
+}
+
+void ValuationMotor::SetreporLoc(report::Report& report)
+{
+    locateReportTables(report);
 }
 
 } // namespace vesk

@@ -9,6 +9,10 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
+namespace vesk::report {
+class Report;
+}
+
 namespace vesk {
 
 class RichTextBox;
@@ -31,6 +35,10 @@ public:
 
     void Save_data() override;
     void Print_report() override;
+    // Points every table of the layout and of its subreports at the database; a failure
+    // reaches the caller.
+    void SetreporLoc(report::Report& report);
+    QSize sizeHint() const override;
 
     QLineEdit* toname() const { return m_toname; }
     QLineEdit* toadd() const { return m_toadd; }

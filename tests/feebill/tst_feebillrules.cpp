@@ -109,7 +109,7 @@ private Q_SLOTS:
     {
         QFETCH(qint64, assessed);
         QFETCH(float, fee);
-        QCOMPARE(FeeScales::slabFee(assessed), fee);
+        QCOMPARE(FeeScales::FeCalculate(assessed), fee);
     }
 
     void photoLine()

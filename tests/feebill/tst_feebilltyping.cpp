@@ -297,6 +297,45 @@ private Q_SLOTS:
         QCOMPARE(f.m_script->shown().first().icon, MsgIcon::Critical);
         QCOMPARE(fg1.textMatrix(1, 4), QString());
     }
+
+    void eachHostLaysOutItsOwnBill_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QList<int>>("widths"); // fg1 columns 4, 6, 7 and 9
+        QTest::addColumn<int>("totalsRow");
+        QTest::addColumn<int>("templateRow");
+        QTest::newRow("motor") << "MOT" << "Survey Bill" << QList<int>{1200, 1260, 870, 1620} << 350 << 450;
+        QTest::newRow("re-inspection") << "RIN" << "Survey Bill" << QList<int>{795, 1095, 645, 1410} << 400 << 450;
+        QTest::newRow("theft opinion") << "OPI" << "Survey fee Bill" << QList<int>{795, 1320, 645, 1590} << 400
+                                       << 350;
+        QTest::newRow("investigation") << "INV" << "Survey Fee Bill" << QList<int>{795, 1260, 645, 1665} << 400
+                                       << 450;
+        QTest::newRow("miscellaneous") << "MIS" << "Survey Fees Bill" << QList<int>{795, 1380, 645, 1650} << 400
+                                       << 450;
+    }
+    // A new report's bill: the travelling grid's widths, the totals row and the template's
+    // bill lines as the window has them.
+    void eachHostLaysOutItsOwnBill()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, tab);
+        QFETCH(QList<int>, widths);
+        QFETCH(int, totalsRow);
+        QFETCH(int, templateRow);
+        ReportWindow* w = open(kind, false);
+        QVERIFY(w);
+        FeeBillPage* bill = showBill(w, tab);
+        QVERIFY(bill);
+        QList<int> shown;
+        for (const int c : {4, 6, 7, 9})
+            shown << bill->fg1()->colWidth(c);
+        QCOMPARE(shown, widths);
+        QCOMPARE(bill->Fgtot()->rowHeight(0), totalsRow);
+        QVERIFY(bill->fg4()->rows() > 1);
+        for (int r = 1; r < bill->fg4()->rows(); ++r)
+            QCOMPARE(bill->fg4()->rowHeight(r), templateRow);
+    }
 };
 
 QTEST_MAIN(TestFeeBillTyping)

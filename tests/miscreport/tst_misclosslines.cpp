@@ -130,7 +130,7 @@ private Q_SLOTS:
         QCOMPARE(page->Esti()->text(), "12345.5");
         QCOMPARE(w->feeBill()->Estimate()->text(), "12345.5");
         QCOMPARE(w->feeBill()->Assessed()->text(), "1500");
-        QCOMPARE(w->feeBill()->lineAmount(1), singleText(FeeScales::slabFee(1500)));
+        QCOMPARE(w->feeBill()->lineAmount(1), singleText(FeeScales::FeCalculate(1500)));
     }
 
     void linesSavedAndReopened()
@@ -351,7 +351,7 @@ private Q_SLOTS:
         const QString assessed = yes ? "10000" : "50000";
         QCOMPARE(stored("SELECT COUNT(*) FROM MMEEBAssessment").toInt(), yes ? 1 : 2);
         QCOMPARE(w->feeBill()->Assessed()->text(), assessed);
-        QCOMPARE(w->feeBill()->lineAmount(1), singleText(FeeScales::slabFee(assessed.toLongLong())));
+        QCOMPARE(w->feeBill()->lineAmount(1), singleText(FeeScales::FeCalculate(assessed.toLongLong())));
         QCOMPARE(page->Assesstot()->text(), assessed + ".00");
     }
 

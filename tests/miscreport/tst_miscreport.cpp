@@ -3,7 +3,9 @@
 #include "claimreport/ReportHeadingLine.h"
 #include "feebill/FeeBillPage.h"
 #include "claimreport/HeadingChooser.h"
+#include "platform/core/ErrorNumbers.h"
 #include "platform/db/Recordset.h"
+#include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/richtext/Rtf.h"
 
@@ -291,6 +293,26 @@ private Q_SLOTS:
         QVERIFY(again);
         QCOMPARE(again->fg()->valueOf("SumInsureForDamage"), typed);
         QCOMPARE(again->fg()->valueOf("ReinstementValue"), typed);
+    }
+
+    // A stored bill that fails to load says so under "error open"; the report opens with what
+    // was loaded, and the bill's totals are worked out all the same.
+    void billThatFailsToLoadShowsErrorOpen()
+    {
+        Macelepolicy* w = f.open("MIS");
+        f.fillInsurer(w);
+        w->Save_data();
+        const qint32 id = w->transactionno();
+        f.m_area->closeAllSubWindows();
+        DbCon().execute(QStringLiteral("ALTER TABLE PolicyMaster RENAME COLUMN PhotoRate TO PhotoRateGone"));
+        f.m_script->clear();
+        Macelepolicy* again = f.open("MIS", id);
+        QVERIFY(again);
+        QCOMPARE(f.m_script->shown().size(), 1);
+        QCOMPARE(f.m_script->shown().first().title, "error open");
+        QCOMPARE(f.m_script->shown().first().icon, MsgIcon::Critical);
+        QVERIFY(f.m_script->shown().first().text.startsWith(QString::number(ErrNo::FieldNotFound) + ' '));
+        QCOMPARE(again->feeBill()->Fgtot()->textMatrix(0, 1), "0");
     }
 
     void secondSaveAddsNoRows()

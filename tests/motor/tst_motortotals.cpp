@@ -117,7 +117,7 @@ class TestMotorTotals : public QObject
         QVERIFY2(engine.totals(), step);
         const AssessmentTotals shown = *engine.totals();
         const QStringList painting = gridTexts(*w->paintingPage()->fgpaintdentsummary());
-        engine.fill(false);
+        engine.Query_AssessmentSums(false);
         const AssessmentTotals full = *engine.totals();
         for (int row = 1; row <= AssessmentTotals::SumRows; ++row)
             QVERIFY2(shown.sum[size_t(row)] == full.sum[size_t(row)], qPrintable(QStringLiteral("%1: summary row %2").arg(step).arg(row)));

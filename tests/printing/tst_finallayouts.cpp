@@ -420,7 +420,7 @@ private Q_SLOTS:
         PaintingPage painting(PaintSheet::Assessment);
         TotalsEngine engine(host, summary, painting);
         engine.loadPainting();
-        engine.fill(false);
+        engine.Query_AssessmentSums(false);
         const auto shown = [&](int line) { return numberOfText(summary.fgtotal()->textMatrix(line, 1)).value_or(-1); };
         const double net = numberOfText(summary.FgGt()->textMatrix(0, 1)).value_or(-1);
         QVERIFY(net > 0);
@@ -489,7 +489,7 @@ private Q_SLOTS:
         PaintingPage painting(PaintSheet::Assessment);
         painting.setPercentages({percent[0], percent[1], percent[2], percent[3]});
         TotalsEngine engine(host, summary, painting);
-        engine.fill(true); // stores the lines as the window does
+        engine.Query_AssessmentSums(true); // stores the lines as the window does
         const VeskGrid* shown = painting.fgpaintdentsummary();
         QCOMPARE(shown->rows(), PaintingSummary::LineCount + 1);
 

@@ -19,6 +19,8 @@
 #include "printpreview/PreviewZoom.h"
 #include "printpreview/PrintPreview.h"
 #include "printpreview/PrintPreviewMotor.h"
+#include "printpreview/ShowPrintPreview.h"
+#include "platform/grid/GridTypes.h"
 #include "printpreview/ZoomRules.h"
 
 #include <QCheckBox>
@@ -359,6 +361,42 @@ private Q_SLOTS:
         QCOMPARE(shown, &prepared); // the list's first entry, prepared for this report
         QCOMPARE(prepared.recordSelectionFormula(), QStringLiteral(" {PolicyMaster.Transactionno} =7"));
         QVERIFY(!PrintPreview::instance().IsMultiReport);
+    }
+
+    // A window of its own, every setting at its default whatever the shared one was last
+    // given, at the screen's top left; it shows the report prepared for it.
+    void aNewPreviewOfItsOwn()
+    {
+        TestLayoutSet layouts;
+        report::Report& prepared = layouts.add(QStringLiteral("reinspection"));
+        PrintPreview::instance().FormateNo = 3;
+        PrintPreview::instance().Cur_TrnNo = 7;
+        bool seen = false;
+        PrintPreview* window = nullptr;
+        int formateNo = -1;
+        qint32 trnNo = -1;
+        bool multi = true;
+        QPoint at;
+        report::Report* shown = nullptr;
+        whenModalShown<PrintPreview>(this, seen, [&](PrintPreview& w) {
+            window = &w;
+            formateNo = w.FormateNo;
+            trnNo = w.Cur_TrnNo;
+            multi = w.IsMultiReport;
+            at = w.pos();
+            shown = w.CRViewer1()->reportSource();
+        });
+        PreviewReport = &prepared;
+        ShowPrintPreview();
+        QVERIFY(seen);
+        QVERIFY(window != &PrintPreview::instance());
+        QCOMPARE(formateNo, 0);
+        QCOMPARE(trnNo, 0);
+        QVERIFY(!multi);
+        QCOMPARE(at, QPoint(twipsToPixels(10), twipsToPixels(10)));
+        QCOMPARE(shown, &prepared);
+        PrintPreview::instance().FormateNo = 0;
+        PrintPreview::instance().Cur_TrnNo = 0;
     }
 
     // The Gujrat entry prints its report, and so does the shared list's re-inspection entry.

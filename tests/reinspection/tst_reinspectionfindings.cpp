@@ -228,6 +228,37 @@ private Q_SLOTS:
     // Typed into a new report as a user types: a part, Tab, a remark, Enter. The message
     // comes at Enter, nothing typed replaces another cell, and after the first save typing on
     // starts the next part; every part is stored.
+    // A name of 51 characters picked from the list with the keyboard is cut to 50 with the
+    // message; the stored row keeps its name until it is stored again.
+    void aPickedPartNameLongerThanFiftyIsCutWithTheMessage()
+    {
+        const QString longName = QString(50, QLatin1Char('P')) + QLatin1Char('Q');
+        DbCon().execute("INSERT INTO AssSpairpartLabour (PartLabour) VALUES (?)", {longName});
+        ReinspectionReport* w = f.open();
+        Fx::chooseInsurerAndVehicle(w);
+        w->Save_data();
+        typePart(w, 1, "Door");
+        VeskGrid& g = *w->findings()->FgPD();
+        QApplication::setActiveWindow(f.m_area.get());
+        f.m_script->clear();
+        clickCell(g, 1, PartFindingsPage::PartName);
+        QWidget* viewport = g.view()->viewport();
+        QTest::mouseDClick(viewport, Qt::LeftButton, {},
+                           viewport->mapFrom(&g, g.cellRect(1, PartFindingsPage::PartName).center()));
+        QTRY_VERIFY(g.isEditing());
+        press(Qt::Key_Down); // the list's entries in turn: the empty one, then the name
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!g.isEditing());
+        QCOMPARE(f.m_script->shown().size(), 1);
+        QCOMPARE(f.m_script->shown().first().text, QString("please fill only 50 character "));
+        QCOMPARE(f.m_script->shown().first().icon, MsgIcon::Critical);
+        QCOMPARE(g.textMatrix(1, PartFindingsPage::PartName), longName.left(50));
+        QCOMPARE(DbCon().scalar("SELECT partname FROM Reinspectionpartdetails WHERE transactionno = ?",
+                                {w->transactionno()}).toString(),
+                 QString("Door"));
+    }
+
     void partsTypedBeforeAndAfterTheFirstSaveAreAllStored()
     {
         ReinspectionReport* w = f.open();

@@ -289,7 +289,7 @@ private Q_SLOTS:
         const double lines[] = {10000, 3000, 500, 1200, 400, 1000};
         for (int l = 1; l <= 6; ++l)
             t.line[std::size_t(l)].assessed = lines[l - 1];
-        t.computeGrandTotal();
+        t.Calc_GrandTotal();
         QCOMPARE(t.net, 10900.0);
         t.setAddLess(L::LessSalvage, 250.5);
         QCOMPARE(t.net, 10649.5);
@@ -353,7 +353,7 @@ private Q_SLOTS:
         t.line[L::Labour] = {8000, 9000};
         t.line[L::LabourFromParts] = {500, 0};
         t.sum[R::DepreciationRow].metal = 4000;
-        t.computeGrandTotal();
+        t.Calc_GrandTotal();
         StoredExcess excess;
         excess.lessExcess = 1000;
         const NetTotals n = NetTotals::compute(t, excess);

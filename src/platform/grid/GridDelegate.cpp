@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QPainter>
 
 namespace vesk {
@@ -139,8 +140,13 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         for (int i = 0; i < list.count(); ++i)
             combo->addItem(list.dropDownText(i));
         if (QLineEdit* line = combo->lineEdit()) {
+            // The limit holds for typing only: a longer entry picked from the list stays whole,
+            // where a line edit's own limit would cut it.
             if (maxLength > 0)
-                line->setMaxLength(maxLength);
+                line->setValidator(new QRegularExpressionValidator(
+                    QRegularExpression(QStringLiteral("^.{0,%1}$").arg(maxLength),
+                                       QRegularExpression::DotMatchesEverythingOption),
+                    line));
             line->installEventFilter(const_cast<GridDelegate*>(this));
             connect(line, &QLineEdit::textEdited, m_grid, &VeskGrid::changeEdit);
         }

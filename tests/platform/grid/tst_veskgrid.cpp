@@ -357,6 +357,30 @@ private Q_SLOTS:
         QCOMPARE(grid.lastEditEnd(), GridEditEnd::Escape);
     }
 
+    // In a list cell the length limit holds for what is typed; an entry picked from the
+    // list is taken whole, however long.
+    void listCellLimitsTypingNotAPick()
+    {
+        VeskGrid& grid = makeGrid();
+        grid.setColComboList(1, "|Bonnet|Windscreen");
+        grid.setColEditMaxLength(1, 4);
+        grid.setCurrentCell(1, 1);
+        grid.editCell();
+        QVERIFY(grid.isEditing());
+        QTest::keyClicks(lineEditor(), "Doors");
+        QCOMPARE(lineEditor()->text(), QString("Door"));
+        QTest::keyClick(lineEditor(), Qt::Key_Escape);
+        QTRY_VERIFY(!grid.isEditing());
+        grid.editCell();
+        QVERIFY(grid.isEditing());
+        QTest::keyClick(lineEditor(), Qt::Key_Down);
+        QTest::keyClick(lineEditor(), Qt::Key_Down);
+        QTest::keyClick(lineEditor(), Qt::Key_Down);
+        QTest::keyClick(lineEditor(), Qt::Key_Return);
+        QTRY_VERIFY(!grid.isEditing());
+        QCOMPARE(grid.textMatrix(1, 1), QString("Windscreen"));
+    }
+
     void typedValueTheTypeCannotHold_data()
     {
         QTest::addColumn<int>("type");
