@@ -38,7 +38,6 @@ public:
     // Points every table of the layout and of its subreports at the database; a failure
     // reaches the caller.
     void SetreporLoc(report::Report& report);
-    QSize sizeHint() const override;
 
     QLineEdit* toname() const { return m_toname; }
     QLineEdit* toadd() const { return m_toadd; }

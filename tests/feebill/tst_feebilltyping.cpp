@@ -306,7 +306,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("totalsRow");
         QTest::addColumn<int>("templateRow");
         QTest::newRow("motor") << "MOT" << "Survey Bill" << QList<int>{1200, 1260, 870, 1620} << 350 << 450;
-        QTest::newRow("re-inspection") << "RIN" << "Survey Bill" << QList<int>{795, 1095, 645, 1410} << 400 << 450;
+        QTest::newRow("re-inspection") << "RIN" << "Survey \nBill" << QList<int>{795, 1095, 645, 1410} << 400 << 450;
         QTest::newRow("theft opinion") << "OPI" << "Survey fee Bill" << QList<int>{795, 1320, 645, 1590} << 400
                                        << 350;
         QTest::newRow("investigation") << "INV" << "Survey Fee Bill" << QList<int>{795, 1260, 645, 1665} << 400
