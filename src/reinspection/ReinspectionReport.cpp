@@ -259,7 +259,8 @@ void ReinspectionReport::C1Tab1_Click(int tab)
         break;
     case PhotoTabIndex:
         if (!PhotosLoaded) {
-            m_photoTab->LoadPhotos();
+            // A fill that fails is told and the tab goes on with what it holds.
+            runGuarded(QStringLiteral("Error oprn photo "), this, [this] { m_photoTab->LoadPhotos(); });
             PhotosLoaded = true;
         }
         break;

@@ -93,6 +93,28 @@ private Q_SLOTS:
         QCOMPARE(w->fg()->valueOf("Periodtodate"), end);
     }
 
+    // Photographs that cannot be read are told under the fill's title; the tab shows all the same.
+    void aPhotoFillThatFailsIsTold()
+    {
+        ReinspectionReport* w = f.open();
+        QVERIFY(w);
+        test::ReinspectionFixture::chooseInsurerAndVehicle(w);
+        w->Save_data();
+        const qint32 id = w->transactionno();
+        f.m_area->closeAllSubWindows();
+        DbCon().execute("ALTER TABLE phototransaction RENAME TO phototransactionGone");
+        f.m_script->clear();
+        w = f.open(id);
+        QVERIFY(w);
+        auto* tabs = w->findChild<QTabWidget*>();
+        QTabBar* bar = tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(ReinspectionReport::PhotoTabIndex).center());
+        DbCon().execute("ALTER TABLE phototransactionGone RENAME TO phototransaction");
+        QCOMPARE(tabs->currentIndex(), int(ReinspectionReport::PhotoTabIndex));
+        QCOMPARE(f.m_script->shown().size(), 1);
+        QCOMPARE(f.m_script->shown().first().title, QString("Error oprn photo "));
+    }
+
     void newReportIsStoredOnceAndReopensWithEveryValue()
     {
         ReinspectionReport* w = f.open();
