@@ -1,6 +1,7 @@
 // The Open Report window over an office's final reports at 150,000 and 500,000 reports, each
 // size measured in a process of its own: the first page of the list (read and painted, as the
-// window's next update paints it) against SQLite's own query for the rows of that page, in
+// window's next update paints it) against a plain QTableView of the same size over a
+// QStandardItemModel filled from SQLite's own query for the rows of that page and painted, in
 // alternating runs, for the list by
 // report number (the window's first) and by insured name; a search word typed key by key as
 // real key events into the search box and taken back with Backspace, each key's work being
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,6 +81,47 @@ double sqliteMs(sqlite3* db, const OpenReportQuery::ListQuery& q)
     return bytes == size_t(-1) ? -1 : ms;
 }
 
+// A plain Qt list of the same rows: SQLite's query read into a QStandardItemModel that a
+// QTableView shows, painted with its heading.
+double plainPageMs(sqlite3* db, const OpenReportQuery::ListQuery& q, QTableView& view)
+{
+    QElapsedTimer timer;
+    timer.start();
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = q.sql.toUtf8();
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "SQLite refused the query: %s\n", sqlite3_errmsg(db));
+        std::exit(2);
+    }
+    for (int i = 0; i < q.params.size(); ++i) {
+        const QVariant& v = q.params.at(i);
+        if (v.typeId() == QMetaType::Int)
+            sqlite3_bind_int(st, i + 1, v.toInt());
+        else {
+            const QByteArray text = v.toString().toUtf8();
+            sqlite3_bind_text(st, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+    }
+    const int cols = sqlite3_column_count(st);
+    auto* model = new QStandardItemModel(0, cols, &view);
+    for (int c = 0; c < cols; ++c)
+        model->setHeaderData(c, Qt::Horizontal, QString::fromUtf8(sqlite3_column_name(st, c)));
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        QList<QStandardItem*> row;
+        for (int c = 0; c < cols; ++c)
+            row << new QStandardItem(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))));
+        model->appendRow(row);
+    }
+    sqlite3_finalize(st);
+    QAbstractItemModel* old = view.model();
+    view.setModel(model);
+    view.viewport()->repaint();
+    view.horizontalHeader()->viewport()->repaint();
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    delete old;
+    return ms;
+}
+
 void pickField(OpenRepor& window, const QString& field)
 {
     const int i = window.Combo1()->findText(field);
@@ -109,8 +152,8 @@ private:
     QWidget* m_widget;
 };
 
-// The list's first page, read and painted, against SQLite's query for the same rows (as many
-// as the view has room for). The window's side ends when the window has painted what the
+// The list's first page, read and painted, against a plain QTableView reading and painting the
+// same rows (as many as the view has room for). The window's side ends when the window has painted what the
 // click changed, as the event loop's next update paints it: every changed widget once, the
 // rows and the heading included (painted now should the update have left them out).
 // Prints the two medians and the time the rest of the list took after it.
@@ -126,6 +169,11 @@ void firstPage(OpenRepor& window, sqlite3* raw, const QString& field, int runs)
     Paintings heading(view->horizontalHeader()->viewport());
     QList<double> rest;
     QList<double> painting;
+    QTableView plain;
+    plain.setModel(new QStandardItemModel(&plain));
+    plain.resize(view->size());
+    plain.show();
+    settle();
     const PairedTimes page = alternate(
         runs,
         [&] {
@@ -144,8 +192,14 @@ void firstPage(OpenRepor& window, sqlite3* raw, const QString& field, int runs)
             rest << timeMs(settle);
             return ms;
         },
-        [&] { return sqliteMs(raw, OpenReportQuery::lastRowsQuery(OpenReportQuery::listParts(0, field, false), shown)); });
-    std::printf("%.3f %.3f %.3f %d %.3f ", page.firstMedian(), page.secondMedian(), median(rest), shown, median(painting));
+        [&] {
+            return plainPageMs(raw, OpenReportQuery::lastRowsQuery(OpenReportQuery::listParts(0, field, false), shown), plain);
+        });
+    QList<double> query;
+    for (int r = 0; r < runs; ++r)
+        query << sqliteMs(raw, OpenReportQuery::lastRowsQuery(OpenReportQuery::listParts(0, field, false), shown));
+    std::printf("%.3f %.3f %.3f %d %.3f %.3f ", page.firstMedian(), page.secondMedian(), median(rest), shown,
+                median(painting), median(query));
 }
 
 int child(const QString& databasePath, int runs)
@@ -212,8 +266,8 @@ QString officeDatabase(int reports)
 
 struct SizeFigures
 {
-    double numberPage = 0, numberSqlite = 0, numberRest = 0, numberPainting = 0;
-    double insuredPage = 0, insuredSqlite = 0, insuredRest = 0, insuredPainting = 0;
+    double numberPage = 0, numberPlain = 0, numberSqlite = 0, numberRest = 0, numberPainting = 0;
+    double insuredPage = 0, insuredPlain = 0, insuredSqlite = 0, insuredRest = 0, insuredPainting = 0;
     int shownRows = 0;
     double keyMedian = 0, keyWorst = 0, peakMb = 0;
     QString slowestKey;
@@ -225,22 +279,24 @@ SizeFigures measure(int reports, int runs)
     QTemporaryDir home;
     test::TestProgramFolder::installResources(home.path());
     const QList<QByteArray> out =
-        runSelf(home.path(), {QStringLiteral("--child"), database, QString::number(runs)}, 14, "the Open Report window");
+        runSelf(home.path(), {QStringLiteral("--child"), database, QString::number(runs)}, 16, "the Open Report window");
     SizeFigures f;
     f.numberPage = out[0].toDouble();
-    f.numberSqlite = out[1].toDouble();
+    f.numberPlain = out[1].toDouble();
     f.numberRest = out[2].toDouble();
     f.shownRows = out[3].toInt();
     f.numberPainting = out[4].toDouble();
-    f.insuredPage = out[5].toDouble();
-    f.insuredSqlite = out[6].toDouble();
-    f.insuredRest = out[7].toDouble();
-    f.insuredPainting = out[9].toDouble();
-    f.keyMedian = out[10].toDouble();
-    f.keyWorst = out[11].toDouble();
-    f.peakMb = out[12].toDouble();
+    f.numberSqlite = out[5].toDouble();
+    f.insuredPage = out[6].toDouble();
+    f.insuredPlain = out[7].toDouble();
+    f.insuredRest = out[8].toDouble();
+    f.insuredPainting = out[10].toDouble();
+    f.insuredSqlite = out[11].toDouble();
+    f.keyMedian = out[12].toDouble();
+    f.keyWorst = out[13].toDouble();
+    f.peakMb = out[14].toDouble();
     // The slowest key's place: typed word by word, then taken back.
-    const int place = out[13].toInt();
+    const int place = out[15].toInt();
     f.slowestKey = place < Word.size() ? QStringLiteral("\"%1\" typed").arg(Word.left(place + 1))
                                        : QStringLiteral("back to \"%1\"").arg(Word.left(2 * Word.size() - place - 1));
     return f;
@@ -249,25 +305,27 @@ SizeFigures measure(int reports, int runs)
 void goalsOf(BenchGoals& goals, int reports, const SizeFigures& f, const SizeFigures* smaller)
 {
     const QString at = QStringLiteral("%1 reports: ").arg(reports);
-    auto page = [&](const QString& list, double window, double sqlite, double rest, double painting,
+    auto page = [&](const QString& list, double window, double plain, double sqlite, double rest, double painting,
                     double smallerWindow) {
-        goals.note(at + QStringLiteral("list by %1: first page of %2 rows %3 ms (%4 ms of it painting), SQLite's query "
-                                       "for it %5 ms; the rest of the list read after it in %6 ms")
+        goals.note(at + QStringLiteral("list by %1: first page of %2 rows %3 ms (%4 ms of it painting), a plain "
+                                       "QTableView over a QStandardItemModel of the same rows %5 ms (SQLite's query "
+                                       "alone %6 ms); the rest of the list read after it in %7 ms")
                             .arg(list)
                             .arg(f.shownRows)
                             .arg(window, 0, 'f', 2)
                             .arg(painting, 0, 'f', 2)
+                            .arg(plain, 0, 'f', 2)
                             .arg(sqlite, 0, 'f', 2)
                             .arg(rest, 0, 'f', 1));
-        goals.atMost(at + QStringLiteral("list by %1, first page / SQLite's query for it").arg(list), window / sqlite, 1.5);
-        goals.below(at + QStringLiteral("list by %1, first page").arg(list), window, 300, QStringLiteral("ms"));
+        goals.atMost(at + QStringLiteral("list by %1, first page / a plain QTableView's").arg(list), window / plain, 1.2);
+        goals.below(at + QStringLiteral("list by %1, first page").arg(list), window, 50, QStringLiteral("ms"));
         if (smaller)
             goals.atMost(at + QStringLiteral("list by %1, first page / at 150000 reports").arg(list),
                          window / smallerWindow, 2);
     };
-    page(QStringLiteral("report number"), f.numberPage, f.numberSqlite, f.numberRest, f.numberPainting,
+    page(QStringLiteral("report number"), f.numberPage, f.numberPlain, f.numberSqlite, f.numberRest, f.numberPainting,
          smaller ? smaller->numberPage : 0);
-    page(QStringLiteral("insured name"), f.insuredPage, f.insuredSqlite, f.insuredRest, f.insuredPainting,
+    page(QStringLiteral("insured name"), f.insuredPage, f.insuredPlain, f.insuredSqlite, f.insuredRest, f.insuredPainting,
          smaller ? smaller->insuredPage : 0);
     goals.note(at + QStringLiteral("keys typed and taken back (\"%1\"): median %2 ms").arg(Word).arg(f.keyMedian, 0, 'f', 2));
     goals.below(at + QStringLiteral("every key's work (the slowest: %1)").arg(f.slowestKey), f.keyWorst, 100,
