@@ -13,6 +13,7 @@
 #include "ChildProcess.h"
 #include "KeyTiming.h"
 #include "OfficeData.h"
+#include "PreparedSql.h"
 #include "TestProgramFolder.h"
 #include "app/OpenRepor.h"
 #include "app/OpenReportGrid.h"
@@ -55,21 +56,7 @@ double sqliteMs(sqlite3* db, const OpenReportQuery::ListQuery& q)
 {
     QElapsedTimer timer;
     timer.start();
-    sqlite3_stmt* st = nullptr;
-    const QByteArray sql = q.sql.toUtf8();
-    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "SQLite refused the query: %s\n", sqlite3_errmsg(db));
-        std::exit(2);
-    }
-    for (int i = 0; i < q.params.size(); ++i) {
-        const QVariant& v = q.params.at(i);
-        if (v.typeId() == QMetaType::Int)
-            sqlite3_bind_int(st, i + 1, v.toInt());
-        else {
-            const QByteArray text = v.toString().toUtf8();
-            sqlite3_bind_text(st, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-        }
-    }
+    sqlite3_stmt* st = preparedSql(db, q.sql, q.params);
     size_t bytes = 0;
     const int cols = sqlite3_column_count(st);
     while (sqlite3_step(st) == SQLITE_ROW)
@@ -87,21 +74,7 @@ double plainPageMs(sqlite3* db, const OpenReportQuery::ListQuery& q, QTableView&
 {
     QElapsedTimer timer;
     timer.start();
-    sqlite3_stmt* st = nullptr;
-    const QByteArray sql = q.sql.toUtf8();
-    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "SQLite refused the query: %s\n", sqlite3_errmsg(db));
-        std::exit(2);
-    }
-    for (int i = 0; i < q.params.size(); ++i) {
-        const QVariant& v = q.params.at(i);
-        if (v.typeId() == QMetaType::Int)
-            sqlite3_bind_int(st, i + 1, v.toInt());
-        else {
-            const QByteArray text = v.toString().toUtf8();
-            sqlite3_bind_text(st, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-        }
-    }
+    sqlite3_stmt* st = preparedSql(db, q.sql, q.params);
     const int cols = sqlite3_column_count(st);
     auto* model = new QStandardItemModel(0, cols, &view);
     for (int c = 0; c < cols; ++c)

@@ -18,6 +18,7 @@
 // The first argument is the number of runs of each side (default 3).
 #include "BenchGoals.h"
 #include "OfficeData.h"
+#include "PreparedSql.h"
 #include "TestProgramFolder.h"
 
 #include "platform/db/Connection.h"
@@ -102,21 +103,7 @@ double sqliteMs(sqlite3* db, const report::SqlCondition& q, int* rows)
 {
     QElapsedTimer timer;
     timer.start();
-    sqlite3_stmt* st = nullptr;
-    const QByteArray sql = q.sql.toUtf8();
-    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK)
-        setupFailed(QStringLiteral("SQLite refused the query: %1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
-    for (int i = 0; i < q.params.size(); ++i) {
-        const QVariant& v = q.params.at(i);
-        if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Bool)
-            sqlite3_bind_int64(st, i + 1, v.toLongLong());
-        else if (v.typeId() == QMetaType::Double)
-            sqlite3_bind_double(st, i + 1, v.toDouble());
-        else {
-            const QByteArray text = v.toString().toUtf8();
-            sqlite3_bind_text(st, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-        }
-    }
+    sqlite3_stmt* st = preparedSql(db, q.sql, q.params);
     int n = 0;
     qint64 sum = 0;
     const int cols = sqlite3_column_count(st);
@@ -150,21 +137,7 @@ double qtPdfMs(sqlite3* db, const report::SqlCondition& q, int rowsPerPage, cons
 {
     QElapsedTimer timer;
     timer.start();
-    sqlite3_stmt* st = nullptr;
-    const QByteArray sql = q.sql.toUtf8();
-    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK)
-        setupFailed(QStringLiteral("SQLite refused the query: %1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
-    for (int i = 0; i < q.params.size(); ++i) {
-        const QVariant& v = q.params.at(i);
-        if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Bool)
-            sqlite3_bind_int64(st, i + 1, v.toLongLong());
-        else if (v.typeId() == QMetaType::Double)
-            sqlite3_bind_double(st, i + 1, v.toDouble());
-        else {
-            const QByteArray text = v.toString().toUtf8();
-            sqlite3_bind_text(st, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-        }
-    }
+    sqlite3_stmt* st = preparedSql(db, q.sql, q.params);
     QPdfWriter writer(path);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setResolution(1440);
