@@ -6,7 +6,8 @@
 // report number (the window's first) and by insured name; a search word typed key by key as
 // real key events into the search box and taken back with Backspace, each key's work being
 // the time until every event it leaves (painting included) is handled, a typist's pause after
-// each; and the peak memory of the process.
+// each; the word taken back by Backspace held down (a key every 33 ms, each key's work the same);
+// and the peak memory of the process.
 //   bench_openreport [runs]
 // The office's database is made once per size and generator version and kept under /tmp.
 #include "BenchGoals.h"
@@ -46,6 +47,7 @@ namespace {
 // Raised whenever OfficeData makes other rows, so that a kept database is made anew.
 constexpr int GeneratorVersion = 1;
 constexpr int TypingPaceMs = 120;
+constexpr int HeldKeyPaceMs = 33; // a key held down repeats about 30 times a second
 const QString Insured = QStringLiteral("Insured Name");
 const QString Number = QStringLiteral("Report Number");
 // Typed, then taken back key by key down to the whole list.
@@ -214,7 +216,19 @@ int child(const QString& databasePath, int runs)
             record(keyMs(window.SerchBy(), Qt::Key_Backspace, 0, TypingPaceMs));
         }
     }
-    std::printf("%.3f %.3f %.1f %lld\n", median(keys), worst, peakRssMb(), qlonglong(slowest));
+    // Backspace held down: the word typed, the list settled, then taken back at the key's repeat.
+    double heldWorst = 0;
+    for (int run = 0; run < runs; ++run) {
+        window.SerchBy()->clear();
+        window.SerchBy()->setFocus();
+        for (const QChar c : Word)
+            keyMs(window.SerchBy(), Qt::Key_unknown, char(c.toLatin1()), TypingPaceMs);
+        QTest::qWait(500);
+        for (qsizetype i = 0; i < Word.size(); ++i)
+            heldWorst = std::max(heldWorst, keyMs(window.SerchBy(), Qt::Key_Backspace, 0, HeldKeyPaceMs));
+        QTest::qWait(500);
+    }
+    std::printf("%.3f %.3f %.1f %lld %.3f\n", median(keys), worst, peakRssMb(), qlonglong(slowest), heldWorst);
     return 0;
 }
 
@@ -242,7 +256,7 @@ struct SizeFigures
     double numberPage = 0, numberPlain = 0, numberSqlite = 0, numberRest = 0, numberPainting = 0;
     double insuredPage = 0, insuredPlain = 0, insuredSqlite = 0, insuredRest = 0, insuredPainting = 0;
     int shownRows = 0;
-    double keyMedian = 0, keyWorst = 0, peakMb = 0;
+    double keyMedian = 0, keyWorst = 0, heldWorst = 0, peakMb = 0;
     QString slowestKey;
 };
 
@@ -252,7 +266,7 @@ SizeFigures measure(int reports, int runs)
     QTemporaryDir home;
     test::TestProgramFolder::installResources(home.path());
     const QList<QByteArray> out =
-        runSelf(home.path(), {QStringLiteral("--child"), database, QString::number(runs)}, 16, "the Open Report window");
+        runSelf(home.path(), {QStringLiteral("--child"), database, QString::number(runs)}, 17, "the Open Report window");
     SizeFigures f;
     f.numberPage = out[0].toDouble();
     f.numberPlain = out[1].toDouble();
@@ -270,6 +284,7 @@ SizeFigures measure(int reports, int runs)
     f.peakMb = out[14].toDouble();
     // The slowest key's place: typed word by word, then taken back.
     const int place = out[15].toInt();
+    f.heldWorst = out[16].toDouble();
     f.slowestKey = place < Word.size() ? QStringLiteral("\"%1\" typed").arg(Word.left(place + 1))
                                        : QStringLiteral("back to \"%1\"").arg(Word.left(2 * Word.size() - place - 1));
     return f;
@@ -303,6 +318,7 @@ void goalsOf(BenchGoals& goals, int reports, const SizeFigures& f, const SizeFig
     goals.note(at + QStringLiteral("keys typed and taken back (\"%1\"): median %2 ms").arg(Word).arg(f.keyMedian, 0, 'f', 2));
     goals.below(at + QStringLiteral("every key's work (the slowest: %1)").arg(f.slowestKey), f.keyWorst, 100,
                 QStringLiteral("ms"));
+    goals.below(at + QStringLiteral("Backspace held down, every key's work"), f.heldWorst, 100, QStringLiteral("ms"));
     if (smaller) {
         goals.atMost(at + QStringLiteral("median key / at 150000 reports"), f.keyMedian / smaller->keyMedian, 2);
         goals.atMost(at + QStringLiteral("slowest key / at 150000 reports"), f.keyWorst / smaller->keyWorst, 2);
