@@ -43,6 +43,7 @@ struct Side
     QString home;    // the program folder, empty for the bare program
     QByteArray word; // of the report line timed: "loaded " once the load is finished, "painted " at the first paint
     QList<double> mainMs;
+    QList<double> paintedMs; // from main on to the first paint
     double peakMb = 0;
 
     // One start: wall time in ms from before the process starts to its report line.
@@ -78,6 +79,8 @@ struct Side
         // "loaded main=<ms> peak=<kB>"
         const QList<QByteArray> fields = out.mid(at).split('\n').first().split(' ');
         mainMs << fields.value(1).mid(5).toDouble();
+        const qsizetype painted = out.indexOf("painted ");
+        paintedMs << out.mid(painted).split('\n').first().split(' ').value(1).mid(5).toDouble();
         peakMb = std::max(peakMb, fields.value(2).mid(5).toDouble() / 1024.0);
         return ms;
     }
@@ -120,13 +123,15 @@ double integrityCheckMs(const QString& path, int runs)
 QString figures(const QString& name, double wallMs, const Side& side)
 {
     const double inMain = median(side.mainMs);
-    return QStringLiteral("%1: %2 ms to the %3, %4 ms of it from main on, %5 ms before; peak %6 MB")
+    return QStringLiteral("%1: %2 ms to the %3, %4 ms of it from main on (the first paint at %7 ms), %5 ms before; "
+                          "peak %6 MB")
         .arg(name, -22)
         .arg(wallMs, 0, 'f', 1)
         .arg(side.word == "loaded " ? QStringLiteral("finished load") : QStringLiteral("painted window"))
         .arg(inMain, 0, 'f', 1)
         .arg(wallMs - inMain, 0, 'f', 1)
-        .arg(side.peakMb, 0, 'f', 1);
+        .arg(side.peakMb, 0, 'f', 1)
+        .arg(median(side.paintedMs), 0, 'f', 1);
 }
 
 } // namespace
