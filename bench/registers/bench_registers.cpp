@@ -231,7 +231,6 @@ double firstPageMs(const RegisterCase& reg)
     printRegister(reg.selection, reg.scopeLine);
     if (shown < 0)
         setupFailed(QStringLiteral("the preview of %1 closed without showing its first page").arg(reg.name));
-    preview.CRViewer1()->setReportSource(nullptr); // each print starts from a preview that holds no pages
     return shown;
 }
 
@@ -253,7 +252,6 @@ double pdfMs(const RegisterCase& reg, const QString& path, int* pages)
     printRegister(reg.selection, reg.scopeLine);
     if (written < 0 || !QFileInfo::exists(path))
         setupFailed(QStringLiteral("the PDF of %1 was not written").arg(reg.name));
-    preview.CRViewer1()->setReportSource(nullptr);
     return written;
 }
 
