@@ -1,12 +1,14 @@
 // Loads the 500-line assessment of a saved final report into the sheet of the shown motor
 // report window, against the plain SQL a minimal program needs to read those lines (the
 // lines with their sub-group, in sheet order, every column read as text), in alternating
-// runs on one database of an office's 30,000 reports. Then commits an estimate typed into
+// runs on one database of an office's 150,000 reports. Then commits an estimate typed into
 // a cell of that sheet, row after row, each until every event it leaves is handled, and the
 // same on a second report of 2,000 lines. Both are saved final reports: each commit also keeps
 // the report's estimate sums and painting summary.
+// The commits are timed twice: on a quiet disk, and with the disk kept busy beside them by a
+// thread that writes 4 MB at a time to a file next to the database and syncs it.
 // Goals: the sheet's load at most 3 times its plain SQL; a commit under one frame (16.7 ms)
-// at 500 lines and under 20 ms at 2,000 lines.
+// at 500 lines and under 20 ms at 2,000 lines (median and worst), the disk quiet or busy.
 #include "BenchGoals.h"
 #include "KeyTiming.h"
 #include "OfficeData.h"
@@ -25,10 +27,16 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTabWidget>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
+#include <memory>
 #include <sqlite3.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 using namespace vesk;
 using namespace vesk::bench;
@@ -41,6 +49,7 @@ constexpr qint32 LongReport = 15004; // a final report with a long assessment
 constexpr int LongLines = 2000;
 constexpr double FrameMs = 1000.0 / 60.0;
 constexpr double LongSheetMs = 20.0;
+constexpr int Commits = 100; // timed at each size, the disk quiet and busy
 
 // The lines of the report's main sheet with their sub-group, in sheet order.
 double plainRead(sqlite3* db, int* rows)
@@ -111,6 +120,38 @@ Commit commitMs(AssessmentController& sheet, VeskGrid& grid, int row, int value)
     return {double(timer.nsecsElapsed()) / 1e6, threadCpuMs() - cpu};
 }
 
+// Keeps the disk busy while it lives: 4 MB written to a file and synced, again and again.
+class BusyDisk
+{
+public:
+    explicit BusyDisk(const QString& path)
+        : m_thread([this, file = path.toLocal8Bit()] {
+              const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+              if (fd < 0)
+                  return;
+              const std::vector<char> block(4 << 20, 'x');
+              while (!m_stop) {
+                  if (::write(fd, block.data(), block.size()) < 0 || ::fdatasync(fd) != 0)
+                      break;
+                  if (::lseek(fd, 0, SEEK_CUR) > (256 << 20))
+                      ::lseek(fd, 0, SEEK_SET);
+              }
+              ::close(fd);
+              ::unlink(file.constData());
+          })
+    {
+    }
+    ~BusyDisk()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -121,6 +162,7 @@ int main(int argc, char** argv)
 
     test::TestProgramFolder folder;
     OfficeData office;
+    office.reports = 150000;
     office.fill(folder.databasePath());
     folder.connect();
     office.fillAssessment(DbCon(), Report, Lines);
@@ -166,29 +208,37 @@ int main(int argc, char** argv)
     goals.atMost(QStringLiteral("loading the sheet, window / plain SQL"), 1.0 / load.ratio(), 3);
 
     const auto commitGoals = [&](AssessmentController& on, VeskGrid& in, int lines, double limit) {
-        QList<double> commits;
-        QList<double> cpu;
-        Commit worstCommit;
-        for (int i = 0; i < runs; ++i) {
-            const Commit c = commitMs(on, in, 1 + (i * 37) % lines, 1000 + i);
-            commits << c.ms;
-            cpu << c.cpuMs;
-            if (c.ms > worstCommit.ms)
-                worstCommit = c;
+        for (const bool busy : {false, true}) {
+            std::unique_ptr<BusyDisk> disk;
+            if (busy)
+                disk = std::make_unique<BusyDisk>(folder.databasePath() + QStringLiteral(".busy"));
+            const QString how = busy ? QStringLiteral(", the disk busy") : QString();
+            QList<double> commits;
+            QList<double> cpu;
+            Commit worstCommit;
+            for (int i = 0; i < Commits; ++i) {
+                const Commit c = commitMs(on, in, 1 + (i * 37) % lines, busy ? 5000 + i : 1000 + i);
+                commits << c.ms;
+                cpu << c.cpuMs;
+                if (c.ms > worstCommit.ms)
+                    worstCommit = c;
+            }
+            const double worst = worstCommit.ms;
+            goals.note(
+                QStringLiteral("%1 lines%7, commit of an estimate: median %2 ms, worst %3 ms over %4 rows; "
+                               "on the processor: median %5 ms, the worst commit %6 ms")
+                    .arg(lines)
+                    .arg(median(commits), 0, 'f', 2)
+                    .arg(worst, 0, 'f', 2)
+                    .arg(Commits)
+                    .arg(median(cpu), 0, 'f', 2)
+                    .arg(worstCommit.cpuMs, 0, 'f', 2)
+                    .arg(how));
+            goals.below(QStringLiteral("committing a cell at %1 lines%2 (median)").arg(lines).arg(how),
+                        median(commits), limit, QStringLiteral("ms"));
+            goals.below(QStringLiteral("committing a cell at %1 lines%2 (worst)").arg(lines).arg(how), worst,
+                        limit, QStringLiteral("ms"));
         }
-        const double worst = worstCommit.ms;
-        goals.note(QStringLiteral("%1 lines, commit of an estimate: median %2 ms, worst %3 ms over %4 rows; "
-                                  "on the processor: median %5 ms, the worst commit %6 ms")
-                       .arg(lines)
-                       .arg(median(commits), 0, 'f', 2)
-                       .arg(worst, 0, 'f', 2)
-                       .arg(runs)
-                       .arg(median(cpu), 0, 'f', 2)
-                       .arg(worstCommit.cpuMs, 0, 'f', 2));
-        goals.below(QStringLiteral("committing a cell at %1 lines (median)").arg(lines), median(commits), limit,
-                    QStringLiteral("ms"));
-        goals.below(QStringLiteral("committing a cell at %1 lines (worst)").arg(lines), worst, limit,
-                    QStringLiteral("ms"));
     };
     commitGoals(sheet, grid, Lines, FrameMs);
 
@@ -197,7 +247,7 @@ int main(int argc, char** argv)
     SavedMotorReport longReport(LongReport, QSize(1200, 760));
     longReport.window().C1Tab1()->setCurrentIndex(MotorTabs::Assessment);
     settle();
-    commitGoals(longReport.window().assessment()->sheet(), *longReport.window().assessment()->AssessmentGrid(),
-                LongLines, LongSheetMs);
+    commitGoals(longReport.window().assessment()->sheet(),
+                *longReport.window().assessment()->AssessmentGrid(), LongLines, LongSheetMs);
     return goals.finish();
 }

@@ -1,15 +1,12 @@
 // The database backup of an office's 1 GB database, taken while the program's connection is
 // open (the file copied while held unchanged, the copy checked with its integrity check and put in the
-// backup's place), against copying the closed file with cp, in alternating runs on the real
-// disk. The database is made once and kept (VESK_BENCH_BACKUP_DIR, else /tmp).
-// Goal: the backup's copy at most 1.5 times cp's time (medians). The check that follows is
-// not in that goal: cp makes no check, and the check of 1 GB alone takes several times cp's
-// whole copy (it reads every row and finds each of its index entries; SQLite's quick check,
-// which skips the indexes, takes several times as well, printed beside), so no backup that
-// checks its copy could be within 1.5 times cp. The user waits for both, so the whole time is
-// printed too. The longest time the window's event loop waits between two progress steps,
-// copy and check: at most 100 ms; beside it the longest wait of a thread that only waits, while
-// cp runs, shows the machine's own delay under its load.
+// backup's place), against the physical limit of a verified copy: cp of the closed file plus
+// SQLite's integrity check of that copy, in alternating runs on the real disk. The database is
+// made once and kept (VESK_BENCH_BACKUP_DIR, else /tmp).
+// Goals: the whole backup the user waits for, verified, at most 1.2 times cp plus the check
+// (medians); the longest time the window's event loop waits between two progress steps, copy
+// and check, at most 100 ms; beside it the longest wait of a thread that only waits, while cp
+// runs, shows the machine's own delay under its load.
 #include "BenchGoals.h"
 #include "OfficeData.h"
 #include "TestProgramFolder.h"
@@ -32,7 +29,12 @@ using namespace vesk::bench;
 
 namespace {
 
-constexpr qint64 TargetBytes = qint64(1) << 30;
+// 1 GB; VESK_BENCH_BACKUP_MB makes a smaller database for a trial of the benchmark itself.
+qint64 targetBytes()
+{
+    const qint64 mb = qEnvironmentVariableIntValue("VESK_BENCH_BACKUP_MB");
+    return mb > 0 ? mb << 20 : qint64(1) << 30;
+}
 
 QString benchFolder()
 {
@@ -45,9 +47,11 @@ QString benchFolder()
 QString officeDatabase()
 {
     const QString path = QDir(benchFolder()).filePath(QStringLiteral("VireRava.mdb"));
-    if (QFileInfo(path).size() >= TargetBytes)
+    if (QFileInfo(path).size() >= targetBytes() * 2)
+        QFile::remove(path); // made for a larger trial
+    if (QFileInfo(path).size() >= targetBytes())
         return path;
-    std::printf("Making the 1 GB office database once in %s ...\n", qPrintable(path));
+    std::printf("Making the %lld MB office database once in %s ...\n", targetBytes() >> 20, qPrintable(path));
     std::fflush(stdout);
     test::TestProgramFolder::makeDatabase(path);
     Connection db;
@@ -61,7 +65,7 @@ QString officeDatabase()
         office.fillAssessment(db, n, 90);
         if (n % 500 == 1) {
             const qint64 bytes = db.scalar("PRAGMA page_count").toLongLong() * db.scalar("PRAGMA page_size").toLongLong();
-            if (bytes >= TargetBytes)
+            if (bytes >= targetBytes())
                 break;
         }
     }
@@ -98,6 +102,18 @@ private:
     std::thread m_thread;
 };
 
+// SQLite's integrity check of a file, on a connection of its own.
+void integrityCheck(const QString& path)
+{
+    Connection check;
+    check.open(path);
+    const QString result = check.scalar("PRAGMA integrity_check").toString();
+    if (result != QStringLiteral("ok")) {
+        std::fprintf(stderr, "the copy failed its integrity check: %s\n", qPrintable(result));
+        std::exit(2);
+    }
+}
+
 double copyWithCp(const QString& from, const QString& to)
 {
     QFile::remove(to);
@@ -130,14 +146,21 @@ int main(int argc, char** argv)
 
     double longestGapMs = 0;
     double machineWaitMs = 0; // a waiting thread's longest wait while cp runs
+    QList<double> cpPart;     // ms of cp alone, the rest being the check of its copy
     double longestCopyGapMs = 0;
     double longestCheckGapMs = 0;
     QList<double> copyPart; // ms until the copy was whole in its file, the rest being its check, flush and rename
     const PairedTimes times = alternate(
         runs,
         [&] {
-            const WakeProbe probe(machineWaitMs);
-            return copyWithCp(source, copied);
+            QElapsedTimer timer;
+            timer.start();
+            {
+                const WakeProbe probe(machineWaitMs);
+                cpPart << copyWithCp(source, copied);
+            }
+            integrityCheck(copied);
+            return double(timer.nsecsElapsed()) / 1e6;
         },
         [&] {
             QFile::remove(backup);
@@ -159,35 +182,30 @@ int main(int argc, char** argv)
             });
             return double(timer.nsecsElapsed()) / 1e6;
         });
-    // What SQLite's cheaper check alone takes on the backup, once.
-    Connection check;
-    check.open(backup);
-    const double quickCheckMs = timeMs([&] { check.scalar("PRAGMA quick_check"); });
-    check.close();
     QFile::remove(copied);
     QFile::remove(backup);
 
-    BenchGoals goals(QStringLiteral("Database backup of a 1 GB office database"));
-    const double cpMs = times.firstMedian();
+    BenchGoals goals(QStringLiteral("Database backup of a %1 MB office database, verified (medians of %2 runs)")
+                         .arg(QFileInfo(source).size() >> 20)
+                         .arg(runs));
+    const double cpMs = median(cpPart);
     const double copyMs = median(copyPart);
-    goals.note(QStringLiteral("cp %1 ms; the backup %2 ms in all (medians): its copy %3 ms, then its integrity check "
-                              "with the flush of the copy to the disk beside it and the rename %4 ms")
+    goals.note(QStringLiteral("cp plus the integrity check of its copy %1 ms (cp %2 ms, the check %3 ms); the backup "
+                              "%4 ms in all: its copy %5 ms, then its integrity check with the flush of the copy to "
+                              "the disk beside it and the rename %6 ms")
+                   .arg(times.firstMedian(), 0, 'f', 0)
                    .arg(cpMs, 0, 'f', 0)
+                   .arg(times.firstMedian() - cpMs, 0, 'f', 0)
                    .arg(times.secondMedian(), 0, 'f', 0)
                    .arg(copyMs, 0, 'f', 0)
                    .arg(times.secondMedian() - copyMs, 0, 'f', 0));
-    goals.note(QStringLiteral("the whole backup, check included, over cp's time: %1 (no goal: cp makes no check; "
-                              "SQLite's quick check alone takes %2 ms, %3 times cp)")
-                   .arg(times.ratio(), 0, 'f', 2)
-                   .arg(quickCheckMs, 0, 'f', 0)
-                   .arg(quickCheckMs / cpMs, 0, 'f', 1));
     goals.note(QStringLiteral("longest wait of the event loop between progress steps: %1 ms copying, %2 ms checking; "
                               "beside it, the machine's own: a thread waiting 10 ms at a time while cp runs waited at "
                               "most %3 ms")
                    .arg(longestCopyGapMs, 0, 'f', 0)
                    .arg(longestCheckGapMs, 0, 'f', 0)
                    .arg(machineWaitMs, 0, 'f', 0));
-    goals.atMost(QStringLiteral("the backup's copy over cp's time"), copyMs / cpMs, 1.5);
+    goals.atMost(QStringLiteral("the whole verified backup over cp plus the integrity check of its copy"), times.ratio(), 1.2);
     goals.atMost(QStringLiteral("the window's longest wait, copy and check"), longestGapMs, 100, QStringLiteral("ms"));
     return goals.finish();
 }

@@ -1,4 +1,4 @@
-// Opens a full saved final report of an office with 30,000 reports (500 assessment lines, 20
+// Opens a full saved final report of an office with 150,000 reports (500 assessment lines, 20
 // photo rows, letters, a bill check and a fee bill) into a new, shown motor report window, the
 // window's construction included, and saves it again after a change typed on each tab that
 // holds what the save writes (the first page, the assessment heading, the loss basis, the bill
@@ -189,6 +189,7 @@ int main(int argc, char** argv)
 
     test::TestProgramFolder folder;
     OfficeData office;
+    office.reports = 150000;
     office.fill(folder.databasePath());
     folder.connect();
     office.fillAssessment(DbCon(), Report, Lines);

@@ -9,8 +9,9 @@
 //  3. the photo sheet of 80 of those photographs: the preview shown with its first page
 //     painted, then exported to PDF, against decoding the 80 photographs once at the size
 //     they print, one after the other (goal: at most 1.5 times). Each preview starts without
-//     any photograph kept from the run before.
-// The first argument is the number of runs of each side (default 3).
+//     any photograph kept from the run before. Its peak memory (goal: under 250 MB) and its
+//     PDF (goal: under 10 MB).
+// The office holds 150,000 reports. The first argument is the number of runs of each side (default 3).
 #include "BenchGoals.h"
 #include "CameraPhotos.h"
 #include "DemoFixture.h"
@@ -236,12 +237,12 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const int runs = runsFromArgs(argc, argv, 3);
-    BenchGoals goals(QStringLiteral("Motor print preview"));
+    BenchGoals goals(QStringLiteral("Motor print preview (medians of %1 runs)").arg(runs));
     test::TestProgramFolder folder;
     folder.installResources(); // the preview's command images, as an installed program has them
     folder.connect();
     OfficeData office;
-    office.reports = 1000;
+    office.reports = 150000;
     office.fill(DbCon());
     office.fillAssessment(DbCon(), Report, Lines);
     addFinalReportData();
@@ -320,6 +321,12 @@ int main(int argc, char** argv)
     const QSize sheetBox = PhotoSheet::prepare(Report, ticked).object(QStringLiteral("Picture1")).rect().size();
     const QString sheetPdf = folder.file(QStringLiteral("photos.pdf"));
     int sheetPages = 0;
+    // Once on its own: the peak memory of the sheet's preview and PDF.
+    report::PictureCache::clear();
+    const double beforeSheet = residentMb();
+    resetPeakRss();
+    sheetPages = previewAndExportSheet(sheetWindow, ticked, sheetPdf);
+    const double sheetPeak = peakRssMb();
     const PairedTimes sheet = alternate(
         runs, [&] { decodeAtPrintSize(sheetPhotos, sheetBox); return -1.0; },
         [&] {
@@ -343,5 +350,9 @@ int main(int argc, char** argv)
                    .arg(sheet.secondMedian(), 0, 'f', 1));
     goals.atMost(QStringLiteral("photo sheet preview plus PDF export against decoding its photographs at print size, time ratio"),
                  sheet.ratio(), 1.5);
+    goals.note(QStringLiteral("resident memory before the photo sheet's print: %1 MB").arg(beforeSheet, 0, 'f', 0));
+    goals.below(QStringLiteral("photo sheet's preview and PDF, peak memory"), sheetPeak, 250, QStringLiteral("MB"));
+    goals.below(QStringLiteral("photo sheet's PDF"), double(QFileInfo(sheetPdf).size()) / (1024.0 * 1024.0), 10,
+                QStringLiteral("MB"));
     return goals.finish();
 }

@@ -1,11 +1,14 @@
 // The receipt window over an office of 150,000 reports of which 40,000 receipts settled
-// three in four: the outstanding bills of an insurer, searched by its name, and the
+// three in four, one insurer left with 5,000 bills outstanding: the window's opening (made,
+// shown and painted with its outstanding bills and its register), the outstanding bills of
+// that insurer, searched by its name, and the
 // register searched key by key (typed, then taken back to the empty word, which lists every
 // receipt). Each key is a real key event into the shown window; its work is the time until
 // every event it leaves (painting included) is handled. Beside each, SQLite's own time for
 // the same rows, in alternating runs.
-// Goals: the insurer's outstanding list and every register key under 100 ms (median and
-// worst).
+// Goals: the opening at most 1.5 times SQLite's own reading of the two lists it shows (medians
+// of alternating runs); the insurer's outstanding list and every register key under 100 ms
+// (median and worst).
 #include "BenchGoals.h"
 #include "KeyTiming.h"
 #include "OfficeData.h"
@@ -37,7 +40,9 @@ namespace {
 constexpr int Reports = 150000;
 constexpr int Receipts = 40000;
 constexpr int TypingPaceMs = 120;
-const QString Insurer = QStringLiteral("United India Insurance Co. Ltd.");
+const QString Insurer = QStringLiteral("Tata AIG General Insurance Co. Ltd."); // no other insurer's name holds it
+constexpr int InsurerCode = 8; // its code in the office's data
+constexpr int InsurerUnpaid = 5000;
 const QStringList Banks{"State Bank of India", "Bank of Baroda", "HDFC Bank", "ICICI Bank", "Punjab National Bank",
                         "Axis Bank", "Canara Bank", "Union Bank of India"};
 // Typed into the register's bank column, then taken back key by key to the empty word.
@@ -67,6 +72,14 @@ void addReceipts(Connection& db)
                        {r, transactionno});
         }
     }
+    // The insurer's bills outstanding, 5,000 of them: the oldest settled ones taken back.
+    const int unpaid = db.scalar(QStringLiteral("SELECT COUNT(*) FROM PolicyMaster WHERE Companycode = ? AND Reciptno = 0"),
+                                 {InsurerCode})
+                           .toInt();
+    db.execute(QStringLiteral("UPDATE PolicyMaster SET Reciptno = 0, CloseReport = 0 WHERE Transactionno IN (SELECT"
+                              " Transactionno FROM PolicyMaster WHERE Companycode = ? AND Reciptno <> 0"
+                              " ORDER BY Transactionno LIMIT ?)"),
+               {InsurerCode, std::max(0, InsurerUnpaid - unpaid)});
     tx.commit();
 }
 
@@ -141,13 +154,52 @@ int main(int argc, char** argv)
                    .arg(DbCon().scalar(QStringLiteral("SELECT COUNT(*) FROM PolicyMaster WHERE Reciptno = 0")).toInt())
                    .arg(fillTimer.elapsed() / 1000.0, 0, 'f', 1));
 
+    Connection own;
+    own.open(folder.databasePath());
+    sqlite3* raw = sqliteHandleOf(own.database());
+
+    // The window's opening, made, shown and painted, against SQLite reading its two lists.
+    int listed = 0;
+    const PairedTimes opening = alternate(
+        runs,
+        [&] {
+            int unpaidRows = 0;
+            int receiptRows = 0;
+            const double ms = sqliteMs(raw, ReceiptStore::unpaidListQuery(), &unpaidRows)
+                            + sqliteMs(raw, ReceiptStore::receiptsQuery(QStringLiteral("Reciptno"), QString()), &receiptRows);
+            listed = unpaidRows + receiptRows;
+            return ms;
+        },
+        [&] {
+            QElapsedTimer timer;
+            timer.start();
+            {
+                ReceiptForm opened;
+                opened.resize(1366, 700);
+                opened.show();
+                settle();
+                const double ms = double(timer.nsecsElapsed()) / 1e6;
+                if (opened.FgPolicy()->rows() - 1 + opened.registerPage()->FgReceiptReg()->rows() - 1 != listed) {
+                    std::fprintf(stderr, "the opened window lists %d rows, SQLite %d\n",
+                                 opened.FgPolicy()->rows() + opened.registerPage()->FgReceiptReg()->rows() - 2, listed);
+                    std::exit(2);
+                }
+                opened.close();
+                settle();
+                return ms;
+            }
+        });
+    goals.note(QStringLiteral("opening the window: %1 ms; SQLite reading its %2 rows: %3 ms (medians of %4)")
+                   .arg(opening.secondMedian(), 0, 'f', 1)
+                   .arg(listed)
+                   .arg(opening.firstMedian(), 0, 'f', 1)
+                   .arg(runs));
+    goals.atMost(QStringLiteral("the window's opening over SQLite's reading of its lists, time ratio"), opening.ratio(), 1.5);
+
     ReceiptForm form;
     form.resize(1366, 700);
     form.show();
     settle();
-    Connection own;
-    own.open(folder.databasePath());
-    sqlite3* raw = sqliteHandleOf(own.database());
 
     // The outstanding bills of an insurer: its name in the CompanyName column.
     VeskGrid& unpaid = *form.FgPolicy();
@@ -156,8 +208,9 @@ int main(int argc, char** argv)
     const PairedTimes insurer = alternate(
         runs, [&] { return pasteMs(form.TxtSearch(), Insurer); },
         [&] { return sqliteMs(raw, ReceiptStore::unpaidQuery(QStringLiteral("CompanyName"), Insurer), &rows); });
-    if (rows != unpaid.rows() - 1) {
-        std::fprintf(stderr, "the window lists %d rows, SQLite %d\n", unpaid.rows() - 1, rows);
+    if (rows != unpaid.rows() - 1 || rows != InsurerUnpaid) {
+        std::fprintf(stderr, "the window lists %d rows, SQLite %d, of %d outstanding\n", unpaid.rows() - 1, rows,
+                     InsurerUnpaid);
         return 2;
     }
     goals.note(QStringLiteral("outstanding bills of %1: %2 rows, window %3 ms, SQLite %4 ms (medians of %5)")

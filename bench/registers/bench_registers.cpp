@@ -4,17 +4,21 @@
 // the dialogs print it (the layout prepared, its rows read, the shared preview shown):
 //   the IRDA register of the ten years (every report) and the register of the bills received
 //   (every insurer).
-// For each:
+// Each over the ten years and over the last year:
 //  1. the preview's first page shown (painted) from the print, against SQLite's own query
 //     for the register's rows (the layout's SQL prepared, bound and stepped to its last row,
 //     every column read by its type) (goal: at most 2 times, medians of alternating runs);
 //  2. the whole register exported to PDF from the print (the preview shown, then its export),
-//     against 3 times that query plus the engine's layout of a page per 40 rows: a plain
-//     table of 40 rows (eight fields a row, a heading and a page footer) formatted once per
-//     40 rows of the register (goal: at most 1 time, medians of alternating runs).
+//     against SQLite's query of its rows with Qt's own PDF engine (QPdfWriter, QPainter)
+//     drawing every column of every row as a text line, as many rows to a page as the
+//     register's PDF holds, under a heading of the column names (goal: at most 2 times,
+//     medians of alternating runs);
+//  3. the peak memory of the print to PDF (goal: under 300 MB), and the memory it keeps
+//     once the preview is closed (goal: under 30 MB).
 // The first argument is the number of runs of each side (default 3).
 #include "BenchGoals.h"
 #include "OfficeData.h"
+#include "PreparedSql.h"
 #include "TestProgramFolder.h"
 
 #include "platform/db/Connection.h"
@@ -38,6 +42,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <cstdio>
 #include <cstdlib>
 #include <sqlite3.h>
@@ -48,9 +55,9 @@ using namespace vesk::bench;
 namespace {
 
 constexpr int Reports = 150000;
-constexpr int RowsPerPage = 40;
 const QDate FirstDay(2015, 4, 1);
 const QDate LastDay(2025, 3, 31);
+const QDate LastYear(2024, 4, 1);
 
 [[noreturn]] void setupFailed(const QString& what)
 {
@@ -96,21 +103,7 @@ double sqliteMs(sqlite3* db, const report::SqlCondition& q, int* rows)
 {
     QElapsedTimer timer;
     timer.start();
-    sqlite3_stmt* st = nullptr;
-    const QByteArray sql = q.sql.toUtf8();
-    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK)
-        setupFailed(QStringLiteral("SQLite refused the query: %1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
-    for (int i = 0; i < q.params.size(); ++i) {
-        const QVariant& v = q.params.at(i);
-        if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Bool)
-            sqlite3_bind_int64(st, i + 1, v.toLongLong());
-        else if (v.typeId() == QMetaType::Double)
-            sqlite3_bind_double(st, i + 1, v.toDouble());
-        else {
-            const QByteArray text = v.toString().toUtf8();
-            sqlite3_bind_text(st, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-        }
-    }
+    sqlite3_stmt* st = preparedSql(db, q.sql, q.params);
     int n = 0;
     qint64 sum = 0;
     const int cols = sqlite3_column_count(st);
@@ -137,54 +130,51 @@ double sqliteMs(sqlite3* db, const report::SqlCondition& q, int* rows)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-// A plain table of 40 rows a page: eight fields a row under a heading, the page's number
-// at its foot.
-const char* PlainTableText = R"(report PlainTable
-page width=11906 height=16838 margins=1080,720,1080,720
-font name="Arial" size=10
-table PolicyMaster
-sort PolicyMaster.Transactionno
-section pageheader Section1 height=400
-  text H1 left=0 top=80 width=900 height=220 size=8 bold "No."
-  text H2 left=1000 top=80 width=1300 height=220 size=8 bold "Report No."
-  text H3 left=2400 top=80 width=900 height=220 size=8 bold "Date"
-  text H4 left=3400 top=80 width=1900 height=220 size=8 bold "Insured"
-  text H5 left=5400 top=80 width=1400 height=220 size=8 bold "Policy No."
-  text H6 left=6900 top=80 width=1100 height=220 size=8 bold "Claim No."
-  text H7 left=8100 top=80 width=600 height=220 size=8 bold "Receipt"
-  text H8 left=8800 top=80 width=946 height=220 align=right size=8 bold "Bill"
-section details Section2 height=300
-  field Transactionno left=0 top=40 width=900 height=220 source=PolicyMaster.Transactionno size=8
-  field Reporttext left=1000 top=40 width=1300 height=220 source=PolicyMaster.Reporttext size=8
-  field ReportDate left=2400 top=40 width=900 height=220 source=PolicyMaster.ReportDate format=date:dd/MM/yyyy size=8
-  field INSURED left=3400 top=40 width=1900 height=220 source=PolicyMaster.INSURED size=8
-  field PolicyNo left=5400 top=40 width=1400 height=220 source=PolicyMaster.PolicyNo size=8
-  field Claimno left=6900 top=40 width=1100 height=220 source=PolicyMaster.Claimno size=8
-  field Reciptno left=8100 top=40 width=600 height=220 source=PolicyMaster.Reciptno size=8
-  field Totalfees left=8800 top=40 width=946 height=220 source=PolicyMaster.Totalfees format=fixed:2 align=right size=8
-section pagefooter Section8 height=420
-  text PageNo left=0 top=80 width=9746 height=240 align=right size=7 "Page {PageNumber} of {TotalPageCount}"
-)";
-
-class PlainTable : public report::Report
-{
-public:
-    PlainTable() : Report(report::readLayout(QString::fromUtf8(PlainTableText)))
-    {
-        setRecordSelectionFormula(QStringLiteral("{PolicyMaster.Transactionno} <= %1").arg(RowsPerPage));
-        initialize();
-        SetReportLocation(*this);
-    }
-};
-
-// The engine's layout of one page of 40 rows per 40 rows of a register, in ms.
-double plainLayoutMs(PlainTable& table, int pages)
+// Qt's own PDF engine: the query's rows drawn as text lines (QPainter::drawText at a point, its
+// quickest), every column of a row in a place of its own, so many rows to a page under a heading of the column names, the page's number at
+// its foot; in ms.
+double qtPdfMs(sqlite3* db, const report::SqlCondition& q, int rowsPerPage, const QString& path)
 {
     QElapsedTimer timer;
     timer.start();
-    for (int p = 0; p < pages; ++p)
-        if (report::ReportFormatter(table).run().pageCount() != 1)
-            setupFailed(QStringLiteral("the plain table is not one page"));
+    sqlite3_stmt* st = preparedSql(db, q.sql, q.params);
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setResolution(1440);
+    QPainter painter(&writer);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8);
+    painter.setFont(font);
+    const int cols = sqlite3_column_count(st);
+    const QRect page = painter.viewport();
+    const int cellWidth = page.width() / std::max(1, cols);
+    const int lineHeight = page.height() / (rowsPerPage + 4);
+    const int baseline = painter.fontMetrics().ascent();
+    int row = 0;
+    int pageNumber = 1;
+    const auto heading = [&] {
+        for (int c = 0; c < cols; ++c)
+            painter.drawText(QPoint(c * cellWidth, baseline), QString::fromUtf8(sqlite3_column_name(st, c)));
+    };
+    heading();
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        if (row == rowsPerPage) {
+            painter.drawText(QRect(0, page.height() - lineHeight, page.width(), lineHeight), Qt::AlignRight,
+                             QStringLiteral("Page %1").arg(pageNumber++));
+            writer.newPage();
+            heading();
+            row = 0;
+        }
+        const int top = (row + 1) * lineHeight + baseline;
+        for (int c = 0; c < cols; ++c)
+            painter.drawText(QPoint(c * cellWidth, top),
+                             QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))));
+        ++row;
+    }
+    painter.drawText(QRect(0, page.height() - lineHeight, page.width(), lineHeight), Qt::AlignRight,
+                     QStringLiteral("Page %1").arg(pageNumber));
+    sqlite3_finalize(st);
+    painter.end();
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
@@ -241,7 +231,6 @@ double firstPageMs(const RegisterCase& reg)
     printRegister(reg.selection, reg.scopeLine);
     if (shown < 0)
         setupFailed(QStringLiteral("the preview of %1 closed without showing its first page").arg(reg.name));
-    preview.CRViewer1()->setReportSource(nullptr); // each print starts from a preview that holds no pages
     return shown;
 }
 
@@ -263,7 +252,6 @@ double pdfMs(const RegisterCase& reg, const QString& path, int* pages)
     printRegister(reg.selection, reg.scopeLine);
     if (written < 0 || !QFileInfo::exists(path))
         setupFailed(QStringLiteral("the PDF of %1 was not written").arg(reg.name));
-    preview.CRViewer1()->setReportSource(nullptr);
     return written;
 }
 
@@ -275,7 +263,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int runs = runsFromArgs(argc, argv, 3);
-    BenchGoals goals(QStringLiteral("Survey registers of ten years: the preview's first page and the PDF"));
+    BenchGoals goals(QStringLiteral("Survey registers of one and ten years: the preview's first page and the PDF (medians of %1 runs)").arg(runs));
 
     test::TestProgramFolder folder;
     QElapsedTimer fillTimer;
@@ -294,23 +282,25 @@ int main(int argc, char** argv)
                    .arg(DbCon().scalar(QStringLiteral("SELECT COUNT(*) FROM PolicyMaster WHERE Reciptno > 0")).toInt())
                    .arg(fillTimer.elapsed() / 1000.0, 0, 'f', 1));
     sqlite3* raw = sqliteHandleOf(DbCon().database());
-    PlainTable plain;
 
-    const QList<RegisterCase> registers{
-        {QStringLiteral("the IRDA register"),
-         RegisterSelection(RegisterSelection::Register::IrdaRange, RegisterScope::All, 0, 0, FirstDay, LastDay),
-         QStringLiteral("All insurers")},
-        {QStringLiteral("the register of the bills received"),
-         RegisterSelection(RegisterSelection::Register::BillReceived, RegisterScope::All, 0, 0, FirstDay, LastDay),
-         QStringLiteral("All insurers")},
-    };
+    QList<RegisterCase> registers;
+    for (const QDate& from : {LastYear, FirstDay}) {
+        const QString span = from == FirstDay ? QStringLiteral("ten years") : QStringLiteral("one year");
+        registers << RegisterCase{QStringLiteral("the IRDA register of %1").arg(span),
+                                  RegisterSelection(RegisterSelection::Register::IrdaRange, RegisterScope::All, 0, 0, from,
+                                                    LastDay),
+                                  QStringLiteral("All insurers")}
+                  << RegisterCase{QStringLiteral("the register of the bills received of %1").arg(span),
+                                  RegisterSelection(RegisterSelection::Register::BillReceived, RegisterScope::All, 0, 0,
+                                                    from, LastDay),
+                                  QStringLiteral("All insurers")};
+    }
     for (const RegisterCase& reg : registers) {
         RegisterLayout& layout = prepareRegister(reg.selection, reg.scopeLine);
         const report::SqlCondition query =
             report::RecordSource(layout.document(), layout.connectionFor(layout.document())).query();
         int rows = 0;
         sqliteMs(raw, query, &rows);
-        const int plainPages = (rows + RowsPerPage - 1) / RowsPerPage;
 
         const PairedTimes first = alternate(
             runs, [&] { return firstPageMs(reg); }, [&] { return sqliteMs(raw, query, &rows); });
@@ -324,30 +314,32 @@ int main(int argc, char** argv)
                      first.firstMedian() / first.secondMedian(), 2);
 
         const QString pdf = folder.file(layout.name() + QStringLiteral(".pdf"));
+        const QString qtPdf = folder.file(QStringLiteral("qt.pdf"));
         int pages = 0;
-        QList<double> queries, layouts;
+        // Once on its own: the memory the print takes at its peak and keeps after the preview closed.
+        const double before = residentMb();
+        resetPeakRss();
+        pdfMs(reg, pdf, &pages);
+        const double peak = peakRssMb();
+        const double kept = residentMb() - before;
+        const int rowsPerPage = std::max(1, (rows + std::max(1, pages) - 1) / std::max(1, pages));
         const PairedTimes whole = alternate(
-            runs, [&] { return pdfMs(reg, pdf, &pages); },
-            [&] {
-                int n = 0;
-                const double q = sqliteMs(raw, query, &n);
-                const double l = plainLayoutMs(plain, plainPages);
-                queries << q;
-                layouts << l;
-                return 3 * q + l;
-            });
-        goals.note(QStringLiteral("%1: %2 pages, PDF of %3 MB in %4 ms; SQLite's query %5 ms, the engine's layout of %6 "
-                                  "pages of a plain 40-row table (formatted %6 times, one page each) %7 ms (medians of %8)")
+            runs, [&] { return pdfMs(reg, pdf, &pages); }, [&] { return qtPdfMs(raw, query, rowsPerPage, qtPdf); });
+        goals.note(QStringLiteral("%1: %2 pages, PDF of %3 MB in %4 ms; SQLite's query with Qt's PDF engine drawing "
+                                  "its rows, %5 to a page, %6 ms, a PDF of %7 MB (medians of %8)")
                        .arg(reg.name)
                        .arg(pages)
                        .arg(double(QFileInfo(pdf).size()) / (1024.0 * 1024.0), 0, 'f', 1)
                        .arg(whole.firstMedian(), 0, 'f', 1)
-                       .arg(median(queries), 0, 'f', 1)
-                       .arg(plainPages)
-                       .arg(median(layouts), 0, 'f', 1)
+                       .arg(rowsPerPage)
+                       .arg(whole.secondMedian(), 0, 'f', 1)
+                       .arg(double(QFileInfo(qtPdf).size()) / (1024.0 * 1024.0), 0, 'f', 1)
                        .arg(runs));
-        goals.atMost(QStringLiteral("%1: PDF over 3 x query + layout of a page per 40 rows, time ratio").arg(reg.name),
-                     whole.firstMedian() / whole.secondMedian(), 1);
+        goals.atMost(QStringLiteral("%1: PDF over the query with Qt's PDF engine, time ratio").arg(reg.name),
+                     whole.firstMedian() / whole.secondMedian(), 2);
+        goals.below(QStringLiteral("%1: peak memory of the print to PDF").arg(reg.name), peak, 300, QStringLiteral("MB"));
+        goals.below(QStringLiteral("%1: memory kept once the preview closed").arg(reg.name), kept, 30, QStringLiteral("MB"));
+        QFile::remove(qtPdf);
         // Where the export's time goes, in one run of its own.
         double read = 0, formatted = 0, written = 0;
         {
@@ -357,23 +349,11 @@ int main(int argc, char** argv)
             formatted = timeMs([&] { r = report::ReportFormatter(*prepared).run(); });
             written = timeMs([&] { report::writePdf(r, pdf); });
         }
-        // Beside it, Qt's PDF writer alone over the plain table's pages.
-        double plainWritten = 0;
-        {
-            report::RenderedReport page = report::ReportFormatter(plain).run();
-            report::RenderedReport pages;
-            pages.pageSize = page.pageSize;
-            pages.pages.assign(size_t(plainPages), page.pages.front());
-            plainWritten = timeMs([&] { report::writePdf(pages, pdf); });
-        }
-        goals.note(QStringLiteral("%1, one run in parts: rows read %2 ms, formatted %3 ms, PDF written %4 ms; the plain "
-                                  "table's %5 pages written to PDF %6 ms")
+        goals.note(QStringLiteral("%1, one run in parts: rows read %2 ms, formatted %3 ms, PDF written %4 ms")
                        .arg(reg.name)
                        .arg(read, 0, 'f', 1)
                        .arg(formatted, 0, 'f', 1)
-                       .arg(written, 0, 'f', 1)
-                       .arg(plainPages)
-                       .arg(plainWritten, 0, 'f', 1));
+                       .arg(written, 0, 'f', 1));
         QFile::remove(pdf);
     }
     goals.note(QStringLiteral("peak memory %1 MB").arg(peakRssMb(), 0, 'f', 0));

@@ -172,7 +172,7 @@ int main(int argc, char** argv)
     test::TestProgramFolder folder;
     folder.connect();
     OfficeData office;
-    office.reports = 1000;
+    office.reports = 150000;
     office.fill(DbCon());
     test::createPhotoTransactionTable();
     QStringList photos;

@@ -1,4 +1,4 @@
-// Carries a spot report of an office with 30,000 reports (100 damage lines, 40 photo rows, its
+// Carries a spot report of an office with 150,000 reports (100 damage lines, 40 photo rows, its
 // vehicle register row) over into a new final report, against the plain SQL a minimal program
 // needs for the same rows: the report row and the vehicle row copied, the final numbers and the
 // depreciation row written, in one transaction. The two sides run in alternating runs on the
@@ -105,6 +105,7 @@ int main(int argc, char** argv)
 
     test::TestProgramFolder folder;
     OfficeData office;
+    office.reports = 150000;
     office.fill(folder.databasePath());
     folder.connect();
     storeSpotReport(DbCon());

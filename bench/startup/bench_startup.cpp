@@ -1,8 +1,10 @@
-// Times the start of the program to its main window painted under X11, against a minimal Qt
-// Widgets program that shows one QMainWindow. Every start is a process of its own, timed from
-// before it is started to its report of the first paint; the sides run in turn. Also an empty
-// database against an office's 30,000 reports, the peak memory of each start, and the
-// integrity check that every start runs, alone.
+// Times the start of the program until its load is finished under X11 (the main window painted,
+// then the design fonts, the recent list, the due reminders and their pop-up, the auto-correct
+// list and the database's quick check), against a minimal Qt Widgets program that shows one
+// QMainWindow, to its first paint. Every start is a process of its own, timed from before it is
+// started to its report; the sides run in turn. The office holds 150,000 reports; beside it an
+// empty database against an office of 30,000, the peak memory of each start, and the quick
+// check that every start runs, alone.
 //
 //   xvfb-run -a bench_startup [runs]
 
@@ -32,14 +34,19 @@ constexpr double MemoryGoalMb = 100.0;
 // One side of the comparison: a program started on a program folder, with its figures.
 struct Side
 {
-    Side(QString programFile, QString folder) : program(std::move(programFile)), home(std::move(folder)) {}
+    Side(QString programFile, QString folder, QByteArray reportWord)
+        : program(std::move(programFile)), home(std::move(folder)), word(std::move(reportWord))
+    {
+    }
 
     QString program;
-    QString home; // the program folder, empty for the bare program
+    QString home;    // the program folder, empty for the bare program
+    QByteArray word; // of the report line timed: "loaded " once the load is finished, "painted " at the first paint
     QList<double> mainMs;
+    QList<double> paintedMs; // from main on to the first paint
     double peakMb = 0;
 
-    // One start: wall time in ms from before the process starts to its report of the first paint.
+    // One start: wall time in ms from before the process starts to its report line.
     double start(const QString& configFolder)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -54,20 +61,26 @@ struct Side
         QElapsedTimer timer;
         timer.start();
         p.start(program, {});
-        while (!out.contains('\n') && p.waitForReadyRead(60000))
+        const auto reported = [&] {
+            const qsizetype at = out.indexOf(word);
+            return at >= 0 && out.indexOf('\n', at) > at;
+        };
+        while (!reported() && p.waitForReadyRead(60000))
             out += p.readAllStandardOutput();
         const double ms = double(timer.nsecsElapsed()) / 1e6;
         p.waitForFinished(60000);
         out += p.readAllStandardOutput();
-        const int at = out.indexOf("painted ");
+        const qsizetype at = out.indexOf(word);
         if (at < 0 || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-            fail(QStringLiteral("%1 did not report its first paint (exit %2): %3%4")
-                     .arg(program)
+            fail(QStringLiteral("%1 did not report \"%2\" (exit %3): %4%5")
+                     .arg(program, QString::fromLatin1(word.trimmed()))
                      .arg(p.exitCode())
                      .arg(QString::fromLocal8Bit(out), QString::fromLocal8Bit(p.readAllStandardError())));
-        // "painted main=<ms> peak=<kB>"
+        // "loaded main=<ms> peak=<kB>"
         const QList<QByteArray> fields = out.mid(at).split('\n').first().split(' ');
         mainMs << fields.value(1).mid(5).toDouble();
+        const qsizetype painted = out.indexOf("painted ");
+        paintedMs << out.mid(painted).split('\n').first().split(' ').value(1).mid(5).toDouble();
         peakMb = std::max(peakMb, fields.value(2).mid(5).toDouble() / 1024.0);
         return ms;
     }
@@ -110,12 +123,15 @@ double integrityCheckMs(const QString& path, int runs)
 QString figures(const QString& name, double wallMs, const Side& side)
 {
     const double inMain = median(side.mainMs);
-    return QStringLiteral("%1: %2 ms to the painted window, %3 ms of it from main on, %4 ms before; peak %5 MB")
+    return QStringLiteral("%1: %2 ms to the %3, %4 ms of it from main on (the first paint at %7 ms), %5 ms before; "
+                          "peak %6 MB")
         .arg(name, -22)
         .arg(wallMs, 0, 'f', 1)
+        .arg(side.word == "loaded " ? QStringLiteral("finished load") : QStringLiteral("painted window"))
         .arg(inMain, 0, 'f', 1)
         .arg(wallMs - inMain, 0, 'f', 1)
-        .arg(side.peakMb, 0, 'f', 1);
+        .arg(side.peakMb, 0, 'f', 1)
+        .arg(median(side.paintedMs), 0, 'f', 1);
 }
 
 } // namespace
@@ -133,40 +149,46 @@ int main(int argc, char** argv)
     const int runs = runsFromArgs(argc, argv, 9);
 
     QTemporaryDir emptyFolder;
+    QTemporaryDir smallFolder;
     QTemporaryDir officeFolder;
     QTemporaryDir configFolder;
-    const OfficeData office;
+    OfficeData office;
+    office.reports = 150000;
+    OfficeData smallOffice;
+    smallOffice.reports = 30000;
     layOutFolder(emptyFolder.path());
+    layOutFolder(smallFolder.path());
     layOutFolder(officeFolder.path());
-    std::printf("Generating an office of %d reports...\n", office.reports);
+    std::printf("Generating offices of %d and %d reports...\n", office.reports, smallOffice.reports);
     std::fflush(stdout);
     fillOffice(officeFolder.path(), office);
+    fillOffice(smallFolder.path(), smallOffice);
 
-    Side bare{QStringLiteral(VESK_BARE_PROGRAM), QString()};
-    Side empty{QStringLiteral(VESK_PROGRAM), emptyFolder.path()};
-    Side full{QStringLiteral(VESK_PROGRAM), officeFolder.path()};
-    Side fullAgain{QStringLiteral(VESK_PROGRAM), officeFolder.path()};
+    const QByteArray loaded("loaded ");
+    Side bare{QStringLiteral(VESK_BARE_PROGRAM), QString(), QByteArrayLiteral("painted ")};
+    Side full{QStringLiteral(VESK_PROGRAM), officeFolder.path(), loaded};
+    Side empty{QStringLiteral(VESK_PROGRAM), emptyFolder.path(), loaded};
+    Side small{QStringLiteral(VESK_PROGRAM), smallFolder.path(), loaded};
     const QString config = configFolder.path();
 
-    BenchGoals goals(QStringLiteral("Start-up to the painted main window under X11 (medians of %1 runs)").arg(runs));
+    BenchGoals goals(QStringLiteral("Start-up until the load is finished under X11 (medians of %1 runs)").arg(runs));
     const PairedTimes againstBare =
         alternate(runs, [&] { return bare.start(config); }, [&] { return full.start(config); });
     const PairedTimes againstEmpty =
-        alternate(runs, [&] { return empty.start(config); }, [&] { return fullAgain.start(config); });
+        alternate(runs, [&] { return empty.start(config); }, [&] { return small.start(config); });
 
     goals.note(figures(QStringLiteral("bare QMainWindow"), againstBare.firstMedian(), bare));
-    goals.note(figures(QStringLiteral("program, office data"), againstBare.secondMedian(), full));
+    goals.note(figures(QStringLiteral("program, %1 reports").arg(office.reports), againstBare.secondMedian(), full));
     goals.note(figures(QStringLiteral("program, empty database"), againstEmpty.firstMedian(), empty));
-    goals.note(figures(QStringLiteral("program, office data, in turn with the empty database"), againstEmpty.secondMedian(),
-                       fullAgain));
+    goals.note(figures(QStringLiteral("program, %1 reports").arg(smallOffice.reports), againstEmpty.secondMedian(), small));
     goals.atMost(QStringLiteral("program with the office's %1 reports against the bare program, time ratio")
                      .arg(office.reports),
                  againstBare.ratio(), BareRatioGoal);
-    goals.below(QStringLiteral("peak memory of the program"), std::max({full.peakMb, fullAgain.peakMb, empty.peakMb}),
+    goals.below(QStringLiteral("peak memory of the program"), std::max({full.peakMb, small.peakMb, empty.peakMb}),
                 MemoryGoalMb, QStringLiteral("MB"));
-    goals.atMost(QStringLiteral("%1 reports against an empty database, time ratio").arg(office.reports),
+    goals.atMost(QStringLiteral("%1 reports against an empty database, time ratio").arg(smallOffice.reports),
                  againstEmpty.ratio(), DataRatioGoal);
-    goals.note(QStringLiteral("integrity check (quick_check) of the %1-report database: %2 ms")
+    goals.note(QStringLiteral("quick check of the %1-report database alone: %2 ms")
                    .arg(office.reports)
                    .arg(integrityCheckMs(officeFolder.filePath(QStringLiteral("Data/VireRava.mdb")), runs), 0, 'f', 1));
     return goals.finish();

@@ -53,6 +53,10 @@ double timeMs(const std::function<void()>& work);
 
 // The peak resident memory of this process so far (VmHWM), in MB; -1 when unknown.
 double peakRssMb();
+// Starts the peak resident memory anew from the memory resident now (Linux's clear_refs).
+void resetPeakRss();
+// The resident memory of this process now (VmRSS), in MB; -1 when unknown.
+double residentMb();
 
 // The run count from the command line's first argument, else the default.
 int runsFromArgs(int argc, char** argv, int fallback);

@@ -1,5 +1,6 @@
 // A final report of an office's database, with 500 assessment lines, 100 bill-check lines and 80
-// photo rows, exported to a transfer file and imported into a second office's database, each
+// photo rows, exported to a transfer file and imported into a second office's database (both
+// offices of 150,000 reports), each
 // side against SQLite's own INSERT ... SELECT of the same rows through an attached file, in
 // alternating runs on the real disk (VESK_BENCH_TRANSFER_DIR, else /tmp).
 // Goals: the export at most 2 times SQLite's copy, the import at most 3 times (medians).
@@ -29,6 +30,7 @@ using namespace vesk::bench;
 namespace {
 
 constexpr qint32 Report = 2001;
+constexpr int OfficeReports = 150000;
 
 QString benchFolder()
 {
@@ -158,13 +160,16 @@ int main(int argc, char** argv)
     test::TestProgramFolder::makeDatabase(database);
     Schema::openDatabase(DbCon(), database);
     OfficeData office;
-    office.reports = 3000;
+    office.reports = OfficeReports;
     office.fill(DbCon());
     DbCon().execute("UPDATE PolicyMaster SET Shiftto = 'MOT', PolicyCode = 1 WHERE Transactionno = ?", {Report});
     const TransferKind kind = TransferKinds::motorFinal();
     fillReport(DbCon(), kind);
 
-    BenchGoals goals(QStringLiteral("Transfer of a final report with 500 assessment, 100 bill-check and 80 photo rows"));
+    BenchGoals goals(QStringLiteral("Transfer of a final report with 500 assessment, 100 bill-check and 80 photo rows, "
+                                    "offices of %1 reports (medians of %2 runs)")
+                         .arg(OfficeReports)
+                         .arg(runs));
     const QString ownFile = QDir(folder).filePath("sqlite.mdb");
     const QString file = QDir(folder).filePath("FINAL_Report.mdb");
     const PairedTimes exports = alternate(runs, [&] { return sqliteExport(ownFile, kind); },
@@ -180,7 +185,7 @@ int main(int argc, char** argv)
         Connection local;
         Schema::openDatabase(local, localTemplate);
         OfficeData other;
-        other.reports = 3000;
+        other.reports = OfficeReports;
         other.fill(local);
         local.execute("PRAGMA wal_checkpoint(TRUNCATE)");
     }

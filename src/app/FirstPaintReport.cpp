@@ -19,11 +19,12 @@ bool FirstPaintReport::requested()
     return qEnvironmentVariableIsSet("VESK_FIRST_PAINT_REPORT");
 }
 
-void FirstPaintReport::watch(QWidget* window)
+void FirstPaintReport::watch(QWidget* window, std::function<bool()> isLoaded)
 {
     if (!window || !requested())
         return;
     m_window = window;
+    m_isLoaded = std::move(isLoaded);
     // The window's children paint its area, so the first paint of any of them counts.
     QCoreApplication::instance()->installEventFilter(this);
 }
@@ -44,12 +45,28 @@ void FirstPaintReport::report()
     const QByteArray line = reportLine(double(m_sinceMain.nsecsElapsed()) / 1e6, peakResidentKb());
     std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
     std::fflush(stdout);
+    if (m_isLoaded)
+        reportWhenLoaded();
+    else
+        QCoreApplication::exit(0);
+}
+
+void FirstPaintReport::reportWhenLoaded()
+{
+    if (!m_isLoaded()) {
+        // Looked at every millisecond: the load's steps are events of their own.
+        QTimer::singleShot(1, this, &FirstPaintReport::reportWhenLoaded);
+        return;
+    }
+    const QByteArray line = reportLine(double(m_sinceMain.nsecsElapsed()) / 1e6, peakResidentKb(), "loaded");
+    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+    std::fflush(stdout);
     QCoreApplication::exit(0);
 }
 
-QByteArray FirstPaintReport::reportLine(double mainMs, long peakKb)
+QByteArray FirstPaintReport::reportLine(double mainMs, long peakKb, const char* what)
 {
-    return "painted main=" + QByteArray::number(mainMs, 'f', 3) + " peak=" + QByteArray::number(qint64(peakKb)) + '\n';
+    return QByteArray(what) + " main=" + QByteArray::number(mainMs, 'f', 3) + " peak=" + QByteArray::number(qint64(peakKb)) + '\n';
 }
 
 long FirstPaintReport::peakResidentKb()

@@ -1,6 +1,7 @@
 #include "app/FirstPaintReport.h"
 #include "app/Main.h"
 #include "app/MainMenu.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/FontconfigWarmUp.h"
 
 #include <QApplication>
@@ -17,6 +18,10 @@ int main(int argc, char** argv)
     const int status = vesk::Main(&fonts);
     if (status != 0)
         return status;
-    firstPaint.watch(vesk::MainMenu::instance());
+    // The load is finished with its steps after the first paint and the database's check.
+    firstPaint.watch(vesk::MainMenu::instance(), [] {
+        const vesk::MainMenu* window = vesk::MainMenu::instance();
+        return window && window->isLoadFinished() && !vesk::DbCon().pendingCheck();
+    });
     return QApplication::exec();
 }

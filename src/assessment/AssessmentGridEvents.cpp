@@ -157,9 +157,10 @@ void AssessmentController::storeThenTotal(const std::function<void()>& store)
     m_saveFailed = false;
     m_changedLines.clear();
     // One write transaction: the lines stored, the totals that follow them and the report's
-    // figures they change are stored together or not at all.
+    // figures they change are stored together or not at all. Committed as typing is, without
+    // waiting for the disk's sync (Transaction::Sync).
     const bool done = runGuarded(QStringLiteral("VESK ERROR"), g.window(), [&] {
-        Transaction tx;
+        Transaction tx(Transaction::Sync::Unsynced);
         store();
         if (m_saveFailed)
             return false; // the save showed its error; the transaction rolls back

@@ -41,7 +41,12 @@ void setThumbnail(VeskGrid& grid, int row, int col, const QImage& image)
 
 ThumbnailLoader::ThumbnailLoader(QObject* parent) : QObject(parent)
 {
-    m_pool.setMaxThreadCount(qBound(1, QThread::idealThreadCount() / 2, 4));
+    m_pool.setMaxThreadCount(decodingThreads());
+}
+
+int ThumbnailLoader::decodingThreads()
+{
+    return qBound(1, QThread::idealThreadCount() / 2, 4);
 }
 
 ThumbnailLoader::~ThumbnailLoader()

@@ -38,6 +38,8 @@ public:
     bool isRunning() const { return m_done < m_total; }
     int done() const { return m_done; }
     int total() const { return m_total; }
+    // How many photographs are decoded at once: half the machine's processors, one to four.
+    static int decodingThreads();
 
 Q_SIGNALS:
     // Why a file gave no picture (logged as well), just before its null thumbnailReady.

@@ -22,6 +22,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace vesk {
 
@@ -166,6 +169,12 @@ void PrintPreview::done(int result)
     IsMultiReport = false;
     m_loaded = false;
     QDialog::done(result);
+    // The pages go with the window, and the memory they held back to the system: a long
+    // register's pages run to hundreds of MB, which the allocator would otherwise keep.
+    m_viewer->setReportSource(nullptr);
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 } // namespace vesk

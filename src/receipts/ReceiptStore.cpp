@@ -148,11 +148,16 @@ Query unpaidQuery(const QString& column, const QString& word)
             {TextMatch::containsPattern(word)}};
 }
 
+Query unpaidListQuery()
+{
+    return {QStringLiteral("SELECT ") + selectList(UnpaidList) + UnpaidFrom + QStringLiteral(" ORDER BY p.Transactionno"),
+            {}};
+}
+
 Rows unpaidReports()
 {
-    return readRows(QStringLiteral("SELECT ") + selectList(UnpaidList) + UnpaidFrom +
-                        QStringLiteral(" ORDER BY p.Transactionno"),
-                    {}, singleColumns(UnpaidList));
+    const Query query = unpaidListQuery();
+    return readRows(query.sql, query.params, singleColumns(UnpaidList));
 }
 
 Query receiptsQuery(const QString& column, const QString& word)

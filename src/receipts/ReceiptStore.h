@@ -34,6 +34,8 @@ const QStringList& registerColumns();
 // The reports whose bill is outstanding (Reciptno 0) with an office and an insurer on file,
 // in the database's order; a ReceiptList searches them.
 Rows unpaidReports();
+// The query unpaidReports reads.
+Query unpaidListQuery();
 // SQLite's own search of the same rows: those whose column (one of unpaidColumns) contains
 // the word, a row whose column is empty left out. An unknown column is refused with 3265.
 Query unpaidQuery(const QString& column, const QString& word);

@@ -342,6 +342,21 @@ private Q_SLOTS:
         QCOMPARE(window.CRViewer1()->reportSource(), &prepared);
     }
 
+    // Closed, the preview lets its pages go, so a long register gives its memory back.
+    void closedPreviewHoldsNoPages()
+    {
+        TestLayoutSet layouts;
+        report::Report& prepared = layouts.add(QStringLiteral("Leterpage"));
+        PrintPreview window;
+        PreviewReport = &prepared;
+        window.Form_Load();
+        QVERIFY(window.CRViewer1()->pageCount() > 0);
+        window.done(0);
+        QVERIFY(!window.CRViewer1()->reportSource());
+        QCOMPARE(window.CRViewer1()->pageCount(), 0);
+        QCOMPARE(PreviewReport, &prepared); // the next print starts from the layout as before
+    }
+
     void sharedPreviewShowFor()
     {
         TestLayoutSet layouts;

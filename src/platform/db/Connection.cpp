@@ -281,13 +281,46 @@ const TableInfo& Connection::tableInfo(const QString& table)
     return it.value();
 }
 
-void Connection::beginTransaction()
+void Connection::beginTransaction(bool synced)
 {
     if (m_txDepth == 0) {
-        execute(QStringLiteral("BEGIN IMMEDIATE"));
+        // SQLite's synchronous level cannot change inside a transaction: an unsynced one sets
+        // NORMAL before it begins, and the level before it is put back when it ends.
+        if (!synced)
+            relaxSync();
+        try {
+            execute(QStringLiteral("BEGIN IMMEDIATE"));
+        } catch (...) {
+            restoreSync();
+            throw;
+        }
         m_txFailed = false;
     }
     ++m_txDepth;
+}
+
+// SQLite's NORMAL synchronous level, in write-ahead log mode only (in a rollback journal it
+// could leave a damaged file after a power cut): a commit returns without the log's sync.
+void Connection::relaxSync()
+{
+    const int level = scalar(QStringLiteral("PRAGMA synchronous")).toInt();
+    if (level <= 1
+        || scalar(QStringLiteral("PRAGMA journal_mode")).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+        return;
+    execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    m_restoredSync = level;
+}
+
+void Connection::restoreSync()
+{
+    const int level = std::exchange(m_restoredSync, 0);
+    if (level == 0 || !isOpen())
+        return;
+    try {
+        execute(QStringLiteral("PRAGMA synchronous = %1").arg(level));
+    } catch (const VeskError& e) {
+        logError(lcDb(), e, QStringLiteral("Connection::restoreSync"));
+    }
 }
 
 void Connection::commitTransaction()
@@ -300,11 +333,15 @@ void Connection::commitTransaction()
     }
     m_txDepth = 0;
     if (m_txFailed) {
-        const auto undo = qScopeGuard([this] { runUndo(); });
+        const auto undo = qScopeGuard([this] {
+            restoreSync();
+            runUndo();
+        });
         execute(QStringLiteral("ROLLBACK"));
         throw VeskError(ErrNo::ProviderError,
                         QStringLiteral("The changes were undone because a step of the same save failed."));
     }
+    const auto synced = qScopeGuard([this] { restoreSync(); });
     try {
         execute(QStringLiteral("COMMIT"));
     } catch (...) {
@@ -333,7 +370,10 @@ void Connection::rollbackTransaction()
     }
     m_txDepth = 0;
     m_txFailed = false;
-    const auto undo = qScopeGuard([this] { runUndo(); });
+    const auto undo = qScopeGuard([this] {
+        restoreSync();
+        runUndo();
+    });
     if (isOpen() && transactionStillOpen())
         execute(QStringLiteral("ROLLBACK"));
 }

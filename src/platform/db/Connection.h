@@ -79,8 +79,10 @@ public:
     // The check still running or not yet asked for its result; null when there is none.
     BackgroundCheck* pendingCheck() const { return m_check.get(); }
 
-    // Transaction bookkeeping for Transaction: nested scopes join the outer one.
-    void beginTransaction();
+    // Transaction bookkeeping for Transaction: nested scopes join the outer one. An outermost
+    // transaction begun unsynced commits in a write-ahead log without waiting for its sync
+    // (Transaction::Sync); in another journal mode it commits synced.
+    void beginTransaction(bool synced = true);
     void commitTransaction();
     void rollbackTransaction();
     int transactionDepth() const { return m_txDepth; }
@@ -110,8 +112,12 @@ private:
     // Whether SQLite still holds the transaction open (it ends one itself on some failures).
     bool transactionStillOpen() const;
 
+    void relaxSync();
+    void restoreSync();
+
     int m_txDepth = 0;
     bool m_txFailed = false;
+    int m_restoredSync = 0; // the synchronous level an unsynced transaction puts back, 0 for none
     std::vector<std::function<void()>> m_undo;
     std::unique_ptr<BackgroundCheck> m_check;
     std::optional<VeskError> m_damage;

@@ -5,9 +5,9 @@
 
 namespace vesk {
 
-Transaction::Transaction(Connection& connection) : m_connection(connection)
+Transaction::Transaction(Connection& connection, Sync sync) : m_connection(connection)
 {
-    m_connection.beginTransaction();
+    m_connection.beginTransaction(sync == Sync::Synced);
 }
 
 Transaction::~Transaction()

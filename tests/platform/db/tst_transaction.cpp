@@ -3,8 +3,13 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace vesk;
 
@@ -12,6 +17,7 @@ class TestTransaction : public QObject
 {
     Q_OBJECT
 
+    static int level(Connection& db = DbCon()) { return db.scalar("PRAGMA synchronous").toInt(); }
     int headings() { return DbCon().scalar("SELECT count(*) FROM PolicyHeading").toInt(); }
     void addHeading() { DbCon().execute("INSERT INTO PolicyHeading (PolicyType, Shiftto) VALUES ('x', 'MOT')"); }
 
@@ -159,6 +165,109 @@ private Q_SLOTS:
         }
         QCOMPARE(log, undone);
         QCOMPARE(headings(), end == "commit" ? 9 : 8);
+    }
+
+    // A transaction committed without waiting for the disk's sync: SQLite's NORMAL level for
+    // its commit only, in a write-ahead log only, and still wholly done or undone when killed.
+    void itCommitsAtNormalAndPutsTheLevelBack()
+    {
+        const int before = level();
+        QVERIFY(before >= 2);
+        {
+            Transaction tx(Transaction::Sync::Unsynced);
+            QCOMPARE(level(), 1);
+            addHeading();
+            tx.commit();
+        }
+        QCOMPARE(level(), before);
+        QCOMPARE(headings(), 9);
+        {
+            Transaction tx(Transaction::Sync::Unsynced);
+            addHeading();
+        }
+        QCOMPARE(level(), before);
+        QCOMPARE(headings(), 9);
+    }
+
+    void joiningASyncedTransactionItCommitsSynced()
+    {
+        const int before = level();
+        {
+            Transaction outer;
+            {
+                Transaction inner(Transaction::Sync::Unsynced);
+                QCOMPARE(level(), before);
+                addHeading();
+                inner.commit();
+            }
+            outer.commit();
+        }
+        QCOMPARE(level(), before);
+        QCOMPARE(headings(), 9);
+    }
+
+    void inARollbackJournalItCommitsSynced()
+    {
+        QTemporaryDir dir;
+        Connection db;
+        db.open(dir.filePath("journal.mdb"), Connection::OpenMode::CreateNew);
+        db.execute("CREATE TABLE Lines (id INTEGER PRIMARY KEY, a INTEGER)");
+        QCOMPARE(db.scalar("PRAGMA journal_mode").toString().toLower(), QString("delete"));
+        const int before = level(db);
+        Transaction tx(db, Transaction::Sync::Unsynced);
+        QCOMPARE(level(db), before);
+        db.execute("INSERT INTO Lines (a) VALUES (1)");
+        tx.commit();
+        QCOMPARE(db.scalar("SELECT count(*) FROM Lines").toInt(), 1);
+    }
+
+    // Killed at any moment of a run of unsynced commits, each changing every field of 50 lines
+    // and their total: every line is wholly of one commit, and the total is theirs.
+    void aKilledProgramLeavesEveryLineWhollyOldOrNew()
+    {
+        const QString path = DbCon().path();
+        DbCon().close();
+        {
+            Connection db;
+            db.open(path);
+            QCOMPARE(db.scalar("PRAGMA journal_mode").toString().toLower(), QString("wal"));
+            db.execute("CREATE TABLE Lines (id INTEGER PRIMARY KEY, a INTEGER, b INTEGER, c TEXT)");
+            db.execute("CREATE TABLE Total (s INTEGER)");
+            db.execute("INSERT INTO Total (s) VALUES (0)");
+            for (int i = 1; i <= 50; ++i)
+                db.execute("INSERT INTO Lines (id, a, b, c) VALUES (?, 0, 0, '0')", {i});
+        }
+        QRandomGenerator random(81);
+        int committed = 0;
+        for (int round = 0; round < 60; ++round) {
+            const pid_t child = fork();
+            if (child == 0) {
+                Connection db;
+                db.open(path);
+                for (int v = 1;; ++v) {
+                    Transaction tx(db, Transaction::Sync::Unsynced);
+                    for (int i = 1; i <= 50; ++i)
+                        db.execute("UPDATE Lines SET a = ?, b = ?, c = ? WHERE id = ?", {v, v, QString::number(v), i});
+                    db.execute("UPDATE Total SET s = ?", {v * 50});
+                    tx.commit();
+                }
+            }
+            usleep(useconds_t(random.bounded(40000)));
+            ::kill(child, SIGKILL);
+            int status = 0;
+            QCOMPARE(waitpid(child, &status, 0), child);
+            QVERIFY(WIFSIGNALED(status));
+            Connection db;
+            db.open(path);
+            QCOMPARE(db.scalar("PRAGMA integrity_check").toString(), QString("ok"));
+            QCOMPARE(db.scalar("SELECT count(*) FROM Lines WHERE a <> b OR c <> CAST(a AS TEXT)").toInt(), 0);
+            QCOMPARE(db.scalar("SELECT count(DISTINCT a) FROM Lines").toInt(), 1);
+            const int v = db.scalar("SELECT a FROM Lines").toInt();
+            QCOMPARE(db.scalar("SELECT s FROM Total").toInt(), v * 50);
+            committed = std::max(committed, v);
+        }
+        QVERIFY(committed > 0);
+        m_folder->connect();
     }
 
 private:
