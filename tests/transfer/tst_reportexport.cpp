@@ -272,8 +272,12 @@ private Q_SLOTS:
                 }
                 _exit(0);
             }
-            usleep(useconds_t(random.bounded(took + took / 5 + 1)));
-            ::kill(child, SIGKILL);
+            // Every tenth export is let finish, so that the rounds hold new files whatever the
+            // machine's load makes of the export's time.
+            if (round % 10 != 9) {
+                usleep(useconds_t(random.bounded(took + took / 5 + 1)));
+                ::kill(child, SIGKILL);
+            }
             int status = 0;
             QCOMPARE(waitpid(child, &status, 0), child);
             QVERIFY(WIFSIGNALED(status) || WEXITSTATUS(status) == 0);
