@@ -192,23 +192,7 @@ class TestMotorJourney : public QObject
 
     // ---- the assessment sheet -----------------------------------------------------------
 
-    // Where the sheet's cursor should be after a key; a user who finds it elsewhere clicks
-    // the cell meant, and the stage notes it.
-    void landOn(VeskGrid& g, int row, int col, const QString& after)
-    {
-        QTRY_VERIFY(!g.isEditing());
-        if (g.row() == row && g.col() == col && g.view()->hasFocus())
-            return;
-        m_checks.miss(QStringLiteral("after %1 the cursor is on row %2 column %3 (%4), not row %5 column %6")
-                        .arg(after)
-                        .arg(g.row())
-                        .arg(g.col())
-                        .arg(g.view()->hasFocus() ? QStringLiteral("grid has the focus")
-                                                  : QStringLiteral("focus left the grid"))
-                        .arg(row)
-                        .arg(col));
-        clickCell(g, row, col);
-    }
+    void landOn(VeskGrid& g, int row, int col, const QString& after) { test::landOn(m_checks, g, row, col, after); }
 
     // One line from its particular on: particular, Enter, remark, Enter, Qty, Enter (when the
     // sheet asks for it), Estimate, Enter, then the assessed amount in its column and Enter.
@@ -249,65 +233,6 @@ class TestMotorJourney : public QObject
             if (!g.isHeadingRow(r) && g.textMatrix(r, LossSheet::Heading).trimmed() == caption)
                 return g.textMatrix(r, LossSheet::Amount);
         return QStringLiteral("(no line \"%1\")").arg(caption);
-    }
-
-    // ---- the fee bill -------------------------------------------------------------------
-
-    // The fee, one travel line with its date typed, and the photographs' count.
-    void typeFeeBill(FeeBillPage& bill, const QString& fee)
-    {
-        VeskGrid& lines = *bill.fg4();
-        clickCell(lines, 1, 2);
-        type(fee);
-        press(Qt::Key_Return);
-        QTRY_VERIFY(!lines.isEditing());
-        expect(QStringLiteral("professional fee"), bill.lineAmount(1), fee);
-
-        VeskGrid& travel = *bill.fg1();
-        clickCell(travel, 1, 1);
-        const QStringList texts{QStringLiteral("Surat"), QStringLiteral("10/03/2025"),
-                                QStringLiteral("Udhna"), QStringLiteral("40"),
-                                QStringLiteral("Car"),   QStringLiteral("2"),
-                                QStringLiteral("5")};
-        for (int i = 0; i < texts.size(); ++i) {
-            const int col = i + 1;
-            landOn(travel, 1, col, QStringLiteral("travel column %1, Enter").arg(col - 1));
-            if (col == 2) {
-                typeTravelDate(bill, texts.at(i));
-                continue;
-            }
-            if (col == 6) {
-                // the visits come as 1: typed over
-                press(Qt::Key_Return);
-                QTRY_VERIFY(travel.isEditing());
-                press(Qt::Key_A, Qt::ControlModifier);
-            }
-            type(texts.at(i));
-            press(Qt::Key_Return);
-            expect(QStringLiteral("travel column %1").arg(col), travel.textMatrix(1, col), texts.at(i));
-        }
-        typeInto(bill.txtnophoto(), QStringLiteral("4"));
-        press(Qt::Key_Tab);
-    }
-
-    // The travel date in its date editor, opened with Enter; typed again as digits alone
-    // when the editor did not take it as typed.
-    void typeTravelDate(FeeBillPage& bill, const QString& date)
-    {
-        VeskGrid& travel = *bill.fg1();
-        for (const QString& typed : {date, QString(date).remove(QLatin1Char('/'))}) {
-            if (travel.col() != 2)
-                clickCell(travel, 1, 2);
-            press(Qt::Key_Return);
-            QTRY_VERIFY(bill.DTPicker13()->isVisible());
-            type(typed);
-            press(Qt::Key_Return);
-            QTRY_VERIFY(!bill.DTPicker13()->isVisible());
-            if (travel.textMatrix(1, 2) == date)
-                return;
-            m_checks.miss(QStringLiteral("travel date typed as \"%1\" shows \"%2\"")
-                            .arg(typed, travel.textMatrix(1, 2)));
-        }
     }
 
     // ---- the photographs ----------------------------------------------------------------
@@ -642,7 +567,7 @@ private Q_SLOTS:
         QVERIFY(w);
         clickTab(w->C1Tab1(), MotorTabs::SurveyBill);
         FeeBillPage* bill = w->feeBill();
-        typeFeeBill(*bill, QStringLiteral("1500"));
+        test::typeFeeBill(m_checks, *bill, QStringLiteral("1500"));
         grab(QStringLiteral("50-feebill"));
         // Fee 1,500, travel 40 km at 5 twice 400, photos 4 at 10.
         expect(QStringLiteral("travel amount"), bill->fg1()->textMatrix(1, 8), QStringLiteral("400"));
@@ -762,7 +687,7 @@ private Q_SLOTS:
         grab(QStringLiteral("91-spot-damages"));
 
         clickTab(w->C1Tab1(), MotorTabs::SurveyBill);
-        typeFeeBill(*w->feeBill(), QStringLiteral("750"));
+        test::typeFeeBill(m_checks, *w->feeBill(), QStringLiteral("750"));
         save();
         grab(QStringLiteral("92-spot-feebill"));
         expect(QStringLiteral("stored spot lines"),

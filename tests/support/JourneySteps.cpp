@@ -4,6 +4,9 @@
 #include "UserInput.h"
 #include "app/OpenRepor.h"
 #include "app/OpenReportGrid.h"
+#include "feebill/FeeBillPage.h"
+#include "particulars/ParticularsDateEditor.h"
+#include "platform/grid/VeskGrid.h"
 #include "platform/commandbars/RibbonWidget.h"
 #include "platform/ui/CommonDialog.h"
 #include "printpreview/PreviewCommands.h"
@@ -11,6 +14,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -94,6 +98,82 @@ QString printedText(const std::function<void()>& print, const QString& pdf, Jour
         return {};
     }
     return pdfText(pdf);
+}
+
+void landOn(JourneyChecks& checks, VeskGrid& grid, int row, int col, const QString& after)
+{
+    QTRY_VERIFY(!grid.isEditing());
+    if (grid.row() == row && grid.col() == col && grid.view()->hasFocus())
+        return;
+    checks.miss(QStringLiteral("after %1 the cursor is on row %2 column %3 (%4), not row %5 column %6")
+                    .arg(after)
+                    .arg(grid.row())
+                    .arg(grid.col())
+                    .arg(grid.view()->hasFocus() ? QStringLiteral("grid has the focus")
+                                                 : QStringLiteral("focus left the grid"))
+                    .arg(row)
+                    .arg(col));
+    clickCell(grid, row, col);
+}
+
+namespace {
+
+// The travel date in its date editor, opened with Enter; typed again as digits alone when the
+// editor did not take it as typed.
+void typeTravelDate(JourneyChecks& checks, FeeBillPage& bill, const QString& date)
+{
+    VeskGrid& travel = *bill.fg1();
+    for (const QString& typed : {date, QString(date).remove(QLatin1Char('/'))}) {
+        if (travel.col() != 2)
+            clickCell(travel, 1, 2);
+        press(Qt::Key_Return);
+        QTRY_VERIFY(bill.DTPicker13()->isVisible());
+        type(typed);
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!bill.DTPicker13()->isVisible());
+        if (travel.textMatrix(1, 2) == date)
+            return;
+        checks.miss(QStringLiteral("travel date typed as \"%1\" shows \"%2\"").arg(typed, travel.textMatrix(1, 2)));
+    }
+}
+
+} // namespace
+
+void typeFeeBill(JourneyChecks& checks, FeeBillPage& bill, const QString& fee)
+{
+    if (!fee.isEmpty()) {
+        VeskGrid& lines = *bill.fg4();
+        clickCell(lines, 1, 2);
+        type(fee);
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!lines.isEditing());
+        checks.expect(QStringLiteral("professional fee"), bill.lineAmount(1), fee);
+    }
+
+    VeskGrid& travel = *bill.fg1();
+    clickCell(travel, 1, 1);
+    const QStringList texts{QStringLiteral("Surat"), QStringLiteral("10/03/2025"), QStringLiteral("Udhna"),
+                            QStringLiteral("40"),    QStringLiteral("Car"),        QStringLiteral("2"),
+                            QStringLiteral("5")};
+    for (int i = 0; i < texts.size(); ++i) {
+        const int col = i + 1;
+        landOn(checks, travel, 1, col, QStringLiteral("travel column %1, Enter").arg(col - 1));
+        if (col == 2) {
+            typeTravelDate(checks, bill, texts.at(i));
+            continue;
+        }
+        if (col == 6) {
+            // the visits come as 1: typed over
+            press(Qt::Key_Return);
+            QTRY_VERIFY(travel.isEditing());
+            press(Qt::Key_A, Qt::ControlModifier);
+        }
+        type(texts.at(i));
+        press(Qt::Key_Return);
+        checks.expect(QStringLiteral("travel column %1").arg(col), travel.textMatrix(1, col), texts.at(i));
+    }
+    typeInto(bill.txtnophoto(), QStringLiteral("4"));
+    press(Qt::Key_Tab);
 }
 
 } // namespace vesk::test

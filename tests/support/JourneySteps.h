@@ -6,6 +6,11 @@
 
 class QWidget;
 
+namespace vesk {
+class FeeBillPage;
+class VeskGrid;
+} // namespace vesk
+
 namespace vesk::test {
 
 class JourneyChecks;
@@ -24,5 +29,13 @@ bool openFromList(int kind, const QString& text = {}, const InWindow& inList = {
 // checked to fit the screen.
 QString printedText(const std::function<void()>& print, const QString& pdf, JourneyChecks& checks,
                     const InWindow& inPreview = {});
+
+// Where a grid's cursor should be after a key; a user who finds it elsewhere clicks the cell
+// meant, and the checks note it.
+void landOn(JourneyChecks& checks, VeskGrid& grid, int row, int col, const QString& after);
+
+// The fee bill typed as a surveyor types it: the fee (none: the one shown is kept), one travel
+// line with its date typed (Enter through its cells), the photographs' count.
+void typeFeeBill(JourneyChecks& checks, FeeBillPage& bill, const QString& fee);
 
 } // namespace vesk::test

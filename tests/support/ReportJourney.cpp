@@ -85,14 +85,12 @@ void ReportJourney::finish()
 
 void ReportJourney::expect(const QString& what, const QString& actual, const QString& expected)
 {
-    if (actual != expected)
-        m_misses << QStringLiteral("%1: \"%2\", expected \"%3\"").arg(what, actual, expected);
+    m_checks.expect(what, actual, expected);
 }
 
 void ReportJourney::expectTrue(const QString& what, bool ok)
 {
-    if (!ok)
-        m_misses << what;
+    m_checks.expectTrue(what, ok);
 }
 
 void ReportJourney::expectStored(const QString& what, const QString& sql, const QVariant& key,
@@ -109,14 +107,7 @@ void ReportJourney::expectHolds(const QString& text, const QStringList& wanted)
 
 void ReportJourney::stageDone()
 {
-    for (const ShownMessage& message : f.m_script->shown())
-        qInfo("message: \"%s\" (%s)", qPrintable(message.text), qPrintable(message.title));
-    f.m_script->clear();
-    const QStringList misses = std::exchange(m_misses, {});
-    for (const QString& one : misses)
-        qWarning("%s", qPrintable(one));
-    QVERIFY2(misses.isEmpty(),
-             qPrintable(QStringLiteral("%1 values not as they should be (listed above)").arg(misses.size())));
+    m_checks.stageDone(*f.m_script);
 }
 
 bool ReportJourney::waitSeen(int ms)
@@ -132,15 +123,7 @@ void ReportJourney::grab(const QString& name)
 void ReportJourney::grabDialog(QWidget& dialog, const QString& name)
 {
     grabWindow(dialog, m_prefix + name);
-    const QSize least = dialog.minimumSizeHint().expandedTo(dialog.minimumSize());
-    expectTrue(QStringLiteral("%1 (%2x%3, at least %4x%5) fits 1366x768")
-                   .arg(dialog.windowTitle())
-                   .arg(dialog.width())
-                   .arg(dialog.height())
-                   .arg(least.width())
-                   .arg(least.height()),
-               least.width() <= 1366 && least.height() <= 768 &&
-                   (dialog.isMaximized() || (dialog.width() <= 1366 && dialog.height() <= 768)));
+    m_checks.expectFits(dialog);
 }
 
 void ReportJourney::clickRibbon(int id)
@@ -194,7 +177,7 @@ QString ReportJourney::printToPdf(const QString& name)
     });
     clickRibbon(Cmd::Print);
     if (!waitSeen() || !QTest::qWaitFor([&] { return QFileInfo::exists(pdf); }, 10000)) {
-        m_misses << QStringLiteral("no PDF written for the %1 report").arg(name);
+        miss(QStringLiteral("no PDF written for the %1 report").arg(name));
         return {};
     }
     return pdfText(pdf);
@@ -251,7 +234,7 @@ void ReportJourney::enterDate(ParticularsGrid& fg, const QString& field, const Q
         QTRY_VERIFY(!fg.dateEditor()->isVisible());
         if (fg.valueOf(field) == date)
             return;
-        m_misses << QStringLiteral("%1 typed as \"%2\" shows \"%3\"").arg(field, keys, fg.valueOf(field));
+        miss(QStringLiteral("%1 typed as \"%2\" shows \"%3\"").arg(field, keys, fg.valueOf(field)));
     }
 }
 
@@ -327,75 +310,6 @@ void ReportJourney::closeEditor(ParticularsGrid& fg)
     QTRY_VERIFY(!fg.grid()->isEditing());
 }
 
-void ReportJourney::landOn(VeskGrid& g, int row, int col, const QString& after)
-{
-    QTRY_VERIFY(!g.isEditing());
-    if (g.row() == row && g.col() == col && g.view()->hasFocus())
-        return;
-    m_misses << QStringLiteral("after %1 the cursor is on row %2 column %3, not row %4 column %5")
-                    .arg(after)
-                    .arg(g.row())
-                    .arg(g.col())
-                    .arg(row)
-                    .arg(col);
-    clickCell(g, row, col);
-}
-
-void ReportJourney::typeFeeBill(FeeBillPage& bill, const QString& fee)
-{
-    if (!fee.isEmpty()) {
-        VeskGrid& lines = *bill.fg4();
-        clickCell(lines, 1, 2);
-        type(fee);
-        press(Qt::Key_Return);
-        QTRY_VERIFY(!lines.isEditing());
-        expect(QStringLiteral("professional fee"), bill.lineAmount(1), fee);
-    }
-
-    VeskGrid& travel = *bill.fg1();
-    clickCell(travel, 1, 1);
-    const QStringList texts{QStringLiteral("Surat"), QStringLiteral("10/03/2025"), QStringLiteral("Udhna"),
-                            QStringLiteral("40"),    QStringLiteral("Car"),        QStringLiteral("2"),
-                            QStringLiteral("5")};
-    for (int i = 0; i < texts.size(); ++i) {
-        const int col = i + 1;
-        landOn(travel, 1, col, QStringLiteral("travel column %1, Enter").arg(col - 1));
-        if (col == 2) {
-            typeTravelDate(bill, texts.at(i));
-            continue;
-        }
-        if (col == 6) {
-            // the visits come as 1: typed over
-            press(Qt::Key_Return);
-            QTRY_VERIFY(travel.isEditing());
-            press(Qt::Key_A, Qt::ControlModifier);
-        }
-        type(texts.at(i));
-        press(Qt::Key_Return);
-        expect(QStringLiteral("travel column %1").arg(col), travel.textMatrix(1, col), texts.at(i));
-    }
-    typeInto(bill.txtnophoto(), QStringLiteral("4"));
-    press(Qt::Key_Tab);
-}
-
-void ReportJourney::typeTravelDate(FeeBillPage& bill, const QString& date)
-{
-    VeskGrid& travel = *bill.fg1();
-    for (const QString& typed : {date, QString(date).remove(QLatin1Char('/'))}) {
-        if (travel.col() != 2)
-            clickCell(travel, 1, 2);
-        press(Qt::Key_Return);
-        QTRY_VERIFY(bill.DTPicker13()->isVisible());
-        type(typed);
-        press(Qt::Key_Return);
-        QTRY_VERIFY(!bill.DTPicker13()->isVisible());
-        if (travel.textMatrix(1, 2) == date)
-            return;
-        m_misses
-            << QStringLiteral("travel date typed as \"%1\" shows \"%2\"").arg(typed, travel.textMatrix(1, 2));
-    }
-}
-
 void ReportJourney::addFeeBill(QMap<QString, QString>& values, const FeeBillPage& bill)
 {
     addGrid(values, QStringLiteral("travel"), *bill.fg1());
@@ -422,28 +336,6 @@ void ReportJourney::addGrid(QMap<QString, QString>& values, const QString& name,
             row << grid.textMatrix(r, c);
         values.insert(QStringLiteral("%1 row %2").arg(name).arg(r), row.join(QLatin1Char('|')));
     }
-}
-
-namespace {
-QString figures(const QString& shown)
-{
-    QStringList cells = shown.split(QLatin1Char('|'));
-    for (QString& cell : cells)
-        if (cell.isEmpty() || cell == QLatin1String("False"))
-            cell = QStringLiteral("0");
-    return cells.join(QLatin1Char('|'));
-}
-} // namespace
-
-void ReportJourney::compareShown(const QMap<QString, QString>& before, const QMap<QString, QString>& after)
-{
-    QStringList keys = before.keys() + after.keys();
-    keys.removeDuplicates();
-    const QString none = QStringLiteral("(none)");
-    for (const QString& key : std::as_const(keys))
-        if (figures(before.value(key, none)) != figures(after.value(key, none)))
-            m_misses << QStringLiteral("reopened, %1: \"%2\", before closing \"%3\"")
-                            .arg(key, after.value(key, none), before.value(key, none));
 }
 
 } // namespace vesk::test

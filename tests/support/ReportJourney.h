@@ -1,5 +1,7 @@
 #pragma once
 
+#include "JourneyChecks.h"
+#include "JourneySteps.h"
 #include "MainMenuFixture.h"
 #include "UserInput.h"
 #include "ModalSteps.h"
@@ -45,7 +47,7 @@ public:
     // ---- checks ----------------------------------------------------------------------------
     void expect(const QString& what, const QString& actual, const QString& expected);
     void expectTrue(const QString& what, bool ok);
-    void miss(const QString& what) { m_misses << what; }
+    void miss(const QString& what) { m_checks.miss(what); }
     // The first value the query reads for the key, as its text.
     void expectStored(const QString& what, const QString& sql, const QVariant& key, const QString& expected);
     // Every text wanted among the text read back from a PDF.
@@ -130,22 +132,24 @@ public:
     // ---- the fee bill ----------------------------------------------------------------------
     // The fee (none: the one shown is kept), one travel line with its date typed (Enter
     // through its cells), the photos' count; the fee bill's shown values.
-    void typeFeeBill(FeeBillPage& bill, const QString& fee);
+    void typeFeeBill(FeeBillPage& bill, const QString& fee) { test::typeFeeBill(m_checks, bill, fee); }
     static void addFeeBill(QMap<QString, QString>& values, const FeeBillPage& bill);
 
     // Where a grid's cursor should be after a key; found elsewhere, it is noted and the
     // cell meant is clicked, as a user would.
-    void landOn(VeskGrid& g, int row, int col, const QString& after);
+    void landOn(VeskGrid& g, int row, int col, const QString& after) { test::landOn(m_checks, g, row, col, after); }
 
     // ---- shown values -----------------------------------------------------------------------
     static void addGrid(QMap<QString, QString>& values, const QString& name, const VeskGrid& grid,
                         int lastCol = -1);
     // The values before closing and after opening again, compared as figures (an empty cell
     // and 0 the same).
-    void compareShown(const QMap<QString, QString>& before, const QMap<QString, QString>& after);
+    void compareShown(const QMap<QString, QString>& before, const QMap<QString, QString>& after)
+    {
+        m_checks.expectSame(before, after);
+    }
 
 private:
-    void typeTravelDate(FeeBillPage& bill, const QString& date);
     void openEditor(ParticularsGrid& fg, const QString& field);
     void closeEditor(ParticularsGrid& fg);
 
@@ -153,7 +157,7 @@ private:
     QString m_prefix;
     std::unique_ptr<JourneyConfirm> m_confirm;
     bool m_seen = false;
-    QStringList m_misses;
+    JourneyChecks m_checks;
 };
 
 } // namespace vesk::test
