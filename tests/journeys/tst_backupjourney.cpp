@@ -1,4 +1,5 @@
 #include "JourneyChecks.h"
+#include "JourneySteps.h"
 #include "MainMenuFixture.h"
 #include "ModalSteps.h"
 #include "UserInput.h"
@@ -12,7 +13,6 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QStandardPaths>
 
 using namespace vesk;
 using namespace vesk::test;
@@ -51,15 +51,7 @@ class TestBackupJourney : public QObject
     bool m_seen = false;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        f.setUp();
-        f.start();
-        f.m_main->resize(1366, 768);
-        f.m_main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.m_main));
-    }
+    void initTestCase() { startOnMainWindow(f); }
 
     void cleanupTestCase() { f.tearDown(); }
 

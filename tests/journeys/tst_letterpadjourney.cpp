@@ -10,7 +10,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QStandardPaths>
 
 using namespace vesk;
 using namespace vesk::test;
@@ -48,15 +47,7 @@ class TestLetterpadJourney : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        f.setUp();
-        f.start();
-        f.m_main->resize(1366, 768);
-        f.m_main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.m_main));
-    }
+    void initTestCase() { startOnMainWindow(f); }
 
     void cleanupTestCase() { f.tearDown(); }
 

@@ -13,7 +13,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QStandardPaths>
 
 using namespace vesk;
 using namespace vesk::test;
@@ -79,14 +78,10 @@ class TestMachineryJourney : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        f.setUp();
-        f.start();
-        ValuationFolder::addGroup(QStringLiteral("Plant and machinery"));
-        ValuationFolder::addGroup(QStringLiteral("Electrical installation"));
-        f.m_main->resize(1366, 768);
-        f.m_main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.m_main));
+        startOnMainWindow(f, [] {
+            ValuationFolder::addGroup(QStringLiteral("Plant and machinery"));
+            ValuationFolder::addGroup(QStringLiteral("Electrical installation"));
+        });
     }
 
     void cleanupTestCase() { f.tearDown(); }

@@ -5,7 +5,6 @@
 #include "UserInput.h"
 #include "app/CommandIds.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Transaction.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 #include "registers/OutstandingBill.h"
@@ -15,7 +14,6 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 
 using namespace vesk;
 using namespace vesk::test;
@@ -41,15 +39,9 @@ class TestOutstandingJourney : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        f.setUp();
-        f.start();
-        Transaction tx;
-        RegisterFolder::addRows();
-        tx.commit();
-        f.m_main->resize(1366, 768);
-        f.m_main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.m_main));
+        startOnMainWindow(f, [] {
+            RegisterFolder::addRows();
+        });
     }
 
     void cleanupTestCase() { f.tearDown(); }

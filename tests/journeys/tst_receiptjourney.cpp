@@ -5,7 +5,6 @@
 #include "UserInput.h"
 #include "app/CommandIds.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Transaction.h"
 #include "platform/grid/DatePicker.h"
 #include "platform/grid/VeskGrid.h"
 #include "receipts/ReceiptForm.h"
@@ -15,7 +14,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTabWidget>
 
 using namespace vesk;
@@ -55,18 +53,12 @@ class TestReceiptJourney : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        f.setUp();
-        f.start();
-        Transaction tx;
-        ReceiptFolder::addOffice();
-        ReceiptFolder::addReport(101, QStringLiteral("FIN/101"), QStringLiteral("Patel Motors"), 1180, 180, {1000, 180});
-        ReceiptFolder::addReport(102, QStringLiteral("FIN/102"), QStringLiteral("Shah Transport"), 540.5, 40.5,
-                                 {500, 40.5});
-        tx.commit();
-        f.m_main->resize(1366, 768);
-        f.m_main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.m_main));
+        startOnMainWindow(f, [] {
+            ReceiptFolder::addOffice();
+            ReceiptFolder::addReport(101, QStringLiteral("FIN/101"), QStringLiteral("Patel Motors"), 1180, 180, {1000, 180});
+            ReceiptFolder::addReport(102, QStringLiteral("FIN/102"), QStringLiteral("Shah Transport"), 540.5, 40.5,
+                                     {500, 40.5});
+        });
     }
 
     void cleanupTestCase() { f.tearDown(); }

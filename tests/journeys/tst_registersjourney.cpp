@@ -6,7 +6,6 @@
 #include "UserInput.h"
 #include "app/CommandDispatcher.h"
 #include "app/CommandIds.h"
-#include "platform/db/Transaction.h"
 #include "platform/grid/DatePicker.h"
 #include "registers/Registprn.h"
 #include "registers/Surveyregister.h"
@@ -14,7 +13,6 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 
 using namespace vesk;
 using namespace vesk::test;
@@ -60,15 +58,9 @@ class TestRegistersJourney : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        f.setUp();
-        f.start();
-        Transaction tx;
-        RegisterFolder::addRows();
-        tx.commit();
-        f.m_main->resize(1366, 768);
-        f.m_main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.m_main));
+        startOnMainWindow(f, [] {
+            RegisterFolder::addRows();
+        });
     }
 
     void cleanupTestCase() { f.tearDown(); }

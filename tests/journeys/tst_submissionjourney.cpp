@@ -1,4 +1,5 @@
 #include "JourneyChecks.h"
+#include "JourneySteps.h"
 #include "MainMenuFixture.h"
 #include "RegisterFixture.h"
 #include "UserInput.h"
@@ -14,7 +15,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTabWidget>
 
 using namespace vesk;
@@ -72,15 +72,9 @@ class TestSubmissionJourney : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        f.setUp();
-        f.start();
-        Transaction tx;
-        RegisterFolder::addRows();
-        tx.commit();
-        f.m_main->resize(1366, 768);
-        f.m_main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.m_main));
+        startOnMainWindow(f, [] {
+            RegisterFolder::addRows();
+        });
     }
 
     void cleanupTestCase() { f.tearDown(); }

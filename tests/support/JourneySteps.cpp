@@ -1,6 +1,7 @@
 #include "JourneySteps.h"
 
 #include "JourneyChecks.h"
+#include "MainMenuFixture.h"
 #include "UserInput.h"
 #include "app/OpenRepor.h"
 #include "app/OpenReportGrid.h"
@@ -8,6 +9,7 @@
 #include "particulars/ParticularsDateEditor.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/commandbars/RibbonWidget.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/CommonDialog.h"
 #include "printpreview/PreviewCommands.h"
 
@@ -16,6 +18,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace vesk::test {
@@ -98,6 +101,21 @@ QString printedText(const std::function<void()>& print, const QString& pdf, Jour
         return {};
     }
     return pdfText(pdf);
+}
+
+void startOnMainWindow(MainMenuFixture& f, const std::function<void()>& seed)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    f.setUp();
+    f.start();
+    if (seed) {
+        Transaction tx;
+        seed();
+        tx.commit();
+    }
+    f.m_main->resize(1366, 768);
+    f.m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.m_main));
 }
 
 void landOn(JourneyChecks& checks, VeskGrid& grid, int row, int col, const QString& after)

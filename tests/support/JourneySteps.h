@@ -14,6 +14,11 @@ class VeskGrid;
 namespace vesk::test {
 
 class JourneyChecks;
+struct MainMenuFixture;
+
+// The main window over a fresh database, the rows the seed writes stored in one transaction,
+// at 1366x768 and active.
+void startOnMainWindow(MainMenuFixture& f, const std::function<void()>& seed = {});
 
 // Steps every journey takes through the main window, by key and mouse.
 
