@@ -21,16 +21,11 @@
 #include "printpreview/PreviewCommands.h"
 #include "printpreview/PrintPreview.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QProcess>
-#include <QPushButton>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTimer>
 
 namespace vesk::test {
