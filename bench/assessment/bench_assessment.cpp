@@ -6,7 +6,10 @@
 // same on a second report of 2,000 lines. Both are saved final reports: each commit also keeps
 // the report's estimate sums and painting summary.
 // The commits are timed twice: on a quiet disk, and with the disk kept busy beside them by a
-// thread that writes 4 MB at a time to a file next to the database and syncs it.
+// thread that writes 4 MB at a time to a file next to the database and syncs it. Each run of
+// commits goes on until SQLite's write-ahead log has filled and started over at least three
+// times, so that its worst includes the commits that fill the log and the ones that begin it
+// anew.
 // Goals: the sheet's load at most 3 times its plain SQL; a commit under one frame (16.7 ms)
 // at 500 lines and under 20 ms at 2,000 lines (median and worst), the disk quiet or busy.
 #include "BenchGoals.h"
@@ -26,6 +29,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTabWidget>
 #include <atomic>
 #include <cstdio>
@@ -49,7 +53,9 @@ constexpr qint32 LongReport = 15004; // a final report with a long assessment
 constexpr int LongLines = 2000;
 constexpr double FrameMs = 1000.0 / 60.0;
 constexpr double LongSheetMs = 20.0;
-constexpr int Commits = 100; // timed at each size, the disk quiet and busy
+constexpr int Commits = 100;      // timed at least, at each size, the disk quiet and busy
+constexpr int LogRounds = 3;      // times the log starts over during them, at least
+constexpr int MostCommits = 5000; // past this many the log is taken to never start over
 
 // The lines of the report's main sheet with their sub-group, in sheet order.
 double plainRead(sqlite3* db, int* rows)
@@ -102,6 +108,15 @@ struct Commit
     double ms = 0;
     double cpuMs = 0;
 };
+
+// The write-ahead log's salts: they change each time the log starts over from its beginning.
+QByteArray logSalts(const QString& databasePath)
+{
+    QFile log(databasePath + QStringLiteral("-wal"));
+    if (!log.open(QIODevice::ReadOnly) || !log.seek(16))
+        return {};
+    return log.read(8);
+}
 
 // A new estimate typed into a row's Estimate cell and ended with Enter, as the grid's
 // editor commits it; the time until its events are handled.
@@ -216,8 +231,16 @@ int main(int argc, char** argv)
             QList<double> commits;
             QList<double> cpu;
             Commit worstCommit;
-            for (int i = 0; i < Commits; ++i) {
+            QByteArray salts = logSalts(folder.databasePath());
+            int rounds = 0;
+            int i = 0;
+            for (; (i < Commits || rounds < LogRounds) && i < MostCommits; ++i) {
                 const Commit c = commitMs(on, in, 1 + (i * 37) % lines, busy ? 5000 + i : 1000 + i);
+                const QByteArray now = logSalts(folder.databasePath());
+                if (now != salts) {
+                    salts = now;
+                    ++rounds;
+                }
                 commits << c.ms;
                 cpu << c.cpuMs;
                 if (c.ms > worstCommit.ms)
@@ -225,15 +248,20 @@ int main(int argc, char** argv)
             }
             const double worst = worstCommit.ms;
             goals.note(
-                QStringLiteral("%1 lines%7, commit of an estimate: median %2 ms, worst %3 ms over %4 rows; "
-                               "on the processor: median %5 ms, the worst commit %6 ms")
+                QStringLiteral("%1 lines%7, commit of an estimate: median %2 ms, worst %3 ms over %4 rows "
+                               "(the log started over %8 times); on the processor: median %5 ms, the worst "
+                               "commit %6 ms")
                     .arg(lines)
                     .arg(median(commits), 0, 'f', 2)
                     .arg(worst, 0, 'f', 2)
-                    .arg(Commits)
+                    .arg(i)
                     .arg(median(cpu), 0, 'f', 2)
                     .arg(worstCommit.cpuMs, 0, 'f', 2)
-                    .arg(how));
+                    .arg(how)
+                    .arg(rounds));
+            // The worst below is only honest when the log filled and started over meanwhile.
+            goals.atMost(QStringLiteral("starts of the log missing from the commits at %1 lines%2").arg(lines).arg(how),
+                         std::max(0, LogRounds - rounds), 0);
             goals.below(QStringLiteral("committing a cell at %1 lines%2 (median)").arg(lines).arg(how),
                         median(commits), limit, QStringLiteral("ms"));
             goals.below(QStringLiteral("committing a cell at %1 lines%2 (worst)").arg(lines).arg(how), worst,
