@@ -44,6 +44,12 @@ bool changesSchema(const QString& sql)
     return false;
 }
 
+// A checkpoint asked for waits for one running in the background, which would have it refused.
+std::unique_lock<std::mutex> holdCheckpointsFor(const QString& sql)
+{
+    return WalCheckpointer::isCheckpoint(sql) ? WalCheckpointer::holdCheckpoints() : std::unique_lock<std::mutex>();
+}
+
 // Prepared statements kept per connection; past this many they are all let go.
 constexpr qsizetype KeptQueryLimit = 200;
 
@@ -93,6 +99,7 @@ void Connection::open(const QString& path, OpenMode mode)
     }
     probe.finish();
     installCollation(db);
+    m_checkpointer = std::make_unique<WalCheckpointer>(sqliteHandleOf(db), path);
     // Long lists read an index in the order of their sort and look up each row's joined rows
     // on the way: in SQLite's default cache of 2 MB those pages are read from the file again
     // and again.
@@ -135,6 +142,9 @@ void Connection::installCollation(QSqlDatabase& db)
 
 void Connection::close()
 {
+    // The background checkpoint ends first; the connection's close then checkpoints what is
+    // left and removes the log, when no other connection still has the file open.
+    m_checkpointer.reset();
     m_check.reset();
     m_damage.reset();
     m_tables.clear();
@@ -179,6 +189,7 @@ QSqlQuery Connection::run(const QString& sql, const QVariantList& params, bool f
         throw sqlError(q.lastError(), sql);
     for (const QVariant& p : params)
         q.addBindValue(p);
+    const auto held = holdCheckpointsFor(sql);
     if (!q.exec())
         throw sqlError(q.lastError(), sql);
     return q;
@@ -221,6 +232,7 @@ QSqlQuery& Connection::keptQuery(const QString& sql, const QVariantList& params)
     q.finish(); // a read left unfinished by an error
     for (int i = 0; i < params.size(); ++i)
         q.bindValue(i, params.at(i));
+    const auto held = holdCheckpointsFor(sql);
     if (!q.exec()) {
         const DatabaseError error = sqlError(q.lastError(), sql);
         m_kept.remove(sql);

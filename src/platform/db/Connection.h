@@ -4,6 +4,7 @@
 #include "platform/db/BackgroundCheck.h"
 #include "platform/db/KeptStatements.h"
 #include "platform/db/TableInfo.h"
+#include "platform/db/WalCheckpointer.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -24,6 +25,7 @@
 // and SchemaCatalog: the steps of data/schema built in as resources, the version in PRAGMA
 // user_version, application_id "VESK", an older file upgraded in one transaction, a current one's
 // quick check on a thread of its own (BackgroundCheck) that every execute waits for.
+// WalCheckpointer: a file connection's write-ahead log checkpointed on a thread of its own.
 // OnlineBackup with HeldDatabaseFile and SequentialVfs: the backup of a live database.
 // Uses: core.
 
@@ -61,6 +63,9 @@ public:
     // A query run through the statement the connection keeps prepared for its text. It stays
     // the connection's: read it at once and finish it, before the next statement runs.
     QSqlQuery& keptQuery(const QString& sql, const QVariantList& params = {});
+
+    // The checkpoints of a file's write-ahead log, on a thread of their own; null in memory.
+    const WalCheckpointer* checkpointer() const { return m_checkpointer.get(); }
 
     // SQLite's statements kept prepared for the fast queries (FastQuery).
     KeptStatements& keptStatements() { return m_statements; }
@@ -120,6 +125,7 @@ private:
     int m_restoredSync = 0; // the synchronous level an unsynced transaction puts back, 0 for none
     std::vector<std::function<void()>> m_undo;
     std::unique_ptr<BackgroundCheck> m_check;
+    std::unique_ptr<WalCheckpointer> m_checkpointer;
     std::optional<VeskError> m_damage;
 };
 

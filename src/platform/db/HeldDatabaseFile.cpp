@@ -1,6 +1,7 @@
 #include "platform/db/HeldDatabaseFile.h"
 
 #include "platform/core/Log.h"
+#include "platform/db/WalCheckpointer.h"
 
 #include <optional>
 #include <sqlite3.h>
@@ -82,7 +83,10 @@ bool HeldDatabaseFile::hold(const QByteArray& path)
         gate.emplace(path);
         if (!gate->exec("BEGIN IMMEDIATE"))
             return false;
-        const QList<qint64> checkpoint = firstRow(m_reader, "PRAGMA wal_checkpoint(PASSIVE)");
+        const QList<qint64> checkpoint = [&] {
+            const auto held = WalCheckpointer::holdCheckpoints();
+            return firstRow(m_reader, "PRAGMA wal_checkpoint(PASSIVE)");
+        }();
         if (checkpoint.size() != 3 || checkpoint[0] != 0 || checkpoint[1] != checkpoint[2]) {
             qCInfo(lcDb) << "The write-ahead log could not be written whole into the database file for its backup;"
                             " the backup copies it through SQLite.";
