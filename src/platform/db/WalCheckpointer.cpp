@@ -60,10 +60,14 @@ int WalCheckpointer::onCommit(void* self, sqlite3* connection, const char* schem
 {
     if (pages < LogPages)
         return SQLITE_OK;
-    if (std::strcmp(schema, "main") == 0)
-        static_cast<WalCheckpointer*>(self)->request();
-    else
+    if (std::strcmp(schema, "main") != 0) {
         sqlite3_wal_checkpoint(connection, schema); // an attached file, as SQLite would
+    } else if (pages >= MostLogPages) {
+        const auto held = holdCheckpoints();
+        sqlite3_wal_checkpoint(connection, schema);
+    } else {
+        static_cast<WalCheckpointer*>(self)->request();
+    }
     return SQLITE_OK;
 }
 

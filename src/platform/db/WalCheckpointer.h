@@ -14,13 +14,17 @@ namespace vesk {
 // SQLite's own checkpoint at the end of a commit: once a commit leaves the log at LogPages
 // pages or more, the thread writes what it can of the log into the database file without
 // holding up the connection's reads and writes (SQLite's passive checkpoint); the next commit
-// after a whole one starts the log over. The thread starts with the first checkpoint and ends,
+// after a whole one starts the log over. Where commits outrun the thread (a long run of large
+// writes) and the log reaches MostLogPages, the commit checkpoints it itself, as SQLite would,
+// so that the log stays within bounds. The thread starts with the first checkpoint and ends,
 // its checkpoint done, before the checkpointer does: end it before the connection closes.
 class WalCheckpointer
 {
 public:
     // SQLite's own threshold for a checkpoint, about 4 MB of log.
     static constexpr int LogPages = 1000;
+    // The log's most before a commit waits for its checkpoint, about 16 MB.
+    static constexpr int MostLogPages = 4 * LogPages;
 
     WalCheckpointer(sqlite3* connection, const QString& path);
     ~WalCheckpointer();

@@ -3,6 +3,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -20,6 +22,28 @@ class TestTransaction : public QObject
     static int level(Connection& db = DbCon()) { return db.scalar("PRAGMA synchronous").toInt(); }
     int headings() { return DbCon().scalar("SELECT count(*) FROM PolicyHeading").toInt(); }
     void addHeading() { DbCon().execute("INSERT INTO PolicyHeading (PolicyType, Shiftto) VALUES ('x', 'MOT')"); }
+    static QString logOf(Connection& db) { return db.path() + "-wal"; }
+    static qint64 logPages(Connection& db)
+    {
+        return QFileInfo(logOf(db)).size() / db.scalar("PRAGMA page_size").toLongLong();
+    }
+    // The log's salts, which change each time it starts over.
+    static QByteArray logSalts(Connection& db)
+    {
+        QFile log(logOf(db));
+        return log.open(QIODevice::ReadOnly) && log.seek(16) ? log.read(8) : QByteArray();
+    }
+    // Unsynced commits of about 100 pages each, until the log has grown by `pages`.
+    static void writePages(Connection& db, int pages)
+    {
+        db.execute("CREATE TABLE IF NOT EXISTS Big (id INTEGER PRIMARY KEY, b BLOB)");
+        for (int written = 0; written < pages; written += 100) {
+            Transaction tx(db, Transaction::Sync::Unsynced);
+            for (int i = 0; i < 50; ++i)
+                db.execute("INSERT INTO Big (b) VALUES (randomblob(8000))");
+            tx.commit();
+        }
+    }
 
 private Q_SLOTS:
     void init()
@@ -221,8 +245,45 @@ private Q_SLOTS:
         QCOMPARE(db.scalar("SELECT count(*) FROM Lines").toInt(), 1);
     }
 
+    // A commit that fills the write-ahead log leaves its checkpoint to a thread of its own: with
+    // that thread held off, the log grows past SQLite's threshold; let go, it writes the log into
+    // the file and a later commit starts the log over. Commits that outrun the thread keep the
+    // log within bounds, and a clean close removes it.
+    void commitsLeaveTheCheckpointToItsThread()
+    {
+        Connection& db = DbCon();
+        QVERIFY(db.checkpointer());
+        {
+            const auto held = WalCheckpointer::holdCheckpoints();
+            writePages(db, 2 * WalCheckpointer::LogPages + 300);
+            QVERIFY2(logPages(db) > 2 * WalCheckpointer::LogPages, qPrintable(QString::number(logPages(db))));
+        }
+        QTRY_VERIFY(db.checkpointer()->checkpointsRun() >= 1);
+        const QByteArray salts = logSalts(db);
+        QTRY_VERIFY((writePages(db, 100), logSalts(db) != salts));
+        writePages(db, 10 * WalCheckpointer::LogPages);
+        QVERIFY2(logPages(db) <= WalCheckpointer::MostLogPages + 200, qPrintable(QString::number(logPages(db))));
+        const QString path = db.path();
+        db.close();
+        QVERIFY(!QFileInfo::exists(path + "-wal"));
+        m_folder->connect();
+    }
+
+    // A checkpoint asked for through the connection waits for one running in the background
+    // instead of being refused as busy.
+    void anAskedCheckpointWaitsForTheBackgroundOne()
+    {
+        Connection& db = DbCon();
+        for (int round = 0; round < 20; ++round) {
+            writePages(db, WalCheckpointer::LogPages + 100);
+            QCOMPARE(db.scalar("PRAGMA wal_checkpoint(TRUNCATE)").toInt(), 0);
+            QCOMPARE(QFileInfo(logOf(db)).size(), 0);
+        }
+    }
+
     // Killed at any moment of a run of unsynced commits, each changing every field of 50 lines
-    // and their total: every line is wholly of one commit, and the total is theirs.
+    // and their total, while the log's checkpoints run beside them: every line is wholly of one
+    // commit, and the total is theirs.
     void aKilledProgramLeavesEveryLineWhollyOldOrNew()
     {
         const QString path = DbCon().path();
@@ -231,7 +292,7 @@ private Q_SLOTS:
             Connection db;
             db.open(path);
             QCOMPARE(db.scalar("PRAGMA journal_mode").toString().toLower(), QString("wal"));
-            db.execute("CREATE TABLE Lines (id INTEGER PRIMARY KEY, a INTEGER, b INTEGER, c TEXT)");
+            db.execute("CREATE TABLE Lines (id INTEGER PRIMARY KEY, a INTEGER, b INTEGER, c TEXT, pad BLOB)");
             db.execute("CREATE TABLE Total (s INTEGER)");
             db.execute("INSERT INTO Total (s) VALUES (0)");
             for (int i = 1; i <= 50; ++i)
@@ -239,24 +300,39 @@ private Q_SLOTS:
         }
         QRandomGenerator random(81);
         int committed = 0;
+        int checkpoints = 0;
         for (int round = 0; round < 60; ++round) {
+            int reports[2];
+            QCOMPARE(pipe(reports), 0);
             const pid_t child = fork();
             if (child == 0) {
+                ::close(reports[0]);
                 Connection db;
                 db.open(path);
+                // Each commit writes about 50 pages (a line's pad fills one), so that the log
+                // reaches the checkpoint's threshold every 20 or so commits.
+                int reported = 0;
                 for (int v = 1;; ++v) {
                     Transaction tx(db, Transaction::Sync::Unsynced);
                     for (int i = 1; i <= 50; ++i)
-                        db.execute("UPDATE Lines SET a = ?, b = ?, c = ? WHERE id = ?", {v, v, QString::number(v), i});
+                        db.execute("UPDATE Lines SET a = ?, b = ?, c = ?, pad = randomblob(3000) WHERE id = ?",
+                                   {v, v, QString::number(v), i});
                     db.execute("UPDATE Total SET s = ?", {v * 50});
                     tx.commit();
+                    for (; reported < db.checkpointer()->checkpointsRun(); ++reported)
+                        (void)::write(reports[1], "c", 1);
                 }
             }
+            ::close(reports[1]);
             usleep(useconds_t(random.bounded(40000)));
             ::kill(child, SIGKILL);
             int status = 0;
             QCOMPARE(waitpid(child, &status, 0), child);
             QVERIFY(WIFSIGNALED(status));
+            char c = 0;
+            while (::read(reports[0], &c, 1) == 1)
+                ++checkpoints;
+            ::close(reports[0]);
             Connection db;
             db.open(path);
             QCOMPARE(db.scalar("PRAGMA integrity_check").toString(), QString("ok"));
@@ -267,6 +343,7 @@ private Q_SLOTS:
             committed = std::max(committed, v);
         }
         QVERIFY(committed > 0);
+        QVERIFY(checkpoints > 0);
         m_folder->connect();
     }
 
