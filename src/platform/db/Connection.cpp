@@ -99,7 +99,7 @@ void Connection::open(const QString& path, OpenMode mode)
     }
     probe.finish();
     installCollation(db);
-    m_checkpointer = std::make_unique<WalCheckpointer>(sqliteHandleOf(db), path);
+    m_checkpointer = std::make_unique<WalCheckpointer>(sqliteHandleOf(db));
     // Long lists read an index in the order of their sort and look up each row's joined rows
     // on the way: in SQLite's default cache of 2 MB those pages are read from the file again
     // and again.

@@ -2,7 +2,6 @@
 
 #include "platform/core/Log.h"
 
-#include <QFile>
 #include <sqlite3.h>
 
 #include <cstring>
@@ -19,8 +18,7 @@ std::mutex& checkpointMutex()
 
 } // namespace
 
-WalCheckpointer::WalCheckpointer(sqlite3* connection, const QString& path)
-    : m_connection(connection), m_path(QFile::encodeName(path))
+WalCheckpointer::WalCheckpointer(sqlite3* connection) : m_connection(connection), m_path(sqlite3_db_filename(connection, "main"))
 {
     // Takes the place of SQLite's checkpoint at a commit (sqlite3_wal_autocheckpoint).
     sqlite3_wal_hook(m_connection, &WalCheckpointer::onCommit, this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <condition_variable>
 #include <mutex>
@@ -26,7 +27,7 @@ public:
     // The log's most before a commit waits for its checkpoint, about 16 MB.
     static constexpr int MostLogPages = 4 * LogPages;
 
-    WalCheckpointer(sqlite3* connection, const QString& path);
+    explicit WalCheckpointer(sqlite3* connection);
     ~WalCheckpointer();
     WalCheckpointer(const WalCheckpointer&) = delete;
     WalCheckpointer& operator=(const WalCheckpointer&) = delete;
