@@ -33,7 +33,8 @@ public:
     WalCheckpointer& operator=(const WalCheckpointer&) = delete;
 
     // Held while a checkpoint of this process runs. A checkpoint asked for elsewhere holds it
-    // too, so that it is not refused as busy while a background one runs.
+    // too, so that it is not refused as busy while a background one runs. Not to be held over a
+    // commit on the same thread: a commit past MostLogPages takes it.
     static std::unique_lock<std::mutex> holdCheckpoints();
     // Whether a statement asks for a checkpoint of its own.
     static bool isCheckpoint(const QString& sql);
