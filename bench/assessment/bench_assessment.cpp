@@ -233,6 +233,7 @@ int main(int argc, char** argv)
             Commit worstCommit;
             QByteArray salts = logSalts(folder.databasePath());
             int rounds = 0;
+            double worstStart = 0; // of the commits that began the log anew
             int i = 0;
             for (; (i < Commits || rounds < LogRounds) && i < MostCommits; ++i) {
                 const Commit c = commitMs(on, in, 1 + (i * 37) % lines, busy ? 5000 + i : 1000 + i);
@@ -240,6 +241,7 @@ int main(int argc, char** argv)
                 if (now != salts) {
                     salts = now;
                     ++rounds;
+                    worstStart = std::max(worstStart, c.ms);
                 }
                 commits << c.ms;
                 cpu << c.cpuMs;
@@ -249,8 +251,8 @@ int main(int argc, char** argv)
             const double worst = worstCommit.ms;
             goals.note(
                 QStringLiteral("%1 lines%7, commit of an estimate: median %2 ms, worst %3 ms over %4 rows "
-                               "(the log started over %8 times); on the processor: median %5 ms, the worst "
-                               "commit %6 ms")
+                               "(the log started over %8 times, those commits at most %9 ms); on the processor: "
+                               "median %5 ms, the worst commit %6 ms")
                     .arg(lines)
                     .arg(median(commits), 0, 'f', 2)
                     .arg(worst, 0, 'f', 2)
@@ -258,7 +260,8 @@ int main(int argc, char** argv)
                     .arg(median(cpu), 0, 'f', 2)
                     .arg(worstCommit.cpuMs, 0, 'f', 2)
                     .arg(how)
-                    .arg(rounds));
+                    .arg(rounds)
+                    .arg(worstStart, 0, 'f', 2));
             // The worst below is only honest when the log filled and started over meanwhile.
             goals.atMost(QStringLiteral("starts of the log missing from the commits at %1 lines%2").arg(lines).arg(how),
                          std::max(0, LogRounds - rounds), 0);
