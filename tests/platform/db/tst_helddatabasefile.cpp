@@ -1,10 +1,14 @@
 #include "platform/db/Connection.h"
 #include "platform/db/HeldDatabaseFile.h"
 #include "platform/db/OnlineBackup.h"
+#include "platform/db/Transaction.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using namespace vesk;
 
@@ -118,6 +122,49 @@ private Q_SLOTS:
         QCOMPARE(copy.scalar("PRAGMA journal_mode").toString(), QString("delete"));
         QCOMPARE(copy.scalar("SELECT COUNT(*) FROM t WHERE pad = 'in the log'").toInt(), 285);
         QCOMPARE(copy.scalar("PRAGMA integrity_check").toString(), QString("ok"));
+    }
+
+    // Backups taken while another connection's commits keep its log's checkpoints running in
+    // the background: each is whole and sound, with every row committed before it began.
+    void aBackupBesideBackgroundCheckpointsIsWhole()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("office.db");
+        {
+            Connection db;
+            makeDatabase(db, path);
+            db.execute("CREATE TABLE Big (id INTEGER PRIMARY KEY, b BLOB)");
+        }
+        Connection db;
+        db.open(path);
+        std::atomic<bool> stop{false};
+        std::atomic<int> checkpoints{0};
+        std::thread writer([&] {
+            Connection own;
+            own.open(path);
+            while (!stop) {
+                Transaction tx(own, Transaction::Sync::Unsynced);
+                for (int i = 0; i < 10; ++i)
+                    own.execute("INSERT INTO Big (b) VALUES (randomblob(8000))");
+                tx.commit();
+                checkpoints = own.checkpointer()->checkpointsRun();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        QTRY_VERIFY(checkpoints > 0);
+        for (int round = 0; round < 5; ++round) {
+            const int before = db.scalar("SELECT COUNT(*) FROM Big").toInt();
+            const QString backup = dir.filePath(QStringLiteral("backup%1.db").arg(round));
+            OnlineBackup::run(db, backup);
+            Connection copy;
+            copy.open(backup);
+            QCOMPARE(copy.scalar("PRAGMA integrity_check").toString(), QString("ok"));
+            QVERIFY(copy.scalar("SELECT COUNT(*) FROM Big").toInt() >= before);
+            QCOMPARE(copy.scalar("SELECT COUNT(*) FROM t WHERE pad = 'in the log'").toInt(), 285);
+        }
+        QTRY_VERIFY(checkpoints > 1);
+        stop = true;
+        writer.join();
     }
 };
 
