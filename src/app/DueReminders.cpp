@@ -4,23 +4,16 @@
 #include "app/CommandIds.h"
 #include "platform/commandbars/PopupControl.h"
 #include "platform/db/DbValue.h"
-#include "platform/db/Recordset.h"
+#include "platform/db/Connection.h"
 #include "registers/ReminderStore.h"
 
 namespace vesk {
 
-QString dueRemindersSql()
+int countDueReminders(const QDate& today)
 {
-    return QStringLiteral(
-        "SELECT Reminder.Transactionno, PolicyMaster.Reporttext, PolicyMaster.Claimno, PolicyMaster.PolicyNo, "
-        "PolicyMaster.INSURED, PolicyMaster.INSUREDADDRESS, Companymaster.CompanyName, Reminder.Reminderdate, "
-        "Reminder.Remindertext, Reminder.IsClose, Reminder.Subject") +
-           ReminderStore::dueFromWhere();
-}
-
-void openDueReminders(Recordset& rs, const QDate& today)
-{
-    Rssetopen(rs, dueRemindersSql(), {storedDate(today)});
+    return DbCon()
+        .scalar(QStringLiteral("SELECT count(*)") + ReminderStore::dueFromWhere(), {storedDate(today)})
+        .toInt();
 }
 
 namespace {

@@ -6,13 +6,11 @@
 namespace vesk {
 
 class PopupControl;
-class Recordset;
 
-// The due reminders: not closed, dated on or before the day, with their report and the
-// report's insurer (a reminder without either is never due). The query takes the day as
-// its one bound value.
-QString dueRemindersSql();
-void openDueReminders(Recordset& rs, const QDate& today = QDate::currentDate());
+// The number of due reminders: not closed, dated on or before the day, with their report and
+// the report's insurer (a reminder without either is never due). The pop-up shows no more of
+// them, so no row of theirs is read.
+int countDueReminders(const QDate& today = QDate::currentDate());
 
 // Lays out the reminder pop-up for a number of due reminders.
 void SetOffice2003Theme(PopupControl& popup, int dueCount);

@@ -1,0 +1,3 @@
+-- The due reminders are those not closed whose day, date(Reminderdate), is on or before today:
+-- an index on that day lets the start count them without reading every open reminder.
+CREATE INDEX Reminder_DueDay ON Reminder (IsClose, date(Reminderdate));
