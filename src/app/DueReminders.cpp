@@ -3,18 +3,8 @@
 #include "app/CommandIcons.h"
 #include "app/CommandIds.h"
 #include "platform/commandbars/PopupControl.h"
-#include "platform/db/DbValue.h"
-#include "platform/db/Connection.h"
-#include "registers/ReminderStore.h"
 
 namespace vesk {
-
-int countDueReminders(const QDate& today)
-{
-    return DbCon()
-        .scalar(QStringLiteral("SELECT count(*)") + ReminderStore::dueFromWhere(), {storedDate(today)})
-        .toInt();
-}
 
 namespace {
 

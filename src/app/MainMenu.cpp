@@ -33,6 +33,7 @@
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowFitFilter.h"
+#include "registers/ReminderStore.h"
 #include "textservices/AutoCorrectLibrary.h"
 #include "textservices/RichTextCommands.h"
 #include "textservices/RtfContextMenus.h"
@@ -219,7 +220,7 @@ void MainMenu::finishLoad()
         if (QFile::exists(RecentList::filePath()))
             RecentList::load(*m_fg1, RecentList::filePath());
     });
-    loadStep([&] { m_dueReminderCount = countDueReminders(); });
+    loadStep([&] { m_dueReminderCount = ReminderStore::dueCount(QDate::currentDate()); });
     loadStep([&] {
         if (dueReminderCount() >= 1)
             ShowReminderPopup();
