@@ -16,6 +16,7 @@ namespace vesk {
 namespace {
 
 constexpr qint64 HeaderSize = 100;
+const QString StampGroup = QStringLiteral("DatabaseStamps");
 
 QString settingsFile()
 {
@@ -48,7 +49,7 @@ QString CleanCloseStamp::stateOf(const QString& canonicalPath)
 QString CleanCloseStamp::keyOf(const QString& canonicalPath)
 {
     // A path holds separators QSettings would read as groups.
-    return QStringLiteral("DatabaseStamps/")
+    return StampGroup + QLatin1Char('/')
         + QString::fromLatin1(QCryptographicHash::hash(canonicalPath.toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
@@ -80,6 +81,12 @@ void CleanCloseStamp::keep(const QString& path)
     if (state.isEmpty())
         return;
     QSettings settings(settingsFile(), QSettings::IniFormat);
+    // The stamps of files gone since (a folder removed or renamed) go too.
+    settings.beginGroup(StampGroup);
+    for (const QString& key : settings.childKeys())
+        if (!QFileInfo::exists(settings.value(key).toStringList().value(0)))
+            settings.remove(key);
+    settings.endGroup();
     settings.setValue(keyOf(canonical), QStringList{canonical, state});
     settings.sync();
     if (settings.status() != QSettings::NoError)

@@ -15,7 +15,8 @@ public:
     // SQLite's 100-byte header) with no journal or WAL beside it. The stamp is gone afterwards;
     // when its removal cannot be written, the file counts as changed.
     static bool take(const QString& path);
-    // Stamps the file as it is now; nothing when a journal or WAL is still beside it.
+    // Stamps the file as it is now; nothing when a journal or WAL is still beside it. The stamps
+    // of files that no longer exist are dropped.
     static void keep(const QString& path);
 
 private:

@@ -1,6 +1,7 @@
 #include "TestProgramFolder.h"
 #include "VeskAsserts.h"
 #include "platform/core/ErrorNumbers.h"
+#include "platform/core/ProgramFolder.h"
 #include "platform/db/BackgroundCheck.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
@@ -9,6 +10,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -457,6 +459,27 @@ private Q_SLOTS:
         closeCleanlyAfterCheck(path);
         QVERIFY(startLeavesOutTheCheck(path));
         QVERIFY(startLeavesOutTheCheck(path)); // a check left out stamps as a passed one does
+    }
+
+    // The settings keep no stamp of a file that is gone.
+    void stampsOfFilesGoneAreDropped()
+    {
+        const auto stamps = [] {
+            QSettings settings(settingsPath("VESK.ini"), QSettings::IniFormat);
+            settings.beginGroup("DatabaseStamps");
+            return settings.childKeys().size();
+        };
+        test::TestProgramFolder kept;
+        closeCleanlyAfterCheck(kept.databasePath());
+        const int before = stamps();
+        {
+            test::TestProgramFolder gone;
+            closeCleanlyAfterCheck(gone.databasePath());
+            QCOMPARE(stamps(), before + 1);
+        }
+        closeCleanlyAfterCheck(kept.databasePath());
+        QCOMPARE(stamps(), before);
+        QVERIFY(startLeavesOutTheCheck(kept.databasePath()));
     }
 
     // Damage done to a file after a clean close changes it, so the start checks and refuses it.
