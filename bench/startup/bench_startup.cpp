@@ -4,7 +4,10 @@
 // QMainWindow, to its first paint. Every start is a process of its own, timed from before it is
 // started to its report; the sides run in turn. The office holds 150,000 reports; beside it an
 // empty database against an office of 30,000, the peak memory of each start, and the quick
-// check that every start runs, alone.
+// check alone. The starts measured against the goals are ordinary ones: each program folder
+// was started and closed cleanly once before, so the unchanged file is not checked again. The
+// start after an unclean end (the program killed once its load had finished), which checks the
+// file, is shown beside them without a goal.
 //
 //   xvfb-run -a bench_startup [runs]
 
@@ -46,8 +49,9 @@ struct Side
     QList<double> paintedMs; // from main on to the first paint
     double peakMb = 0;
 
-    // One start: wall time in ms from before the process starts to its report line.
-    double start(const QString& configFolder)
+    // One start: wall time in ms from before the process starts to its report line. Killed,
+    // the program ends there without closing its database.
+    double start(const QString& configFolder, bool killed = false)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("VESK_FIRST_PAINT_REPORT"), QStringLiteral("1"));
@@ -68,6 +72,14 @@ struct Side
         while (!reported() && p.waitForReadyRead(60000))
             out += p.readAllStandardOutput();
         const double ms = double(timer.nsecsElapsed()) / 1e6;
+        if (killed) {
+            p.kill();
+            p.waitForFinished(60000);
+            if (!reported())
+                fail(QStringLiteral("%1 did not report \"%2\" before it was killed: %3")
+                         .arg(program, QString::fromLatin1(word.trimmed()), QString::fromLocal8Bit(out)));
+            return ms;
+        }
         p.waitForFinished(60000);
         out += p.readAllStandardOutput();
         const qsizetype at = out.indexOf(word);
@@ -171,6 +183,10 @@ int main(int argc, char** argv)
     Side small{QStringLiteral(VESK_PROGRAM), smallFolder.path(), loaded};
     const QString config = configFolder.path();
 
+    // Each program folder's first start checks its database; its clean end lets the next one leave
+    // the check out.
+    for (Side* side : {&full, &empty, &small})
+        side->start(config);
     BenchGoals goals(QStringLiteral("Start-up until the load is finished under X11 (medians of %1 runs)").arg(runs));
     const PairedTimes againstBare =
         alternate(runs, [&] { return bare.start(config); }, [&] { return full.start(config); });
@@ -188,6 +204,15 @@ int main(int argc, char** argv)
                 MemoryGoalMb, QStringLiteral("MB"));
     goals.atMost(QStringLiteral("%1 reports against an empty database, time ratio").arg(smallOffice.reports),
                  againstEmpty.ratio(), DataRatioGoal);
+    // Every start after a killed one checks the file: the first kill only prepares.
+    Side unclean{QStringLiteral(VESK_PROGRAM), officeFolder.path(), loaded};
+    unclean.start(config, true);
+    QList<double> uncleanMs;
+    for (int r = 0; r < runs; ++r)
+        uncleanMs << unclean.start(config, true);
+    goals.note(QStringLiteral("program, %1 reports, after an unclean end (checks the file): %2 ms to the finished load")
+                   .arg(office.reports)
+                   .arg(median(uncleanMs), 0, 'f', 1));
     goals.note(QStringLiteral("quick check of the %1-report database alone: %2 ms")
                    .arg(office.reports)
                    .arg(integrityCheckMs(officeFolder.filePath(QStringLiteral("Data/VireRava.mdb")), runs), 0, 'f', 1));

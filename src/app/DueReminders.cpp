@@ -3,25 +3,8 @@
 #include "app/CommandIcons.h"
 #include "app/CommandIds.h"
 #include "platform/commandbars/PopupControl.h"
-#include "platform/db/DbValue.h"
-#include "platform/db/Recordset.h"
-#include "registers/ReminderStore.h"
 
 namespace vesk {
-
-QString dueRemindersSql()
-{
-    return QStringLiteral(
-        "SELECT Reminder.Transactionno, PolicyMaster.Reporttext, PolicyMaster.Claimno, PolicyMaster.PolicyNo, "
-        "PolicyMaster.INSURED, PolicyMaster.INSUREDADDRESS, Companymaster.CompanyName, Reminder.Reminderdate, "
-        "Reminder.Remindertext, Reminder.IsClose, Reminder.Subject") +
-           ReminderStore::dueFromWhere();
-}
-
-void openDueReminders(Recordset& rs, const QDate& today)
-{
-    Rssetopen(rs, dueRemindersSql(), {storedDate(today)});
-}
 
 namespace {
 

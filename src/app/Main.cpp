@@ -101,4 +101,10 @@ int Main(FontconfigWarmUp* fonts)
     return 0;
 }
 
+void EndProgram()
+{
+    delete MainMenu::instance();
+    DbCon().close();
+}
+
 } // namespace vesk

@@ -24,6 +24,7 @@
 #include "platform/commandbars/PopupControl.h"
 #include "platform/commandbars/RibbonWidget.h"
 #include "platform/commandbars/StatusBar.h"
+#include "platform/core/ErrorNumbers.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/VeskError.h"
@@ -32,6 +33,7 @@
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowFitFilter.h"
+#include "registers/ReminderStore.h"
 #include "textservices/AutoCorrectLibrary.h"
 #include "textservices/RichTextCommands.h"
 #include "textservices/RtfContextMenus.h"
@@ -218,15 +220,22 @@ void MainMenu::finishLoad()
         if (QFile::exists(RecentList::filePath()))
             RecentList::load(*m_fg1, RecentList::filePath());
     });
-    loadStep([&] { openDueReminders(m_dueReminders); });
+    loadStep([&] { m_dueReminderCount = ReminderStore::dueCount(QDate::currentDate()); });
     loadStep([&] {
-        if (m_dueReminders.recordCount() >= 1)
+        if (dueReminderCount() >= 1)
             ShowReminderPopup();
     });
     loadStep([&] {
         LoadAutoCorrectList(m_spelling.checker());
         m_spelling.setOptions(readSpellingOptions());
     });
+}
+
+int MainMenu::dueReminderCount() const
+{
+    if (!m_dueReminderCount)
+        throw VeskError(ErrNo::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+    return *m_dueReminderCount;
 }
 
 void MainMenu::findControlSave()
@@ -267,7 +276,7 @@ void MainMenu::ShowReminderPopup()
 {
     m_popup->setShowDelay(7000);
     m_popup->setAnimateDelay(200);
-    SetOffice2007Theme(*m_popup, m_dueReminders.recordCount());
+    SetOffice2007Theme(*m_popup, dueReminderCount());
     m_popup->showPopup();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/db/Recordset.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/FrameClose.h"
 #include "textservices/SpellingService.h"
 
+#include <optional>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -63,7 +63,9 @@ public:
     CommandDispatcher& dispatcher() const { return *m_dispatcher; }
     SaveProgress& saveProgress() const { return *m_saveProgress; }
     PopupControl* popupControl() const { return m_popup; }
-    Recordset& dueReminders() { return m_dueReminders; }
+    // The number of due reminders the load found, which the pop-up shows; as a closed recordset's
+    // count (3704) when the load could not count them.
+    int dueReminderCount() const;
     QDockWidget* Pane1() const { return m_pane1; }
     CommandControl* ControlSave() const { return m_controlSave; }
     // The file dialog of the Import command and of the report windows' export.
@@ -153,7 +155,7 @@ private:
     frmPane* m_pane = nullptr;
     VeskGrid* m_fg1 = nullptr;
     CommandControl* m_controlSave = nullptr;
-    Recordset m_dueReminders;
+    std::optional<int> m_dueReminderCount;
     SpellingService m_spelling;
     CommonDialog m_dlgCommonDialog;
     bool m_painted = false;

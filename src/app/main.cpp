@@ -23,5 +23,7 @@ int main(int argc, char** argv)
         const vesk::MainMenu* window = vesk::MainMenu::instance();
         return window && window->isLoadFinished() && !vesk::DbCon().pendingCheck();
     });
-    return QApplication::exec();
+    const int ended = QApplication::exec();
+    vesk::EndProgram();
+    return ended;
 }

@@ -54,8 +54,8 @@ void ConnectDatabase()
     Connection& connection = DbCon();
     connection.close();
     // A large file is checked once the program has started (the caller starts the check);
-    // its writes wait for the check.
-    Schema::openDatabase(connection, DatabasePath, SchemaLadder::Check::Later);
+    // its writes wait for the check. A file as the program last closed it is not checked again.
+    Schema::openDatabase(connection, DatabasePath, SchemaLadder::Check::LaterUnlessUnchanged);
     takeLetterhead(readLetterhead(connection));
 }
 

@@ -32,11 +32,32 @@ Rows reminders()
                                    " FROM Reminder"));
 }
 
+namespace {
+
+// The reports' table as the due reminders join it: plain, or through an index.
+QString dueFromWhereJoining(const QString& policyMaster)
+{
+    return QStringLiteral(" FROM (Reminder INNER JOIN %1 ON Reminder.Transactionno = PolicyMaster.Transactionno)"
+                          " INNER JOIN Companymaster ON PolicyMaster.Companycode = Companymaster.Companycode"
+                          " WHERE date(Reminder.Reminderdate) <= ? AND Reminder.IsClose = 0")
+        .arg(policyMaster);
+}
+
+} // namespace
+
 QString dueFromWhere()
 {
-    return QStringLiteral(" FROM (Reminder INNER JOIN PolicyMaster ON Reminder.Transactionno = PolicyMaster.Transactionno)"
-                          " INNER JOIN Companymaster ON PolicyMaster.Companycode = Companymaster.Companycode"
-                          " WHERE date(Reminder.Reminderdate) <= ? AND Reminder.IsClose = 0");
+    return dueFromWhereJoining(QStringLiteral("PolicyMaster"));
+}
+
+int dueCount(const QDate& today)
+{
+    // By its rowid SQLite would read each report's own page, a page per due reminder.
+    return DbCon()
+        .scalar(QStringLiteral("SELECT count(*)")
+                    + dueFromWhereJoining(QStringLiteral("PolicyMaster INDEXED BY PolicyMaster_Insurer")),
+                {storedDate(today)})
+        .toInt();
 }
 
 Rows due(const QDate& today)

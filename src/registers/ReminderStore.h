@@ -24,6 +24,8 @@ Rows reminders();
 Rows due(const QDate& today);
 // The FROM and WHERE of the due reminders; the day is its one bound value.
 QString dueFromWhere();
+// Their number on the day, counted in the indexes alone: no report's row is read.
+int dueCount(const QDate& today);
 
 struct Report
 {

@@ -25,6 +25,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/MessageBoxScript.h"
+#include "registers/ReminderStore.h"
 #include "settings/spotFinalseating.h"
 #include "textservices/CurRichText.h"
 
@@ -619,6 +620,34 @@ private Q_SLOTS:
             QCOMPARE(m_main->popupControl()->items().first().id, Cmd::PopupCloseMark);
         }
         QVERIFY(loadMessages().isEmpty());
+    }
+
+    // The pop-up counts the reminders the reminder list shows: dated up to today (a time of day
+    // included), open, with their report and its insurer.
+    void popupCountsTheRemindersTheListShows()
+    {
+        m_folder->connect();
+        DbCon().execute("INSERT INTO Companymaster (Companycode, CompanyName) VALUES (7, 'New India')");
+        addReport(1, 7);
+        addReport(2, 8); // its insurer has no row
+        const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+        const QString tomorrow = QDate::currentDate().addDays(1).toString("yyyy-MM-dd");
+        const auto remind = [](int transactionno, const QString& day, int closed) {
+            DbCon().execute("INSERT INTO Reminder (Transactionno, Reminderdate, Subject, IsClose) VALUES (?, ?, 'x', ?)",
+                            {transactionno, day, closed});
+        };
+        remind(1, today, 0);
+        remind(1, today + " 23:59:00", 0);
+        remind(1, "2001-01-01", 0);
+        remind(1, "2001-01-01 08:00:00", 0);
+        remind(1, tomorrow, 0);
+        remind(1, today, 1);
+        remind(2, today, 0);
+        remind(99, today, 0);
+        start();
+        QCOMPARE(m_main->dueReminderCount(), 4);
+        QCOMPARE(m_main->dueReminderCount(), int(ReminderStore::due(QDate::currentDate()).rows.size()));
+        QCOMPARE(m_main->popupControl()->items().last().text, QString("4 Unread Messages Wait For You. "));
     }
 
     // The due reminders, their pop-up and the bar layout file wait for the window's first paint.

@@ -136,6 +136,25 @@ private Q_SLOTS:
         QCOMPARE(fileHash(db), before);
     }
 
+    // The program's end closes its database cleanly, with no WAL left beside it, so the next
+    // start on the unchanged file leaves the check out and is at once in use.
+    void cleanEndLeavesOutTheNextStartsCheck()
+    {
+        test::TestProgramFolder folder;
+        folder.installResources();
+        const QString db = folder.databasePath();
+        MessageBoxScript script;
+        QCOMPARE(Main(), 0);
+        QVERIFY(DbCon().pendingCheck());
+        QTRY_VERIFY_WITH_TIMEOUT(!DbCon().pendingCheck(), 10000);
+        EndProgram();
+        QVERIFY(!MainMenu::instance());
+        QVERIFY(!QFile::exists(db + "-wal"));
+        QCOMPARE(Main(), 0);
+        QVERIFY(!DbCon().pendingCheck());
+        QVERIFY(script.shown().isEmpty());
+    }
+
     // A database the program may not write to ends the start with a message in words; what
     // SQLite said goes to the log, and the file is as it was.
     void readOnlyDatabaseIsSaidInWords()

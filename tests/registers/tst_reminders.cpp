@@ -178,6 +178,19 @@ private Q_SLOTS:
         QTEST(window.fg()->rows() - 1, "due");
     }
 
+    // The due reminders are found through the index on their day, not by reading every open one.
+    void dueRemindersAreFoundThroughTheirDayIndex()
+    {
+        test::RegisterFolder folder;
+        QSqlQuery plan = DbCon().query(QStringLiteral("EXPLAIN QUERY PLAN SELECT count(*)") + ReminderStore::dueFromWhere(),
+                                       {QDate::currentDate().toString(Qt::ISODate)});
+        QStringList steps;
+        while (plan.next())
+            steps << plan.value(3).toString();
+        QVERIFY2(steps.join('\n').contains("Reminder USING INDEX Reminder_DueDay (IsClose=? AND <expr><?)"),
+                 qPrintable(steps.join('\n')));
+    }
+
     // Opened in the main window's area, the list shows every column whole.
     void theListShowsItsColumnsWhole()
     {

@@ -26,6 +26,7 @@ public:
 
     const QString& path() const { return m_path; }
     void start();
+    bool isStarted() const { return m_started; }
     bool isFinished() const;
     // Waits for the check; the error that refuses the file when it found damage.
     std::optional<VeskError> result();

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/VeskError.h"
 #include "platform/db/BackgroundCheck.h"
+#include "platform/db/CleanCloseStamp.h"
 #include "platform/db/Collation.h"
 #include "platform/db/SqlErrors.h"
 #include "platform/db/SqliteHandle.h"
@@ -16,6 +17,8 @@
 #include <QUrl>
 
 #include <sqlite3.h>
+
+#include <utility>
 
 namespace vesk {
 
@@ -145,6 +148,8 @@ void Connection::close()
     // The background checkpoint ends first; the connection's close then checkpoints what is
     // left and removes the log, when no other connection still has the file open.
     m_checkpointer.reset();
+    const bool stamp = std::exchange(m_stampOnClose, false) && checkPassed();
+    const QString path = m_path;
     m_check.reset();
     m_damage.reset();
     m_tables.clear();
@@ -161,6 +166,18 @@ void Connection::close()
         QSqlDatabase::removeDatabase(m_name);
     }
     m_path.clear();
+    // After the close, as the last connection's close folds the WAL into the file.
+    if (stamp)
+        CleanCloseStamp::keep(path);
+}
+
+bool Connection::checkPassed()
+{
+    if (m_damage)
+        return false;
+    if (!m_check)
+        return true;
+    return m_check->isStarted() && !m_check->result();
 }
 
 bool Connection::isOpen() const

@@ -83,6 +83,9 @@ public:
     void waitForCheck();
     // The check still running or not yet asked for its result; null when there is none.
     BackgroundCheck* pendingCheck() const { return m_check.get(); }
+    // Has close() stamp the file (CleanCloseStamp) when its check passed or was left out; a
+    // check never started or a damaged file stamps nothing.
+    void stampOnCleanClose() { m_stampOnClose = true; }
 
     // Transaction bookkeeping for Transaction: nested scopes join the outer one. An outermost
     // transaction begun unsynced commits in a write-ahead log without waiting for its sync
@@ -99,6 +102,7 @@ public:
 
 private:
     void checkOpen() const;
+    bool checkPassed();
     QSqlDatabase connectDriver(const QString& databaseName, const QString& path);
     void installCollation(QSqlDatabase& db);
     QSqlQuery run(const QString& sql, const QVariantList& params, bool forwardOnly);
@@ -127,6 +131,7 @@ private:
     std::unique_ptr<BackgroundCheck> m_check;
     std::unique_ptr<WalCheckpointer> m_checkpointer;
     std::optional<VeskError> m_damage;
+    bool m_stampOnClose = false;
 };
 
 // The shared connection of the process. Always returns an object; it may be closed.

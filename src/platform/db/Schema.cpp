@@ -3,6 +3,7 @@
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/VeskError.h"
 #include "platform/db/BackgroundCheck.h"
+#include "platform/db/CleanCloseStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SchemaCatalog.h"
 #include "platform/db/SqlScript.h"
@@ -141,12 +142,15 @@ void SchemaLadder::createDatabase(const QString& path) const
 
 void SchemaLadder::openDatabase(Connection& connection, const QString& path, Check check) const
 {
+    const bool stamped = check == Check::LaterUnlessUnchanged;
+    // Taken before the open, which puts a WAL file beside the database.
+    const bool unchanged = stamped && CleanCloseStamp::take(path);
     connection.open(path);
     try {
         // A switch to WAL below waits for a check left to the background, and fails with it.
-        if (upgrade(connection, check))
-            connection.checkInBackground(check == Check::Later ? BackgroundCheck::Start::Later
-                                                               : BackgroundCheck::Start::Now);
+        if (upgrade(connection, check) && !unchanged)
+            connection.checkInBackground(check == Check::Background ? BackgroundCheck::Start::Now
+                                                                    : BackgroundCheck::Start::Later);
         // Only a checked, current database of the program is switched to WAL.
         if (connection.scalar(QStringLiteral("PRAGMA journal_mode")).toString().compare(QLatin1String("wal"),
                                                                                           Qt::CaseInsensitive) != 0)
@@ -155,6 +159,8 @@ void SchemaLadder::openDatabase(Connection& connection, const QString& path, Che
         connection.close();
         throw;
     }
+    if (stamped)
+        connection.stampOnCleanClose();
 }
 
 namespace Schema {

@@ -32,7 +32,9 @@ public:
     // is no database of this program, one of a newer version and a damaged one; a failed
     // upgrade leaves the file as it was and names the step that failed. With Background (or
     // Later) a current file's integrity check is left to the caller, and true is returned.
-    enum class Check { Now, Background, Later };
+    // LaterUnlessUnchanged is Later, except that openDatabase leaves the check out for a file
+    // as this program last closed it cleanly (CleanCloseStamp).
+    enum class Check { Now, Background, Later, LaterUnlessUnchanged };
     bool upgrade(Connection& connection, Check check = Check::Now) const;
 
     // Makes a new database file with every step; refuses an existing file.
@@ -42,7 +44,9 @@ public:
     // then in WAL mode. With Background a current file is checked on a thread of its own
     // while the connection is in use, and the connection's writes wait for that check. With
     // Later that check starts when the caller starts it (Connection::pendingCheck), or with
-    // the first write.
+    // the first write. With LaterUnlessUnchanged, as Later unless the file is as this program
+    // last closed it cleanly; either way the connection stamps the file when it closes cleanly
+    // with its check passed or left out.
     void openDatabase(Connection& connection, const QString& path, Check check = Check::Now) const;
 
     // Runs the steps after `from` up to `to` (the latest by default) and stores the

@@ -1,6 +1,7 @@
 #include "TestProgramFolder.h"
 #include "VeskAsserts.h"
 #include "platform/core/ErrorNumbers.h"
+#include "platform/core/ProgramFolder.h"
 #include "platform/db/BackgroundCheck.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
@@ -9,9 +10,16 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace vesk;
 
@@ -79,6 +87,56 @@ void makeForeignFile(const QString& path, const QStringList& statements)
     c.close();
 }
 
+// Opens the file as the program's start does, lets its check (if any) pass and closes it cleanly.
+void closeCleanlyAfterCheck(const QString& path)
+{
+    Connection c;
+    Schema::openDatabase(c, path, SchemaLadder::Check::LaterUnlessUnchanged);
+    if (c.pendingCheck())
+        c.pendingCheck()->start();
+    c.waitForCheck();
+    c.close();
+}
+
+bool startLeavesOutTheCheck(const QString& path)
+{
+    Connection c;
+    Schema::openDatabase(c, path, SchemaLadder::Check::LaterUnlessUnchanged);
+    return !c.pendingCheck();
+}
+
+struct timespec modifiedAt(const QString& path)
+{
+    struct stat st = {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st.st_mtim;
+}
+
+void setModifiedAt(const QString& path, struct timespec when)
+{
+    const struct timespec times[2] = {{0, UTIME_OMIT}, when};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+// A session that opens the file as the start does and ends without closing it; the empty WAL
+// it leaves is removed, so that the file and its folder look as before.
+void startAndDie(const QString& path)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        auto* c = new Connection;
+        Schema::openDatabase(*c, path, SchemaLadder::Check::LaterUnlessUnchanged);
+        ::_exit(c->pendingCheck() ? 3 : 0);
+    }
+    int status = -1;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0); // the child itself found the stamp and left the check out
+    QCOMPARE(QFileInfo(path + "-wal").size(), 0);
+    QVERIFY(QFile::remove(path + "-wal"));
+    QFile::remove(path + "-shm");
+}
+
 } // namespace
 
 class TestSchema : public QObject
@@ -86,6 +144,8 @@ class TestSchema : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void splitKeepsSemicolonsInsideQuotes()
     {
         const QStringList s = splitSqlScript("-- a comment; with a semicolon\n"
@@ -343,6 +403,98 @@ private Q_SLOTS:
         QCOMPARE(c.execute("INSERT INTO Spellcheck (Spelltext, Spelldisc) VALUES ('x', 'y')"), 1);
         QVERIFY(!c.pendingCheck());
         c.waitForCheck();
+    }
+
+    // A file the program closed cleanly after a sound check, unchanged since, is not checked
+    // at the next start; anything that may have changed it since brings the check back.
+    void cleanCloseLeavesOutTheNextCheck_data()
+    {
+        QTest::addColumn<QString>("since");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("unchanged") << "" << false;
+        QTest::newRow("touched") << "touch" << true;
+        QTest::newRow("a header byte changed, time kept") << "byte" << true;
+        QTest::newRow("a WAL file left beside it") << "wal" << true;
+        QTest::newRow("a journal left beside it") << "journal" << true;
+        QTest::newRow("a session ended without a clean close") << "died" << true;
+    }
+
+    void cleanCloseLeavesOutTheNextCheck()
+    {
+        QFETCH(QString, since);
+        QFETCH(bool, checked);
+        test::TestProgramFolder folder;
+        const QString path = folder.databasePath();
+        closeCleanlyAfterCheck(path);
+        const struct timespec closedAt = modifiedAt(path);
+        if (since == "touch") {
+            setModifiedAt(path, {closedAt.tv_sec, (closedAt.tv_nsec + 1) % 1000000000});
+        } else if (since == "byte") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(72)); // reserved for expansion
+            QVERIFY(f.putChar(1));
+            f.close();
+            setModifiedAt(path, closedAt);
+        } else if (since == "wal" || since == "journal") {
+            writeFile(path + "-" + since, {});
+        } else if (since == "died") {
+            startAndDie(path);
+            QCOMPARE(modifiedAt(path).tv_nsec, closedAt.tv_nsec);
+        }
+        QCOMPARE(!startLeavesOutTheCheck(path), checked);
+    }
+
+    // A check never started stamps nothing (one that found damage: below).
+    void onlyAPassedCheckStamps()
+    {
+        test::TestProgramFolder folder;
+        const QString path = folder.databasePath();
+        {
+            Connection c;
+            Schema::openDatabase(c, path, SchemaLadder::Check::LaterUnlessUnchanged);
+            QVERIFY(c.pendingCheck());
+        }
+        QVERIFY(!startLeavesOutTheCheck(path));
+        closeCleanlyAfterCheck(path);
+        QVERIFY(startLeavesOutTheCheck(path));
+        QVERIFY(startLeavesOutTheCheck(path)); // a check left out stamps as a passed one does
+    }
+
+    // The settings keep no stamp of a file that is gone.
+    void stampsOfFilesGoneAreDropped()
+    {
+        const auto stamps = [] {
+            QSettings settings(settingsPath("VESK.ini"), QSettings::IniFormat);
+            settings.beginGroup("DatabaseStamps");
+            return settings.childKeys().size();
+        };
+        test::TestProgramFolder kept;
+        closeCleanlyAfterCheck(kept.databasePath());
+        const int before = stamps();
+        {
+            test::TestProgramFolder gone;
+            closeCleanlyAfterCheck(gone.databasePath());
+            QCOMPARE(stamps(), before + 1);
+        }
+        closeCleanlyAfterCheck(kept.databasePath());
+        QCOMPARE(stamps(), before);
+        QVERIFY(startLeavesOutTheCheck(kept.databasePath()));
+    }
+
+    // Damage done to a file after a clean close changes it, so the start checks and refuses it.
+    void fileDamagedAfterACleanCloseIsRefused()
+    {
+        test::TestProgramFolder folder;
+        const QString path = folder.databasePath();
+        closeCleanlyAfterCheck(path);
+        test::damageMiddlePage(path, "WAL");
+        Connection c;
+        Schema::openDatabase(c, path, SchemaLadder::Check::LaterUnlessUnchanged);
+        QVERIFY(c.pendingCheck());
+        QVERIFY_VESK_ERROR(c.waitForCheck(), ErrNo::UnrecognizedFormat);
+        c.close();
+        QVERIFY(startLeavesOutTheCheck(path) == false);
     }
 
     void unknownVersionsAreRefusedUntouched_data()
