@@ -138,11 +138,10 @@ Outcome write(Connection& db, qint32 transactionno, const Step& step)
     return outcome;
 }
 
-QString refusal(Connection& db)
+QString refusal(Connection& db, const QStringList& columns)
 {
-    if (!fileHasTable(db))
-        return {};
-    const QStringList columns = TransferSql::fileColumns(db).of(QLatin1String(TableName));
+    if (columns.isEmpty())
+        return {}; // a file made before photographs travelled
     for (const char* needed : {"Pathname", "Filename1", "Picture"})
         if (!columns.contains(QLatin1String(needed), Qt::CaseInsensitive))
             return QStringLiteral("its table %1 lacks the column %2").arg(QLatin1String(TableName), QLatin1String(needed));

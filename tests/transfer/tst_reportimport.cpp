@@ -90,8 +90,9 @@ ImportResult importInto(Connection& db, const QString& file, const ImportChoice&
                         const ReportImport::Progress& progress = {})
 {
     CheckedTransferFile attached(db, file);
-    const TransferKind& kind = attached.contents().kind;
-    ImportResult r = update ? ReportImport::update(db, kind, choice, update, progress) : ReportImport::add(db, kind, choice, progress);
+    const TransferContents& contents = attached.contents();
+    ImportResult r = update ? ReportImport::update(db, contents, choice, update, progress)
+                            : ReportImport::add(db, contents, choice, progress);
     attached.detach();
     return r;
 }
@@ -312,7 +313,7 @@ private Q_SLOTS:
         openLocal();
         CheckedTransferFile attached(*m_local, file);
         QCOMPARE(attached.contents().shiftto, stored);
-        const ImportResult added = ReportImport::add(*m_local, attached.contents().kind, localMasters);
+        const ImportResult added = ReportImport::add(*m_local, attached.contents(), localMasters);
         attached.detach();
         QCOMPARE(rowsOf(*m_local, "SELECT Shiftto FROM PolicyMaster WHERE Transactionno = ?", {added.transactionno}),
                  QStringList{stored});
@@ -367,13 +368,12 @@ private Q_SLOTS:
         openLocal();
         m_local->execute(QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(trigger));
         CheckedTransferFile attached(*m_local, file);
-        const TransferKind& kind = attached.contents().kind;
         ReportImport::Step at = ReportImport::Step::Prepare;
         try {
             if (update)
-                ReportImport::update(*m_local, kind, localMasters, 40, {}, &at);
+                ReportImport::update(*m_local, attached.contents(), localMasters, 40, {}, &at);
             else
-                ReportImport::add(*m_local, kind, localMasters, {}, &at);
+                ReportImport::add(*m_local, attached.contents(), localMasters, {}, &at);
             QFAIL("the import went through");
         } catch (const VeskError& e) {
             QVERIFY2(e.description().contains("refused"), qPrintable(e.description()));

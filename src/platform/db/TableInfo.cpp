@@ -87,6 +87,7 @@ TableInfo TableInfo::read(const QSqlDatabase& db, const QString& table)
         c.declaredType = q.value(2).toString();
         c.kind = columnKindOf(c.declaredType, &c.maxLength);
         c.affinity = affinityOf(c.declaredType);
+        c.notNull = q.value(3).toInt() != 0;
         const int pk = q.value(5).toInt();
         c.primaryKey = pk > 0;
         if (pk > 0)
