@@ -246,7 +246,7 @@ ImportResult copyReport(Connection& db, const TransferContents& file, const Impo
     for (const TransferTable& t : kind.tables) {
         // On an update the report's own single rows are the update of the report.
         at = target.update && t.maxRows == 1 ? Step::UpdateReport : Step::CopyRows;
-        if (t.imported)
+        if (t.imported && file.holdsRows(t))
             Copy_TableRows(db, kind, t, file.columns.of(t.name), choice, target);
         stepped();
     }

@@ -300,7 +300,10 @@ TransferContents check(Connection& db)
     for (const TransferTable& t : contents.kind.tables)
         if (rows.value(t.name) > t.maxRows)
             refuse(QStringLiteral("its table %1 holds %2 rows, more than a report has").arg(t.name).arg(rows.value(t.name)));
+    contents.rows = rows;
     for (const TransferTable& t : contents.kind.tables) {
+        if (!contents.holdsRows(t))
+            continue; // every check below is of rows
         if (t.imported || t.keysMapped || t.rows == TransferRows::Selected)
             checkValues(db, t, fileColumns.value(t.name));
         if (t.keysMapped)
