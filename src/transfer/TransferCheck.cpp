@@ -2,6 +2,7 @@
 
 #include "platform/core/ErrorNumbers.h"
 #include "platform/db/Connection.h"
+#include "platform/db/FastQuery.h"
 #include "platform/db/Schema.h"
 #include "platform/db/SchemaCatalog.h"
 #include "transfer/AttachedFile.h"
@@ -106,14 +107,14 @@ void checkValues(Connection& db, const TransferTable& t, const QStringList& file
         calls << QStringLiteral("xfer_misfit(?, %1) AS m%2").arg(values.join(QStringLiteral(", "))).arg(calls.size());
         specs << TransferFits::specOf(group);
     }
-    QSqlQuery q = db.query(QStringLiteral("SELECT * FROM (SELECT %1 FROM %2 AS x) WHERE %3 LIMIT 1")
-                               .arg(calls.join(QStringLiteral(", ")), TransferSql::inFile(t.name),
-                                    misfits.join(QStringLiteral(" OR "))),
-                           specs);
+    FastQuery q(db,
+                QStringLiteral("SELECT * FROM (SELECT %1 FROM %2 AS x) WHERE %3 LIMIT 1")
+                    .arg(calls.join(QStringLiteral(", ")), TransferSql::inFile(t.name), misfits.join(QStringLiteral(" OR "))),
+                specs);
     if (!q.next())
         return;
     for (int group = 0; group < specs.size(); ++group) {
-        const int place = q.value(group).toInt();
+        const int place = int(q.whole(group));
         if (place > 0) {
             const ColumnInfo& c = *checked.at(group * TransferFits::ValuesPerCall + place - 1);
             refuse(QStringLiteral("its column %1.%2 holds a value that is not %3").arg(t.name, c.name, TransferFits::kindOfValue(c)));
@@ -127,12 +128,11 @@ QHash<QString, qint64> rowCounts(Connection& db, const QList<TransferTable>& tab
     QStringList counts;
     for (const TransferTable& t : tables)
         counts << QStringLiteral("(SELECT count(*) FROM %1)").arg(TransferSql::inFile(t.name));
-    QSqlQuery q = db.query(QStringLiteral("SELECT ") + counts.join(QStringLiteral(", ")));
+    FastQuery q(db, QStringLiteral("SELECT ") + counts.join(QStringLiteral(", ")));
     QHash<QString, qint64> result;
     if (q.next())
         for (qsizetype i = 0; i < tables.size(); ++i)
-            result.insert(tables.at(i).name, q.value(int(i)).toLongLong());
-    q.finish();
+            result.insert(tables.at(i).name, q.whole(int(i)));
     return result;
 }
 
@@ -152,10 +152,9 @@ void checkRequired(Connection& db, const TransferTable& t, const QStringList& fi
     }
     if (checked.isEmpty())
         return;
-    const QVariant empty = db.scalar(QStringLiteral("SELECT min(CASE %1 END) FROM %2")
-                                         .arg(cases.join(QLatin1Char(' ')), TransferSql::inFile(t.name)));
-    if (!empty.isNull())
-        refuse(QStringLiteral("its column %1.%2 holds no value, where the program requires one").arg(t.name, checked.at(empty.toInt())));
+    FastQuery empty(db, QStringLiteral("SELECT min(CASE %1 END) FROM %2").arg(cases.join(QLatin1Char(' ')), TransferSql::inFile(t.name)));
+    if (empty.next() && !empty.isNull(0))
+        refuse(QStringLiteral("its column %1.%2 holds no value, where the program requires one").arg(t.name, checked.at(int(empty.whole(0)))));
 }
 
 struct UniqueKey
@@ -167,22 +166,23 @@ struct UniqueKey
 // The table's unique keys on columns alone, each with its columns in order, in one statement.
 QList<UniqueKey> uniqueKeys(Connection& db, const QString& table)
 {
-    QSqlQuery q = db.query(QStringLiteral("SELECT l.name, x.name, x.coll FROM pragma_index_list(?, 'main') AS l "
-                                          "JOIN pragma_index_xinfo(l.name, 'main') AS x "
-                                          "WHERE l.\"unique\" = 1 AND x.key = 1 ORDER BY l.name, x.seqno"),
-                           {table});
+    FastQuery q(db,
+                QStringLiteral("SELECT l.name, x.name, x.coll FROM pragma_index_list(?, 'main') AS l "
+                               "JOIN pragma_index_xinfo(l.name, 'main') AS x "
+                               "WHERE l.\"unique\" = 1 AND x.key = 1 ORDER BY l.name, x.seqno"),
+                {table});
     QList<UniqueKey> keys;
     QString index;
     QList<bool> plain; // a key on an expression has a column without a name
     while (q.next()) {
-        if (keys.isEmpty() || q.value(0).toString() != index) {
-            index = q.value(0).toString();
+        if (keys.isEmpty() || q.text(0) != index) {
+            index = q.text(0);
             keys.append(UniqueKey());
             plain.append(true);
         }
         plain.last() = plain.last() && !q.isNull(1);
-        keys.last().columns << q.value(1).toString();
-        keys.last().collations << q.value(2).toString();
+        keys.last().columns << q.text(1);
+        keys.last().collations << q.text(2);
     }
     for (qsizetype i = keys.size() - 1; i >= 0; --i)
         if (!plain.at(i))
@@ -219,7 +219,8 @@ void checkUnique(Connection& db, const TransferTable& t, const QStringList& file
             sql += QStringLiteral(" WHERE %1 GROUP BY %2").arg(notNull.join(QStringLiteral(" AND ")), taken.join(QStringLiteral(", ")));
         }
         sql += QStringLiteral(" HAVING count(*) > 1)");
-        if (db.scalar(sql).toInt())
+        FastQuery alike(db, sql);
+        if (alike.next() && alike.whole(0) != 0)
             refuse(named.isEmpty() ? QStringLiteral("its table %1 holds more than one row, where a report has one").arg(t.name)
                                    : QStringLiteral("its table %1 holds two rows alike in %2, which the program keeps apart")
                                          .arg(t.name, named.join(QStringLiteral(", "))));
@@ -230,7 +231,8 @@ void checkKeysUnique(Connection& db, const QString& table, const QString& key)
 {
     const QString k = TransferSql::quoted(key);
     const QString sql = QStringLiteral("SELECT count(*) - count(DISTINCT %1) + sum(%1 IS NULL) FROM %2").arg(k, TransferSql::inFile(table));
-    if (db.scalar(sql).toLongLong() != 0)
+    FastQuery q(db, sql);
+    if (q.next() && q.whole(0) != 0)
         refuse(QStringLiteral("its table %1 numbers two rows alike or one not at all in %2").arg(table, key));
 }
 
