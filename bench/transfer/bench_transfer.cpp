@@ -140,7 +140,7 @@ double programImport(const QString& path, const QString& file)
     QElapsedTimer clock;
     clock.start();
     CheckedTransferFile attached(db, file);
-    ReportImport::add(db, attached.contents().kind, ImportChoice{1, 1, 1, 1});
+    ReportImport::add(db, attached.contents(), ImportChoice{1, 1, 1, 1});
     attached.detach();
     return clock.nsecsElapsed() / 1e6;
 }

@@ -379,8 +379,8 @@ void ImportReport::saveReport()
             progress.step(n);
         };
         CheckedTransferFile file(DbCon(), m_workingCopy->path());
-        result = add ? ReportImport::add(DbCon(), kind, choice, stepped, &step)
-                     : ReportImport::update(DbCon(), kind, choice, target, stepped, &step);
+        result = add ? ReportImport::add(DbCon(), file.contents(), choice, stepped, &step)
+                     : ReportImport::update(DbCon(), file.contents(), choice, target, stepped, &step);
         file.detach();
     });
     if (!done)

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <tuple>
@@ -35,10 +36,28 @@ bool fileHasTable(Connection& db)
         > 0;
 }
 
-// The bytes of a photo row's file, or why it stays behind.
-QByteArray pictureOf(const QString& folder, const QString& name, QString* why)
+// The photo folders of the rows, each looked up once however many photographs it holds.
+class PhotoFolders
 {
-    const QString path = findPhotoFile(folder, name);
+public:
+    QString fileOf(const QString& folder, const QString& name)
+    {
+        if (!isSinglePathComponent(folder) || !isSinglePathComponent(name))
+            return {};
+        auto it = m_paths.constFind(folder);
+        if (it == m_paths.cend())
+            it = m_paths.insert(folder, findPhotoFolder(folder));
+        return findFileInFolder(*it, name);
+    }
+
+private:
+    QHash<QString, QString> m_paths;
+};
+
+// The bytes of a photo row's file, or why it stays behind.
+QByteArray pictureOf(PhotoFolders& folders, const QString& folder, const QString& name, QString* why)
+{
+    const QString path = folders.fileOf(folder, name);
     if (path.isEmpty()) {
         *why = QStringLiteral("missing");
         return {};
@@ -122,9 +141,10 @@ Outcome write(Connection& db, qint32 transactionno, const Step& step)
         photos.append({rows.value(0).toString(), rows.value(1).toString()});
     rows.finish();
     Outcome outcome;
+    PhotoFolders folders;
     for (const auto& [folder, name] : photos) {
         QString why;
-        const QByteArray bytes = pictureOf(folder, name, &why);
+        const QByteArray bytes = pictureOf(folders, folder, name, &why);
         if (why.isEmpty()) {
             db.execute(QStringLiteral("INSERT INTO %1 (Pathname, Filename1, Picture) VALUES (?, ?, ?)").arg(inFile()),
                        {folder, name, bytes});
@@ -138,11 +158,10 @@ Outcome write(Connection& db, qint32 transactionno, const Step& step)
     return outcome;
 }
 
-QString refusal(Connection& db)
+QString refusal(Connection& db, const QStringList& columns)
 {
-    if (!fileHasTable(db))
-        return {};
-    const QStringList columns = TransferSql::fileColumns(db).of(QLatin1String(TableName));
+    if (columns.isEmpty())
+        return {}; // a file made before photographs travelled
     for (const char* needed : {"Pathname", "Filename1", "Picture"})
         if (!columns.contains(QLatin1String(needed), Qt::CaseInsensitive))
             return QStringLiteral("its table %1 lacks the column %2").arg(QLatin1String(TableName), QLatin1String(needed));

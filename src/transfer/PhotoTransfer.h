@@ -33,8 +33,9 @@ int countOf(Connection& db, qint32 transactionno);
 Outcome write(Connection& db, qint32 transactionno, const Step& step);
 
 // Import check: why the file's pictures cannot be placed, naming the photograph; empty when
-// they can (or the file has none).
-QString refusal(Connection& db);
+// they can (or the file has none). `columns` are those of the file's table of pictures, none
+// when the file has no such table.
+QString refusal(Connection& db, const QStringList& columns);
 
 // Import, inside its transaction: each picture written into the target's photo folder under
 // a name of the import's own, never over a file there; the files go again if the transaction

@@ -98,11 +98,13 @@ TableCopy tableCopy(const TransferTable& t, const TableInfo& info, const QString
 PhotoTransfer::Outcome writeTables(Connection& db, const TransferKind& kind, qint32 transactionno, const Progress& progress)
 {
     QList<TableCopy> copies;
+    QStringList creates;
     for (const TransferTable& t : kind.tables) {
         const TableInfo& info = db.tableInfo(t.name);
-        TransferSql::createOutsideMain(db, TransferSql::createInFile(t.name, info));
+        creates << TransferSql::createInFile(t.name, info);
         copies << tableCopy(t, info, kind.kindCode, transactionno);
     }
+    TransferSql::createOutsideMain(db, creates.join(QStringLiteral(";\n")));
     const int tables = int(copies.size());
     const int total = tables + PhotoTransfer::countOf(db, transactionno);
     int done = 0;

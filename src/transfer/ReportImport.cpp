@@ -195,9 +195,10 @@ QVariant registrationOf(Connection& db, const QString& schema, qint32 transactio
         : db.scalar(QStringLiteral("SELECT RegistereNo FROM xfer.SpotFinalRegister LIMIT 1"));
 }
 
-ImportResult copyReport(Connection& db, const TransferKind& kind, const ImportChoice& choice, Target target,
+ImportResult copyReport(Connection& db, const TransferContents& file, const ImportChoice& choice, Target target,
                         const Progress& progress, Step* step)
 {
+    const TransferKind& kind = file.kind;
     Step unused = Step::Prepare;
     Step& at = step ? *step : unused;
     at = Step::Prepare;
@@ -242,12 +243,11 @@ ImportResult copyReport(Connection& db, const TransferKind& kind, const ImportCh
     const PhotoTransfer::Outcome photos = PhotoTransfer::place(db, PhotoFolderName(kind.photoPrefix, target.transactionno), stepped);
     result.photos = photos.carried;
     result.photosLeftOut = photos.leftOut;
-    const TransferSql::FileColumns fileColumns = TransferSql::fileColumns(db);
     for (const TransferTable& t : kind.tables) {
         // On an update the report's own single rows are the update of the report.
         at = target.update && t.maxRows == 1 ? Step::UpdateReport : Step::CopyRows;
-        if (t.imported)
-            Copy_TableRows(db, kind, t, fileColumns.of(t.name), choice, target);
+        if (t.imported && file.holdsRows(t))
+            Copy_TableRows(db, kind, t, file.columns.of(t.name), choice, target);
         stepped();
     }
     at = Step::Prepare;
@@ -258,18 +258,18 @@ ImportResult copyReport(Connection& db, const TransferKind& kind, const ImportCh
 
 } // namespace
 
-ImportResult add(Connection& db, const TransferKind& kind, const ImportChoice& choice, const Progress& progress, Step* step)
+ImportResult add(Connection& db, const TransferContents& file, const ImportChoice& choice, const Progress& progress, Step* step)
 {
-    return copyReport(db, kind, choice, Target{}, progress, step);
+    return copyReport(db, file, choice, Target{}, progress, step);
 }
 
-ImportResult update(Connection& db, const TransferKind& kind, const ImportChoice& choice, qint32 target,
+ImportResult update(Connection& db, const TransferContents& file, const ImportChoice& choice, qint32 target,
                     const Progress& progress, Step* step)
 {
     Target t;
     t.transactionno = target;
     t.update = true;
-    return copyReport(db, kind, choice, t, progress, step);
+    return copyReport(db, file, choice, t, progress, step);
 }
 
 } // namespace vesk::ReportImport

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "transfer/TransferKind.h"
+#include "transfer/TransferCheck.h"
 
 #include <QString>
 #include <QStringList>
@@ -53,11 +53,11 @@ using Progress = std::function<void(int done, int total)>;
 enum class Step { Prepare, ReplaceRows, UpdateReport, MergeHeadings, CopyRows };
 
 // Adds the report under the next free number, with no receipt.
-ImportResult add(Connection& db, const TransferKind& kind, const ImportChoice& choice, const Progress& progress = {},
+ImportResult add(Connection& db, const TransferContents& file, const ImportChoice& choice, const Progress& progress = {},
                  Step* step = nullptr);
 // Replaces the rows of a local report of the same kind, which keeps its number, its receipt
 // and whether it is closed.
-ImportResult update(Connection& db, const TransferKind& kind, const ImportChoice& choice, qint32 target,
+ImportResult update(Connection& db, const TransferContents& file, const ImportChoice& choice, qint32 target,
                     const Progress& progress = {}, Step* step = nullptr);
 
 } // namespace ReportImport

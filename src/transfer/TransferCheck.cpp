@@ -2,22 +2,20 @@
 
 #include "platform/core/ErrorNumbers.h"
 #include "platform/db/Connection.h"
+#include "platform/db/FastQuery.h"
 #include "platform/db/Schema.h"
 #include "platform/db/SchemaCatalog.h"
-#include "platform/db/SqliteHandle.h"
 #include "transfer/AttachedFile.h"
 #include "transfer/PhotoTransfer.h"
 #include "transfer/TransferFile.h"
+#include "transfer/TransferFits.h"
 #include "transfer/TransferKinds.h"
 #include "transfer/TransferSql.h"
 
 #include <QHash>
 #include <QMutex>
-#include <cmath>
-#include <limits>
 #include <memory>
 
-#include <sqlite3.h>
 
 namespace vesk {
 
@@ -79,175 +77,12 @@ FileTables fileTables(Connection& db)
     return tables;
 }
 
-// What xfer_fits(value, test, limit) asks of a value besides Null.
-enum class Fits { Whole32, Whole64, YesNo, Single, Double, Date, Text, Any };
-
-// The characters of a text as SQLite's length() counts them.
-qint64 charactersOf(const unsigned char* z)
-{
-    qint64 n = 0;
-    while (*z) {
-        ++n;
-        if (*(z++) >= 0xc0)
-            while ((*z & 0xc0) == 0x80)
-                ++z;
-    }
-    return n;
-}
-
-bool isDigit(unsigned char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-int number(const unsigned char* z, int from, int digits)
-{
-    int n = 0;
-    for (int i = from; i < from + digits; ++i)
-        n = n * 10 + (z[i] - '0');
-    return n;
-}
-
-// A date of the calendar as the program stores it, "2024-03-12", and a time after it at most.
-bool isStoredDate(const unsigned char* z)
-{
-    const qint64 length = charactersOf(z);
-    if (length < 10 || length > 19)
-        return false;
-    for (int i = 0; i < 10; ++i)
-        if (i == 4 || i == 7 ? z[i] != '-' : !isDigit(z[i]))
-            return false;
-    const int year = number(z, 0, 4);
-    const int month = number(z, 5, 2);
-    const int day = number(z, 8, 2);
-    static constexpr int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > days[month - 1] || (month == 2 && day == 29 && !leap))
-        return false;
-    if (length == 10)
-        return true;
-    if (z[10] != ' ' && z[10] != 'T')
-        return false;
-    for (int i = 11; i < length; ++i)
-        if (!isDigit(z[i]) && z[i] != ':' && z[i] != '.')
-            return false;
-    return true;
-}
-
-bool fits(sqlite3_value* v, Fits test, qint64 limit)
-{
-    const int type = sqlite3_value_type(v);
-    if (type == SQLITE_NULL)
-        return true;
-    const bool whole = type == SQLITE_INTEGER;
-    switch (test) {
-    case Fits::Whole32:
-        return whole && sqlite3_value_int64(v) >= std::numeric_limits<qint32>::min()
-            && sqlite3_value_int64(v) <= std::numeric_limits<qint32>::max();
-    case Fits::Whole64:
-        return whole;
-    case Fits::YesNo:
-        return whole && (sqlite3_value_int64(v) == 0 || sqlite3_value_int64(v) == 1);
-    case Fits::Single:
-        return whole || (type == SQLITE_FLOAT && std::fabs(sqlite3_value_double(v)) <= 3.4028234e38);
-    case Fits::Double:
-        return whole || type == SQLITE_FLOAT;
-    case Fits::Date:
-        return type == SQLITE_TEXT && isStoredDate(sqlite3_value_text(v));
-    case Fits::Text:
-        return type == SQLITE_TEXT && charactersOf(sqlite3_value_text(v)) <= limit;
-    case Fits::Any:
-        if (type == SQLITE_TEXT)
-            return charactersOf(sqlite3_value_text(v)) <= limit;
-        return type != SQLITE_BLOB || sqlite3_value_bytes(v) <= limit;
-    }
-    return false;
-}
-
-void fitsFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    sqlite3_result_int(ctx, fits(argv[0], Fits(sqlite3_value_int(argv[1])), sqlite3_value_int64(argv[2])) ? 1 : 0);
-}
-
-// Makes xfer_fits() known to the connection, once: one call per value instead of SQL's
-// typeof, length and comparisons keeps the check of a long report short.
-void installFits(Connection& db)
-{
-    sqlite3* handle = sqliteHandleOf(db.database());
-    sqlite3_stmt* probe = nullptr;
-    const bool known = sqlite3_prepare_v2(handle, "SELECT xfer_fits(NULL, 0, 0)", -1, &probe, nullptr) == SQLITE_OK;
-    sqlite3_finalize(probe);
-    if (known)
-        return;
-    if (sqlite3_create_function_v2(handle, "xfer_fits", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY, nullptr,
-                                   fitsFunction, nullptr, nullptr, nullptr)
-        != SQLITE_OK)
-        throw VeskError(ErrNo::ProviderError, QStringLiteral("The check of a transfer file could not be prepared: %1")
-                                                  .arg(QString::fromUtf8(sqlite3_errmsg(handle))));
-}
-
-// The condition a value of the local column meets.
-QString valueCondition(const ColumnInfo& c)
-{
-    Fits test = Fits::Any;
-    qint64 limit = 0;
-    switch (c.kind) {
-    case ColumnKind::Integer:
-        test = c.rowidAlias ? Fits::Whole64 : Fits::Whole32;
-        break;
-    case ColumnKind::Boolean:
-        test = Fits::YesNo;
-        break;
-    case ColumnKind::Single:
-        test = Fits::Single;
-        break;
-    case ColumnKind::Double:
-        test = Fits::Double;
-        break;
-    case ColumnKind::Date:
-        test = Fits::Date;
-        break;
-    case ColumnKind::Text:
-        test = Fits::Text;
-        limit = c.maxLength > 0 ? c.maxLength : LongestText;
-        break;
-    case ColumnKind::Memo:
-        test = Fits::Text;
-        limit = LongestText;
-        break;
-    case ColumnKind::Blob:
-    case ColumnKind::Other:
-        limit = LongestText;
-        break;
-    }
-    return QStringLiteral("xfer_fits(x.%1, %2, %3)").arg(TransferSql::quoted(c.name)).arg(int(test)).arg(limit);
-}
-
-QString kindOfValue(const ColumnInfo& c)
-{
-    switch (c.kind) {
-    case ColumnKind::Integer:
-        return c.rowidAlias ? QStringLiteral("a whole number") : QStringLiteral("a whole number of 32 bits");
-    case ColumnKind::Boolean:
-        return QStringLiteral("a yes or no");
-    case ColumnKind::Single:
-    case ColumnKind::Double:
-        return QStringLiteral("a number");
-    case ColumnKind::Date:
-        return QStringLiteral("a date");
-    case ColumnKind::Text:
-        return QStringLiteral("a text of at most %1 characters").arg(c.maxLength > 0 ? c.maxLength : LongestText);
-    default:
-        return QStringLiteral("a text of at most %1 characters").arg(LongestText);
-    }
-}
-
+// The first value of the file's table, in the order of its rows and then of the local columns,
+// that its local column would not take, is refused.
 void checkValues(Connection& db, const TransferTable& t, const QStringList& fileColumns)
 {
-    const QString& table = t.name;
-    const TableInfo& local = db.tableInfo(table);
+    const TableInfo& local = db.tableInfo(t.name);
     QList<const ColumnInfo*> checked;
-    QStringList conditions;
     for (int i = 0; i < local.columnCount(); ++i) {
         const ColumnInfo& c = local.column(i);
         if (!fileColumns.contains(c.name, Qt::CaseInsensitive))
@@ -255,26 +90,35 @@ void checkValues(Connection& db, const TransferTable& t, const QStringList& file
         const TransferColumnLink* link = t.link(c.name);
         if (link && link->link == TransferLink::KindCode)
             continue; // checked as the report's kind, and stored as the program writes it
-        conditions << valueCondition(c);
         checked << &c;
     }
-    if (conditions.isEmpty())
+    if (checked.isEmpty())
         return;
-    // Whether any row fails; only then which column.
-    const QString file = TransferSql::inFile(table);
-    const QString anyBad = QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 AS x WHERE NOT (%2))")
-                               .arg(file, conditions.join(QStringLiteral(" AND ")));
-    if (db.scalar(anyBad).toInt() == 0)
+    // One call per row and group of values: the statement grows with the columns, not faster.
+    QStringList calls;
+    QStringList misfits;
+    QVariantList specs;
+    for (qsizetype from = 0; from < checked.size(); from += TransferFits::ValuesPerCall) {
+        const QList<const ColumnInfo*> group = checked.mid(from, TransferFits::ValuesPerCall);
+        QStringList values;
+        for (const ColumnInfo* c : group)
+            values << QStringLiteral("x.") + TransferSql::quoted(c->name);
+        misfits << QStringLiteral("m%1 > 0").arg(calls.size());
+        calls << QStringLiteral("xfer_misfit(?, %1) AS m%2").arg(values.join(QStringLiteral(", "))).arg(calls.size());
+        specs << TransferFits::specOf(group);
+    }
+    FastQuery q(db,
+                QStringLiteral("SELECT * FROM (SELECT %1 FROM %2 AS x) WHERE %3 LIMIT 1")
+                    .arg(calls.join(QStringLiteral(", ")), TransferSql::inFile(t.name), misfits.join(QStringLiteral(" OR "))),
+                specs);
+    if (!q.next())
         return;
-    QStringList cases;
-    for (qsizetype i = 0; i < conditions.size(); ++i)
-        cases << QStringLiteral("WHEN NOT %1 THEN %2").arg(conditions.at(i)).arg(i);
-    const QString sql = QStringLiteral("SELECT bad FROM (SELECT CASE %1 END AS bad FROM %2 AS x) WHERE bad IS NOT NULL LIMIT 1")
-                            .arg(cases.join(QLatin1Char(' ')), file);
-    const QVariant bad = db.scalar(sql);
-    if (!bad.isNull()) {
-        const ColumnInfo& c = *checked.at(bad.toInt());
-        refuse(QStringLiteral("its column %1.%2 holds a value that is not %3").arg(table, c.name, kindOfValue(c)));
+    for (int group = 0; group < specs.size(); ++group) {
+        const int place = int(q.whole(group));
+        if (place > 0) {
+            const ColumnInfo& c = *checked.at(group * TransferFits::ValuesPerCall + place - 1);
+            refuse(QStringLiteral("its column %1.%2 holds a value that is not %3").arg(t.name, c.name, TransferFits::kindOfValue(c)));
+        }
     }
 }
 
@@ -284,39 +128,33 @@ QHash<QString, qint64> rowCounts(Connection& db, const QList<TransferTable>& tab
     QStringList counts;
     for (const TransferTable& t : tables)
         counts << QStringLiteral("(SELECT count(*) FROM %1)").arg(TransferSql::inFile(t.name));
-    QSqlQuery q = db.query(QStringLiteral("SELECT ") + counts.join(QStringLiteral(", ")));
+    FastQuery q(db, QStringLiteral("SELECT ") + counts.join(QStringLiteral(", ")));
     QHash<QString, qint64> result;
     if (q.next())
         for (qsizetype i = 0; i < tables.size(); ++i)
-            result.insert(tables.at(i).name, q.value(int(i)).toLongLong());
-    q.finish();
+            result.insert(tables.at(i).name, q.whole(int(i)));
     return result;
 }
 
-// The columns of a local table that hold a value on every row, and those of its unique keys.
-QStringList requiredColumns(Connection& db, const QString& table)
-{
-    QSqlQuery q = db.query(QStringLiteral("SELECT name FROM pragma_table_info(?, 'main') WHERE \"notnull\" = 1 ORDER BY cid"), {table});
-    QStringList names;
-    while (q.next())
-        names << q.value(0).toString();
-    return names;
-}
-
-// A required column is refused empty where the import takes the file's value.
+// A required column is refused empty where the import takes the file's value: the first of them,
+// in the local table's order, that is empty on any row.
 void checkRequired(Connection& db, const TransferTable& t, const QStringList& fileColumns)
 {
     const TableInfo& local = db.tableInfo(t.name);
     QStringList checked;
-    for (const QString& name : requiredColumns(db, t.name)) {
-        const int index = local.indexOf(name);
-        if (index >= 0 && t.takesFileValue(name, local.column(index).rowidAlias) && fileColumns.contains(name, Qt::CaseInsensitive))
-            checked << name;
+    QStringList cases;
+    for (int i = 0; i < local.columnCount(); ++i) {
+        const ColumnInfo& c = local.column(i);
+        if (c.notNull && t.takesFileValue(c.name, c.rowidAlias) && fileColumns.contains(c.name, Qt::CaseInsensitive)) {
+            cases << QStringLiteral("WHEN %1 IS NULL THEN %2").arg(TransferSql::quoted(c.name)).arg(checked.size());
+            checked << c.name;
+        }
     }
-    for (const QString& name : checked)
-        if (db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE %2 IS NULL)").arg(TransferSql::inFile(t.name), TransferSql::quoted(name)))
-                .toInt())
-            refuse(QStringLiteral("its column %1.%2 holds no value, where the program requires one").arg(t.name, name));
+    if (checked.isEmpty())
+        return;
+    FastQuery empty(db, QStringLiteral("SELECT min(CASE %1 END) FROM %2").arg(cases.join(QLatin1Char(' ')), TransferSql::inFile(t.name)));
+    if (empty.next() && !empty.isNull(0))
+        refuse(QStringLiteral("its column %1.%2 holds no value, where the program requires one").arg(t.name, checked.at(int(empty.whole(0)))));
 }
 
 struct UniqueKey
@@ -325,26 +163,30 @@ struct UniqueKey
     QStringList collations;
 };
 
+// The table's unique keys on columns alone, each with its columns in order, in one statement.
 QList<UniqueKey> uniqueKeys(Connection& db, const QString& table)
 {
-    QSqlQuery list = db.query(QStringLiteral("SELECT name FROM pragma_index_list(?, 'main') WHERE \"unique\" = 1 ORDER BY name"), {table});
-    QStringList indexes;
-    while (list.next())
-        indexes << list.value(0).toString();
-    list.finish();
+    FastQuery q(db,
+                QStringLiteral("SELECT l.name, x.name, x.coll FROM pragma_index_list(?, 'main') AS l "
+                               "JOIN pragma_index_xinfo(l.name, 'main') AS x "
+                               "WHERE l.\"unique\" = 1 AND x.key = 1 ORDER BY l.name, x.seqno"),
+                {table});
     QList<UniqueKey> keys;
-    for (const QString& index : indexes) {
-        QSqlQuery q = db.query(QStringLiteral("SELECT name, coll FROM pragma_index_xinfo(?, 'main') WHERE key = 1 ORDER BY seqno"), {index});
-        UniqueKey key;
-        bool plain = true;
-        while (q.next()) {
-            plain = plain && !q.isNull(0);
-            key.columns << q.value(0).toString();
-            key.collations << q.value(1).toString();
+    QString index;
+    QList<bool> plain; // a key on an expression has a column without a name
+    while (q.next()) {
+        if (keys.isEmpty() || q.text(0) != index) {
+            index = q.text(0);
+            keys.append(UniqueKey());
+            plain.append(true);
         }
-        if (plain && !key.columns.isEmpty())
-            keys << key;
+        plain.last() = plain.last() && !q.isNull(1);
+        keys.last().columns << q.text(1);
+        keys.last().collations << q.text(2);
     }
+    for (qsizetype i = keys.size() - 1; i >= 0; --i)
+        if (!plain.at(i))
+            keys.removeAt(i);
     return keys;
 }
 
@@ -377,7 +219,8 @@ void checkUnique(Connection& db, const TransferTable& t, const QStringList& file
             sql += QStringLiteral(" WHERE %1 GROUP BY %2").arg(notNull.join(QStringLiteral(" AND ")), taken.join(QStringLiteral(", ")));
         }
         sql += QStringLiteral(" HAVING count(*) > 1)");
-        if (db.scalar(sql).toInt())
+        FastQuery alike(db, sql);
+        if (alike.next() && alike.whole(0) != 0)
             refuse(named.isEmpty() ? QStringLiteral("its table %1 holds more than one row, where a report has one").arg(t.name)
                                    : QStringLiteral("its table %1 holds two rows alike in %2, which the program keeps apart")
                                          .arg(t.name, named.join(QStringLiteral(", "))));
@@ -388,7 +231,8 @@ void checkKeysUnique(Connection& db, const QString& table, const QString& key)
 {
     const QString k = TransferSql::quoted(key);
     const QString sql = QStringLiteral("SELECT count(*) - count(DISTINCT %1) + sum(%1 IS NULL) FROM %2").arg(k, TransferSql::inFile(table));
-    if (db.scalar(sql).toLongLong() != 0)
+    FastQuery q(db, sql);
+    if (q.next() && q.whole(0) != 0)
         refuse(QStringLiteral("its table %1 numbers two rows alike or one not at all in %2").arg(table, key));
 }
 
@@ -398,7 +242,7 @@ namespace TransferCheck {
 
 TransferContents check(Connection& db)
 {
-    installFits(db);
+    TransferFits::install(db);
     QString findings;
     try {
         findings = db.scalar(QStringLiteral("PRAGMA xfer.quick_check(1)")).toString();
@@ -458,7 +302,10 @@ TransferContents check(Connection& db)
     for (const TransferTable& t : contents.kind.tables)
         if (rows.value(t.name) > t.maxRows)
             refuse(QStringLiteral("its table %1 holds %2 rows, more than a report has").arg(t.name).arg(rows.value(t.name)));
+    contents.rows = rows;
     for (const TransferTable& t : contents.kind.tables) {
+        if (!contents.holdsRows(t))
+            continue; // every check below is of rows
         if (t.imported || t.keysMapped || t.rows == TransferRows::Selected)
             checkValues(db, t, fileColumns.value(t.name));
         if (t.keysMapped)
@@ -468,9 +315,10 @@ TransferContents check(Connection& db)
             checkUnique(db, t, fileColumns.value(t.name));
         }
     }
-    const QString photos = PhotoTransfer::refusal(db);
+    const QString photos = PhotoTransfer::refusal(db, tables.columns.of(QLatin1String(PhotoTransfer::TableName)));
     if (!photos.isEmpty())
         refuse(photos);
+    contents.columns = tables.columns;
     return contents;
 }
 

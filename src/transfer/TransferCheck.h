@@ -1,6 +1,7 @@
 #pragma once
 
 #include "transfer/TransferKind.h"
+#include "transfer/TransferSql.h"
 
 #include <QString>
 #include <memory>
@@ -15,6 +16,10 @@ struct TransferContents
     TransferKind kind;
     QString shiftto;  // the report's kind code as the file has it
     int version = 0;  // the schema version the file's columns are those of
+    TransferSql::FileColumns columns; // the columns of each of the file's tables
+    QHash<QString, qint64> rows;      // the rows of each table of the kind, by its name in the kind
+
+    bool holdsRows(const TransferTable& t) const { return rows.value(t.name) > 0; }
 };
 
 // The check of a transfer file attached to the connection (AttachedFile), before anything is

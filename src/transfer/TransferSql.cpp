@@ -2,8 +2,12 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/FastQuery.h"
+#include "platform/db/SqlErrors.h"
+#include "platform/db/SqliteHandle.h"
 #include "platform/db/TableInfo.h"
 #include "transfer/TransferFile.h"
+
+#include <sqlite3.h>
 
 namespace vesk::TransferSql {
 
@@ -47,8 +51,15 @@ QString createInFile(const QString& name, const TableInfo& table)
 
 void createOutsideMain(Connection& db, const QString& sql)
 {
-    QSqlQuery q = db.query(sql);
-    q.finish();
+    // Straight to SQLite: a file's tables are made in one call, without the driver's
+    // parsing of each long statement for placeholders.
+    sqlite3* handle = sqliteHandleOf(db.database());
+    char* message = nullptr;
+    if (sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
+        const QString why = message ? QString::fromUtf8(message) : QString::fromUtf8(sqlite3_errmsg(handle));
+        sqlite3_free(message);
+        throw sqliteError(sqlite3_extended_errcode(handle), why, sql);
+    }
 }
 
 FileColumns fileColumns(Connection& db)

@@ -24,7 +24,7 @@ QString columnList(const QStringList& columns);
 QString createInFile(const QString& name, const TableInfo& table);
 
 // Runs a CREATE of a table or index outside the main database (in the transfer file or the temp
-// schema). It changes no table the connection has read, so the connection keeps the columns it
+// schema), or several of them separated by semicolons. It changes no table the connection has read, so the connection keeps the columns it
 // read and its prepared statements, which execute() would let go after any CREATE.
 void createOutsideMain(Connection& db, const QString& sql);
 

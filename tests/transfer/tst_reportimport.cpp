@@ -90,8 +90,9 @@ ImportResult importInto(Connection& db, const QString& file, const ImportChoice&
                         const ReportImport::Progress& progress = {})
 {
     CheckedTransferFile attached(db, file);
-    const TransferKind& kind = attached.contents().kind;
-    ImportResult r = update ? ReportImport::update(db, kind, choice, update, progress) : ReportImport::add(db, kind, choice, progress);
+    const TransferContents& contents = attached.contents();
+    ImportResult r = update ? ReportImport::update(db, contents, choice, update, progress)
+                            : ReportImport::add(db, contents, choice, progress);
     attached.detach();
     return r;
 }
@@ -243,6 +244,13 @@ private Q_SLOTS:
                                          << "Assessment.Description holds a value that is not a text";
         QTest::newRow("64-bit number") << QStringList{"UPDATE LossAssess SET LossId = 5000000000"}
                                        << "LossAssess.LossId holds a value that is not a whole number of 32 bits";
+        // Several bad values: the first row's, and in it the first column's.
+        QTest::newRow("bad values on two lines")
+            << QStringList{"UPDATE Assessment SET Estimated = 'abc' WHERE rowid = (SELECT max(rowid) FROM Assessment)",
+                           "UPDATE Assessment SET DELITM = 2 WHERE rowid = (SELECT min(rowid) FROM Assessment)"}
+            << "Assessment.DELITM holds a value that is not a yes or no";
+        QTest::newRow("two bad values on one line") << QStringList{"UPDATE Assessment SET DELITM = 2, Estimated = 'abc'"}
+                                                    << "Assessment.Estimated holds a value that is not a number";
         QTest::newRow("two lines of one number") << QStringList{"UPDATE Assessment SET Auttran = 3"}
                                                  << "Assessment numbers two rows alike";
         QTest::newRow("two reports") << QStringList{"INSERT INTO PolicyMaster SELECT * FROM PolicyMaster"}
@@ -259,6 +267,11 @@ private Q_SLOTS:
             << "its table PhotoPath has no row ids";
         QTest::newRow("no value where one is required") << QStringList{"UPDATE PolicyMaster SET IsDigitalPhoto = NULL"}
                                                         << "PolicyMaster.IsDigitalPhoto holds no value";
+        // Of two required columns empty on different lines, the table's first.
+        QTest::newRow("no value in two columns")
+            << QStringList{"UPDATE Assessment SET SupraceDescrip = NULL WHERE rowid = (SELECT min(rowid) FROM Assessment)",
+                           "UPDATE Assessment SET DELITM = NULL WHERE rowid = (SELECT max(rowid) FROM Assessment)"}
+            << "Assessment.DELITM holds no value";
         QTest::newRow("rows alike in a unique key") << QStringList{"UPDATE AssTaxTran SET TaxType = 1"}
                                                     << "AssTaxTran holds two rows alike in TaxType";
         QTest::newRow("month 13") << QStringList{"UPDATE PolicyMaster SET ReportDate = '2024-13-45'"}
@@ -312,7 +325,7 @@ private Q_SLOTS:
         openLocal();
         CheckedTransferFile attached(*m_local, file);
         QCOMPARE(attached.contents().shiftto, stored);
-        const ImportResult added = ReportImport::add(*m_local, attached.contents().kind, localMasters);
+        const ImportResult added = ReportImport::add(*m_local, attached.contents(), localMasters);
         attached.detach();
         QCOMPARE(rowsOf(*m_local, "SELECT Shiftto FROM PolicyMaster WHERE Transactionno = ?", {added.transactionno}),
                  QStringList{stored});
@@ -367,13 +380,12 @@ private Q_SLOTS:
         openLocal();
         m_local->execute(QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(trigger));
         CheckedTransferFile attached(*m_local, file);
-        const TransferKind& kind = attached.contents().kind;
         ReportImport::Step at = ReportImport::Step::Prepare;
         try {
             if (update)
-                ReportImport::update(*m_local, kind, localMasters, 40, {}, &at);
+                ReportImport::update(*m_local, attached.contents(), localMasters, 40, {}, &at);
             else
-                ReportImport::add(*m_local, kind, localMasters, {}, &at);
+                ReportImport::add(*m_local, attached.contents(), localMasters, {}, &at);
             QFAIL("the import went through");
         } catch (const VeskError& e) {
             QVERIFY2(e.description().contains("refused"), qPrintable(e.description()));

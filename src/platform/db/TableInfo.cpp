@@ -6,12 +6,14 @@
 #include "platform/db/Collation.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/SqlErrors.h"
+#include "platform/db/SqliteHandle.h"
 
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <cmath>
 #include <optional>
 #include <limits>
+
+#include <sqlite3.h>
 
 namespace vesk {
 
@@ -20,10 +22,12 @@ ColumnKind columnKindOf(const QString& declaredType, int* maxLength)
     const QString type = declaredType.trimmed().toUpper();
     *maxLength = 0;
     static const QRegularExpression sized(QStringLiteral("^(?:VARCHAR|CHAR|TEXT)\\s*\\(\\s*(\\d+)\\s*\\)$"));
-    const QRegularExpressionMatch m = sized.match(type);
-    if (m.hasMatch()) {
-        *maxLength = m.captured(1).toInt();
-        return ColumnKind::Text;
+    if (type.contains(u'(')) {
+        const QRegularExpressionMatch m = sized.match(type);
+        if (m.hasMatch()) {
+            *maxLength = m.captured(1).toInt();
+            return ColumnKind::Text;
+        }
     }
     if (type == QLatin1String("TEXT") || type == QLatin1String("MEMO"))
         return ColumnKind::Memo;
@@ -57,45 +61,73 @@ Affinity affinityOf(const QString& declaredType)
     return Affinity::Numeric;
 }
 
+namespace {
+
+// The table and its columns: by SQLite's own lookup of the name first, which is fast, then by
+// the program's folding of letter case, which folds more than A to Z and reads every name.
+const QByteArray ColumnsByName = QByteArrayLiteral(
+    "SELECT t.name, t.type, p.name, p.type, p.\"notnull\", p.pk FROM pragma_table_list(?1) AS t "
+    "JOIN pragma_table_info(t.name, 'main') AS p WHERE t.schema = 'main' AND t.type IN ('table','view') ORDER BY p.cid");
+const QByteArray ColumnsByFoldedName = QByteArrayLiteral(
+    "WITH t AS (SELECT name, type FROM main.sqlite_master WHERE type IN ('table','view') "
+    "AND name = ?1 COLLATE VESK_NOCASE LIMIT 1) "
+    "SELECT t.name, t.type, p.name, p.type, p.\"notnull\", p.pk FROM t JOIN pragma_table_info(t.name, 'main') AS p "
+    "ORDER BY p.cid");
+
+} // namespace
+
 TableInfo TableInfo::read(const QSqlDatabase& db, const QString& table)
 {
     TableInfo info;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    const QString findSql = QStringLiteral(
-        "SELECT name, type FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE VESK_NOCASE");
-    q.prepare(findSql);
-    q.addBindValue(table);
-    if (!q.exec())
-        throw sqlError(q.lastError(), findSql);
-    if (!q.next())
+    // Read straight from SQLite: the program reads every table it touches once per connection.
+    sqlite3* handle = sqliteHandleOf(db);
+    const QByteArray name = table.toUtf8();
+    QList<QPair<int, int>> keyOrder;
+    for (const QByteArray& sql : {ColumnsByName, ColumnsByFoldedName}) {
+        sqlite3_stmt* statement = nullptr;
+        const auto fail = [&] {
+            const DatabaseError error = sqliteError(sqlite3_extended_errcode(handle), QString::fromUtf8(sqlite3_errmsg(handle)),
+                                                    QString::fromUtf8(sql));
+            sqlite3_finalize(statement);
+            throw error;
+        };
+        if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK
+            || sqlite3_bind_text(statement, 1, name.constData(), int(name.size()), SQLITE_STATIC) != SQLITE_OK)
+            fail();
+        const auto text = [&](int column) {
+            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                                     sqlite3_column_bytes(statement, column));
+        };
+        int step = SQLITE_ROW;
+        while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+            if (info.m_columns.isEmpty()) {
+                info.m_name = text(0);
+                info.m_view = text(1) == QLatin1String("view");
+            }
+            ColumnInfo c;
+            c.name = text(2);
+            c.declaredType = text(3);
+            c.kind = columnKindOf(c.declaredType, &c.maxLength);
+            c.affinity = affinityOf(c.declaredType);
+            c.notNull = sqlite3_column_int(statement, 4) != 0;
+            const int pk = sqlite3_column_int(statement, 5);
+            c.primaryKey = pk > 0;
+            if (pk > 0)
+                keyOrder.append({pk, int(info.m_columns.size())});
+            const QString folded = Collation::fold(c.name);
+            if (!info.m_byName.contains(folded))
+                info.m_byName.insert(folded, int(info.m_columns.size()));
+            info.m_columns.append(c);
+        }
+        if (step != SQLITE_DONE)
+            fail();
+        sqlite3_finalize(statement);
+        if (!info.m_columns.isEmpty())
+            break;
+    }
+    if (info.m_columns.isEmpty())
         throw VeskError(ErrNo::TableNotFound,
                         QStringLiteral("Cannot find the table or query '%1'.").arg(table));
-    info.m_name = q.value(0).toString();
-    info.m_view = q.value(1).toString() == QLatin1String("view");
-    q.finish();
-
-    // The name comes from sqlite_master, so quoting it is enough here.
-    const QString pragma =
-        QStringLiteral("PRAGMA table_info(\"%1\")").arg(QString(info.m_name).replace('"', QLatin1String("\"\"")));
-    if (!q.exec(pragma))
-        throw sqlError(q.lastError(), pragma);
-    QList<QPair<int, int>> keyOrder;
-    while (q.next()) {
-        ColumnInfo c;
-        c.name = q.value(1).toString();
-        c.declaredType = q.value(2).toString();
-        c.kind = columnKindOf(c.declaredType, &c.maxLength);
-        c.affinity = affinityOf(c.declaredType);
-        const int pk = q.value(5).toInt();
-        c.primaryKey = pk > 0;
-        if (pk > 0)
-            keyOrder.append({pk, int(info.m_columns.size())});
-        const QString folded = Collation::fold(c.name);
-        if (!info.m_byName.contains(folded))
-            info.m_byName.insert(folded, int(info.m_columns.size()));
-        info.m_columns.append(c);
-    }
     std::sort(keyOrder.begin(), keyOrder.end());
     for (const auto& k : keyOrder)
         info.m_primaryKey.append(k.second);

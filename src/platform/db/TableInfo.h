@@ -23,6 +23,7 @@ struct ColumnInfo
     Affinity affinity = Affinity::Numeric;
     int maxLength = 0; // characters, for Text; 0 = no limit
     bool primaryKey = false;
+    bool notNull = false; // declared NOT NULL
     // The table's INTEGER PRIMARY KEY: SQLite's rowid under a name, 64 bits wide.
     bool rowidAlias = false;
 };
