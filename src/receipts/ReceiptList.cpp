@@ -58,6 +58,13 @@ ReceiptStore::Rows ReceiptList::search(const QString& column, const QString& wor
         found.rows = m_all.rows;
         return found;
     }
+    if (word.isEmpty()) {
+        // Every text holds the empty word: only the rows' empty cells count.
+        for (const QStringList& row : std::as_const(m_all.rows))
+            if (!row.at(col).isEmpty())
+                found.rows << row;
+        return found;
+    }
     const QString wordForm = TextMatch::matchForm(word);
     const std::vector<QString>& folded = foldedColumn(int(col));
     for (qsizetype r = 0; r < m_all.rows.size(); ++r) {
