@@ -118,10 +118,10 @@ Rows readRows(const QString& sql, const QVariantList& params, const QList<bool>&
     for (int c = 0; c < count && c < single.size(); ++c)
         singles[c] = single.at(c);
     while (query.next()) {
-        QStringList row;
-        row.reserve(count);
+        QStringList row(count);
+        QString* cell = row.data();
         for (int c = 0; c < count; ++c)
-            row << (singles.at(c) ? singleCell(query, c, texts[size_t(c)]) : texts[size_t(c)].text(query, c));
+            cell[c] = singles.at(c) ? singleCell(query, c, texts[size_t(c)]) : texts[size_t(c)].text(query, c);
         result.rows << std::move(row);
     }
     return result;
