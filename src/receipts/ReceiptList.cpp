@@ -19,6 +19,15 @@ void ReceiptList::forget()
     m_folded.clear();
 }
 
+void ReceiptList::adopt(ReceiptStore::Rows rows, const DataStamp& stamp)
+{
+    forget();
+    m_all = std::move(rows);
+    m_stamp = stamp;
+    m_folded.resize(size_t(m_all.fields.size()));
+    m_haveRows = true;
+}
+
 void ReceiptList::readIfChanged()
 {
     if (m_haveRows && dataStamp(DbCon()) == m_stamp)

@@ -107,9 +107,9 @@ QString singleCell(const FastQuery& query, int column, ColumnTexts& texts)
     }
 }
 
-Rows readRows(const QString& sql, const QVariantList& params, const QList<bool>& single = {})
+Rows readRows(Connection& connection, const QString& sql, const QVariantList& params, const QList<bool>& single = {})
 {
-    FastQuery query(DbCon(), sql, params);
+    FastQuery query(connection, sql, params);
     Rows result;
     result.fields = query.fields();
     const int count = query.fieldCount();
@@ -183,7 +183,7 @@ Query unpaidListQuery()
 Rows unpaidReports()
 {
     const Query query = unpaidListQuery();
-    return readRows(query.sql, query.params, singleColumns(UnpaidList));
+    return readRows(DbCon(), query.sql, query.params, singleColumns(UnpaidList));
 }
 
 Query receiptsQuery(const QString& column, const QString& word)
@@ -200,13 +200,18 @@ Query receiptsQuery(const QString& column, const QString& word)
 
 Rows receipts()
 {
+    return receipts(DbCon());
+}
+
+Rows receipts(Connection& connection)
+{
     const Query query = receiptsQuery(registerColumns().first(), QString());
-    return readRows(query.sql, query.params, singleColumns(RegisterList));
+    return readRows(connection, query.sql, query.params, singleColumns(RegisterList));
 }
 
 Rows receiptReports(qint64 receiptNo)
 {
-    return readRows(QStringLiteral("SELECT Transactionno, INSURED, PolicyNo, PolicyCode, Reporttext, Reciptno,"
+    return readRows(DbCon(), QStringLiteral("SELECT Transactionno, INSURED, PolicyNo, PolicyCode, Reporttext, Reciptno,"
                                    " Servicetax, Totalfees FROM PolicyMaster WHERE Reciptno = ?"
                                    " ORDER BY Transactionno"),
                     {receiptNo}, {false, false, false, false, false, false, true, true});
