@@ -57,10 +57,11 @@ QString ColumnTexts::text(const FastQuery& query, int column)
 {
     if (!m_looking)
         return query.text(column);
-    switch (query.storageClass(column)) {
+    const int storage = query.storageClass(column);
+    switch (storage) {
     case SQLITE_INTEGER:
     case SQLITE_FLOAT: {
-        const Slot::Kind kind = query.storageClass(column) == SQLITE_INTEGER ? Slot::Kind::Whole : Slot::Kind::Real;
+        const Slot::Kind kind = storage == SQLITE_INTEGER ? Slot::Kind::Whole : Slot::Kind::Real;
         quint64 key;
         if (kind == Slot::Kind::Whole) {
             key = quint64(query.whole(column));
