@@ -86,8 +86,10 @@ int main(int argc, char** argv)
             tick.start();
             beat.start();
             browser.listFolder(folder);
+            // Sleeps between events as the window's own loop does; with a time limit,
+            // processEvents would drop WaitForMoreEvents and spin on this thread.
             while (browser.isListing())
-                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents);
             QApplication::processEvents();
             const double ms = double(t.nsecsElapsed()) / 1e6;
             beat.stop();

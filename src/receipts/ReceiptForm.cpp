@@ -90,8 +90,7 @@ ReceiptForm::ReceiptForm(QWidget* parent) : QWidget(parent)
     guarded([&] {
         m_tabs->setCurrentIndex(0);
         m_receiptNo = 0;
-        LoadUnpaidReports();
-        m_register->LoadReceiptRegister();
+        m_register->LoadReceiptRegisterBeside([this] { LoadUnpaidReports(); });
     });
     m_receiptSaved = false;
     m_cmdDelete->setEnabled(false);

@@ -13,8 +13,9 @@ class QTabWidget;
 
 // src/receipts, the fee receipts: ReceiptForm (this file, one instance, command 1695) with
 // ReceiptRegisterPage, ReceiptRules (rules on plain values), ReceiptStore (a receipt and its
-// reports' marks in one transaction; the lists read through FastQuery), ReceiptList (read whole,
-// searched in memory, read again once the DataStamp moved) and ReceiptGrid. The printed receipt
+// reports' marks in one transaction; the lists read through FastQuery and ColumnTexts), ReceiptList
+// (read whole, searched in memory, read again once the DataStamp moved; the register read aside
+// while the window opens) and ReceiptGrid. The printed receipt
 // is printing's layouts/ReceiptReport.
 // Uses: common, grid, printing, printpreview.
 

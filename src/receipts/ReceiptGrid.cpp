@@ -31,11 +31,8 @@ void show(VeskGrid& grid, const ReceiptStore::Rows& rows)
     for (int f = 0; f < rows.fields.size(); ++f)
         grid.setTextMatrix(0, f, rows.fields.at(f));
     grid.setRows(int(rows.rows.size()) + 1);
-    for (int r = 0; r < rows.rows.size(); ++r) {
-        const QStringList& row = rows.rows.at(r);
-        for (int f = 0; f < row.size(); ++f)
-            grid.setTextMatrix(r + 1, f, row.at(f));
-    }
+    for (int r = 0; r < rows.rows.size(); ++r)
+        grid.setRowTexts(r + 1, rows.rows.at(r));
     grid.setRedraw(wasRedraw);
 }
 

@@ -19,6 +19,15 @@ void ReceiptList::forget()
     m_folded.clear();
 }
 
+void ReceiptList::adopt(ReceiptStore::Rows rows, const DataStamp& stamp)
+{
+    forget();
+    m_all = std::move(rows);
+    m_stamp = stamp;
+    m_folded.resize(size_t(m_all.fields.size()));
+    m_haveRows = true;
+}
+
 void ReceiptList::readIfChanged()
 {
     if (m_haveRows && dataStamp(DbCon()) == m_stamp)
@@ -56,6 +65,13 @@ ReceiptStore::Rows ReceiptList::search(const QString& column, const QString& wor
     const bool emptyHidden = m_emptyCells == EmptyCells::NeverMatch;
     if (word.isEmpty() && !emptyHidden) {
         found.rows = m_all.rows;
+        return found;
+    }
+    if (word.isEmpty()) {
+        // Every text holds the empty word: only the rows' empty cells count.
+        for (const QStringList& row : std::as_const(m_all.rows))
+            if (!row.at(col).isEmpty())
+                found.rows << row;
         return found;
     }
     const QString wordForm = TextMatch::matchForm(word);

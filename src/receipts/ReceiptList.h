@@ -24,6 +24,9 @@ public:
 
     // The next search reads the list again.
     void forget();
+    // Rows read elsewhere, of the database as the stamp shows it or later: searched while
+    // the database stays as the stamp shows it.
+    void adopt(ReceiptStore::Rows rows, const DataStamp& stamp);
 
 private:
     void readIfChanged();

@@ -2,6 +2,7 @@
 
 #include "common/GuardedStep.h"
 #include "platform/core/NumberText.h"
+#include "platform/db/ReadAside.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBox.h"
 #include "receipts/ReceiptGrid.h"
@@ -47,6 +48,19 @@ void ReceiptRegisterPage::LoadReceiptRegister()
         m_search->addItems(ReceiptGrid::headings(*m_grid));
         m_search->setCurrentIndex(-1);
     }
+}
+
+void ReceiptRegisterPage::LoadReceiptRegisterBeside(const std::function<void()>& meanwhile)
+{
+    {
+        ReceiptStore::Rows rows;
+        ReadAside aside(QStringLiteral("Receipt Register"),
+                        [&rows](Connection& connection) { rows = ReceiptStore::receipts(connection); });
+        meanwhile();
+        if (aside.wait())
+            m_receipts.adopt(std::move(rows), aside.stamp());
+    }
+    LoadReceiptRegister();
 }
 
 void ReceiptRegisterPage::SearchReceiptRegister()

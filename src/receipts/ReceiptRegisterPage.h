@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QComboBox;
 class QLineEdit;
 
@@ -22,6 +24,8 @@ public:
 
     // All receipts; the search list is filled from the headings the first time.
     void LoadReceiptRegister();
+    // The same, the receipts read on a connection of their own while `meanwhile` runs here.
+    void LoadReceiptRegisterBeside(const std::function<void()>& meanwhile);
     void SearchReceiptRegister();
 
     QComboBox* CmbSearch() const { return m_search; }

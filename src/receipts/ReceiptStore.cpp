@@ -5,11 +5,15 @@
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/VeskError.h"
+#include "platform/db/ColumnTexts.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/FastQuery.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+
+#include <sqlite3.h>
+#include <vector>
 
 namespace vesk::ReceiptStore {
 
@@ -85,17 +89,39 @@ QList<bool> singleColumns(const ListColumn (&list)[N])
     return single;
 }
 
-Rows readRows(const QString& sql, const QVariantList& params, const QList<bool>& single = {})
+QString singleOf(double value)
 {
-    FastQuery query(DbCon(), sql, params);
+    return singleText(float(value));
+}
+
+// singleCell's text, a repeated amount written once.
+QString singleCell(const FastQuery& query, int column, ColumnTexts& texts)
+{
+    switch (query.storageClass(column)) {
+    case SQLITE_INTEGER:
+        return texts.number(double(query.whole(column)), singleOf);
+    case SQLITE_FLOAT:
+        return texts.number(query.real(column), singleOf);
+    default:
+        return singleCell(query, column);
+    }
+}
+
+Rows readRows(Connection& connection, const QString& sql, const QVariantList& params, const QList<bool>& single = {})
+{
+    FastQuery query(connection, sql, params);
     Rows result;
     result.fields = query.fields();
     const int count = query.fieldCount();
+    std::vector<ColumnTexts> texts(static_cast<size_t>(count));
+    QList<bool> singles(count, false);
+    for (int c = 0; c < count && c < single.size(); ++c)
+        singles[c] = single.at(c);
     while (query.next()) {
-        QStringList row;
-        row.reserve(count);
+        QStringList row(count);
+        QString* cell = row.data();
         for (int c = 0; c < count; ++c)
-            row << (c < single.size() && single.at(c) ? singleCell(query, c) : query.text(c));
+            cell[c] = singles.at(c) ? singleCell(query, c, texts[size_t(c)]) : texts[size_t(c)].text(query, c);
         result.rows << std::move(row);
     }
     return result;
@@ -157,7 +183,7 @@ Query unpaidListQuery()
 Rows unpaidReports()
 {
     const Query query = unpaidListQuery();
-    return readRows(query.sql, query.params, singleColumns(UnpaidList));
+    return readRows(DbCon(), query.sql, query.params, singleColumns(UnpaidList));
 }
 
 Query receiptsQuery(const QString& column, const QString& word)
@@ -174,13 +200,18 @@ Query receiptsQuery(const QString& column, const QString& word)
 
 Rows receipts()
 {
+    return receipts(DbCon());
+}
+
+Rows receipts(Connection& connection)
+{
     const Query query = receiptsQuery(registerColumns().first(), QString());
-    return readRows(query.sql, query.params, singleColumns(RegisterList));
+    return readRows(connection, query.sql, query.params, singleColumns(RegisterList));
 }
 
 Rows receiptReports(qint64 receiptNo)
 {
-    return readRows(QStringLiteral("SELECT Transactionno, INSURED, PolicyNo, PolicyCode, Reporttext, Reciptno,"
+    return readRows(DbCon(), QStringLiteral("SELECT Transactionno, INSURED, PolicyNo, PolicyCode, Reporttext, Reciptno,"
                                    " Servicetax, Totalfees FROM PolicyMaster WHERE Reciptno = ?"
                                    " ORDER BY Transactionno"),
                     {receiptNo}, {false, false, false, false, false, false, true, true});

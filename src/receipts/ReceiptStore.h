@@ -7,6 +7,10 @@
 #include <QVariantList>
 #include <optional>
 
+namespace vesk {
+class Connection;
+}
+
 // The SQL of the receipt window: the outstanding bills, the bill lines' received amounts,
 // the receipts with the marks they leave on their reports, and the register's search.
 // Every write that touches more than one row runs in one transaction.
@@ -42,6 +46,8 @@ Query unpaidQuery(const QString& column, const QString& word);
 
 // Every receipt, the dates as they are shown, "dd/mm/yyyy"; a ReceiptList searches them.
 Rows receipts();
+// The same, read on that connection.
+Rows receipts(Connection& connection);
 // SQLite's own search of the same rows: those whose column (one of registerColumns)
 // contains the word, all of them for an empty word.
 Query receiptsQuery(const QString& column, const QString& word);

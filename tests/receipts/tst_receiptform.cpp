@@ -4,6 +4,7 @@
 #include "TypedNumbers.h"
 #include "WindowGrab.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 #include "platform/grid/DatePicker.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBoxScript.h"
@@ -413,6 +414,34 @@ private Q_SLOTS:
         QCOMPARE(m_script->shown().first().title, QStringLiteral("Error open"));
         QCOMPARE(opened, 0);
         ReceiptForm::setReportOpener({});
+    }
+
+    // The register as the window opens: the receipts committed, and those of a transaction
+    // still open on the program's connection.
+    void registerOnOpening_data()
+    {
+        QTest::addColumn<bool>("inTransaction");
+        QTest::newRow("committed") << false;
+        QTest::newRow("in an open transaction") << true;
+    }
+    void registerOnOpening()
+    {
+        QFETCH(bool, inTransaction);
+        m_form.reset();
+        std::optional<Transaction> tx;
+        if (inTransaction)
+            tx.emplace();
+        DbCon().execute(QStringLiteral("INSERT INTO Receipt (Reciptno, Receiptdate, RecivedAmount, TDS, Accountname)"
+                                       " VALUES (41, '2024-03-05', 900, 12.5, 'Canara Bank')"));
+        ReceiptForm opened;
+        const VeskGrid& reg = *opened.registerPage()->FgReceiptReg();
+        QCOMPARE(reg.rows(), 2);
+        QCOMPARE(reg.textMatrix(1, 0), QStringLiteral("41"));
+        QCOMPARE(reg.textMatrix(1, 1), QStringLiteral("05/03/2024"));
+        QCOMPARE(reg.textMatrix(1, 2), QStringLiteral("900"));
+        QCOMPARE(reg.textMatrix(1, 3), QStringLiteral("12.5"));
+        QCOMPARE(reg.textMatrix(1, 8), QStringLiteral("Canara Bank"));
+        QCOMPARE(test::unpaidShown(opened).size(), 3);
     }
 
     // The outstanding list is searched in the column clicked; the register in the column

@@ -20,8 +20,9 @@
 // and the shared DbCon(); Recordset (a static snapshot; only a query that plainly reads one table
 // writes, SingleTableQuery), Transaction (scoped; an inner scope joins the outer one), TableInfo
 // and StoredValue (a value checked before it is written: 3163 too long, 13 wrong kind, 6 out of
-// range), TypedNumber, FastQuery with KeptStatements, Collation (VESK_NOCASE, vesk_fold),
-// DataStamp, SqlErrors and DatabaseError, DbValue (stored dates and Yes/No values). SchemaLadder
+// range), TypedNumber, FastQuery with KeptStatements and ColumnTexts (a long list's repeated
+// texts made once), ReadAside (a list read on a thread and connection of its own), Collation
+// (VESK_NOCASE, vesk_fold), DataStamp, SqlErrors and DatabaseError, DbValue (stored dates and Yes/No values). SchemaLadder
 // and SchemaCatalog: the steps of data/schema built in as resources, the version in PRAGMA
 // user_version, application_id "VESK", an older file upgraded in one transaction, a current one's
 // quick check on a thread of its own (BackgroundCheck) that every execute waits for.

@@ -161,8 +161,11 @@ bool FastQuery::next()
 QString FastQuery::text(int column) const
 {
     // A stored real reads as its plain digits, as Recordset gives it ("600000", not "600000.0").
-    if (sqlite3_column_type(m_statement, column) == SQLITE_FLOAT)
+    const int type = sqlite3_column_type(m_statement, column);
+    if (type == SQLITE_FLOAT)
         return doubleText(sqlite3_column_double(m_statement, column));
+    if (type == SQLITE_INTEGER)
+        return QString::number(sqlite3_column_int64(m_statement, column));
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
     return text ? QString::fromUtf8(text, sqlite3_column_bytes(m_statement, column)) : QString();
 }

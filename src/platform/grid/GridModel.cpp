@@ -134,6 +134,33 @@ void GridModel::setText(int row, int col, const QString& text)
         cellsChanged(row, col, row, col);
 }
 
+void GridModel::setRowTexts(int row, const QStringList& texts)
+{
+    if (row < 0 || row >= rows())
+        return;
+    if (row < m_fixedRows) {
+        for (int c = 0; c < texts.size(); ++c)
+            setText(row, c, texts.at(c));
+        return;
+    }
+    std::vector<Cell>& cells = m_rows[size_t(row)].cells;
+    const size_t count = std::min(size_t(texts.size()), cells.size());
+    int first = -1;
+    int last = -1;
+    for (size_t c = 0; c < count; ++c) {
+        Cell& cell = cells[c];
+        const QString& text = texts.at(qsizetype(c));
+        if (cell.text.isSharedWith(text) || (m_redraw && cell.text == text))
+            continue;
+        cell.text = text;
+        if (first < 0)
+            first = int(c);
+        last = int(c);
+    }
+    if (first >= 0)
+        cellsChanged(row, first, row, last);
+}
+
 const GridCellStyle* GridModel::style(int row, int col) const
 {
     if (!isValidCell(row, col))

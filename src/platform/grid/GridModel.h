@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QFont>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -62,6 +63,8 @@ public:
 
     QString text(int row, int col) const;
     void setText(int row, int col, const QString& text);
+    // The row's texts from its first column on, as setText of each, the view told once.
+    void setRowTexts(int row, const QStringList& texts);
     const GridCellStyle* style(int row, int col) const;
     GridCellStyle& styleFor(int row, int col); // creates the style; call cellsChanged after
     void clearStyle(int row, int col);

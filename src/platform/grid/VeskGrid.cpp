@@ -160,6 +160,16 @@ void VeskGrid::setTextMatrix(int row, int col, const QString& text)
         applyColumn(col);
 }
 
+void VeskGrid::setRowTexts(int row, const QStringList& texts)
+{
+    if (m_captionsWhole && row == 0 && fixedRows() > 0) {
+        for (int c = 0; c < texts.size(); ++c)
+            setTextMatrix(row, c, texts.at(c));
+        return;
+    }
+    m_model->setRowTexts(row, texts);
+}
+
 void VeskGrid::setCaptionsWhole(bool on)
 {
     m_captionsWhole = on;

@@ -67,6 +67,8 @@ public:
     // Texts
     QString textMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
+    // The row's texts from its first column on, as setTextMatrix of each.
+    void setRowTexts(int row, const QStringList& texts);
     QString displayText(int row, int col) const; // as shown (formats, keyed lists applied)
     QString text() const; // the current cell's
     void setText(const QString& text);

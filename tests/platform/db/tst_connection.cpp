@@ -2,9 +2,13 @@
 #include "VeskAsserts.h"
 #include "platform/core/ErrorNumbers.h"
 #include "platform/db/Connection.h"
+#include "platform/db/ReadAside.h"
+#include "platform/db/Transaction.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QThread>
 #include <QTest>
 
 using namespace vesk;
@@ -49,6 +53,51 @@ private Q_SLOTS:
         QVERIFY(!c.isOpen());
         if (kind == "missing")
             QVERIFY(!QFile::exists(path)); // never made in place of the missing file
+    }
+
+    // A read aside runs on a thread and a connection of its own, seeing what is committed;
+    // with a transaction open on the shared connection nothing is read there, and a read
+    // that fails is logged: in both the caller reads for itself.
+    void readAside_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("readThere");
+        QTest::newRow("committed rows") << "plain" << true;
+        QTest::newRow("a transaction open") << "transaction" << false;
+        QTest::newRow("the read fails") << "fails" << false;
+    }
+    void readAside()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, readThere);
+        test::TestProgramFolder folder;
+        folder.connect();
+        DbCon().execute(QStringLiteral("UPDATE Settings SET isautosave = 3"));
+        std::optional<Transaction> tx;
+        if (kind == "transaction") {
+            tx.emplace();
+            DbCon().execute(QStringLiteral("UPDATE Settings SET isautosave = 4"));
+        }
+        if (kind == "fails")
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Settings aside")));
+        const DataStamp before = dataStamp(DbCon());
+        bool called = false;
+        QString seen;
+        Qt::HANDLE thread = nullptr;
+        ReadAside aside(QStringLiteral("Settings aside"), [&](Connection& own) {
+            called = true;
+            thread = QThread::currentThreadId();
+            if (kind == "fails")
+                own.scalar(QStringLiteral("SELECT NoSuchField FROM Settings"));
+            seen = own.scalar(QStringLiteral("SELECT isautosave FROM Settings")).toString();
+        });
+        QCOMPARE(aside.wait(), readThere);
+        QCOMPARE(called, kind != "transaction");
+        if (readThere) {
+            QCOMPARE(seen, QStringLiteral("3"));
+            QVERIFY(thread != QThread::currentThreadId());
+            QVERIFY(aside.stamp() == before);
+        }
     }
 
     void closedConnectionRefusesWork()

@@ -1,6 +1,7 @@
 #include "TestProgramFolder.h"
 #include "VeskAsserts.h"
 #include "platform/core/ErrorNumbers.h"
+#include "platform/db/ColumnTexts.h"
 #include "platform/db/Connection.h"
 #include "platform/db/FastQuery.h"
 
@@ -159,6 +160,45 @@ private Q_SLOTS:
         FastQuery after(DbCon(), sql);
         QCOMPARE(after.fields().last(), QStringLiteral("KeptTest"));
         QCOMPARE(readAll(after).last(), QStringLiteral("7"));
+    }
+
+    // A long list read through ColumnTexts gives every cell the text FastQuery gives it,
+    // whatever its storage class; a text that comes again is the one made before.
+    void columnTextsKeepEveryCellsText()
+    {
+        FastQuery q(DbCon(),
+                    QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 700)"
+                                   " SELECT x, x % 3, (x % 4) * 0.5 + 0.25, x * 1.5, 'Bank ' || (x % 5) || ' ₹',"
+                                   " 'Shah ' || x, CASE x % 4 WHEN 0 THEN 5 WHEN 1 THEN '5' WHEN 2 THEN 5.0 ELSE NULL END,"
+                                   " CASE WHEN x % 2 THEN 7 ELSE 'seven' END, CAST('ab' AS BLOB), ?"
+                                   " FROM n"),
+                    {600000.0});
+        std::vector<ColumnTexts> texts(size_t(q.fieldCount()));
+        QList<QStringList> rows;
+        while (q.next()) {
+            QStringList row;
+            for (int c = 0; c < q.fieldCount(); ++c) {
+                const QString text = texts[size_t(c)].text(q, c);
+                QCOMPARE(text, q.text(c));
+                row << text;
+            }
+            rows << row;
+        }
+        QCOMPARE(rows.size(), 700);
+        QCOMPARE(rows.at(0), QStringList({"1", "1", "0.75", "1.5", QString::fromUtf8("Bank 1 ₹"), "Shah 1", "5", "7",
+                                          "ab", "600000"}));
+        // One text, not a copy: the same characters in memory.
+        for (int c : {1, 2, 4, 9})
+            QVERIFY2(rows.at(698).at(c).constData() == rows.at(638).at(c).constData(), qPrintable(QString::number(c)));
+
+        ColumnTexts amounts;
+        const auto make = [](double v) { return QString::number(v, 'f', 2); };
+        QList<QString> made;
+        for (int i = 0; i < 600; ++i)
+            made << amounts.number(double(i % 7) / 4, make);
+        for (int i = 0; i < 600; ++i)
+            QCOMPARE(made.at(i), make(double(i % 7) / 4));
+        QVERIFY(made.at(595).constData() == made.at(588).constData());
     }
 
     // A statement that failed on its values is kept usable; a wrong count is still refused.

@@ -71,6 +71,29 @@ private Q_SLOTS:
         QCOMPARE(grid.textMatrix(9, 9), QString()); // outside reads empty
     }
 
+    // A row written whole: its texts from the first column, the heading row as headings,
+    // texts beyond the columns left out, and the view told of the cells that changed once.
+    void rowTextsWrittenWhole()
+    {
+        VeskGrid& grid = makeGrid();
+        grid.setTextMatrix(2, 0, "kept");
+        QSignalSpy changed(grid.view()->model(), &QAbstractItemModel::dataChanged);
+        grid.setRowTexts(2, {"kept", "b", "c"});
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex(), grid.view()->model()->index(1, 1));
+        QCOMPARE(changed.first().at(1).toModelIndex(), grid.view()->model()->index(1, 2));
+        grid.setRowTexts(2, {"kept", "b", "c"});
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(grid.textMatrix(2, 1), QString("b"));
+        QCOMPARE(grid.textMatrix(2, 3), QString());
+        grid.setRowTexts(3, {"1", "2", "3", "4", "5", "6"});
+        QCOMPARE(grid.textMatrix(3, 4), QString("5"));
+        grid.setRowTexts(0, {"Name"});
+        QCOMPARE(grid.view()->model()->headerData(0, Qt::Horizontal).toString(), QString("Name"));
+        grid.setRowTexts(9, {"outside"});
+        QCOMPARE(grid.rows(), 6);
+    }
+
     void sizesInTwips()
     {
         VeskGrid& grid = makeGrid();
