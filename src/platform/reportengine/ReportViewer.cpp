@@ -47,8 +47,17 @@ void ReportViewer::clearPages()
     m_shown = RenderedPage{};
     m_shownIndex = -1;
     m_complete = true;
+    m_errors.clear();
     m_whole = RenderedReport{};
     m_wholeRead = false;
+}
+
+void ReportViewer::setPages(PageStore&& pages, const RenderedReport& pass)
+{
+    clearPages();
+    m_pages = std::move(pages);
+    m_complete = pass.complete;
+    m_errors = pass.errors;
 }
 
 void ReportViewer::format(int pageLimit)
@@ -56,11 +65,15 @@ void ReportViewer::format(int pageLimit)
     const WorkProgress progress(this, QStringLiteral("Preparing the pages ..."));
     m_formatted = false;
     m_records.reset();
-    clearPages();
-    if (!m_report)
+    if (!m_report) {
+        clearPages();
         return;
+    }
+    // A pass that fails leaves the pages shown as they were.
     ReportFormatter formatter(*m_report);
-    m_complete = formatter.run(pageLimit, m_pages).complete;
+    PageStore pages;
+    const RenderedReport pass = formatter.run(pageLimit, pages);
+    setPages(std::move(pages), pass);
     if (!m_complete)
         m_records = formatter.records();
     m_formatted = true;
@@ -73,8 +86,9 @@ void ReportViewer::formatRest()
     const WorkProgress progress(this, QStringLiteral("Preparing the pages ..."));
     ReportFormatter formatter(*m_report);
     formatter.useRecords(m_records);
-    clearPages();
-    m_complete = formatter.run(0, m_pages).complete;
+    PageStore pages;
+    const RenderedReport pass = formatter.run(0, pages);
+    setPages(std::move(pages), pass);
     m_records.reset();
     updateView();
 }
@@ -122,6 +136,7 @@ const RenderedReport& ReportViewer::renderedReport()
     if (!m_wholeRead) {
         m_whole = m_pages.whole();
         m_whole.complete = m_complete;
+        m_whole.errors = m_errors;
         m_wholeRead = true;
     }
     return m_whole;

@@ -80,12 +80,14 @@ private:
     void updateView();
 
     void clearPages();
+    void setPages(PageStore&& pages, const RenderedReport& pass);
 
     Report* m_report = nullptr;
     PageStore m_pages;
     RenderedPage m_shown; // the page shown, read back from m_pages
     int m_shownIndex = -1; // -1 when m_shown is not read back
     bool m_complete = true; // m_pages is the whole report
+    std::vector<HandlerError> m_errors; // of the pass that gave m_pages
     RenderedReport m_whole; // renderedReport(), read back when asked for
     bool m_wholeRead = false;
     std::shared_ptr<const RecordStore> m_records; // while m_rendered is not complete
