@@ -25,6 +25,7 @@
 #include "platform/db/SqliteHandle.h"
 #include "platform/db/Transaction.h"
 #include "platform/reportengine/LayoutReader.h"
+#include "platform/reportengine/PageStore.h"
 #include "platform/reportengine/RecordSource.h"
 #include "platform/reportengine/RenderedReport.h"
 #include "platform/reportengine/Report.h"
@@ -345,9 +346,9 @@ int main(int argc, char** argv)
         {
             RegisterLayout* prepared = nullptr;
             read = timeMs([&] { prepared = &prepareRegister(reg.selection, reg.scopeLine); });
-            report::RenderedReport r;
-            formatted = timeMs([&] { r = report::ReportFormatter(*prepared).run(); });
-            written = timeMs([&] { report::writePdf(r, pdf); });
+            report::PageStore pages; // as the preview holds them
+            formatted = timeMs([&] { report::ReportFormatter(*prepared).run(0, pages); });
+            written = timeMs([&] { report::writePdf(pages, pdf); });
         }
         goals.note(QStringLiteral("%1, one run in parts: rows read %2 ms, formatted %3 ms, PDF written %4 ms")
                        .arg(reg.name)

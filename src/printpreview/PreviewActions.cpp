@@ -22,7 +22,7 @@ void printReport(report::ReportViewer& viewer, QPrinter& printer, QWidget* paren
         return;
     viewer.refreshReport();
     const bool range = printer.printRange() == QPrinter::PageRange;
-    report::printPages(viewer.renderedReport(), printer, range ? printer.fromPage() : 0, range ? printer.toPage() : 0);
+    report::printPages(viewer.pages(), printer, range ? printer.fromPage() : 0, range ? printer.toPage() : 0);
 }
 
 void pageSetup(report::ReportViewer& viewer, QPrinter& printer, QWidget* parent)

@@ -48,6 +48,28 @@ QString describedPages(const RenderedReport& r)
     return pages.join(QStringLiteral("\n--- page ---\n")) + u'\n';
 }
 
+QString pageDifference(const RenderedPage& a, const RenderedPage& b)
+{
+    if (a.bodyTop != b.bodyTop || a.bodyBottom != b.bodyBottom)
+        return QStringLiteral("body %1-%2, not %3-%4").arg(a.bodyTop).arg(a.bodyBottom).arg(b.bodyTop).arg(b.bodyBottom);
+    if (a.objects.size() != b.objects.size())
+        return QStringLiteral("%1 objects, not %2").arg(a.objects.size()).arg(b.objects.size());
+    for (size_t i = 0; i < a.objects.size(); ++i) {
+        const PlacedObject& x = a.objects[i];
+        const PlacedObject& y = b.objects[i];
+        const bool same = x.kind == y.kind && x.alignment == y.alignment && x.name == y.name && x.section == y.section
+                          && x.rect == y.rect && x.text == y.text && x.text.isNull() == y.text.isNull()
+                          && x.font == y.font && x.rich == y.rich && x.picture == y.picture
+                          && x.lineWidth == y.lineWidth && x.clipTop == y.clipTop && x.fullHeight == y.fullHeight
+                          && x.area == y.area;
+        if (!same)
+            return QStringLiteral("object %1 (%2 %3 \"%4\") differs from (%5 %6 \"%7\")")
+                .arg(i)
+                .arg(x.section, x.name, x.text, y.section, y.name, y.text);
+    }
+    return QString();
+}
+
 QString pdfText(const RenderedReport& r, const QString& pdfPath, const QString& keptName)
 {
     writePdf(r, pdfPath);

@@ -23,6 +23,8 @@ QString describedPages(const report::RenderedReport& r);
 QString pdfText(const report::RenderedReport& r, const QString& pdfPath, const QString& keptName);
 // The photo rows of a section as printed: "<file name or ->:P" with a picture, ":N" without one.
 QString photoRows(const report::RenderedReport& r, const QString& rowSection);
+// How two laid-out pages differ, object by object and in every field; empty when they are the same.
+QString pageDifference(const report::RenderedPage& a, const report::RenderedPage& b);
 // The first two texts of a page that cover each other, or an object off the page; empty when none.
 QString textsCovering(const report::RenderedReport& r);
 

@@ -1,8 +1,10 @@
 // The program's own PDF writer against Qt's PDF engine: the same pages look the same and
 // give the same text back.
+#include "LayoutRuns.h"
 #include "PdfText.h"
 
 #include "platform/reportengine/PagePainter.h"
+#include "platform/reportengine/PageStore.h"
 #include "platform/reportengine/PdfReportWriter.h"
 #include "platform/reportengine/Picture.h"
 #include "platform/reportengine/RenderedReport.h"
@@ -163,6 +165,13 @@ RenderedReport registerPages(int count)
     return r;
 }
 
+// The moment of writing apart.
+QByteArray withoutDate(QByteArray pdf)
+{
+    const qsizetype date = pdf.indexOf("/CreationDate (D:");
+    return date < 0 ? pdf : pdf.remove(date, pdf.indexOf(')', date) + 1 - date);
+}
+
 QByteArray writtenWith(const RenderedReport& report, int threads)
 {
     QBuffer buffer;
@@ -173,10 +182,23 @@ QByteArray writtenWith(const RenderedReport& report, int threads)
             return QByteArray();
     if (!writer.finish())
         return QByteArray();
-    // The moment of writing apart.
-    QByteArray pdf = buffer.data();
-    const qsizetype date = pdf.indexOf("/CreationDate (D:");
-    return date < 0 ? pdf : pdf.remove(date, pdf.indexOf(')', date) + 1 - date);
+    return withoutDate(buffer.data());
+}
+
+QByteArray fileWithoutDate(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? withoutDate(file.readAll()) : QByteArray();
+}
+
+PageStore stored(const RenderedReport& report, const QString& total)
+{
+    PageStore store;
+    store.setPageSize(report.pageSize);
+    for (const RenderedPage& page : report.pages)
+        store.add(page);
+    store.setPageCountText(total);
+    return store;
 }
 
 } // namespace
@@ -231,6 +253,69 @@ private Q_SLOTS:
             QVERIFY2(pages[p].contains(QStringLiteral("%1/%2").arg(p * 40 + 39).arg(7 * 37 + p)), qPrintable(pages[p]));
             QVERIFY2(pages[p].endsWith(QStringLiteral("Page %1 of 30").arg(p + 1)), qPrintable(pages[p]));
         }
+    }
+
+    // Pages held compactly read back as they were placed, in every field, their page numbers
+    // filled in; and they write the same file as the pages held whole.
+    void pagesInAStoreReadBackAndPrintAsPlaced()
+    {
+        const QString photograph = m_dir.filePath(QStringLiteral("store.jpg"));
+        QImage photo(200, 100, QImage::Format_RGB32);
+        photo.fill(QColor(40, 120, 60));
+        QVERIFY(photo.save(photograph, "JPEG", 90));
+        RenderedReport placed = pages(photograph);
+        RenderedPage& first = placed.pages[0];
+        first.bodyTop = 1440;
+        first.bodyBottom = 15000;
+        first.objects[0].name = QStringLiteral("Heading");
+        first.objects[0].section = QStringLiteral("Subreport4_Section10");
+        first.objects[0].area = PageArea::Header;
+        first.objects.push_back(text(QString(), QRect(-120, -5, 0, 0), Qt::AlignLeft));
+        first.objects.push_back(text(QStringLiteral(""), QRect(70000, 16000, 1, 2), Qt::AlignRight));
+        first.objects.push_back(text(QStringLiteral("Page {PageNumber} of {TotalPageCount} {Other} \xe9"),
+                                     QRect(1000, 16400, 9000, 240), Qt::AlignRight, ObjectFont{QStringLiteral("Courier New"), 7}));
+        first.objects.back().area = PageArea::Footer;
+        PlacedObject footer = first.objects.back();
+        footer.text = QStringLiteral("{PageNumber}/{TotalPageCount}");
+        placed.pages[1].objects.push_back(footer);
+
+        RenderedReport expected = placed;
+        for (size_t p = 0; p < expected.pages.size(); ++p)
+            for (PlacedObject& o : expected.pages[p].objects)
+                fillPageMarks(o.text, int(p) + 1, QStringLiteral("2"));
+        const PageStore store = stored(placed, QStringLiteral("2"));
+        QCOMPARE(store.pageCount(), 2);
+        QVERIFY(!store.hasRich());
+        for (int p = 0; p < 2; ++p)
+            QCOMPARE(pageDifference(store.page(p), expected.pages[size_t(p)]), QString());
+        QCOMPARE(store.page(0).objects.back().text, QStringLiteral("Page 1 of 2 {Other} \xe9"));
+        QCOMPARE(store.page(1).objects.back().text, QStringLiteral("2/2"));
+
+        const QString whole = m_dir.filePath(QStringLiteral("whole.pdf"));
+        const QString fromStore = m_dir.filePath(QStringLiteral("stored.pdf"));
+        writePdf(expected, whole, QStringLiteral("Pages"));
+        writePdf(store, fromStore, QStringLiteral("Pages"));
+        QVERIFY(!fileWithoutDate(whole).isEmpty());
+        QCOMPARE(fileWithoutDate(fromStore), fileWithoutDate(whole));
+
+        // A rich field reads back as the same document, and the pages go to Qt's engine; a
+        // character beyond the first plane reads back whole.
+        RenderedReport rich;
+        rich.pageSize = placed.pageSize;
+        rich.pages.resize(1);
+        PlacedObject field = text(QStringLiteral("Rich words"), QRect(1000, 1000, 4000, 600), Qt::AlignLeft);
+        field.rich = std::make_shared<QTextDocument>(QStringLiteral("Rich words"));
+        rich.pages[0].objects.push_back(field);
+        const PageStore richStore = stored(rich, QStringLiteral("1"));
+        QVERIFY(richStore.hasRich());
+        QCOMPARE(pageDifference(richStore.page(0), rich.pages[0]), QString());
+        RenderedReport wide = rich;
+        wide.pages[0].objects[0].rich.reset();
+        wide.pages[0].objects[0].text = QStringLiteral("\U0001F600 \u20B9 x");
+        QCOMPARE(pageDifference(stored(wide, QString()).page(0), wide.pages[0]), QString());
+        const QString richPdf = m_dir.filePath(QStringLiteral("rich.pdf"));
+        writePdf(richStore, richPdf);
+        QCOMPARE(pdfPageTexts(richPdf), QStringList{QStringLiteral("Rich words")});
     }
 };
 

@@ -148,6 +148,30 @@ private Q_SLOTS:
         QVERIFY(failed);
     }
 
+    // A new pass that fails (its table gone) leaves the pages shown as they were.
+    void aFailedPassLeavesThePagesShown()
+    {
+        const std::unique_ptr<report::Report> layout = makeTestLayout(QStringLiteral("Plain"), {});
+        report::ReportViewer viewer;
+        viewer.setReportSource(layout.get());
+        viewer.viewReport();
+        QCOMPARE(viewer.pageCount(), 1);
+        const QString shown = viewer.pages().page(0).objects.back().text;
+        QCOMPARE(shown, QStringLiteral("MS-8"));
+        DbCon().execute(QStringLiteral("ALTER TABLE PolicyMaster RENAME TO Gone"));
+        DbCon().forgetTableInfo();
+        bool failed = false;
+        try {
+            viewer.refreshReport();
+        } catch (const VeskError&) {
+            failed = true;
+        }
+        QVERIFY(failed);
+        QCOMPARE(viewer.pageCount(), 1);
+        QCOMPARE(viewer.currentPageNumber(), 1);
+        QCOMPARE(viewer.pages().page(0).objects.back().text, shown);
+    }
+
     void letterPage()
     {
         PrintTransactionno = 7;

@@ -4,8 +4,12 @@
 #include "StoredRtf.h"
 #include "TextOverlaps.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/reportengine/PageStore.h"
 #include "platform/reportengine/RenderedReport.h"
 #include "platform/reportengine/ReportFormatter.h"
+#include "platform/reportengine/ReportOutput.h"
+#include "platform/reportengine/ReportViewer.h"
 #include "printing/ReportLocation.h"
 #include "registers/OutstandingSelection.h"
 #include "registers/RegisterLayouts.h"
@@ -161,6 +165,51 @@ private Q_SLOTS:
         QCOMPARE(opening.count(QLatin1String("Oriental Insurance")), 1);
         QCOMPARE(opening.count(QLatin1String("DO 1, Ring Road, Surat")), 1);
         QCOMPARE(test::allText(r).count(QLatin1String("Yours faithfully"), Qt::CaseInsensitive), 1);
+    }
+
+    // A register longer than the preview's first pages: the preview holds, shows and exports
+    // the pages one pass prints, every field of every object, "Page n of m" among them.
+    void thePreviewHoldsThePagesAPassPrints_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"SurveyRegisterReport", "Compwisesurvey"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void thePreviewHoldsThePagesAPassPrints()
+    {
+        QFETCH(QString, name);
+        test::RegisterFolder folder;
+        {
+            Transaction tx(DbCon());
+            for (int i = 0; i < 900; ++i)
+                test::RegisterFolder::addReport(100 + i, QStringLiteral("LONG-%1").arg(i), July1.addDays(i % 31), 7 + i % 2,
+                                                i % 2 ? 80 : 70 + i % 4 / 2, 0, 500 + i);
+            tx.commit();
+        }
+        auto layout = prepared(name);
+        const RenderedReport held = test::runLayout(*layout);
+        QVERIFY(held.errors.empty());
+        QVERIFY2(held.pageCount() > ReportViewer::FirstPages, qPrintable(QString::number(held.pageCount())));
+        ReportViewer viewer;
+        viewer.setReportSource(layout.get());
+        viewer.viewReport();
+        QCOMPARE(viewer.pageCount(), held.pageCount());
+        const PageStore& pages = viewer.pages();
+        for (int p = 0; p < held.pageCount(); ++p) {
+            const QString difference = test::pageDifference(pages.page(p), held.pages[size_t(p)]);
+            QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("page %1: %2").arg(p + 1).arg(difference)));
+        }
+        const QString lastPage = QStringLiteral("Page %1 of %1").arg(held.pageCount());
+        QVERIFY2(test::allText(held).contains(lastPage), qPrintable(lastPage));
+
+        QTemporaryDir dir;
+        const QString shown = dir.filePath(QStringLiteral("shown.pdf"));
+        const QString whole = dir.filePath(QStringLiteral("whole.pdf"));
+        viewer.exportToPdf(shown);
+        writePdf(held, whole);
+        const QStringList texts = test::pdfPageTexts(shown);
+        QCOMPARE(texts.size(), held.pageCount());
+        QCOMPARE(texts, test::pdfPageTexts(whole));
     }
 
     void totalsPerInsurerAndOverall()

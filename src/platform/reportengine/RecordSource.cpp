@@ -243,6 +243,7 @@ RecordStore RecordSource::fetch(const SqlCondition& extra) const
             readCell(query, i, kinds[size_t(i)], rows);
         rows.endRow();
     }
+    rows.squeeze();
     return rows;
 }
 

@@ -77,8 +77,23 @@ void RecordStore::addReal(double value)
 
 void RecordStore::addBytes(Kind kind, QByteArrayView bytes)
 {
+    // A text the row above holds in the same column (an insurer, an office, a bank) is kept once.
+    if (m_rows > 0 && !bytes.isEmpty()) {
+        const Cell above = m_cells[m_cells.size() - size_t(m_width)];
+        if (above.kind == kind && above.size == quint32(bytes.size())
+            && std::memcmp(m_bytes.data() + above.bits, bytes.data(), size_t(bytes.size())) == 0) {
+            m_cells.push_back(above);
+            return;
+        }
+    }
     m_cells.push_back(Cell{qint64(m_bytes.size()), quint32(bytes.size()), kind});
     m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
+}
+
+void RecordStore::squeeze()
+{
+    m_cells.shrink_to_fit();
+    m_bytes.shrink_to_fit();
 }
 
 void RecordStore::addText(QByteArrayView utf8)

@@ -42,6 +42,8 @@ public:
     void addBool(bool value);
     void addValue(const QVariant& value); // any other value, as its kind reads
     void endRow() { ++m_rows; }
+    // Gives back the room the filling kept for more rows, once the last is in.
+    void squeeze();
 
 private:
     enum class Kind : quint8 { Null, Whole, Real, Text, Blob, Date, Bool };

@@ -58,4 +58,22 @@ std::vector<const PlacedObject*> RenderedReport::objectsOf(const QString& sectio
     return found;
 }
 
+const QString& pageNumberMark()
+{
+    static const QString mark = QStringLiteral("{PageNumber}");
+    return mark;
+}
+
+const QString& pageCountMark()
+{
+    static const QString mark = QStringLiteral("{TotalPageCount}");
+    return mark;
+}
+
+void fillPageMarks(QString& text, int pageNumber, const QString& total)
+{
+    text.replace(pageNumberMark(), QString::number(pageNumber));
+    text.replace(pageCountMark(), total);
+}
+
 } // namespace vesk::report

@@ -70,4 +70,10 @@ struct RenderedReport
     std::vector<const PlacedObject*> objectsOf(const QString& section) const;
 };
 
+// The marks a placed text holds where its page's number and the page count print, until the
+// pass fills them in: "{PageNumber}" first, then "{TotalPageCount}".
+const QString& pageNumberMark();
+const QString& pageCountMark();
+void fillPageMarks(QString& text, int pageNumber, const QString& total);
+
 } // namespace vesk::report

@@ -6,6 +6,7 @@
 #include "platform/reportengine/Formula.h"
 #include "platform/reportengine/FormulaEvaluator.h"
 #include "platform/reportengine/FormulaValues.h"
+#include "platform/reportengine/PageStore.h"
 #include "platform/ui/WorkProgress.h"
 #include "platform/reportengine/RecordSummaries.h"
 #include "platform/reportengine/Report.h"
@@ -25,9 +26,6 @@
 namespace vesk::report {
 
 namespace {
-
-const QString PageNumberMark = QStringLiteral("{PageNumber}");
-const QString PageCountMark = QStringLiteral("{TotalPageCount}");
 
 std::vector<ReportSection*> sectionsOf(const ReportDocument& doc, SectionKind kind)
 {
@@ -136,6 +134,18 @@ void ReportFormatter::useRecords(std::shared_ptr<const RecordStore> records)
     m_given = std::move(records);
 }
 
+RenderedReport ReportFormatter::run(int pageLimit, PageStore& store)
+{
+    store.clear();
+    store.setPageSize(m_report.document().pageSize());
+    store.setMargins(m_report.document().margins());
+    m_store = &store;
+    m_stored = 0;
+    RenderedReport out = run(pageLimit);
+    m_store = nullptr;
+    return out;
+}
+
 RenderedReport ReportFormatter::run(int pageLimit)
 {
     m_report.initialize();
@@ -145,6 +155,7 @@ RenderedReport ReportFormatter::run(int pageLimit)
     m_out.pageSize = doc.pageSize();
     m_out.margins = doc.margins();
     m_pageRows.clear();
+    m_lastObjects = 0;
     m_pageLimit = std::max(0, pageLimit);
     m_stopped = false;
     m_records = m_given ? m_given : m_report.takeRecords();
@@ -167,12 +178,12 @@ RenderedReport ReportFormatter::run(int pageLimit)
     walkRecords(doc, records, QString(), 0, bands, [&] { placeBands(bands); });
     if (m_stopped) {
         m_out.complete = false;
-        fillPageNumbers(QString::number(m_out.pageCount()) + u'+');
+        fillPageNumbers(QString::number(pagesSoFar()) + u'+');
         return std::move(m_out);
     }
     placeBands(bands, true);
     finishPage(records.empty() ? empty : records[records.size() - 1]);
-    fillPageNumbers(QString::number(m_out.pageCount()));
+    fillPageNumbers(QString::number(pagesSoFar()));
     return std::move(m_out);
 }
 
@@ -267,8 +278,7 @@ void ReportFormatter::startPage(const Record& record)
 {
     ReportDocument& doc = m_report.document();
     // A page holds about as many objects as the page before it.
-    const size_t before = m_out.pages.empty() ? 0 : m_out.pages.back().objects.size();
-    m_out.pages.emplace_back().objects.reserve(before + before / 8);
+    m_out.pages.emplace_back().objects.reserve(m_lastObjects + m_lastObjects / 8);
     m_y = doc.margins().top();
     m_pageHasBody = false;
     m_pageRows.clear();
@@ -310,6 +320,12 @@ void ReportFormatter::finishPage(const Record& record)
             noteNumbered(m_out.pages.back().objects);
         }
         y += band.height;
+    }
+    m_lastObjects = m_out.pages.back().objects.size();
+    if (m_store) {
+        m_store->add(m_out.pages.back());
+        m_out.pages.pop_back();
+        ++m_stored;
     }
 }
 
@@ -459,7 +475,7 @@ void ReportFormatter::placeSlice(Band& band, int from, int to)
 bool ReportFormatter::breakPage()
 {
     finishPage(m_pageRecord);
-    if (m_pageLimit > 0 && m_out.pageCount() >= m_pageLimit) {
+    if (m_pageLimit > 0 && pagesSoFar() >= m_pageLimit) {
         m_stopped = true;
         return false;
     }
@@ -470,17 +486,22 @@ bool ReportFormatter::breakPage()
 void ReportFormatter::noteNumbered(const std::vector<PlacedObject>& page)
 {
     // Texts that may show page numbers are noted as they are placed, so that filling the
-    // numbers in visits only them.
-    if (page.back().text.contains(u'{'))
+    // numbers in visits only them. The store fills in the numbers of its own pages.
+    if (!m_store && page.back().text.contains(u'{'))
         m_numbered.emplace_back(m_out.pages.size() - 1, page.size() - 1);
+}
+
+int ReportFormatter::pagesSoFar() const
+{
+    return m_stored + m_out.pageCount();
 }
 
 void ReportFormatter::fillPageNumbers(const QString& total)
 {
+    if (m_store)
+        m_store->setPageCountText(total);
     for (const auto& [p, i] : m_numbered) {
-        PlacedObject& o = m_out.pages[p].objects[i];
-        o.text.replace(PageNumberMark, QString::number(p + 1));
-        o.text.replace(PageCountMark, total);
+        fillPageMarks(m_out.pages[p].objects[i].text, int(p) + 1, total);
     }
 }
 
@@ -668,9 +689,9 @@ void ReportFormatter::growObjects(Band& band, const std::vector<int>& designedTo
 QString ReportFormatter::displayText(const ReportObject& object) const
 {
     if (object.source() == QLatin1String("PageNumber"))
-        return PageNumberMark;
+        return pageNumberMark();
     if (object.source() == QLatin1String("TotalPageCount"))
-        return PageCountMark;
+        return pageCountMark();
     return formatFieldValue(object.value(), object.format());
 }
 

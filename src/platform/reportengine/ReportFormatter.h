@@ -12,6 +12,7 @@
 
 namespace vesk::report {
 
+class PageStore;
 class Report;
 class ReportDocument;
 class ReportSection;
@@ -46,6 +47,9 @@ public:
     // The whole report; with a page limit, the pass ends once that many pages are finished,
     // and the report is not complete when more would follow.
     RenderedReport run(int pageLimit = 0);
+    // The same pass, each page put in the store (cleared first) once it is finished; the
+    // report it returns holds no pages of its own.
+    RenderedReport run(int pageLimit, PageStore& store);
     // The main report's records the last run formatted.
     const std::shared_ptr<const RecordStore>& records() const { return m_records; }
 
@@ -89,6 +93,7 @@ private:
     void finishPage(const Record& record);
     bool breakPage(); // false when the page limit ends the pass instead
     void noteNumbered(const std::vector<PlacedObject>& page);
+    int pagesSoFar() const;
     void fillPageNumbers(const QString& total);
 
     QVariant objectValue(const ReportDocument& doc, const ReportObject& object, const Record& record);
@@ -102,6 +107,9 @@ private:
 
     Report& m_report;
     RenderedReport m_out;
+    PageStore* m_store = nullptr; // where finished pages go, when a pass does not hold them
+    int m_stored = 0;              // pages put in the store
+    size_t m_lastObjects = 0;      // on the last page finished
     std::shared_ptr<const RecordStore> m_given;
     std::shared_ptr<const RecordStore> m_records;
     int m_pageLimit = 0;

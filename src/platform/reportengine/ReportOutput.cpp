@@ -3,6 +3,7 @@
 
 #include "platform/core/VeskError.h"
 #include "platform/reportengine/PagePainter.h"
+#include "platform/reportengine/PageStore.h"
 #include "platform/reportengine/PdfReportWriter.h"
 #include "platform/ui/WorkProgress.h"
 
@@ -10,17 +11,54 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <functional>
 
 namespace vesk::report {
 
 namespace {
 
-QPageSize pageSizeOf(const RenderedReport& report)
+// The pages of a formatting pass, whether held whole or in a store.
+struct Pages
 {
-    return QPageSize(QSizeF(report.pageSize.width() / 1440.0, report.pageSize.height() / 1440.0), QPageSize::Inch,
-                     QString(), QPageSize::ExactMatch);
+    QSize size; // twips
+    int count = 0;
+    bool rich = false;
+    std::function<RenderedPage(int)> read; // a page of a store
+    const std::vector<RenderedPage>* held = nullptr;
+
+    // Runs `use` on each page from `first` to `last`, a stored page read back only for its turn.
+    template <typename Use>
+    void each(int first, int last, Use use) const
+    {
+        for (int i = first; i <= last; ++i) {
+            if (held) {
+                if (!use(i, (*held)[size_t(i)]))
+                    return;
+                continue;
+            }
+            const RenderedPage page = read(i);
+            if (!use(i, page))
+                return;
+        }
+    }
+};
+
+Pages pagesOf(const RenderedReport& report)
+{
+    bool rich = !PdfReportWriter::supports(report);
+    return Pages{report.pageSize, report.pageCount(), rich, {}, &report.pages};
 }
 
+Pages pagesOf(const PageStore& store)
+{
+    return Pages{store.pageSize(), store.pageCount(), store.hasRich(), [&store](int i) { return store.page(i); }, nullptr};
+}
+
+QPageSize pageSizeOf(const Pages& pages)
+{
+    return QPageSize(QSizeF(pages.size.width() / 1440.0, pages.size.height() / 1440.0), QPageSize::Inch, QString(),
+                     QPageSize::ExactMatch);
+}
 
 [[noreturn]] void cannotWrite(const QString& path)
 {
@@ -28,69 +66,94 @@ QPageSize pageSizeOf(const RenderedReport& report)
 }
 
 // The pages through the program's own PDF writer; false when they need Qt's engine.
-bool writeOwnPdf(const RenderedReport& report, const QString& path, const QString& title)
+bool writeOwnPdf(const Pages& pages, const QString& path, const QString& title)
 {
-    if (!PdfReportWriter::supports(report))
+    if (pages.rich)
         return false;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         cannotWrite(path);
-    PdfReportWriter writer(file, report.pageSize, title);
-    WorkProgress progress(nullptr, QStringLiteral("Writing the PDF file ..."), report.pageCount());
-    for (int i = 0; i < report.pageCount(); ++i) {
-        if (!writer.writePage(report.pages[size_t(i)]))
-            return false;
+    PdfReportWriter writer(file, pages.size, title);
+    WorkProgress progress(nullptr, QStringLiteral("Writing the PDF file ..."), pages.count);
+    bool written = true;
+    pages.each(0, pages.count - 1, [&](int i, const RenderedPage& page) {
+        written = writer.writePage(page);
         progress.step(i + 1);
-    }
+        return written;
+    });
+    if (!written)
+        return false;
     if (!writer.finish() || !file.flush())
         cannotWrite(path);
     return true;
 }
 
-} // namespace
-
-void writePdf(const RenderedReport& report, const QString& path, const QString& title)
+void writePdfPages(const Pages& pages, const QString& path, const QString& title)
 {
-    if (writeOwnPdf(report, path, title))
+    if (writeOwnPdf(pages, path, title))
         return;
     QPdfWriter writer(path);
     writer.setResolution(1440);
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("VESK"));
-    writer.setPageSize(pageSizeOf(report));
+    writer.setPageSize(pageSizeOf(pages));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter;
     if (!painter.begin(&writer))
         cannotWrite(path);
-    WorkProgress progress(nullptr, QStringLiteral("Writing the PDF file ..."), report.pageCount());
-    for (int i = 0; i < report.pageCount(); ++i) {
+    WorkProgress progress(nullptr, QStringLiteral("Writing the PDF file ..."), pages.count);
+    pages.each(0, pages.count - 1, [&](int i, const RenderedPage& page) {
         if (i > 0)
             writer.newPage();
-        paintPage(painter, report.pages[size_t(i)]);
+        paintPage(painter, page);
         progress.step(i + 1);
-    }
+        return true;
+    });
     painter.end();
 }
 
-void printPages(const RenderedReport& report, QPrinter& printer, int fromPage, int toPage)
+void printPagesOf(const Pages& pages, QPrinter& printer, int fromPage, int toPage)
 {
     printer.setFullPage(true);
-    printer.setPageSize(pageSizeOf(report));
+    printer.setPageSize(pageSizeOf(pages));
     printer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter;
     if (!painter.begin(&printer))
         throw VeskError(ErrNo::PathFileAccessError, QStringLiteral("The printer cannot print"));
     scaleToTwips(painter, printer.resolution());
     const int first = fromPage > 0 ? fromPage - 1 : 0;
-    const int last = toPage > 0 ? std::min(toPage, report.pageCount()) - 1 : report.pageCount() - 1;
+    const int last = toPage > 0 ? std::min(toPage, pages.count) - 1 : pages.count - 1;
     WorkProgress progress(nullptr, QStringLiteral("Printing ..."), last - first + 1);
-    for (int i = first; i <= last; ++i) {
+    pages.each(first, last, [&](int i, const RenderedPage& page) {
         if (i > first)
             printer.newPage();
-        paintPage(painter, report.pages[size_t(i)]);
+        paintPage(painter, page);
         progress.step(i - first + 1);
-    }
+        return true;
+    });
     painter.end();
+}
+
+} // namespace
+
+void writePdf(const RenderedReport& report, const QString& path, const QString& title)
+{
+    writePdfPages(pagesOf(report), path, title);
+}
+
+void printPages(const RenderedReport& report, QPrinter& printer, int fromPage, int toPage)
+{
+    printPagesOf(pagesOf(report), printer, fromPage, toPage);
+}
+
+void writePdf(const PageStore& pages, const QString& path, const QString& title)
+{
+    writePdfPages(pagesOf(pages), path, title);
+}
+
+void printPages(const PageStore& pages, QPrinter& printer, int fromPage, int toPage)
+{
+    printPagesOf(pagesOf(pages), printer, fromPage, toPage);
 }
 
 } // namespace vesk::report

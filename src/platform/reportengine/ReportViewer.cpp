@@ -34,11 +34,30 @@ ReportViewer::~ReportViewer() = default;
 void ReportViewer::setReportSource(Report* report)
 {
     m_report = report;
-    m_rendered = RenderedReport{};
+    clearPages();
     m_records.reset();
     m_formatted = false;
     m_page = -1;
     showCurrent();
+}
+
+void ReportViewer::clearPages()
+{
+    m_pages.clear();
+    m_shown = RenderedPage{};
+    m_shownIndex = -1;
+    m_complete = true;
+    m_errors.clear();
+    m_whole = RenderedReport{};
+    m_wholeRead = false;
+}
+
+void ReportViewer::setPages(PageStore&& pages, const RenderedReport& pass)
+{
+    clearPages();
+    m_pages = std::move(pages);
+    m_complete = pass.complete;
+    m_errors = pass.errors;
 }
 
 void ReportViewer::format(int pageLimit)
@@ -47,24 +66,29 @@ void ReportViewer::format(int pageLimit)
     m_formatted = false;
     m_records.reset();
     if (!m_report) {
-        m_rendered = RenderedReport{};
+        clearPages();
         return;
     }
+    // A pass that fails leaves the pages shown as they were.
     ReportFormatter formatter(*m_report);
-    m_rendered = formatter.run(pageLimit);
-    if (!m_rendered.complete)
+    PageStore pages;
+    const RenderedReport pass = formatter.run(pageLimit, pages);
+    setPages(std::move(pages), pass);
+    if (!m_complete)
         m_records = formatter.records();
     m_formatted = true;
 }
 
 void ReportViewer::formatRest()
 {
-    if (!m_formatted || m_rendered.complete || !m_report)
+    if (!m_formatted || m_complete || !m_report)
         return;
     const WorkProgress progress(this, QStringLiteral("Preparing the pages ..."));
     ReportFormatter formatter(*m_report);
     formatter.useRecords(m_records);
-    m_rendered = formatter.run();
+    PageStore pages;
+    const RenderedReport pass = formatter.run(0, pages);
+    setPages(std::move(pages), pass);
     m_records.reset();
     updateView();
 }
@@ -80,30 +104,42 @@ void ReportViewer::formatUnlessShown()
 void ReportViewer::viewReport()
 {
     format(FirstPages);
-    m_page = m_rendered.pageCount() > 0 ? 0 : -1;
+    m_page = m_pages.pageCount() > 0 ? 0 : -1;
     showCurrent();
 }
 
 void ReportViewer::refreshReport()
 {
     format(std::max(FirstPages, m_page + 1));
-    if (m_rendered.pageCount() == 0)
+    if (m_pages.pageCount() == 0)
         m_page = -1;
     else
-        m_page = std::clamp(m_page, 0, m_rendered.pageCount() - 1);
+        m_page = std::clamp(m_page, 0, m_pages.pageCount() - 1);
     showCurrent();
 }
 
 int ReportViewer::pageCount()
 {
     formatRest();
-    return m_rendered.pageCount();
+    return m_pages.pageCount();
+}
+
+const PageStore& ReportViewer::pages()
+{
+    formatRest();
+    return m_pages;
 }
 
 const RenderedReport& ReportViewer::renderedReport()
 {
     formatRest();
-    return m_rendered;
+    if (!m_wholeRead) {
+        m_whole = m_pages.whole();
+        m_whole.complete = m_complete;
+        m_whole.errors = m_errors;
+        m_wholeRead = true;
+    }
+    return m_whole;
 }
 
 void ReportViewer::showFirstPage()
@@ -128,11 +164,11 @@ void ReportViewer::showLastPage()
 
 void ReportViewer::showNthPage(int pageNumber)
 {
-    if (pageNumber > m_rendered.pageCount())
+    if (pageNumber > m_pages.pageCount())
         formatRest();
-    if (m_rendered.pageCount() == 0)
+    if (m_pages.pageCount() == 0)
         return;
-    m_page = std::clamp(pageNumber, 1, m_rendered.pageCount()) - 1;
+    m_page = std::clamp(pageNumber, 1, m_pages.pageCount()) - 1;
     showCurrent();
 }
 
@@ -155,8 +191,13 @@ void ReportViewer::showCurrent()
 
 void ReportViewer::updateView()
 {
-    const RenderedPage* page = m_page >= 0 && m_page < m_rendered.pageCount() ? &m_rendered.pages[size_t(m_page)] : nullptr;
-    m_view->showPage(page, m_rendered.pageSize.isEmpty() ? QSize(11906, 16838) : m_rendered.pageSize, m_zoom);
+    const bool shown = m_page >= 0 && m_page < m_pages.pageCount();
+    if (shown && m_shownIndex != m_page) {
+        m_shown = m_pages.page(m_page);
+        m_shownIndex = m_page;
+    }
+    m_view->showPage(shown ? &m_shown : nullptr, m_pages.pageSize().isEmpty() ? QSize(11906, 16838) : m_pages.pageSize(),
+                     m_zoom);
 }
 
 bool ReportViewer::printReport()
@@ -170,7 +211,7 @@ bool ReportViewer::printReport()
         return false;
     format();
     const bool range = printer.printRange() == QPrinter::PageRange;
-    printPages(m_rendered, printer, range ? printer.fromPage() : 0, range ? printer.toPage() : 0);
+    printPages(m_pages, printer, range ? printer.fromPage() : 0, range ? printer.toPage() : 0);
     showCurrent();
     return true;
 }
@@ -178,21 +219,21 @@ bool ReportViewer::printReport()
 void ReportViewer::printReport(QPrinter& printer)
 {
     format();
-    printPages(m_rendered, printer);
+    printPages(m_pages, printer);
     showCurrent();
 }
 
 void ReportViewer::exportToPdf(const QString& path)
 {
     formatUnlessShown();
-    writePdf(m_rendered, path, m_report ? m_report->name() : QString());
+    writePdf(m_pages, path, m_report ? m_report->name() : QString());
     showCurrent();
 }
 
 void ReportViewer::exportToRtf(const QString& path)
 {
     formatUnlessShown();
-    writeRtf(m_rendered, path);
+    writeRtf(m_pages.whole(), path);
     showCurrent();
 }
 

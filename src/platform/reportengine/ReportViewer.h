@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/reportengine/PageStore.h"
 #include "platform/reportengine/RecordSource.h"
 #include "platform/reportengine/RenderedReport.h"
 
@@ -21,7 +22,8 @@ class ReportPageView;
 // after every change of a setting), and formats only when nothing is shown yet.
 // A show formats the pages up to the one it shows (a redraw, up to the page shown), so a
 // long report's first page shows at once; the rest is formatted, from the same records,
-// when a later page, the page count, the pages or an export ask for it.
+// when a later page, the page count, the pages or an export ask for it. The pages are held
+// compactly (PageStore) and read back one at a time to be shown, printed or exported.
 class ReportViewer : public QWidget
 {
     Q_OBJECT
@@ -63,6 +65,8 @@ public:
     bool exportReport();
 
     // The pages of the last formatting pass, the rest formatted first.
+    const PageStore& pages();
+    // The same, every page read back at once (for callers that look at them all together).
     const RenderedReport& renderedReport();
 
 Q_SIGNALS:
@@ -75,8 +79,17 @@ private:
     void showCurrent();
     void updateView();
 
+    void clearPages();
+    void setPages(PageStore&& pages, const RenderedReport& pass);
+
     Report* m_report = nullptr;
-    RenderedReport m_rendered;
+    PageStore m_pages;
+    RenderedPage m_shown; // the page shown, read back from m_pages
+    int m_shownIndex = -1; // -1 when m_shown is not read back
+    bool m_complete = true; // m_pages is the whole report
+    std::vector<HandlerError> m_errors; // of the pass that gave m_pages
+    RenderedReport m_whole; // renderedReport(), read back when asked for
+    bool m_wholeRead = false;
     std::shared_ptr<const RecordStore> m_records; // while m_rendered is not complete
     bool m_formatted = false; // m_rendered is the last pass of m_report
     int m_page = -1;

@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QTest>
+#include <functional>
 
 using namespace vesk;
 using namespace vesk::report;
@@ -161,6 +162,40 @@ private Q_SLOTS:
         QCOMPARE(value.typeId(), read.typeId());
         QCOMPARE(value.isNull(), read.isNull());
         QCOMPARE(value, read);
+    }
+
+    // A text the row above holds in its column is kept once: each row still reads its own
+    // value, of its own kind, in every column.
+    void textsRepeatingTheRowAboveReadAsTheirOwn()
+    {
+        RecordStore rows({QStringLiteral("T.Insurer"), QStringLiteral("T.Office")});
+        const auto row = [&rows](const std::function<void()>& insurer, const QByteArray& office) {
+            insurer();
+            rows.addText(office);
+            rows.endRow();
+        };
+        row([&] { rows.addText("Oriental"); }, "Surat");
+        row([&] { rows.addText("Oriental"); }, "Surat");
+        row([&] { rows.addBlob("Oriental"); }, "Surat DO 2");
+        row([&] { rows.addText("Oriental"); }, "");
+        row([&] { rows.addNull(); }, "Surat");
+        row([&] { rows.addText("Orient"); }, "Surat");
+        rows.squeeze();
+        const QList<QVariant> insurers{QStringLiteral("Oriental"), QStringLiteral("Oriental"), QByteArray("Oriental"),
+                                       QStringLiteral("Oriental"), QVariant(QMetaType::fromType<QString>()),
+                                       QStringLiteral("Orient")};
+        const QStringList offices{"Surat", "Surat", "Surat DO 2", "", "Surat", "Surat"};
+        QCOMPARE(rows.size(), size_t(6));
+        for (int i = 0; i < 6; ++i) {
+            const QVariant insurer = rows.value(size_t(i), 0);
+            QCOMPARE(insurer.typeId(), insurers[i].typeId());
+            QCOMPARE(insurer.isNull(), insurers[i].isNull());
+            QCOMPARE(insurer, insurers[i]);
+            QCOMPARE(rows.value(size_t(i), 1).toString(), offices[i]);
+        }
+        QVERIFY(rows.sameGroup(0, 1, 0));
+        QVERIFY(!rows.sameGroup(3, 5, 0));
+        QVERIFY(!rows.sameGroup(2, 3, 1));
     }
 
     void fieldNamesComeOnlyFromTheLayoutAndDatabase_data()
