@@ -76,11 +76,6 @@ bool oneLine(const PlacedObject& o, int height)
            && height < 2 * QFontMetricsF(twipsFont(o.font)).height();
 }
 
-int rightOf(const QRect& r)
-{
-    return r.left() + r.width();
-}
-
 } // namespace
 
 QStringList RtfParagraphs::inCell(const PlacedObject& o, int left, int right, int& y)
@@ -96,7 +91,7 @@ QStringList RtfParagraphs::inCell(const PlacedObject& o, int left, int right, in
     box.spaceBefore = std::max(0, o.rect.top() + std::max(0, offset) - y);
     y += box.spaceBefore + height;
     box.left = std::max(0, o.rect.left() - left);
-    box.right = std::max(0, right - rightOf(o.rect));
+    box.right = std::max(0, right - (o.rect.left() + o.rect.width()));
     // A text of one line may run on in its cell rather than wrap where the word processor's
     // measure differs by a hair.
     if (oneLine(o, height)) {
