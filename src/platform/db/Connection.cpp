@@ -293,7 +293,7 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params)
 bool Connection::tableExists(const QString& name)
 {
     // A table whose columns were read exists until a statement changes the schema.
-    const auto known = m_tables.constFind(name.toLower());
+    const auto known = m_tables.constFind(TableNameKey{name});
     if (known != m_tables.cend() && !known->isView())
         return true;
     return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE VESK_NOCASE"),
@@ -303,10 +303,9 @@ bool Connection::tableExists(const QString& name)
 
 const TableInfo& Connection::tableInfo(const QString& table)
 {
-    const QString key = table.toLower();
-    auto it = m_tables.find(key);
+    auto it = m_tables.find(TableNameKey{table});
     if (it == m_tables.end())
-        it = m_tables.insert(key, TableInfo::read(database(), table));
+        it = m_tables.insert(TableNameKey{table}, TableInfo::read(database(), table));
     return it.value();
 }
 

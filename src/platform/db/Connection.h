@@ -4,6 +4,7 @@
 #include "platform/db/BackgroundCheck.h"
 #include "platform/db/KeptStatements.h"
 #include "platform/db/TableInfo.h"
+#include "platform/db/TableNameKey.h"
 #include "platform/db/WalCheckpointer.h"
 
 #include <QHash>
@@ -115,7 +116,7 @@ private:
 
     QString m_name;
     QString m_path;
-    QHash<QString, TableInfo> m_tables;
+    QHash<TableNameKey, TableInfo> m_tables;
     QHash<QString, std::shared_ptr<QSqlQuery>> m_kept; // prepared statements by their text
     KeptStatements m_statements;
     void runUndo();

@@ -5,6 +5,7 @@
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
 
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace vesk {
@@ -17,10 +18,17 @@ void rtfToDocument(const QString& rtf, QTextDocument* document)
     }
     const bool undo = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);
-    document->clear();
     {
-        RtfDocumentSink sink(document);
-        RtfReader(rtf, sink).read();
+        // Emptied and filled in one edit: the layout takes the whole text as new and lays it
+        // out once, as it is shown, not the whole text at once and again when it is shown.
+        QTextCursor edit(document);
+        edit.beginEditBlock();
+        document->clear();
+        {
+            RtfDocumentSink sink(document);
+            RtfReader(rtf, sink).read();
+        }
+        edit.endEditBlock();
     }
     document->setUndoRedoEnabled(undo);
 }

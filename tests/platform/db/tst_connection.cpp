@@ -182,6 +182,7 @@ private Q_SLOTS:
         QCOMPARE(c.tableInfo("Scratch").columnCount(), 3);
         c.execute("ALTER TABLE Scratch ADD COLUMN d TEXT");
         QCOMPARE(c.tableInfo("scratch").columnCount(), 4);
+        QCOMPARE(&c.tableInfo("SCRATCH"), &c.tableInfo("Scratch")); // one entry whatever the case
         c.execute("CREATE VIEW ScratchView AS SELECT a FROM Scratch");
         QVERIFY(c.tableInfo("ScratchView").isView());
         QVERIFY(!c.tableExists("ScratchView"));

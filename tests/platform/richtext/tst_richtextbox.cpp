@@ -1,6 +1,8 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/richtext/Rtf.h"
+#include "platform/richtext/RtfProps.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTest>
 #include <QTextBlock>
 
@@ -114,6 +116,31 @@ private Q_SLOTS:
         QVERIFY(!box.document()->isModified());
         box.setTextRtf(QStringLiteral("not rtf at all"));
         QCOMPARE(box.text(), QStringLiteral("not rtf at all"));
+    }
+
+    // A long text loaded into a shown box shows all of it, its paragraphs and their looks, from
+    // its start, laid out to its end.
+    void aLongTextLoadedIntoAShownBoxShowsAllOfIt()
+    {
+        QString rtf = QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\pard\\sa120\\f0\\fs20 ");
+        for (int i = 1; i <= 3000; ++i)
+            rtf += QStringLiteral("Paragraph %1 of the survey, \\b assessed\\b0  loss.\\par ").arg(i);
+        rtf += u'}';
+        RichTextBox box;
+        box.resize(400, 300);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.setTextRtf(rtf);
+        QCOMPARE(box.document()->blockCount(), 3000);
+        QCOMPARE(box.document()->lastBlock().text(), QStringLiteral("Paragraph 3000 of the survey, assessed loss."));
+        QVERIFY(box.document()->firstBlock().layout()->lineCount() > 0);
+        QCOMPARE(box.textCursor().position(), 0);
+        QCOMPARE(box.document()->lastBlock().blockFormat().bottomMargin(), 120 / RtfTwipsPerPixel);
+        box.setSel(int(box.document()->lastBlock().position()) + 30, 8);
+        QVERIFY(box.selBold());
+        box.document()->documentLayout()->documentSize();
+        QVERIFY(box.document()->lastBlock().layout()->lineCount() > 0);
+        QCOMPARE(box.toPlainText(), rtfToPlainText(rtf));
     }
 
     // The same RTF loaded again shows it again after any change in between: typing, a
