@@ -289,21 +289,33 @@ int main(int argc, char** argv)
         sqlite3_trace_v2(program, 0, nullptr, nullptr);
         goals.note(QStringLiteral("the save runs %1 statements that write: %2").arg(writes.size()).arg(writes.join(QStringLiteral("; "))));
     }
+    const auto storedText = [](const QString& sql, qint64 key) { return DbCon().scalar(sql, {key}).toString(); };
+    bool windowStored = true;
     const PairedTimes save = alternate(
         runs,
         [&] {
             typeOnEachTab();
-            return timeMs([&] { window.Save_data(); });
+            const double ms = timeMs([&] { window.Save_data(); });
+            windowStored = windowStored &&
+                           storedText(QStringLiteral("SELECT PlaceofAccident FROM SpotFinalRegister WHERE Transactionno = ?"),
+                                      Report) == QStringLiteral("Katraj bypass, km %1").arg(change);
+            return ms;
         },
         [&] {
-            // The same values, one UPDATE per row, in one transaction; the texts as the
-            // window's boxes give them, taken before the clock starts.
-            const QString place = QStringLiteral("Katraj bypass, km %1").arg(change);
-            const QString heading = window.finalSpotHed()->box()->textRtf();
-            const QString billTo = window.feeBill()->txtbillto()->textRtf();
-            const QString lossHeader = window.lossBasis()->TotallossHeader()->textRtf();
-            const QString billCheckRemark = window.billCheck()->fbcremark()->textRtf();
-            const QString subject = window.attachLetter()->Subject()->textRtf();
+            // A change of the same rows, one UPDATE per row, in one transaction: the texts as
+            // the window's boxes give them, taken before the clock starts, with the visit's
+            // number made another, so every row really changes as the window's save changes
+            // it (SQLite leaves a row written with its own bytes untouched).
+            const QString visit = QStringLiteral("visit %1").arg(change);
+            const QString other = QStringLiteral("visit -%1").arg(change);
+            const auto changed = [&](QString text) { return text.replace(visit, other); };
+            const QString place = QStringLiteral("Katraj bypass, km -%1").arg(change);
+            const QString heading = changed(window.finalSpotHed()->box()->textRtf());
+            const QString billTo = changed(window.feeBill()->txtbillto()->textRtf());
+            const QString lossHeader = changed(window.lossBasis()->TotallossHeader()->textRtf());
+            const QString billCheckRemark = changed(window.billCheck()->fbcremark()->textRtf());
+            const QString endRemark = changed(window.endRemark()->Remark()->textRtf());
+            const QString subject = changed(window.attachLetter()->Subject()->textRtf());
             QElapsedTimer timer;
             timer.start();
             const auto update = [&](const char* sql, const QStringList& values, qint64 key) {
@@ -320,21 +332,18 @@ int main(int argc, char** argv)
             check(raw, sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
             update("UPDATE SpotFinalRegister SET PlaceofAccident = ?, FinalSpotHed = ? WHERE Transactionno = ?",
                    {place, heading}, Report);
-            update("UPDATE PolicyMaster SET Remark = ?, Billto = ? WHERE Transactionno = ?", {remark(change), billTo}, Report);
+            update("UPDATE PolicyMaster SET Remark = ?, Billto = ? WHERE Transactionno = ?", {endRemark, billTo}, Report);
             update("UPDATE FinalSheet2 SET TotallossHeader = ?, FbCRemark = ? WHERE Transactionno = ?",
                    {lossHeader, billCheckRemark}, Report);
             update("UPDATE LetterAtch SET Subject = ? WHERE LeterId = ?", {subject}, letter);
             check(raw, sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
             return double(timer.nsecsElapsed()) / 1e6;
         });
-    const auto storedText = [](const QString& sql, qint64 key) { return DbCon().scalar(sql, {key}).toString(); };
-    if (storedText(QStringLiteral("SELECT PlaceofAccident FROM SpotFinalRegister WHERE Transactionno = ?"), Report) !=
-            QStringLiteral("Katraj bypass, km %1").arg(change) ||
-        storedText(QStringLiteral("SELECT Remark FROM PolicyMaster WHERE Transactionno = ?"), Report) != remark(change)) {
-        std::fprintf(stderr, "the window's save did not store the changes\n");
+    if (!windowStored || storedText(QStringLiteral("SELECT PlaceofAccident FROM SpotFinalRegister WHERE Transactionno = ?"),
+                                    Report) != QStringLiteral("Katraj bypass, km -%1").arg(change)) {
+        std::fprintf(stderr, "a save did not store its changes\n");
         return 2;
     }
-
     goals.note(QStringLiteral("open (window made, loaded, shown): window %1 ms, plain SQL %2 ms; save of a change on each tab: "
                               "window %3 ms, plain SQL %4 ms (medians of %5)")
                    .arg(open.firstMedian(), 0, 'f', 2)
