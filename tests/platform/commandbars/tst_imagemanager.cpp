@@ -135,6 +135,54 @@ private Q_SLOTS:
         QVERIFY(readImageFile(dir.filePath("missing.png")).isNull());
     }
 
+    // A 24-bit BMP file reads as Qt's own reader reads it, whichever way its rows are stored
+    // and however its rows are padded.
+    void plainBmpReadsAsQtReadsIt_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QImage picture(7, 5, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(x * 30, y * 50, 255 - x * y));
+        picture.setDotsPerMeterX(3780);
+        picture.setDotsPerMeterY(2835);
+        QByteArray bottomUp;
+        QBuffer buffer(&bottomUp);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(picture.save(&buffer, "BMP"));
+        QCOMPARE(qFromLittleEndian<quint16>(bottomUp.constData() + 28), quint16(24));
+        QTest::newRow("bottom up, padded rows") << bottomUp;
+        // The same pixels stored top down: a negative height and the rows in reverse.
+        QByteArray topDown = bottomUp.left(54);
+        const qint32 negative = qToLittleEndian(qint32(-5));
+        topDown.replace(22, 4, reinterpret_cast<const char*>(&negative), 4);
+        const int stride = (7 * 3 + 3) & ~3;
+        for (int row = 4; row >= 0; --row)
+            topDown.append(bottomUp.mid(54 + row * stride, stride));
+        QTest::newRow("top down") << topDown;
+        QFile splash(QStringLiteral(VESK_SOURCE_DIR "/data/res/splash.bmp"));
+        QVERIFY(splash.open(QIODevice::ReadOnly));
+        QTest::newRow("splash picture") << splash.readAll();
+    }
+
+    void plainBmpReadsAsQtReadsIt()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        QFile file(dir.filePath("picture.bmp"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QImageReader qt(file.fileName(), "bmp");
+        const QImage expected = qt.read();
+        QVERIFY(!expected.isNull());
+        const QImage read = readImageFile(file.fileName());
+        QCOMPARE(read.format(), expected.format());
+        QCOMPARE(read, expected);
+        QCOMPARE(read.dotsPerMeterX(), expected.dotsPerMeterX());
+        QCOMPARE(read.dotsPerMeterY(), expected.dotsPerMeterY());
+    }
+
     // The size of a PNG or BMP file comes from its first bytes, whatever the file's suffix;
     // anything else, a short file or a size that is not positive gives none, so that the image
     // plug-ins judge the file.
