@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtEndian>
 #include <QTest>
 
@@ -402,6 +403,23 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Command images: error 481: .*cut\\.png"));
         QVERIFY(images.pixmap(1, QSize(16, 16)).isNull());
         QVERIFY(images.pixmap(2, QSize(16, 16)).isNull()); // read once, logged once
+    }
+
+    // On a plain screen only the plain-density files are decoded ahead; a double-density one
+    // is read when it is first asked for.
+    void readAheadLeavesDoubleDensityToPlainScreens()
+    {
+        QCOMPARE(qApp->devicePixelRatio(), 1.0);
+        QTemporaryDir dir;
+        ImageManager images;
+        writeStrip(dir, "one@2x.png", 1, 32, 100);
+        images.setIcons(writeStrip(dir, "one.png", 1, 16, 10), {1});
+        images.readAhead();
+        QThreadPool::globalInstance()->waitForDone();
+        writeStrip(dir, "one.png", 1, 16, 50);
+        writeStrip(dir, "one@2x.png", 1, 32, 150);
+        QCOMPARE(red(images.pixmap(1, QSize(16, 16), 1)), 10);
+        QCOMPARE(red(images.pixmap(1, QSize(16, 16), 2)), 150);
     }
 
     // Files decoded ahead on other threads give the ids the same images, and a damaged one
