@@ -185,8 +185,13 @@ int main(int argc, char** argv)
 
     // Each program folder's first start checks its database; its clean end lets the next one leave
     // the check out.
-    for (Side* side : {&full, &empty, &small})
+    // Their times are not those of the starts measured, so they stay out of the figures shown;
+    // their memory counts.
+    for (Side* side : {&full, &empty, &small}) {
         side->start(config);
+        side->mainMs.clear();
+        side->paintedMs.clear();
+    }
     BenchGoals goals(QStringLiteral("Start-up until the load is finished under X11 (medians of %1 runs)").arg(runs));
     const PairedTimes againstBare =
         alternate(runs, [&] { return bare.start(config); }, [&] { return full.start(config); });

@@ -150,6 +150,8 @@ void MainMenu::loadStep(F&& f)
 
 void MainMenu::load()
 {
+    // The pop-up's count is read on another thread while the window is built and painted.
+    loadStep([&] { m_dueCountAhead = ReminderStore::readDueCountAhead(QDate::currentDate()); });
     loadStep([&] { Load_CommandIcons(*m_commandBars); });
     loadStep([&] { m_controlSave = Create_Ribbon(*m_commandBars, m_statusBar); });
     loadStep([&] {
@@ -220,7 +222,7 @@ void MainMenu::finishLoad()
         if (QFile::exists(RecentList::filePath()))
             RecentList::load(*m_fg1, RecentList::filePath());
     });
-    loadStep([&] { m_dueReminderCount = ReminderStore::dueCount(QDate::currentDate()); });
+    loadStep([&] { m_dueReminderCount = ReminderStore::dueCount(QDate::currentDate(), std::move(m_dueCountAhead)); });
     loadStep([&] {
         if (dueReminderCount() >= 1)
             ShowReminderPopup();

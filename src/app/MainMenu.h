@@ -2,6 +2,7 @@
 
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/FrameClose.h"
+#include "registers/ReminderStore.h"
 #include "textservices/SpellingService.h"
 
 #include <optional>
@@ -156,6 +157,8 @@ private:
     VeskGrid* m_fg1 = nullptr;
     CommandControl* m_controlSave = nullptr;
     std::optional<int> m_dueReminderCount;
+    // The due reminders' count read while the window is built.
+    ReminderStore::DueCountAhead m_dueCountAhead;
     SpellingService m_spelling;
     CommonDialog m_dlgCommonDialog;
     bool m_painted = false;

@@ -50,14 +50,36 @@ QString dueFromWhere()
     return dueFromWhereJoining(QStringLiteral("PolicyMaster"));
 }
 
-int dueCount(const QDate& today)
+namespace {
+
+QString dueCountSql()
 {
     // By its rowid SQLite would read each report's own page, a page per due reminder.
-    return DbCon()
-        .scalar(QStringLiteral("SELECT count(*)")
-                    + dueFromWhereJoining(QStringLiteral("PolicyMaster INDEXED BY PolicyMaster_Insurer")),
-                {storedDate(today)})
-        .toInt();
+    return QStringLiteral("SELECT count(*)")
+        + dueFromWhereJoining(QStringLiteral("PolicyMaster INDEXED BY PolicyMaster_Insurer"));
+}
+
+} // namespace
+
+int dueCount(const QDate& today)
+{
+    return DbCon().scalar(dueCountSql(), {storedDate(today)}).toInt();
+}
+
+DueCountAhead readDueCountAhead(const QDate& today)
+{
+    if (!DbCon().isOpen())
+        return {};
+    return {today, dataStamp(DbCon()),
+            std::make_unique<BackgroundCount>(DbCon().path(), dueCountSql(), QVariantList{storedDate(today)})};
+}
+
+int dueCount(const QDate& today, DueCountAhead ahead)
+{
+    if (ahead.count && ahead.day == today && DbCon().isOpen() && ahead.stamp == dataStamp(DbCon()))
+        if (const std::optional<qint64> counted = ahead.count->take())
+            return int(*counted);
+    return dueCount(today);
 }
 
 Rows due(const QDate& today)

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/db/BackgroundCount.h"
+#include "platform/db/DataStamp.h"
 #include "registers/ListRows.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 // The SQL of reminders: the reports they can be attached to, the reminders with their
@@ -26,6 +29,18 @@ Rows due(const QDate& today);
 QString dueFromWhere();
 // Their number on the day, counted in the indexes alone: no report's row is read.
 int dueCount(const QDate& today);
+// The same number read ahead on another thread from the shared connection's file, and what
+// it counted: the day and the file as it was.
+struct DueCountAhead
+{
+    QDate day;
+    DataStamp stamp;
+    std::unique_ptr<BackgroundCount> count;
+};
+DueCountAhead readDueCountAhead(const QDate& today);
+// dueCount, taken from the number read ahead when that one is of the day and the file has not
+// changed since; counted here otherwise.
+int dueCount(const QDate& today, DueCountAhead ahead);
 
 struct Report
 {

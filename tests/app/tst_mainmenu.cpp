@@ -650,6 +650,39 @@ private Q_SLOTS:
         QCOMPARE(m_main->popupControl()->items().last().text, QString("4 Unread Messages Wait For You. "));
     }
 
+    // The count is read while the window is built; a reminder written before the load counts
+    // them is counted all the same, by this program or another.
+    void popupCountsRemindersWrittenWhileTheWindowIsBuilt_data()
+    {
+        QTest::addColumn<bool>("otherConnection");
+        QTest::newRow("this program") << false;
+        QTest::newRow("another connection") << true;
+    }
+
+    void popupCountsRemindersWrittenWhileTheWindowIsBuilt()
+    {
+        QFETCH(bool, otherConnection);
+        m_folder->connect();
+        DbCon().execute("INSERT INTO Companymaster (Companycode, CompanyName) VALUES (7, 'New India')");
+        addReport(1, 7);
+        const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+        const QString remind = "INSERT INTO Reminder (Transactionno, Reminderdate, Subject, IsClose) VALUES (1, ?, 'x', 0)";
+        DbCon().execute(remind, {today});
+        m_main = new MainMenu;
+        QVERIFY(!m_main->isLoadFinished());
+        if (otherConnection) {
+            Connection other;
+            other.open(DbCon().path());
+            other.execute(remind, {today});
+        } else {
+            DbCon().execute(remind, {today});
+        }
+        m_main->finishLoad();
+        QCOMPARE(m_main->dueReminderCount(), 2);
+        QCOMPARE(m_main->popupControl()->items().last().text, QString("2 Unread Messages Wait For You. "));
+        QVERIFY(loadMessages().isEmpty());
+    }
+
     // The due reminders, their pop-up and the bar layout file wait for the window's first paint.
     void remindersFollowTheFirstPaint()
     {

@@ -13,7 +13,8 @@ QSize pngOrBmpHeaderSize(const QString& file);
 
 // The image of a file; null when it cannot be read. A file named .png or .bmp is read by Qt's
 // own reader of that format first: asking by content would load every image plug-in, and
-// their libraries, for the first picture of the process.
+// their libraries, for the first picture of the process. An uncompressed 24-bit BMP file, as
+// the splash picture is, is read by a plain loop over its rows, to the same image.
 QImage readImageFile(const QString& file);
 
 } // namespace vesk

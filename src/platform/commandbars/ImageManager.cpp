@@ -6,6 +6,7 @@
 #include "platform/core/VeskError.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QSemaphore>
@@ -217,9 +218,13 @@ void ImageManager::readFile(const QString& file) const
 
 void ImageManager::readAhead()
 {
-    // Plain-density files first: a plain screen draws only them.
+    // Plain-density files first; double-density ones only when a screen has that density, as
+    // plain screens never draw them.
+    QList<int> densities{1};
+    if (const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()); app && app->devicePixelRatio() > 1)
+        densities << 2;
     QStringList files;
-    for (int density : {1, 2})
+    for (int density : std::as_const(densities))
         for (const Images& images : std::as_const(m_images))
             for (const Image& part : images)
                 if (!part.read && !part.file.isEmpty() && (part.density == 1) == (density == 1))

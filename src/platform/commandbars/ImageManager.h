@@ -68,8 +68,8 @@ public:
         m_images.clear();
         m_readAhead.clear();
     }
-    // Starts decoding every registered file not decoded yet on other threads; a file's
-    // images are taken from there when first asked for.
+    // Starts decoding every registered file not decoded yet on other threads, those of double
+    // density only when a screen has it; a file's images are taken from there when first asked for.
     void readAhead();
 
     // A disabled image: grey, and faded, as a desktop program draws it.

@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtEndian>
 #include <QTest>
 
@@ -133,6 +134,54 @@ private Q_SLOTS:
         QCOMPARE(read.size(), QSize(5, 3));
         QCOMPARE(qRed(read.pixel(4, 2)), 40);
         QVERIFY(readImageFile(dir.filePath("missing.png")).isNull());
+    }
+
+    // A 24-bit BMP file reads as Qt's own reader reads it, whichever way its rows are stored
+    // and however its rows are padded.
+    void plainBmpReadsAsQtReadsIt_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QImage picture(7, 5, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(x * 30, y * 50, 255 - x * y));
+        picture.setDotsPerMeterX(3780);
+        picture.setDotsPerMeterY(2835);
+        QByteArray bottomUp;
+        QBuffer buffer(&bottomUp);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(picture.save(&buffer, "BMP"));
+        QCOMPARE(qFromLittleEndian<quint16>(bottomUp.constData() + 28), quint16(24));
+        QTest::newRow("bottom up, padded rows") << bottomUp;
+        // The same pixels stored top down: a negative height and the rows in reverse.
+        QByteArray topDown = bottomUp.left(54);
+        const qint32 negative = qToLittleEndian(qint32(-5));
+        topDown.replace(22, 4, reinterpret_cast<const char*>(&negative), 4);
+        const int stride = (7 * 3 + 3) & ~3;
+        for (int row = 4; row >= 0; --row)
+            topDown.append(bottomUp.mid(54 + row * stride, stride));
+        QTest::newRow("top down") << topDown;
+        QFile splash(QStringLiteral(VESK_SOURCE_DIR "/data/res/splash.bmp"));
+        QVERIFY(splash.open(QIODevice::ReadOnly));
+        QTest::newRow("splash picture") << splash.readAll();
+    }
+
+    void plainBmpReadsAsQtReadsIt()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        QFile file(dir.filePath("picture.bmp"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QImageReader qt(file.fileName(), "bmp");
+        const QImage expected = qt.read();
+        QVERIFY(!expected.isNull());
+        const QImage read = readImageFile(file.fileName());
+        QCOMPARE(read.format(), expected.format());
+        QCOMPARE(read, expected);
+        QCOMPARE(read.dotsPerMeterX(), expected.dotsPerMeterX());
+        QCOMPARE(read.dotsPerMeterY(), expected.dotsPerMeterY());
     }
 
     // The size of a PNG or BMP file comes from its first bytes, whatever the file's suffix;
@@ -354,6 +403,23 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Command images: error 481: .*cut\\.png"));
         QVERIFY(images.pixmap(1, QSize(16, 16)).isNull());
         QVERIFY(images.pixmap(2, QSize(16, 16)).isNull()); // read once, logged once
+    }
+
+    // On a plain screen only the plain-density files are decoded ahead; a double-density one
+    // is read when it is first asked for.
+    void readAheadLeavesDoubleDensityToPlainScreens()
+    {
+        QCOMPARE(qApp->devicePixelRatio(), 1.0);
+        QTemporaryDir dir;
+        ImageManager images;
+        writeStrip(dir, "one@2x.png", 1, 32, 100);
+        images.setIcons(writeStrip(dir, "one.png", 1, 16, 10), {1});
+        images.readAhead();
+        QThreadPool::globalInstance()->waitForDone();
+        writeStrip(dir, "one.png", 1, 16, 50);
+        writeStrip(dir, "one@2x.png", 1, 32, 150);
+        QCOMPARE(red(images.pixmap(1, QSize(16, 16), 1)), 10);
+        QCOMPARE(red(images.pixmap(1, QSize(16, 16), 2)), 150);
     }
 
     // Files decoded ahead on other threads give the ids the same images, and a damaged one

@@ -1,6 +1,7 @@
 #include "TestProgramFolder.h"
 #include "VeskAsserts.h"
 #include "platform/core/ErrorNumbers.h"
+#include "platform/db/BackgroundCount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ReadAside.h"
 #include "platform/db/Transaction.h"
@@ -186,6 +187,41 @@ private Q_SLOTS:
         c.execute("CREATE VIEW ScratchView AS SELECT a FROM Scratch");
         QVERIFY(c.tableInfo("ScratchView").isView());
         QVERIFY(!c.tableExists("ScratchView"));
+    }
+
+    // A count read ahead on its own connection gives what the shared connection counts; what
+    // it cannot count gives no number, so that the caller counts on its own connection.
+    void countReadAheadMatchesTheConnection_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantList>("params");
+        QTest::addColumn<bool>("counted");
+        QTest::newRow("text bound") << "SELECT count(*) FROM Scratch WHERE a <= ?" << QVariantList{"b"} << true;
+        QTest::newRow("number bound") << "SELECT count(*) FROM Scratch WHERE id > ?" << QVariantList{1} << true;
+        QTest::newRow("no such table") << "SELECT count(*) FROM Missing" << QVariantList{} << false;
+        QTest::newRow("value missing") << "SELECT count(*) FROM Scratch WHERE id > ?" << QVariantList{} << false;
+        QTest::newRow("no number") << "SELECT a FROM Scratch WHERE id = 1" << QVariantList{} << false;
+    }
+
+    void countReadAheadMatchesTheConnection()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QVariantList, params);
+        QFETCH(bool, counted);
+        test::TestProgramFolder folder;
+        Connection c;
+        c.open(folder.databasePath());
+        c.execute("CREATE TABLE Scratch (id INTEGER PRIMARY KEY, a TEXT)");
+        for (const char* a : {"a", "b", "c"})
+            c.execute("INSERT INTO Scratch (a) VALUES (?)", {QString::fromLatin1(a)});
+        BackgroundCount ahead(c.path(), sql, params);
+        const std::optional<qint64> count = ahead.take();
+        QCOMPARE(count.has_value(), counted);
+        if (counted)
+            QCOMPARE(*count, c.scalar(sql, params).toLongLong());
+        Connection memory;
+        memory.openInMemory();
+        QVERIFY(!BackgroundCount(memory.path(), sql, params).take());
     }
 };
 
