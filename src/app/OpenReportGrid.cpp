@@ -1,5 +1,6 @@
 #include "app/OpenReportGrid.h"
 
+#include "app/OpenReportDelegate.h"
 #include "app/OpenReportModel.h"
 #include "platform/grid/GridTypes.h"
 #include "platform/grid/KeyCodes.h"
@@ -19,6 +20,7 @@ OpenReportGrid::OpenReportGrid(OpenReportModel* model, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
     m_view->setModel(m_model);
+    m_view->setItemDelegate(new OpenReportDelegate(m_view));
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
