@@ -5,6 +5,7 @@
 #include "platform/grid/GridTypes.h"
 #include "platform/grid/KeyCodes.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -12,6 +13,11 @@
 #include <QVBoxLayout>
 
 namespace vesk {
+
+namespace {
+// Widths kept; past it the ones kept are let go.
+constexpr int KeptWidths = 4096;
+} // namespace
 
 OpenReportGrid::OpenReportGrid(OpenReportModel* model, QWidget* parent)
     : QWidget(parent), m_model(model), m_view(new QTableView(this))
@@ -119,6 +125,19 @@ QRect OpenReportGrid::cellRect(int row, int col) const
 {
     const QRect inView = m_view->visualRect(m_model->index(row - 1, col));
     return inView.translated(m_view->viewport()->mapTo(this, QPoint(0, 0)));
+}
+
+int OpenReportGrid::textWidth(const QString& text) const
+{
+    const QFont& font = m_view->font();
+    if (font != m_measuredFont || m_widths.size() >= KeptWidths) {
+        m_widths.clear();
+        m_measuredFont = font;
+    }
+    auto found = m_widths.constFind(text);
+    if (found == m_widths.cend())
+        found = m_widths.insert(text, QFontMetrics(font).horizontalAdvance(text));
+    return *found;
 }
 
 bool OpenReportGrid::eventFilter(QObject* watched, QEvent* event)
