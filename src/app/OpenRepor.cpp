@@ -15,7 +15,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -255,16 +254,15 @@ void OpenRepor::fitColumns()
 {
     // At least the design width; wider where the heading or the last rows need it, the rows
     // the window shows first: the others are read only when scrolled to.
-    const QFontMetrics metrics(m_grid->view()->font());
     const int rows = m_grid->rows();
     if (m_model->fields().isEmpty())
         return;
     const int inView = m_grid->rowsInView();
     const int measured = inView > 0 ? inView : 30;
     for (int c = 1; c < m_grid->cols(); ++c) {
-        int pixels = metrics.horizontalAdvance(m_grid->textMatrix(0, c));
+        int pixels = m_grid->textWidth(m_grid->textMatrix(0, c));
         for (int r = std::max(1, rows - measured); r < rows; ++r)
-            pixels = std::max(pixels, metrics.horizontalAdvance(m_grid->textMatrix(r, c)));
+            pixels = std::max(pixels, m_grid->textWidth(m_grid->textMatrix(r, c)));
         const int design = c - 1 < int(std::size(designWidths)) ? designWidths[c - 1] : 1140;
         m_grid->setColWidth(c, std::clamp(pixelsToTwips(pixels + 12), design, 4500));
     }

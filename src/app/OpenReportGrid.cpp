@@ -1,9 +1,11 @@
 #include "app/OpenReportGrid.h"
 
+#include "app/OpenReportDelegate.h"
 #include "app/OpenReportModel.h"
 #include "platform/grid/GridTypes.h"
 #include "platform/grid/KeyCodes.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -12,6 +14,11 @@
 
 namespace vesk {
 
+namespace {
+// Widths kept; past it the ones kept are let go.
+constexpr int KeptWidths = 4096;
+} // namespace
+
 OpenReportGrid::OpenReportGrid(OpenReportModel* model, QWidget* parent)
     : QWidget(parent), m_model(model), m_view(new QTableView(this))
 {
@@ -19,6 +26,7 @@ OpenReportGrid::OpenReportGrid(OpenReportModel* model, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
     m_view->setModel(m_model);
+    m_view->setItemDelegate(new OpenReportDelegate(m_view));
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -117,6 +125,19 @@ QRect OpenReportGrid::cellRect(int row, int col) const
 {
     const QRect inView = m_view->visualRect(m_model->index(row - 1, col));
     return inView.translated(m_view->viewport()->mapTo(this, QPoint(0, 0)));
+}
+
+int OpenReportGrid::textWidth(const QString& text) const
+{
+    const QFont& font = m_view->font();
+    if (font != m_measuredFont || m_widths.size() >= KeptWidths) {
+        m_widths.clear();
+        m_measuredFont = font;
+    }
+    auto found = m_widths.constFind(text);
+    if (found == m_widths.cend())
+        found = m_widths.insert(text, QFontMetrics(font).horizontalAdvance(text));
+    return *found;
 }
 
 bool OpenReportGrid::eventFilter(QObject* watched, QEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QWidget>
 
 class QTableView;
@@ -36,6 +38,9 @@ public:
     void showCell(int row, int col);
     void setColWidth(int col, int twips);
     QRect cellRect(int row, int col) const; // pixels, in this widget's coordinates
+    // The width of a text in the list's font, in pixels (QFontMetrics::horizontalAdvance),
+    // kept for the texts measured lately.
+    int textWidth(const QString& text) const;
 
 Q_SIGNALS:
     void clicked(int row, int col);
@@ -48,6 +53,8 @@ protected:
 private:
     OpenReportModel* m_model;
     QTableView* m_view;
+    mutable QFont m_measuredFont;
+    mutable QHash<QString, int> m_widths;
 };
 
 } // namespace vesk

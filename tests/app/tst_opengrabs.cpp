@@ -11,6 +11,8 @@
 #include "platform/ui/MessageBoxScript.h"
 
 #include <QDir>
+#include <QFontMetrics>
+#include <QTableView>
 #include <QDockWidget>
 #include <QStandardPaths>
 #include <QTest>
@@ -88,6 +90,39 @@ private Q_SLOTS:
         window.ComNavi_Click(1);
         window.Option1()->click();
         test::grabWindow(window, QStringLiteral("OpenRepor-spot-pending"));
+    }
+
+    // Every column is as wide as the heading and the texts the list shows first, in the font
+    // the list has now: a larger font widens the columns at the next listing.
+    void theColumnsFitTheirTextsInTheListsFont()
+    {
+        ReportTypeNo = 0;
+        OpenRepor window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        OpenReportGrid* grid = window.SerchFg();
+        auto widest = [&](int col) {
+            const QFontMetrics metrics(grid->view()->font());
+            int pixels = metrics.horizontalAdvance(grid->textMatrix(0, col));
+            for (int r = std::max(1, grid->rows() - grid->rowsInView()); r < grid->rows(); ++r)
+                pixels = std::max(pixels, metrics.horizontalAdvance(grid->textMatrix(r, col)));
+            return pixels;
+        };
+        QList<int> before;
+        for (int c = 1; c < grid->cols(); ++c) {
+            QVERIFY2(widest(c) < grid->view()->columnWidth(c), qPrintable(grid->textMatrix(0, c)));
+            before << grid->view()->columnWidth(c);
+        }
+        QFont larger = grid->view()->font();
+        larger.setPixelSize(QFontInfo(larger).pixelSize() * 3 / 2);
+        grid->view()->setFont(larger);
+        window.ComNavi_Click(0);
+        bool wider = false;
+        for (int c = 1; c < grid->cols(); ++c) {
+            QVERIFY2(widest(c) < grid->view()->columnWidth(c), qPrintable(grid->textMatrix(0, c)));
+            wider = wider || grid->view()->columnWidth(c) > before.at(c - 1);
+        }
+        QVERIFY(wider);
     }
 };
 
