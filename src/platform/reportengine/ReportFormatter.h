@@ -142,8 +142,4 @@ private:
     std::unordered_map<const ReportSection*, bool> m_handled;
 };
 
-// Turns a value into its text by a field's format: "" (plain; dates dd/MM/yyyy),
-// "date:<Qt date format>", "fixed:<decimals>", "money" (#00.00).
-QString formatFieldValue(const QVariant& value, const QString& format);
-
 } // namespace vesk::report

@@ -1,6 +1,6 @@
 #include "printing/behaviours/ComposedText.h"
 
-#include "platform/reportengine/ReportFormatter.h"
+#include "platform/reportengine/FieldValueFormat.h"
 
 #include <QDate>
 #include <QLocale>
