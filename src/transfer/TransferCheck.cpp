@@ -97,7 +97,7 @@ void checkValues(Connection& db, const TransferTable& t, const QStringList& file
     // One call per row and group of values: the statement grows with the columns, not faster.
     QStringList calls;
     QStringList misfits;
-    QVariantList specs;
+    QVariantList plans;
     for (qsizetype from = 0; from < checked.size(); from += TransferFits::ValuesPerCall) {
         const QList<const ColumnInfo*> group = checked.mid(from, TransferFits::ValuesPerCall);
         QStringList values;
@@ -105,15 +105,15 @@ void checkValues(Connection& db, const TransferTable& t, const QStringList& file
             values << QStringLiteral("x.") + TransferSql::quoted(c->name);
         misfits << QStringLiteral("m%1 > 0").arg(calls.size());
         calls << QStringLiteral("xfer_misfit(?, %1) AS m%2").arg(values.join(QStringLiteral(", "))).arg(calls.size());
-        specs << TransferFits::specOf(group);
+        plans << TransferFits::planOf(group);
     }
     FastQuery q(db,
                 QStringLiteral("SELECT * FROM (SELECT %1 FROM %2 AS x) WHERE %3 LIMIT 1")
                     .arg(calls.join(QStringLiteral(", ")), TransferSql::inFile(t.name), misfits.join(QStringLiteral(" OR "))),
-                specs);
+                plans);
     if (!q.next())
         return;
-    for (int group = 0; group < specs.size(); ++group) {
+    for (int group = 0; group < plans.size(); ++group) {
         const int place = int(q.whole(group));
         if (place > 0) {
             const ColumnInfo& c = *checked.at(group * TransferFits::ValuesPerCall + place - 1);

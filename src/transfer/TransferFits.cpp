@@ -111,10 +111,10 @@ bool fits(sqlite3_value* v, const Test& test)
 }
 
 // "test:limit,test:limit,..." as the tests, or nothing when it is not one.
-std::vector<Test>* parsedSpec(const unsigned char* spec)
+std::vector<Test>* parsedPlan(const unsigned char* plan)
 {
     auto* tests = new std::vector<Test>;
-    const char* p = reinterpret_cast<const char*>(spec);
+    const char* p = reinterpret_cast<const char*>(plan);
     while (p && *p) {
         char* end = nullptr;
         Test t;
@@ -137,23 +137,23 @@ std::vector<Test>* parsedSpec(const unsigned char* spec)
     return nullptr;
 }
 
-void freeSpec(void* tests)
+void freePlan(void* tests)
 {
     delete static_cast<std::vector<Test>*>(tests);
 }
 
-// The spec is the same on every row of a statement: parsed once, kept by SQLite beside it.
+// The plan is the same on every row of a statement: parsed once, kept by SQLite beside it.
 void misfitFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     auto* tests = static_cast<std::vector<Test>*>(sqlite3_get_auxdata(ctx, 0));
     if (!tests) {
-        tests = parsedSpec(sqlite3_value_text(argv[0]));
+        tests = parsedPlan(sqlite3_value_text(argv[0]));
         if (!tests || int(tests->size()) != argc - 1) {
-            freeSpec(tests);
-            sqlite3_result_error(ctx, "xfer_misfit: a spec that does not match its values", -1);
+            freePlan(tests);
+            sqlite3_result_error(ctx, "xfer_misfit: a plan that does not match its values", -1);
             return;
         }
-        sqlite3_set_auxdata(ctx, 0, tests, freeSpec);
+        sqlite3_set_auxdata(ctx, 0, tests, freePlan);
         tests = static_cast<std::vector<Test>*>(sqlite3_get_auxdata(ctx, 0));
         if (!tests) {
             sqlite3_result_error_nomem(ctx);
@@ -209,7 +209,7 @@ void install(Connection& db)
                                                   .arg(QString::fromUtf8(sqlite3_errmsg(handle))));
 }
 
-QString specOf(const QList<const ColumnInfo*>& columns)
+QString planOf(const QList<const ColumnInfo*>& columns)
 {
     QStringList tests;
     tests.reserve(columns.size());
