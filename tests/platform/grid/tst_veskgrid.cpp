@@ -18,6 +18,20 @@ class TestVeskGrid : public QObject
 
     std::unique_ptr<VeskGrid> m_grid;
 
+    // A grid of 3 columns and 4 rows, its column 1 a drop-down of `list` (none when empty),
+    // owned by `window`, which is shown.
+    static VeskGrid* gridInWindow(QWidget& window, const QString& list)
+    {
+        auto* grid = new VeskGrid(&window);
+        grid->setCols(3);
+        grid->setRows(4);
+        grid->setColComboList(1, list);
+        window.resize(400, 200);
+        window.show();
+        window.activateWindow();
+        return grid;
+    }
+
     // A grid of 5 columns, a heading row and rows 1 .. rows-1 shown in a window.
     VeskGrid& makeGrid(int rows = 6)
     {
@@ -304,13 +318,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, list);
         auto window = std::make_unique<QWidget>();
-        auto* grid = new VeskGrid(window.get());
-        grid->setCols(3);
-        grid->setRows(4);
-        grid->setColComboList(1, list);
-        window->resize(400, 200);
-        window->show();
-        window->activateWindow();
+        VeskGrid* grid = gridInWindow(*window, list);
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         int reported = 0;
         const auto count = [&] { ++reported; };
@@ -342,14 +350,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, list);
         auto window = std::make_unique<QWidget>();
-        auto* grid = new VeskGrid(window.get());
-        grid->setCols(3);
-        grid->setRows(4);
-        grid->setColComboList(1, list);
+        VeskGrid* grid = gridInWindow(*window, list);
         grid->setTextMatrix(2, 1, QStringLiteral("Vehicle"));
-        window->resize(400, 200);
-        window->show();
-        window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         grid->setCurrentCell(2, 1);
         grid->setFocus();
