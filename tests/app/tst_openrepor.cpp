@@ -1,4 +1,5 @@
 #include "FakeReportWindow.h"
+#include "OpenReportProbes.h"
 #include "ReportRows.h"
 #include "TestProgramFolder.h"
 #include "app/CommandDispatcher.h"
@@ -13,15 +14,12 @@
 #include "app/ReportWindows.h"
 #include "common/AppState.h"
 #include "platform/db/Connection.h"
-#include "platform/db/FastQuery.h"
 #include "platform/db/Transaction.h"
 #include "platform/grid/KeyCodes.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBoxScript.h"
 
 #include <QComboBox>
-#include <QEvent>
-#include <functional>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,65 +33,6 @@
 #include <QTimer>
 
 using namespace vesk;
-
-namespace {
-
-// Calls back on every paint of a widget, before it is painted.
-class PaintWatch : public QObject
-{
-public:
-    PaintWatch(QWidget* widget, std::function<void()> seen) : m_seen(std::move(seen)) { widget->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            m_seen();
-        return false;
-    }
-
-private:
-    std::function<void()> m_seen;
-};
-
-// Tables of the other report kinds, as far as the Open Report window reads them.
-const QStringList laterTables{
-    "DROP TABLE IF EXISTS TheftOpinion",
-    "CREATE TABLE TheftOpinion (Transactionno INTEGER PRIMARY KEY, RegistereNo VARCHAR(70))",
-    "CREATE TABLE IF NOT EXISTS ValuationMaster (ValuationID INTEGER PRIMARY KEY, ReportNo INTEGER, ReportDate DATETIME, "
-    "ValutaerName TEXT, ValutaerAdd1 TEXT, Froms TEXT, FromsAddress TEXT)",
-    "CREATE TABLE IF NOT EXISTS ValuationMain (ValuationID INTEGER PRIMARY KEY, ReportNo INTEGER, ReportDate DATETIME, "
-    "ValutaerName TEXT, ValutaerAdd1 TEXT, Froms TEXT, FromsAddress TEXT)"};
-
-QStringList ids(const OpenReportGrid& grid)
-{
-    QStringList out;
-    for (int r = 1; r < grid.rows(); ++r)
-        out << grid.textMatrix(r, 1);
-    return out;
-}
-
-// Every shown cell of a grid's data rows, row after row, the headings first.
-QStringList cells(const OpenReportGrid& grid)
-{
-    QStringList out;
-    for (int r = 0; r < grid.rows(); ++r)
-        for (int c = 1; c < grid.cols(); ++c)
-            out << grid.textMatrix(r, c);
-    return out;
-}
-
-// The same cells as a fresh search in SQL gives them.
-QStringList searchedInSql(int kind, const QString& field, const QString& word, bool pendingOnly)
-{
-    FastQuery rows(DbCon(), OpenReportQuery::listQuery(kind, field, word, pendingOnly).sql,
-                   OpenReportQuery::listQuery(kind, field, word, pendingOnly).params);
-    QStringList out = rows.fields();
-    while (rows.next())
-        for (int f = 0; f < rows.fieldCount(); ++f)
-            out << rows.text(f);
-    return out;
-}
-
-} // namespace
 
 class TestOpenRepor : public QObject
 {
