@@ -235,16 +235,19 @@ double firstPageMs(const RegisterCase& reg)
     return shown;
 }
 
-// From the print to the whole register written to PDF from the preview, in ms; the pages
-// in *pages.
-double pdfMs(const RegisterCase& reg, const QString& path, int* pages)
+// From the print to the whole register exported from the preview (PDF, or RTF with rtf set),
+// in ms; the pages in *pages.
+double exportMs(const RegisterCase& reg, const QString& path, int* pages, bool rtf = false)
 {
     PrintPreview& preview = PrintPreview::instance();
     QFile::remove(path);
     QElapsedTimer timer;
     double written = -1;
     const FirstPageShown watch(preview, [&] {
-        preview.CRViewer1()->exportToPdf(path);
+        if (rtf)
+            preview.CRViewer1()->exportToRtf(path);
+        else
+            preview.CRViewer1()->exportToPdf(path);
         written = double(timer.nsecsElapsed()) / 1e6;
         *pages = preview.CRViewer1()->pageCount();
         preview.done(0);
@@ -252,7 +255,7 @@ double pdfMs(const RegisterCase& reg, const QString& path, int* pages)
     timer.start();
     printRegister(reg.selection, reg.scopeLine);
     if (written < 0 || !QFileInfo::exists(path))
-        setupFailed(QStringLiteral("the PDF of %1 was not written").arg(reg.name));
+        setupFailed(QStringLiteral("the export of %1 to %2 was not written").arg(reg.name, path));
     return written;
 }
 
@@ -320,12 +323,12 @@ int main(int argc, char** argv)
         // Once on its own: the memory the print takes at its peak and keeps after the preview closed.
         const double before = residentMb();
         resetPeakRss();
-        pdfMs(reg, pdf, &pages);
+        exportMs(reg, pdf, &pages);
         const double peak = peakRssMb();
         const double kept = residentMb() - before;
         const int rowsPerPage = std::max(1, (rows + std::max(1, pages) - 1) / std::max(1, pages));
         const PairedTimes whole = alternate(
-            runs, [&] { return pdfMs(reg, pdf, &pages); }, [&] { return qtPdfMs(raw, query, rowsPerPage, qtPdf); });
+            runs, [&] { return exportMs(reg, pdf, &pages); }, [&] { return qtPdfMs(raw, query, rowsPerPage, qtPdf); });
         goals.note(QStringLiteral("%1: %2 pages, PDF of %3 MB in %4 ms; SQLite's query with Qt's PDF engine drawing "
                                   "its rows, %5 to a page, %6 ms, a PDF of %7 MB (medians of %8)")
                        .arg(reg.name)
@@ -356,6 +359,16 @@ int main(int argc, char** argv)
                        .arg(formatted, 0, 'f', 1)
                        .arg(written, 0, 'f', 1));
         QFile::remove(pdf);
+        // The RTF export from the preview, once and without a goal: its time, file and peak memory.
+        const QString rtf = folder.file(layout.name() + QStringLiteral(".rtf"));
+        resetPeakRss();
+        const double rtfTime = exportMs(reg, rtf, &pages, true);
+        goals.note(QStringLiteral("%1 to RTF: %2 ms, a file of %3 MB, peak memory %4 MB")
+                       .arg(reg.name)
+                       .arg(rtfTime, 0, 'f', 1)
+                       .arg(double(QFileInfo(rtf).size()) / (1024.0 * 1024.0), 0, 'f', 1)
+                       .arg(peakRssMb(), 0, 'f', 0));
+        QFile::remove(rtf);
     }
     goals.note(QStringLiteral("peak memory %1 MB").arg(peakRssMb(), 0, 'f', 0));
     return goals.finish();

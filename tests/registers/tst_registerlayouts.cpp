@@ -10,11 +10,13 @@
 #include "platform/reportengine/ReportFormatter.h"
 #include "platform/reportengine/ReportOutput.h"
 #include "platform/reportengine/ReportViewer.h"
+#include "platform/reportengine/RtfExport.h"
 #include "printing/ReportLocation.h"
 #include "registers/OutstandingSelection.h"
 #include "registers/RegisterLayouts.h"
 #include "registers/RegisterSelection.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -210,6 +212,16 @@ private Q_SLOTS:
         const QStringList texts = test::pdfPageTexts(shown);
         QCOMPARE(texts.size(), held.pageCount());
         QCOMPARE(texts, test::pdfPageTexts(whole));
+
+        const QString shownRtf = dir.filePath(QStringLiteral("shown.rtf"));
+        const QString wholeRtf = dir.filePath(QStringLiteral("whole.rtf"));
+        viewer.exportToRtf(shownRtf);
+        writeRtf(held, wholeRtf);
+        QFile a(shownRtf), b(wholeRtf);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        const QByteArray fromStore = a.readAll();
+        QVERIFY(fromStore.contains(lastPage.toLatin1()));
+        QVERIFY(fromStore == b.readAll());
     }
 
     void totalsPerInsurerAndOverall()

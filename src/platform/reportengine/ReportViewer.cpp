@@ -233,7 +233,7 @@ void ReportViewer::exportToPdf(const QString& path)
 void ReportViewer::exportToRtf(const QString& path)
 {
     formatUnlessShown();
-    writeRtf(m_pages.whole(), path);
+    writeRtf(m_pages, path);
     showCurrent();
 }
 

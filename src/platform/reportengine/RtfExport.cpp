@@ -1,11 +1,13 @@
 #include "platform/reportengine/RtfExport.h"
 
 #include "platform/core/VeskError.h"
+#include "platform/reportengine/PageStore.h"
 #include "platform/reportengine/RtfParagraphs.h"
 #include "platform/reportengine/RtfRows.h"
 
 #include <QFile>
 #include <algorithm>
+#include <functional>
 
 namespace vesk::report {
 
@@ -27,40 +29,43 @@ QString border(const char* side, int width)
 class RtfWriter
 {
 public:
-    QString write(const RenderedReport& report)
+    // The document of `count` pages read one at a time by `pageAt`, as Latin-1 bytes: each page
+    // is turned to text as it is read, so only one page is held beside the bytes.
+    QByteArray write(QSize size, QMargins margins, int count, const std::function<RenderedPage(int)>& pageAt)
     {
-        QString body;
-        for (int p = 0; p < report.pageCount(); ++p) {
+        m_size = size;
+        m_margins = margins;
+        QByteArray body;
+        for (int p = 0; p < count; ++p) {
             if (p > 0)
-                body += QStringLiteral("\\sect\n");
-            body += page(report, report.pages[size_t(p)]);
+                body += "\\sect\n";
+            body += page(pageAt(p)).toLatin1();
         }
-        const QSize size = report.pageSize;
-        const QMargins m = report.margins;
         return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl%1}\n"
                               "\\paperw%2\\paperh%3\\margl%4\\margr%5\\margt%6\\margb%7\\widowctrl0\n")
                    .arg(m_text.fontTable())
                    .arg(size.width())
                    .arg(size.height())
-                   .arg(m.left())
-                   .arg(m.right())
-                   .arg(m.top())
-                   .arg(m.bottom())
-               + body + QStringLiteral("\\par}\n");
+                   .arg(margins.left())
+                   .arg(margins.right())
+                   .arg(margins.top())
+                   .arg(margins.bottom())
+                   .toLatin1()
+               + body + "\\par}\n";
     }
 
 private:
-    QString page(const RenderedReport& report, const RenderedPage& page)
+    QString page(const RenderedPage& page)
     {
-        const QMargins m = report.margins;
-        const int height = report.pageSize.height();
+        const QMargins m = m_margins;
+        const int height = m_size.height();
         const int bodyTop = page.bodyBottom > 0 ? page.bodyTop : m.top();
         const int bodyBottom = page.bodyBottom > 0 ? page.bodyBottom : height - m.bottom();
         m_marginLeft = m.left();
-        m_textRight = report.pageSize.width() - m.right();
+        m_textRight = m_size.width() - m.right();
         QString out = QStringLiteral("\\sectd\\sbkpage\\pgwsxn%1\\pghsxn%2\\marglsxn%3\\margrsxn%4\\margtsxn%5"
                                      "\\margbsxn%6\\headery%7\\footery%8\n")
-                          .arg(report.pageSize.width())
+                          .arg(m_size.width())
                           .arg(height)
                           .arg(m.left())
                           .arg(m.right())
@@ -137,12 +142,18 @@ private:
     {
         if (r.cells.empty())
             return QString();
+        const auto blank = [](int from, int to) {
+            RtfCell c;
+            c.left = from;
+            c.right = to;
+            return c;
+        };
         std::vector<RtfCell> cells;
         if (r.cells.front().left > left)
-            cells.push_back(RtfCell{left, r.cells.front().left});
+            cells.push_back(blank(left, r.cells.front().left));
         cells.insert(cells.end(), r.cells.begin(), r.cells.end());
         if (r.cells.back().right < right)
-            cells.push_back(RtfCell{r.cells.back().right, right});
+            cells.push_back(blank(r.cells.back().right, right));
         QString out = QStringLiteral("\\trowd\\trgaph0\\trleft%1\\trrh%2\\trpaddl0\\trpaddr0\\trpaddt0\\trpaddb0"
                                      "\\trpaddfl3\\trpaddfr3\\trpaddft3\\trpaddfb3")
                           .arg(left - m_marginLeft)
@@ -168,6 +179,8 @@ private:
     }
 
     RtfParagraphs m_text;
+    QSize m_size;
+    QMargins m_margins;
     int m_marginLeft = 0;
     int m_textRight = 0;
 };
@@ -176,15 +189,31 @@ private:
 
 QString pagesToRtf(const RenderedReport& report)
 {
-    return RtfWriter().write(report);
+    return QString::fromLatin1(RtfWriter().write(report.pageSize, report.margins, report.pageCount(),
+                                                 [&](int p) { return report.pages[size_t(p)]; }));
 }
+
+namespace {
+
+void writeBytes(const QByteArray& bytes, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw VeskError(75, QStringLiteral("Path/File access error: %1").arg(path));
+}
+
+} // namespace
 
 void writeRtf(const RenderedReport& report, const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw VeskError(75, QStringLiteral("Path/File access error: %1").arg(path));
-    file.write(pagesToRtf(report).toLatin1());
+    writeBytes(pagesToRtf(report).toLatin1(), path);
+}
+
+void writeRtf(const PageStore& pages, const QString& path)
+{
+    writeBytes(RtfWriter().write(pages.pageSize(), pages.margins(), pages.pageCount(),
+                                 [&](int p) { return pages.page(p); }),
+               path);
 }
 
 } // namespace vesk::report

@@ -6,6 +6,8 @@
 
 namespace vesk::report {
 
+class PageStore;
+
 // The pages as an RTF document a word processor lays out as the report: each page a section
 // of the page's size and margins, its page header and footer as the section's header and
 // footer, the objects beside one another as table rows (columns as cells, lines and boxes as
@@ -15,5 +17,7 @@ QString pagesToRtf(const RenderedReport& report);
 
 // Writes pagesToRtf to a file; raises error 75 when the file cannot be written.
 void writeRtf(const RenderedReport& report, const QString& path);
+// The same document of the stored pages, read back one at a time.
+void writeRtf(const PageStore& pages, const QString& path);
 
 } // namespace vesk::report
