@@ -16,6 +16,7 @@
 #include "registers/RegisterLayouts.h"
 #include "registers/RegisterSelection.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -222,6 +223,9 @@ private Q_SLOTS:
         const QByteArray fromStore = a.readAll();
         QVERIFY(fromStore.contains(lastPage.toLatin1()));
         QVERIFY(fromStore == b.readAll());
+        // The scratch file of the RTF's body is gone.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+                 QStringList({"shown.pdf", "shown.rtf", "whole.pdf", "whole.rtf"}));
     }
 
     void totalsPerInsurerAndOverall()

@@ -5,7 +5,9 @@
 #include "platform/reportengine/RtfParagraphs.h"
 #include "platform/reportengine/RtfRows.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <functional>
 
@@ -29,29 +31,37 @@ QString border(const char* side, int width)
 class RtfWriter
 {
 public:
-    // The document of `count` pages read one at a time by `pageAt`, as Latin-1 bytes: each page
-    // is turned to text as it is read, so only one page is held beside the bytes.
-    QByteArray write(QSize size, QMargins margins, int count, const std::function<RenderedPage(int)>& pageAt)
+    // Writes the document of `count` pages, read one at a time by `pageAt`, to `out`. The body
+    // goes to `scratch` first: the font table that opens the document is known only once every
+    // page is written, and so only one page is held at a time. False when a write failed.
+    bool write(QIODevice& out, QIODevice& scratch, QSize size, QMargins margins, int count,
+               const std::function<RenderedPage(int)>& pageAt)
     {
         m_size = size;
         m_margins = margins;
-        QByteArray body;
         for (int p = 0; p < count; ++p) {
-            if (p > 0)
-                body += "\\sect\n";
-            body += page(pageAt(p)).toLatin1();
+            const QByteArray text = (p > 0 ? QByteArrayLiteral("\\sect\n") : QByteArray()) + page(pageAt(p)).toLatin1();
+            if (scratch.write(text) != text.size())
+                return false;
         }
-        return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl%1}\n"
-                              "\\paperw%2\\paperh%3\\margl%4\\margr%5\\margt%6\\margb%7\\widowctrl0\n")
-                   .arg(m_text.fontTable())
-                   .arg(size.width())
-                   .arg(size.height())
-                   .arg(margins.left())
-                   .arg(margins.right())
-                   .arg(margins.top())
-                   .arg(margins.bottom())
-                   .toLatin1()
-               + body + "\\par}\n";
+        const QByteArray head = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl%1}\n"
+                                               "\\paperw%2\\paperh%3\\margl%4\\margr%5\\margt%6\\margb%7\\widowctrl0\n")
+                                    .arg(m_text.fontTable())
+                                    .arg(size.width())
+                                    .arg(size.height())
+                                    .arg(margins.left())
+                                    .arg(margins.right())
+                                    .arg(margins.top())
+                                    .arg(margins.bottom())
+                                    .toLatin1();
+        if (out.write(head) != head.size() || !scratch.seek(0))
+            return false;
+        while (!scratch.atEnd()) {
+            const QByteArray chunk = scratch.read(1 << 20);
+            if (chunk.isEmpty() || out.write(chunk) != chunk.size())
+                return false;
+        }
+        return out.write("\\par}\n") == 6;
     }
 
 private:
@@ -189,16 +199,24 @@ private:
 
 QString pagesToRtf(const RenderedReport& report)
 {
-    return QString::fromLatin1(RtfWriter().write(report.pageSize, report.margins, report.pageCount(),
-                                                 [&](int p) { return report.pages[size_t(p)]; }));
+    QBuffer out, scratch;
+    out.open(QIODevice::WriteOnly);
+    scratch.open(QIODevice::ReadWrite);
+    RtfWriter().write(out, scratch, report.pageSize, report.margins, report.pageCount(),
+                      [&](int p) { return report.pages[size_t(p)]; });
+    return QString::fromLatin1(out.data());
 }
 
 namespace {
 
-void writeBytes(const QByteArray& bytes, const QString& path)
+// The document written to the file, its body first to a scratch file beside it.
+void writeFile(const QString& path, QSize size, QMargins margins, int count,
+               const std::function<RenderedPage(int)>& pageAt)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+    QTemporaryFile scratch(path + QStringLiteral(".XXXXXX"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !scratch.open()
+        || !RtfWriter().write(file, scratch, size, margins, count, pageAt))
         throw VeskError(75, QStringLiteral("Path/File access error: %1").arg(path));
 }
 
@@ -206,14 +224,12 @@ void writeBytes(const QByteArray& bytes, const QString& path)
 
 void writeRtf(const RenderedReport& report, const QString& path)
 {
-    writeBytes(pagesToRtf(report).toLatin1(), path);
+    writeFile(path, report.pageSize, report.margins, report.pageCount(), [&](int p) { return report.pages[size_t(p)]; });
 }
 
 void writeRtf(const PageStore& pages, const QString& path)
 {
-    writeBytes(RtfWriter().write(pages.pageSize(), pages.margins(), pages.pageCount(),
-                                 [&](int p) { return pages.page(p); }),
-               path);
+    writeFile(path, pages.pageSize(), pages.margins(), pages.pageCount(), [&](int p) { return pages.page(p); });
 }
 
 } // namespace vesk::report

@@ -1,9 +1,14 @@
+#include "VeskAsserts.h"
+
 #include "platform/reportengine/RenderedReport.h"
 #include "platform/reportengine/RtfExport.h"
 #include "platform/reportengine/RtfRows.h"
 #include "platform/reportengine/TwipsText.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace vesk::report;
@@ -328,6 +333,22 @@ private Q_SLOTS:
             QCOMPARE(rtf.count(word), 1);
             QCOMPARE(rtf.indexOf(word) < pageBreak, i <= 6);
         }
+    }
+
+    void aFileThatCannotBeWrittenIsRefusedAndLeavesNothing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("missing/register.rtf"));
+        QVERIFY_VESK_ERROR_SAYING(writeRtf(onePage({text("Title", 1000, 1000, 5000)}), path), 75, path);
+        QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+
+        const QString written = dir.filePath(QStringLiteral("register.rtf"));
+        writeRtf(onePage({text("Title", 1000, 1000, 5000)}), written);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList({"register.rtf"}));
+        QFile file(written);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLatin1(file.readAll()), pagesToRtf(onePage({text("Title", 1000, 1000, 5000)})));
     }
 };
 
