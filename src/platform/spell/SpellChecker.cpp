@@ -3,7 +3,24 @@
 #include <QFileInfo>
 #include <hunspell.hxx>
 
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#endif
+
 namespace vesk {
+
+namespace {
+
+// The calling thread runs only on time no other thread of the machine wants.
+void yieldToEveryOtherThread()
+{
+#ifdef Q_OS_LINUX
+    const sched_param none{};
+    sched_setscheduler(0, SCHED_IDLE, &none);
+#endif
+}
+
+} // namespace
 
 SpellChecker::SpellChecker() = default;
 SpellChecker::~SpellChecker() = default;
@@ -22,7 +39,9 @@ bool SpellChecker::open(const QString& base)
     const QFileInfo dicInfo(dic);
     if (!affInfo.isFile() || !affInfo.isReadable() || !dicInfo.isFile() || !dicInfo.isReadable())
         return false;
+    // The start's own work comes first: the word lists take only what time it leaves.
     m_reading = std::async(std::launch::async, [aff = QFile::encodeName(aff), dic = QFile::encodeName(dic)] {
+        yieldToEveryOtherThread();
         return std::make_unique<Hunspell>(aff.constData(), dic.constData());
     });
     return true;
