@@ -4,19 +4,20 @@
 #include <hunspell.hxx>
 
 #ifdef Q_OS_LINUX
-#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 namespace vesk {
 
 namespace {
 
-// The calling thread runs only on time no other thread of the machine wants.
-void yieldToEveryOtherThread()
+// The calling thread gives way to the program's other threads: lowered, not idle, so that a
+// busy machine still lets it finish when a check waits for it.
+void giveWayToOtherThreads()
 {
 #ifdef Q_OS_LINUX
-    const sched_param none{};
-    sched_setscheduler(0, SCHED_IDLE, &none);
+    setpriority(PRIO_PROCESS, id_t(gettid()), 10);
 #endif
 }
 
@@ -39,9 +40,9 @@ bool SpellChecker::open(const QString& base)
     const QFileInfo dicInfo(dic);
     if (!affInfo.isFile() || !affInfo.isReadable() || !dicInfo.isFile() || !dicInfo.isReadable())
         return false;
-    // The start's own work comes first: the word lists take only what time it leaves.
+    // The start's own work comes first: the word lists take the time it leaves.
     m_reading = std::async(std::launch::async, [aff = QFile::encodeName(aff), dic = QFile::encodeName(dic)] {
-        yieldToEveryOtherThread();
+        giveWayToOtherThreads();
         return std::make_unique<Hunspell>(aff.constData(), dic.constData());
     });
     return true;
