@@ -213,15 +213,6 @@ void MainMenu::finishLoad()
         return;
     // The bar layout file is written at every start and never read.
     loadStep([&] { Save_BarLayout(*m_commandBars); });
-    // The recent list the window keeps; the pane shows its own copy of the file.
-    loadStep([&] {
-        m_fg1 = new VeskGrid(this);
-        m_fg1->setObjectName(QStringLiteral("fg1"));
-        m_fg1->hide();
-        RecentList::setup(*m_fg1);
-        if (QFile::exists(RecentList::filePath()))
-            RecentList::load(*m_fg1, RecentList::filePath());
-    });
     loadStep([&] { m_dueReminderCount = ReminderStore::dueCount(QDate::currentDate(), std::move(m_dueCountAhead)); });
     loadStep([&] {
         if (dueReminderCount() >= 1)
@@ -231,6 +222,24 @@ void MainMenu::finishLoad()
         LoadAutoCorrectList(m_spelling.checker());
         m_spelling.setOptions(readSpellingOptions());
     });
+}
+
+VeskGrid* MainMenu::fg1()
+{
+    finishLoad();
+    // The recent list the window keeps is never shown: it is read from the file when it is
+    // first wanted, and only this window writes the file. The pane shows its own copy of it.
+    if (!m_fg1) {
+        m_fg1 = new VeskGrid(this);
+        m_fg1->setObjectName(QStringLiteral("fg1"));
+        m_fg1->hide();
+        loadStep([&] {
+            RecentList::setup(*m_fg1);
+            if (QFile::exists(RecentList::filePath()))
+                RecentList::load(*m_fg1, RecentList::filePath());
+        });
+    }
+    return m_fg1;
 }
 
 int MainMenu::dueReminderCount() const
@@ -294,28 +303,25 @@ ReportWindow* MainMenu::Show_report(qint32 Tranno)
 
 void MainMenu::GetRecentdata()
 {
-    finishLoad();
-    if (CurTransactionno == 0 || !m_fg1)
+    VeskGrid* recent = fg1();
+    if (CurTransactionno == 0)
         return;
     const std::optional<QStringList> entry = RecentList::readEntry(CurTransactionno);
     if (!entry)
         return;
-    RecentList::putOnTop(*m_fg1, *entry);
+    RecentList::putOnTop(*recent, *entry);
     CurTransactionno = 0;
     saveRecentList();
 }
 
 void MainMenu::saveRecentList()
 {
-    finishLoad();
-    if (m_fg1)
-        RecentList::save(*m_fg1, RecentList::filePath());
+    RecentList::save(*fg1(), RecentList::filePath());
 }
 
 void MainMenu::dropRecent(qint32 transactionno)
 {
-    finishLoad();
-    if (m_fg1 && RecentList::drop(*m_fg1, transactionno))
+    if (RecentList::drop(*fg1(), transactionno))
         saveRecentList();
 }
 

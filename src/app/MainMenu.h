@@ -100,12 +100,8 @@ public:
     void saveRecentList();
     // Takes a report that no longer exists out of the list, and saves it.
     void dropRecent(qint32 transactionno);
-    // The recent list the window keeps, made now when the first paint has not made it yet.
-    VeskGrid* fg1()
-    {
-        finishLoad();
-        return m_fg1;
-    }
+    // The recent list the window keeps, read from the Recent file when it is first wanted.
+    VeskGrid* fg1();
     frmPane* pane() const { return m_pane; }
 
     // Arranges the child windows one above the other (Qt::Vertical) or side by side.

@@ -233,6 +233,24 @@ private Q_SLOTS:
         QVERIFY(RecentList::isRecentFile(RecentList::filePath()));
     }
 
+    // The list the window keeps is first wanted well after the start: the report used then
+    // still goes on top of the list the file held at the start, and the file keeps them all.
+    void aReportUsedAfterTheLoadGoesOnTopOfTheStartsList()
+    {
+        start();
+        use({4, 7, 9});
+        m_main->close();
+        m_main.reset();
+        start();
+        QTRY_VERIFY(m_main->isLoadFinished());
+        use({2});
+        VeskGrid saved;
+        RecentList::setup(saved);
+        QVERIFY(RecentList::load(saved, RecentList::filePath()));
+        QCOMPARE(column0(saved), listed({2, 9, 7, 4}));
+        QCOMPARE(column0(*m_main->fg1()), listed({2, 9, 7, 4}));
+    }
+
     void startUpForgetsTheListWhenNoReportIsLeft()
     {
         start();

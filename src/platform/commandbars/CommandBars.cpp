@@ -140,10 +140,16 @@ bool CommandBars::loadState(const QString& xml)
 
 bool CommandBars::saveStateToFile(const QString& path) const
 {
+    const QByteArray state = saveState().toUtf8();
+    // A file that holds the layout already is left as it is: rewritten, it would be emptied
+    // and flushed to the disk anew at every start.
     QFile file(path);
+    if (file.size() == state.size() && file.open(QIODevice::ReadOnly) && file.readAll() == state)
+        return true;
+    file.close();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    return file.write(saveState().toUtf8()) >= 0;
+    return file.write(state) == state.size();
 }
 
 bool CommandBars::loadStateFromFile(const QString& path)

@@ -54,6 +54,55 @@ QImage readPlainBmp(const QString& file)
     return image;
 }
 
+// An icon file of one uncompressed 32-bit picture as Qt's reader gives it, without loading the
+// image plug-in; null for any other file, which Qt's reader then reads.
+QImage readPlainIco(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = f.readAll();
+    constexpr qint64 DirSize = 6 + 16;
+    if (data.size() < DirSize + 40)
+        return {};
+    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+    if (qFromLittleEndian<quint16>(bytes) != 0 || qFromLittleEndian<quint16>(bytes + 2) != 1
+        || qFromLittleEndian<quint16>(bytes + 4) != 1)
+        return {};
+    const int width = bytes[6] ? bytes[6] : 256;
+    const int height = bytes[7] ? bytes[7] : 256;
+    const quint32 offset = qFromLittleEndian<quint32>(bytes + 18);
+    if (offset < DirSize || qint64(offset) + 40 > data.size())
+        return {};
+    const uchar* info = bytes + offset;
+    if (qFromLittleEndian<quint32>(info) != 40 || qFromLittleEndian<qint32>(info + 4) != width
+        || qFromLittleEndian<qint32>(info + 8) != 2 * height || qFromLittleEndian<quint16>(info + 12) != 1
+        || qFromLittleEndian<quint16>(info + 14) != 32 || qFromLittleEndian<quint32>(info + 16) != 0
+        || qFromLittleEndian<quint32>(info + 32) != 0)
+        return {};
+    const qint64 stride = qint64(width) * 4;
+    const qint64 maskStride = ((width + 31) / 32) * 4;
+    if (qint64(offset) + 40 + (stride + maskStride) * height > data.size())
+        return {};
+    QImage image(width, height, QImage::Format_ARGB32);
+    if (image.isNull())
+        return {};
+    bool anyAlpha = false;
+    for (int y = 0; y < height; ++y) {
+        // Rows are stored bottom up, each pixel as blue, green, red and alpha.
+        const uchar* in = info + 40 + stride * (height - 1 - y);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x, in += 4) {
+            out[x] = qRgba(in[2], in[1], in[0], in[3]);
+            anyAlpha = anyAlpha || in[3] != 0;
+        }
+    }
+    // A picture without any alpha takes its transparency from the mask: Qt's reader judges it.
+    if (!anyAlpha)
+        return {};
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 QImage readAs(const QString& file, const QByteArray& format)
 {
     QImageReader reader(file, format);
@@ -94,6 +143,11 @@ QImage readImageFile(const QString& file)
     const QByteArray suffix = info.suffix().toLower().toLatin1();
     if (suffix == "bmp") {
         const QImage image = readPlainBmp(file);
+        if (!image.isNull())
+            return image;
+    }
+    if (suffix == "ico") {
+        const QImage image = readPlainIco(file);
         if (!image.isNull())
             return image;
     }

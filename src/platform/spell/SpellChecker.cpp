@@ -3,7 +3,25 @@
 #include <QFileInfo>
 #include <hunspell.hxx>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace vesk {
+
+namespace {
+
+// The calling thread gives way to the program's other threads: lowered, not idle, so that a
+// busy machine still lets it finish when a check waits for it.
+void giveWayToOtherThreads()
+{
+#ifdef Q_OS_LINUX
+    setpriority(PRIO_PROCESS, id_t(gettid()), 10);
+#endif
+}
+
+} // namespace
 
 SpellChecker::SpellChecker() = default;
 SpellChecker::~SpellChecker() = default;
@@ -22,7 +40,9 @@ bool SpellChecker::open(const QString& base)
     const QFileInfo dicInfo(dic);
     if (!affInfo.isFile() || !affInfo.isReadable() || !dicInfo.isFile() || !dicInfo.isReadable())
         return false;
+    // The start's own work comes first: the word lists take the time it leaves.
     m_reading = std::async(std::launch::async, [aff = QFile::encodeName(aff), dic = QFile::encodeName(dic)] {
+        giveWayToOtherThreads();
         return std::make_unique<Hunspell>(aff.constData(), dic.constData());
     });
     return true;

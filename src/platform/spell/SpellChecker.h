@@ -32,7 +32,8 @@ public:
 
     // Opens the dictionary base + ".aff" and base + ".dic"; false when either is missing
     // or unreadable (the checker is then closed). The word lists are read on a thread of
-    // their own, so that opening does not hold up the start; the first check waits for them.
+    // their own at a lowered priority, so that opening does not hold up the start; the first
+    // check waits for them.
     bool open(const QString& base);
     void close();
     bool isOpen() const { return m_hunspell != nullptr || m_reading.valid(); }

@@ -7,6 +7,8 @@
 #include "platform/commandbars/PopupControl.h"
 #include "platform/commandbars/RibbonWidget.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenu>
@@ -152,6 +154,43 @@ private Q_SLOTS:
             QVERIFY(!restored.loadState(bad));
             QCOMPARE(restored.saveState(), state);
         }
+    }
+
+    // The layout file is written when it does not hold the layout, and left alone when it does.
+    void layoutFileIsWrittenOnlyWhenItDiffers()
+    {
+        QWidget host;
+        CommandBars bars(&host);
+        buildSample(bars);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Layout.xml");
+        QVERIFY(bars.saveStateToFile(path));
+        const QByteArray state = bars.saveState().toUtf8();
+        const auto content = [&] {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        QCOMPARE(content(), state);
+
+        const QDateTime old = QDateTime::fromSecsSinceEpoch(1000000000, Qt::UTC);
+        const auto age = [&] {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+        };
+        age();
+        QVERIFY(bars.saveStateToFile(path));
+        QCOMPARE(QFileInfo(path).lastModified(), old);
+
+        for (const QByteArray& other : {QByteArray("<Settings/>"), QByteArray(state).replace("Settings", "Settingz")}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(other);
+            f.close();
+            QVERIFY(bars.saveStateToFile(path));
+            QCOMPARE(content(), state);
+        }
+        QVERIFY(!bars.saveStateToFile(dir.filePath("missing/Layout.xml")));
     }
 
     // 16,000 nested drop-downs were read in full, and freeing them overflowed the stack.

@@ -184,6 +184,66 @@ private Q_SLOTS:
         QCOMPARE(read.dotsPerMeterY(), expected.dotsPerMeterY());
     }
 
+    // An icon file reads as Qt's own reader reads it: one 32-bit picture with its alpha by the
+    // plain loop, with its mask ignored as Qt ignores it; one without alpha, or anything else, by Qt.
+    void plainIcoReadsAsQtReadsIt_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const auto icon = [](int width, int height, bool alpha, bool mask) {
+            QByteArray out;
+            const auto put16 = [&](int v) { out.append(char(v & 0xff)).append(char((v >> 8) & 0xff)); };
+            const auto put32 = [&](qint64 v) { put16(int(v & 0xffff)); put16(int((v >> 16) & 0xffff)); };
+            const int maskStride = ((width + 31) / 32) * 4;
+            const int size = 40 + (width * 4 + maskStride) * height;
+            put16(0); put16(1); put16(1);
+            out.append(char(width)).append(char(height)).append(char(0)).append(char(0));
+            put16(1); put16(32); put32(size); put32(22);
+            put32(40); put32(width); put32(2 * height); put16(1); put16(32);
+            for (int i = 0; i < 6; ++i)
+                put32(0);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    out.append(char(x * 40)).append(char(y * 60)).append(char(200 - x * y))
+                        .append(char(alpha ? (x + y) * 37 % 256 : 0));
+            for (int y = 0; y < height; ++y)
+                for (int b = 0; b < maskStride; ++b)
+                    out.append(char(mask ? (y % 2 ? 0xaa : 0x55) : 0));
+            return out;
+        };
+        QTest::newRow("alpha, no mask") << icon(5, 3, true, false);
+        QTest::newRow("alpha and a mask") << icon(33, 2, true, true);
+        QTest::newRow("mask only") << icon(4, 4, false, true);
+        QByteArray written;
+        QBuffer buffer(&written);
+        buffer.open(QIODevice::WriteOnly);
+        QImage picture(6, 4, QImage::Format_ARGB32);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 6; ++x)
+                picture.setPixel(x, y, qRgba(x * 40, y * 60, 90, x * 50));
+        QVERIFY(picture.save(&buffer, "ICO"));
+        QTest::newRow("written by Qt") << written;
+        QFile letter(QStringLiteral(VESK_SOURCE_DIR "/data/res/Letter.ico"));
+        QVERIFY(letter.open(QIODevice::ReadOnly));
+        QTest::newRow("reminder's letter") << letter.readAll();
+    }
+
+    void plainIcoReadsAsQtReadsIt()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        QFile file(dir.filePath("picture.ico"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QImageReader qt(file.fileName(), "ico");
+        const QImage expected = qt.read();
+        QVERIFY(!expected.isNull());
+        const QImage read = readImageFile(file.fileName());
+        QCOMPARE(read.format(), expected.format());
+        QCOMPARE(read, expected);
+        QCOMPARE(read.dotsPerMeterX(), expected.dotsPerMeterX());
+    }
+
     // The size of a PNG or BMP file comes from its first bytes, whatever the file's suffix;
     // anything else, a short file or a size that is not positive gives none, so that the image
     // plug-ins judge the file.
