@@ -110,7 +110,7 @@ class TestReportKeys : public QObject
     void pickMakeAndModel(MotorReport* w, bool byMouse)
     {
         VeskGrid* g = w->fg()->grid();
-        for (const QString field : {QStringLiteral("Makeno"), QStringLiteral("Modlno")}) {
+        for (const QString& field : {QStringLiteral("Makeno"), QStringLiteral("Modlno")}) {
             QCOMPARE(g->row(), w->fg()->rowOf(field));
             press(Qt::Key_Return);
             QTRY_VERIFY(g->isEditing());
