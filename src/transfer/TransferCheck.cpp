@@ -280,7 +280,11 @@ TransferContents check(Connection& db)
         refuse(QStringLiteral("its report is of the unknown kind '%1'").arg(contents.shiftto));
 
     // What the file holds first: each table with its columns, then each one's count of rows,
-    // then their values.
+    // then their values, against the local tables' columns, read together here.
+    QStringList local;
+    for (const TransferTable& t : contents.kind.tables)
+        local << t.name;
+    db.readTableInfo(local);
     const SchemaCatalog& catalog = catalogOf(contents.version);
     QHash<QString, QStringList> fileColumns;
     for (const TransferTable& t : contents.kind.tables) {
