@@ -332,6 +332,9 @@ CheckedTransferFile::CheckedTransferFile(Connection& db, const QString& path)
 {
     try {
         m_file = std::make_unique<AttachedFile>(db, path, AttachedFile::Mode::ReadOnly);
+        // The file's shared lock taken by its first read is held until it is detached, not taken
+        // and given back by every statement of the check and the copy.
+        db.execute(QStringLiteral("PRAGMA %1.locking_mode = EXCLUSIVE").arg(QLatin1String(TransferFile::SchemaName)));
     } catch (const VeskError& e) {
         refuse(QStringLiteral("it is not a database file that can be read (%1)").arg(e.description().left(200)));
     }

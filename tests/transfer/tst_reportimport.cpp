@@ -22,6 +22,7 @@
 #include "transfer/TransferKinds.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
@@ -342,6 +343,35 @@ private Q_SLOTS:
         QCOMPARE(added.photos, 0);
         QCOMPARE(added.photosLeftOut.size(), 3);
         QCOMPARE(m_local->scalar("SELECT count(*) FROM phototransaction WHERE Transactionno = ?", {added.transactionno}).toInt(), 3);
+    }
+
+    // The file's lock, held while it is checked and copied, goes with it: another connection
+    // writes to it at once, after an import and after a refusal.
+    void aFileIsLeftUnlocked_data()
+    {
+        QTest::addColumn<QStringList>("damage");
+        QTest::newRow("imported") << QStringList{};
+        QTest::newRow("refused") << QStringList{"UPDATE Assessment SET Estimated = 'abc'"};
+    }
+    void aFileIsLeftUnlocked()
+    {
+        QFETCH(QStringList, damage);
+        const QString file = m_out.filePath("unlocked.mdb");
+        transferfiles::Exported from = transferfiles::exportReport(TransferKinds::motorFinal(), 1, file);
+        test::execOnFile(file, damage);
+        openLocal();
+        try {
+            importInto(*m_local, file, localMasters);
+            QVERIFY(damage.isEmpty());
+        } catch (const VeskError& e) {
+            QVERIFY2(!damage.isEmpty(), qPrintable(e.description()));
+        }
+        Connection other;
+        other.open(file);
+        QElapsedTimer clock;
+        clock.start();
+        other.execute("UPDATE Make SET Make = 'Written'");
+        QVERIFY(clock.elapsed() < 1000);
     }
 
     void aTextIsMeasuredInLettersNotBytes()
