@@ -266,6 +266,13 @@ private Q_SLOTS:
             << QStringList{"DROP TABLE PhotoPath",
                            "CREATE TABLE PhotoPath (PhotoPathId INTEGER PRIMARY KEY, Transactionno INTEGER, Pathname TEXT) WITHOUT ROWID"}
             << "its table PhotoPath has no row ids";
+        // Of two computed columns, the first of the table's.
+        QTest::newRow("computed columns")
+            << QStringList{"DROP TABLE PhotoPath",
+                           "CREATE TABLE PhotoPath (PhotoPathId INTEGER, Transactionno INTEGER, Pathname TEXT, "
+                           "Zed INTEGER GENERATED ALWAYS AS (Transactionno * 2) VIRTUAL, "
+                           "Abc INTEGER GENERATED ALWAYS AS (Transactionno * 3) STORED)"}
+            << "its table PhotoPath has a computed column Zed";
         QTest::newRow("no value where one is required") << QStringList{"UPDATE PolicyMaster SET IsDigitalPhoto = NULL"}
                                                         << "PolicyMaster.IsDigitalPhoto holds no value";
         // Of two required columns empty on different lines, the table's first.
