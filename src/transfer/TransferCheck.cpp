@@ -69,10 +69,20 @@ FileTables fileTables(Connection& db)
     }
     q.finish();
     // The import reads the rows in their stored order, by row id.
-    const QVariant withoutRowid =
-        db.scalar(QStringLiteral("SELECT name FROM pragma_table_list WHERE schema = 'xfer' AND wr = 1 ORDER BY name LIMIT 1"));
-    if (!withoutRowid.isNull())
-        refuse(QStringLiteral("its table %1 has no row ids, which a table of a transfer file always has").arg(withoutRowid.toString()));
+    // The file's own list of tables, not every schema's: the first by name (in SQLite's order) without them.
+    QSqlQuery list = db.query(QStringLiteral("PRAGMA xfer.table_list"));
+    QByteArray withoutRowid;
+    bool found = false;
+    while (list.next())
+        if (list.value(4).toLongLong() == 1) {
+            const QByteArray name = list.value(1).toString().toUtf8();
+            if (!found || name < withoutRowid)
+                withoutRowid = name;
+            found = true;
+        }
+    list.finish();
+    if (found)
+        refuse(QStringLiteral("its table %1 has no row ids, which a table of a transfer file always has").arg(QString::fromUtf8(withoutRowid)));
     tables.columns = TransferSql::fileColumns(db);
     return tables;
 }

@@ -273,6 +273,9 @@ private Q_SLOTS:
                            "Zed INTEGER GENERATED ALWAYS AS (Transactionno * 2) VIRTUAL, "
                            "Abc INTEGER GENERATED ALWAYS AS (Transactionno * 3) STORED)"}
             << "its table PhotoPath has a computed column Zed";
+        QTest::newRow("tables without row ids") << QStringList{"CREATE TABLE \"Zz\" (a INTEGER PRIMARY KEY) WITHOUT ROWID",
+                                                              "CREATE TABLE \"\" (a INTEGER PRIMARY KEY) WITHOUT ROWID"}
+                                                << "its table  has no row ids";
         QTest::newRow("no value where one is required") << QStringList{"UPDATE PolicyMaster SET IsDigitalPhoto = NULL"}
                                                         << "PolicyMaster.IsDigitalPhoto holds no value";
         // Of two required columns empty on different lines, the table's first.
