@@ -355,6 +355,23 @@ private Q_SLOTS:
         QCOMPARE(m_local->scalar("SELECT count(*) FROM phototransaction WHERE Transactionno = ?", {added.transactionno}).toInt(), 3);
     }
 
+    // The local tables' columns are kept from one import to the next only while their
+    // definitions stay: a local column made a number since refuses the file's texts in it.
+    void aChangedLocalTableIsCheckedAsItIsNow()
+    {
+        const QString file = m_out.filePath("twice.mdb");
+        transferfiles::Exported from = transferfiles::exportReport(TransferKinds::motorFinal(), 1, file);
+        openLocal();
+        importInto(*m_local, file, localMasters);
+        openLocal();
+        m_local->execute("ALTER TABLE FinalBillcheck RENAME COLUMN PartLabour TO PartLabourBefore");
+        m_local->execute("ALTER TABLE FinalBillcheck ADD COLUMN PartLabour INTEGER");
+        const QString before = transferfiles::rowCounts(*m_local);
+        QVERIFY_VESK_ERROR_SAYING(importInto(*m_local, file, localMasters), ErrNo::UnrecognizedFormat,
+                                  "FinalBillcheck.PartLabour holds a value that is not a whole number of 32 bits");
+        QCOMPARE(transferfiles::rowCounts(*m_local), before);
+    }
+
     // The file's lock, held while it is checked and copied, goes with it: another connection
     // writes to it at once, after an import and after a refusal.
     void aFileIsLeftUnlocked_data()
