@@ -150,7 +150,7 @@ double programImport(const QString& path, const QString& file)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const int runs = runsFromArgs(argc, argv, 15);
+    const int runs = runsFromArgs(argc, argv, 31);
     const QString folder = benchFolder();
     qputenv("VESK_HOME", folder.toLocal8Bit());
     QDir(folder).mkpath("Data");

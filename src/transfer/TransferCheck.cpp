@@ -69,10 +69,20 @@ FileTables fileTables(Connection& db)
     }
     q.finish();
     // The import reads the rows in their stored order, by row id.
-    const QVariant withoutRowid =
-        db.scalar(QStringLiteral("SELECT name FROM pragma_table_list WHERE schema = 'xfer' AND wr = 1 ORDER BY name LIMIT 1"));
-    if (!withoutRowid.isNull())
-        refuse(QStringLiteral("its table %1 has no row ids, which a table of a transfer file always has").arg(withoutRowid.toString()));
+    // The file's own list of tables, not every schema's: the first by name (in SQLite's order) without them.
+    QSqlQuery list = db.query(QStringLiteral("PRAGMA xfer.table_list"));
+    QByteArray withoutRowid;
+    bool found = false;
+    while (list.next())
+        if (list.value(4).toLongLong() == 1) {
+            const QByteArray name = list.value(1).toString().toUtf8();
+            if (!found || name < withoutRowid)
+                withoutRowid = name;
+            found = true;
+        }
+    list.finish();
+    if (found)
+        refuse(QStringLiteral("its table %1 has no row ids, which a table of a transfer file always has").arg(QString::fromUtf8(withoutRowid)));
     tables.columns = TransferSql::fileColumns(db);
     return tables;
 }
@@ -280,7 +290,11 @@ TransferContents check(Connection& db)
         refuse(QStringLiteral("its report is of the unknown kind '%1'").arg(contents.shiftto));
 
     // What the file holds first: each table with its columns, then each one's count of rows,
-    // then their values.
+    // then their values, against the local tables' columns, read together here.
+    QStringList local;
+    for (const TransferTable& t : contents.kind.tables)
+        local << t.name;
+    db.readTableInfo(local);
     const SchemaCatalog& catalog = catalogOf(contents.version);
     QHash<QString, QStringList> fileColumns;
     for (const TransferTable& t : contents.kind.tables) {
@@ -328,6 +342,9 @@ CheckedTransferFile::CheckedTransferFile(Connection& db, const QString& path)
 {
     try {
         m_file = std::make_unique<AttachedFile>(db, path, AttachedFile::Mode::ReadOnly);
+        // The file's shared lock taken by its first read is held until it is detached, not taken
+        // and given back by every statement of the check and the copy.
+        db.execute(QStringLiteral("PRAGMA %1.locking_mode = EXCLUSIVE").arg(QLatin1String(TransferFile::SchemaName)));
     } catch (const VeskError& e) {
         refuse(QStringLiteral("it is not a database file that can be read (%1)").arg(e.description().left(200)));
     }

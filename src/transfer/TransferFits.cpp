@@ -211,13 +211,15 @@ void install(Connection& db)
 
 QString planOf(const QList<const ColumnInfo*>& columns)
 {
-    QStringList tests;
-    tests.reserve(columns.size());
+    QString plan;
+    plan.reserve(columns.size() * 12);
     for (const ColumnInfo* c : columns) {
         const Test t = testOf(*c);
-        tests << QStringLiteral("%1:%2").arg(int(t.fits)).arg(t.limit);
+        if (!plan.isEmpty())
+            plan += QLatin1Char(',');
+        plan += QString::number(int(t.fits)) + QLatin1Char(':') + QString::number(t.limit);
     }
-    return tests.join(QLatin1Char(','));
+    return plan;
 }
 
 QString kindOfValue(const ColumnInfo& c)

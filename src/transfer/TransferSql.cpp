@@ -9,6 +9,8 @@
 
 #include <sqlite3.h>
 
+#include <limits>
+
 namespace vesk::TransferSql {
 
 QString quoted(const QString& name)
@@ -64,15 +66,31 @@ void createOutsideMain(Connection& db, const QString& sql)
 
 FileColumns fileColumns(Connection& db)
 {
-    FastQuery q(db, QStringLiteral("SELECT m.name, c.name, c.hidden FROM xfer.sqlite_master AS m "
-                                   "JOIN pragma_table_xinfo(m.name, 'xfer') AS c WHERE m.type = 'table' "
-                                   "ORDER BY m.name, c.cid"));
+    // Each column put in its place by its number: the rows need no sorting.
+    FastQuery q(db, QStringLiteral("SELECT m.name, c.cid, c.name, c.hidden FROM xfer.sqlite_master AS m "
+                                   "JOIN pragma_table_xinfo(m.name, 'xfer') AS c WHERE m.type = 'table'"));
     FileColumns result;
+    QHash<QString, qint64> firstComputed; // the number of each table's first computed column
+    QByteArray name;
+    QString table;
+    bool first = true;
     while (q.next()) {
-        const QString table = q.text(0).toCaseFolded();
-        if (q.text(2) != QLatin1String("0") && !result.computed.contains(table))
-            result.computed.insert(table, q.text(1));
-        result.columns[table] << q.text(1);
+        if (first || q.bytes(0) != name) {
+            first = false;
+            name = q.bytes(0).toByteArray();
+            table = q.text(0).toCaseFolded();
+        }
+        const qint64 cid = q.whole(1);
+        QStringList& columns = result.columns[table];
+        if (cid < 0 || cid > std::numeric_limits<int>::max())
+            continue;
+        if (columns.size() <= cid)
+            columns.resize(cid + 1);
+        columns[cid] = q.text(2);
+        if (q.whole(3) != 0 && (!firstComputed.contains(table) || cid < firstComputed.value(table))) {
+            firstComputed.insert(table, cid);
+            result.computed.insert(table, q.text(2));
+        }
     }
     return result;
 }

@@ -22,6 +22,7 @@
 #include "transfer/TransferKinds.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
@@ -265,6 +266,16 @@ private Q_SLOTS:
             << QStringList{"DROP TABLE PhotoPath",
                            "CREATE TABLE PhotoPath (PhotoPathId INTEGER PRIMARY KEY, Transactionno INTEGER, Pathname TEXT) WITHOUT ROWID"}
             << "its table PhotoPath has no row ids";
+        // Of two computed columns, the first of the table's.
+        QTest::newRow("computed columns")
+            << QStringList{"DROP TABLE PhotoPath",
+                           "CREATE TABLE PhotoPath (PhotoPathId INTEGER, Transactionno INTEGER, Pathname TEXT, "
+                           "Zed INTEGER GENERATED ALWAYS AS (Transactionno * 2) VIRTUAL, "
+                           "Abc INTEGER GENERATED ALWAYS AS (Transactionno * 3) STORED)"}
+            << "its table PhotoPath has a computed column Zed";
+        QTest::newRow("tables without row ids") << QStringList{"CREATE TABLE \"Zz\" (a INTEGER PRIMARY KEY) WITHOUT ROWID",
+                                                              "CREATE TABLE \"\" (a INTEGER PRIMARY KEY) WITHOUT ROWID"}
+                                                << "its table  has no row ids";
         QTest::newRow("no value where one is required") << QStringList{"UPDATE PolicyMaster SET IsDigitalPhoto = NULL"}
                                                         << "PolicyMaster.IsDigitalPhoto holds no value";
         // Of two required columns empty on different lines, the table's first.
@@ -342,6 +353,52 @@ private Q_SLOTS:
         QCOMPARE(added.photos, 0);
         QCOMPARE(added.photosLeftOut.size(), 3);
         QCOMPARE(m_local->scalar("SELECT count(*) FROM phototransaction WHERE Transactionno = ?", {added.transactionno}).toInt(), 3);
+    }
+
+    // The local tables' columns are kept from one import to the next only while their
+    // definitions stay: a local column made a number since refuses the file's texts in it.
+    void aChangedLocalTableIsCheckedAsItIsNow()
+    {
+        const QString file = m_out.filePath("twice.mdb");
+        transferfiles::Exported from = transferfiles::exportReport(TransferKinds::motorFinal(), 1, file);
+        openLocal();
+        importInto(*m_local, file, localMasters);
+        openLocal();
+        m_local->execute("ALTER TABLE FinalBillcheck RENAME COLUMN PartLabour TO PartLabourBefore");
+        m_local->execute("ALTER TABLE FinalBillcheck ADD COLUMN PartLabour INTEGER");
+        const QString before = transferfiles::rowCounts(*m_local);
+        QVERIFY_VESK_ERROR_SAYING(importInto(*m_local, file, localMasters), ErrNo::UnrecognizedFormat,
+                                  "FinalBillcheck.PartLabour holds a value that is not a whole number of 32 bits");
+        QCOMPARE(transferfiles::rowCounts(*m_local), before);
+    }
+
+    // The file's lock, held while it is checked and copied, goes with it: another connection
+    // writes to it at once, after an import and after a refusal.
+    void aFileIsLeftUnlocked_data()
+    {
+        QTest::addColumn<QStringList>("damage");
+        QTest::newRow("imported") << QStringList{};
+        QTest::newRow("refused") << QStringList{"UPDATE Assessment SET Estimated = 'abc'"};
+    }
+    void aFileIsLeftUnlocked()
+    {
+        QFETCH(QStringList, damage);
+        const QString file = m_out.filePath("unlocked.mdb");
+        transferfiles::Exported from = transferfiles::exportReport(TransferKinds::motorFinal(), 1, file);
+        test::execOnFile(file, damage);
+        openLocal();
+        try {
+            importInto(*m_local, file, localMasters);
+            QVERIFY(damage.isEmpty());
+        } catch (const VeskError& e) {
+            QVERIFY2(!damage.isEmpty(), qPrintable(e.description()));
+        }
+        Connection other;
+        other.open(file);
+        QElapsedTimer clock;
+        clock.start();
+        other.execute("UPDATE Make SET Make = 'Written'");
+        QVERIFY(clock.elapsed() < 1000);
     }
 
     void aTextIsMeasuredInLettersNotBytes()

@@ -8,6 +8,7 @@
 #include "platform/db/Collation.h"
 #include "platform/db/SqlErrors.h"
 #include "platform/db/SqliteHandle.h"
+#include "platform/db/TableDefinitions.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -307,6 +308,31 @@ const TableInfo& Connection::tableInfo(const QString& table)
     if (it == m_tables.end())
         it = m_tables.insert(TableNameKey{table}, TableInfo::read(database(), table));
     return it.value();
+}
+
+void Connection::readTableInfo(const QStringList& tables)
+{
+    QStringList unread;
+    for (const QString& table : tables)
+        if (!m_tables.contains(TableNameKey{table}))
+            unread << table;
+    if (unread.isEmpty())
+        return;
+    const QList<TableInfo> read = TableDefinitions::read(database(), unread);
+    // Each name under which SQLite found its table: a letter's case in A to Z is all it ignores.
+    const auto asciiFolded = [](const QString& name) {
+        QString folded = name;
+        for (QChar& c : folded)
+            if (c >= u'A' && c <= u'Z')
+                c = QChar(c.unicode() + 32);
+        return folded;
+    };
+    QHash<QString, const TableInfo*> byName;
+    for (const TableInfo& info : read)
+        byName.insert(asciiFolded(info.name()), &info);
+    for (const QString& table : unread)
+        if (const TableInfo* info = byName.value(asciiFolded(table)))
+            m_tables.insert(TableNameKey{table}, *info);
 }
 
 void Connection::beginTransaction(bool synced)

@@ -74,6 +74,9 @@ public:
 
     bool tableExists(const QString& name);
     const TableInfo& tableInfo(const QString& table);
+    // Reads the columns of those of the tables not read yet in one statement, so that each
+    // tableInfo() of them after it finds them read.
+    void readTableInfo(const QStringList& tables);
     void forgetTableInfo() { m_tables.clear(); }
 
     // Checks the file on a thread of its own (BackgroundCheck) while the connection is in

@@ -76,6 +76,44 @@ const QByteArray ColumnsByFoldedName = QByteArrayLiteral(
 
 } // namespace
 
+// The rows of the statements above, each a column of the table in the order of its columns.
+void TableInfo::addColumn(sqlite3_stmt* statement, QList<QPair<int, int>>& keyOrder)
+{
+    const auto text = [&](int column) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                                 sqlite3_column_bytes(statement, column));
+    };
+    if (m_columns.isEmpty()) {
+        m_name = text(0);
+        m_view = text(1) == QLatin1String("view");
+    }
+    ColumnInfo c;
+    c.name = text(2);
+    c.declaredType = text(3);
+    c.kind = columnKindOf(c.declaredType, &c.maxLength);
+    c.affinity = affinityOf(c.declaredType);
+    c.notNull = sqlite3_column_int(statement, 4) != 0;
+    const int pk = sqlite3_column_int(statement, 5);
+    c.primaryKey = pk > 0;
+    if (pk > 0)
+        keyOrder.append({pk, int(m_columns.size())});
+    const QString folded = Collation::fold(c.name);
+    if (!m_byName.contains(folded))
+        m_byName.insert(folded, int(m_columns.size()));
+    m_columns.append(c);
+}
+
+void TableInfo::finishKey(QList<QPair<int, int>>& keyOrder)
+{
+    std::sort(keyOrder.begin(), keyOrder.end());
+    for (const auto& k : keyOrder)
+        m_primaryKey.append(k.second);
+    if (m_primaryKey.size() == 1) {
+        ColumnInfo& key = m_columns[m_primaryKey.first()];
+        key.rowidAlias = !m_view && key.declaredType.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
+    }
+}
+
 TableInfo TableInfo::read(const QSqlDatabase& db, const QString& table)
 {
     TableInfo info;
@@ -94,31 +132,9 @@ TableInfo TableInfo::read(const QSqlDatabase& db, const QString& table)
         if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK
             || sqlite3_bind_text(statement, 1, name.constData(), int(name.size()), SQLITE_STATIC) != SQLITE_OK)
             fail();
-        const auto text = [&](int column) {
-            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                                     sqlite3_column_bytes(statement, column));
-        };
         int step = SQLITE_ROW;
-        while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
-            if (info.m_columns.isEmpty()) {
-                info.m_name = text(0);
-                info.m_view = text(1) == QLatin1String("view");
-            }
-            ColumnInfo c;
-            c.name = text(2);
-            c.declaredType = text(3);
-            c.kind = columnKindOf(c.declaredType, &c.maxLength);
-            c.affinity = affinityOf(c.declaredType);
-            c.notNull = sqlite3_column_int(statement, 4) != 0;
-            const int pk = sqlite3_column_int(statement, 5);
-            c.primaryKey = pk > 0;
-            if (pk > 0)
-                keyOrder.append({pk, int(info.m_columns.size())});
-            const QString folded = Collation::fold(c.name);
-            if (!info.m_byName.contains(folded))
-                info.m_byName.insert(folded, int(info.m_columns.size()));
-            info.m_columns.append(c);
-        }
+        while ((step = sqlite3_step(statement)) == SQLITE_ROW)
+            info.addColumn(statement, keyOrder);
         if (step != SQLITE_DONE)
             fail();
         sqlite3_finalize(statement);
@@ -128,13 +144,7 @@ TableInfo TableInfo::read(const QSqlDatabase& db, const QString& table)
     if (info.m_columns.isEmpty())
         throw VeskError(ErrNo::TableNotFound,
                         QStringLiteral("Cannot find the table or query '%1'.").arg(table));
-    std::sort(keyOrder.begin(), keyOrder.end());
-    for (const auto& k : keyOrder)
-        info.m_primaryKey.append(k.second);
-    if (info.m_primaryKey.size() == 1) {
-        ColumnInfo& key = info.m_columns[info.m_primaryKey.first()];
-        key.rowidAlias = !info.m_view && key.declaredType.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
-    }
+    info.finishKey(keyOrder);
     return info;
 }
 

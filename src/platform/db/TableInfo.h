@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <optional>
 
+struct sqlite3_stmt;
+
 namespace vesk {
 
 // What a column stores, read from its declared type in the schema.
@@ -52,6 +54,12 @@ public:
     std::optional<QVariant> readBackOf(int index, const QVariant& stored) const;
 
 private:
+    friend class TableDefinitions;
+    // Each row of a statement that gives the table's name and type, then a column's name,
+    // declared type, not null and place in the primary key, in the order of the columns.
+    void addColumn(sqlite3_stmt* statement, QList<QPair<int, int>>& keyOrder);
+    void finishKey(QList<QPair<int, int>>& keyOrder);
+
     QString m_name;
     bool m_view = false;
     QList<ColumnInfo> m_columns;

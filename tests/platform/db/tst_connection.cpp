@@ -14,6 +14,29 @@
 
 using namespace vesk;
 
+namespace {
+
+// A table's columns as TableInfo gives them, in words.
+QString described(const TableInfo& t)
+{
+    QStringList columns;
+    for (int i = 0; i < t.columnCount(); ++i) {
+        const ColumnInfo& c = t.column(i);
+        columns << QStringLiteral("%1 %2 kind%3 max%4 aff%5%6%7%8")
+                       .arg(c.name, c.declaredType)
+                       .arg(int(c.kind))
+                       .arg(c.maxLength)
+                       .arg(int(c.affinity))
+                       .arg(c.primaryKey ? " pk" : "", c.notNull ? " notnull" : "", c.rowidAlias ? " rowid" : "");
+    }
+    QStringList key;
+    for (int i : t.primaryKey())
+        key << QString::number(i);
+    return QStringLiteral("%1%2 (%3) key %4").arg(t.name(), t.isView() ? " view" : "", columns.join(", "), key.join(' '));
+}
+
+} // namespace
+
 class TestConnection : public QObject
 {
     Q_OBJECT
@@ -187,6 +210,67 @@ private Q_SLOTS:
         c.execute("CREATE VIEW ScratchView AS SELECT a FROM Scratch");
         QVERIFY(c.tableInfo("ScratchView").isView());
         QVERIFY(!c.tableExists("ScratchView"));
+    }
+
+    // Tables read together, the first time or from the definitions kept, read as they read one
+    // by one; a table whose definition changed is read anew, and a name not found is left to
+    // tableInfo() itself.
+    void tablesReadTogetherReadAsOneByOne_data()
+    {
+        QTest::addColumn<QStringList>("schema");
+        QTest::addColumn<QStringList>("asked");
+        const QStringList tables{
+            "CREATE TABLE Pair%1 (b VARCHAR(20) NOT NULL, a INTEGER, c FLOAT, d DATETIME, PRIMARY KEY (a, b))",
+            "CREATE TABLE Keyed%1 (id INTEGER PRIMARY KEY, t TEXT, y BIT, z)",
+            "CREATE VIEW Shown%1 AS SELECT id, t FROM Keyed%1"};
+        QTest::newRow("tables and a view") << tables << QStringList{"Pair%1", "Keyed%1", "Shown%1"};
+        QTest::newRow("names in another case, one twice") << tables << QStringList{"pair%1", "KEYED%1", "Keyed%1"};
+        QTest::newRow("a name not found") << tables << QStringList{"Pair%1", "Missing%1"};
+        QTest::newRow("beside a virtual table") << (QStringList(tables) << "CREATE VIRTUAL TABLE Words%1 USING fts5(w)")
+                                                << QStringList{"Pair%1", "Words%1", "Words%1_content"};
+    }
+    void tablesReadTogetherReadAsOneByOne()
+    {
+        QFETCH(QStringList, schema);
+        QFETCH(QStringList, asked);
+        // Names of this row's own, so that no other test's definitions are kept for them.
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).left(4).remove(' ');
+        for (QString& sql : schema)
+            sql = sql.arg(tag);
+        for (QString& name : asked)
+            name = name.arg(tag);
+        test::TestProgramFolder folder;
+        {
+            Connection setup;
+            setup.open(folder.databasePath());
+            for (const QString& sql : schema)
+                setup.execute(sql);
+        }
+        const auto compare = [&](const QString& step) {
+            Connection together;
+            together.open(folder.databasePath());
+            together.readTableInfo(asked);
+            Connection alone;
+            alone.open(folder.databasePath());
+            for (const QString& name : asked) {
+                const QString what = step + ": " + name;
+                try {
+                    const QString expected = described(TableInfo::read(alone.database(), name));
+                    QVERIFY2(described(together.tableInfo(name)) == expected, qPrintable(what + " reads " + described(together.tableInfo(name))));
+                } catch (const VeskError& e) {
+                    QVERIFY2(e.number() == ErrNo::TableNotFound, qPrintable(what));
+                    QVERIFY_VESK_ERROR(together.tableInfo(name), ErrNo::TableNotFound);
+                }
+            }
+        };
+        compare("first read");
+        compare("read again");
+        {
+            Connection change;
+            change.open(folder.databasePath());
+            change.execute(QStringLiteral("ALTER TABLE Pair%1 ADD COLUMN e INTEGER NOT NULL DEFAULT 0").arg(tag));
+        }
+        compare("after a change");
     }
 
     // A count read ahead on its own connection gives what the shared connection counts; what
