@@ -158,7 +158,7 @@ int main(int argc, char** argv)
     // This process only prepares the data; the starts it times are X11 programs.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int runs = runsFromArgs(argc, argv, 9);
+    const int runs = runsFromArgs(argc, argv, 15);
 
     QTemporaryDir emptyFolder;
     QTemporaryDir smallFolder;

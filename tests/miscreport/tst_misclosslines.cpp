@@ -267,7 +267,7 @@ private Q_SLOTS:
             if (QWidget* menu = QApplication::activePopupWidget())
                 menu->close();
         });
-        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, box.rect().center());
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, box.rect().center(), box.mapToGlobal(box.rect().center()));
         QApplication::sendEvent(&box, &menuKey);
         QTest::keyClicks(&box, QStringLiteral("500"));
         QTest::keyClick(&box, Qt::Key_Tab);
