@@ -1,4 +1,5 @@
 #include "DateTyping.h"
+#include "MotorSaveSteps.h"
 #include "ModalSteps.h"
 #include "SpotFixture.h"
 #include "assessment/AddLessGrid.h"
@@ -42,48 +43,7 @@
 #include <QTimer>
 
 using namespace vesk;
-
-namespace {
-
-// Answers the confirmation window whenever it shows, keeping what it said.
-struct ConfirmAnswers
-{
-    QStringList texts;
-    QTimer timer;
-
-    void start()
-    {
-        texts.clear();
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            Dialog& dialog = Dialog::instance();
-            if (!dialog.isVisible())
-                return;
-            texts << dialog.Text1->toPlainText();
-            dialog.Command1->click();
-        });
-        timer.start(5);
-    }
-};
-
-int count(const QString& table, qint32 transactionno)
-{
-    // Table names from the fixed list of the tests.
-    return DbCon()
-        .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Transactionno = ?").arg(table), {transactionno})
-        .toInt();
-}
-
-QVariant stored(const QString& table, const QString& field, qint32 transactionno)
-{
-    return DbCon().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE Transactionno = ?").arg(field, table), {transactionno});
-}
-
-std::optional<DateTexts::StoredDate> factDate(const QString& iso)
-{
-    return iso.isEmpty() ? std::nullopt : DateTexts::fromStored(iso);
-}
-
-} // namespace
+using namespace vesk::test;
 
 class TestMotorSave : public QObject
 {
@@ -100,84 +60,6 @@ class TestMotorSave : public QObject
         w->fg()->setKey(QStringLiteral("Companycode"), QStringLiteral("3"));
         w->fg()->setKey(QStringLiteral("Branchautocode"), QStringLiteral("7"));
         return w;
-    }
-
-    static qint32 saved(MotorReport* w)
-    {
-        w->Save_data();
-        return w->m_transactionno;
-    }
-
-    static std::optional<VeskError> saveFails(MotorReport* w)
-    {
-        try {
-            w->Save_data();
-        } catch (const VeskError& e) {
-            return e;
-        }
-        return std::nullopt;
-    }
-
-    // The cells of a grid's column, rows 1 on.
-    static QStringList column(const VeskGrid& grid, int col)
-    {
-        QStringList cells;
-        for (int row = 1; row < grid.rows(); ++row)
-            cells << grid.textMatrix(row, col);
-        return cells;
-    }
-
-    // What a tab keeps of the rows it stored: their keys (the assessment keys nothing: its
-    // add/less values and the sheet's tax list).
-    static QStringList tabState(MotorReport* w, const QString& tab)
-    {
-        if (tab == "fee bill")
-            return column(*w->feeBill()->fg4(), BillTable::lines().keyCol()) +
-                   column(*w->feeBill()->fg1(), BillTable::travelling().keyCol());
-        if (tab == "spot lines")
-            return column(*w->spotDamages()->Spot3Grid(), SpotDamagePage::IdCol);
-        if (tab == "letter")
-            return QStringList{w->attachLetter()->LeterId()->text()} +
-                   column(*w->attachLetter()->FgLet(), LetterStore::HistoryIdCol);
-        if (tab == "loss basis")
-            return column(*w->lossBasis()->LossAssessGrid(), LossSheet::IdNo);
-        if (tab == "bill check taxes")
-            return column(*w->billCheckTaxes()->grid(), TaxGrid::LastCol);
-        return column(*w->assessment()->addLess().Fgaddless(), 2) +
-               QStringList{w->assessment()->AssessmentGrid()->colComboList(AssessmentCol::TaxType)};
-    }
-
-    // The tab's rows before the report's first save.
-    static void typeBeforeFirstSave(MotorReport* w, const QString& tab)
-    {
-        if (tab == "spot lines") {
-            VeskGrid* grid = w->spotDamages()->Spot3Grid();
-            for (int row = 1; row <= 2; ++row) {
-                grid->setTextMatrix(row, SpotDamagePage::DescriptionCol, QStringLiteral("dented %1").arg(row));
-                grid->setTextMatrix(row, SpotDamagePage::RtfCol, QStringLiteral("dented %1").arg(row));
-            }
-        } else if (tab == "letter") {
-            w->C1Tab1()->setCurrentIndex(MotorTabs::AttachLetter);
-        } else if (tab == "assessment") {
-            w->assessment()->addLess().Fgaddless()->setTextMatrix(1, 2, QStringLiteral("250"));
-        }
-    }
-
-    // A row the tab stores first in the next save.
-    static void addRow(MotorReport* w, const QString& tab)
-    {
-        if (tab == "fee bill") {
-            VeskGrid* fg1 = w->feeBill()->fg1();
-            fg1->setTextMatrix(1, 1, QStringLiteral("Pune"));
-            fg1->setTextMatrix(1, 2, QStringLiteral("05/03/2026"));
-            fg1->setTextMatrix(1, 8, QStringLiteral("100"));
-        } else if (tab == "spot lines") {
-            VeskGrid* grid = w->spotDamages()->Spot3Grid();
-            grid->setTextMatrix(3, SpotDamagePage::DescriptionCol, QStringLiteral("cracked"));
-            grid->setTextMatrix(3, SpotDamagePage::RtfCol, QStringLiteral("cracked"));
-        } else if (tab == "letter") {
-            QTest::mouseClick(w->attachLetter()->PushButton1(), Qt::LeftButton);
-        }
     }
 
     // Makes the next save fail ("folder": the report's photo folder cannot be made, the
@@ -198,25 +80,6 @@ class TestMotorSave : public QObject
         } else {
             QVERIFY(QFile::remove(folder));
         }
-    }
-
-    static void setParticular(ParticularsGrid* fg, const QString& how, const QString& field, const QString& value)
-    {
-        if (how == "key")
-            fg->setKey(field, value);
-        else if (how == "rtf")
-            fg->setRtf(field, value);
-        else
-            fg->setValue(field, value);
-    }
-
-    static QString particular(ParticularsGrid* fg, const QString& how, const QString& field)
-    {
-        if (how == "key")
-            return fg->keyOf(field);
-        if (how == "rtf")
-            return fg->rtfOf(field);
-        return fg->valueOf(field);
     }
 
 private Q_SLOTS:
