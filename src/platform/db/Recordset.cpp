@@ -317,15 +317,7 @@ QString Recordset::text(const QString& field) const
 
 QString Recordset::text(int index) const
 {
-    const QVariant v = value(index);
-    if (v.isNull())
-        return QString();
-    // A stored number reads as its plain digits, never in exponent form ("600000", not "6e+05").
-    if (v.typeId() == QMetaType::Double)
-        return doubleText(v.toDouble());
-    if (v.typeId() == QMetaType::Float)
-        return singleText(v.toFloat());
-    return v.toString();
+    return storedText(value(index));
 }
 
 void Recordset::checkUpdatable() const
