@@ -7,6 +7,9 @@
 #include "platform/db/StoredValue.h"
 #include "platform/db/TableInfo.h"
 
+#include <cmath>
+#include <limits>
+
 namespace vesk {
 
 namespace {
@@ -14,6 +17,39 @@ namespace {
 QString quotedName(QString name)
 {
     return u'"' + name.replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+// Whether the value is the one the row holds, of the same type, such that storing it would
+// neither change the row nor be refused: the quick answer before converting the value.
+bool heldAlready(const ColumnInfo& column, const QVariant& held, const QVariant& value)
+{
+    if (held.isNull() || value.isNull() || held.typeId() != value.typeId())
+        return false;
+    switch (column.kind) {
+    case ColumnKind::Text:
+    case ColumnKind::Memo: {
+        if (value.typeId() != QMetaType::QString)
+            return false;
+        const QString text = value.toString();
+        return (column.maxLength <= 0 || text.size() <= column.maxLength) && text == held.toString();
+    }
+    case ColumnKind::Double:
+    case ColumnKind::Single: {
+        if (value.typeId() != QMetaType::Double)
+            return false;
+        const double d = value.toDouble();
+        return std::isfinite(d) && (column.kind == ColumnKind::Double || double(float(d)) == d) && d == held.toDouble();
+    }
+    case ColumnKind::Integer: {
+        if (value.typeId() != QMetaType::LongLong)
+            return false;
+        const qlonglong n = value.toLongLong();
+        return (column.rowidAlias || (n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max())) &&
+               n == held.toLongLong();
+    }
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -92,6 +128,8 @@ bool RowRewrite::rewrite(qint64 key, const FieldValues& values, const QVariantLi
         if (column < 0)
             throw VeskError(ErrNo::FieldNotFound,
                             QStringLiteral("Item not found in this collection: %1.").arg(values.at(i).first));
+        if (heldAlready(info.column(column), held.value(i), values.at(i).second))
+            continue;
         const QVariant stored = info.toStorage(column, values.at(i).second);
         if (StoredValue::unchangedBy(info, column, held.value(i), stored))
             continue;

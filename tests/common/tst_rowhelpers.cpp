@@ -80,6 +80,43 @@ private Q_SLOTS:
                  QStringLiteral("second/kept"));
     }
 
+    // A value the row already holds, of each kind of column, is not written again, unless
+    // storing it would change it or be refused, as for any other value.
+    void aHeldValueIsNotWrittenAgain_data()
+    {
+        QTest::addColumn<QString>("held"); // the SQL literal the row holds, stored past the checks
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("written"); // 0 no, 1 yes, else the error's number
+        QTest::newRow("text") << "'first'" << "Name" << QVariant(QString("first")) << 0;
+        QTest::newRow("text longer than its field") << "'thirteen char'" << "Name" << QVariant(QString("thirteen char"))
+                                                   << ErrNo::FieldTooSmall;
+        QTest::newRow("single") << "0.5" << "Single" << QVariant(0.5) << 0;
+        QTest::newRow("single past its precision") << "0.1" << "Single" << QVariant(0.1) << 1;
+        QTest::newRow("double") << "0.1" << "Amount" << QVariant(0.1) << 0;
+        QTest::newRow("whole") << "5" << "Whole" << QVariant(qlonglong(5)) << 0;
+        QTest::newRow("whole past 32 bits") << "4294967296" << "Whole" << QVariant(qlonglong(4294967296LL))
+                                           << ErrNo::Overflow;
+    }
+    void aHeldValueIsNotWrittenAgain()
+    {
+        QFETCH(QString, held);
+        QFETCH(QString, field);
+        QFETCH(QVariant, value);
+        QFETCH(int, written);
+        DbCon().execute("CREATE TABLE Kinds (Id INTEGER PRIMARY KEY, Name VARCHAR(12), Single FLOAT, Amount DOUBLE, "
+                        "Whole INTEGER)");
+        // The literal and field come from the rows above.
+        DbCon().execute(QString("INSERT INTO Kinds (Id, %1) VALUES (1, %2)").arg(field, held));
+        if (written > 1) {
+            QVERIFY_VESK_ERROR(rewriteChanged("Kinds", "Id", 1, {{field, value}}), written);
+            return;
+        }
+        QCOMPARE(rewriteChanged("Kinds", "Id", 1, {{field, value}}), written == 1);
+        if (written)
+            QCOMPARE(DbCon().scalar(QString("SELECT %1 FROM Kinds").arg(field)).toDouble(), double(float(0.1)));
+    }
+
     void aRefusedRewriteWritesNothing()
     {
         const qint64 key = addSample("first");
