@@ -23,7 +23,18 @@ QString quotedName(QString name)
 // neither change the row nor be refused: the quick answer before converting the value.
 bool heldAlready(const ColumnInfo& column, const QVariant& held, const QVariant& value)
 {
-    if (held.isNull() || value.isNull() || held.typeId() != value.typeId())
+    if (held.isNull() || value.isNull())
+        return false;
+    // A whole number or a Yes/No is held as a 64-bit whole number, whatever type it is given as.
+    const int type = value.typeId();
+    if (held.typeId() == QMetaType::LongLong && (type == QMetaType::Int || type == QMetaType::Bool)) {
+        if (column.kind == ColumnKind::Integer)
+            return (type == QMetaType::Int ? qlonglong(value.toInt()) : qlonglong(value.toBool())) == held.toLongLong();
+        if (column.kind == ColumnKind::Boolean && type == QMetaType::Bool)
+            return qlonglong(value.toBool()) == held.toLongLong();
+        return false;
+    }
+    if (held.typeId() != type)
         return false;
     switch (column.kind) {
     case ColumnKind::Text:

@@ -88,15 +88,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<int>("written"); // 0 no, 1 yes, else the error's number
-        QTest::newRow("text") << "'first'" << "Name" << QVariant(QString("first")) << 0;
+        QTest::addColumn<double>("after"); // what a written field holds
+        const double single01 = double(float(0.1));
+        QTest::newRow("text") << "'first'" << "Name" << QVariant(QString("first")) << 0 << 0.0;
         QTest::newRow("text longer than its field") << "'thirteen char'" << "Name" << QVariant(QString("thirteen char"))
-                                                   << ErrNo::FieldTooSmall;
-        QTest::newRow("single") << "0.5" << "Single" << QVariant(0.5) << 0;
-        QTest::newRow("single past its precision") << "0.1" << "Single" << QVariant(0.1) << 1;
-        QTest::newRow("double") << "0.1" << "Amount" << QVariant(0.1) << 0;
-        QTest::newRow("whole") << "5" << "Whole" << QVariant(qlonglong(5)) << 0;
+                                                   << ErrNo::FieldTooSmall << 0.0;
+        QTest::newRow("single") << "0.5" << "Single" << QVariant(0.5) << 0 << 0.0;
+        QTest::newRow("single past its precision") << "0.1" << "Single" << QVariant(0.1) << 1 << single01;
+        QTest::newRow("double") << "0.1" << "Amount" << QVariant(0.1) << 0 << 0.0;
+        QTest::newRow("whole") << "5" << "Whole" << QVariant(qlonglong(5)) << 0 << 0.0;
         QTest::newRow("whole past 32 bits") << "4294967296" << "Whole" << QVariant(qlonglong(4294967296LL))
-                                           << ErrNo::Overflow;
+                                           << ErrNo::Overflow << 0.0;
+        QTest::newRow("whole given as int") << "5" << "Whole" << QVariant(5) << 0 << 0.0;
+        QTest::newRow("another whole given as int") << "5" << "Whole" << QVariant(6) << 1 << 6.0;
+        QTest::newRow("whole given as Yes") << "1" << "Whole" << QVariant(true) << 0 << 0.0;
+        QTest::newRow("whole given as No") << "1" << "Whole" << QVariant(false) << 1 << 0.0;
+        QTest::newRow("Yes/No") << "1" << "Flag" << QVariant(true) << 0 << 0.0;
+        QTest::newRow("Yes/No turned off") << "1" << "Flag" << QVariant(false) << 1 << 0.0;
+        QTest::newRow("Yes/No held as -1") << "-1" << "Flag" << QVariant(true) << 1 << 1.0;
+        QTest::newRow("Yes/No given as int") << "1" << "Flag" << QVariant(1) << 0 << 0.0;
+        QTest::newRow("Yes/No given as 2") << "1" << "Flag" << QVariant(2) << 0 << 0.0;
     }
     void aHeldValueIsNotWrittenAgain()
     {
@@ -104,8 +115,9 @@ private Q_SLOTS:
         QFETCH(QString, field);
         QFETCH(QVariant, value);
         QFETCH(int, written);
+        QFETCH(double, after);
         DbCon().execute("CREATE TABLE Kinds (Id INTEGER PRIMARY KEY, Name VARCHAR(12), Single FLOAT, Amount DOUBLE, "
-                        "Whole INTEGER)");
+                        "Whole INTEGER, Flag BIT)");
         // The literal and field come from the rows above.
         DbCon().execute(QString("INSERT INTO Kinds (Id, %1) VALUES (1, %2)").arg(field, held));
         if (written > 1) {
@@ -114,7 +126,7 @@ private Q_SLOTS:
         }
         QCOMPARE(rewriteChanged("Kinds", "Id", 1, {{field, value}}), written == 1);
         if (written)
-            QCOMPARE(DbCon().scalar(QString("SELECT %1 FROM Kinds").arg(field)).toDouble(), double(float(0.1)));
+            QCOMPARE(DbCon().scalar(QString("SELECT %1 FROM Kinds").arg(field)).toDouble(), after);
     }
 
     void aRefusedRewriteWritesNothing()
