@@ -108,6 +108,8 @@ private Q_SLOTS:
         QTest::newRow("Yes/No held as -1") << "-1" << "Flag" << QVariant(true) << 1 << 1.0;
         QTest::newRow("Yes/No given as int") << "1" << "Flag" << QVariant(1) << 0 << 0.0;
         QTest::newRow("Yes/No given as 2") << "1" << "Flag" << QVariant(2) << 0 << 0.0;
+        QTest::newRow("text beyond ASCII") << "'Ärzte ЛАД'" << "Name" << QVariant(QString("Ärzte ЛАД")) << 0 << 0.0;
+        QTest::newRow("text one letter longer") << "'Ärzte ЛА'" << "Name" << QVariant(QString("Ärzte ЛАД")) << 1 << 0.0;
     }
     void aHeldValueIsNotWrittenAgain()
     {
@@ -120,6 +122,13 @@ private Q_SLOTS:
                         "Whole INTEGER, Flag BIT)");
         // The literal and field come from the rows above.
         DbCon().execute(QString("INSERT INTO Kinds (Id, %1) VALUES (1, %2)").arg(field, held));
+        // Read with the table's other rows, the row counts as unchanged only where no rewrite
+        // writes it: every such value but a number given for a Yes/No, which only the rewrite tells.
+        const FieldValues values{{field, value}};
+        const RowRewrite::HeldKeys keys = RowRewrite("Kinds", "Id", values).heldKeys("Id", 1, {{1, &values}});
+        QVERIFY(keys.present.contains(1));
+        const bool onlyTheRewriteTells = field == "Flag" && value.typeId() == QMetaType::Int;
+        QCOMPARE(keys.unchanged.contains(1), written == 0 && !onlyTheRewriteTells);
         if (written > 1) {
             QVERIFY_VESK_ERROR(rewriteChanged("Kinds", "Id", 1, {{field, value}}), written);
             return;
