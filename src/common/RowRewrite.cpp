@@ -175,22 +175,6 @@ RowRewrite::HeldKeys RowRewrite::heldKeys(const QString& whereField, const QVari
     return keys;
 }
 
-QHash<qint64, const FieldValues*> RowRewrite::rowsByKey(const QList<qint64>& keys, const QList<FieldValues>& values)
-{
-    QHash<qint64, const FieldValues*> rows;
-    QSet<qint64> twice;
-    for (qsizetype i = 0; i < keys.size(); ++i) {
-        const qint64 key = keys.at(i);
-        if (key <= 0 || twice.contains(key))
-            continue;
-        if (rows.remove(key))
-            twice.insert(key);
-        else
-            rows.insert(key, &values.at(i));
-    }
-    return rows;
-}
-
 bool RowRewrite::rewrite(qint64 key, const FieldValues& values) const
 {
     QVariantList held;

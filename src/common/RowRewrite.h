@@ -41,9 +41,6 @@ public:
     };
     HeldKeys heldKeys(const QString& whereField, const QVariant& value,
                       const QHash<qint64, const FieldValues*>& rows) const;
-    // The rows with a key (above 0) for heldKeys, `values[i]` the row of `keys[i]`; a key on two
-    // rows is left out, so that each rewrites the row as it then reads.
-    static QHash<qint64, const FieldValues*> rowsByKey(const QList<qint64>& keys, const QList<FieldValues>& values);
     // Answers whether the row was written.
     bool rewrite(qint64 key, const FieldValues& values) const;
     // The same for a row whose fields the caller has just read: `held` in the order of `values`.

@@ -472,9 +472,9 @@ void FeeBillPage::Save_Bill(Recordset& policy)
         composeBillTo();
     }
     Save_BillHeader(policy);
-    saveEveryRow(*m_fg1, BillTable::travelling());
-    saveEveryRow(*m_fg2, BillTable::halting());
-    saveEveryRow(*m_fg3, BillTable::other());
+    saveEveryRow(*m_fg1, BillTable::travelling(), &FeeBillPage::Save_TravelRow);
+    saveEveryRow(*m_fg2, BillTable::halting(), &FeeBillPage::Save_HaltingRow);
+    saveEveryRow(*m_fg3, BillTable::other(), &FeeBillPage::Save_OtherRow);
     Save_BillLines();
 }
 
@@ -512,27 +512,26 @@ void FeeBillPage::Save_OtherRow(int row)
     saveGridRow(*m_fg3, BillTable::other(), row);
 }
 
-void FeeBillPage::saveEveryRow(VeskGrid& grid, const BillTable& table)
+void FeeBillPage::saveEveryRow(VeskGrid& grid, const BillTable& table, void (FeeBillPage::*saveRow)(int))
 {
-    QList<QStringList> rows;
+    m_batch = std::make_unique<FeeBillStore::RowBatch>(table, m_host.transactionno());
+    const auto done = qScopeGuard([this] { m_batch.reset(); });
     for (int r = 1; r < grid.rows(); ++r)
-        rows.append(billRowCells(grid, table, r));
-    const QList<qint64> keys = FeeBillStore::saveRows(table, m_host.transactionno(), rows);
-    for (int r = 1; r < grid.rows(); ++r)
-        if (keys.at(r - 1) > 0)
-            setRowKey(grid, r, table.keyCol(), keys.at(r - 1));
+        (this->*saveRow)(r);
 }
 
 void FeeBillPage::saveGridRow(VeskGrid& grid, const BillTable& table, int row)
 {
-    const qint64 key = FeeBillStore::saveRow(table, m_host.transactionno(), billRowCells(grid, table, row));
+    const QStringList cells = billRowCells(grid, table, row);
+    const qint64 key = m_batch && &m_batch->table() == &table ? m_batch->save(cells)
+                                                               : FeeBillStore::saveRow(table, m_host.transactionno(), cells);
     if (key > 0)
         setRowKey(grid, row, table.keyCol(), key);
 }
 
 void FeeBillPage::Save_BillLines()
 {
-    saveEveryRow(*m_fg4, BillTable::lines());
+    saveEveryRow(*m_fg4, BillTable::lines(), &FeeBillPage::Save_BillLine);
 }
 
 void FeeBillPage::Save_BillLine(int row)

@@ -163,8 +163,8 @@ private:
     void Save_HaltingRow(int row);
     void Save_OtherRow(int row);
     void saveGridRow(VeskGrid& grid, const BillTable& table, int row);
-    // Every row of the grid stored, the report's stored rows read at once.
-    void saveEveryRow(VeskGrid& grid, const BillTable& table);
+    // Every row of the grid through its row save, the stored rows read at once.
+    void saveEveryRow(VeskGrid& grid, const BillTable& table, void (FeeBillPage::*saveRow)(int));
     void openDate(int row);
     bool commitDate(); // false when no date was written
 
@@ -195,6 +195,7 @@ private:
     QWidget* m_gridSide = nullptr;
     QWidget* m_boxSide = nullptr;
     QHash<const BillTable*, QList<QStringList>> m_opened; // the stored rows Open_Bill read
+    std::unique_ptr<FeeBillStore::RowBatch> m_batch;       // while saveEveryRow runs
     int m_dateRow = -1;
     std::pair<qint32, qint32> m_billToFor{0, 0}; // insurer and office the addressee was made for
 };

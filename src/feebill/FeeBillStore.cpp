@@ -144,27 +144,33 @@ qint64 FeeBillStore::saveRow(const BillTable& table, qint32 transactionno, const
     return addRow(table, values);
 }
 
-QList<qint64> FeeBillStore::saveRows(const BillTable& table, qint32 transactionno, const QList<QStringList>& rows)
+FeeBillStore::RowBatch::RowBatch(const BillTable& table, qint32 transactionno)
+    : m_table(table)
+    , m_transactionno(transactionno)
+    , m_rewrite(table.table, table.keyField, rowValues(table, transactionno, {}))
 {
-    QList<qint64> keys;
-    QList<FieldValues> values;
-    keys.reserve(rows.size());
-    values.reserve(rows.size());
-    for (const QStringList& cells : rows) {
-        keys.append(cells.value(table.keyCol()).toLongLong());
-        values.append(skipped(table, keys.last(), cells) ? FieldValues{} : rowValues(table, transactionno, cells));
+}
+
+qint64 FeeBillStore::RowBatch::save(const QStringList& cells)
+{
+    const qint64 key = cells.value(m_table.keyCol()).toLongLong();
+    if (skipped(m_table, key, cells))
+        return 0;
+    const FieldValues values = rowValues(m_table, m_transactionno, cells);
+    if (key <= 0)
+        return addRow(m_table, values);
+    // What the report's rows hold, read at the first stored row; a key the report has no row
+    // of, or one saved before (which may have changed it), is read by itself.
+    if (!m_read) {
+        m_held = m_rewrite.heldRows(QStringLiteral("Transactionno"), m_transactionno);
+        m_read = true;
     }
-    const RowRewrite rewrite(table.table, table.keyField, rowValues(table, transactionno, {}));
-    const RowRewrite::HeldKeys held =
-        rewrite.heldKeys(QStringLiteral("Transactionno"), transactionno, RowRewrite::rowsByKey(keys, values));
-    for (qsizetype i = 0; i < keys.size(); ++i) {
-        qint64& key = keys[i];
-        if (key <= 0)
-            key = values.at(i).isEmpty() ? 0 : addRow(table, values.at(i));
-        else if (!held.unchanged.contains(key))
-            rewrite.rewrite(key, values.at(i));
-    }
-    return keys;
+    if (const auto stored = m_held.constFind(key); stored != m_held.cend() && !m_saved.contains(key))
+        m_rewrite.rewrite(key, values, *stored);
+    else
+        m_rewrite.rewrite(key, values);
+    m_saved.insert(key);
+    return key;
 }
 
 void FeeBillStore::deleteRow(const BillTable& table, qint64 key)

@@ -50,9 +50,23 @@ public:
     // never stored whose amount reads as 0 is skipped (0 returned). An empty cell is stored
     // as NULL, a travel date that is not a date is refused (13).
     static qint64 saveRow(const BillTable& table, qint32 transactionno, const QStringList& cells);
-    // saveRow for the rows of one table in turn, the keys in their order: the report's stored
-    // rows read in one statement, and only a row whose values differ read again and rewritten.
-    static QList<qint64> saveRows(const BillTable& table, qint32 transactionno, const QList<QStringList>& rows);
+    // saveRow for many rows of one table in turn, the report's stored rows read in one
+    // statement at the first row that has a key.
+    class RowBatch
+    {
+    public:
+        RowBatch(const BillTable& table, qint32 transactionno);
+        const BillTable& table() const { return m_table; }
+        qint64 save(const QStringList& cells);
+
+    private:
+        const BillTable& m_table;
+        qint32 m_transactionno;
+        RowRewrite m_rewrite;
+        QHash<qint64, QVariantList> m_held;
+        QSet<qint64> m_saved;
+        bool m_read = false;
+    };
     static void deleteRow(const BillTable& table, qint64 key);
     // Every value the field holds over all reports, once each, sorted.
     static QStringList earlierValues(const BillTable& table, const QString& field);

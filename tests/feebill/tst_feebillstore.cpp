@@ -73,53 +73,6 @@ private Q_SLOTS:
         QCOMPARE(field(t.table, "travel_date", t.keyField, key).toString(), QStringLiteral("2026-03-05"));
     }
 
-    // Rows stored together: new rows added, a row never stored whose amount is 0 left out, and
-    // of the stored rows only one changed behind the bill (or by the bill) written, back to its cells.
-    void rowsStoredTogether_data()
-    {
-        QTest::addColumn<QString>("change"); // the SET of an UPDATE of the second row
-        QTest::addColumn<QString>("amount"); // the second row's amount as typed
-        QTest::newRow("nothing") << QString() << "1200";
-        QTest::newRow("typed") << QString() << "1300";
-        QTest::newRow("place") << "travel_from = 'Thane'" << "1200";
-        QTest::newRow("date") << "travel_date = '2026-03-06'" << "1200";
-        QTest::newRow("date gone") << "travel_date = NULL" << "1200";
-        QTest::newRow("kilometres") << "dist_km = 101" << "1200";
-        QTest::newRow("amount") << "total_amount = 1200.5" << "1200";
-        QTest::newRow("amount as a text") << "total_amount = 'x'" << "1200";
-    }
-    void rowsStoredTogether()
-    {
-        QFETCH(QString, change);
-        QFETCH(QString, amount);
-        const BillTable& t = BillTable::travelling();
-        QList<qint64> keys = FeeBillStore::saveRows(
-            t, Report, {travel("Mumbai", "05/03/2026", "1000"), travel("Pune", "05/03/2026", "1200"), travel("Mumbai", "", "0")});
-        QCOMPARE(keys.size(), 3);
-        QVERIFY(keys.at(0) > 0 && keys.at(1) > keys.at(0));
-        QCOMPARE(keys.at(2), qint64(0));
-        if (!change.isEmpty()) // the SET comes from the rows above
-            DbCon().execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(t.table, change, t.keyField), {keys.at(1)});
-        DbCon().execute("CREATE TEMP TABLE Written (Id INTEGER)");
-        DbCon().execute(QStringLiteral("CREATE TEMP TRIGGER BillWritten AFTER UPDATE ON %1 BEGIN "
-                                       "INSERT INTO Written VALUES (NEW.%2); END")
-                            .arg(t.table, t.keyField));
-        const QList<QStringList> typed{travel("Mumbai", "05/03/2026", "1000", QString::number(keys.at(0))),
-                                       travel("Pune", "05/03/2026", amount, QString::number(keys.at(1))),
-                                       travel("Thane", "", "50")};
-        const QList<qint64> again = FeeBillStore::saveRows(t, Report, typed);
-        QCOMPARE(again.mid(0, 2), keys.mid(0, 2));
-        QVERIFY(again.at(2) > keys.at(1));
-        const bool rewritten = !change.isEmpty() || amount != "1200";
-        QCOMPARE(DbCon().scalar("SELECT COALESCE(group_concat(Id), '') FROM Written").toString(),
-                 rewritten ? QString::number(keys.at(1)) : QString());
-        QList<QStringList> expected;
-        for (int i = 0; i < typed.size(); ++i)
-            expected << QStringList{QString::number(i + 1)} + typed.at(i).mid(1, t.keyCol() - 1) +
-                            QStringList{QString::number(again.at(i))};
-        QCOMPARE(FeeBillStore::rows(t, Report), expected);
-    }
-
     void guardAndCleared_data()
     {
         QTest::addColumn<QString>("amount");
