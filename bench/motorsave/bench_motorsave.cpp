@@ -184,7 +184,7 @@ Fields writtenFields(const MotorReport& window)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const int runs = runsFromArgs(argc, argv, 15);
+    const int runs = runsFromArgs(argc, argv, 41);
     BenchGoals goals(QStringLiteral("Motor report: opening a saved report and saving it again"));
 
     test::TestProgramFolder folder;

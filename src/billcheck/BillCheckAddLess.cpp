@@ -32,7 +32,7 @@ const std::array<ValueRow, BillCheckAddLess::ValueRows> Rows{{
     {"ADD", "Spot Repair Charges", "spotRepairCharges", true, false, "SpotRepairCharges"},
 }};
 
-QString storedText(const Recordset& rs, const char* field)
+QString fieldText(const Recordset& rs, const char* field)
 {
     if (!rs.isOpen() || rs.recordCount() == 0 || rs.eof() || rs.bof())
         return {};
@@ -87,7 +87,7 @@ void BillCheckAddLess::load(const Recordset& policy, const Recordset& finalPage2
 {
     for (int row = 1; row <= ValueRows && row < m_grid->rows(); ++row) {
         const ValueRow& r = Rows[std::size_t(row - 1)];
-        m_grid->setTextMatrix(row, AmountCol, storedText(r.inPolicy ? policy : finalPage2, r.storedField));
+        m_grid->setTextMatrix(row, AmountCol, fieldText(r.inPolicy ? policy : finalPage2, r.storedField));
     }
 }
 
@@ -108,7 +108,7 @@ SignedSums::AddLess BillCheckAddLess::Calc_FbcExcess(const Recordset& policy, co
 {
     for (int row = 1; row <= 3 && row < m_grid->rows(); ++row) {
         const ValueRow& r = Rows[std::size_t(row - 1)];
-        m_grid->setTextMatrix(row, AmountCol, storedText(r.inPolicy ? policy : finalPage2, r.storedField));
+        m_grid->setTextMatrix(row, AmountCol, fieldText(r.inPolicy ? policy : finalPage2, r.storedField));
     }
     return signedSums();
 }
@@ -126,7 +126,7 @@ SignedSums::AddLess BillCheckAddLess::storedSums(const Recordset& policy, const 
 {
     std::vector<SignedAmount> amounts;
     for (const ValueRow& r : Rows)
-        amounts.push_back({leadingNumber(storedText(r.inPolicy ? policy : finalPage2, r.storedField)), r.adds});
+        amounts.push_back({leadingNumber(fieldText(r.inPolicy ? policy : finalPage2, r.storedField)), r.adds});
     return SignedSums::split(amounts);
 }
 

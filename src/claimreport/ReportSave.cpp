@@ -17,6 +17,8 @@
 
 #include <QLineEdit>
 
+#include <optional>
+
 namespace vesk::ReportSave {
 
 namespace {
@@ -35,6 +37,38 @@ void retakeReportNumber(const ReportSaveJob& job, QString& reportNo, QString& re
                                            job.heading.ReportDate()->date());
 }
 
+// The report's rows written once each at the end of a save, whichever steps set their fields;
+// forgotten when the save fails, as the rollback forgets what was written.
+class HeldRows
+{
+public:
+    explicit HeldRows(ReportRecords& records) : m_records(records.openRecords()), m_main(&records.main())
+    {
+        for (Recordset* rs : m_records)
+            rs->holdUpdates();
+    }
+    ~HeldRows()
+    {
+        for (Recordset* rs : m_records)
+            rs->dropHeld();
+    }
+    HeldRows(const HeldRows&) = delete;
+    HeldRows& operator=(const HeldRows&) = delete;
+
+    // In the order the rows are written without holding: the main row last.
+    void write()
+    {
+        for (Recordset* rs : m_records)
+            if (rs != m_main)
+                rs->writeHeld();
+        m_main->writeHeld();
+    }
+
+private:
+    QList<Recordset*> m_records;
+    Recordset* m_main;
+};
+
 } // namespace
 
 QString run(ReportSaveJob& job)
@@ -51,6 +85,10 @@ QString run(ReportSaveJob& job)
             retakeReportNumber(job, reportNo, reportText);
             job.openRecords();
         }
+        // A saved report's rows; a new one's are added and written as the steps go.
+        std::optional<HeldRows> held;
+        if (!firstSave)
+            held.emplace(job.records);
         ReportHeaderValues header = job.header;
         header.transactionno = job.transactionno;
         header.reportDate = job.heading.ReportDate()->date();
@@ -66,6 +104,8 @@ QString run(ReportSaveJob& job)
             if (policy.text(QStringLiteral("Photofolder")) != folder)
                 updateRow(policy, [&] { policy.setValue(QStringLiteral("Photofolder"), folder); });
         }
+        if (held)
+            held->write();
         tx.commit();
     } catch (const VeskError&) {
         // The rows are back as they were: so are the window's number and records.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,12 +30,25 @@ public:
     // What the table's rows whose `whereField` holds `value` hold in the fields, by key, in the
     // order `rewrite` takes them as `held`. `whereField` comes from the code.
     QHash<qint64, QVariantList> heldRows(const QString& whereField, const QVariant& value) const;
+    // The keys of the table's rows whose `whereField` holds `value`, and of those the rows that
+    // hold `rows`' values (by key, each naming the fields in order) as a rewrite finds them
+    // unchanged: read without converting what the rows hold. Any other row of `rows` is for
+    // `rewrite`, which reads it again.
+    struct HeldKeys
+    {
+        QSet<qint64> present;
+        QSet<qint64> unchanged;
+    };
+    HeldKeys heldKeys(const QString& whereField, const QVariant& value,
+                      const QHash<qint64, const FieldValues*>& rows) const;
     // Answers whether the row was written.
     bool rewrite(qint64 key, const FieldValues& values) const;
     // The same for a row whose fields the caller has just read: `held` in the order of `values`.
     bool rewrite(qint64 key, const FieldValues& values, const QVariantList& held) const;
 
 private:
+    QString heldQuery(const QString& whereField) const;
+
     QString m_table;
     QString m_keyField;
     QStringList m_fields;

@@ -12,6 +12,7 @@
 #include "platform/db/Transaction.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace vesk::LossStore {
 
@@ -86,16 +87,29 @@ std::vector<LossLine> lines(qint32 transactionno)
 bool save(qint32 transactionno, std::vector<LossLine>& lines)
 {
     const RowRewrite rewrite(QStringLiteral("LossAssess"), QStringLiteral("IdNo"), fieldsOf({}));
-    // The report's rows as stored, by key: only a line whose values differ is written.
-    const QHash<qint64, QVariantList> stored = rewrite.heldRows(QStringLiteral("TransactionNo"), transactionno);
+    std::vector<FieldValues> values;
+    values.reserve(lines.size());
+    QHash<qint64, const FieldValues*> byKey;
+    QSet<qint64> twice; // a key on two lines: each line rewrites the row as it then reads
+    for (const LossLine& line : lines) {
+        values.push_back(fieldsOf(line));
+        if (line.idNo > 0 && (byKey.contains(line.idNo) || twice.contains(line.idNo))) {
+            byKey.remove(line.idNo);
+            twice.insert(line.idNo);
+        } else if (line.idNo > 0) {
+            byKey.insert(line.idNo, &values.back());
+        }
+    }
+    // The report's rows as stored: only a line whose values differ is written.
+    const RowRewrite::HeldKeys held = rewrite.heldKeys(QStringLiteral("TransactionNo"), transactionno, byKey);
     Transaction tx;
     std::vector<qint64> ids;
     ids.reserve(lines.size());
     bool written = false;
-    for (const LossLine& line : lines) {
-        const FieldValues values = fieldsOf(line);
-        if (const auto held = stored.constFind(line.idNo); line.idNo > 0 && held != stored.cend()) {
-            if (rewrite.rewrite(line.idNo, values, *held))
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const LossLine& line = lines[i];
+        if (line.idNo > 0 && held.present.contains(line.idNo)) {
+            if (!held.unchanged.contains(line.idNo) && rewrite.rewrite(line.idNo, values[i]))
                 written = true;
             ids.push_back(line.idNo);
             continue;
@@ -104,7 +118,7 @@ bool save(qint32 transactionno, std::vector<LossLine>& lines)
         written = true;
         ids.push_back(writeRow(QStringLiteral("LossAssess"), QStringLiteral("IdNo"), 0, {}, [&](Recordset& rs) {
             rs.setValue(QStringLiteral("TransactionNo"), transactionno);
-            for (const auto& [field, value] : values)
+            for (const auto& [field, value] : values[i])
                 rs.setValue(field, value);
         }));
     }

@@ -148,7 +148,8 @@ void AttachLetterPage::Save_Letter()
     m_id->setText(QString::number(id));
     if (!written)
         return; // the history shows the letter as it stands
-    LetterStore::refreshHistory(*m_history, m_report.transactionno(), id);
+    letter.leterId = id;
+    LetterStore::refreshHistory(*m_history, m_report.transactionno(), letter);
     // Not stored after all: the letter is as new as it was, the history as stored.
     undoOnRollback(this, [this, before] {
         m_id->setText(before);

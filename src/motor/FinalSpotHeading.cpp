@@ -1,5 +1,6 @@
 #include "motor/FinalSpotHeading.h"
 
+#include "common/RowWrite.h"
 #include "motor/InsurerOffice.h"
 #include "particulars/ParticularsGrid.h"
 #include "platform/db/Connection.h"
@@ -14,8 +15,15 @@ QString read(qint32 transactionno)
         .toString();
 }
 
-void store(qint32 transactionno, const QString& rtf)
+void store(qint32 transactionno, const QString& rtf, Recordset* spotFinal)
 {
+    const QString field = QStringLiteral("FinalSpotHed");
+    if (spotFinal && spotFinal->isOpen() && !spotFinal->isReadOnly() && spotFinal->recordCount() > 0 &&
+        spotFinal->fieldIndex(field) >= 0) {
+        // Written whatever the record holds, as the row may have changed behind it.
+        updateRow(*spotFinal, [&] { spotFinal->setValue(field, rtf, Recordset::Write::Always); });
+        return;
+    }
     DbCon().execute(QStringLiteral("UPDATE SpotFinalRegister SET FinalSpotHed = ? WHERE Transactionno = ?"),
                     {rtf, transactionno});
 }

@@ -5,6 +5,7 @@
 namespace vesk {
 
 class ParticularsGrid;
+class Recordset;
 class RichTextBox;
 
 // The heading text above the damages or the assessment of a report
@@ -18,8 +19,10 @@ inline const QString PlacePlaceholder = QStringLiteral("<PS>");
 
 // The stored text (RTF); empty when the report has no row or the field is Null.
 QString read(qint32 transactionno);
-// Stores the text into the report's row; a report without a row stores nothing.
-void store(qint32 transactionno, const QString& rtf);
+// Stores the text into the report's row; a report without a row stores nothing. Given the
+// window's open record of that row, the text goes through it, written with the record's
+// other values.
+void store(qint32 transactionno, const QString& rtf, Recordset* spotFinal = nullptr);
 
 // What the placeholders stand for in one report.
 struct Values

@@ -49,11 +49,11 @@ void HeadingTextBox::fill(const ParticularsGrid& fg)
     FinalSpotHeading::fillPlaceholders(m_box, FinalSpotHeading::Values::of(m_report.transactionno(), fg));
 }
 
-void HeadingTextBox::store()
+void HeadingTextBox::store(Recordset* spotFinal)
 {
     if (m_report.isNewReport() || (!m_loaded && !m_box->document()->isModified()))
         return;
-    FinalSpotHeading::store(m_report.transactionno(), m_box->textRtf());
+    FinalSpotHeading::store(m_report.transactionno(), m_box->textRtf(), spotFinal);
     if (!m_box->document()->isModified())
         return;
     m_box->document()->setModified(false);

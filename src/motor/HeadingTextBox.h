@@ -7,6 +7,7 @@
 namespace vesk {
 
 class ParticularsGrid;
+class Recordset;
 class RichTextBox;
 struct RtfFieldOptions;
 
@@ -29,8 +30,9 @@ public:
     // What showing the tab does on a saved report: the stored text (unless the box holds
     // typing not stored yet), the default when it is empty, then the placeholders.
     void fill(const ParticularsGrid& fg);
-    // Stores the box on a saved report; a new report stores nothing.
-    void store();
+    // Stores the box on a saved report (through the report's open SpotFinalRegister record
+    // when given); a new report stores nothing.
+    void store(Recordset* spotFinal = nullptr);
 
 private:
     RichTextBox* m_box;

@@ -4,7 +4,10 @@
 #include "common/RowRewrite.h"
 #include "common/RowWrite.h"
 #include "masters/MasterGrid.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbValue.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/TableInfo.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/Rtf.h"
 
@@ -29,28 +32,58 @@ QString letterPlainText(const QString& rtf)
 }
 
 // A history row as the surveyor reads it: address, subject and body as plain text, the date
-// as it is typed, not as it is stored.
-void showAsRead(VeskGrid& grid, const Recordset& rs, int row)
+// as it is typed, not as it is stored. `columnOf` gives a field's column in the row's fields.
+template <class ColumnOf> void showAsRead(VeskGrid& grid, int row, ColumnOf columnOf)
 {
     for (const QString& field : RichFields) {
-        const int col = rs.fieldIndex(field) + 1;
+        const int col = columnOf(field) + 1;
         grid.setTextMatrix(row, col, letterPlainText(grid.textMatrix(row, col)));
     }
-    const int dateCol = rs.fieldIndex(QStringLiteral("LetDate")) + 1;
+    const int dateCol = columnOf(QStringLiteral("LetDate")) + 1;
     grid.setTextMatrix(row, dateCol, DateTexts::shown(grid.textMatrix(row, dateCol)));
+}
+
+void showAsRead(VeskGrid& grid, const Recordset& rs, int row)
+{
+    showAsRead(grid, row, [&](const QString& field) { return rs.fieldIndex(field); });
+}
+
+FieldValues storedValues(qint32 transactionno, const Letter& letter)
+{
+    return {{QStringLiteral("Address"), letter.address},
+            {QStringLiteral("LetDate"), letter.letDate.isValid() ? QVariant(letter.letDate.toString(Qt::ISODate)) : QVariant()},
+            {QStringLiteral("Tothe"), letter.tothe},
+            {QStringLiteral("Subject"), letter.subject},
+            {QStringLiteral("LetterDesc"), letter.letterDesc},
+            {QStringLiteral("Transactionno"), transactionno}};
+}
+
+// The history's row of the letter shown with the values just stored, as reading the row would
+// give them; false, with nothing shown, where a column's affinity leaves that in doubt.
+bool showStored(VeskGrid& grid, int row, qint32 transactionno, const Letter& letter)
+{
+    const TableInfo& info = DbCon().tableInfo(QStringLiteral("LetterAtch"));
+    if (info.columnCount() + 1 != grid.cols())
+        return false;
+    QList<std::pair<int, QString>> cells;
+    for (const auto& [field, value] : storedValues(transactionno, letter)) {
+        const int column = info.indexOf(field);
+        const std::optional<QVariant> read = column < 0 ? std::nullopt : info.readBackOf(column, info.toStorage(column, value));
+        if (!read)
+            return false;
+        cells.append({column + 1, storedText(*read)});
+    }
+    for (const auto& [col, text] : cells)
+        grid.setTextMatrix(row, col, text);
+    showAsRead(grid, row, [&](const QString& field) { return info.indexOf(field); });
+    return true;
 }
 
 } // namespace
 
 qint64 store(qint32 transactionno, const Letter& letter, bool* written)
 {
-    const FieldValues values{
-        {QStringLiteral("Address"), letter.address},
-        {QStringLiteral("LetDate"), letter.letDate.isValid() ? QVariant(letter.letDate.toString(Qt::ISODate)) : QVariant()},
-        {QStringLiteral("Tothe"), letter.tothe},
-        {QStringLiteral("Subject"), letter.subject},
-        {QStringLiteral("LetterDesc"), letter.letterDesc},
-        {QStringLiteral("Transactionno"), transactionno}};
+    const FieldValues values = storedValues(transactionno, letter);
     if (letter.leterId > 0) {
         const bool changed = rewriteChanged(QStringLiteral("LetterAtch"), QStringLiteral("LeterId"), letter.leterId, values);
         if (written)
@@ -92,16 +125,18 @@ void fillHistory(VeskGrid& grid, qint32 transactionno)
         showAsRead(grid, rs, row);
 }
 
-void refreshHistory(VeskGrid& grid, qint32 transactionno, qint64 leterId)
+void refreshHistory(VeskGrid& grid, qint32 transactionno, const Letter& letter)
 {
-    const QString id = QString::number(leterId);
+    const QString id = QString::number(letter.leterId);
     int row = grid.fixedRows();
     while (row < grid.rows() && grid.textMatrix(row, HistoryIdCol) != id)
         ++row;
+    if (row < grid.rows() && showStored(grid, row, transactionno, letter))
+        return;
     Recordset rs;
     if (row < grid.rows())
         RssetopenReadOnly(rs, QStringLiteral("SELECT LetterAtch.* FROM LetterAtch WHERE LeterId = ? AND Transactionno = ?"),
-                          {leterId, transactionno});
+                          {letter.leterId, transactionno});
     if (!rs.isOpen() || rs.recordCount() != 1 || rs.fieldCount() + 1 != grid.cols()) {
         fillHistory(grid, transactionno);
         return;

@@ -33,9 +33,9 @@ std::optional<Letter> load(qint64 leterId);
 // storage order (LeterId in column 2), address, subject and body as plain text.
 void fillHistory(VeskGrid& grid, qint32 transactionno);
 inline constexpr int HistoryIdCol = 2;
-// Refills the history's row of the stored letter from its row; the whole history when the
-// grid shows no row of it.
-void refreshHistory(VeskGrid& grid, qint32 transactionno, qint64 leterId);
+// Shows the letter just stored (its id set) in its history row with the values it was stored
+// with, as reading its row gives them; the whole history when the grid shows no row of it.
+void refreshHistory(VeskGrid& grid, qint32 transactionno, const Letter& letter);
 
 } // namespace LetterStore
 } // namespace vesk

@@ -34,7 +34,7 @@ void MotorReport::Save_FinalSpotHed()
     HeadingTextBox* heading = MotorMode::isFinal(m_policycode) ? m_finalSpotHed : m_spotDamages->FinalSpotHed2();
     // An assessment not made yet keeps its stored heading.
     if (heading)
-        heading->store();
+        heading->store(&m_records.RsSpotFinal);
 }
 
 void MotorReport::Save_BillCheckTexts()

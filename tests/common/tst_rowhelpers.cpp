@@ -80,6 +80,64 @@ private Q_SLOTS:
                  QStringLiteral("second/kept"));
     }
 
+    // A value the row already holds, of each kind of column, is not written again, unless
+    // storing it would change it or be refused, as for any other value.
+    void aHeldValueIsNotWrittenAgain_data()
+    {
+        QTest::addColumn<QString>("held"); // the SQL literal the row holds, stored past the checks
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("written"); // 0 no, 1 yes, else the error's number
+        QTest::addColumn<double>("after"); // what a written field holds
+        const double single01 = double(float(0.1));
+        QTest::newRow("text") << "'first'" << "Name" << QVariant(QString("first")) << 0 << 0.0;
+        QTest::newRow("text longer than its field") << "'thirteen char'" << "Name" << QVariant(QString("thirteen char"))
+                                                   << ErrNo::FieldTooSmall << 0.0;
+        QTest::newRow("single") << "0.5" << "Single" << QVariant(0.5) << 0 << 0.0;
+        QTest::newRow("single past its precision") << "0.1" << "Single" << QVariant(0.1) << 1 << single01;
+        QTest::newRow("double") << "0.1" << "Amount" << QVariant(0.1) << 0 << 0.0;
+        QTest::newRow("whole") << "5" << "Whole" << QVariant(qlonglong(5)) << 0 << 0.0;
+        QTest::newRow("whole past 32 bits") << "4294967296" << "Whole" << QVariant(qlonglong(4294967296LL))
+                                           << ErrNo::Overflow << 0.0;
+        QTest::newRow("whole given as int") << "5" << "Whole" << QVariant(5) << 0 << 0.0;
+        QTest::newRow("another whole given as int") << "5" << "Whole" << QVariant(6) << 1 << 6.0;
+        QTest::newRow("whole given as Yes") << "1" << "Whole" << QVariant(true) << 0 << 0.0;
+        QTest::newRow("whole given as No") << "1" << "Whole" << QVariant(false) << 1 << 0.0;
+        QTest::newRow("Yes/No") << "1" << "Flag" << QVariant(true) << 0 << 0.0;
+        QTest::newRow("Yes/No turned off") << "1" << "Flag" << QVariant(false) << 1 << 0.0;
+        QTest::newRow("Yes/No held as -1") << "-1" << "Flag" << QVariant(true) << 1 << 1.0;
+        QTest::newRow("Yes/No given as int") << "1" << "Flag" << QVariant(1) << 0 << 0.0;
+        QTest::newRow("Yes/No given as 2") << "1" << "Flag" << QVariant(2) << 0 << 0.0;
+        QTest::newRow("text beyond ASCII") << "'Ärzte ЛАД'" << "Name" << QVariant(QString("Ärzte ЛАД")) << 0 << 0.0;
+        QTest::newRow("text one letter longer") << "'Ärzte ЛА'" << "Name" << QVariant(QString("Ärzte ЛАД")) << 1 << 0.0;
+    }
+    void aHeldValueIsNotWrittenAgain()
+    {
+        QFETCH(QString, held);
+        QFETCH(QString, field);
+        QFETCH(QVariant, value);
+        QFETCH(int, written);
+        QFETCH(double, after);
+        DbCon().execute("CREATE TABLE Kinds (Id INTEGER PRIMARY KEY, Name VARCHAR(12), Single FLOAT, Amount DOUBLE, "
+                        "Whole INTEGER, Flag BIT)");
+        // The literal and field come from the rows above.
+        DbCon().execute(QString("INSERT INTO Kinds (Id, %1) VALUES (1, %2)").arg(field, held));
+        // Read with the table's other rows, the row counts as unchanged only where no rewrite
+        // writes it: every such value but a number given for a Yes/No, which only the rewrite tells.
+        const FieldValues values{{field, value}};
+        const RowRewrite::HeldKeys keys = RowRewrite("Kinds", "Id", values).heldKeys("Id", 1, {{1, &values}});
+        QVERIFY(keys.present.contains(1));
+        const bool onlyTheRewriteTells = field == "Flag" && value.typeId() == QMetaType::Int;
+        QCOMPARE(keys.unchanged.contains(1), written == 0 && !onlyTheRewriteTells);
+        if (written > 1) {
+            QVERIFY_VESK_ERROR(rewriteChanged("Kinds", "Id", 1, {{field, value}}), written);
+            return;
+        }
+        QCOMPARE(rewriteChanged("Kinds", "Id", 1, {{field, value}}), written == 1);
+        if (written)
+            QCOMPARE(DbCon().scalar(QString("SELECT %1 FROM Kinds").arg(field)).toDouble(), after);
+    }
+
     void aRefusedRewriteWritesNothing()
     {
         const qint64 key = addSample("first");

@@ -99,6 +99,47 @@ private Q_SLOTS:
         QCOMPARE(LossStore::lines(Report)[0].amount, QStringLiteral("0"));
     }
 
+    // Saved again, only the row changed behind the store is written, back to the line's values.
+    void aRowChangedBehindIsWrittenBack_data()
+    {
+        QTest::addColumn<QString>("change"); // the SET of an UPDATE of the second line's row
+        QTest::newRow("nothing") << QString();
+        QTest::newRow("amount") << "rs = 12.3456789";
+        QTest::newRow("amount as a text") << "rs = 'abc'";
+        QTest::newRow("caption") << "LeftHeading = 'Line 9'";
+        QTest::newRow("caption in other letter case") << "LeftHeading = 'LINE 2'";
+        QTest::newRow("line number") << "Srno = 9";
+        QTest::newRow("percentage line") << "isper = 1";
+        QTest::newRow("grand total gone") << "Grandtotal = NULL";
+        QTest::newRow("symbol gone") << "Symbol = NULL";
+        QTest::newRow("basis") << "LossId = 3";
+    }
+    void aRowChangedBehindIsWrittenBack()
+    {
+        QFETCH(QString, change);
+        std::vector<LossLine> lines{line(1, 1, "+", "1250.75"), line(1, 2, "-", "500"), line(1, 3, "GT", "750.75", "750.75")};
+        LossStore::save(Report, lines);
+        const auto rowText = [&](qint64 id) {
+            return DbCon()
+                .scalar("SELECT quote(groupnm) || quote(Srno) || quote(LeftHeading) || quote(rs) || quote(Percentage) || "
+                        "quote(GroupId) || quote(Symbol) || quote(fieldnm) || quote(Grandtotal) || quote(isper) || "
+                        "quote(LossId) FROM LossAssess WHERE IdNo = ?",
+                        {id})
+                .toString();
+        };
+        const QString before = rowText(lines[1].idNo);
+        if (!change.isEmpty()) // the SET comes from the rows above
+            DbCon().execute(QStringLiteral("UPDATE LossAssess SET %1 WHERE IdNo = ?").arg(change), {lines[1].idNo});
+        DbCon().execute("CREATE TEMP TABLE Written (IdNo INTEGER)");
+        DbCon().execute("CREATE TEMP TRIGGER LossWritten AFTER UPDATE ON LossAssess BEGIN "
+                        "INSERT INTO Written VALUES (NEW.IdNo); END");
+        QCOMPARE(LossStore::save(Report, lines), !change.isEmpty());
+        QCOMPARE(rowText(lines[1].idNo), before);
+        QCOMPARE(DbCon().scalar("SELECT COALESCE(group_concat(IdNo), '') FROM Written").toString(),
+                 change.isEmpty() ? QString() : QString::number(lines[1].idNo));
+        QCOMPARE(storedRows(), 3);
+    }
+
     // A failing store writes nothing and hands out no ids.
     void failedSaveLeavesNoIds()
     {

@@ -124,6 +124,60 @@ private Q_SLOTS:
         QCOMPARE(page->FgLet()->rows(), 3);
     }
 
+    // A stored letter saved again shows in its history row as the history reads it afresh,
+    // whichever of its fields changed.
+    void rewrittenLetterShowsAsStored_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("subject") << "subject";
+        QTest::newRow("body") << "body";
+        QTest::newRow("salutation") << "salutation";
+        QTest::newRow("date") << "date";
+        QTest::newRow("address") << "address";
+        QTest::newRow("nothing") << "nothing";
+    }
+    void rewrittenLetterShowsAsStored()
+    {
+        QFETCH(QString, field);
+        rows.storeReport(1);
+        auto page = letterPage();
+        page->Tothe()->setText("Dear Sir");
+        page->Subject()->setTextRtf("{\\rtf1 {\\b Claim} 12\\par}");
+        page->LetterDesc()->setPlainText("Report enclosed.");
+        page->LetDate()->setDate(QDate(2026, 3, 4));
+        page->Save_Letter();
+        page->newLetter();
+        page->Save_Letter(); // a second letter, so the first is not the last row
+        QVERIFY(LetterStore::load(1));
+        LetterStore::Letter stored = *LetterStore::load(1);
+        if (field == "subject")
+            stored.subject = "{\\rtf1 Survey of {\\i MH12} 44\\par}";
+        else if (field == "body")
+            stored.letterDesc = "{\\rtf1 Estimate attached.\\par}";
+        else if (field == "salutation")
+            stored.tothe = "Dear Madam";
+        else if (field == "date")
+            stored.letDate = QDate(2026, 12, 31);
+        else if (field == "address")
+            stored.address = "Line one\r\nLine two";
+        page->historyPicked(1);
+        page->Tothe()->setText(stored.tothe);
+        page->Subject()->setTextRtf(stored.subject);
+        page->LetterDesc()->setTextRtf(stored.letterDesc);
+        page->LetDate()->setDate(stored.letDate);
+        page->address()->setPlainText(stored.address);
+        page->Save_Letter();
+        QCOMPARE(page->leterId(), 1);
+
+        VeskGrid fresh;
+        LetterStore::fillHistory(fresh, rows.transactionno);
+        QCOMPARE(page->FgLet()->rows(), fresh.rows());
+        QCOMPARE(page->FgLet()->cols(), fresh.cols());
+        for (int row = 1; row < fresh.rows(); ++row)
+            for (int col = 1; col < fresh.cols(); ++col)
+                QCOMPARE(page->FgLet()->textMatrix(row, col), fresh.textMatrix(row, col));
+    }
+
     // The letter date typed as a person types it is the date the letter keeps.
     void typedLetterDate_data() { test::typedDateRows(QDate::currentDate()); }
     void typedLetterDate()

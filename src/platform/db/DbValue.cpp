@@ -1,6 +1,7 @@
 #include "platform/db/DbValue.h"
 
 #include "platform/core/DateDigits.h"
+#include "platform/core/NumberText.h"
 
 #include <limits>
 
@@ -152,6 +153,17 @@ bool boolFromStored(const QVariant& value)
         return text.toDouble() != 0.0;
     }
     return value.toDouble() != 0.0;
+}
+
+QString storedText(const QVariant& value)
+{
+    if (value.isNull())
+        return QString();
+    if (value.typeId() == QMetaType::Double)
+        return doubleText(value.toDouble());
+    if (value.typeId() == QMetaType::Float)
+        return singleText(value.toFloat());
+    return value.toString();
 }
 
 } // namespace vesk

@@ -31,6 +31,10 @@ QString storedDateTime(const StoredMoment& moment);
 // text of digits; nothing otherwise (doubles included, which are not exact past 2^53).
 std::optional<qlonglong> exactWholeNumber(const QVariant& value);
 
+// A stored value as a text: Null as an empty text, a number as its plain digits (never in
+// exponent form: "600000", not "6e+05").
+QString storedText(const QVariant& value);
+
 // A stored Yes/No value: non-zero (or "True") is true.
 bool boolFromStored(const QVariant& value);
 

@@ -11,6 +11,7 @@
 #include "platform/db/StoredValue.h"
 #include "platform/db/TableInfo.h"
 
+#include <algorithm>
 #include <optional>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -65,6 +66,7 @@ void Recordset::open(const QString& sql, const QVariantList& params, Lock lock, 
 
 void Recordset::requery()
 {
+    writeHeld();
     Connection& conn = connection();
     m_fields.clear();
     m_fieldIndex.clear();
@@ -146,6 +148,9 @@ void Recordset::takeFields(Connection& conn, const QStringList& names)
 
 void Recordset::close()
 {
+    if (m_open)
+        writeHeld();
+    dropHeld();
     m_open = false;
     m_fields.clear();
     m_fieldIndex.clear();
@@ -317,15 +322,7 @@ QString Recordset::text(const QString& field) const
 
 QString Recordset::text(int index) const
 {
-    const QVariant v = value(index);
-    if (v.isNull())
-        return QString();
-    // A stored number reads as its plain digits, never in exponent form ("600000", not "6e+05").
-    if (v.typeId() == QMetaType::Double)
-        return doubleText(v.toDouble());
-    if (v.typeId() == QMetaType::Float)
-        return singleText(v.toFloat());
-    return v.toString();
+    return storedText(value(index));
 }
 
 void Recordset::checkUpdatable() const
@@ -351,7 +348,7 @@ bool Recordset::sameStoredValue(const QVariant& held, const QVariant& stored)
     return StoredValue::same(held, stored);
 }
 
-void Recordset::setValue(const QString& field, const QVariant& value)
+void Recordset::setValue(const QString& field, const QVariant& value, Write write)
 {
     checkUpdatable();
     const int col = requireField(field);
@@ -368,7 +365,8 @@ void Recordset::setValue(const QString& field, const QVariant& value)
                         QStringLiteral("Field '%1' is not a field of '%2' and cannot be set.").arg(field, t.name()));
     m_buffer[col] = t.toStorage(tcol, value);
     // A saved row's field set to a value it would read back as it holds it is not written again.
-    if (m_mode == Mode::Edit && !m_changed[col] && StoredValue::unchangedBy(t, tcol, m_rows[m_pos][col], m_buffer[col]))
+    if (write == Write::WhenChanged && m_mode == Mode::Edit && !m_changed[col] &&
+        StoredValue::unchangedBy(t, tcol, m_rows[m_pos][col], m_buffer[col]))
         return;
     m_changed[col] = true;
 }
@@ -455,11 +453,114 @@ std::optional<Recordset::Row> Recordset::writtenRow() const
     return row;
 }
 
+void Recordset::holdUpdates()
+{
+    m_holding = true;
+}
+
+void Recordset::dropHeld()
+{
+    m_holding = false;
+    m_heldPos = -1;
+    m_held.clear();
+    m_heldChanged.clear();
+}
+
+void Recordset::writeHeld()
+{
+    m_holding = false;
+    if (m_heldPos < 0)
+        return;
+    const int pos = m_heldPos;
+    const Row held = std::move(m_held);
+    const std::vector<bool> changed = std::move(m_heldChanged);
+    dropHeld();
+    const TableInfo& t = table();
+    QStringList sets;
+    QVariantList params;
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (!changed[i])
+            continue;
+        sets << quoted(t.column(m_tableColumns.at(i)).name) + QStringLiteral(" = ?");
+        params << held[i];
+    }
+    if (sets.isEmpty())
+        return;
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                            .arg(quoted(t.name()), sets.join(QStringLiteral(", ")), keyCondition(m_rows[pos], params));
+    if (connection().execute(sql, params) == 0)
+        rowGone(sql);
+}
+
+void Recordset::joinHeld()
+{
+    if (m_heldPos < 0)
+        return;
+    if (m_heldPos != m_pos) {
+        writeHeld();
+        m_holding = true;
+        return;
+    }
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (m_heldChanged[i] && !m_changed[i]) {
+            m_buffer[i] = m_held[i];
+            m_changed[i] = true;
+        }
+    }
+    m_heldPos = -1;
+    m_held.clear();
+    m_heldChanged.clear();
+}
+
+bool Recordset::holdEdit()
+{
+    if (m_heldPos >= 0 && m_heldPos != m_pos)
+        return false;
+    const TableInfo& t = table();
+    for (int k = 0; k < m_keyColumns.size(); ++k) {
+        if (m_keyColumns.at(k) == RowidKey)
+            continue;
+        const int field = fieldIndex(t.column(t.primaryKey().at(k)).name);
+        if (field >= 0 && m_changed[field])
+            return false;
+    }
+    if (std::find(m_changed.begin(), m_changed.end(), true) == m_changed.end()) {
+        // Nothing changed: nothing to write, as without holding.
+        m_mode = Mode::Browse;
+        m_buffer.clear();
+        m_changed.clear();
+        return true;
+    }
+    std::optional<Row> written = writtenRow();
+    if (!written)
+        return false;
+    if (m_heldPos < 0) {
+        m_held = Row(m_fields.size());
+        m_heldChanged.assign(m_fields.size(), false);
+        m_heldPos = m_pos;
+    }
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (m_changed[i]) {
+            m_held[i] = m_buffer[i];
+            m_heldChanged[i] = true;
+        }
+    }
+    m_rows[m_pos] = std::move(*written);
+    m_mode = Mode::Browse;
+    m_buffer.clear();
+    m_changed.clear();
+    return true;
+}
+
 void Recordset::update()
 {
     checkOpen();
     if (m_mode == Mode::Browse)
         return;
+    if (m_mode == Mode::Edit && m_holding && holdEdit())
+        return;
+    if (m_mode == Mode::Edit)
+        joinHeld();
     const TableInfo& t = table();
     QStringList cols;
     QVariantList params;
@@ -529,6 +630,11 @@ void Recordset::deleteCurrent()
     }
     m_mode = Mode::Browse;
     checkCurrent();
+    if (m_heldPos == m_pos) {
+        const bool holding = m_holding;
+        writeHeld();
+        m_holding = holding;
+    }
     QVariantList params;
     const QString sql =
         QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(table().name()), keyCondition(m_rows[m_pos], params));

@@ -56,13 +56,25 @@ public:
     QString text(int index) const;
     bool isNull(const QString& field) const { return value(field).isNull(); }
 
-    // Sets a field of the current row (starting an edit) or of the row being added.
-    void setValue(const QString& field, const QVariant& value);
+    // Sets a field of the current row (starting an edit) or of the row being added. A saved
+    // row's field set to a value it already reads is not written again, unless `Write::Always`.
+    enum class Write { WhenChanged, Always };
+    void setValue(const QString& field, const QVariant& value, Write write = Write::WhenChanged);
     void addNew();
     void update();
     void cancelUpdate();
     void deleteCurrent();
     bool isEditing() const { return m_mode != Mode::Browse; }
+
+    // While held, update() of an edited row keeps its changed values for writeHeld(), which
+    // writes every value held of the row in one UPDATE, so that a save setting a row's fields
+    // in several steps writes the row once; meanwhile the row reads as updated. A row added,
+    // a changed key, another row's edit or a value whose stored form only a read tells is
+    // written at once, together with what is held of its row.
+    void holdUpdates();
+    // Writes what is held and stops holding; dropHeld() forgets it (after a rollback).
+    void writeHeld();
+    void dropHeld();
 
     // The single table the query reads, when it reads one; empty otherwise.
     const QString& baseTable() const { return m_baseTable; }
@@ -87,6 +99,9 @@ private:
     // The current row as an edit leaves it in the table, when the changed values' columns
     // keep them as written; nothing when only reading the row back tells.
     std::optional<Row> writtenRow() const;
+    // The held values of the current row joined into its edit, which then writes them.
+    void joinHeld();
+    bool holdEdit();
 
     Connection* m_connection = nullptr;
     QString m_sql;
@@ -102,6 +117,10 @@ private:
     Mode m_mode = Mode::Browse;
     Row m_buffer;
     std::vector<bool> m_changed;
+    bool m_holding = false;
+    int m_heldPos = -1; // the row whose values are held; -1 for none
+    Row m_held; // per field, the value to write
+    std::vector<bool> m_heldChanged;
     QString m_baseTable;
     QList<int> m_tableColumns; // per field, its column in the base table's info; -1 for none
     QStringList m_keyColumns; // quoted; "rowid" for a table without a primary key

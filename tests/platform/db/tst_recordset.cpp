@@ -387,6 +387,96 @@ private Q_SLOTS:
         QCOMPARE(DbCon().scalar("SELECT w FROM Scratch WHERE id = 1").toString(), QString("changed"));
     }
 
+    // Held, a row's edits in several updates are written in one UPDATE at writeHeld(): every
+    // value set is stored, also one set back to what the row held, while the recordset reads
+    // as updated; dropped, none is written; a read anew writes what is held first.
+    void heldUpdatesWriteEachRowOnce_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("stored"); // a / b / c after the end
+        QTest::addColumn<int>("updates");
+        QTest::newRow("written") << "write" << "A2/B2/kept" << 1;
+        QTest::newRow("dropped") << "drop" << "a/b/kept" << 0;
+        QTest::newRow("read anew") << "requery" << "A2/B2/kept" << 1;
+        QTest::newRow("closed") << "close" << "A2/B2/kept" << 1;
+    }
+    void heldUpdatesWriteEachRowOnce()
+    {
+        QFETCH(QString, end);
+        QFETCH(QString, stored);
+        QFETCH(int, updates);
+        DbCon().execute("CREATE TABLE Scratch (id INTEGER PRIMARY KEY, a TEXT, b TEXT, c TEXT)");
+        DbCon().execute("CREATE TABLE Writes (n INTEGER)");
+        DbCon().execute("INSERT INTO Writes (n) VALUES (0)");
+        DbCon().execute("CREATE TRIGGER counted AFTER UPDATE ON Scratch BEGIN UPDATE Writes SET n = n + 1; END");
+        DbCon().execute("INSERT INTO Scratch (id, a, b, c) VALUES (1, 'a', 'b', 'kept')");
+        Recordset rs;
+        Rssetopen(rs, "SELECT * FROM Scratch WHERE id = 1");
+        rs.holdUpdates();
+        rs.setValue("a", "A1");
+        rs.update();
+        rs.setValue("b", "B2");
+        rs.setValue("c", "changed");
+        rs.update();
+        rs.setValue("a", "A2"); // a later step changes the first step's value
+        rs.setValue("c", "kept"); // and sets one back to what the row holds
+        rs.update();
+        QCOMPARE(rs.text("a"), QString("A2"));
+        QCOMPARE(rs.text("c"), QString("kept"));
+        QVERIFY(!rs.isEditing());
+        const auto row = [] { return DbCon().scalar("SELECT a || '/' || b || '/' || c FROM Scratch").toString(); };
+        QCOMPARE(row(), QString("a/b/kept"));
+        // Changed behind the recordset, the row takes every value set again.
+        DbCon().execute("UPDATE Scratch SET c = 'behind'");
+        DbCon().execute("UPDATE Writes SET n = 0");
+        if (end == "write")
+            rs.writeHeld();
+        else if (end == "drop")
+            rs.dropHeld();
+        else if (end == "requery")
+            rs.requery();
+        else
+            rs.close();
+        QCOMPARE(row(), end == "drop" ? QString("a/b/behind") : stored);
+        QCOMPARE(DbCon().scalar("SELECT n FROM Writes").toInt(), updates);
+        // No longer held: the next update writes at once.
+        if (end == "write") {
+            rs.setValue("b", "B3");
+            rs.update();
+            QCOMPARE(row(), QString("A2/B3/kept"));
+        }
+    }
+
+    // Held, a row whose key changes, or another row's edit, is written at once with what is
+    // held of it; a held row gone by the write is reported.
+    void heldUpdatesOfKeysAndOtherRows()
+    {
+        DbCon().execute("CREATE TABLE Scratch (id INTEGER PRIMARY KEY, a TEXT)");
+        DbCon().execute("INSERT INTO Scratch (id, a) VALUES (1, 'one'), (2, 'two')");
+        Recordset rs;
+        Rssetopen(rs, "SELECT * FROM Scratch ORDER BY id");
+        rs.holdUpdates();
+        rs.setValue("a", "ONE");
+        rs.update();
+        rs.moveNext();
+        rs.setValue("a", "TWO");
+        rs.update(); // another row: both are written now
+        const auto rows = [] {
+            return DbCon().scalar("SELECT group_concat(id || a, ',') FROM (SELECT * FROM Scratch ORDER BY id)").toString();
+        };
+        QCOMPARE(rows(), QString("1ONE,2TWO"));
+        rs.setValue("a", "Two");
+        rs.update();
+        rs.setValue("id", 3);
+        rs.update(); // a changed key: written at once, with the held value
+        QCOMPARE(rows(), QString("1ONE,3Two"));
+        QCOMPARE(rs.text("a"), QString("Two"));
+        rs.setValue("a", "three");
+        rs.update();
+        DbCon().execute("DELETE FROM Scratch WHERE id = 3");
+        QVERIFY_VESK_ERROR(rs.writeHeld(), ErrNo::RecordDeleted);
+    }
+
     void changedKeyMovesTheRow()
     {
         Recordset rs;
