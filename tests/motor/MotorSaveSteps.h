@@ -1,6 +1,7 @@
 #pragma once
 
 // What the motor save's tests do to a report window and read back from it and the database.
+#include "TestProgramFolder.h"
 #include "assessment/AddLessGrid.h"
 #include "assessment/AssessmentColumns.h"
 #include "assessment/AssessmentPage.h"
@@ -20,6 +21,8 @@
 #include "platform/db/Connection.h"
 #include "platform/grid/VeskGrid.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -161,6 +164,22 @@ inline QString particular(ParticularsGrid* fg, const QString& how, const QString
     if (how == "rtf")
         return fg->rtfOf(field);
     return fg->valueOf(field);
+}
+
+// The report's photo folder made impossible (a file of its name), or possible again: the
+// last step of a save before its commit.
+inline void breakPhotoFolder(const TestProgramFolder& programFolder, MotorReport* w, bool broken)
+{
+    const QString folder = programFolder.file(
+        QStringLiteral("Photo/%1_%2").arg(w->policyCode() == 1 ? "FINAL" : "SPOT").arg(w->m_transactionno));
+    if (broken) {
+        QDir(folder).removeRecursively();
+        QDir().mkpath(programFolder.file(QStringLiteral("Photo")));
+        QFile file(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(QFile::remove(folder));
+    }
 }
 
 } // namespace vesk::test

@@ -67,19 +67,10 @@ class TestMotorSave : public QObject
     // mends it again.
     void breakSave(MotorReport* w, const QString& failure, bool broken)
     {
-        const QString folder = f.m_folder->file(QStringLiteral("Photo/%1_%2")
-                                                    .arg(w->policyCode() == 1 ? "FINAL" : "SPOT")
-                                                    .arg(w->m_transactionno));
-        if (failure == "travel date") {
+        if (failure == "travel date")
             w->feeBill()->fg1()->setTextMatrix(1, 2, broken ? QStringLiteral("31/02/2026") : QStringLiteral("28/02/2026"));
-        } else if (broken) {
-            QDir(folder).removeRecursively();
-            QDir().mkpath(f.m_folder->file(QStringLiteral("Photo")));
-            QFile file(folder);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        } else {
-            QVERIFY(QFile::remove(folder));
-        }
+        else
+            breakPhotoFolder(*f.m_folder, w, broken);
     }
 
 private Q_SLOTS:

@@ -1,4 +1,5 @@
 #include "MotorFixture.h"
+#include "MotorSaveSteps.h"
 #include "billcheck/BillCheckPage.h"
 #include "feebill/FeeBillPage.h"
 #include "lossbasis/LossBasisPage.h"
@@ -9,8 +10,6 @@
 #include "platform/core/VeskError.h"
 #include "platform/richtext/RichTextBox.h"
 
-#include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
@@ -88,21 +87,6 @@ class TestMotorSaveRows : public QObject
         return boxOf(w, t.field)->toPlainText();
     }
 
-    // The report's photo folder made impossible (a file of its name), or possible again: the
-    // last step of a save before its commit.
-    void breakPhotoFolder(MotorReport* w, bool broken)
-    {
-        const QString folder = f.m_folder->file(QStringLiteral("Photo/FINAL_%1").arg(w->m_transactionno));
-        if (broken) {
-            QDir(folder).removeRecursively();
-            QDir().mkpath(f.m_folder->file(QStringLiteral("Photo")));
-            QFile file(folder);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        } else {
-            QVERIFY(QFile::remove(folder));
-        }
-    }
-
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { f.setUp(); }
@@ -138,7 +122,7 @@ private Q_SLOTS:
         for (const Typed& t : values)
             type(w, t, QStringLiteral("second %1").arg(t.field));
         if (failFirst) {
-            breakPhotoFolder(w, true);
+            test::breakPhotoFolder(*f.m_folder, w, true);
             try {
                 w->Save_data();
                 QFAIL("the save went through");
@@ -148,7 +132,7 @@ private Q_SLOTS:
                 QCOMPARE(stored(values.at(i), tn), before.at(i));
                 QCOMPARE(shown(w, values.at(i)), QStringLiteral("second %1").arg(values.at(i).field));
             }
-            breakPhotoFolder(w, false);
+            test::breakPhotoFolder(*f.m_folder, w, false);
         }
         w->Save_data();
         for (const Typed& t : values)

@@ -63,6 +63,24 @@ int red(const QPixmap& p)
     return qRed(p.toImage().pixel(0, 0));
 }
 
+// The file of those bytes read by readImageFile as Qt's reader of that format reads it.
+void readsAsQtReads(const QByteArray& bytes, const char* format)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("picture.") + QLatin1String(format)));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QImageReader qt(file.fileName(), format);
+    const QImage expected = qt.read();
+    QVERIFY(!expected.isNull());
+    const QImage read = readImageFile(file.fileName());
+    QCOMPARE(read.format(), expected.format());
+    QCOMPARE(read, expected);
+    QCOMPARE(read.dotsPerMeterX(), expected.dotsPerMeterX());
+    QCOMPARE(read.dotsPerMeterY(), expected.dotsPerMeterY());
+}
+
 } // namespace
 
 class TestImageManager : public QObject
@@ -169,19 +187,7 @@ private Q_SLOTS:
     void plainBmpReadsAsQtReadsIt()
     {
         QFETCH(QByteArray, bytes);
-        QTemporaryDir dir;
-        QFile file(dir.filePath("picture.bmp"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
-        QImageReader qt(file.fileName(), "bmp");
-        const QImage expected = qt.read();
-        QVERIFY(!expected.isNull());
-        const QImage read = readImageFile(file.fileName());
-        QCOMPARE(read.format(), expected.format());
-        QCOMPARE(read, expected);
-        QCOMPARE(read.dotsPerMeterX(), expected.dotsPerMeterX());
-        QCOMPARE(read.dotsPerMeterY(), expected.dotsPerMeterY());
+        readsAsQtReads(bytes, "bmp");
     }
 
     // An icon file reads as Qt's own reader reads it: one 32-bit picture with its alpha by the
@@ -230,18 +236,7 @@ private Q_SLOTS:
     void plainIcoReadsAsQtReadsIt()
     {
         QFETCH(QByteArray, bytes);
-        QTemporaryDir dir;
-        QFile file(dir.filePath("picture.ico"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
-        QImageReader qt(file.fileName(), "ico");
-        const QImage expected = qt.read();
-        QVERIFY(!expected.isNull());
-        const QImage read = readImageFile(file.fileName());
-        QCOMPARE(read.format(), expected.format());
-        QCOMPARE(read, expected);
-        QCOMPARE(read.dotsPerMeterX(), expected.dotsPerMeterX());
+        readsAsQtReads(bytes, "ico");
     }
 
     // The size of a PNG or BMP file comes from its first bytes, whatever the file's suffix;
