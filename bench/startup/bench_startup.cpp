@@ -2,7 +2,8 @@
 // then the design fonts, the recent list, the due reminders and their pop-up, the auto-correct
 // list and the database's quick check), against a minimal Qt Widgets program that shows one
 // QMainWindow, to its first paint. Every start is a process of its own, timed from before it is
-// started to its report; the sides run in turn. The office holds 150,000 reports; beside it an
+// started to its report; the sides run in turn, 31 starts of each unless the first argument
+// names another number. The office holds 150,000 reports; beside it an
 // empty database against an office of 30,000, the peak memory of each start, and the quick
 // check alone. The starts measured against the goals are ordinary ones: each program folder
 // was started and closed cleanly once before, so the unchanged file is not checked again. The
@@ -158,7 +159,7 @@ int main(int argc, char** argv)
     // This process only prepares the data; the starts it times are X11 programs.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int runs = runsFromArgs(argc, argv, 15);
+    const int runs = runsFromArgs(argc, argv, 31);
 
     QTemporaryDir emptyFolder;
     QTemporaryDir smallFolder;

@@ -109,11 +109,10 @@ QString entryDetails(const VeskGrid& grid, int row)
     return lines.join(QLatin1Char('\n'));
 }
 
-bool isRecentFile(const QString& path)
+namespace {
+
+bool holdsRecentList(const GridFileData& data)
 {
-    GridFileData data;
-    if (!readGridFile(path, data).ok())
-        return false;
     if (data.rows != Rows || data.cols != Cols || data.fixedRows != 1 || data.fixedCols != 1 ||
         data.texts.size() != Rows || data.texts.first() != headings())
         return false;
@@ -126,11 +125,22 @@ bool isRecentFile(const QString& path)
     return true;
 }
 
+} // namespace
+
+bool isRecentFile(const QString& path)
+{
+    GridFileData data;
+    return readGridFile(path, data).ok() && holdsRecentList(data);
+}
+
 bool load(VeskGrid& grid, const QString& path)
 {
-    if (!isRecentFile(path))
+    // Read once: the file that was checked is the one loaded.
+    GridFileData data;
+    if (!readGridFile(path, data).ok() || !holdsRecentList(data))
         return false;
-    return grid.loadGrid(path).ok();
+    grid.loadGridData(data);
+    return true;
 }
 
 void save(const VeskGrid& fg1, const QString& path)

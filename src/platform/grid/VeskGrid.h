@@ -204,6 +204,8 @@ public:
     // Files: the row and column counts and every cell's text
     GridFileResult saveGrid(const QString& path) const;
     GridFileResult loadGrid(const QString& path);
+    // The texts and shape of a grid file already read.
+    void loadGridData(const GridFileData& data);
 
     QTableView* view() const;
     GridModel* model() const { return m_model; }

@@ -104,14 +104,22 @@ GridFileResult VeskGrid::loadGrid(const QString& path)
 {
     GridFileData data;
     const GridFileResult result = readGridFile(path, data);
-    cancelEditing();
-    removeHeadings();
     if (!result.ok()) {
         // Nothing of a file that cannot be read is kept: the grid is left empty.
+        cancelEditing();
+        removeHeadings();
         clear();
         setRows(fixedRows());
         return result;
     }
+    loadGridData(data);
+    return result;
+}
+
+void VeskGrid::loadGridData(const GridFileData& data)
+{
+    cancelEditing();
+    removeHeadings();
     const bool wasRedraw = redraw();
     setRedraw(false);
     clear();
@@ -124,7 +132,6 @@ GridFileResult VeskGrid::loadGrid(const QString& path)
             m_model->setText(r, c, data.texts.at(r).at(c));
     setRedraw(wasRedraw);
     updateHeader();
-    return result;
 }
 
 } // namespace vesk
