@@ -5,10 +5,11 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStringList>
 
+#include <cstdio>
 #include <sys/stat.h>
 
 namespace vesk {
@@ -16,11 +17,20 @@ namespace vesk {
 namespace {
 
 constexpr qint64 HeaderSize = 100;
-const QString StampGroup = QStringLiteral("DatabaseStamps");
+constexpr qint64 MostStampBytes = 65536;
 
-QString settingsFile()
+QString stampFolder()
 {
-    return settingsPath(QStringLiteral("VESK.ini"));
+    return settingsPath(QStringLiteral("DatabaseStamps"));
+}
+
+// The stamp's two lines: the canonical path and the file's state.
+QStringList readStamp(const QString& file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(in.read(MostStampBytes)).split(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -46,10 +56,9 @@ QString CleanCloseStamp::stateOf(const QString& canonicalPath)
         .arg(QString::fromLatin1(header.toHex()));
 }
 
-QString CleanCloseStamp::keyOf(const QString& canonicalPath)
+QString CleanCloseStamp::fileOf(const QString& canonicalPath)
 {
-    // A path holds separators QSettings would read as groups.
-    return StampGroup + QLatin1Char('/')
+    return stampFolder() + QLatin1Char('/')
         + QString::fromLatin1(QCryptographicHash::hash(canonicalPath.toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
@@ -58,15 +67,13 @@ bool CleanCloseStamp::take(const QString& path)
     const QString canonical = QFileInfo(path).canonicalFilePath();
     if (canonical.isEmpty())
         return false;
-    QSettings settings(settingsFile(), QSettings::IniFormat);
-    const QString key = keyOf(canonical);
-    const QStringList stamp = settings.value(key).toStringList();
+    const QString file = fileOf(canonical);
+    const QStringList stamp = readStamp(file);
     if (stamp.isEmpty())
         return false;
-    settings.remove(key);
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        qCWarning(lcDb) << "The stamp of" << canonical << "could not be removed from" << settings.fileName()
+    // Removed before the file is trusted: a session that dies leaves no stamp behind.
+    if (!QFile::remove(file)) {
+        qCWarning(lcDb) << "The stamp of" << canonical << "could not be removed from" << stampFolder()
                         << "so the database is checked.";
         return false;
     }
@@ -80,18 +87,33 @@ void CleanCloseStamp::keep(const QString& path)
     const QString state = canonical.isEmpty() ? QString() : stateOf(canonical);
     if (state.isEmpty())
         return;
-    QSettings settings(settingsFile(), QSettings::IniFormat);
-    // The stamps of files gone since (a folder removed or renamed) go too.
-    settings.beginGroup(StampGroup);
-    for (const QString& key : settings.childKeys())
-        if (!QFileInfo::exists(settings.value(key).toStringList().value(0)))
-            settings.remove(key);
-    settings.endGroup();
-    settings.setValue(keyOf(canonical), QStringList{canonical, state});
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        qCWarning(lcDb) << "The stamp of" << canonical << "could not be kept in" << settings.fileName()
+    const QString folder = stampFolder();
+    if (!QDir().mkpath(folder)) {
+        qCWarning(lcDb) << "The stamp of" << canonical << "could not be kept in" << folder
                         << "so the next start checks the database.";
+        return;
+    }
+    // The stamps of files gone since (a folder removed or renamed) go too.
+    const QDir stamps(folder);
+    for (const QString& name : stamps.entryList(QDir::Files | QDir::Hidden)) {
+        const QString other = stamps.filePath(name);
+        if (!QFileInfo::exists(readStamp(other).value(0)))
+            QFile::remove(other);
+    }
+    // Written beside and put in place whole. Not synced to the disk: a stamp a power cut takes
+    // only makes the next start check the file.
+    const QString file = fileOf(canonical);
+    const QString written = file + QStringLiteral(".new");
+    QFile out(written);
+    const QByteArray text = (canonical + QLatin1Char('\n') + state).toUtf8();
+    const bool kept = out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(text) == text.size()
+        && (out.close(), out.error() == QFileDevice::NoError)
+        && ::rename(QFile::encodeName(written).constData(), QFile::encodeName(file).constData()) == 0;
+    if (!kept) {
+        QFile::remove(written);
+        qCWarning(lcDb) << "The stamp of" << canonical << "could not be kept in" << folder
+                        << "so the next start checks the database.";
+    }
 }
 
 } // namespace vesk

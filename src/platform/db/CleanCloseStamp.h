@@ -5,9 +5,10 @@
 namespace vesk {
 
 // What a database file looked like when this program last closed it cleanly after a sound
-// check, kept in the program's settings (VESK.ini) under the file's canonical path. A start
-// that finds the file still so may leave the quick check out. A stamp is used up when it is
-// taken, so a session that does not end with a clean close leaves none behind.
+// check, kept in a small file of its own in the settings folder (DatabaseStamps), named by a
+// hash of the file's canonical path. A start that finds the file still so may leave the quick
+// check out. A stamp is used up when it is taken, so a session that does not end with a clean
+// close leaves none behind.
 class CleanCloseStamp
 {
 public:
@@ -23,7 +24,7 @@ private:
     // The file's size, modification time and header as text; empty when it cannot be read or
     // a journal or WAL is beside it.
     static QString stateOf(const QString& canonicalPath);
-    static QString keyOf(const QString& canonicalPath);
+    static QString fileOf(const QString& canonicalPath);
 };
 
 } // namespace vesk

@@ -8,20 +8,49 @@
 #include "platform/db/SqlErrors.h"
 #include "platform/db/SqliteHandle.h"
 
-#include <QRegularExpression>
 #include <sqlite3.h>
 
 namespace vesk {
 
 namespace {
 
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f' || c == u'\v';
+}
+
+bool isWordChar(QChar c)
+{
+    return c.unicode() < 128 && (c.isLetterOrNumber() || c == u'_');
+}
+
 // Whether the statement's first word, after blanks and comments, is SELECT or WITH.
 bool startsAsSelect(const QString& sql)
 {
-    static const QRegularExpression lead(QStringLiteral("^(?:\\s+|--[^\\n]*(?:\\n|$)|/\\*.*?\\*/)*(SELECT|WITH)\\b"),
-                                         QRegularExpression::CaseInsensitiveOption |
-                                             QRegularExpression::DotMatchesEverythingOption);
-    return lead.match(sql).hasMatch();
+    qsizetype at = 0;
+    const qsizetype size = sql.size();
+    while (at < size) {
+        if (isBlank(sql.at(at))) {
+            ++at;
+        } else if (sql.mid(at, 2) == u"--") {
+            const qsizetype end = sql.indexOf(u'\n', at);
+            at = end < 0 ? size : end + 1;
+        } else if (sql.mid(at, 2) == u"/*") {
+            const qsizetype end = sql.indexOf(u"*/", at + 2);
+            if (end < 0)
+                return false;
+            at = end + 2;
+        } else {
+            break;
+        }
+    }
+    for (const QLatin1StringView word : {QLatin1StringView("SELECT"), QLatin1StringView("WITH")}) {
+        const qsizetype after = at + word.size();
+        if (QStringView(sql).mid(at, word.size()).compare(word, Qt::CaseInsensitive) == 0
+            && (after >= size || !isWordChar(sql.at(after))))
+            return true;
+    }
+    return false;
 }
 
 [[noreturn]] void refuse(const QString& sql, const QString& why)

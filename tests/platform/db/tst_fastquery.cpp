@@ -70,6 +70,32 @@ private Q_SLOTS:
         QVERIFY(DbCon().tableExists("Settings"));
     }
 
+    // The first word after blanks and comments tells a read.
+    void readsByItsFirstWord_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("select") << "SELECT 1" << true;
+        QTest::newRow("lower case, blanks before") << " \t\r\n select 1" << true;
+        QTest::newRow("with") << "With k(x) AS (SELECT 1) SELECT x FROM k" << true;
+        QTest::newRow("behind comments") << "-- the list\n/* of\n reports */SELECT 1" << true;
+        QTest::newRow("the word at the end") << "select" << true;
+        QTest::newRow("a longer word") << "SELECTED" << false;
+        QTest::newRow("a digit after it") << "SELECT1" << false;
+        QTest::newRow("update behind a comment") << "/* SELECT */ UPDATE Settings SET isautosave = 1" << false;
+        QTest::newRow("a comment left open") << "/* SELECT 1" << false;
+        QTest::newRow("a line comment only") << "-- SELECT 1" << false;
+        QTest::newRow("a word before it") << "EXPLAIN SELECT 1" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void readsByItsFirstWord()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, reads);
+        QCOMPARE(FastQuery::reads(sql), reads);
+    }
+
     void refusesAnythingButOneSelect_data()
     {
         QTest::addColumn<QString>("sql");

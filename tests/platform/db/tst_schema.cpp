@@ -10,7 +10,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QSettings>
+#include <QDir>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -464,11 +464,7 @@ private Q_SLOTS:
     // The settings keep no stamp of a file that is gone.
     void stampsOfFilesGoneAreDropped()
     {
-        const auto stamps = [] {
-            QSettings settings(settingsPath("VESK.ini"), QSettings::IniFormat);
-            settings.beginGroup("DatabaseStamps");
-            return settings.childKeys().size();
-        };
+        const auto stamps = [] { return QDir(settingsPath("DatabaseStamps")).entryList(QDir::Files).size(); };
         test::TestProgramFolder kept;
         closeCleanlyAfterCheck(kept.databasePath());
         const int before = stamps();
