@@ -175,10 +175,7 @@ void MainMenu::load()
     loadStep([&] { m_statusBar->setVisible(true); });
     loadStep([&] { applySkin(*this); });
     loadStep([&] { m_commandBars->recalcLayout(); });
-    loadStep([&] {
-        SpellingService::setShared(&m_spelling);
-        m_spelling.loadDictionary();
-    });
+    loadStep([&] { SpellingService::setShared(&m_spelling); });
     loadStep([&] {
         m_pane1 = new QDockWidget(QStringLiteral("Recent Survey Reports"), this);
         m_pane1->setObjectName(QStringLiteral("Pane1"));
@@ -218,6 +215,9 @@ void MainMenu::finishLoad()
         if (dueReminderCount() >= 1)
             ShowReminderPopup();
     });
+    // The word lists are read on a thread of their own once the window is ready, so they take
+    // no processor time from the start on a machine of few cores.
+    loadStep([&] { m_spelling.loadDictionary(); });
     loadStep([&] {
         LoadAutoCorrectList(m_spelling.checker());
         m_spelling.setOptions(readSpellingOptions());
