@@ -339,7 +339,9 @@ void VeskGrid::setRedraw(bool on)
     if (on) {
         if (quietRowsResized())
             m_view->rowsResized();
-        m_view->layOutPending();
+        // A hidden view is laid out when it is shown or asked where its cells are.
+        if (m_view->isVisible())
+            m_view->layOutPending();
     }
     // The cells wait; the scroll bars and heading show their own changes only.
     m_view->viewport()->setUpdatesEnabled(on);
