@@ -9,6 +9,8 @@
 // each; the word taken back by Backspace held down (a key every 33 ms, each key's work the same);
 // and the peak memory of the process.
 //   bench_openreport [runs]
+// Each figure is the median of the runs, 11 unless told, for a median that a busy machine
+// moves little.
 // The office's database is made once per size and generator version and kept under /tmp.
 #include "BenchGoals.h"
 #include "ChildProcess.h"
@@ -335,7 +337,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (argc > 3 && QByteArray(argv[1]) == "--child")
         return child(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
-    const int runs = runsFromArgs(argc, argv, 5);
+    const int runs = runsFromArgs(argc, argv, 11);
     BenchGoals goals(QStringLiteral("Open Report over an office's final reports (medians of %1 runs)").arg(runs));
     const SizeFigures office = measure(150000, runs);
     goalsOf(goals, 150000, office, nullptr);

@@ -40,6 +40,10 @@ OpenReportGrid::OpenReportGrid(OpenReportModel* model, QWidget* parent)
     m_view->horizontalHeader()->setHighlightSections(false);
     m_view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_view->installEventFilter(this);
+    // Each layout of the view raises both scroll bars, the horizontal one first, which paints
+    // both anew however little changed. With the horizontal one kept on top, its raise moves
+    // nothing: only the vertical one is painted, and it is stacked back under.
+    m_view->verticalScrollBar()->parentWidget()->installEventFilter(this);
     setFocusProxy(m_view);
     connect(m_view, &QTableView::clicked, this,
             [this](const QModelIndex& index) { Q_EMIT clicked(index.row() + 1, index.column()); });
@@ -142,6 +146,13 @@ int OpenReportGrid::textWidth(const QString& text) const
 
 bool OpenReportGrid::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ZOrderChange) {
+        QWidget* vertical = m_view->verticalScrollBar()->parentWidget();
+        QWidget* horizontal = m_view->horizontalScrollBar()->parentWidget();
+        const QObjectList& stacked = m_view->children();
+        if (watched == vertical && stacked.indexOf(vertical) > stacked.indexOf(horizontal))
+            vertical->stackUnder(horizontal);
+    }
     if (watched == m_view && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         int keyCode = keyCodeFromQt(key->key());

@@ -40,9 +40,10 @@ void OpenReportModel::clear()
 void OpenReportModel::load(const OpenReportQuery::ListParts& parts, int firstRows)
 {
     firstRows = std::max(1, firstRows);
-    // One change for the view, however long the list before was.
+    // The list before goes in one change, and the first rows come in after it: a view lets go
+    // of an emptied list's rows at once, but goes through each row a shorter list loses.
     beginResetModel();
-    const auto shown = qScopeGuard([this] { endResetModel(); });
+    auto emptied = qScopeGuard([this] { endResetModel(); });
     forget();
     const OpenReportQuery::ListQuery last = OpenReportQuery::lastRowsQuery(parts, firstRows);
     if (!listAvailable(last))
@@ -53,6 +54,9 @@ void OpenReportModel::load(const OpenReportQuery::ListParts& parts, int firstRow
     // The key, the shown fields, the searched text where keyed.
     const int fields = rows.fieldCount() - 1 - (last.keyed ? 1 : 0);
     m_fields = rows.fields().mid(1, fields);
+    endResetModel();
+    emptied.dismiss();
+    std::vector<qint64> keys;
     while (rows.next()) {
         const qint64 key = rows.value(0).toLongLong();
         QStringList cells;
@@ -60,14 +64,25 @@ void OpenReportModel::load(const OpenReportQuery::ListParts& parts, int firstRow
         for (int f = 0; f < fields; ++f)
             cells << rows.text(f + 1);
         m_cells.insert(key, cells);
-        m_firstKeys.push_back(key);
+        keys.push_back(key);
     }
-    std::reverse(m_firstKeys.begin(), m_firstKeys.end());
+    std::reverse(keys.begin(), keys.end());
     // A list that fits in the first read is complete with it.
-    if (int(m_firstKeys.size()) < firstRows)
-        m_result.read(DbCon(), OpenReportQuery::searchableQuery(m_parts));
-    else
-        m_complete = false;
+    const bool whole = int(keys.size()) < firstRows;
+    if (whole) {
+        OpenReportResult result;
+        result.read(DbCon(), OpenReportQuery::searchableQuery(m_parts));
+        if (result.count() > 0) {
+            beginInsertRows({}, 0, result.count() - 1);
+            m_result = std::move(result);
+            endInsertRows();
+        }
+        return;
+    }
+    beginInsertRows({}, 0, int(keys.size()) - 1);
+    m_complete = false;
+    m_firstKeys = std::move(keys);
+    endInsertRows();
 }
 
 void OpenReportModel::complete()

@@ -8,6 +8,7 @@
 #include "app/OpenRepor.h"
 #include "app/OpenReportGrid.h"
 #include "app/OpenReportList.h"
+#include "app/OpenReportModel.h"
 #include "app/OpenReportQuery.h"
 #include "app/OpenReportResult.h"
 #include "app/ReportDeletion.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -494,6 +496,32 @@ private Q_SLOTS:
         QTRY_COMPARE(ids(g), expected);
         QVERIFY(rowsAtFirstPaint > 5);
         QVERIFY2(rowsAtFirstPaint - 1 < expected.size(), qPrintable(QString::number(rowsAtFirstPaint)));
+    }
+
+    // A list read anew paints the vertical scroll bar, whose range changed, and not the
+    // horizontal one, which did not; scrolled sideways, the horizontal one is painted.
+    void aNewListPaintsOnlyTheScrollBarThatChanged()
+    {
+        addLongList();
+        OpenRepor w;
+        w.resize(500, 400); // narrower than the list's columns
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QScrollBar* horizontal = w.SerchFg()->view()->horizontalScrollBar();
+        QScrollBar* vertical = w.SerchFg()->view()->verticalScrollBar();
+        QTRY_VERIFY(w.SerchFg()->model()->isComplete());
+        QVERIFY(horizontal->isVisible());
+        int horizontalPaints = 0;
+        int verticalPaints = 0;
+        PaintWatch h(horizontal, [&] { ++horizontalPaints; });
+        PaintWatch v(vertical, [&] { ++verticalPaints; });
+        QTest::mouseClick(w.kindButton(0), Qt::LeftButton);
+        QTRY_VERIFY(w.SerchFg()->model()->isComplete());
+        QTRY_VERIFY(verticalPaints >= 2); // the first rows' range, then the whole list's
+        QCOMPARE(horizontalPaints, 0);
+        QTest::mouseClick(horizontal, Qt::LeftButton, {}, QPoint(horizontal->width() - 30, horizontal->height() / 2));
+        QVERIFY(horizontal->value() > 0);
+        QTRY_VERIFY(horizontalPaints > 0);
     }
 
     void aLongListOpensAndDeletesTheRowsItShows_data()
