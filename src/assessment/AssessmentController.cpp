@@ -284,6 +284,11 @@ void AssessmentController::Set_AssFindList()
             keys << m_rsAssessment.value(auttran).toLongLong();
         }
         AssessmentFindList::fill(*m_c.find, texts, keys);
+        m_findIndex.clear();
+        m_findIndex.reserve(keys.size());
+        for (int i = 0; i < keys.size(); ++i)
+            if (!m_findIndex.contains(keys.at(i)))
+                m_findIndex.insert(keys.at(i), i);
         m_c.find->setCurrentIndex(-1);
         m_findFilling = false;
     });
@@ -294,7 +299,11 @@ void AssessmentController::Set_AssFindEntry(qint64 auttran, const QString& shown
 {
     if (!m_c.find)
         return;
-    const int index = m_c.find->findData(QVariant(auttran));
+    const QVariant key(auttran);
+    // The entry where the list was filled with it, when it is still there.
+    int index = m_findIndex.value(auttran, -1);
+    if (index < 0 || index >= m_c.find->count() || m_c.find->itemData(index) != key)
+        index = m_c.find->findData(key);
     if (index < 0) {
         Set_AssFindList();
         return;

@@ -4,6 +4,7 @@
 #include "assessment/AssessmentStore.h"
 #include "platform/db/Recordset.h"
 
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 
@@ -167,6 +168,7 @@ private:
     Recordset m_rsAssessment;
     QList<AssessmentStore::SubGroup> m_subGroups;
     QList<AssessmentStore::RemarkFlag> m_remarks;
+    QHash<qint64, int> m_findIndex; // the search list's entry of each key, as it was filled
     QStringList m_partNames;
     QString m_richTextInit; // the description box's empty text
     bool m_tabReady = false;

@@ -250,9 +250,20 @@ bool Recordset::find(const QString& field, const QVariant& value)
     if (m_pos < 0)
         m_pos = 0;
     m_mode = Mode::Browse;
+    // A whole number (a key) compared with the whole numbers SQLite gave without the general
+    // comparison; any other kind of value takes it.
+    const std::optional<qlonglong> whole = exactWholeNumber(value);
     for (; m_pos < int(m_rows.size()); ++m_pos) {
-        if (!m_deleted[m_pos] && sameValue(m_rows[m_pos][col], value))
+        if (m_deleted[m_pos])
+            continue;
+        const QVariant& held = m_rows[m_pos][col];
+        const int type = held.metaType().id();
+        if (whole && (type == QMetaType::LongLong || type == QMetaType::Int)) {
+            if (held.toLongLong() == *whole)
+                return true;
+        } else if (sameValue(held, value)) {
             return true;
+        }
     }
     return false;
 }
