@@ -1,7 +1,7 @@
+#include "ConfirmAnswers.h"
 #include "MiscFixture.h"
 #include "ModalSteps.h"
 #include "WindowGrab.h"
-#include "common/Dialog.h"
 #include "common/PrintState.h"
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportSection.h"
@@ -19,25 +19,6 @@
 using namespace vesk;
 
 namespace {
-
-// Answers the confirmation window with OK, keeping what it said.
-struct ConfirmTexts
-{
-    QStringList texts;
-    QTimer timer;
-
-    ConfirmTexts()
-    {
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            Dialog& dialog = Dialog::instance();
-            if (!dialog.isVisible())
-                return;
-            texts << dialog.Text1->toPlainText();
-            dialog.Command1->click();
-        });
-        timer.start(5);
-    }
-};
 
 void clickTab(QTabWidget* tabs, int index)
 {
@@ -183,7 +164,8 @@ private Q_SLOTS:
         if (!accident.isEmpty())
             f.typeDate(w, QStringLiteral("Dateandtimeofaccident"), accident);
         w->Save_data();
-        ConfirmTexts confirm;
+        test::ConfirmAnswers confirm;
+        confirm.start();
         const Shown shown = print(w);
         QVERIFY(shown.seen);
         QCOMPARE(confirm.texts, notices);

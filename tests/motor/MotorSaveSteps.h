@@ -8,7 +8,7 @@
 #include "assessment/BillCheckTaxes.h"
 #include "assessment/TaxGrid.h"
 #include "claimreport/DateTexts.h"
-#include "common/Dialog.h"
+#include "ConfirmAnswers.h"
 #include "feebill/BillTable.h"
 #include "feebill/FeeBillPage.h"
 #include "lossbasis/LossBasisPage.h"
@@ -30,26 +30,6 @@
 #include <optional>
 
 namespace vesk::test {
-
-// Answers the confirmation window whenever it shows, keeping what it said.
-struct ConfirmAnswers
-{
-    QStringList texts;
-    QTimer timer;
-
-    void start()
-    {
-        texts.clear();
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            Dialog& dialog = Dialog::instance();
-            if (!dialog.isVisible())
-                return;
-            texts << dialog.Text1->toPlainText();
-            dialog.Command1->click();
-        });
-        timer.start(5);
-    }
-};
 
 inline int count(const QString& table, qint32 transactionno)
 {
