@@ -27,15 +27,16 @@ bool isWordChar(QChar c)
 // Whether the statement's first word, after blanks and comments, is SELECT or WITH.
 bool startsAsSelect(const QString& sql)
 {
+    const QStringView text(sql);
     qsizetype at = 0;
-    const qsizetype size = sql.size();
+    const qsizetype size = text.size();
     while (at < size) {
-        if (isBlank(sql.at(at))) {
+        if (isBlank(text.at(at))) {
             ++at;
-        } else if (sql.mid(at, 2) == u"--") {
+        } else if (text.sliced(at).startsWith(u"--")) {
             const qsizetype end = sql.indexOf(u'\n', at);
             at = end < 0 ? size : end + 1;
-        } else if (sql.mid(at, 2) == u"/*") {
+        } else if (text.sliced(at).startsWith(u"/*")) {
             const qsizetype end = sql.indexOf(u"*/", at + 2);
             if (end < 0)
                 return false;
@@ -46,8 +47,7 @@ bool startsAsSelect(const QString& sql)
     }
     for (const QLatin1StringView word : {QLatin1StringView("SELECT"), QLatin1StringView("WITH")}) {
         const qsizetype after = at + word.size();
-        if (QStringView(sql).mid(at, word.size()).compare(word, Qt::CaseInsensitive) == 0
-            && (after >= size || !isWordChar(sql.at(after))))
+        if (text.sliced(at).startsWith(word, Qt::CaseInsensitive) && (after >= size || !isWordChar(text.at(after))))
             return true;
     }
     return false;
