@@ -21,8 +21,7 @@ void SetOffice2003Theme(PopupControl& popup, int dueCount)
     PopupControl::Item& close = popup.addItem(ltrb(253, 3, 275, 19), QStringLiteral("V"), QColor(200, 50, 0));
     close.font = QFont(QStringLiteral("Wingdings 2"), 13);
     close.id = Cmd::PopupCloseMark;
-    PopupControl::Item& title = popup.addItem(ltrb(50, 27, 200, 45), QStringLiteral("Reminder"));
-    title.font.setBold(true);
+    popup.addItem(ltrb(50, 27, 200, 45), QStringLiteral("Reminder"));
     popup.addItem(ltrb(50, 45, 270, 65), QStringLiteral("Please Click This Message To Show Details "), QColor(0, 0, 255));
     popup.addIconItem(ltrb(12, 20, 12, 27), LoadIcon(QStringLiteral("res/Letter.ico"), 32, 32));
     popup.addItem(ltrb(50, 75, 300, 95), QString::number(dueCount) + QStringLiteral(" Unread Messages Wait For You. "),

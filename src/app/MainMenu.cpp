@@ -61,7 +61,7 @@ MainMenu* theMainMenu = nullptr;
 MainMenu::MainMenu(QWidget* parent)
     : QMainWindow(parent), m_mdiArea(new QMdiArea(this)), m_commandBars(new CommandBars(this)),
       m_statusBar(new StatusBar(this)), m_dispatcher(std::make_unique<CommandDispatcher>(*this)),
-      m_saveProgress(new SaveProgress(this)), m_popup(new PopupControl(this))
+      m_saveProgress(new SaveProgress(this)), m_popup(new PopupControl(m_mdiArea))
 {
     theMainMenu = this;
     setObjectName(QStringLiteral("MainMenu"));

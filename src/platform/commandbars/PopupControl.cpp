@@ -15,6 +15,9 @@ namespace vesk {
 
 namespace {
 
+// Where a notice inside a window waits while it is not shown.
+constexpr QPoint OutOfView(-30000, -30000);
+
 // "Wingdings 2" draws its "V" as a cross; where the font is missing the cross is drawn as such.
 QString visibleText(const PopupControl::Item& item)
 {
@@ -27,10 +30,17 @@ QString visibleText(const PopupControl::Item& item)
 } // namespace
 
 PopupControl::PopupControl(QWidget* parent)
-    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_hideTimer(new QTimer(this))
+    : QWidget(parent, parent ? Qt::Widget : Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_hideTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("PopupControl"));
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Inside a window the notice stays shown, out of view beyond its owner's edge, and only
+    // slides in: showing a child widget later asks the display where the mouse is.
+    if (parent) {
+        move(OutOfView);
+        parent->installEventFilter(this);
+    }
     m_hideTimer->setSingleShot(true);
     connect(m_hideTimer, &QTimer::timeout, this, &PopupControl::closePopup);
     resize(270, 100);
@@ -86,26 +96,57 @@ void PopupControl::setPopupSize(const QSize& size)
     update();
 }
 
+QRect PopupControl::area() const
+{
+    if (const QWidget* owner = parentWidget())
+        return owner->rect();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+}
+
+QPoint PopupControl::shownPlace() const
+{
+    const QRect room = area();
+    return QPoint(room.x() + room.width() - width() - 8, room.y() + room.height() - height() - 8);
+}
+
 void PopupControl::showPopup()
 {
-    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
-    const QPoint end(area.right() - width() - 8, area.bottom() - height() - 8);
+    const QPoint end = shownPlace();
+    const QPoint start(end.x(), area().y() + area().height());
     m_showing = true;
-    show();
-    auto* slide = new QPropertyAnimation(this, "pos", this);
-    slide->setDuration(m_animateDelay);
-    slide->setStartValue(QPoint(end.x(), area.bottom()));
-    slide->setEndValue(end);
-    slide->start(QAbstractAnimation::DeleteWhenStopped);
+    move(start);
+    raise();
+    if (isHidden())
+        show();
+    delete m_slide;
+    m_slide = new QPropertyAnimation(this, "pos", this);
+    m_slide->setDuration(m_animateDelay);
+    m_slide->setStartValue(start);
+    m_slide->setEndValue(end);
+    m_slide->start(QAbstractAnimation::DeleteWhenStopped);
     m_hideTimer->start(m_showDelay);
 }
 
 void PopupControl::closePopup()
 {
     m_hideTimer->stop();
+    delete m_slide;
     m_showing = false;
-    hide();
+    if (parentWidget())
+        move(OutOfView);
+    else
+        hide();
+}
+
+bool PopupControl::eventFilter(QObject* watched, QEvent* event)
+{
+    // A notice inside a window keeps to its corner when the window changes size.
+    if (m_showing && watched == parentWidget() && event->type() == QEvent::Resize) {
+        delete m_slide;
+        move(shownPlace());
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PopupControl::paintEvent(QPaintEvent*)

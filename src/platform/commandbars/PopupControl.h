@@ -4,16 +4,18 @@
 #include <QFont>
 #include <QIcon>
 #include <QList>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
+class QPropertyAnimation;
 class QTimer;
 
 namespace vesk {
 
-// A pop-up notice that slides in at the bottom right of the screen, holds items laid out
-// by rectangles (texts in their colours and fonts, icons), stays a while and goes. A click
-// on an item raises itemClicked with the item's id.
+// A pop-up notice that slides in at the bottom right of its parent widget (of the screen when
+// it has none), holds items laid out by rectangles (texts in their colours and fonts, icons),
+// stays a while and goes. A click on an item raises itemClicked with the item's id.
 class PopupControl : public QWidget
 {
     Q_OBJECT
@@ -51,18 +53,23 @@ Q_SIGNALS:
     void itemClicked(int id);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
+    QRect area() const;
+    QPoint shownPlace() const;
+
     QList<Item> m_items;
     int m_theme = 0;
     int m_showDelay = 5000;
     int m_animateDelay = 200;
     bool m_showing = false;
     QTimer* m_hideTimer;
+    QPointer<QPropertyAnimation> m_slide;
 };
 
 } // namespace vesk

@@ -1,4 +1,5 @@
 #include "platform/db/BackgroundCount.h"
+#include "platform/core/ThreadPriority.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -34,7 +35,11 @@ BackgroundCount::BackgroundCount(const QString& databasePath, const QString& sql
 {
     if (!QFileInfo(databasePath).isFile())
         return;
-    m_count = std::async(std::launch::async, [databasePath, sql, params] { return countOn(databasePath, sql, params); });
+    // The interface's own work comes first on a machine of few cores; it waits for the count later.
+    m_count = std::async(std::launch::async, [databasePath, sql, params] {
+        giveWayToOtherThreads();
+        return countOn(databasePath, sql, params);
+    });
 }
 
 BackgroundCount::~BackgroundCount()

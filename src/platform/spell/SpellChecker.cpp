@@ -1,27 +1,11 @@
 #include "platform/spell/SpellChecker.h"
 
+#include "platform/core/ThreadPriority.h"
+
 #include <QFileInfo>
 #include <hunspell.hxx>
 
-#ifdef Q_OS_LINUX
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
-
 namespace vesk {
-
-namespace {
-
-// The calling thread gives way to the program's other threads: lowered, not idle, so that a
-// busy machine still lets it finish when a check waits for it.
-void giveWayToOtherThreads()
-{
-#ifdef Q_OS_LINUX
-    setpriority(PRIO_PROCESS, id_t(gettid()), 10);
-#endif
-}
-
-} // namespace
 
 SpellChecker::SpellChecker() = default;
 SpellChecker::~SpellChecker() = default;

@@ -317,6 +317,33 @@ private Q_SLOTS:
         QVERIFY(!popup.isShowing());
     }
 
+    // Inside a window the notice slides into its owner's bottom right corner, keeps to it when
+    // the owner changes size, and leaves the owner's area when it closes.
+    void popupInsideAWindowKeepsToItsCorner()
+    {
+        QWidget owner;
+        owner.resize(600, 400);
+        PopupControl popup(&owner);
+        popup.setAnimateDelay(10);
+        popup.addItem(QRect(QPoint(50, 27), QPoint(200, 45)), "Reminder");
+        popup.setPopupSize(QSize(270, 100));
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        QVERIFY(!owner.rect().intersects(popup.geometry()));
+        popup.showPopup();
+        QVERIFY(popup.isShowing());
+        const QPoint corner(600 - 8, 400 - 8);
+        QTRY_COMPARE(popup.geometry().bottomRight() + QPoint(1, 1), corner);
+        owner.resize(800, 500);
+        QCOMPARE(popup.geometry().bottomRight() + QPoint(1, 1), QPoint(800 - 8, 500 - 8));
+        QSignalSpy spy(&popup, &PopupControl::itemClicked);
+        QTest::mouseClick(&popup, Qt::LeftButton, {}, QPoint(60, 30));
+        QCOMPARE(spy.size(), 1);
+        popup.closePopup();
+        QVERIFY(!popup.isShowing());
+        QVERIFY(!owner.rect().intersects(popup.geometry()));
+    }
+
     // A text longer than its box widens the pop-up so that it shows whole, the close mark
     // staying at the right edge.
     void popupTextsShowWhole()
