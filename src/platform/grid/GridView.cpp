@@ -287,6 +287,11 @@ void GridView::keyReleaseEvent(QKeyEvent* event)
 
 bool GridView::viewportEvent(QEvent* event)
 {
+    // An editor made in a cell asks the viewport for a new layout. Qt's scroll area answers
+    // with a layout of the whole view, which raises both scroll bars and paints them anew at
+    // every edit; nothing in the viewport decides where the bars and headings go.
+    if (event->type() == QEvent::LayoutRequest)
+        return true;
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         if (m_grid->toolTipText().isEmpty())

@@ -305,6 +305,39 @@ private Q_SLOTS:
         QCOMPARE(grid.row(), 2); // the grid itself does not move on
     }
 
+    // A cell typed into and committed leaves the scroll bars as they were: they are not painted anew.
+    void anEditLeavesTheScrollBarsUnpainted()
+    {
+        VeskGrid& grid = makeGrid(60);
+        grid.resize(300, 200); // narrower and shorter than the rows: both bars shown
+        QScrollBar* bars[] = {grid.view()->horizontalScrollBar(), grid.view()->verticalScrollBar()};
+        QTRY_VERIFY(bars[0]->isVisible() && bars[1]->isVisible());
+        QCoreApplication::processEvents();
+        int paints = 0;
+        struct PaintCount : QObject
+        {
+            int* count;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                *count += event->type() == QEvent::Paint;
+                return false;
+            }
+        } watch;
+        watch.count = &paints;
+        for (QScrollBar* bar : bars)
+            bar->installEventFilter(&watch);
+        for (int row : {3, 4}) {
+            grid.setCurrentCell(row, 2);
+            QTest::keyClick(grid.view(), Qt::Key_7);
+            QVERIFY(grid.isEditing());
+            QTest::keyClick(lineEditor(), Qt::Key_Return);
+            QTRY_VERIFY(!grid.isEditing());
+            QCOMPARE(grid.textMatrix(row, 2), QString("7"));
+        }
+        QTest::qWait(50);
+        QCOMPARE(paints, 0);
+    }
+
     // A grid destroyed while a cell is being edited: the editor's focus and close events
     // reached the grid, and its signals the window, after the grid had stopped being one.
     void destroyedWhileEditing_data()
