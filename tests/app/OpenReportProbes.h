@@ -1,34 +1,16 @@
 #pragma once
 
-// What the Open Report window's tests read of it: its grid's texts, a fresh search in SQL, its
-// paints, and the other report kinds' tables as far as it reads them.
+// What the Open Report window's tests read of it: its grid's texts, a fresh search in SQL, and
+// the other report kinds' tables as far as it reads them (its paints: PaintWatch).
 #include "app/OpenReportGrid.h"
 #include "app/OpenReportQuery.h"
 #include "platform/db/Connection.h"
 #include "platform/db/FastQuery.h"
+#include "PaintWatch.h"
 
-#include <QEvent>
 #include <QStringList>
-#include <QWidget>
-#include <functional>
 
 namespace vesk {
-
-// Calls back on every paint of a widget, before it is painted.
-class PaintWatch : public QObject
-{
-public:
-    PaintWatch(QWidget* widget, std::function<void()> seen) : m_seen(std::move(seen)) { widget->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            m_seen();
-        return false;
-    }
-
-private:
-    std::function<void()> m_seen;
-};
 
 // Tables of the other report kinds, as far as the Open Report window reads them.
 inline const QStringList laterTables{

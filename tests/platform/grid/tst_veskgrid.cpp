@@ -1,6 +1,7 @@
 #include "platform/core/VeskError.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/VeskGrid.h"
+#include "PaintWatch.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -314,18 +315,8 @@ private Q_SLOTS:
         QTRY_VERIFY(bars[0]->isVisible() && bars[1]->isVisible());
         QCoreApplication::processEvents();
         int paints = 0;
-        struct PaintCount : QObject
-        {
-            int* count;
-            bool eventFilter(QObject*, QEvent* event) override
-            {
-                *count += event->type() == QEvent::Paint;
-                return false;
-            }
-        } watch;
-        watch.count = &paints;
-        for (QScrollBar* bar : bars)
-            bar->installEventFilter(&watch);
+        PaintWatch horizontal(bars[0], [&] { ++paints; });
+        PaintWatch vertical(bars[1], [&] { ++paints; });
         for (int row : {3, 4}) {
             grid.setCurrentCell(row, 2);
             QTest::keyClick(grid.view(), Qt::Key_7);
