@@ -105,8 +105,14 @@ void ShowReminder::place(double widthDivisor, double heightDivisor)
     if (!area || frame->isMaximized())
         return;
     const QSize client = area->viewport()->size();
-    frame->move(std::max(0, int(client.width() / widthDivisor) - frame->width() / 2),
-                std::max(0, int(client.height() / heightDivisor) - frame->height() / 2));
+    // Whole inside the work area, beside a docked pane, even where the formula would run past it.
+    if (frame->width() > client.width() || frame->height() > client.height())
+        frame->resize(std::min(frame->width(), client.width()), std::min(frame->height(), client.height()));
+    const int left = std::clamp(int(client.width() / widthDivisor) - frame->width() / 2, 0,
+                                client.width() - frame->width());
+    const int top = std::clamp(int(client.height() / heightDivisor) - frame->height() / 2, 0,
+                               client.height() - frame->height());
+    frame->move(left, top);
 }
 
 QSize ShowReminder::sizeHint() const

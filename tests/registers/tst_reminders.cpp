@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabBar>
@@ -205,6 +206,34 @@ private Q_SLOTS:
         VeskGrid* grid = window->fg();
         QVERIFY2(grid->width() >= grid->wholeWidth(),
                  qPrintable(QStringLiteral("%1 of %2").arg(grid->width()).arg(grid->wholeWidth())));
+    }
+
+    void theWindowOpensWholeInsideTheWorkArea_data()
+    {
+        QTest::addColumn<QSize>("area");
+        // The work area beside the docked pane of a 1024x768 and of a 1366x768 screen.
+        QTest::newRow("1024x768") << QSize(820, 560);
+        QTest::newRow("1366x768") << QSize(1160, 560);
+    }
+    void theWindowOpensWholeInsideTheWorkArea()
+    {
+        QFETCH(QSize, area);
+        test::RegisterFolder folder;
+        addDue(2, QStringLiteral("A reminder with a subject"), 0);
+        QMdiArea mdi;
+        mdi.resize(area);
+        mdi.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mdi));
+        auto* window = new ShowReminder;
+        QMdiSubWindow* frame = mdi.addSubWindow(window);
+        frame->show();
+        const QRect client = mdi.viewport()->rect();
+        QTRY_VERIFY2(client.contains(frame->geometry()),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                    .arg(frame->x()).arg(frame->y()).arg(frame->width()).arg(frame->height())
+                                    .arg(client.width()).arg(client.height())));
+        QTest::qWait(50); // the placing after the first show has run
+        QVERIFY(client.contains(frame->geometry()));
     }
 
     void showAndCloseADueReminder()
