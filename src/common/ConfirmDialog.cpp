@@ -1,6 +1,7 @@
 #include "common/ConfirmDialog.h"
 
 #include "common/Dialog.h"
+#include "platform/ui/DialogPlacement.h"
 
 #include <QPlainTextEdit>
 
@@ -10,6 +11,7 @@ void ShowConfirmDialog(const QString& question)
 {
     Dialog& dialog = Dialog::instance();
     dialog.Text1->setPlainText(question);
+    placeOver(&dialog, ownerWindow(dialog.parentWidget()));
     dialog.exec();
 }
 

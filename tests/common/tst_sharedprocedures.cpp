@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QMainWindow>
 #include <QTimer>
 
 using namespace vesk;
@@ -219,6 +220,29 @@ private Q_SLOTS:
         answerDialog("close");
         ShowConfirmDialog("second");
         QVERIFY(!ConfirmOk);
+    }
+
+    void confirmDialogOpensOverTheWindowItSpeaksFor()
+    {
+        // The report's window stands away from the screen's centre and moves between two saves.
+        QMainWindow window;
+        window.resize(500, 400);
+        window.move(20, 30);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        for (const QPoint at : {QPoint(20, 30), QPoint(200, 120)}) {
+            window.move(at);
+            QPoint centre;
+            QTimer::singleShot(0, [&centre] {
+                Dialog& dialog = Dialog::instance();
+                centre = dialog.frameGeometry().center();
+                dialog.Command1->click();
+            });
+            ShowConfirmDialog("Confirm Vehicle register No. is blank. Please enter vehicle register no");
+            QVERIFY2((centre - window.frameGeometry().center()).manhattanLength() <= 4,
+                     qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+        }
     }
 
     void makePhotoFolder()

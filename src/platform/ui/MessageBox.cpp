@@ -1,5 +1,6 @@
 #include "platform/ui/MessageBox.h"
 
+#include "platform/ui/DialogPlacement.h"
 #include "platform/ui/MessageBoxScript.h"
 
 #include <QApplication>
@@ -14,7 +15,8 @@ MsgResult messageBox(const QString& text, const QString& title, MsgIcon icon, Ms
     if (MessageBoxScript* script = MessageBoxScript::active())
         return script->take({text, title, icon, buttons, defaultButton});
 
-    QMessageBox box(parent ? parent : QApplication::activeWindow());
+    QWidget* owner = ownerWindow(parent);
+    QMessageBox box(owner);
     box.setText(text);
     box.setWindowTitle(title);
     // A title and a close button only: no minimise or maximise.

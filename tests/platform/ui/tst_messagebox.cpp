@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QTest>
 #include <QTimer>
@@ -44,6 +47,30 @@ private Q_SLOTS:
         script.answer("/data/report 7.MDB");
         QVERIFY(dialog.ShowSave());
         QCOMPARE(dialog.FileName, QString("/data/report 7.MDB"));
+    }
+
+    void aBoxWithoutAParentOpensOverTheMainWindow()
+    {
+        // No window is active, as while a window manager hands the focus back after a progress.
+        QMainWindow main;
+        main.resize(700, 500);
+        main.move(40, 60);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QApplication::setActiveWindow(nullptr);
+        QPoint centre;
+        QWidget* owner = nullptr;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            owner = box->parentWidget();
+            centre = box->frameGeometry().center();
+            box->button(QMessageBox::Ok)->click();
+        });
+        messageBox("Saved", "VESK");
+        QCOMPARE(owner, &main);
+        QVERIFY2((centre - main.frameGeometry().center()).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
     }
 
     void scriptsNest()
