@@ -47,6 +47,20 @@ const QList<HelpContext>& windows()
         {"vesk::Reminder", 231},
         {"vesk::ShowReminder", 232},
         {"vesk::ReceiptForm", 233},
+        {"vesk::BackupDatabase", 234},
+        {"vesk::FrmDataConversion", 235},
+        {"vesk::ImportReport", 236},
+        {"vesk::ImportEstimate", 237},
+        {"vesk::ImportSpot", 238},
+        {"vesk::FrmAssesessment", 239},
+        {"vesk::Totalloss", 240},
+        {"vesk::PhotoBrowser", 241},
+        {"vesk::PhotoCompare", 242},
+        {"vesk::PhotoPreview", 243},
+        {"vesk::PhotoRotate", 244},
+        {"vesk::PrintPreview", 245},
+        {"vesk::PrintPreviewMotor", 247},
+        {"vesk::FindReplaceDialog", 246},
     };
     return table;
 }

@@ -1,5 +1,19 @@
 #include "MainMenuFixture.h"
 #include "app/About.h"
+#include "app/BackupDatabase.h"
+#include "app/FrmDataConversion.h"
+#include "assessment/FrmAssesessment.h"
+#include "estimateimport/ImportEstimate.h"
+#include "lossbasis/Totalloss.h"
+#include "photos/PhotoBrowser.h"
+#include "photos/PhotoCompare.h"
+#include "photos/PhotoPreview.h"
+#include "photos/PhotoRotate.h"
+#include "platform/richtext/FindReplaceDialog.h"
+#include "printpreview/PrintPreview.h"
+#include "printpreview/PrintPreviewMotor.h"
+#include "motor/ImportSpot.h"
+#include "transfer/ImportReport.h"
 #include "app/CommandDispatcher.h"
 #include "app/CommandIds.h"
 #include "app/HelpContexts.h"
@@ -64,6 +78,12 @@ QString fileText(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QString pageTitle(const QString& page)
+{
+    static const QRegularExpression title(QStringLiteral("<title>(.*) - VESK Help</title>"));
+    return title.match(fileText(page)).captured(1);
 }
 
 bool hasAnchor(const QString& page, const QString& anchor)
@@ -159,7 +179,12 @@ private Q_SLOTS:
             &Combomaster::staticMetaObject, &CustomizeDialog::staticMetaObject, &ValuMachin::staticMetaObject,
             &Letterpad::staticMetaObject, &OutstandingBill::staticMetaObject, &Surveyregister::staticMetaObject,
             &Registprn::staticMetaObject, &ReportSubmision::staticMetaObject, &Reminder::staticMetaObject,
-            &ShowReminder::staticMetaObject, &ReceiptForm::staticMetaObject};
+            &ShowReminder::staticMetaObject, &ReceiptForm::staticMetaObject, &BackupDatabase::staticMetaObject,
+            &FrmDataConversion::staticMetaObject, &ImportReport::staticMetaObject, &ImportEstimate::staticMetaObject,
+            &ImportSpot::staticMetaObject, &FrmAssesessment::staticMetaObject, &Totalloss::staticMetaObject,
+            &PhotoBrowser::staticMetaObject, &PhotoCompare::staticMetaObject, &PhotoPreview::staticMetaObject,
+            &PhotoRotate::staticMetaObject, &PrintPreview::staticMetaObject, &PrintPreviewMotor::staticMetaObject,
+            &FindReplaceDialog::staticMetaObject};
         QStringList listed;
         for (const HelpContext& entry : HelpContexts::windows())
             listed << QString::fromLatin1(entry.windowClass);
@@ -275,6 +300,84 @@ private Q_SLOTS:
         auto* help = dialog->findChild<QWidget*>("HelpWindow");
         QVERIFY(help);
         QVERIFY(help->isVisible());
+    }
+
+    // The windows that tools and reports open: each F1 opens the page that names it.
+    void f1InEveryToolWindowOpensItsPage_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("backup") << "BackupDatabase" << "234.html" << "Database Backup";
+        QTest::newRow("data conversion") << "FrmDataConversion" << "235.html" << "Data Conversion";
+        QTest::newRow("estimate import") << "ImportEstimate" << "237.html" << "Import Estimate Editor";
+        QTest::newRow("assessment window") << "FrmAssesessment" << "239.html" << "Assessment window";
+        QTest::newRow("loss formats") << "Totalloss" << "240.html" << "Total loss format design";
+        QTest::newRow("photo browser") << "PhotoBrowser" << "241.html" << "Photo Browser";
+        QTest::newRow("photo compare") << "PhotoCompare" << "242.html" << "Photo Compare";
+        QTest::newRow("photo preview") << "PhotoPreview" << "243.html" << "Photo Preview";
+        QTest::newRow("photo rotate") << "PhotoRotate" << "244.html" << "Photo Rotate";
+        QTest::newRow("print preview") << "PrintPreview" << "245.html" << "Print Preview";
+        QTest::newRow("motor print preview") << "PrintPreviewMotor" << "247.html" << "Print Preview of a motor report";
+        QTest::newRow("find and replace") << "FindReplaceDialog" << "246.html" << "Find and Replace";
+    }
+    void f1InEveryToolWindowOpensItsPage()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, page);
+        QFETCH(QString, title);
+        start();
+        std::unique_ptr<QWidget> window;
+        if (which == "BackupDatabase")
+            window = std::make_unique<BackupDatabase>(m_main);
+        else if (which == "FrmDataConversion")
+            window = std::make_unique<FrmDataConversion>(*m_main);
+        else if (which == "ImportEstimate")
+            window = std::make_unique<ImportEstimate>(m_main);
+        else if (which == "FrmAssesessment")
+            window = std::make_unique<FrmAssesessment>(m_main);
+        else if (which == "Totalloss")
+            window = std::make_unique<Totalloss>(m_main);
+        else if (which == "PhotoBrowser")
+            window = std::make_unique<PhotoBrowser>(m_main);
+        else if (which == "PhotoCompare")
+            window = std::make_unique<PhotoCompare>(m_main);
+        else if (which == "PhotoPreview")
+            window = std::make_unique<PhotoPreview>(m_main);
+        else if (which == "PhotoRotate")
+            window = std::make_unique<PhotoRotate>(m_main);
+        else if (which == "PrintPreview")
+            window = std::make_unique<PrintPreview>(m_main);
+        else if (which == "PrintPreviewMotor")
+            window = std::make_unique<PrintPreviewMotor>(m_main);
+        else
+            window = std::make_unique<FindReplaceDialog>(m_main);
+        if (auto* dialog = qobject_cast<QDialog*>(window.get()))
+            dialog->open();
+        else
+            window->show();
+        pressF1(window.get());
+        QCOMPARE(HelpViewer::lastShownPage(), installed(page));
+        QCOMPARE(pageTitle(installed(page)), title);
+    }
+
+    // A command the ribbon offers with an action is never called unavailable on a page.
+    void noPageCallsAWorkingCommandUnavailable()
+    {
+        start();
+        static const QRegularExpression row(
+            QStringLiteral("name=\"c(\\d+)\">[^<]*</a></td><td>([^<]*)"));
+        const QStringList pages = QDir(SourcePages).entryList({QStringLiteral("*.html")});
+        QVERIFY(!pages.isEmpty());
+        for (const QString& name : pages) {
+            const QString text = fileText(SourcePages + "/" + name);
+            for (auto it = row.globalMatch(text); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                if (m.captured(2).contains(QStringLiteral("Not available")))
+                    QVERIFY2(!m_main->dispatcher().hasAction(m.captured(1).toInt()),
+                             qPrintable(name + " calls command " + m.captured(1) + " unavailable"));
+            }
+        }
     }
 
     void helpCommandsOpenTheirPages()

@@ -8,11 +8,11 @@ import os, sys
 
 import helppage
 from helppage import esc
-import office_pages, office_window_pages, report_pages
+import office_pages, office_window_pages, report_pages, tool_window_pages
 
 helppage.OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', '..', 'data', 'help')
 OUT = helppage.OUT
-for pages in (office_pages, report_pages, office_window_pages):
+for pages in (office_pages, report_pages, office_window_pages, tool_window_pages):
     pages.write()
 
 # ---------------------------------------------------------------- contents
@@ -93,6 +93,21 @@ groups = [
         (218, 'Zoom editor', 'a large window for a long text (F2)'),
         (217, 'Default library', 'the standard text of a box (F5)'),
         (219, 'Confirmation Alert Message', 'questions before a step that cannot be undone')]),
+    ('Tools and the windows reports open', [
+        (234, 'Database Backup', 'a copy of the database in a folder you choose'),
+        (235, 'Data Conversion', 'reading the reports of another database file'),
+        (236, 'Import Report', 'a report exported by another installation'),
+        (237, 'Import Estimate Editor', 'a repairer\'s estimate taken into the assessment'),
+        (238, 'Import Previous Report Data', 'damage lines of an earlier spot report'),
+        (239, 'Assessment window', 'the assessment in a window of its own'),
+        (240, 'Total loss format design', 'the loss formats of the R/T/N/C Basis tab'),
+        (241, 'Photo Browser', 'adding photographs to a report'),
+        (242, 'Photo Compare', 'a photograph of the same name already there'),
+        (243, 'Photo Preview', 'a photograph as large as the window'),
+        (244, 'Photo Rotate', 'turning a photograph'),
+        (245, 'Print Preview', 'a printout before it is printed or exported'),
+        (246, 'Find and Replace', 'words found and replaced in a text box'),
+        (247, 'Print Preview of a motor report', 'the report, bill check, fee bill and letter before printing')]),
     ('The program', [
         (212, 'About', 'name and version'),
         (214, 'Internet Browser', 'web pages inside the program'),

@@ -168,8 +168,9 @@ def write():
     page(66560, 'View tab', [
         'Lists drawn from the saved reports.'],
         [('Report', 'cmds', [
-            (1076, 'OutStanding Bill', 'The survey fee bills not yet paid. Not available in this version (shown greyed).'),
-            (1077, 'Survey Registers', 'The registers of surveys done. Not available in this version (shown greyed).')])],
+            (1076, 'OutStanding Bill', 'The letter of the survey fee bills an office has not paid yet: '
+             '<a href="227.html">Outstanding Bill Report</a>.'),
+            (1077, 'Survey Registers', 'The register of the surveys of a period: <a href="228.html">Survey Register</a>.')])],
         [(139, 'Main window')])
 
     page(66561, 'Utility tab', [
@@ -177,17 +178,18 @@ def write():
         [('Utility', 'cmds', [
             (1082, 'Report Header Footer', 'The letterhead printed on every report: '
              '<a href="209.html">Report Header Footer</a>.'),
-            (1083, 'Reminder', 'Reminders for reports. Not available in this version (shown greyed); reminders that '
-             'fall due are shown in a notice when the program starts.'),
-            (1111, 'Import Report', 'Not available in this version (shown greyed).'),
+            (1083, 'Reminder', 'Reminders on reports: <a href="231.html">Reminder</a>; reminders that fall due are shown '
+             'in a notice when the program starts (<a href="232.html">Show Reminder</a>).'),
+            (1111, 'Import Report', 'Adds a report exported by another installation: <a href="236.html">Import Report</a>.'),
             (1112, 'Export Report', 'Exports the active report to a transfer file, where its window offers it.'),
-            (1690, 'Database Backup', 'Not available in this version (shown greyed).'),
-            (1691, 'Report Submission', 'Not available in this version (shown greyed).'),
-            (1695, 'Receipt Form', 'Not available in this version (shown greyed).'),
+            (1690, 'Database Backup', 'A copy of the database in a folder you choose: <a href="234.html">Database Backup</a>.'),
+            (1691, 'Report Submission', 'When each report was handed to the insurer: '
+             '<a href="230.html">Report Submission Details</a>.'),
+            (1695, 'Receipt Form', 'Payments received against the fee bills: <a href="233.html">Receipt Form</a>.'),
             (1075, 'Auto Correction Library', 'Words that are replaced as you type: '
              '<a href="211.html">Auto-Correct Library</a>.'),
             (1523, 'Settings', 'Auto-save, auto-correct, spelling and the print fonts: <a href="210.html">Settings Option</a>.'),
-            (1524, 'Data Conversion', 'Not available in this version (shown greyed).')])],
+            (1524, 'Data Conversion', 'Reading the reports of another database file: <a href="235.html">Data Conversion</a>.')])],
         [(209, 'Report Header Footer'), (210, 'Settings Option'), (211, 'Auto-Correct Library')])
 
     page(66562, 'Window tab', [

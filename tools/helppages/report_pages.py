@@ -223,7 +223,8 @@ def write():
             'Choose the <b>Part/System Name</b> of a line from its list and write the <b>Details of Damages / Remark If '
             'Any</b> in the text box that opens over the cell.',
             '<b>Insert New Row</b> adds a line, <b>Delete Row</b> deletes the current one after asking.',
-            '<b>Import Previous report</b> is not available in this version (shown greyed).',
+            '<b>Import Previous report</b> copies the damage lines of an earlier spot report: '
+            '<a href="238.html">Import Previous Report Data</a>.',
             'The heading box above the lines takes its default text when it is empty.']),
          ('Keys', 'keys', [F1,
             ('F2', 'While you choose the Part/System Name: opens the Spot Heading Master. In the description box or the '
