@@ -26,6 +26,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace vesk;
 
 // The office commands open their windows: the outstanding-bills window once, modeless, and
@@ -180,17 +182,21 @@ private Q_SLOTS:
         auto* due = qobject_cast<ShowReminder*>(main.mdiArea()->activeSubWindow()->widget());
         QVERIFY(due);
         QCOMPARE(due->fg()->rows(), 2);
-        // Placed at the area's width / 1.7 and height / 2.2, centred when activated again.
+        // Placed at the area's width / 1.7 and height / 2.2, centred when activated again, and
+        // always whole inside the area.
         QMdiSubWindow* frame = main.mdiArea()->activeSubWindow();
         const QSize client = main.mdiArea()->viewport()->size();
-        QTRY_COMPARE(frame->pos(), QPoint(std::max(0, int(client.width() / 1.7) - frame->width() / 2),
-                                          std::max(0, int(client.height() / 2.2) - frame->height() / 2)));
+        const auto placed = [&](double across, double down) {
+            return QPoint(std::clamp(int(client.width() / across) - frame->width() / 2, 0, client.width() - frame->width()),
+                          std::clamp(int(client.height() / down) - frame->height() / 2, 0, client.height() - frame->height()));
+        };
+        QTRY_COMPARE(frame->pos(), placed(1.7, 2.2));
+        QVERIFY(QRect(QPoint(), client).contains(frame->geometry()));
         QMdiSubWindow* other = main.mdiArea()->addSubWindow(new QWidget);
         other->show();
         main.mdiArea()->setActiveSubWindow(other);
         main.mdiArea()->setActiveSubWindow(frame);
-        QCOMPARE(frame->pos(), QPoint(std::max(0, client.width() / 2 - frame->width() / 2),
-                                      std::max(0, client.height() / 2 - frame->height() / 2)));
+        QCOMPARE(frame->pos(), placed(2, 2));
         other->close();
         test_clickRow(*due);
         script.answer(MsgResult::Yes);
