@@ -4,7 +4,6 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -50,11 +49,6 @@ void placeOver(QWidget* dialog, QWidget* owner)
         placed.moveTop(std::clamp(placed.top(), area.top(), std::max(area.top(), area.bottom() - placed.height() + 1)));
     }
     dialog->move(placed.topLeft());
-    if (!dialog->parentWidget()) {
-        dialog->winId();
-        if (QWindow* window = dialog->windowHandle())
-            window->setTransientParent(owner->windowHandle());
-    }
 }
 
 } // namespace vesk

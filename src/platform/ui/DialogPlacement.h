@@ -10,8 +10,7 @@ namespace vesk {
 // hands the focus back after a progress or another box).
 QWidget* ownerWindow(QWidget* preferred = nullptr);
 
-// Centres a top-level dialog without a parent over its owner's frame, kept on the owner's screen, and makes it
-// the owner's transient so that the window manager keeps it in front.
+// Centres a top-level dialog without a parent over its owner's frame, kept on the owner's screen.
 void placeOver(QWidget* dialog, QWidget* owner);
 
 } // namespace vesk
