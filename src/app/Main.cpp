@@ -45,6 +45,8 @@ void watchDatabaseCheck(MainMenu* window)
         QTimer::singleShot(0, qApp, [] {
             const ErrorSink damaged([](const VeskError& e) {
                 logError(lcApp(), e, QStringLiteral("Start-up"));
+                if (MainMenu* window = MainMenu::instance())
+                    window->hide();
                 DbCon().close();
                 showCannotStart(e);
                 QCoreApplication::exit(1);
@@ -80,6 +82,8 @@ int Main(FontconfigWarmUp* fonts)
     });
     const bool started = runGuarded(cannotStart, [&] {
         ConnectDatabase();
+        if (!DbCon().openNotice().isEmpty())
+            messageBox(DbCon().openNotice(), QStringLiteral("VESK"), MsgIcon::Exclamation);
         ImportWorkingCopy::removeLeftovers();
         LoadSettings();
         forgetRecentWhenNoReports();

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -313,14 +314,15 @@ private Q_SLOTS:
                 // reaches the checkpoint's threshold every 20 or so commits.
                 // The first commit is reported ("k"), then each checkpoint ("c").
                 int reported = 0;
-                for (int v = 1;; ++v) {
+                // Each round's values are its own: the round's number, then the commit's.
+                for (int v = round * 100000 + 1;; ++v) {
                     Transaction tx(db, Transaction::Sync::Unsynced);
                     for (int i = 1; i <= 50; ++i)
                         db.execute("UPDATE Lines SET a = ?, b = ?, c = ?, pad = randomblob(3000) WHERE id = ?",
                                    {v, v, QString::number(v), i});
                     db.execute("UPDATE Total SET s = ?", {v * 50});
                     tx.commit();
-                    if (v == 1)
+                    if (v % 100000 == 1)
                         (void)::write(reports[1], "k", 1);
                     for (; reported < db.checkpointer()->checkpointsRun(); ++reported)
                         (void)::write(reports[1], "c", 1);
@@ -357,7 +359,10 @@ private Q_SLOTS:
             QCOMPARE(db.scalar("SELECT count(DISTINCT a) FROM Lines").toInt(), 1);
             const int v = db.scalar("SELECT a FROM Lines").toInt();
             QCOMPARE(db.scalar("SELECT s FROM Total").toInt(), v * 50);
-            committed = std::max(committed, v);
+            // The killed program's log was its file's own: applied, never set aside.
+            QCOMPARE(v / 100000, round);
+            QVERIFY(QFileInfo(path).dir().entryList({"*not-its-own*"}).isEmpty());
+            committed = std::max(committed, v % 100000);
         }
         QVERIFY(committed > 0);
         QVERIFY(checkpoints > 0);
