@@ -8,6 +8,8 @@
 #include "common/GuardedStep.h"
 #include "platform/core/Log.h"
 #include "platform/core/LogFile.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/ProgramLock.h"
 #include "platform/core/VeskError.h"
 #include "platform/db/BackgroundCheck.h"
 #include "platform/db/Connection.h"
@@ -79,8 +81,10 @@ int Main(FontconfigWarmUp* fonts)
         splash.reset();
         DbCon().close();
         showCannotStart(e);
+        ProgramLock::release(programFolder());
     });
     const bool started = runGuarded(cannotStart, [&] {
+        ProgramLock::take(programFolder());
         ConnectDatabase();
         if (!DbCon().openNotice().isEmpty())
             messageBox(DbCon().openNotice(), QStringLiteral("VESK"), MsgIcon::Exclamation);
@@ -109,6 +113,7 @@ void EndProgram()
 {
     delete MainMenu::instance();
     DbCon().close();
+    ProgramLock::release(programFolder());
 }
 
 } // namespace vesk

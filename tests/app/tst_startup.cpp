@@ -8,6 +8,7 @@
 #include "platform/core/AppVersion.h"
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/LogFile.h"
+#include "platform/core/ProgramLock.h"
 #include "platform/db/BackgroundCheck.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
@@ -23,6 +24,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace vesk;
 
@@ -254,6 +259,49 @@ private Q_SLOTS:
         QCOMPARE(bytesOf(keptLog + "-shm"), killed[2]);
         EndProgram();
         QCOMPARE(besideTheDatabase(db), kept);
+    }
+
+    // One copy of the program on a program folder: a second start is refused naming the first,
+    // and a killed copy leaves nothing that blocks the next start.
+    void aSecondCopyOnOneFolderIsRefused()
+    {
+        test::TestProgramFolder folder;
+        folder.installResources();
+        int reports[2];
+        QCOMPARE(pipe(reports), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            ::close(reports[0]);
+            try {
+                ProgramLock::take(folder.path());
+            } catch (...) {
+                _exit(1);
+            }
+            (void)::write(reports[1], "k", 1);
+            for (;;)
+                pause();
+        }
+        ::close(reports[1]);
+        char c = 0;
+        QCOMPARE(::read(reports[0], &c, 1), 1);
+        ::close(reports[0]);
+        MessageBoxScript script;
+        const int refused = Main();
+        ::kill(child, SIGKILL);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(refused != 0);
+        QCOMPARE(script.shown().size(), 1);
+        const QString text = script.shown().first().text;
+        QVERIFY2(text.contains("already running") && text.contains(QString("process %1 on ").arg(child)), qPrintable(text));
+        QVERIFY(!MainMenu::instance());
+        QVERIFY(!anyVisibleTopLevel());
+        QVERIFY(!DbCon().isOpen());
+
+        script.clear();
+        QCOMPARE(Main(), 0);
+        QVERIFY(script.shown().isEmpty());
+        EndProgram();
     }
 
     // The program's end closes its database cleanly, with no WAL left beside it, so the next
