@@ -8,6 +8,8 @@
 #include "common/GuardedStep.h"
 #include "platform/core/Log.h"
 #include "platform/core/LogFile.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/ProgramLock.h"
 #include "platform/core/VeskError.h"
 #include "platform/db/BackgroundCheck.h"
 #include "platform/db/Connection.h"
@@ -45,6 +47,8 @@ void watchDatabaseCheck(MainMenu* window)
         QTimer::singleShot(0, qApp, [] {
             const ErrorSink damaged([](const VeskError& e) {
                 logError(lcApp(), e, QStringLiteral("Start-up"));
+                if (MainMenu* window = MainMenu::instance())
+                    window->hide();
                 DbCon().close();
                 showCannotStart(e);
                 QCoreApplication::exit(1);
@@ -77,9 +81,13 @@ int Main(FontconfigWarmUp* fonts)
         splash.reset();
         DbCon().close();
         showCannotStart(e);
+        ProgramLock::release(programFolder());
     });
     const bool started = runGuarded(cannotStart, [&] {
+        ProgramLock::take(programFolder());
         ConnectDatabase();
+        if (!DbCon().openNotice().isEmpty())
+            messageBox(DbCon().openNotice(), QStringLiteral("VESK"), MsgIcon::Exclamation);
         ImportWorkingCopy::removeLeftovers();
         LoadSettings();
         forgetRecentWhenNoReports();
@@ -105,6 +113,7 @@ void EndProgram()
 {
     delete MainMenu::instance();
     DbCon().close();
+    ProgramLock::release(programFolder());
 }
 
 } // namespace vesk

@@ -1,5 +1,6 @@
 #include "photos/PhotoAdd.h"
 
+#include "photos/PhotoImage.h"
 #include "photos/PhotoStore.h"
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/VeskError.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QUuid>
 
 namespace vesk {
@@ -69,6 +71,8 @@ QString PhotoAdd::addPhoto(const QString& source)
     const QFileInfo sourceInfo(source);
     if (source.isEmpty() || !sourceInfo.isFile())
         throw VeskError(ErrNo::RuntimeFileNotFound, QStringLiteral("File not found: ") + source);
+    // One that could never be shown or printed is refused by its header before it is copied.
+    refuseOversize(source, QImageReader(source).size());
     const QString name = sourceInfo.fileName();
     const QString existing = findFileInFolder(m_folderPath, name);
     const ClashAnswer answer = existing.isEmpty() ? ClashAnswer::Overwrite : m_resolver(existing, source);

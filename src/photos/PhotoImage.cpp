@@ -40,8 +40,7 @@ QSize openChecked(QImageReader& reader, const QString& path)
     if (!reader.canRead())
         throw VeskError(ErrNo::InvalidPicture, QStringLiteral("Invalid picture: ") + path);
     const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > MaxPhotoPixels)
-        throw VeskError(ErrNo::OutOfMemory, oversizeRefusal(path, size));
+    refuseOversize(path, size);
     return size;
 }
 
@@ -65,6 +64,12 @@ QString oversizeRefusal(const QString& path, QSize size)
         .arg(size.height())
         .arg(megapixels)
         .arg(MaxPhotoPixels / 1'000'000);
+}
+
+void refuseOversize(const QString& path, QSize size)
+{
+    if (size.isValid() && qint64(size.width()) * size.height() > MaxPhotoPixels)
+        throw VeskError(ErrNo::OutOfMemory, oversizeRefusal(path, size));
 }
 
 QSize checkPhoto(const QString& path)

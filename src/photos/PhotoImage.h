@@ -14,6 +14,8 @@ inline constexpr qint64 MaxPhotoPixels = report::Picture::MaxPixels;
 
 // The message that refuses a photograph of this size, naming the file.
 QString oversizeRefusal(const QString& path, QSize size);
+// Refuses (7, oversizeRefusal) a photograph of this size over MaxPhotoPixels.
+void refuseOversize(const QString& path, QSize size);
 
 // Checks a photograph by its header alone, without decoding it: a missing file raises 53, a
 // file whose header is no picture 481, a photograph over MaxPhotoPixels 7 with

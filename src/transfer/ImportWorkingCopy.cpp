@@ -3,6 +3,8 @@
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/VeskError.h"
+#include "platform/db/Connection.h"
+#include "transfer/PlacedPictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,6 +88,7 @@ void ImportWorkingCopy::removeLeftovers()
         removeWithJournals(copy);
         lock->unlock();
     }
+    PlacedPictures::removeLeftovers(DbCon());
 }
 
 } // namespace vesk

@@ -21,7 +21,8 @@ public:
 
     const QString& path() const { return m_path; }
 
-    // Removes the working copies in Data that no running program holds.
+    // Removes the working copies in Data that no running program holds, and the pictures of
+    // imports that never committed (PlacedPictures), by the shared connection's photo rows.
     static void removeLeftovers();
 
 private:

@@ -6,6 +6,7 @@
 #include "platform/core/ErrorNumbers.h"
 #include "platform/db/Connection.h"
 #include "printing/behaviours/PhotoFiles.h"
+#include "transfer/PlacedPictures.h"
 #include "transfer/TransferSql.h"
 
 #include <QBuffer>
@@ -195,13 +196,13 @@ int countIn(Connection& db)
     return fileHasTable(db) ? db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(inFile())).toInt() : 0;
 }
 
-Outcome place(Connection& db, const QString& folderName, const Step& step)
+Outcome place(Connection& db, const QString& folderName, PlacedPictures& placed, const Step& step)
 {
     TransferSql::createOutsideMain(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS xfer_photos (path TEXT, name TEXT, new TEXT)"));
     db.execute(QStringLiteral("DELETE FROM %1").arg(Placed));
     Outcome outcome;
     if (fileHasTable(db)) {
-        const QString folder = MakePhotoFolderNamed(folderName);
+        const QString folder = placed.useFolder(db, folderName);
         QSqlQuery rows = db.query(QStringLiteral("SELECT rowid, Pathname, Filename1 FROM %1 ORDER BY rowid").arg(inFile()));
         QList<std::tuple<qint64, QVariant, QVariant>> pictures;
         while (rows.next())
@@ -210,6 +211,7 @@ Outcome place(Connection& db, const QString& folderName, const Step& step)
         for (const auto& [rowid, path, name] : pictures) {
             const QString given = unusedName(folder, plainName(name.toString()));
             const QString file = QDir(folder).filePath(given);
+            placed.willPlace(given);
             writeNew(file, db.scalar(QStringLiteral("SELECT Picture FROM %1 WHERE rowid = ?").arg(inFile()), {rowid}).toByteArray());
             db.onRollback([file] { QFile::remove(file); });
             db.execute(QStringLiteral("INSERT INTO %1 (path, name, new) VALUES (?, ?, ?)").arg(Placed), {path, name, given});

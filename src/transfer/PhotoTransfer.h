@@ -7,6 +7,7 @@
 namespace vesk {
 
 class Connection;
+class PlacedPictures;
 
 // The pictures of a report's photographs in its transfer file: a table of the transfer file's
 // own (TransferPhoto: the photo row's folder and file name as the exporting installation had
@@ -38,10 +39,10 @@ Outcome write(Connection& db, qint32 transactionno, const Step& step);
 QString refusal(Connection& db, const QStringList& columns);
 
 // Import, inside its transaction: each picture written into the target's photo folder under
-// a name of the import's own, never over a file there; the files go again if the transaction
-// rolls back. Left out are the file's photo rows without a picture.
+// a name of the import's own, never over a file there, and listed in `placed` first; the files
+// go again if the transaction rolls back. Left out are the file's photo rows without a picture.
 int countIn(Connection& db);
-Outcome place(Connection& db, const QString& folderName, const Step& step);
+Outcome place(Connection& db, const QString& folderName, PlacedPictures& placed, const Step& step);
 // The SQL of a copied photo row's file name: the name its picture was placed under, else the
 // file's name (a row without a picture).
 QString placedName(const QString& pathname, const QString& filename);

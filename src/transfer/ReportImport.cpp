@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "transfer/PhotoTransfer.h"
+#include "transfer/PlacedPictures.h"
 #include "transfer/TransferKinds.h"
 #include "transfer/TransferSql.h"
 
@@ -240,7 +241,9 @@ ImportResult copyReport(Connection& db, const TransferContents& file, const Impo
         if (progress)
             progress(++done, total);
     };
-    const PhotoTransfer::Outcome photos = PhotoTransfer::place(db, PhotoFolderName(kind.photoPrefix, target.transactionno), stepped);
+    PlacedPictures placed;
+    const PhotoTransfer::Outcome photos =
+        PhotoTransfer::place(db, PhotoFolderName(kind.photoPrefix, target.transactionno), placed, stepped);
     result.photos = photos.carried;
     result.photosLeftOut = photos.leftOut;
     for (const TransferTable& t : kind.tables) {
@@ -253,6 +256,7 @@ ImportResult copyReport(Connection& db, const TransferContents& file, const Impo
     at = Step::Prepare;
     db.execute(QStringLiteral("DELETE FROM %1").arg(KeyMap));
     tx.commit();
+    placed.committed();
     return result;
 }
 

@@ -191,6 +191,34 @@ private Q_SLOTS:
         QVERIFY(!browser.Image2()->hasPicture());
     }
 
+    // Add refuses a huge photograph by its header, naming it and the limit; the others are added.
+    void browserAddRefusesAHugePhoto()
+    {
+        TestProgramFolder program;
+        program.connect();
+        writeJpeg(program.file("camera/IMG_001.jpg"));
+        const QString file = program.file("camera/IMG_002.jpg");
+        QVERIFY(QFile::copy(m_huge, file));
+        PhotoBrowser browser;
+        browser.setWindowState(Qt::WindowNoState);
+        browser.setFolderName("FINAL_5");
+        browser.setTransactionText("5");
+        browser.resize(900, 600);
+        browser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&browser));
+        browser.listFolder(program.file("camera"));
+        QTRY_VERIFY_WITH_TIMEOUT(!browser.isListing(), 30000);
+        MessageBoxScript script;
+        QTest::mouseClick(browser.Check1(), Qt::LeftButton);
+        QTest::mouseClick(browser.cmdcopy(), Qt::LeftButton);
+
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown().first().text, refusal(file));
+        QCOMPARE(PhotoStore::photosOf(5).size(), 1);
+        QVERIFY(QFile::exists(program.file("Photo/FINAL_5/IMG_001.jpg")));
+        QVERIFY(!QFile::exists(program.file("Photo/FINAL_5/IMG_002.jpg")));
+    }
+
     // A large photograph that may be opened: the click returns before it is shown, and it is
     // shown decoded at the viewer's size.
     void largePhotoShownAfterTheClick_data()

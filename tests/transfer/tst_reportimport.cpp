@@ -658,6 +658,77 @@ private Q_SLOTS:
         QCOMPARE(QDir(here.file("Photo/FINAL_302")).entryList(QDir::Files), QStringList());
     }
 
+    // An import that fails or is killed after its k-th picture leaves the photo folder as it
+    // was (the next start removes what a killed one placed), so the next import of the report
+    // gets the same number and its pictures their own names.
+    void anImportStoppedAfterAPictureLeavesThePhotoFolderAsItWas_data()
+    {
+        QTest::addColumn<int>("after");
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("failed after the first picture") << 1 << false;
+        QTest::newRow("failed after the last picture") << 3 << false;
+        QTest::newRow("killed after the first picture") << 1 << true;
+        QTest::newRow("killed after the second picture") << 2 << true;
+        QTest::newRow("killed after the last picture") << 3 << true;
+    }
+    void anImportStoppedAfterAPictureLeavesThePhotoFolderAsItWas()
+    {
+        QFETCH(int, after);
+        QFETCH(bool, killed);
+        const QString file = m_out.filePath("three.mdb");
+        {
+            test::TestProgramFolder office;
+            office.connect();
+            TransferFile::createTemplate(TransferFile::templatePath());
+            test::FinalReportFixture::add(3);
+            QCOMPARE(ReportExport::write(DbCon(), TransferKinds::motorFinal(), 301, file).photos, 3);
+        }
+        test::TestProgramFolder here;
+        here.connect();
+        test::FinalReportFixture::add(0);
+        const QString folder = here.file("Photo/FINAL_302");
+        QVERIFY(!QFileInfo::exists(folder));
+        const QString before = transferfiles::rowCounts(DbCon());
+        const auto stop = [after](int done, int) {
+            if (done == after)
+                throw VeskError(ErrNo::PathFileAccessError, QStringLiteral("The disk is full."));
+        };
+        if (killed) {
+            const QString path = DbCon().path();
+            DbCon().close();
+            const pid_t child = fork();
+            if (child == 0) {
+                try {
+                    Connection db;
+                    db.open(path);
+                    importInto(db, file, localMasters, 0, [after](int done, int) {
+                        if (done == after)
+                            ::raise(SIGKILL);
+                    });
+                } catch (...) {
+                    _exit(1);
+                }
+                _exit(0);
+            }
+            int status = 0;
+            QCOMPARE(waitpid(child, &status, 0), child);
+            QVERIFY(WIFSIGNALED(status));
+            here.connect();
+            ImportWorkingCopy::removeLeftovers(); // as the next start does
+        } else {
+            QVERIFY_THROWS_EXCEPTION(VeskError, importInto(DbCon(), file, localMasters, 0, stop));
+        }
+        QCOMPARE(transferfiles::rowCounts(DbCon()), before);
+        QVERIFY(!QFileInfo::exists(folder));
+        QVERIFY(QDir(here.file("Data")).entryList({"Import-*"}).isEmpty());
+
+        const ImportResult next = importInto(DbCon(), file, localMasters);
+        QCOMPARE(next.transactionno, 302);
+        const QStringList names{"DSC_0001.jpg", "DSC_0002.jpg", "DSC_0003.jpg"};
+        QCOMPARE(rowsOf(DbCon(), "SELECT Filename1 FROM phototransaction WHERE Transactionno = 302 ORDER BY 1"), names);
+        QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), names);
+    }
+
     void theWindowAddsTheReportWhenTheUserSavesIt()
     {
         const QString file = m_out.filePath("window.mdb");

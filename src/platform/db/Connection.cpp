@@ -6,11 +6,14 @@
 #include "platform/db/BackgroundCheck.h"
 #include "platform/db/CleanCloseStamp.h"
 #include "platform/db/Collation.h"
+#include "platform/db/LogBeside.h"
 #include "platform/db/SqlErrors.h"
 #include "platform/db/SqliteHandle.h"
 #include "platform/db/TableDefinitions.h"
 
 #include <QAtomicInt>
+#include <QHash>
+#include <QMutex>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -54,6 +57,14 @@ std::unique_lock<std::mutex> holdCheckpointsFor(const QString& sql)
     return WalCheckpointer::isCheckpoint(sql) ? WalCheckpointer::holdCheckpoints() : std::unique_lock<std::mutex>();
 }
 
+// The files the process's connections hold, by canonical path: a log beside one of them is in use.
+QMutex heldFilesMutex;
+QHash<QString, int>& heldFiles()
+{
+    static QHash<QString, int> files;
+    return files;
+}
+
 // Prepared statements kept per connection; past this many they are all let go.
 constexpr qsizetype KeptQueryLimit = 200;
 
@@ -80,6 +91,14 @@ void Connection::open(const QString& path, OpenMode mode)
         throw VeskError(ErrNo::CannotOpenFile, QStringLiteral("The file '%1' already exists.").arg(path));
     }
 
+    m_openNotice.clear();
+    const QString canonical = file.canonicalFilePath();
+    if (mode == OpenMode::Existing) {
+        QMutexLocker held(&heldFilesMutex);
+        if (!heldFiles().contains(canonical))
+            m_openNotice = LogBeside::prepare(path);
+    }
+
     // As a URI the file can be opened without being created when it is missing.
     QString uri = QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded);
     uri += mode == OpenMode::Existing ? QStringLiteral("?mode=rw") : QStringLiteral("?mode=rwc");
@@ -102,6 +121,11 @@ void Connection::open(const QString& path, OpenMode mode)
         throw sqlError(err, probeSql);
     }
     probe.finish();
+    {
+        QMutexLocker held(&heldFilesMutex);
+        m_heldPath = QFileInfo(path).canonicalFilePath();
+        ++heldFiles()[m_heldPath];
+    }
     installCollation(db);
     m_checkpointer = std::make_unique<WalCheckpointer>(sqliteHandleOf(db));
     // Long lists read an index in the order of their sort and look up each row's joined rows
@@ -167,6 +191,12 @@ void Connection::close()
         QSqlDatabase::removeDatabase(m_name);
     }
     m_path.clear();
+    if (!m_heldPath.isEmpty()) {
+        QMutexLocker held(&heldFilesMutex);
+        if (--heldFiles()[m_heldPath] <= 0)
+            heldFiles().remove(m_heldPath);
+        m_heldPath.clear();
+    }
     // After the close, as the last connection's close folds the WAL into the file.
     if (stamp)
         CleanCloseStamp::keep(path);

@@ -47,8 +47,11 @@ public:
 
     // Opens the file. An Existing file that is missing, unreadable, locked or no database
     // is refused with Jet's numbers (3024, 3051, 3045, 3343). CreateNew refuses a file
-    // that exists. Nothing is written to the file here.
+    // that exists. Nothing is written to the file here. A file no connection of the process
+    // has open has its log judged first (LogBeside); what the user is to be told of it is kept
+    // in openNotice().
     void open(const QString& path, OpenMode mode = OpenMode::Existing);
+    const QString& openNotice() const { return m_openNotice; }
     // Opens a new empty database in memory (for a reference copy of the schema).
     void openInMemory();
     void close();
@@ -119,6 +122,8 @@ private:
 
     QString m_name;
     QString m_path;
+    QString m_openNotice;
+    QString m_heldPath; // canonical, while this connection counts among the file's holders
     QHash<TableNameKey, TableInfo> m_tables;
     QHash<QString, std::shared_ptr<QSqlQuery>> m_kept; // prepared statements by their text
     KeptStatements m_statements;

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -311,27 +312,45 @@ private Q_SLOTS:
                 db.open(path);
                 // Each commit writes about 50 pages (a line's pad fills one), so that the log
                 // reaches the checkpoint's threshold every 20 or so commits.
+                // The first commit is reported ("k"), then each checkpoint ("c").
                 int reported = 0;
-                for (int v = 1;; ++v) {
+                // Each round's values are its own: the round's number, then the commit's.
+                for (int v = round * 100000 + 1;; ++v) {
                     Transaction tx(db, Transaction::Sync::Unsynced);
                     for (int i = 1; i <= 50; ++i)
                         db.execute("UPDATE Lines SET a = ?, b = ?, c = ?, pad = randomblob(3000) WHERE id = ?",
                                    {v, v, QString::number(v), i});
                     db.execute("UPDATE Total SET s = ?", {v * 50});
                     tx.commit();
+                    if (v % 100000 == 1)
+                        (void)::write(reports[1], "k", 1);
                     for (; reported < db.checkpointer()->checkpointsRun(); ++reported)
                         (void)::write(reports[1], "c", 1);
                 }
             }
             ::close(reports[1]);
+            // The kill comes only after what the round covers was reported: a commit, and in
+            // every third round a checkpoint, whatever the machine's speed.
+            const bool coversCheckpoint = round % 3 == 2;
+            bool sawCommit = false;
+            bool sawCheckpoint = false;
+            char c = 0;
+            while (!(sawCommit && (sawCheckpoint || !coversCheckpoint)) && ::read(reports[0], &c, 1) == 1) {
+                sawCommit = sawCommit || c == 'k';
+                if (c == 'c') {
+                    sawCheckpoint = true;
+                    ++checkpoints;
+                }
+            }
             usleep(useconds_t(random.bounded(40000)));
             ::kill(child, SIGKILL);
             int status = 0;
             QCOMPARE(waitpid(child, &status, 0), child);
             QVERIFY(WIFSIGNALED(status));
-            char c = 0;
+            QVERIFY(sawCommit);
+            QVERIFY(sawCheckpoint || !coversCheckpoint);
             while (::read(reports[0], &c, 1) == 1)
-                ++checkpoints;
+                checkpoints += c == 'c' ? 1 : 0;
             ::close(reports[0]);
             Connection db;
             db.open(path);
@@ -340,7 +359,10 @@ private Q_SLOTS:
             QCOMPARE(db.scalar("SELECT count(DISTINCT a) FROM Lines").toInt(), 1);
             const int v = db.scalar("SELECT a FROM Lines").toInt();
             QCOMPARE(db.scalar("SELECT s FROM Total").toInt(), v * 50);
-            committed = std::max(committed, v);
+            // The killed program's log was its file's own: applied, never set aside.
+            QCOMPARE(v / 100000, round);
+            QVERIFY(QFileInfo(path).dir().entryList({"*not-its-own*"}).isEmpty());
+            committed = std::max(committed, v % 100000);
         }
         QVERIFY(committed > 0);
         QVERIFY(checkpoints > 0);

@@ -1,0 +1,165 @@
+#include "platform/db/LogBeside.h"
+
+#include "platform/core/ErrorNumbers.h"
+#include "platform/core/Log.h"
+#include "platform/core/VeskError.h"
+#include "platform/db/WalHeaders.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace vesk {
+
+namespace {
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// Whether another process holds a lock on those bytes of the file (SQLite's own locks). Only
+// asked while no connection of this process holds the file, whose locks the close would end.
+bool lockedElsewhere(const QString& file, off_t start, off_t length)
+{
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = start;
+    lock.l_len = length;
+    const bool locked = ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    ::close(fd);
+    return locked;
+}
+
+// A log another process has open is live: SQLite's, not to be judged. Each connection holds
+// the index's "DMS" byte; one in exclusive mode holds the database file's lock bytes.
+bool inUseElsewhere(const QString& path)
+{
+    constexpr off_t IndexDmsByte = 128;
+    constexpr off_t PendingByte = 0x40000000;
+    return lockedElsewhere(path + QStringLiteral("-shm"), IndexDmsByte, 1) || lockedElsewhere(path, PendingByte, 512);
+}
+
+// Why the log's header and frames cannot be of the file; empty when they can.
+QString mismatch(const WalHeaders::DatabaseHeader& db, const WalHeaders::LogContents& log)
+{
+    if (log.pageSize != db.pageSize)
+        return QStringLiteral("its pages are of %1 bytes, the file's of %2").arg(log.pageSize).arg(db.pageSize);
+    const qsizetype sameSize = log.firstPageCounters.isEmpty() ? log.commitSizes.size() : log.commitsBeforeFirstPage;
+    // Without its first page in the log, a commit cannot have changed the file's size.
+    if (db.pageCount != 0)
+        for (qsizetype i = 0; i < sameSize; ++i)
+            if (log.commitSizes.at(i) != db.pageCount)
+                return QStringLiteral("it holds a database of %1 pages, the file has %2").arg(log.commitSizes.at(i)).arg(db.pageCount);
+    if (log.firstPageCounters.isEmpty())
+        return {};
+    const WalHeaders::DatabaseHeader& first = log.firstPageOfFirst;
+    if (!first.valid || first.pageSize != db.pageSize || first.applicationId != db.applicationId)
+        return QStringLiteral("its first page is of another database");
+    // Each commit that writes the first page counts one on from the file as it then was, and a
+    // checkpoint copies one of those pages into the file.
+    const quint32 from = log.firstPageCounters.first() - 1;
+    const quint32 to = log.firstPageCounters.last();
+    if (db.changeCounter < from || db.changeCounter > to)
+        return QStringLiteral("it continues the file's change %1, the file is at change %2").arg(from).arg(db.changeCounter);
+    return {};
+}
+
+void replaceCopy(const QString& from, const QString& to)
+{
+    QFile::remove(to);
+    if (QFileInfo::exists(from) && !QFile::copy(from, to))
+        logError(lcDb(), VeskError(ErrNo::PathFileAccessError, QStringLiteral("No copy of '%1' could be kept as '%2'.").arg(shown(from), shown(to))),
+                 QStringLiteral("LogBeside::prepare"));
+}
+
+} // namespace
+
+LogBeside::Finding LogBeside::judge(const QString& path)
+{
+    const QString wal = path + QStringLiteral("-wal");
+    if ((!QFileInfo::exists(wal) && !QFileInfo::exists(path + QStringLiteral("-shm"))) || inUseElsewhere(path))
+        return {};
+    const WalHeaders::DatabaseHeader db = WalHeaders::databaseHeaderOf(path);
+    if (!db.valid)
+        return {Verdict::NotADatabase, {}};
+    const qint64 size = QFileInfo(path).size();
+    const bool cutShort = db.pageCount != 0 && size < qint64(db.pageCount) * db.pageSize;
+    const WalHeaders::LogContents log = WalHeaders::logContentsOf(wal);
+    const QString shortWhy = QStringLiteral("the file holds %1 bytes where its header counts %2 pages of %3")
+                                 .arg(size)
+                                 .arg(db.pageCount)
+                                 .arg(db.pageSize);
+    if (log.committedFrames == 0)
+        return cutShort ? Finding{Verdict::CutShort, shortWhy} : Finding{};
+    const QString why = mismatch(db, log);
+    if (!why.isEmpty())
+        return cutShort ? Finding{Verdict::CutShort, shortWhy + QStringLiteral(", and the log beside it is not its own: ") + why}
+                        : Finding{Verdict::Foreign, why};
+    if (!log.firstPageCounters.isEmpty())
+        return {Verdict::Belongs, {}};
+    return cutShort ? Finding{Verdict::CutShort, shortWhy} : Finding{Verdict::OnlySizeTies, {}};
+}
+
+QString LogBeside::setAsideName(const QString& path)
+{
+    const QString base = path + QStringLiteral("-wal.not-its-own-")
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString name = base;
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo::exists(name + QStringLiteral("-shm")); ++n)
+        name = base + QStringLiteral("-%1").arg(n);
+    return name;
+}
+
+QString LogBeside::prepare(const QString& path)
+{
+    const Finding found = judge(path);
+    switch (found.verdict) {
+    case Verdict::NoLog:
+    case Verdict::Belongs:
+        return {};
+    case Verdict::NotADatabase:
+        throw VeskError(ErrNo::UnrecognizedFormat,
+                        QStringLiteral("Unrecognized database format '%1': it is not a database file. It and the log "
+                                       "files beside it (-wal, -shm) were left as they are.")
+                            .arg(shown(path)));
+    case Verdict::CutShort:
+        throw VeskError(ErrNo::UnrecognizedFormat,
+                        QStringLiteral("Unrecognized database format '%1': it is cut short (%2). It and the log files "
+                                       "beside it (-wal, -shm) were left as they are; put back the database from its backup.")
+                            .arg(shown(path), found.why));
+    case Verdict::OnlySizeTies:
+        replaceCopy(path, path + QStringLiteral(".before-log"));
+        replaceCopy(path + QStringLiteral("-wal"), path + QStringLiteral(".before-log-wal"));
+        return {};
+    case Verdict::Foreign:
+        break;
+    }
+    const QString aside = setAsideName(path);
+    const QString wal = path + QStringLiteral("-wal");
+    if (!QFile::rename(wal, aside))
+        throw VeskError(ErrNo::PathFileAccessError,
+                        QStringLiteral("The log '%1' does not belong to the database beside it (%2) and cannot be moved aside.")
+                            .arg(shown(wal), found.why));
+    const QString shm = path + QStringLiteral("-shm");
+    if (QFileInfo::exists(shm) && !QFile::rename(shm, aside + QStringLiteral("-shm")))
+        QFile::remove(shm); // the log's index, made anew from the log whenever it is wanted
+    const QString notice =
+        QStringLiteral("The log file beside the database '%1' does not belong to it (%2). The database was opened "
+                       "without it, and the log was kept as '%3'.\n\nIf the database was just put back from a backup, "
+                       "nothing is lost. Otherwise keep the kept log and the database as they are and ask for help "
+                       "before going on.")
+            .arg(shown(path), found.why, shown(aside));
+    qCWarning(lcDb).noquote() << notice;
+    return notice;
+}
+
+} // namespace vesk
