@@ -514,6 +514,31 @@ private Q_SLOTS:
         QVERIFY2(text.contains(insurer), qPrintable(text));
     }
 
+    // Mended: with the tax on the professional fees alone, the tax line names its basis.
+    void taxLineNamesItsBasis_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("onTotal");
+        QTest::addColumn<QString>("line");
+        for (const QString& name : feeBillLayouts + QStringList{"BillcheckNewMaruti"}) {
+            QTest::addRow("%s on the total", qPrintable(name)) << name << true << "Service Tax @ 12.36% 364.62";
+            QTest::addRow("%s on the fees", qPrintable(name))
+                << name << false << "Service Tax @ 12.36% on professional fees 185.40";
+        }
+    }
+    void taxLineNamesItsBasis()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, onTotal);
+        QFETCH(QString, line);
+        DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET ONPFTB = ?, Servicetax = ? WHERE Transactionno = ?"),
+                        {onTotal, onTotal ? 364.62 : 185.40, test::BillReportNo});
+        auto layout = prepared(name);
+        const QString text = pdfText(*layout);
+        QVERIFY2(text.contains(line), qPrintable(text));
+        QCOMPARE(text.contains(QLatin1String("on professional fees")), !onTotal);
+    }
+
 private:
     std::unique_ptr<test::TestProgramFolder> m_folder;
 };
