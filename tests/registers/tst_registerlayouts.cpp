@@ -5,6 +5,7 @@
 #include "TextOverlaps.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "platform/reportengine/PagePainter.h"
 #include "platform/reportengine/PageStore.h"
 #include "platform/reportengine/RenderedReport.h"
 #include "platform/reportengine/ReportFormatter.h"
@@ -18,6 +19,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -299,6 +303,45 @@ private Q_SLOTS:
             const QString text = test::allText(test::runLayout(*layout));
             QVERIFY2(!text.contains(QLatin1String("No survey")), qPrintable(name));
         }
+    }
+
+    // An insured's name typed in Gujarati prints whole: pdftotext reads it back from the
+    // register's PDF, and the page as the preview paints it shows it in its box.
+    void gujaratiNamePrints()
+    {
+        test::RegisterFolder folder;
+        const QString name = QStringLiteral("રમેશભાઈ પટેલ");
+        DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET INSURED = ? WHERE Transactionno = 2"), {name});
+        auto layout = prepared(QStringLiteral("SurveyRegisterReport"));
+        const RenderedReport r = test::runLayout(*layout);
+        QVERIFY(r.errors.empty());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("gujarati.pdf"));
+        test::pdfText(r, pdf, QStringLiteral("RegisterGujarati.pdf"));
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(60000));
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QVERIFY2(text.contains(QStringLiteral("01/07/2014  ") + name) || text.contains(QStringLiteral(" ") + name + u' '),
+                 qPrintable(text));
+        const PlacedObject* insured = nullptr;
+        for (const PlacedObject& o : r.pages.front().objects)
+            if (o.name == QLatin1String("INSURED") && o.text == name)
+                insured = &o;
+        QVERIFY(insured);
+        QImage page(r.pageSize / 10, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            painter.scale(0.1, 0.1);
+            paintPage(painter, r.pages.front());
+        }
+        const QRect box(insured->rect.topLeft() / 10, insured->rect.size() / 10);
+        int ink = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                ink += qGray(page.pixel(x, y)) < 128;
+        QVERIFY2(ink > 20, qPrintable(QString::number(ink)));
     }
 
     void totalsPerInsurerAndOverall()
