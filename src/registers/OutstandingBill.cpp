@@ -296,9 +296,8 @@ void OutstandingBill::Print_report()
     const OutstandingSelection selection(RegisterScope(scope), m_choice->companyCode(), m_choice->officeCode());
     auto& layout = report::layoutInstance<OutstandingBillReport>();
     SetreporLoc(layout);
-    layout.setSections(selection.sections());
     layout.discardSavedData();
-    layout.setRecordSelectionFormula(selection.formula());
+    layout.setSelection(selection);
     layout.setLetter(m_header->toPlainText(), m_footer->toPlainText(), QDate::currentDate());
     layout.readRecords();
     PrintPreview::showFor(&layout, 0, QString(), 0);

@@ -14,6 +14,9 @@ class OutstandingSelection
 public:
     OutstandingSelection(RegisterScope scope, qint32 companyCode, qint32 officeCode);
 
+    RegisterScope scope() const { return m_scope; }
+    qint32 companyCode() const { return m_companyCode; }
+    qint32 officeCode() const { return m_officeCode; }
     QString formula() const;
     // Every section the scope decides, each set on every print.
     QList<SectionShown> sections() const;

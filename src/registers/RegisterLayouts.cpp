@@ -3,11 +3,30 @@
 #include "platform/reportengine/ReportObject.h"
 #include "platform/reportengine/ReportSection.h"
 #include "printing/layouts/LayoutDocument.h"
+#include "registers/OutstandingSelection.h"
 
 namespace vesk {
 
-RegisterLayout::RegisterLayout(const QString& file) : Report(readLayoutDocument(file))
+RegisterLayout::RegisterLayout(const QString& file, const QStringList& standInSections)
+    : Report(readLayoutDocument(file))
 {
+    for (const QString& name : standInSections) {
+        report::ReportSection& filled = section(name);
+        onFormat(name, [this, &filled] { fillStandIn(filled); });
+    }
+    report::ReportSection& none = section(QStringLiteral("SectionNone"));
+    const report::ReportObject& count = object(QStringLiteral("NoneCount"));
+    onFormat(none.name(), [&none, &count] { none.setSuppress(count.value().toInt() > 0); });
+}
+
+void RegisterLayout::setChoice(RegisterScope scope, qint32 companyCode, qint32 officeCode)
+{
+    m_standIn.choose(scope, companyCode, officeCode);
+}
+
+void RegisterLayout::fillStandIn(report::ReportSection& section)
+{
+    m_standIn.fill(section, connectionFor(document()));
 }
 
 void RegisterLayout::setHeading(const QString& heading, const QString& scopeLine)
@@ -22,15 +41,17 @@ void RegisterLayout::setSections(const QList<SectionShown>& sections)
         section(s.first).setSuppress(s.second);
 }
 
-SurveyRegisterReport::SurveyRegisterReport() : RegisterLayout(QStringLiteral("SurveyRegisterReport.vlay"))
+SurveyRegisterReport::SurveyRegisterReport()
+    : RegisterLayout(QStringLiteral("SurveyRegisterReport.vlay"), {QStringLiteral("Section1")})
 {
 }
 
-Compwisesurvey::Compwisesurvey() : RegisterLayout(QStringLiteral("Compwisesurvey.vlay"))
+Compwisesurvey::Compwisesurvey() : RegisterLayout(QStringLiteral("Compwisesurvey.vlay"), {QStringLiteral("Section1")})
 {
 }
 
-OutstandingBillReport::OutstandingBillReport() : RegisterLayout(QStringLiteral("outstandingbillreport.vlay"))
+OutstandingBillReport::OutstandingBillReport()
+    : RegisterLayout(QStringLiteral("outstandingbillreport.vlay"), {QStringLiteral("Section20"), QStringLiteral("Section1")})
 {
     report::ReportObject& header = object(QStringLiteral("HeaderText"));
     report::ReportObject& date = object(QStringLiteral("LetterDate"));
@@ -42,6 +63,7 @@ OutstandingBillReport::OutstandingBillReport() : RegisterLayout(QStringLiteral("
     report::ReportSection& opening = section(QStringLiteral("Section16"));
     const int headerTop = header.top(), openingHeight = opening.height(), toTop = addressee.front()->top();
     onFormat(QStringLiteral("Section16"), [this, &header, &date, &opening, addressee, headerTop, openingHeight, toTop] {
+        fillStandIn(opening);
         header.setText(m_header);
         date.setText(m_date.isValid() ? QStringLiteral("Date: ") + m_date.toString(QStringLiteral("dd/MM/yyyy"))
                                       : QString());
@@ -54,11 +76,20 @@ OutstandingBillReport::OutstandingBillReport() : RegisterLayout(QStringLiteral("
         opening.setHeight(addressed ? openingHeight - (headerTop - toTop) : openingHeight);
     });
     // A closing typed in the footer is the letter's closing.
-    onFormat(QStringLiteral("Section13"), [this, &footer, &faithfully] {
+    report::ReportSection& closing = section(QStringLiteral("Section13"));
+    onFormat(QStringLiteral("Section13"), [this, &footer, &faithfully, &closing] {
+        fillStandIn(closing);
         footer.setText(m_footer);
         faithfully.setSuppress(m_footer.contains(QLatin1String("faithfully"), Qt::CaseInsensitive)
                                || m_footer.contains(QLatin1String("sincerely"), Qt::CaseInsensitive));
     });
+}
+
+void OutstandingBillReport::setSelection(const OutstandingSelection& selection)
+{
+    setSections(selection.sections());
+    setRecordSelectionFormula(selection.formula());
+    setChoice(selection.scope(), selection.companyCode(), selection.officeCode());
 }
 
 void OutstandingBillReport::setLetter(const QString& header, const QString& footer, const QDate& date)

@@ -16,6 +16,7 @@ RegisterLayout& prepareRegister(const RegisterSelection& selection, const QStrin
     layout.discardSavedData();
     layout.setSections(selection.sections());
     layout.setRecordSelectionFormula(selection.formula());
+    layout.setChoice(selection.scope(), selection.companyCode(), selection.officeCode());
     layout.setHeading(selection.heading(), scopeLine);
     SetReportLocation(layout);
     layout.readRecords();

@@ -22,6 +22,9 @@ public:
 
     // The layout that prints the register.
     QString layoutName() const;
+    RegisterScope scope() const { return m_scope; }
+    qint32 companyCode() const { return m_companyCode; }
+    qint32 officeCode() const { return m_officeCode; }
     QString formula() const;
     QString heading() const;
     // The sections the scope decides, each set on every print (none for the IRDA register).

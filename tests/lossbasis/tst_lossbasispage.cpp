@@ -221,6 +221,45 @@ private Q_SLOTS:
         QCOMPARE(grid().row(), last + 1);
     }
 
+    // Mended: the wreck a total loss leaves the insured and the salvage of replaced parts are
+    // two values; a wreck value typed on the net-of-salvage basis leaves the repair and cash-loss
+    // bases as they were, and a salvage typed on the repair basis reaches the cash-loss basis.
+    void wreckApartFromSalvage()
+    {
+        m_page->isautocalculate()->setChecked(true);
+        m_page->tabShown();
+        QApplication::setActiveWindow(m_page.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
+        const auto typeCell = [&](int row, const QString& text) {
+            grid().setCurrentCell(row, LossSheet::Amount);
+            grid().editCell();
+            QWidget* editor = grid().view()->indexWidget(grid().view()->currentIndex());
+            if (auto* combo = qobject_cast<QComboBox*>(editor))
+                editor = combo->lineEdit();
+            QVERIFY(qobject_cast<QLineEdit*>(editor));
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editor, text);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTRY_VERIFY(!grid().isEditing());
+        };
+        const QString repair = summary().textMatrix(1, 2);
+        const QString cash = summary().textMatrix(4, 2);
+        QCOMPARE(repair, QStringLiteral("41000"));
+        const int wreck = rowOf("Less Wreck Value (retained by the insured)");
+        QVERIFY(wreck > rowOfBasis("Net of Salvage Basis"));
+        typeCell(wreck, QStringLiteral("65000"));
+        QCOMPARE(amount(wreck), QStringLiteral("65000"));
+        QCOMPARE(summary().textMatrix(1, 2), repair);
+        QCOMPARE(summary().textMatrix(4, 2), cash);
+        QCOMPARE(summary().textMatrix(3, 2), QStringLiteral("419000"));
+        QCOMPARE(amount(rowOf("Less Salvage Value")), QString());
+
+        typeCell(rowOf("Less Salvage Value"), QStringLiteral("500"));
+        QCOMPARE(amount(rowOf("Less Salvage Value", rowOfBasis("Cash Loss Basis"))), QStringLiteral("500"));
+        QCOMPARE(summary().textMatrix(1, 2), QStringLiteral("40500"));
+        QCOMPARE(amount(wreck), QStringLiteral("65000"));
+    }
+
     // Mended: an amount or percentage typed on a line is one number or it is refused, naming
     // the line; the cell and the stored line keep their value.
     void typedNumbersChecked_data()

@@ -3,6 +3,7 @@
 #include "lossbasis/LossFormatStore.h"
 #include "lossbasis/LossStore.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Schema.h"
 
 #include <QtTest>
 
@@ -211,6 +212,44 @@ private Q_SLOTS:
         LossFormatStore::deleteLine(lines[1].id);
         QCOMPARE(LossFormatStore::deleteFormat(9), true);
         QCOMPARE(LossFormatStore::nextFormatNumber(), 5);
+    }
+
+    // The upgrade gives the net-of-salvage basis's wreck a link of its own where the line is
+    // as shipped; a line the office edited keeps its caption and link, and the repair and
+    // cash-loss bases keep the salvage of replaced parts.
+    void wreckLinkUpgrade_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("as shipped") << QString() << "Less Wreck Value (retained by the insured)" << "WreckValue";
+        QTest::newRow("caption edited")
+            << "UPDATE LossAssessMaster SET leftdesc = 'Less Salvage (kept by the owner)' WHERE LossId = 3 AND srno = 2"
+            << "Less Salvage (kept by the owner)" << "LessSalvage";
+        QTest::newRow("link edited") << "UPDATE LossAssessMaster SET fieldnm = 'Salvage' WHERE LossId = 3 AND srno = 2"
+                                     << "Less Salvage Value (retained by the insured)" << "Salvage";
+    }
+    void wreckLinkUpgrade()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, caption);
+        QFETCH(QString, link);
+        Connection c;
+        c.openInMemory();
+        Schema::ladder().runSteps(c, 0, 22);
+        if (!edit.isEmpty())
+            c.execute(edit);
+        Schema::ladder().runSteps(c, 22, 23);
+        const auto lineOf = [&](int lossId, int srno) {
+            return c.scalar("SELECT leftdesc || '|' || fieldnm FROM LossAssessMaster WHERE LossId = ? AND srno = ?",
+                            {lossId, srno})
+                .toString();
+        };
+        QCOMPARE(lineOf(3, 2), caption + '|' + link);
+        QCOMPARE(lineOf(1, 7), QStringLiteral("Less Salvage Value|LessSalvage"));
+        QCOMPARE(lineOf(4, 5), QStringLiteral("Less Salvage Value|LessSalvage"));
+        QCOMPARE(c.scalar("SELECT COUNT(*) FROM LossAssessMaster WHERE fieldnm = 'WreckValue'").toInt(),
+                 link == QLatin1String("WreckValue") ? 1 : 0);
     }
 };
 

@@ -31,7 +31,8 @@ void addInsurerAndVehicle()
     DbCon().execute(QStringLiteral("INSERT OR REPLACE INTO Model (Modlno, Makeno, Model) VALUES (9, 4, 'Swift Dzire VXi')"));
     DbCon().execute(QStringLiteral(
         "UPDATE PolicyMaster SET Companycode = 7, Branchautocode = 31, PolicyCode = 1, Shiftto = 'MOT',"
-        " Dateandtimeofaccident = '2014-06-12', Servicetax = 364.62, ST = 12.36, Totalfees = 2950 WHERE Transactionno = 125"));
+        " Dateandtimeofaccident = '2014-06-12', Servicetax = 364.62, ST = 12.36, ONPFTB = 1, Totalfees = 2950"
+        " WHERE Transactionno = 125"));
     DbCon().execute(QStringLiteral(
         "INSERT INTO SpotFinalRegister (Transactionno, RegistereNo, chassisno, enginno, Modlno)"
         " VALUES (125, 'WB-02-AK-4417', 'MA3EWDE1S00451872', 'K12MN4015883', 9)"));

@@ -10,6 +10,7 @@
 #include "platform/reportengine/ReportOutput.h"
 #include "platform/reportengine/ReportSection.h"
 #include "printing/LayoutCatalog.h"
+#include "printing/ReportFonts.h"
 #include "printing/ReportLocation.h"
 
 #include <QFile>
@@ -460,6 +461,82 @@ private Q_SLOTS:
         const QString text = pdfText(*layout).simplified();
         QVERIFY2(!text.contains(QStringLiteral("(Mch)Ph")), qPrintable(text.left(400)));
         QVERIFY2(text.contains(QStringLiteral("Ph: 020-2553 1234")), qPrintable(text.left(400)));
+    }
+
+    // Mended: the particulars frame grows with its rows when the insurer's name wraps, in
+    // every fee bill, with the layout's fonts or the report fonts: every text of the frame's
+    // section stands inside its box, and the whole name prints.
+    void frameHoldsItsRows_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("reportFonts");
+        for (const QString& name : feeBillLayouts)
+            for (const bool fonts : {false, true})
+                QTest::addRow("%s%s", qPrintable(name), fonts ? " report fonts" : "") << name << fonts;
+    }
+    void frameHoldsItsRows()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, reportFonts);
+        const QString insurer = QStringLiteral("The New India Assurance Company Limited, Regional Branch II, Kolkata");
+        DbCon().execute(QStringLiteral("UPDATE Companymaster SET CompanyName = ? WHERE Companycode = 7"), {insurer});
+        auto layout = prepared(name);
+        if (reportFonts) {
+            DbCon().execute(QStringLiteral("UPDATE Fontsettings SET Fontnm = 'Tahoma', Fontsize = 10 WHERE PolicyCode = 1"));
+            ApplyReportFonts(*layout, 1);
+        }
+        const RenderedReport r = ReportFormatter(*layout).run();
+        QVERIFY(r.errors.empty());
+        int frames = 0;
+        for (const RenderedPage& page : r.pages)
+            for (const PlacedObject& insurerField : page.objects) {
+                if (insurerField.name != QLatin1String("CompanyNameRef"))
+                    continue;
+                QVERIFY2(insurerField.rect.height() > 260, qPrintable(insurerField.text));
+                const PlacedObject* box = nullptr;
+                for (const PlacedObject& o : page.objects)
+                    if (o.section == insurerField.section && o.kind == ObjectKind::Box)
+                        box = &o;
+                QVERIFY(box);
+                for (const PlacedObject& o : page.objects)
+                    if (o.section == insurerField.section && (o.kind == ObjectKind::Field || o.kind == ObjectKind::Text))
+                        QVERIFY2(o.rect.top() >= box->rect.top() && o.rect.bottom() <= box->rect.bottom(),
+                                 qPrintable(QStringLiteral("%1 \"%2\" at %3..%4 outside the frame %5..%6")
+                                                .arg(o.name, o.text)
+                                                .arg(o.rect.top())
+                                                .arg(o.rect.bottom())
+                                                .arg(box->rect.top())
+                                                .arg(box->rect.bottom())));
+                ++frames;
+            }
+        QCOMPARE(frames, name == QLatin1String("BillReport2") ? 2 : 1);
+        const QString text = pdfText(*layout).simplified();
+        QVERIFY2(text.contains(insurer), qPrintable(text));
+    }
+
+    // Mended: with the tax on the professional fees alone, the tax line names its basis.
+    void taxLineNamesItsBasis_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("onTotal");
+        QTest::addColumn<QString>("line");
+        for (const QString& name : feeBillLayouts + QStringList{"BillcheckNewMaruti"}) {
+            QTest::addRow("%s on the total", qPrintable(name)) << name << true << "Service Tax @ 12.36% 364.62";
+            QTest::addRow("%s on the fees", qPrintable(name))
+                << name << false << "Service Tax @ 12.36% on professional fees 185.40";
+        }
+    }
+    void taxLineNamesItsBasis()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, onTotal);
+        QFETCH(QString, line);
+        DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET ONPFTB = ?, Servicetax = ? WHERE Transactionno = ?"),
+                        {onTotal, onTotal ? 364.62 : 185.40, test::BillReportNo});
+        auto layout = prepared(name);
+        const QString text = pdfText(*layout);
+        QVERIFY2(text.contains(line), qPrintable(text));
+        QCOMPARE(text.contains(QLatin1String("on professional fees")), !onTotal);
     }
 
 private:

@@ -9,8 +9,11 @@
 #include "platform/reportengine/Picture.h"
 #include "platform/reportengine/RenderedReport.h"
 #include "platform/reportengine/ReportOutput.h"
+#include "platform/ui/DesignFonts.h"
 
 #include <QBuffer>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -316,6 +319,63 @@ private Q_SLOTS:
         const QString richPdf = m_dir.filePath(QStringLiteral("rich.pdf"));
         writePdf(richStore, richPdf);
         QCOMPARE(pdfPageTexts(richPdf), QStringList{QStringLiteral("Rich words")});
+    }
+
+    // Gujarati and Devanagari in a design font print in the script families, shaped as Qt
+    // shapes them on screen; their text reads back as typed, and the page shows them.
+    void indianScriptsPrintAndReadBack_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("fontName");
+        QTest::newRow("Gujarati name") << QStringLiteral("રમેશભાઈ પટેલ") << QStringLiteral("Arial");
+        QTest::newRow("Gujarati address, bold serif") << QStringLiteral("સ્ટેશન રોડ, આણંદ") << QStringLiteral("Times New Roman");
+        QTest::newRow("Devanagari name") << QStringLiteral("श्री गणेश ट्रेडर्स") << QStringLiteral("Tahoma");
+        QTest::newRow("mixed with Latin") << QStringLiteral("Insured: કિશોર શાહ, Anand") << QStringLiteral("Verdana");
+    }
+    void indianScriptsPrintAndReadBack()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, fontName);
+        RenderedReport report;
+        report.pageSize = QSize(11906, 16838);
+        report.pages.resize(1);
+        const QRect rect(1000, 1000, 9000, 400);
+        report.pages[0].objects.push_back(text(typed, rect, Qt::AlignLeft, ObjectFont{fontName, 12, fontName.startsWith(u'T')}));
+        const QString own = m_dir.filePath(QStringLiteral("indic.pdf"));
+        const QString qt = m_dir.filePath(QStringLiteral("indic-qt.pdf"));
+        writePdf(report, own, QStringLiteral("Indic"));
+        writeWithQt(report, qt);
+        keepForViewing(own, QStringLiteral("PdfWriterIndic.pdf"));
+        QCOMPARE(pdfPageTexts(own), QStringList{typed});
+        const QList<QImage> a = rendered(own), b = rendered(qt);
+        QCOMPARE(a.size(), 1);
+        QCOMPARE(b.size(), 1);
+        QVERIFY2(differing(a[0], b[0]) < 0.0005, qPrintable(QString::number(differing(a[0], b[0]))));
+
+        // The page as the preview paints it: every character has a glyph of a script family.
+        QImage page(1191, 1684, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            painter.scale(0.1, 0.1);
+            paintPage(painter, report.pages[0]);
+        }
+        int ink = 0;
+        for (int y = 100; y < 140; ++y)
+            for (int x = 100; x < 1000; ++x)
+                ink += qGray(page.pixel(x, y)) < 128;
+        QVERIFY(ink > 100);
+        QFont font(fontName);
+        font.setFamilies(vesk::designFamilies({fontName}));
+        QTextLayout layout(typed, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            QVERIFY2(!run.glyphIndexes().contains(0), qPrintable(run.rawFont().familyName()));
+            const QString family = run.rawFont().familyName();
+            QVERIFY2(vesk::designFamilies({fontName}).contains(family), qPrintable(family));
+        }
     }
 };
 

@@ -5,6 +5,7 @@
 #include "TextOverlaps.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "platform/reportengine/PagePainter.h"
 #include "platform/reportengine/PageStore.h"
 #include "platform/reportengine/RenderedReport.h"
 #include "platform/reportengine/ReportFormatter.h"
@@ -18,6 +19,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -226,6 +230,118 @@ private Q_SLOTS:
         // The scratch file of the RTF's body is gone.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
                  QStringList({"shown.pdf", "shown.rtf", "whole.pdf", "whole.rtf"}));
+    }
+
+    // Mended: a register or statement with nothing in its choice prints the firm's letterhead,
+    // names the insurer or office chosen and says that nothing falls within it.
+    void emptyChoicePrintsFirmAndChoice_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("scope");
+        QTest::addColumn<QStringList>("lines");
+        const QString none = QStringLiteral("No survey report falls within this register.");
+        const QString paid = QStringLiteral("No survey fee bill is outstanding.");
+        QTest::newRow("bills issued, every insurer") << "SurveyRegisterReport" << int(RegisterScope::All)
+                                                     << QStringList{"All insurers", none};
+        QTest::newRow("bills issued, one insurer") << "SurveyRegisterReport" << int(RegisterScope::Company)
+                                                   << QStringList{"Insurer: Oriental Insurance", none};
+        QTest::newRow("IRDA register") << "Compwisesurvey" << int(RegisterScope::All) << QStringList{"All insurers", none};
+        QTest::newRow("outstanding, every insurer") << "outstandingbillreport" << int(RegisterScope::All)
+                                                    << QStringList{"All insurers", paid};
+        QTest::newRow("outstanding, one insurer") << "outstandingbillreport" << int(RegisterScope::Company)
+                                                  << QStringList{"Oriental Insurance", paid};
+        QTest::newRow("outstanding letter to an office")
+            << "outstandingbillreport" << int(RegisterScope::Branch)
+            << QStringList{"Oriental Insurance", "DO 1, Ring Road, Surat", paid, "For", "Shah & Associates"};
+    }
+    void emptyChoicePrintsFirmAndChoice()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, scope);
+        QFETCH(QStringList, lines);
+        test::RegisterFolder folder;
+        DbCon().execute(QStringLiteral("UPDATE TitelMaster SET Companyname = 'Shah & Associates'"));
+        DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET Reciptno = 9 WHERE Companycode = 8 OR ?"),
+                        {scope == int(RegisterScope::All)});
+        std::unique_ptr<RegisterLayout> layout;
+        if (name == QLatin1String("outstandingbillreport")) {
+            auto letter = makeLayout<OutstandingBillReport>();
+            letter->setSelection(OutstandingSelection(RegisterScope(scope), 8, 80));
+            letter->setLetter(QStringLiteral("Dear Sir,"), QString(), QDate(2014, 8, 5));
+            layout = std::move(letter);
+        } else {
+            const RegisterSelection selection(name == QLatin1String("Compwisesurvey") ? Register::Irda : Register::BillIssued,
+                                              RegisterScope(scope), 8, 80, QDate(2015, 1, 1), QDate(2015, 1, 31));
+            if (name == QLatin1String("Compwisesurvey"))
+                layout = makeLayout<Compwisesurvey>();
+            else
+                layout = makeLayout<SurveyRegisterReport>();
+            layout->setSections(selection.sections());
+            layout->setRecordSelectionFormula(selection.formula());
+            layout->setChoice(selection.scope(), selection.companyCode(), selection.officeCode());
+            layout->setHeading(selection.heading(), lines.front());
+        }
+        SetReportLocation(*layout);
+        const RenderedReport r = test::runLayout(*layout);
+        QVERIFY(r.errors.empty());
+        QTemporaryDir dir;
+        const QString text = test::pdfText(r, dir.filePath(QStringLiteral("empty.pdf")), name + QStringLiteral("-empty.pdf"));
+        QVERIFY2(text.contains(QLatin1String("Shah & Associates")), qPrintable(text));
+        for (const QString& line : lines)
+            QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" in\n") + text));
+        QVERIFY2(!text.contains(QLatin1String("not on file")), qPrintable(text));
+        QCOMPARE(test::textsCovering(r), QString());
+    }
+
+    // The line that nothing falls within the choice prints only then.
+    void nothingLineOnlyWhenNothing()
+    {
+        test::RegisterFolder folder;
+        for (const QString& name : {QStringLiteral("SurveyRegisterReport"), QStringLiteral("Compwisesurvey"),
+                                    QStringLiteral("outstandingbillreport")}) {
+            auto layout = prepared(name);
+            const QString text = test::allText(test::runLayout(*layout));
+            QVERIFY2(!text.contains(QLatin1String("No survey")), qPrintable(name));
+        }
+    }
+
+    // An insured's name typed in Gujarati prints whole: pdftotext reads it back from the
+    // register's PDF, and the page as the preview paints it shows it in its box.
+    void gujaratiNamePrints()
+    {
+        test::RegisterFolder folder;
+        const QString name = QStringLiteral("રમેશભાઈ પટેલ");
+        DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET INSURED = ? WHERE Transactionno = 2"), {name});
+        auto layout = prepared(QStringLiteral("SurveyRegisterReport"));
+        const RenderedReport r = test::runLayout(*layout);
+        QVERIFY(r.errors.empty());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("gujarati.pdf"));
+        test::pdfText(r, pdf, QStringLiteral("RegisterGujarati.pdf"));
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(60000));
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QVERIFY2(text.contains(QStringLiteral("01/07/2014  ") + name) || text.contains(QStringLiteral(" ") + name + u' '),
+                 qPrintable(text));
+        const PlacedObject* insured = nullptr;
+        for (const PlacedObject& o : r.pages.front().objects)
+            if (o.name == QLatin1String("INSURED") && o.text == name)
+                insured = &o;
+        QVERIFY(insured);
+        QImage page(r.pageSize / 10, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            painter.scale(0.1, 0.1);
+            paintPage(painter, r.pages.front());
+        }
+        const QRect box(insured->rect.topLeft() / 10, insured->rect.size() / 10);
+        int ink = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                ink += qGray(page.pixel(x, y)) < 128;
+        QVERIFY2(ink > 20, qPrintable(QString::number(ink)));
     }
 
     void totalsPerInsurerAndOverall()

@@ -55,6 +55,33 @@ int jpegComponents(const QByteArray& jpeg, QSize* size)
     return 0;
 }
 
+// A line in a script that shapes characters into other glyphs (joined, reordered) than
+// one glyph per character: Indian scripts, Arabic and the like.
+bool shapedOtherwise(QStringView text)
+{
+    for (const QChar c : text)
+        switch (c.script()) {
+        case QChar::Script_Common:
+        case QChar::Script_Inherited:
+        case QChar::Script_Latin:
+        case QChar::Script_Greek:
+        case QChar::Script_Cyrillic:
+            break;
+        default:
+            return true;
+        }
+    return false;
+}
+
+// A PDF text string in UTF-16BE, as hex.
+QByteArray pdfTextString(const QString& text)
+{
+    QByteArray bytes("<FEFF");
+    for (const QChar c : text)
+        bytes += QByteArray::number(c.unicode() | 0x10000, 16).mid(1).toUpper();
+    return bytes + '>';
+}
+
 QByteArray fontKey(const QRawFont& font)
 {
     return font.familyName().toUtf8() + '|' + font.styleName().toUtf8() + '|' + QByteArray::number(font.weight()) + '|'
@@ -216,6 +243,8 @@ PdfReportWriter::Shaped PdfReportWriter::shape(const QString& original, const Ob
         else if (alignment & Qt::AlignHCenter)
             x = (box.width() - advance) / 2;
         const QPointF at(x, yoff);
+        const QString lineText = text.mid(line.textStart(), line.textLength()).trimmed();
+        const size_t lineRuns = out.runs.size();
         for (const QGlyphRun& run : line.glyphRuns()) {
             const int index = fontIndex(run.rawFont());
             if (index < 0) {
@@ -232,6 +261,10 @@ PdfReportWriter::Shaped PdfReportWriter::shape(const QString& original, const Ob
             m_fonts[size_t(index)]->useGlyphs(r.glyphs.constData(), r.glyphs.size());
             m_fonts[size_t(index)]->useText(text);
             out.runs.push_back(std::move(r));
+        }
+        if (out.runs.size() > lineRuns && shapedOtherwise(lineText)) {
+            out.runs[lineRuns].actualText = pdfTextString(lineText);
+            out.runs.back().spanEnds = true;
         }
         if (objectFont.underline && line.naturalTextWidth() > 0) {
             const qreal y = yoff + line.y() + line.ascent() + std::ceil(metrics.underlinePos()) + 0.5;
@@ -277,6 +310,8 @@ struct PdfReportWriter::PageDrawing
         const PdfFont* font = nullptr;
         double size = 0;
         qsizetype first = 0, count = 0;
+        QByteArray actualText;
+        bool spanEnds = false;
     };
     QByteArray drawing; // lines, boxes and pictures
     std::vector<Text> texts;
@@ -310,7 +345,8 @@ void PdfReportWriter::placeText(PageDrawing& page, const PdfBytes& drawing, cons
     t.underlines = text.underlines;
     t.underlineWidth = text.underlineWidth;
     for (const Run& run : text.runs) {
-        page.runs.push_back({m_fonts[size_t(run.font)].get(), run.size, qsizetype(page.glyphs.size()), run.glyphs.size()});
+        page.runs.push_back({m_fonts[size_t(run.font)].get(), run.size, qsizetype(page.glyphs.size()), run.glyphs.size(),
+                             run.actualText, run.spanEnds});
         page.glyphs.insert(page.glyphs.end(), run.glyphs.cbegin(), run.glyphs.cend());
         page.positions.insert(page.positions.end(), run.positions.cbegin(), run.positions.cend());
     }
@@ -343,6 +379,11 @@ void PdfReportWriter::PageDrawing::writeText(PdfBytes& s, const Text& t) const
     for (qsizetype k = t.firstRun; k < t.firstRun + t.runs; ++k) {
         const GlyphRun& run = runs[size_t(k)];
         const PdfFont& font = *run.font;
+        if (!run.actualText.isEmpty()) {
+            s.put("/Span <</ActualText ");
+            s.put(run.actualText);
+            s.put(">> BDC\n");
+        }
         s.put('/');
         s.put(font.resourceName());
         s.put(' ');
@@ -372,6 +413,8 @@ void PdfReportWriter::PageDrawing::writeText(PdfBytes& s, const Text& t) const
             }
             s.put(")] TJ\n");
         }
+        if (run.spanEnds)
+            s.put("EMC\n");
     }
     s.put("ET\n");
     if (!t.underlines.empty()) {

@@ -47,6 +47,10 @@ public:
         double size = 0;
         QList<quint32> glyphs;
         QList<QPointF> positions;
+        // The text of a line whose glyphs do not map one to one onto its characters: a span
+        // from the line's first run to its last carries it, for text extraction.
+        QByteArray actualText;
+        bool spanEnds = false;
     };
     struct Shaped
     {

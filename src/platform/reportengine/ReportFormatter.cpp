@@ -617,13 +617,22 @@ void ReportFormatter::growObjects(Band& band, const std::vector<int>& designedTo
             if (growth > 0)
                 footShift = std::max(footShift, shift[j] + growth);
         }
+        const auto ruled = [&](size_t j) {
+            return (objects[j].kind == ObjectKind::Line || objects[j].kind == ObjectKind::Box) && designedHeights[j] > 0;
+        };
         for (size_t j = 0; j < objects.size(); ++j) {
             PlacedObject& o = objects[j];
             o.rect.translate(0, shift[j]);
-            // Rules and boxes down to the section's foot reach its grown foot.
-            const bool ruled = o.kind == ObjectKind::Line || o.kind == ObjectKind::Box;
-            if (ruled && designedTops[j] + designedHeights[j] >= designedHeight && designedHeights[j] > 0)
-                o.rect.setHeight(o.rect.height() + footShift - shift[j]);
+            if (!ruled(j))
+                continue;
+            // Rules and boxes down to the section's foot reach its grown foot; a frame grows with
+            // what it holds.
+            const int designedBottom = designedTops[j] + designedHeights[j];
+            int growth = designedBottom >= designedHeight ? footShift - shift[j] : 0;
+            for (size_t i = 0; i < objects.size(); ++i)
+                if (!ruled(i) && designedTops[i] >= designedTops[j] && designedTops[i] + designedHeights[i] <= designedBottom)
+                    growth = std::max(growth, shift[i] + objects[i].rect.height() - designedHeights[i] - shift[j]);
+            o.rect.setHeight(o.rect.height() + growth);
         }
         band.height += footShift;
     }

@@ -52,6 +52,11 @@ QString designFallbackFamily()
     return QStringLiteral("DejaVu Sans");
 }
 
+QStringList designScriptFamilies()
+{
+    return {QStringLiteral("Lohit Gujarati"), QStringLiteral("Lohit Devanagari")};
+}
+
 QString designFamily(const QString& name)
 {
     for (const DesignFont& font : designFonts())
@@ -63,7 +68,7 @@ QString designFamily(const QString& name)
 QStringList designFamilies(const QStringList& names)
 {
     QStringList families;
-    for (const QString& name : names + QStringList{designFallbackFamily()}) {
+    for (const QString& name : names + QStringList{designFallbackFamily()} + designScriptFamilies()) {
         const QString family = designFamily(name);
         if (!family.isEmpty() && !families.contains(family, Qt::CaseInsensitive))
             families << family;
@@ -85,8 +90,9 @@ void installDesignFonts()
         substitutes.removeAll(font.designName);
         QFont::insertSubstitutions(font.designName, substitutes);
         if (font.family != font.designName && font.family != designFallbackFamily())
-            QFont::insertSubstitution(font.family, designFallbackFamily());
+            QFont::insertSubstitutions(font.family, QStringList{designFallbackFamily()} + designScriptFamilies());
     }
+    QFont::insertSubstitutions(designFallbackFamily(), designScriptFamilies());
 }
 
 } // namespace vesk

@@ -20,10 +20,14 @@ const std::vector<DesignFont>& designFonts();
 // The family that supplies what a mapped family lacks (the rupee sign among others).
 QString designFallbackFamily();
 
+// The families of the scripts the others lack (Gujarati, Devanagari), after the fallback.
+QStringList designScriptFamilies();
+
 // The family that prints a font name: a design font's mapped family, any other name itself.
 QString designFamily(const QString& name);
 
-// The families that print text asking for the font names: their families, then the fallback.
+// The families that print text asking for the font names: their families, then the fallback
+// and the script families.
 QStringList designFamilies(const QStringList& names);
 
 // Registers the font files fontconfig does not list and maps every design name to its family.

@@ -40,13 +40,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("families");
-        QTest::newRow("design font") << QStringList{"Arial"} << QStringList{"Liberation Sans", "DejaVu Sans"};
-        QTest::newRow("any letter case") << QStringList{"TIMES NEW ROMAN"} << QStringList{"Liberation Serif", "DejaVu Sans"};
-        QTest::newRow("mapped to the fallback") << QStringList{"Verdana"} << QStringList{"DejaVu Sans"};
+        const QStringList scripts{"Lohit Gujarati", "Lohit Devanagari"};
+        QTest::newRow("design font") << QStringList{"Arial"} << QStringList{"Liberation Sans", "DejaVu Sans"} + scripts;
+        QTest::newRow("any letter case") << QStringList{"TIMES NEW ROMAN"}
+                                         << QStringList{"Liberation Serif", "DejaVu Sans"} + scripts;
+        QTest::newRow("mapped to the fallback") << QStringList{"Verdana"} << QStringList{"DejaVu Sans"} + scripts;
         QTest::newRow("several names") << QStringList{"Tahoma", "Courier New"}
-                                       << QStringList{"Tahoma", "Liberation Mono", "DejaVu Sans"};
-        QTest::newRow("no design font") << QStringList{"Wingdings 2"} << QStringList{"Wingdings 2", "DejaVu Sans"};
-        QTest::newRow("no name") << QStringList{QString()} << QStringList{"DejaVu Sans"};
+                                       << QStringList{"Tahoma", "Liberation Mono", "DejaVu Sans"} + scripts;
+        QTest::newRow("no design font") << QStringList{"Wingdings 2"} << QStringList{"Wingdings 2", "DejaVu Sans"} + scripts;
+        QTest::newRow("no name") << QStringList{QString()} << QStringList{"DejaVu Sans"} + scripts;
     }
 
     void mappedFamilies()
@@ -110,6 +112,43 @@ private Q_SLOTS:
             const bool drawn = raw.supportsCharacter(QChar(0x20B9)) && !run.glyphIndexes().contains(0);
             QVERIFY2(drawn, qPrintable(QStringLiteral("the rupee sign in \"%1\" comes out of \"%2\" without a glyph")
                                            .arg(name, raw.familyName())));
+        }
+    }
+
+    // Gujarati and Devanagari text in a design font, asked for by name or mapped, comes out of
+    // the script families (scripts/install-deps installs them) with a glyph for every character.
+    void indianScriptsHaveGlyphs_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("mapped");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("family");
+        addRowsOverDesignFonts([](const DesignFont& font, bool mapped, const QString& tag) {
+            QTest::newRow(qPrintable(tag + QStringLiteral(", Gujarati")))
+                << font.designName << mapped << QStringLiteral("રમેશભાઈ પટેલ") << QStringLiteral("Lohit Gujarati");
+            QTest::newRow(qPrintable(tag + QStringLiteral(", Devanagari")))
+                << font.designName << mapped << QStringLiteral("श्री गणेश") << QStringLiteral("Lohit Devanagari");
+        });
+    }
+
+    void indianScriptsHaveGlyphs()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, mapped);
+        QFETCH(QString, text);
+        QFETCH(QString, family);
+        QTextLayout layout(text, designFont(name, mapped, false));
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QVERIFY(!runs.isEmpty());
+        for (const QGlyphRun& run : runs) {
+            const QString from = run.rawFont().familyName();
+            QVERIFY2(!run.glyphIndexes().contains(0),
+                     qPrintable(QStringLiteral("\"%1\" in \"%2\" comes out of \"%3\" without a glyph").arg(text, name, from)));
+            QVERIFY2(from.compare(family, Qt::CaseInsensitive) == 0 || !run.rawFont().supportsCharacter(text.front()),
+                     qPrintable(QStringLiteral("\"%1\" in \"%2\" comes out of \"%3\"").arg(text, name, from)));
         }
     }
 };
