@@ -17,6 +17,7 @@
 #include "platform/reportengine/ReportObject.h"
 #include "platform/reportengine/ReportOutput.h"
 #include "platform/reportengine/ReportSection.h"
+#include "platform/reportengine/TwipsText.h"
 #include "printing/LayoutCatalog.h"
 #include "printing/ReportFonts.h"
 #include "printing/ReportLocation.h"
@@ -30,6 +31,7 @@
 #include "totals/TotalsEngine.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QRegularExpression>
 #include <cmath>
 #include <map>
@@ -510,6 +512,54 @@ private Q_SLOTS:
             QVERIFY2(added || at->second == m.captured(3),
                      qPrintable(caption + QStringLiteral(": ") + at->second + QStringLiteral(" and ") + m.captured(3)));
         }
+    }
+
+    // A line prints the tax rate it is charged, whole on one line of its box: the labour
+    // lines the report's rate on labour; no line a rate while the report adds no tax. No
+    // figure of any page is wider than its box, in the layout's fonts or the report fonts.
+    void taxRatesPrintWholeWhereCharged_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("applyTax");
+        QTest::addColumn<bool>("reportFonts");
+        for (const QString& name : test::everyFinalLayout()) {
+            QTest::newRow(qPrintable(name)) << name << true << false;
+            QTest::newRow(qPrintable(name + QStringLiteral(" report fonts"))) << name << true << true;
+            QTest::newRow(qPrintable(name + QStringLiteral(" no tax"))) << name << false << false;
+        }
+    }
+    void taxRatesPrintWholeWhereCharged()
+    {
+        QFETCH(QString, layout);
+        QFETCH(bool, applyTax);
+        QFETCH(bool, reportFonts);
+        const qint32 T = test::FinalReportFixture::Transactionno;
+        DbCon().execute(QStringLiteral("UPDATE FinalSheet2 SET Addtax = ?, AddStonlabor = 12.36 WHERE Transactionno = ?"),
+                        {applyTax, T});
+        DbCon().execute(QStringLiteral("UPDATE Assessment SET Tax1 = 12.36 WHERE groupcode = 2 AND Transactionno = ?"), {T});
+        auto report = prepared(layout);
+        if (reportFonts) {
+            DbCon().execute(QStringLiteral("UPDATE Fontsettings SET Fontsize = 11 WHERE PolicyCode = 1"));
+            ApplyReportFonts(*report, 1);
+        }
+        const RenderedReport r = run(*report);
+        QVERIFY(r.errors.empty());
+        QStringList rates;
+        for (const RenderedPage& page : r.pages)
+            for (const PlacedObject& o : page.objects) {
+                if (o.kind != ObjectKind::Field || !isFigure(o.text))
+                    continue;
+                const double width = QFontMetricsF(twipsFont(o.font)).horizontalAdvance(o.text);
+                QVERIFY2(width <= o.rect.width(), qPrintable(o.section + u' ' + o.name + u' ' + o.text));
+                if (o.name == QLatin1String("TaxRate"))
+                    rates << o.text;
+            }
+        QCOMPARE(rates.contains(QStringLiteral("12.36")), applyTax);
+        QCOMPARE(rates.contains(QStringLiteral("14.50")), applyTax);
+        if (!applyTax)
+            QCOMPARE(rates, QStringList());
+        const QString text = test::pdfText(r, m_folder->file(layout + QStringLiteral(".pdf")), QString());
+        QCOMPARE(text.contains(QStringLiteral("12.36")), applyTax);
     }
 
     // The painting tables print only when the report splits painting or denting labour; without
