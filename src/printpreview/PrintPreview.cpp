@@ -9,6 +9,7 @@
 #include "platform/core/VeskError.h"
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportViewer.h"
+#include "platform/ui/DropDownStyle.h"
 #include "printing/FormatList.h"
 #include "printing/ReportFonts.h"
 #include "printing/ReportLocation.h"
@@ -42,6 +43,7 @@ PrintPreview::PrintPreview(QWidget* parent)
     connect(m_chrome->bars(), &CommandBars::executed, this, [this](CommandControl* c) { execute(c->id(), c); });
     m_list->setObjectName(QStringLiteral("CmbRptFormat"));
     m_list->setMinimumWidth(200);
+    DropDownStyle::apply(*m_list);
     connect(m_list, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_loading)
             formatChosen();

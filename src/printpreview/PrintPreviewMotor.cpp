@@ -11,6 +11,7 @@
 #include "platform/core/VeskError.h"
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportViewer.h"
+#include "platform/ui/DropDownStyle.h"
 #include "printing/ReportFonts.h"
 #include "printing/ReportLocation.h"
 #include "printing/UnavailableLayout.h"
@@ -95,6 +96,7 @@ void PrintPreviewMotor::buildClient()
         auto* combo = new QComboBox(this);
         combo->setObjectName(QString::fromLatin1(names[page]));
         combo->setMinimumWidth(200);
+        DropDownStyle::apply(*combo);
         combo->hide();
         connect(combo, &QComboBox::currentIndexChanged, this, [this, page] { comboPicked(page); });
         m_combos[size_t(page)] = combo;

@@ -10,6 +10,15 @@ namespace vesk::test {
 
 using namespace vesk::report;
 
+const QStringList& everyFinalLayout()
+{
+    static const QStringList names{"MotorFinalReportIRDA1",      "MotorFinalReportIRDA2",       "MotorFinalReportIRDA3",
+                                   "TATAAIG",                    "PaintingFinalReportIRDA1",    "PaintingFinalReportIRDA2",
+                                   "MotorFinalHUBSystem",        "MotorFinalReportClassic5_L",  "MotorFinalReportClassic5_A4",
+                                   "MotorFinalReportClassic6",   "MotorFinalReportGujrat1"};
+    return names;
+}
+
 std::unique_ptr<MotorFinalLayout> preparedFinalLayout(const QString& name)
 {
     std::unique_ptr<Report> made = LayoutCatalog::makeFresh(name);

@@ -3,6 +3,7 @@
 #include "LayoutRuns.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace vesk {
@@ -13,6 +14,9 @@ class Report;
 } // namespace vesk
 
 namespace vesk::test {
+
+// The eleven final layouts a final report offers.
+const QStringList& everyFinalLayout();
 
 // A fresh instance of the final layout, pointed at the database and selecting the fixture's report.
 std::unique_ptr<MotorFinalLayout> preparedFinalLayout(const QString& name);

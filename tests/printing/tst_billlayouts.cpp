@@ -352,16 +352,21 @@ private Q_SLOTS:
                         {taxed, test::BillReportNo});
         DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET LessExcess = 250 WHERE Transactionno = ?"),
                         {test::BillReportNo});
+        DbCon().execute(QStringLiteral("UPDATE FinalSheet2 SET EstimateParts = 13500, EstimateLabour = 3400 WHERE Transactionno = ?"),
+                        {test::BillReportNo});
+        if (taxed)
+            DbCon().execute(QStringLiteral("UPDATE FinalBillcheck SET TaxType = 1, Tax1 = 12.5 WHERE groupcode = 1"));
         auto layout = prepared(name);
         const QString text = pdfText(*layout).simplified();
         // The bill's spares come to 12705.50 and its labour to 3275.10, with 1125.00 taken off
-        // for rubber and fibre; then 250 + 1000 + 150 off and 300 on.
+        // for rubber and fibre; then 250 + 1000 + 150 off and 300 on. The estimate column holds
+        // the repairer's estimate.
         const QStringList lines =
             taxed ? QStringList{"Spares with taxes", "Labour with taxes", "Taxes added: "}
-                  : QStringList{"Spares 0.00 6200.00 2875.50 180.00 3450.00 0.00",
-                                "Labour 3275.10 0.00 0.00 0.00 0.00 3275.10",
+                  : QStringList{"Spares 13500.00 6200.00 2875.50 180.00 3450.00 0.00",
+                                "Labour 3400.00 0.00 0.00 0.00 0.00 3275.10",
                                 "Less: depreciation on spares 0.00 90.00 1035.00",
-                                "Total 3275.10 6200.00 2875.50 90.00 2415.00 3275.10",
+                                "Total 16900.00 6200.00 2875.50 90.00 2415.00 3275.10",
                                 "No tax is added to the parts and labour.",
                                 "Total of the bill check 14855.60",
                                 "Less: compulsory excess 250.00",
@@ -372,6 +377,65 @@ private Q_SLOTS:
                                 "RUPEES THIRTEEN THOUSAND SEVEN HUNDRED FIFTY SIX ONLY"};
         for (const QString& line : lines)
             QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" in ") + text));
+    }
+
+    // The taxes line names only the taxes some line or the painting rule charged, each with
+    // its rates and what it was charged on.
+    void taxesLineNamesTheTaxesCharged_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : billCheckLayouts)
+            QTest::addRow("%s", qPrintable(name)) << name;
+    }
+    void taxesLineNamesTheTaxesCharged()
+    {
+        QFETCH(QString, name);
+        DbCon().execute(QStringLiteral("UPDATE FinalSheet2 SET AddtaxFbc = 1, ServiceTaxLab = 12.36, VATonpainting = 4 "
+                                       "WHERE Transactionno = ?"),
+                        {test::BillReportNo});
+        DbCon().execute(QStringLiteral("UPDATE FinalBillcheck SET TaxType = 1, Tax1 = 12.5, Tax2 = 2 WHERE groupcode = 1"));
+        DbCon().execute(QStringLiteral("UPDATE FinalBillcheck SET TaxType = 3, Tax1 = 12.36, Tax2 = 0 WHERE groupcode = 2"));
+        auto layout = prepared(name);
+        const QString text = pdfText(*layout).simplified();
+        QVERIFY2(text.contains(QStringLiteral("Taxes added: VAT and CST on parts 12.50% + 2.00%, Service tax on labour "
+                                              "12.36%, Painting tax on painting labour 4.00%.")),
+                 qPrintable(text));
+        for (const char* uncharged : {"Works contract", "Entry tax", "painting material"})
+            QVERIFY2(!text.contains(QLatin1String(uncharged)), uncharged);
+    }
+
+    // Every metal heading carries the report's depreciation rate on metal, as the other
+    // classes carry theirs.
+    void metalHeadingCarriesItsRate_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : billCheckLayouts)
+            QTest::addRow("%s", qPrintable(name)) << name;
+    }
+    void metalHeadingCarriesItsRate()
+    {
+        QFETCH(QString, name);
+        DbCon().execute(QStringLiteral("UPDATE FinalSheet2 SET intdep = 25 WHERE Transactionno = ?"), {test::BillReportNo});
+        auto layout = prepared(name);
+        const RenderedReport r = ReportFormatter(*layout).run();
+        QVERIFY(r.errors.empty());
+        int headings = 0;
+        for (const RenderedPage& page : r.pages)
+            for (const PlacedObject& o : page.objects) {
+                if (o.text != QLatin1String("Metal"))
+                    continue;
+                ++headings;
+                bool rated = false;
+                for (const PlacedObject& below : page.objects)
+                    rated = rated || (below.text == QLatin1String("25%") && below.rect.left() == o.rect.left()
+                                      && below.rect.top() > o.rect.top() && below.rect.top() - o.rect.bottom() < 100);
+                QVERIFY2(rated, qPrintable(o.section));
+            }
+        const QString text = pdfText(*layout).simplified();
+        QVERIFY(headings > 0);
+        if (name == QLatin1String("BillCheckFormat7"))
+            QVERIFY2(text.contains(QStringLiteral("METAL PARTS (25%)")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("0% 25% 50% 30%")), qPrintable(text));
     }
 
     // However many lines the bill check holds, its summary and the fee bill each stay on one

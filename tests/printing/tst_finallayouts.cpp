@@ -17,16 +17,22 @@
 #include "platform/reportengine/ReportObject.h"
 #include "platform/reportengine/ReportOutput.h"
 #include "platform/reportengine/ReportSection.h"
+#include "platform/reportengine/TwipsText.h"
 #include "printing/LayoutCatalog.h"
 #include "printing/ReportFonts.h"
 #include "printing/ReportLocation.h"
 #include "printing/layouts/IrdaFinalFamily.h"
+#include "lossbasis/LossLine.h"
+#include "lossbasis/LossStore.h"
+#include "totals/PaintStore.h"
 #include "totals/PaintingPage.h"
 #include "totals/SummaryPage.h"
 #include "totals/TotalLines.h"
 #include "totals/TotalsEngine.h"
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <QRegularExpression>
 #include <cmath>
 #include <map>
 #include <QTest>
@@ -466,6 +472,126 @@ private Q_SLOTS:
         QCOMPARE(net(), before + 1000);
         DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET LessSalvage = 1350 WHERE Transactionno = 301"));
         QCOMPARE(net(), before);
+    }
+
+    // The summary names its figure after depreciation for what it is, so that a loss basis
+    // whose office-designed caption is "Total Assessed Loss" (before depreciation) names no
+    // figure of the page alike: no caption stands before two different amounts.
+    void noCaptionNamesTwoFigures_data()
+    {
+        QTest::addColumn<QString>("layout");
+        for (const QString& name : test::everyFinalLayout())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void noCaptionNamesTwoFigures()
+    {
+        QFETCH(QString, layout);
+        LossStore::deleteAll(test::FinalReportFixture::Transactionno);
+        std::vector<LossLine> basis{test::lossLine(1, "Repair basis", 1, "Total Assessed Loss", "52307.25", ""),
+                                    test::lossLine(1, "Repair basis", 2, "Less: depreciation", "7562.02", "-"),
+                                    test::lossLine(1, "Repair basis", 3, "Net Assessed Loss", "44745.23", "GT")};
+        LossStore::save(test::FinalReportFixture::Transactionno, basis);
+        LossStore::savePrintChoices(test::FinalReportFixture::Transactionno, {{1, true}});
+        auto report = prepared(layout);
+        const RenderedReport r = run(*report);
+        QVERIFY(r.errors.empty());
+        const QString text = test::pdfText(r, m_folder->file(layout + QStringLiteral(".pdf")), QString());
+        QVERIFY(text.contains(QStringLiteral("Assessed loss net of depreciation")));
+        if (layout != QLatin1String("TATAAIG"))
+            QVERIFY(text.contains(QStringLiteral("Total Assessed Loss 52307.25")));
+        static const QRegularExpression captioned(QStringLiteral("^(\\D*[A-Za-z][^\\d]*?) ((?:[\\d.]+ )*)([\\d]+\\.\\d\\d)$"));
+        std::map<QString, QString> figures;
+        for (const QString& line : text.split(u'\n')) {
+            const QRegularExpressionMatch m = captioned.match(line.trimmed());
+            if (!m.hasMatch())
+                continue;
+            const QString caption = m.captured(1).simplified().toLower();
+            if (caption == QLatin1String("total") || caption == QLatin1String("sub-total"))
+                continue; // each table's own
+            const auto [at, added] = figures.emplace(caption, m.captured(3));
+            QVERIFY2(added || at->second == m.captured(3),
+                     qPrintable(caption + QStringLiteral(": ") + at->second + QStringLiteral(" and ") + m.captured(3)));
+        }
+    }
+
+    // A line prints the tax rate it is charged, whole on one line of its box: the labour
+    // lines the report's rate on labour; no line a rate while the report adds no tax. No
+    // figure of any page is wider than its box, in the layout's fonts or the report fonts.
+    void taxRatesPrintWholeWhereCharged_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("applyTax");
+        QTest::addColumn<bool>("reportFonts");
+        for (const QString& name : test::everyFinalLayout()) {
+            QTest::newRow(qPrintable(name)) << name << true << false;
+            QTest::newRow(qPrintable(name + QStringLiteral(" report fonts"))) << name << true << true;
+            QTest::newRow(qPrintable(name + QStringLiteral(" no tax"))) << name << false << false;
+        }
+    }
+    void taxRatesPrintWholeWhereCharged()
+    {
+        QFETCH(QString, layout);
+        QFETCH(bool, applyTax);
+        QFETCH(bool, reportFonts);
+        const qint32 T = test::FinalReportFixture::Transactionno;
+        DbCon().execute(QStringLiteral("UPDATE FinalSheet2 SET Addtax = ?, AddStonlabor = 12.36 WHERE Transactionno = ?"),
+                        {applyTax, T});
+        DbCon().execute(QStringLiteral("UPDATE Assessment SET Tax1 = 12.36 WHERE groupcode = 2 AND Transactionno = ?"), {T});
+        auto report = prepared(layout);
+        if (reportFonts) {
+            DbCon().execute(QStringLiteral("UPDATE Fontsettings SET Fontsize = 11 WHERE PolicyCode = 1"));
+            ApplyReportFonts(*report, 1);
+        }
+        const RenderedReport r = run(*report);
+        QVERIFY(r.errors.empty());
+        QStringList rates;
+        for (const RenderedPage& page : r.pages)
+            for (const PlacedObject& o : page.objects) {
+                if (o.kind != ObjectKind::Field || !isFigure(o.text))
+                    continue;
+                const double width = QFontMetricsF(twipsFont(o.font)).horizontalAdvance(o.text);
+                QVERIFY2(width <= o.rect.width(), qPrintable(o.section + u' ' + o.name + u' ' + o.text));
+                if (o.name == QLatin1String("TaxRate"))
+                    rates << o.text;
+            }
+        QCOMPARE(rates.contains(QStringLiteral("12.36")), applyTax);
+        QCOMPARE(rates.contains(QStringLiteral("14.50")), applyTax);
+        if (!applyTax)
+            QCOMPARE(rates, QStringList());
+        const QString text = test::pdfText(r, m_folder->file(layout + QStringLiteral(".pdf")), QString());
+        QCOMPARE(text.contains(QStringLiteral("12.36")), applyTax);
+    }
+
+    // The painting tables print only when the report splits painting or denting labour; without
+    // the split the painting and denting lines stand in the labour table, with its total.
+    void paintingTablesPrintOnlyWithTheSplit_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("split");
+        for (const char* layout : {"PaintingFinalReportIRDA1", "PaintingFinalReportIRDA2"}) {
+            QTest::addRow("%s split", layout) << QString::fromLatin1(layout) << true;
+            QTest::addRow("%s unsplit", layout) << QString::fromLatin1(layout) << false;
+        }
+    }
+    void paintingTablesPrintOnlyWithTheSplit()
+    {
+        QFETCH(QString, layout);
+        QFETCH(bool, split);
+        if (!split)
+            PaintStore::savePercentages(PaintSheet::Assessment, test::FinalReportFixture::Transactionno, PaintPercentages{});
+        auto report = prepared(layout);
+        const RenderedReport r = run(*report);
+        QVERIFY(r.errors.empty());
+        const QString text =
+            test::pdfText(r, m_folder->file(layout + QStringLiteral(".pdf")), QString()).simplified();
+        for (const char* title : {"PAINTING AND DENTING: SHARES OF MATERIAL AND LABOUR", "PAINTING LABOUR: MATERIAL AND LABOUR",
+                                  "DENTING LABOUR: MATERIAL AND LABOUR"})
+            QVERIFY2(text.contains(QLatin1String(title)) == split, title);
+        QVERIFY(!text.contains(QStringLiteral("0.00 0.00 0.00 0.00")));
+        // Labour: 700 + 1000, and 5800 + 1200 for painting and denting without the split.
+        const QString labourTotal = split ? QStringLiteral("Total 2100.00 1700.00") : QStringLiteral("Total 10100.00 8700.00");
+        QVERIFY2(text.contains(QStringLiteral("Painting of bonnet and front bumper")), qPrintable(text));
+        QVERIFY2(text.contains(labourTotal), qPrintable(labourTotal + QStringLiteral(" in ") + text));
     }
 
     // The painting summary prints the eighteen lines the Painting Calc. page shows and the

@@ -65,9 +65,10 @@ private Q_SLOTS:
         const char* office = "DO-III 210300, Ahmedabad";
         for (const char* layout :
              {"MotorFinalReportIRDA1", "MotorFinalReportIRDA2", "MotorFinalReportIRDA3",
-              "PaintingFinalReportIRDA1", "PaintingFinalReportIRDA2", "MotorFinalReportClassic5_L",
-              "MotorFinalReportClassic5_A4", "MotorFinalReportClassic6"})
+              "PaintingFinalReportIRDA1", "PaintingFinalReportIRDA2"})
             row(layout, layout, "inscompanys", "", national);
+        for (const char* layout : {"MotorFinalReportClassic5_L", "MotorFinalReportClassic5_A4", "MotorFinalReportClassic6"})
+            row(layout, layout, "ToInsurer", "", national);
         row("MotorFinalReportGujrat1", "MotorFinalReportGujrat1", "InstructionText", "",
             "On the instructions of National Insurance Co. Ltd. we surveyed the vehicle");
         for (const char* layout : {"MotorSpotReportGujrat1", "MotorSpotReportGujrat2"})
@@ -110,6 +111,35 @@ private Q_SLOTS:
         QVERIFY(r.errors.empty());
         const QString texts = objectTexts(r, object);
         QVERIFY2(texts.contains(printed), qPrintable(texts));
+    }
+
+    // A final report that opens as a letter is addressed to the insurer and its office chosen
+    // on the report, not to the policy-issuing office typed in the particulars.
+    void letterAddressedToTheInsurersOffice_data()
+    {
+        QTest::addColumn<QString>("layout");
+        for (const char* layout : {"MotorFinalReportClassic5_L", "MotorFinalReportClassic5_A4", "MotorFinalReportClassic6"})
+            QTest::newRow(layout) << QString::fromLatin1(layout);
+    }
+    void letterAddressedToTheInsurersOffice()
+    {
+        QFETCH(QString, layout);
+        test::FinalReportFixture::add(1);
+        DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET inscompanys = NULL, PolicyIssuAuth = 'Vadodara DO II'"));
+        auto made = test::preparedFinalLayout(layout);
+        QVERIFY(made);
+        const RenderedReport r = test::runLayout(*made);
+        QVERIFY(r.errors.empty());
+        QStringList heading;
+        for (const PlacedObject* o : r.objectsOf(QStringLiteral("Section3")))
+            heading << o->text;
+        const QString text = heading.join(u'|');
+        QVERIFY2(text.contains(QStringLiteral("To,|The Manager,|National Insurance Co. Ltd.|DO-IV 150400, Kolkata"))
+                     || text.contains(QStringLiteral("To,|National Insurance Co. Ltd.|DO-IV 150400, Kolkata")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Vadodara")), qPrintable(text));
+        // The typed office still prints, once, under its own caption.
+        QCOMPARE(objectTexts(r, QStringLiteral("FP201")), QStringLiteral("Vadodara DO II"));
     }
 };
 

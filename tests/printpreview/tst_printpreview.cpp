@@ -23,6 +23,7 @@
 #include "platform/grid/GridTypes.h"
 #include "printpreview/ZoomRules.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -114,6 +115,33 @@ private Q_SLOTS:
         QCOMPARE(PreviewReport, window.pageLayout(0));
         QCOMPARE(window.pagenos()->text(), QStringLiteral("1"));
         QVERIFY(m_script->shown().isEmpty());
+    }
+
+    // A format list opens as a drop-down: a click at the same place of the screen picks the
+    // same entry whichever entry was current.
+    void formatListPicksTheEntryUnderTheClick()
+    {
+        TestLayoutSet layouts;
+        layouts.add(QStringLiteral("PaintingFinalReportIRDA1"));
+        PrintTransactionno = 7;
+        PrintPreviewMotor window;
+        window.Form_Load();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QComboBox* list = window.combo(0);
+        QAbstractItemView* view = list->view();
+        QPoint at; // on the screen: the middle of the third entry as the list first opened
+        for (int current : {0, 4, 10, 7, 2}) {
+            list->setCurrentIndex(current);
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_F4);
+            QVERIFY(view->isVisible());
+            if (at.isNull())
+                at = view->viewport()->mapToGlobal(view->visualRect(list->model()->index(2, 0)).center());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->viewport()->mapFromGlobal(at));
+            QVERIFY2(list->currentIndex() == 2, qPrintable(QStringLiteral("current %1 picked %2").arg(current).arg(list->currentIndex())));
+            list->hidePopup();
+        }
     }
 
     void spotPreview()

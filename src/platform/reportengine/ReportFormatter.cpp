@@ -559,10 +559,11 @@ ReportFormatter::Band ReportFormatter::makeBand(const ReportDocument& doc, const
                 break;
             }
             placed.text = displayText(o);
+            placed.font = fittedFont(placed.text, o.font(), o.width()); // a figure is never wrapped
             if (o.canGrow()) {
                 // A field that grows shows a word too wide for it on lines of its width.
-                placed.text = brokenToWidth(placed.text, o.font(), o.width());
-                height = std::max(height, plainTextHeight(placed.text, o.font(), o.width()));
+                placed.text = brokenToWidth(placed.text, placed.font, o.width());
+                height = std::max(height, plainTextHeight(placed.text, placed.font, o.width()));
             }
             break;
         case ObjectKind::Text:

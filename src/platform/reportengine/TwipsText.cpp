@@ -190,6 +190,29 @@ QString brokenToWidth(const QString& text, const ObjectFont& font, int width)
     return out;
 }
 
+bool isFigure(const QString& text)
+{
+    bool digit = false;
+    for (const QChar c : text) {
+        if (c.isDigit())
+            digit = true;
+        else if (!QStringView(u".,%-+()/\u20B9").contains(c))
+            return false;
+    }
+    return digit;
+}
+
+ObjectFont fittedFont(const QString& text, const ObjectFont& font, int width)
+{
+    ObjectFont fitted = font;
+    if (width <= 0 || !isFigure(text))
+        return fitted;
+    constexpr int SmallestPoints = 4;
+    while (fitted.size > SmallestPoints && QFontMetricsF(twipsFont(fitted)).horizontalAdvance(text) > width - 1)
+        --fitted.size;
+    return fitted;
+}
+
 QFont twipsFont(const ObjectFont& font)
 {
     // A layout has few fonts: each is made once, so that its glyphs and metrics are looked

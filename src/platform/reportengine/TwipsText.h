@@ -26,6 +26,14 @@ bool breaksInside(const QString& text);
 // text without such a word as it is.
 QString brokenToWidth(const QString& text, const ObjectFont& font, int width);
 
+// Whether the text is a figure: digits with their signs and separators (an amount, a rate,
+// a date), which never breaks across lines.
+bool isFigure(const QString& text);
+
+// The font a figure prints in so that it fits the width on one line: the font made smaller
+// by whole points, down to 4 points; any other text, and a figure that fits, keep the font.
+ObjectFont fittedFont(const QString& text, const ObjectFont& font, int width);
+
 // A memo field's RTF (or plain text) as a document laid out in twips at the given width; in
 // the font's own family throughout when ownFace is set.
 std::shared_ptr<QTextDocument> richDocument(const QString& rtfOrText, const ObjectFont& font, int width,

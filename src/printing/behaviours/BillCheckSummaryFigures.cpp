@@ -64,19 +64,48 @@ QString percentText(double rate)
     return QString::number(shownRate(rate), 'f', 2) + u'%';
 }
 
-// The taxes the lines carry, or that none are added.
-QString taxText(bool applyTax, const QList<TaxRow>& set)
+// What the taxes were charged on: each line's tax kind with the rates taken on it (labour's
+// first rate is the report's service tax on labour), and the painting tax on painting labour.
+struct ChargedTaxes
+{
+    QList<TaxRow> set;          // the report's bill-check set
+    Recordset* lines = nullptr; // groupcode, TaxType, Tax1, Tax2, TaxDescription of the lines
+    double serviceTaxLab = 0;
+    double paintingTax = 0;
+    bool paintingLabour = false;
+};
+
+QString chargedText(const QString& description, double first, double second)
+{
+    if (first == 0 && second == 0)
+        return {};
+    QString text = description.simplified() + u' ' + percentText(first);
+    if (second != 0)
+        text += QStringLiteral(" + ") + percentText(second);
+    return text;
+}
+
+// The taxes some line or the painting rule charged, or that none are added.
+QString taxText(bool applyTax, const ChargedTaxes& charged)
 {
     QStringList taxes;
-    for (const TaxRow& tax : set) {
-        if (tax.tax1 == 0 && tax.tax2 == 0)
-            continue;
-        QString text = tax.description.simplified() + u' ' + percentText(tax.tax1);
-        if (tax.tax2 != 0)
-            text += QStringLiteral(" + ") + percentText(tax.tax2);
-        taxes << text;
+    const auto add = [&taxes](const QString& text) {
+        if (!text.isEmpty() && !taxes.contains(text))
+            taxes << text;
+    };
+    for (Recordset& lines = *charged.lines; applyTax && !lines.eof(); lines.moveNext()) {
+        const qint32 type = qint32(recordNumber(lines, QStringLiteral("TaxType")));
+        QString description = lines.text(QStringLiteral("TaxDescription"));
+        for (const TaxRow& tax : charged.set)
+            if (tax.taxType == type)
+                description = tax.description;
+        const bool labour = recordNumber(lines, QStringLiteral("groupcode")) == 2;
+        add(chargedText(description, labour ? charged.serviceTaxLab : recordNumber(lines, QStringLiteral("Tax1")),
+                        recordNumber(lines, QStringLiteral("Tax2"))));
     }
-    if (!applyTax || taxes.isEmpty())
+    if (applyTax && charged.paintingLabour)
+        add(chargedText(QStringLiteral("Painting tax on painting labour"), charged.paintingTax, 0));
+    if (taxes.isEmpty())
         return QStringLiteral("No tax is added to the parts and labour.");
     return QStringLiteral("Taxes added: ") + taxes.join(QStringLiteral(", ")) + u'.';
 }
@@ -142,7 +171,19 @@ void BillCheckSummaryFigures::format(Part part)
         in.add = addLess.add;
         m_totals = BillCheckTotals::compute(in);
         m_applyTax = in.applyTax;
-        m_taxText = taxText(in.applyTax, taxes);
+        Recordset lines;
+        RssetopenReadOnly(lines,
+                          QStringLiteral("SELECT DISTINCT groupcode, TaxType, Tax1, Tax2, TaxDescription FROM FinalBillcheck "
+                                         "WHERE Transactionno = ? ORDER BY groupcode, TaxType"),
+                          {transactionno});
+        ChargedTaxes charged{taxes, &lines, in.serviceTaxLab,
+                             in.percent.paintingSplit() ? in.paintRates.paintingTax : in.paintingTax, false};
+        for (const AmountBucket& b : in.buckets)
+            charged.paintingLabour = charged.paintingLabour || (b.painting && b.amounts.labour != 0);
+        m_taxText = taxText(in.applyTax, charged);
+        // The repairer's estimate, as the report stores it.
+        m_estimate = {recordNumber(finalSheet2, QStringLiteral("EstimateParts")),
+                      recordNumber(finalSheet2, QStringLiteral("EstimateLabour"))};
         for (report::ReportSection* section : m_sections)
             section->setSuppress(!m_totals.hasLines);
         return;
@@ -152,9 +193,13 @@ void BillCheckSummaryFigures::format(Part part)
         Row& r = m_rows[std::size_t(part - PartsRow)];
         r.section->setSuppress(!m_totals.hasLines || !m_totals.rowShown[std::size_t(row)]);
         const ClassAmounts& amounts = m_totals.sum[std::size_t(row)];
-        for (int column = 0; column < int(r.amounts.size()); ++column)
+        for (int column = 1; column < int(r.amounts.size()); ++column)
             r.amounts[std::size_t(column)]->setValue(rowShowsColumn(row, column) ? QVariant(classAmount(amounts, column))
                                                                                  : QVariant());
+        const double estimate = part == PartsRow ? m_estimate[0]
+                              : part == LabourRow ? m_estimate[1]
+                                                  : roundHalfEven(m_estimate[0] + m_estimate[1], 2);
+        r.amounts[0]->setValue(part == PartsRow || part == LabourRow || part == TotalRow ? QVariant(estimate) : QVariant());
         if (r.caption)
             r.caption->setValue(part == PartsRow ? (m_applyTax ? QStringLiteral("Spares with taxes") : QStringLiteral("Spares"))
                                                  : (m_applyTax ? QStringLiteral("Labour with taxes")

@@ -17,7 +17,8 @@ namespace vesk {
 // The summary of a bill-check layout (the part BillCheckSummary.vlay) from what the report
 // has stored, the figures the Bill Check tab's Summary page shows: the parts, labour,
 // depreciation, insured's share and total rows by class, the taxes added, the total, the
-// add/less values and the net amount with its words, set on the part's Prepared fields.
+// add/less values and the net amount with its words, set on the part's Prepared fields. The
+// estimate column holds the repairer's estimate of parts and of labour, and their sum.
 class BillCheckSummaryFigures
 {
 public:
@@ -50,6 +51,7 @@ private:
     BillCheckTotals m_totals;
     bool m_applyTax = false;
     QString m_taxText;
+    std::array<double, 2> m_estimate{}; // parts, labour
 };
 
 } // namespace vesk

@@ -3,6 +3,7 @@
 #include "printing/behaviours/PhotoLoading.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace vesk {
 
@@ -33,6 +34,17 @@ struct LossAndPhotoRule
     QString photoAttachSection;
     QString photoSubreport;
     PhotoLoadVariant photoRows;
+};
+
+// The section holding the assessment tables of a layout with the painting split: the field
+// of the report's number, the tables that print only with the split and the labour table
+// that prints in their place without it.
+struct PaintingSplitRule
+{
+    QString section;
+    QString transactionno;
+    QStringList splitTables;
+    QString plainTable;
 };
 
 } // namespace vesk

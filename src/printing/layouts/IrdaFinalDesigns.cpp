@@ -29,6 +29,10 @@ IrdaFinalDesign painting(const char* name)
     IrdaFinalDesign d;
     d.name = QString::fromLatin1(name);
     d.lossAndPhotos = lossAndPhotos(PhotoLoadVariant::NameTestOnly);
+    d.paintingSplit = PaintingSplitRule{QStringLiteral("Section13"), QStringLiteral("PaintSplitTxn"),
+                                        {QStringLiteral("Subreport2"), QStringLiteral("Subreport5"),
+                                         QStringLiteral("Subreport6"), QStringLiteral("Subreport7")},
+                                        QStringLiteral("Subreport10")};
     return d;
 }
 

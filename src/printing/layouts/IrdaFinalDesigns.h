@@ -16,6 +16,7 @@ struct IrdaFinalDesign
     QStringList alwaysPrinted;
     std::optional<SideBySideRule> pair;
     std::optional<LossAndPhotoRule> lossAndPhotos;
+    std::optional<PaintingSplitRule> paintingSplit;
     AmountWordsRule words; // in the summary section, whose figures are the report's totals
 };
 

@@ -13,6 +13,8 @@ IrdaFinalFamily::IrdaFinalFamily(const QString& name)
         addPair(*m_design.pair);
     if (m_design.lossAndPhotos)
         addLossAndPhotos(*m_design.lossAndPhotos);
+    if (m_design.paintingSplit)
+        addPaintingSplit(*m_design.paintingSplit);
     addSummary(m_design.words);
     installRules();
 }

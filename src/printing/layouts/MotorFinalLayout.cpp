@@ -4,6 +4,7 @@
 #include "platform/reportengine/ReportSection.h"
 #include "printing/behaviours/AmountInWordsText.h"
 #include "printing/behaviours/AssessmentSummaryFigures.h"
+#include "printing/behaviours/PaintingSplitTables.h"
 #include "printing/behaviours/SectionBehaviours.h"
 #include "printing/behaviours/SideBySidePair.h"
 
@@ -40,6 +41,18 @@ void MotorFinalLayout::addLossAndPhotos(const LossAndPhotoRule& rule)
     const PhotoLoadVariant variant = rule.photoRows;
     m_steps[rows].push_back(
         [variant, &row, &folder, &file, &picture] { LoadSectionPhoto(variant, row, folder, file, picture); });
+}
+
+void MotorFinalLayout::addPaintingSplit(const PaintingSplitRule& rule)
+{
+    section(rule.section);
+    const report::ReportObject& transactionno = object(QString(), rule.transactionno);
+    std::vector<report::ReportObject*> split;
+    for (const QString& table : rule.splitTables)
+        split.push_back(&object(QString(), table));
+    report::ReportObject& plain = object(QString(), rule.plainTable);
+    m_steps[rule.section].push_back(
+        [&transactionno, split, &plain] { formatPaintingSplitTables(transactionno, split, plain); });
 }
 
 void MotorFinalLayout::addSummary(const AmountWordsRule& rule)

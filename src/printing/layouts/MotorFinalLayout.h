@@ -25,6 +25,7 @@ protected:
     void addSectionsToPrint(const QStringList& sections);
     void addPair(const SideBySideRule& rule);
     void addLossAndPhotos(const LossAndPhotoRule& rule);
+    void addPaintingSplit(const PaintingSplitRule& rule);
     // The summary's figures from the report's totals, then its net liability in words.
     void addSummary(const AmountWordsRule& rule);
     void installRules();
