@@ -109,7 +109,7 @@ std::optional<QDate> DatePicker::typedDate() const
     const QString typed = text().trimmed();
     if (typed.isEmpty())
         return m_allowsNone ? std::optional<QDate>(QDate()) : std::nullopt;
-    const QDate date = parseTypedDate(typed);
+    const QDate date = parseTypedDate(typed, m_date);
     return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
 }
 
