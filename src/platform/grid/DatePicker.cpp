@@ -3,6 +3,7 @@
 #include "platform/grid/DateCalendar.h"
 #include "platform/grid/GridDate.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/SelectOnEntry.h"
 
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
@@ -16,6 +17,7 @@ DatePicker::DatePicker(QWidget* parent) : QLineEdit(parent), m_date(QDate::curre
     setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9/]{0,10}")), this));
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     setText(formatGridDate(m_date));
+    SelectOnEntry::attach(*this);
     auto* calendar = new DateCalendar(this);
     connect(calendar, &DateCalendar::picked, this, [this](const QDate& date) {
         take(date);
@@ -83,16 +85,6 @@ void DatePicker::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
     if (event->reason() != Qt::PopupFocusReason)
         takeTyped();
-}
-
-void DatePicker::mousePressEvent(QMouseEvent* event)
-{
-    // A click into a box showing its date selects it, so that typing replaces it; once
-    // typing has begun, clicks place the caret.
-    const bool shown = !isModified();
-    QLineEdit::mousePressEvent(event);
-    if (shown && event->button() == Qt::LeftButton)
-        selectAll();
 }
 
 void DatePicker::take(const QDate& date)
