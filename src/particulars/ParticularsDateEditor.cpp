@@ -29,7 +29,8 @@ void ParticularsDateEditor::setCellText(const QString& text, const QString& type
     const qsizetype blank = trimmed.indexOf(QLatin1Char(' '));
     const QDate own = parseGridDate(blank < 0 ? trimmed : trimmed.left(blank));
     m_timeOfDay = blank < 0 || !own.isValid() ? QString() : trimmed.mid(blank);
-    setDate(own.isValid() ? own : QDate::currentDate());
+    m_opened = own.isValid() ? own : QDate::currentDate();
+    setDate(m_opened);
     selectAll();
     if (!typed.isEmpty())
         insert(typed); // a key that is no part of a date leaves the date selected
@@ -52,7 +53,7 @@ std::optional<QString> ParticularsDateEditor::take()
 
 QDate ParticularsDateEditor::date() const
 {
-    return parseTypedDate(text());
+    return parseTypedDate(text(), m_opened);
 }
 
 void ParticularsDateEditor::setDate(const QDate& date)
@@ -84,6 +85,19 @@ void ParticularsDateEditor::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Escape:
         m_escaped = true;
         Q_EMIT escaped();
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        // A line edit leaves these to the grid and the page below, which would scroll.
+        if (const QDate shown = date().isValid() ? date() : m_opened; shown.isValid()) {
+            setDate(shown.addDays(event->key() == Qt::Key_Up ? 1 : -1));
+            selectAll();
+        }
+        event->accept();
+        return;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        event->accept();
         return;
     default:
         break;

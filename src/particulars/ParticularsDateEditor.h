@@ -9,8 +9,9 @@ namespace vesk {
 
 // The date editor laid over a date cell. The date is typed as "dd/mm/yyyy", with or without
 // the slashes, and read as a whole when the edit ends (explicitly, never through the
-// locale); the button at its end picks it from a calendar. Enter takes the date, Escape
-// puts back the cell's own text.
+// locale); a day alone is that day of the date it opened on; Up and Down step the date a
+// day; the button at its end picks it from a calendar. Enter takes the date, Escape puts
+// back the cell's own text. The keys typed while it is open are its own.
 class ParticularsDateEditor : public QLineEdit
 {
     Q_OBJECT
@@ -44,6 +45,7 @@ protected:
 
 private:
     QString m_cellText;
+    QDate m_opened; // the date it opened on
     QString m_timeOfDay; // " 12:00" of a cell holding one, kept with the date taken
     bool m_escaped = false;
 };

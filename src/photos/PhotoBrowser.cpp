@@ -14,6 +14,7 @@
 #include "platform/core/VeskError.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/CommonDialog.h"
+#include "platform/ui/SelectOnEntry.h"
 #include "platform/ui/WorkProgress.h"
 
 #include <QCheckBox>
@@ -63,6 +64,7 @@ PhotoBrowser::PhotoBrowser(QWidget* parent)
     setObjectName(QStringLiteral("imageselection"));
     setWindowTitle(QStringLiteral("Photo Browser"));
     m_dir->setToolTip(QStringLiteral("Double Click on image folder to display image list"));
+    SelectOnEntry::attach(*m_dir);
     m_browse->setToolTip(m_dir->toolTip());
     m_combo->addItems({QStringLiteral("*.jpg"), QStringLiteral("*.bmp"), QStringLiteral("*.gif")});
     m_combo->setToolTip(QStringLiteral("Select Format of  images"));

@@ -3,6 +3,7 @@
 #include "feebill/FeeBillPage.h"
 #include "investigation/Investigation.h"
 #include "miscreport/Macelepolicy.h"
+#include "particulars/ParticularsDateEditor.h"
 #include "particulars/ParticularsGrid.h"
 #include "platform/grid/VeskGrid.h"
 #include "reinspection/ReinspectionReport.h"
@@ -10,6 +11,8 @@
 
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -296,6 +299,128 @@ private Q_SLOTS:
         QCOMPARE(f.m_script->shown().first().text, QStringLiteral("Please Save first Current Report"));
         QCOMPARE(f.m_script->shown().first().icon, MsgIcon::Critical);
         QCOMPARE(fg1.textMatrix(1, 4), QString());
+    }
+
+    void theTravelDatePickerTakesTheKeys_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("keys"); // typed into the picker; "^" Up, "v" Down
+        QTest::addColumn<QString>("date");
+        const char* const hosts[][2] = {{"MOT", "Survey Bill"},
+                                        {"RIN", "Survey \nBill"},
+                                        {"OPI", "Survey fee Bill"},
+                                        {"INV", "Survey Fee Bill"},
+                                        {"MIS", "Survey Fees Bill"}};
+        for (const auto& h : hosts) {
+            QTest::addRow("%s, a whole date", h[0]) << h[0] << h[1] << "23/12/2026" << "23/12/2026";
+            QTest::addRow("%s, a day alone", h[0]) << h[0] << h[1] << "23" << "23/03/2026";
+            QTest::addRow("%s, Up and Down", h[0]) << h[0] << h[1] << "^^v" << "06/03/2026";
+        }
+    }
+    // Enter on the travel date opens its picker with the keyboard: the keys typed are the
+    // picker's (Down scrolls no page), Enter takes the date and goes on to the next column,
+    // and what is typed then lands in its own column.
+    void theTravelDatePickerTakesTheKeys()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, tab);
+        QFETCH(QString, keys);
+        QFETCH(QString, date);
+        ReportWindow* w = open(kind, true);
+        QVERIFY(w);
+        FeeBillPage* bill = showBill(w, tab);
+        QVERIFY(bill);
+        VeskGrid& travel = *bill->fg1();
+        travel.setTextMatrix(1, 2, QStringLiteral("05/03/2026"));
+        auto* scroll = bill->findChild<QScrollArea*>();
+        QVERIFY(scroll);
+        const int scrolled = scroll->verticalScrollBar()->value();
+        clickCell(travel, 1, 1);
+        type(QStringLiteral("Surat"));
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!travel.isEditing());
+        QCOMPARE(travel.col(), 2);
+        f.m_script->clear();
+        press(Qt::Key_Return);
+        QVERIFY(bill->DTPicker13()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), bill->DTPicker13());
+        for (const QChar c : keys) {
+            if (c == u'^' || c == u'v')
+                press(c == u'^' ? Qt::Key_Up : Qt::Key_Down);
+            else
+                type(QString(c));
+        }
+        press(Qt::Key_Return);
+        QVERIFY(!bill->DTPicker13()->isVisible());
+        QVERIFY(f.m_script->shown().isEmpty());
+        QCOMPARE(travel.textMatrix(1, 2), date);
+        QCOMPARE(travel.col(), 3);
+        QCOMPARE(scroll->verticalScrollBar()->value(), scrolled);
+        type(QStringLiteral("Udhna"));
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!travel.isEditing());
+        type(QStringLiteral("40"));
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!travel.isEditing());
+        QCOMPARE(travel.textMatrix(1, 1), QStringLiteral("Surat"));
+        QCOMPARE(travel.textMatrix(1, 2), date);
+        QCOMPARE(travel.textMatrix(1, 3), QStringLiteral("Udhna"));
+        QCOMPARE(travel.textMatrix(1, 4), QStringLiteral("40"));
+    }
+
+    void aCommaIsTakenOnlyWhereItGroups_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown"); // empty: refused, the cell keeps its text
+        QTest::newRow("per km 2,5") << "fg1" << 7 << "2,5" << "";
+        QTest::newRow("per km 2,50") << "fg1" << 7 << "2,50" << "";
+        QTest::newRow("halting 1250,50") << "fg2" << 5 << "1250,50" << "";
+        QTest::newRow("bill line 1,2,3") << "fg4" << 2 << "1,2,3" << "";
+        QTest::newRow("halting 1,500") << "fg2" << 5 << "1,500" << "1500";
+        QTest::newRow("bill line in lakhs") << "fg4" << 2 << "1,25,000" << "125000";
+        QTest::newRow("bill line 1,50,000") << "fg4" << 2 << "1,50,000" << "150000";
+        QTest::newRow("bill line in thousands") << "fg4" << 2 << "1,250,000" << "1250000";
+        QTest::newRow("bill line with paise") << "fg4" << 2 << "1,500.50" << "1500.5";
+    }
+    // A comma in an amount typed is taken only where it groups the digits; any other is
+    // refused as "12abc" is, naming the column, and the cell keeps its amount.
+    void aCommaIsTakenOnlyWhereItGroups()
+    {
+        QFETCH(QString, grid);
+        QFETCH(int, col);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        ReportWindow* w = open(QStringLiteral("MOT"), true);
+        QVERIFY(w);
+        FeeBillPage* bill = showBill(w, QStringLiteral("Survey Bill"));
+        QVERIFY(bill);
+        auto* g = bill->findChild<VeskGrid*>(grid);
+        QVERIFY(g);
+        clickCell(*g, 1, col);
+        type(QStringLiteral("300"));
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!g->isEditing());
+        QCOMPARE(g->textMatrix(1, col), QStringLiteral("300"));
+        clickCell(*g, 1, col);
+        f.m_script->clear();
+        type(typed);
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!g->isEditing());
+        QCoreApplication::processEvents(); // a refusal is said once the edit is done
+        QStringList said;
+        for (const ShownMessage& m : f.m_script->shown())
+            said << m.text;
+        if (shown.isEmpty()) {
+            QCOMPARE(said, QStringList{QStringLiteral("\"%1\" cannot hold \"%2\": it is not a number.")
+                                           .arg(g->textMatrix(0, col).trimmed(), typed)});
+            QCOMPARE(g->textMatrix(1, col), QStringLiteral("300"));
+        } else {
+            QCOMPARE(said, QStringList());
+            QCOMPARE(g->textMatrix(1, col), shown);
+        }
     }
 
     void eachHostLaysOutItsOwnBill_data()

@@ -507,6 +507,51 @@ private Q_SLOTS:
         QCOMPARE(next.fg()->rows(), 3);
     }
 
+    // A browser opening on the folder remembered: a click anywhere in the folder box selects
+    // the whole path, so that the folder typed replaces it, after a click as after Tab.
+    void aClickSelectsTheWholePath_data()
+    {
+        QTest::addColumn<double>("at"); // where the click lands, as a share of the box's width
+        QTest::newRow("in the path") << 0.3;
+        QTest::newRow("after the path") << 0.95;
+    }
+    void aClickSelectsTheWholePath()
+    {
+        QFETCH(double, at);
+        TestProgramFolder program;
+        program.connect();
+        writeJpegs(program.file("camera"), 3);
+        writeJpegs(program.file("card"), 2);
+        {
+            PhotoBrowser first;
+            first.setFolderName("FINAL_5");
+            first.setTransactionText("5");
+            first.listFolder(program.file("camera"));
+            first.cmdcopy_Click(); // remembers the folder
+        }
+        PhotoBrowser browser;
+        browser.setWindowState(Qt::WindowNoState);
+        browser.resize(900, 600);
+        browser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&browser));
+        QTRY_VERIFY_WITH_TIMEOUT(!browser.isListing(), 10000);
+        QLineEdit* box = browser.Dir1();
+        QCOMPARE(box->text(), program.file("camera"));
+        MessageBoxScript script;
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(int(box->width() * at), box->height() / 2));
+        QCOMPARE(box->selectedText(), program.file("camera"));
+        QTest::keyClicks(box, program.file("card"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!browser.isListing(), 10000);
+        QVERIFY(script.shown().isEmpty());
+        QCOMPARE(browser.folder(), program.file("card"));
+        QCOMPARE(browser.fg()->rows(), 2);
+        // Once typing has begun a click places the caret, to mend what was typed.
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(int(box->width() * at), box->height() / 2));
+        QVERIFY(!box->hasSelectedText());
+    }
+
     // Add shows on the browser's progress bar how far the copy is, painted while it copies.
     void browserAddShowsItsProgress()
     {

@@ -11,6 +11,7 @@
 #include "registers/Registprn.h"
 #include "registers/Surveyregister.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -244,6 +245,36 @@ private Q_SLOTS:
         test::typeDate(*irda.tdate(), toKeys);
         QVERIFY2(irda.selection().formula().contains(range), qPrintable(irda.selection().formula()));
         QCOMPARE(script.shown().size(), 2 * messages);
+    }
+
+    // A register window opens with the focus in its first date, the date selected: the date
+    // typed then replaces it, as after Tab or a click.
+    void theFirstDateTakesTheDateTypedAtOnce_data()
+    {
+        QTest::addColumn<bool>("irda");
+        QTest::newRow("survey register") << false;
+        QTest::newRow("register print") << true;
+    }
+    void theFirstDateTakesTheDateTypedAtOnce()
+    {
+        QFETCH(bool, irda);
+        test::RegisterFolder folder;
+        MessageBoxScript script;
+        Surveyregister survey(nullptr, QDate(2025, 12, 25));
+        Registprn print(nullptr, QDate(2025, 12, 25));
+        QDialog& w = irda ? static_cast<QDialog&>(print) : survey;
+        DatePicker* from = irda ? print.Fdate() : survey.fromdate();
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(QApplication::focusWidget(), from);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("01042025"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(from->date(), QDate(2025, 4, 1));
+        const QString range = QStringLiteral("{PolicyMaster.ReportDate} >= Date(2025,04,01)");
+        const QString formula = irda ? print.selection().formula() : survey.selection()->formula();
+        QVERIFY2(formula.contains(range), qPrintable(formula));
+        QVERIFY(script.shown().isEmpty());
     }
 };
 

@@ -20,10 +20,27 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
 }
 
+// Whether the commas of a whole number's digits group them: the last group of three, the
+// others of three ("1,250,000") or, as in lakhs and crores, of two after one or two
+// ("1,25,000"). groups holds each group's count of digits, left to right.
+bool groupsDigits(const QVarLengthArray<int, 8>& groups)
+{
+    if (groups.size() < 2 || groups.back() != 3 || groups.front() < 1 || groups.front() > 3)
+        return false;
+    const int middle = groups.size() > 2 ? groups.at(1) : 3;
+    if (middle != 2 && middle != 3)
+        return false;
+    for (qsizetype g = 1; g + 1 < groups.size(); ++g)
+        if (groups.at(g) != middle)
+            return false;
+    return middle == 3 || groups.front() <= 2;
+}
+
 // Reads the leading number; returns the count of characters used (0 when none). The
 // number's characters are gathered as ASCII and read by one correctly rounded parse; a
-// number beyond double's range reads as 0 and sets beyondRange when asked for.
-qsizetype readLeadingNumber(const QString& text, double& value, bool* beyondRange = nullptr)
+// number beyond double's range reads as 0 and sets beyondRange when asked for; a comma
+// that groups no digits sets badComma when asked for.
+qsizetype readLeadingNumber(const QString& text, double& value, bool* beyondRange = nullptr, bool* badComma = nullptr)
 {
     QVarLengthArray<char, 64> digits;
     qsizetype i = 0;
@@ -41,17 +58,25 @@ qsizetype readLeadingNumber(const QString& text, double& value, bool* beyondRang
     }
     bool anyDigit = false;
     qsizetype used = 0;
+    QVarLengthArray<int, 8> groups{0};
     for (; i < n; ++i) {
         const QChar c = text.at(i);
         if (isAsciiDigit(c)) {
             digits.append(char(c.unicode()));
             anyDigit = true;
             used = i + 1;
-        } else if (isBlank(c) || (c == u',' && anyDigit)) {
-            continue;
-        } else {
+            ++groups.back();
+        } else if (c == u',' && anyDigit) {
+            groups.append(0);
+        } else if (!isBlank(c)) {
             break;
         }
+    }
+    if (badComma && groups.size() > 1) {
+        // A comma after the last digit is not the number's.
+        while (groups.size() > 1 && groups.back() == 0)
+            groups.pop_back();
+        *badComma = groups.size() > 1 && !groupsDigits(groups);
     }
     if (i < n && text.at(i) == u'.') {
         qsizetype j = i + 1;
@@ -115,8 +140,9 @@ double leadingNumber(const QString& text)
 std::optional<double> numberOfText(const QString& text)
 {
     double value = 0;
-    const qsizetype used = readLeadingNumber(text, value);
-    if (used == 0)
+    bool badComma = false;
+    const qsizetype used = readLeadingNumber(text, value, nullptr, &badComma);
+    if (used == 0 || badComma)
         return std::nullopt;
     for (qsizetype i = used; i < text.size(); ++i)
         if (!isBlank(text.at(i)))
@@ -128,8 +154,9 @@ TextNumber readNumberText(const QString& text)
 {
     double value = 0;
     bool beyond = false;
-    const qsizetype used = readLeadingNumber(text, value, &beyond);
-    if (used == 0)
+    bool badComma = false;
+    const qsizetype used = readLeadingNumber(text, value, &beyond, &badComma);
+    if (used == 0 || badComma)
         return {};
     for (qsizetype i = used; i < text.size(); ++i)
         if (!isBlank(text.at(i)))

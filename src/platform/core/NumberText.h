@@ -13,7 +13,9 @@ namespace vesk {
 double leadingNumber(const QString& text);
 
 // A whole text read as one number in the sense above, a number beyond double's range
-// ("1e309") told apart from no number at all ("NaN", "inf", "12abc").
+// ("1e309") told apart from no number at all ("NaN", "inf", "12abc"). Read whole, a comma
+// must group the digits ("1,500", "1,25,000", "1,250,000"); any other ("2,5", "1250,50")
+// makes the text no number.
 struct TextNumber
 {
     enum Kind { None, Number, BeyondRange };
@@ -32,10 +34,11 @@ qint32 wholeOfText(const QString& text);
 // The same in 64 bits, for the keys a cell or box holds.
 qint64 keyOfText(const QString& text);
 
-// True when the whole text (blanks around it allowed) is one number in the sense above.
+// True when the whole text (blanks around it allowed) is one number as readNumberText reads it.
 bool isNumberText(const QString& text);
 
-// The number a whole text holds, read as above; none when anything but blanks follows it.
+// The number a whole text holds, read as readNumberText reads it; none when anything but
+// blanks follows it.
 std::optional<double> numberOfText(const QString& text);
 
 // Rounds half to even at the given number of decimals (1234.5 -> 1234, 1235.5 -> 1236).

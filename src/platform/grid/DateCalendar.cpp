@@ -75,7 +75,8 @@ bool DateCalendar::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_box && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier)) {
+        if ((key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier)) ||
+            (key->key() == Qt::Key_F4 && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))) {
             show();
             return true;
         }

@@ -8,7 +8,7 @@ class QLineEdit;
 
 namespace vesk {
 
-// The calendar a date box drops down: the button at the box's end and Alt+Down show it under
+// The calendar a date box drops down: the button at the box's end, Alt+Down and F4 show it under
 // the box on the box's date (today when it holds none); the day picked is handed back and
 // the focus goes back to the box.
 class DateCalendar : public QObject

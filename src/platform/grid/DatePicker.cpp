@@ -3,6 +3,7 @@
 #include "platform/grid/DateCalendar.h"
 #include "platform/grid/GridDate.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/SelectOnEntry.h"
 
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
@@ -16,6 +17,7 @@ DatePicker::DatePicker(QWidget* parent) : QLineEdit(parent), m_date(QDate::curre
     setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9/]{0,10}")), this));
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     setText(formatGridDate(m_date));
+    SelectOnEntry::attach(*this);
     auto* calendar = new DateCalendar(this);
     connect(calendar, &DateCalendar::picked, this, [this](const QDate& date) {
         take(date);
@@ -85,16 +87,6 @@ void DatePicker::focusOutEvent(QFocusEvent* event)
         takeTyped();
 }
 
-void DatePicker::mousePressEvent(QMouseEvent* event)
-{
-    // A click into a box showing its date selects it, so that typing replaces it; once
-    // typing has begun, clicks place the caret.
-    const bool shown = !isModified();
-    QLineEdit::mousePressEvent(event);
-    if (shown && event->button() == Qt::LeftButton)
-        selectAll();
-}
-
 void DatePicker::take(const QDate& date)
 {
     const bool changed = date != m_date;
@@ -109,7 +101,7 @@ std::optional<QDate> DatePicker::typedDate() const
     const QString typed = text().trimmed();
     if (typed.isEmpty())
         return m_allowsNone ? std::optional<QDate>(QDate()) : std::nullopt;
-    const QDate date = parseTypedDate(typed);
+    const QDate date = parseTypedDate(typed, m_date);
     return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
 }
 

@@ -13,7 +13,8 @@ class DateCalendar;
 // the slashes; the text is read as a whole when Enter is pressed or the box is left, never
 // through the locale. A text that is no date is refused with one message and the box's date
 // comes back. The calendar drops down from the button at its end and on Alt+Down. A box that
-// allows no date shows none as an empty box, and emptying it takes none.
+// allows no date shows none as an empty box, and emptying it takes none. The box is entered
+// with its date selected (SelectOnEntry), so that a date typed replaces it.
 class DatePicker : public QLineEdit
 {
     Q_OBJECT
@@ -45,7 +46,6 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void take(const QDate& date);

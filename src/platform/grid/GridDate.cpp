@@ -8,6 +8,11 @@ namespace vesk {
 
 namespace {
 
+bool allDigits(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 QDate dayMonthYear(const QString& trimmed)
 {
     if (const std::optional<QDate> digits = DateDigits::dayMonthYear(trimmed); digits && digits->isValid())
@@ -34,9 +39,17 @@ QDate parseGridDate(const QString& text)
 QDate parseTypedDate(const QString& text)
 {
     const QString t = text.trimmed();
-    if (t.size() == 8 && std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c.isDigit(); }))
+    if (t.size() == 8 && allDigits(t))
         return QDate::fromString(t, QStringLiteral("ddMMyyyy"));
     return dayMonthYear(t);
+}
+
+QDate parseTypedDate(const QString& text, const QDate& shown)
+{
+    const QString t = text.trimmed();
+    if (shown.isValid() && !t.isEmpty() && t.size() <= 2 && allDigits(t))
+        return QDate(shown.year(), shown.month(), t.toInt());
+    return parseTypedDate(t);
 }
 
 QString formatGridDate(const QDate& date, const QString& format)

@@ -34,6 +34,39 @@ private Q_SLOTS:
         QCOMPARE(vesk::leadingNumber(text), value);
     }
 
+    // Read whole, a comma must group the digits, in thousands or in lakhs; read for its
+    // leading number a stored text keeps every comma between digits.
+    void commasReadWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("number");
+        QTest::addColumn<double>("value");
+        QTest::newRow("thousands") << "1,500" << true << 1500.0;
+        QTest::newRow("lakhs") << "1,25,000" << true << 125000.0;
+        QTest::newRow("one and a half lakh") << "1,50,000" << true << 150000.0;
+        QTest::newRow("crores") << "12,34,56,789" << true << 123456789.0;
+        QTest::newRow("millions") << "1,250,000" << true << 1250000.0;
+        QTest::newRow("with paise") << "-1,500.75" << true << -1500.75;
+        QTest::newRow("decimal comma") << "2,5" << false << 25.0;
+        QTest::newRow("paise after a comma") << "1250,50" << false << 125050.0;
+        QTest::newRow("two after a comma") << "2,50" << false << 250.0;
+        QTest::newRow("four before a comma") << "1234,567" << false << 1234567.0;
+        QTest::newRow("mixed groups") << "1,23,456,789" << false << 123456789.0;
+        QTest::newRow("three then twos") << "123,45,678" << false << 12345678.0;
+        QTest::newRow("a comma in the paise") << "1.5,0" << false << 1.5;
+    }
+    void commasReadWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, number);
+        QFETCH(double, value);
+        QCOMPARE(vesk::isNumberText(text), number);
+        QCOMPARE(vesk::readNumberText(text).kind, number ? TextNumber::Number : TextNumber::None);
+        if (number)
+            QCOMPARE(*vesk::numberOfText(text), value);
+        QCOMPARE(vesk::leadingNumber(text), value);
+    }
+
     void isNumberText()
     {
         QVERIFY(vesk::isNumberText(" 12.5 "));

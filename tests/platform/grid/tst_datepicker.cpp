@@ -135,6 +135,47 @@ private Q_SLOTS:
         QVERIFY(script.shown().isEmpty());
     }
 
+    // However the box gets the focus (the window opening on it, Tab, Shift+Tab, a click), its
+    // date is selected, so that the date typed replaces it; a day alone is a day of its month.
+    void aBoxEnteredAnyWayTakesTheDateTyped_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QDate>("date");
+        for (const char* entry : {"opening", "Tab", "Shift+Tab", "click"}) {
+            QTest::addRow("%s, a whole date", entry) << entry << "01042025" << QDate(2025, 4, 1);
+            QTest::addRow("%s, a day", entry) << entry << "3" << QDate(2026, 12, 3);
+        }
+    }
+    void aBoxEnteredAnyWayTakesTheDateTyped()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, keys);
+        QFETCH(QDate, date);
+        MessageBoxScript script;
+        DateDialog d(QDate(2026, 12, 24));
+        auto* before = new QLineEdit(&d.dialog);
+        before->show();
+        QWidget::setTabOrder(before, d.box);
+        QCOMPARE(QApplication::focusWidget(), d.box);
+        if (entry == QLatin1String("Tab")) {
+            before->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(before, Qt::Key_Tab);
+        } else if (entry == QLatin1String("Shift+Tab")) {
+            d.next->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(d.next, Qt::Key_Backtab, Qt::ShiftModifier);
+        } else if (entry == QLatin1String("click")) {
+            d.next->setFocus(Qt::MouseFocusReason);
+            QTest::mouseClick(d.box, Qt::LeftButton, {}, QPoint(d.box->width() / 3, d.box->height() / 2));
+        }
+        QCOMPARE(QApplication::focusWidget(), d.box);
+        QCOMPARE(d.box->selectedText(), QStringLiteral("24/12/2026"));
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(d.box->date(), date);
+        QVERIFY(script.shown().isEmpty());
+    }
+
     // Enter takes a good date and goes on to the window's default button; a refused one
     // stays in the box to be typed again.
     void enterReachesTheDefaultButtonOnlyWithADate_data()
