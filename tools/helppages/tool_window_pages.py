@@ -91,8 +91,10 @@ def write():
     page(241, 'Photo Browser', [
         'Adds photographs from any folder to the report. It opens from the <a href="27.html">Attach Photos tab</a>.'],
         [('How to add photographs', 'list', [
-            'Type or choose the folder (<b>Folder...</b>) and press Enter to list it.',
-            'Tick the photographs to add, or <b>Select All</b>, and press <b>Add</b>.']),
+            'Type or choose the folder (<b>Folder...</b>) and press Enter to list it; a click in the path box selects '
+            'the whole path, so a folder typed replaces it.',
+            'Tick the photographs to add, or <b>Select All</b>, and press <b>Add</b>. A picture too large to open is '
+            'refused with its name and the limit.']),
          ('Keys', 'keys', [F1, ('Enter', 'In the path box: lists the folder.'), CLOSE, TAB])],
         [(27, 'Attach Photos tab'), (242, 'Photo Compare')])
 
