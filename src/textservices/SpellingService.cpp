@@ -193,11 +193,6 @@ void SpellingService::misspeltWord(RichTextBox* box, int start, int length, bool
     const int n = int(m_suggestions.size());
     if (n == 0)
         return;
-    if (n == 1 && !isCodeLike(word)) {
-        replaceWord(box, start, length, m_suggestions.first());
-        handled = true;
-        return;
-    }
     m_items.at(0)->setText(menuCaption(word + QStringLiteral(" (not in dictionary)")));
     for (int i = 1; i <= 5; ++i) {
         m_items.at(i)->setVisible(i <= n);

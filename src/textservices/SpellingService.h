@@ -17,9 +17,8 @@ class SpellHighlighter;
 
 // The main window's spelling checker: one dictionary and one list of auto-correct pairs,
 // attached to the focused rich-text box. It marks the box's misspelt words and, as a word
-// is finished while typing, replaces an auto-correct word or raises the misspelt-word
-// handling: one suggestion replaces the word at once (not for codes and capitals), more
-// show the suggestion menu. A menu raised while typing takes no typing: a key that is not
+// is finished while typing, replaces an auto-correct word (the only word replaced unasked)
+// or raises the misspelt-word handling: the suggestion menu, for one suggestion as for more. A menu raised while typing takes no typing: a key that is not
 // for choosing in the menu closes it and goes on into the box.
 class SpellingService : public QObject
 {

@@ -1,3 +1,4 @@
+#include "PacedTyping.h"
 #include "TestProgramFolder.h"
 #include "VeskAsserts.h"
 #include "platform/core/ErrorNumbers.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QTest>
 #include <QTextBlock>
@@ -51,6 +51,14 @@ class TestSpelling : public QObject
         }
     }
 
+    static QStringList marked(const RichTextBox& box)
+    {
+        QStringList words;
+        for (const QTextLayout::FormatRange& r : box.document()->begin().layout()->formats())
+            words << box.text().mid(r.start, r.length);
+        return words;
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -83,13 +91,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("menu");
         QTest::addColumn<bool>("handled");
         QTest::addColumn<QString>("after");
-        QTest::newRow("one suggestion, replaced at once") << "goverment office" << -1 << false << true
-                                                          << "government office";
+        QTest::newRow("one suggestion, asked like the others") << "acheive office" << -1 << true << false
+                                                               << "acheive office";
+        QTest::newRow("one suggestion chosen") << "acheive office" << 1 << true << true << "achieve office";
         QTest::newRow("one suggestion, capitals: asked") << "KUMAR office" << -1 << true << false << "KUMAR office";
         QTest::newRow("menu closed without a choice") << "surveyer came" << -1 << true << false << "surveyer came";
         QTest::newRow("header chosen") << "surveyer came" << 0 << true << false << "surveyer came";
         QTest::newRow("first suggestion chosen") << "surveyer came" << 1 << true << true << "surveyor came";
-        QTest::newRow("third suggestion chosen") << "surveyer came" << 3 << true << true << "surv eyer came";
+        QTest::newRow("third suggestion chosen") << "surveyer came" << 3 << true << true << "survey er came";
         QTest::newRow("no suggestion") << "xqzjkw came" << 1 << false << false << "xqzjkw came";
     }
 
@@ -117,15 +126,16 @@ private Q_SLOTS:
     void menuShowsTheHeaderAndFiveSuggestions()
     {
         RichTextBox box;
-        box.setPlainText(QStringLiteral("surveyer"));
+        box.setPlainText(QStringLiteral("stenter"));
         bool handled = false;
-        m_spelling->misspeltWord(&box, 0, 8, handled);
-        QCOMPARE(m_spelling->checker().suggestions(QStringLiteral("surveyer")).size(), 7);
-        QCOMPARE(m_captions, (QStringList{"surveyer (not in dictionary)", "surveyor", "surveyed", "surv eyer",
-                                          "surv-eyer", "survey er"}));
+        m_spelling->misspeltWord(&box, 0, 7, handled);
+        QCOMPARE(m_spelling->checker().suggestions(QStringLiteral("stenter")).size(), 9);
+        QCOMPARE(m_captions, (QStringList{"stenter (not in dictionary)", "tenter", "stinter", "s tenter",
+                                          "stent er", "stent-er"}));
         QCOMPARE(m_spelling->suggestionMenu()->title(), QStringLiteral("Suggestion"));
     }
 
+    // A misspelt word just typed is offered, never replaced unasked.
     void typingChecksTheFinishedWord()
     {
         RichTextBox box;
@@ -133,12 +143,40 @@ private Q_SLOTS:
         box.setFocus();
         m_spelling->attach(&box);
         type(box, QStringLiteral("the goverment "));
-        QCOMPARE(box.text(), QStringLiteral("the government "));
-        QCOMPARE(box.textCursor().position(), 15); // typing goes on after the word
+        QCOMPARE(box.text(), QStringLiteral("the goverment "));
+        QCOMPARE(m_captions, (QStringList{"goverment (not in dictionary)", "government", "overgarment"}));
         m_answer = 1;
         type(box, QStringLiteral("surveyer."));
-        QCOMPARE(box.text(), QStringLiteral("the government surveyor."));
-        QCOMPARE(m_menus, 1);
+        QCOMPARE(box.text(), QStringLiteral("the goverment surveyor."));
+        QCOMPARE(m_menus, 2);
+    }
+
+    // Names, places and trade words have one wrong suggestion or a few: they are underlined
+    // and offered, and stay as typed; British spellings, codes and capitals are not marked.
+    void typedWordsAreKeptAsTyped_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<bool>("offered");
+        for (const char* word : {"Vadodara", "Kulkarni", "Panchavati", "Deshpande", "Udhna", "acheive", "stenter"})
+            QTest::newRow(word) << QString::fromLatin1(word) << true;
+        for (const char* word : {"cheque", "colour", "labour", "moulding", "MH12AB1234", "NIACL", "GJ", "1st"})
+            QTest::newRow(word) << QString::fromLatin1(word) << false;
+    }
+    void typedWordsAreKeptAsTyped()
+    {
+        QFETCH(QString, word);
+        QFETCH(bool, offered);
+        RichTextBox box;
+        box.show();
+        box.setFocus();
+        m_spelling->attach(&box);
+        const QString text = QStringLiteral("the ") + word + QStringLiteral(" office");
+        const QList<QPointer<QWidget>> receivers = test::typeAtPace(text);
+        QCOMPARE(box.text(), text);
+        QCOMPARE(receivers, QList<QPointer<QWidget>>(text.size(), &box));
+        QCOMPARE(marked(box), offered ? QStringList{word} : QStringList{});
+        type(box, QStringLiteral(" "));
+        QCOMPARE(box.text(), text + u' ');
     }
 
     void typingReplacesAutoCorrectWords()
@@ -162,7 +200,7 @@ private Q_SLOTS:
         m_answer = 1;
         Check_Spelling(*m_spelling);
         QCOMPARE(box.text(), QStringLiteral("A government surveyor and an achieve\nof the surveyor"));
-        QCOMPARE(m_menus, 2);
+        QCOMPARE(m_menus, 4); // every misspelt word asks, one suggestion or more
         CurRichText = nullptr;
         QVERIFY_VESK_ERROR(Check_Spelling(*m_spelling), ErrNo::ObjectNotSet);
     }
@@ -182,8 +220,8 @@ private Q_SLOTS:
     {
         MessageBoxScript script;
         SpellingService spelling;
-        QVERIFY(!spelling.loadDictionary(QStringLiteral("/nonexistent/en_US")));
-        QVERIFY(!spelling.loadDictionary(QStringLiteral("/nonexistent/en_US")));
+        QVERIFY(!spelling.loadDictionary(QStringLiteral("/nonexistent/en_GB")));
+        QVERIFY(!spelling.loadDictionary(QStringLiteral("/nonexistent/en_GB")));
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(script.shown().first().title, QStringLiteral("Spell Check"));
         QVERIFY(!spelling.isOn());
@@ -233,31 +271,32 @@ private Q_SLOTS:
         QCOMPARE(box.text(), text);
     }
 
+    // Words with a digit and words in capitals are never marked, whatever the options say.
     void spellingOptionsTakeEffect_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("option");
         QTest::addColumn<bool>("markedWithout");
-        QTest::newRow("words with a number") << "MH12AB" << "ignoreNumbers" << true;
-        QTest::newRow("words in capitals") << "VEHICAL" << "ignoreUpperCase" << true;
-        QTest::newRow("words in mixed case") << "McVehical" << "ignoreMixedCase" << true;
-        QTest::newRow("capitals are not mixed case") << "VEHICAL" << "ignoreMixedCase" << true;
+        QTest::addColumn<bool>("markedWith");
+        QTest::newRow("words with a number") << "MH12AB" << "ignoreNumbers" << false << false;
+        QTest::newRow("words in capitals") << "VEHICAL" << "ignoreUpperCase" << false << false;
+        QTest::newRow("words in mixed case") << "McVehical" << "ignoreMixedCase" << true << false;
+        QTest::newRow("capitals are not mixed case") << "VEHICAL" << "ignoreMixedCase" << false << false;
+        QTest::newRow("a misspelt word stays marked") << "vehical" << "ignoreMixedCase" << true << true;
     }
     void spellingOptionsTakeEffect()
     {
         QFETCH(QString, typed);
         QFETCH(QString, option);
         QFETCH(bool, markedWithout);
-        SpellingOptions options;
+        QFETCH(bool, markedWith);
         QCOMPARE(!m_spelling->checker().isCorrect(typed), markedWithout);
+        SpellingOptions options;
         options.ignoreNumbers = option == "ignoreNumbers";
         options.ignoreUpperCase = option == "ignoreUpperCase";
         options.ignoreMixedCase = option == "ignoreMixedCase";
         m_spelling->setOptions(options);
-        const bool ignored = (option == "ignoreNumbers" && typed.contains(QRegularExpression("[0-9]"))) ||
-                             (option == "ignoreUpperCase" && typed == typed.toUpper()) ||
-                             (option == "ignoreMixedCase" && typed != typed.toUpper());
-        QCOMPARE(m_spelling->checker().isCorrect(typed), ignored);
+        QCOMPARE(!m_spelling->checker().isCorrect(typed), markedWith);
     }
 
     void typingFollowsTheOptions()
