@@ -7,8 +7,10 @@
 #include "textservices/AutoCorrectLibrary.h"
 #include "textservices/CurRichText.h"
 #include "textservices/SpellingService.h"
+#include "textservices/TypingSuggestions.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QMenu>
 #include <QTimer>
 #include <QTest>
@@ -18,7 +20,8 @@
 using namespace vesk;
 
 // The spelling checker on rich-text boxes: marking, the misspelt-word handling with its
-// suggestion menu (answered by a script), typing, Spell Check and the auto-correct list.
+// suggestion menu (answered by a script), typing with the menu that never takes the
+// keyboard, Spell Check and the auto-correct list.
 class TestSpelling : public QObject
 {
     Q_OBJECT
@@ -49,6 +52,15 @@ class TestSpelling : public QObject
             QTest::keyClick(&box, c.toLatin1());
             QCoreApplication::processEvents();
         }
+    }
+
+    // A click on item `index` of the menu shown under the word just typed.
+    void clickTypingItem(int index)
+    {
+        TypingSuggestions* menu = m_spelling->typingSuggestions();
+        QVERIFY(menu->isVisible());
+        QTest::mouseClick(menu->list()->viewport(), Qt::LeftButton, {}, menu->itemRect(index).center());
+        QCoreApplication::processEvents();
     }
 
     static QStringList marked(const RichTextBox& box)
@@ -135,7 +147,8 @@ private Q_SLOTS:
         QCOMPARE(m_spelling->suggestionMenu()->title(), QStringLiteral("Suggestion"));
     }
 
-    // A misspelt word just typed is offered, never replaced unasked.
+    // A misspelt word just typed is offered, never replaced unasked; a click takes a
+    // suggestion and typing goes on after it.
     void typingChecksTheFinishedWord()
     {
         RichTextBox box;
@@ -144,11 +157,18 @@ private Q_SLOTS:
         m_spelling->attach(&box);
         type(box, QStringLiteral("the goverment "));
         QCOMPARE(box.text(), QStringLiteral("the goverment "));
-        QCOMPARE(m_captions, (QStringList{"goverment (not in dictionary)", "government", "overgarment"}));
-        m_answer = 1;
+        QCOMPARE(m_spelling->typingSuggestions()->captions(),
+                 (QStringList{"goverment (not in dictionary)", "government", "overgarment"}));
+        clickTypingItem(1);
+        QCOMPARE(box.text(), QStringLiteral("the government "));
+        QVERIFY(!m_spelling->typingSuggestions()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), &box);
+        QCOMPARE(box.textCursor().position(), 15); // typing goes on after the word
         type(box, QStringLiteral("surveyer."));
-        QCOMPARE(box.text(), QStringLiteral("the goverment surveyor."));
-        QCOMPARE(m_menus, 2);
+        clickTypingItem(0); // the header keeps the word
+        QCOMPARE(box.text(), QStringLiteral("the government surveyer."));
+        QVERIFY(!m_spelling->typingSuggestions()->isVisible());
+        QCOMPARE(m_menus, 0); // Spell Check's menu is not used while typing
     }
 
     // Names, places and trade words have one wrong suggestion or a few: they are underlined
@@ -177,6 +197,24 @@ private Q_SLOTS:
         QCOMPARE(marked(box), offered ? QStringList{word} : QStringList{});
         type(box, QStringLiteral(" "));
         QCOMPARE(box.text(), text + u' ');
+    }
+
+    // At a fast typist's pace every key goes into the box, also while the suggestions of a
+    // word just typed are shown.
+    void typingAtPaceKeepsTheKeyboardInTheBox()
+    {
+        SpellingService spelling; // its menus as the program shows them, not answered
+        QVERIFY(spelling.loadDictionary());
+        RichTextBox box;
+        box.show();
+        box.setFocus();
+        spelling.attach(&box);
+        const QString text = QStringLiteral("The stenter frame of Nashik burnt");
+        const QList<QPointer<QWidget>> receivers = test::typeAtPace(text);
+        QCOMPARE(box.text(), text);
+        QCOMPARE(receivers, QList<QPointer<QWidget>>(text.size(), &box));
+        QCOMPARE(QApplication::focusWidget(), &box);
+        QVERIFY(!QApplication::activePopupWidget());
     }
 
     void typingReplacesAutoCorrectWords()
@@ -234,7 +272,8 @@ private Q_SLOTS:
         CurRichText = nullptr;
     }
 
-    // The menu raised by a word just typed: keys that are not for choosing go on into the box.
+    // The menu shown under a word just typed takes no key: the next key closes it and goes on
+    // into the box; Escape only closes it.
     void suggestionMenuTakesNoTyping_data()
     {
         QTest::addColumn<QList<int>>("keys");
@@ -243,32 +282,28 @@ private Q_SLOTS:
         QTest::newRow("a space, then letters") << QList<int>{Qt::Key_Space} << "the vehical  ";
         QTest::newRow("backspace") << QList<int>{Qt::Key_Backspace} << "the vehical";
         QTest::newRow("escape only closes") << QList<int>{Qt::Key_Escape} << "the vehical ";
-        QTest::newRow("arrows and Return choose") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
-                                                  << "the %1 "; // the first suggestion
+        QTest::newRow("arrows move the caret") << QList<int>{Qt::Key_Left, Qt::Key_X} << "the vehicalx ";
+        QTest::newRow("Return is typed") << QList<int>{Qt::Key_Return} << "the vehical \n";
     }
     void suggestionMenuTakesNoTyping()
     {
         QFETCH(QList<int>, keys);
         QFETCH(QString, text);
-        m_spelling->setMenuRunner([&](QMenu& menu, const QPoint& pos) {
-            ++m_menus;
-            QTimer::singleShot(0, &menu, [&] {
-                for (int key : keys)
-                    if (QWidget* popup = QApplication::activePopupWidget())
-                        QTest::keyClick(popup, Qt::Key(key), Qt::NoModifier, 0);
-            });
-            menu.exec(pos);
-        });
         RichTextBox box;
         box.show();
         box.setFocus();
         m_spelling->attach(&box);
         type(box, QStringLiteral("the vehical "));
-        QCOMPARE(m_menus, 1);
-        QVERIFY(!m_spelling->suggestionMenu()->isVisible());
-        if (text.contains(QLatin1String("%1")))
-            text = text.arg(m_spelling->checker().suggestions(QStringLiteral("vehical")).value(0));
+        QVERIFY(m_spelling->typingSuggestions()->isVisible());
+        QCOMPARE(m_spelling->typingSuggestions()->captions().value(0), QStringLiteral("vehical (not in dictionary)"));
+        for (int key : keys) {
+            QTest::keyClick(test::keyboardReceiver(), Qt::Key(key));
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(!m_spelling->typingSuggestions()->isVisible());
         QCOMPARE(box.text(), text);
+        QCOMPARE(QApplication::focusWidget(), &box);
+        QCOMPARE(m_menus, 0);
     }
 
     // Words with a digit and words in capitals are never marked, whatever the options say.
