@@ -28,6 +28,14 @@ QString menuCaption(const QString& text)
     return caption;
 }
 
+// Where a menu for the word ending at `end` shows, on the screen.
+QPoint belowWordEnd(const RichTextBox& box, int end)
+{
+    QTextCursor at(box.document());
+    at.setPosition(std::min(end, box.document()->characterCount() - 1));
+    return box.viewport()->mapToGlobal(box.cursorRect(at).bottomLeft());
+}
+
 } // namespace
 
 SpellingService::SpellingService(QObject* parent) : QObject(parent)
@@ -94,7 +102,7 @@ void SpellingService::reloadAutoCorrect()
 
 bool SpellingService::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_box || !m_typing->isVisible() || (watched != m_box && watched != m_box->viewport()))
+    if (!m_box || !m_typing->isVisible() || watched != m_box)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::ShortcutOverride:
@@ -107,7 +115,6 @@ bool SpellingService::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         closeTypingMenu();
         return static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
-    case QEvent::MouseButtonPress:
     case QEvent::FocusOut:
     case QEvent::Hide:
         closeTypingMenu();
@@ -118,18 +125,6 @@ bool SpellingService::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void SpellingService::watchBox(RichTextBox* box, bool watch)
-{
-    if (!box)
-        return;
-    for (QObject* watched : {static_cast<QObject*>(box), static_cast<QObject*>(box->viewport())}) {
-        if (watch)
-            watched->installEventFilter(this);
-        else
-            watched->removeEventFilter(this);
-    }
-}
-
 void SpellingService::attach(RichTextBox* box)
 {
     if (box == m_box && (m_highlighter || !isOn()))
@@ -137,7 +132,8 @@ void SpellingService::attach(RichTextBox* box)
     closeTypingMenu();
     if (m_contents)
         disconnect(m_contents);
-    watchBox(m_box, false);
+    if (m_box)
+        m_box->removeEventFilter(this);
     delete m_highlighter; // a highlighter of a box that went away went with its document
     m_highlighter = nullptr;
     m_box = box;
@@ -146,7 +142,7 @@ void SpellingService::attach(RichTextBox* box)
     m_highlighter = new SpellHighlighter(m_checker, box->document());
     connect(m_highlighter, &QObject::destroyed, this, [this] { m_highlighter = nullptr; });
     m_contents = connect(box->document(), &QTextDocument::contentsChange, this, &SpellingService::contentsChange);
-    watchBox(box, true);
+    box->installEventFilter(this);
 }
 
 void SpellingService::contentsChange(int position, int removed, int added)
@@ -189,10 +185,8 @@ void SpellingService::offerWhileTyping(int start, int length, const QString& wor
     if (suggestions.isEmpty())
         return;
     m_offered = {start, length, word, suggestions.mid(0, 5)};
-    QTextCursor at(m_box->document());
-    at.setPosition(std::min(start + length, m_box->document()->characterCount() - 1));
-    const QPoint pos = m_box->viewport()->mapToGlobal(m_box->cursorRect(at).bottomLeft());
-    m_typing->showAt(pos, word + QStringLiteral(" (not in dictionary)"), m_offered.suggestions);
+    m_typing->showAt(belowWordEnd(*m_box, start + length), word + QStringLiteral(" (not in dictionary)"),
+                     m_offered.suggestions);
 }
 
 void SpellingService::typingChosen(int index)
@@ -243,9 +237,7 @@ void SpellingService::misspeltWord(RichTextBox* box, int start, int length, bool
         m_items.at(i)->setText(i <= n ? menuCaption(m_suggestions.at(i - 1)) : QString());
     }
     m_chosen.clear();
-    QTextCursor at(box->document());
-    at.setPosition(std::min(start + length, box->document()->characterCount() - 1));
-    const QPoint pos = box->viewport()->mapToGlobal(box->cursorRect(at).bottomLeft());
+    const QPoint pos = belowWordEnd(*box, start + length);
     QApplication::setOverrideCursor(Qt::ArrowCursor); // also during a whole-box check
     m_runner(*m_menu, pos);
     QApplication::restoreOverrideCursor();

@@ -76,7 +76,6 @@ private:
     void offerWhileTyping(int start, int length, const QString& word);
     void typingChosen(int index);
     void closeTypingMenu();
-    void watchBox(RichTextBox* box, bool watch);
 
     SpellChecker m_checker;
     QPointer<RichTextBox> m_box;

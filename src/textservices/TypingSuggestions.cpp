@@ -1,6 +1,6 @@
 #include "textservices/TypingSuggestions.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QListWidget>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -67,6 +67,26 @@ void TypingSuggestions::showAt(const QPoint& globalPos, const QString& header, c
     move(at);
     show();
     raise();
+}
+
+void TypingSuggestions::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    qApp->installEventFilter(this);
+}
+
+void TypingSuggestions::hideEvent(QHideEvent* event)
+{
+    qApp->removeEventFilter(this);
+    QFrame::hideEvent(event);
+}
+
+bool TypingSuggestions::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->window() != this)
+        hide();
+    return QFrame::eventFilter(watched, event);
 }
 
 QStringList TypingSuggestions::captions() const

@@ -10,7 +10,7 @@ namespace vesk {
 // The suggestion menu shown under a word just typed: its header and up to five suggestions
 // in a window that never takes the keyboard or the focus, so that the box or cell editor
 // goes on taking the keys. A click on a suggestion chooses it; a click on the header keeps
-// the word.
+// the word; a click anywhere else closes it.
 class TypingSuggestions : public QFrame
 {
     Q_OBJECT
@@ -28,6 +28,11 @@ public:
 
 Q_SIGNALS:
     void chosen(int index); // 1 to 5: that suggestion
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QListWidget* m_list;

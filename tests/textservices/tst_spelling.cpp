@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QTimer>
 #include <QTest>
 #include <QTextBlock>
@@ -304,6 +306,27 @@ private Q_SLOTS:
         QCOMPARE(box.text(), text);
         QCOMPARE(QApplication::focusWidget(), &box);
         QCOMPARE(m_menus, 0);
+    }
+
+    // A click elsewhere, also on a button that takes no focus, closes the suggestions and
+    // leaves the word as typed.
+    void aClickElsewhereClosesTheSuggestions()
+    {
+        QWidget window;
+        auto* box = new RichTextBox(&window);
+        auto* button = new QPushButton(QStringLiteral("Bold"), &window);
+        button->setFocusPolicy(Qt::NoFocus);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(box);
+        layout->addWidget(button);
+        window.show();
+        box->setFocus();
+        m_spelling->attach(box);
+        type(*box, QStringLiteral("the vehical "));
+        QVERIFY(m_spelling->typingSuggestions()->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!m_spelling->typingSuggestions()->isVisible());
+        QCOMPARE(box->text(), QStringLiteral("the vehical "));
     }
 
     // Words with a digit and words in capitals are never marked, whatever the options say.
