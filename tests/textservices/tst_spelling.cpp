@@ -10,6 +10,7 @@
 #include "textservices/TypingSuggestions.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -327,6 +328,25 @@ private Q_SLOTS:
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(!m_spelling->typingSuggestions()->isVisible());
         QCOMPARE(box->text(), QStringLiteral("the vehical "));
+    }
+
+    // In a modal window, as the zoom editor is, a click on a suggestion takes it.
+    void suggestionsInAModalWindowTakeAClick()
+    {
+        QWidget main;
+        main.show();
+        QDialog dialog(&main);
+        auto* box = new RichTextBox(&dialog);
+        (new QVBoxLayout(&dialog))->addWidget(box);
+        dialog.setModal(true);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        box->setFocus();
+        m_spelling->attach(box);
+        type(*box, QStringLiteral("the goverment "));
+        clickTypingItem(1);
+        QCOMPARE(box->text(), QStringLiteral("the government "));
+        QCOMPARE(QApplication::focusWidget(), box);
     }
 
     // Words with a digit and words in capitals are never marked, whatever the options say.
