@@ -7,6 +7,7 @@
 #include "platform/ui/MessageBox.h"
 #include "textservices/AutoCorrectLibrary.h"
 #include "textservices/CurRichText.h"
+#include "textservices/TypingSuggestions.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -27,6 +28,14 @@ QString menuCaption(const QString& text)
     return caption;
 }
 
+// Where a menu for the word ending at `end` shows, on the screen.
+QPoint belowWordEnd(const RichTextBox& box, int end)
+{
+    QTextCursor at(box.document());
+    at.setPosition(std::min(end, box.document()->characterCount() - 1));
+    return box.viewport()->mapToGlobal(box.cursorRect(at).bottomLeft());
+}
+
 } // namespace
 
 SpellingService::SpellingService(QObject* parent) : QObject(parent)
@@ -41,13 +50,15 @@ SpellingService::SpellingService(QObject* parent) : QObject(parent)
         m_items.append(item);
     }
     m_menu->insertSeparator(m_items.value(1));
-    m_menu->installEventFilter(this);
     m_runner = [](QMenu& menu, const QPoint& pos) { menu.exec(pos); };
+    m_typing = new TypingSuggestions;
+    connect(m_typing, &TypingSuggestions::chosen, this, &SpellingService::typingChosen);
 }
 
 SpellingService::~SpellingService()
 {
     attach(nullptr);
+    delete m_typing;
     delete m_menu;
 }
 
@@ -91,34 +102,38 @@ void SpellingService::reloadAutoCorrect()
 
 bool SpellingService::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_menu || event->type() != QEvent::KeyPress || !m_typingMenu || !m_box)
+    if (!m_box || !m_typing->isVisible() || watched != m_box)
         return QObject::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    switch (key->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Escape:
-        return false;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (m_menu->activeAction())
-            return false;
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Escape closes the menu and nothing else: not the cell's edit, not the window.
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            event->accept();
+            return true;
+        }
+        break;
+    case QEvent::KeyPress:
+        closeTypingMenu();
+        return static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    case QEvent::FocusOut:
+    case QEvent::Hide:
+        closeTypingMenu();
         break;
     default:
         break;
     }
-    m_menu->close();
-    QKeyEvent typed(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), key->count());
-    QCoreApplication::sendEvent(m_box, &typed);
-    return true;
+    return QObject::eventFilter(watched, event);
 }
 
 void SpellingService::attach(RichTextBox* box)
 {
     if (box == m_box && (m_highlighter || !isOn()))
         return;
+    closeTypingMenu();
     if (m_contents)
         disconnect(m_contents);
+    if (m_box)
+        m_box->removeEventFilter(this);
     delete m_highlighter; // a highlighter of a box that went away went with its document
     m_highlighter = nullptr;
     m_box = box;
@@ -127,6 +142,7 @@ void SpellingService::attach(RichTextBox* box)
     m_highlighter = new SpellHighlighter(m_checker, box->document());
     connect(m_highlighter, &QObject::destroyed, this, [this] { m_highlighter = nullptr; });
     m_contents = connect(box->document(), &QTextDocument::contentsChange, this, &SpellingService::contentsChange);
+    box->installEventFilter(this);
 }
 
 void SpellingService::contentsChange(int position, int removed, int added)
@@ -159,12 +175,34 @@ void SpellingService::wordFinished(int position)
         replaceWord(m_box, start, span.length, *replacement);
         return;
     }
-    if (m_checker.options().showSuggestions && !m_checker.isCorrect(word)) {
-        bool handled = false;
-        m_typingMenu = true;
-        struct Reset { bool& flag; ~Reset() { flag = false; } } reset{m_typingMenu};
-        misspeltWord(m_box, start, span.length, handled);
-    }
+    if (m_checker.options().showSuggestions && !m_checker.isCorrect(word))
+        offerWhileTyping(start, span.length, word);
+}
+
+void SpellingService::offerWhileTyping(int start, int length, const QString& word)
+{
+    QStringList suggestions = m_checker.suggestions(word);
+    if (suggestions.isEmpty())
+        return;
+    m_offered = {start, length, word, suggestions.mid(0, 5)};
+    m_typing->showAt(belowWordEnd(*m_box, start + length), word + QStringLiteral(" (not in dictionary)"),
+                     m_offered.suggestions);
+}
+
+void SpellingService::typingChosen(int index)
+{
+    closeTypingMenu();
+    const QString chosen = m_offered.suggestions.value(index - 1);
+    // Only the word offered is replaced, where it still stands.
+    if (!m_box || chosen.isEmpty() || m_box->text().mid(m_offered.start, m_offered.length) != m_offered.word)
+        return;
+    replaceWord(m_box, m_offered.start, m_offered.length, chosen);
+}
+
+void SpellingService::closeTypingMenu()
+{
+    if (m_typing)
+        m_typing->hide();
 }
 
 void SpellingService::replaceWord(RichTextBox* box, int start, int length, const QString& text)
@@ -193,20 +231,13 @@ void SpellingService::misspeltWord(RichTextBox* box, int start, int length, bool
     const int n = int(m_suggestions.size());
     if (n == 0)
         return;
-    if (n == 1 && !isCodeLike(word)) {
-        replaceWord(box, start, length, m_suggestions.first());
-        handled = true;
-        return;
-    }
     m_items.at(0)->setText(menuCaption(word + QStringLiteral(" (not in dictionary)")));
     for (int i = 1; i <= 5; ++i) {
         m_items.at(i)->setVisible(i <= n);
         m_items.at(i)->setText(i <= n ? menuCaption(m_suggestions.at(i - 1)) : QString());
     }
     m_chosen.clear();
-    QTextCursor at(box->document());
-    at.setPosition(std::min(start + length, box->document()->characterCount() - 1));
-    const QPoint pos = box->viewport()->mapToGlobal(box->cursorRect(at).bottomLeft());
+    const QPoint pos = belowWordEnd(*box, start + length);
     QApplication::setOverrideCursor(Qt::ArrowCursor); // also during a whole-box check
     m_runner(*m_menu, pos);
     QApplication::restoreOverrideCursor();

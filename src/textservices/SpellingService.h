@@ -14,13 +14,14 @@ class QAction;
 namespace vesk {
 
 class SpellHighlighter;
+class TypingSuggestions;
 
 // The main window's spelling checker: one dictionary and one list of auto-correct pairs,
 // attached to the focused rich-text box. It marks the box's misspelt words and, as a word
-// is finished while typing, replaces an auto-correct word or raises the misspelt-word
-// handling: one suggestion replaces the word at once (not for codes and capitals), more
-// show the suggestion menu. A menu raised while typing takes no typing: a key that is not
-// for choosing in the menu closes it and goes on into the box.
+// is finished while typing, replaces an auto-correct word (the only word replaced unasked)
+// or offers the suggestions under a misspelt word. That menu never takes the keyboard: the
+// next key closes it and goes on into the box, so a cell editor stays open; a click on a
+// suggestion takes it. The Spell Check command asks word by word in a menu of its own.
 class SpellingService : public QObject
 {
     Q_OBJECT
@@ -50,8 +51,9 @@ public:
     void attach(RichTextBox* box);
     RichTextBox* attachedBox() const { return m_box; }
 
-    // The misspelt-word handling for the word at start/length of the box; `handled`
-    // becomes true when the word was replaced.
+    // The misspelt-word handling of Spell Check for the word at start/length of the box:
+    // the suggestion menu, answered by the user; `handled` becomes true when the word was
+    // replaced.
     void misspeltWord(RichTextBox* box, int start, int length, bool& handled);
     // Goes through the whole box, word by word.
     void checkWholeBox(RichTextBox* box);
@@ -61,6 +63,8 @@ public:
     QAction* suggestionItem(int index) const { return m_items.value(index); }
     void suggestionClicked(int index);
     void setMenuRunner(MenuRunner runner) { m_runner = std::move(runner); }
+    // The suggestions offered under the word just typed (hidden when none).
+    TypingSuggestions* typingSuggestions() const { return m_typing; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,19 +73,23 @@ private:
     void contentsChange(int position, int removed, int added);
     void wordFinished(int position);
     void replaceWord(RichTextBox* box, int start, int length, const QString& text);
+    void offerWhileTyping(int start, int length, const QString& word);
+    void typingChosen(int index);
+    void closeTypingMenu();
 
     SpellChecker m_checker;
     QPointer<RichTextBox> m_box;
     SpellHighlighter* m_highlighter = nullptr;
     QMetaObject::Connection m_contents;
     bool m_replacing = false;
-    bool m_typingMenu = false; // the menu was raised by a word just typed
     bool m_warned = false;
     QMenu* m_menu = nullptr;
     QList<QAction*> m_items;
     QStringList m_suggestions;
     QString m_chosen;
     MenuRunner m_runner;
+    TypingSuggestions* m_typing = nullptr;
+    struct Offered { int start = 0; int length = 0; QString word; QStringList suggestions; } m_offered;
 };
 
 // The spelling options stored in the program's settings.

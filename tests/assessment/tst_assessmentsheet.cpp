@@ -1,11 +1,13 @@
 #include "AssessmentFixture.h"
 #include "ModalSteps.h"
+#include "PacedTyping.h"
 #include "SheetEditing.h"
 #include "assessment/AddLessGrid.h"
 #include "assessment/AssessmentColumns.h"
 #include "assessment/AssessmentRules.h"
 #include "platform/grid/KeyCodes.h"
 #include "platform/ui/WorkProgress.h"
+#include "textservices/SpellingService.h"
 
 #include <QMessageBox>
 #include <QTableView>
@@ -641,6 +643,31 @@ private Q_SLOTS:
         QCOMPARE(g().textMatrix(1, Description), QStringLiteral("Both brackets broken"));
         QCOMPARE(f.stored(key, "DescriptionRtf").toString(), QStringLiteral("Both brackets broken"));
         QVERIFY(!g().cell(GridCellProp::Picture, 1, Particular).value<QPixmap>().isNull());
+    }
+
+    // A description typed at a fast typist's pace, with words the dictionary does not know:
+    // the suggestions shown under them take no key and the box over the row stays open.
+    void descriptionBoxTypedAtPaceStaysOpen()
+    {
+        SpellingService spelling;
+        QVERIFY(spelling.loadDictionary());
+        SpellingService::setShared(&spelling);
+        struct Unshare { ~Unshare() { SpellingService::setShared(nullptr); } } unshare;
+        const qint64 key = storeFirstPart();
+        QVERIFY(QTest::qWaitForWindowActive(f.m_window.get()));
+        g().setCurrentCell(1, Particular);
+        f.m_sheet->Show_DescriptionBox();
+        QTest::mouseClick(f.m_descrip->viewport(), Qt::LeftButton, {}, QPoint(8, 8));
+        QCOMPARE(QApplication::focusWidget(), f.m_descrip);
+        const QString text = QStringLiteral("Stenter bracket of Nashik make bent");
+        const QList<QPointer<QWidget>> receivers = test::typeAtPace(text);
+        QCOMPARE(receivers, QList<QPointer<QWidget>>(text.size(), f.m_descrip));
+        QVERIFY(f.m_descrip->isVisible());
+        QCOMPARE(f.m_descrip->toPlainText(), text);
+        g().view()->setFocus();
+        QTRY_VERIFY(!f.m_descrip->isVisible());
+        QCOMPARE(g().textMatrix(1, Description), text);
+        QCOMPARE(f.stored(key, "DescriptionRtf").toString(), text);
     }
 
     void metalHeadingFollowsTheRate()

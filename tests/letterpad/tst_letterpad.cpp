@@ -1,4 +1,5 @@
 #include "DateTyping.h"
+#include "PacedTyping.h"
 #include "LayoutRuns.h"
 #include "PdfText.h"
 #include "StoredRtf.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/DesignFonts.h"
 #include "platform/ui/MessageBoxScript.h"
 #include "printing/ReportLocation.h"
+#include "textservices/SpellingService.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -153,6 +155,35 @@ private Q_SLOTS:
         QCOMPARE(reopened.LetterDescription()->toPlainText(),
                  QStringLiteral("We enclose our survey report.\n\nKindly acknowledge."));
         QVERIFY(!reopened.isNewLetter());
+    }
+
+    // Names, places and Indian spellings typed at a typist's pace into the letter stay as
+    // typed, in the box and in the letter stored: none is replaced unasked.
+    void typedWordsAreStoredAsTyped()
+    {
+        test::TestProgramFolder folder;
+        folder.connect();
+        SpellingService spelling;
+        QVERIFY(spelling.loadDictionary());
+        SpellingService::setShared(&spelling);
+        struct Unshare { ~Unshare() { SpellingService::setShared(nullptr); } } unshare;
+        MessageBoxScript script;
+        Letterpad window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        typeInto(window.Tothe(), QStringLiteral("To The "));
+        typeInto(window.NameofLet(), QStringLiteral("The Divisional Manager"));
+        typeInto(window.subject1(), QStringLiteral("Claim of Shri Deshpande"));
+        RichTextBox* body = window.LetterDescription();
+        QTest::mouseClick(body->viewport(), Qt::LeftButton, {}, QPoint(8, 8));
+        QCOMPARE(QApplication::focusWidget(), body);
+        const QString text = QStringLiteral("Your cheque for the stock at Vadodara of Shri Kulkarni, Panchavati, Udhna.");
+        const QList<QPointer<QWidget>> receivers = test::typeAtPace(text);
+        QCOMPARE(receivers, QList<QPointer<QWidget>>(text.size(), body));
+        QCOMPARE(body->toPlainText(), text);
+        window.Save_data();
+        QCOMPARE(script.shown().size(), 0);
+        QCOMPARE(DbCon().scalar(QStringLiteral("SELECT LetterDescription2 FROM letter")).toString(), text);
     }
 
     // The letter date typed as a person types it is the date stored, at the letter's own time

@@ -1,4 +1,5 @@
 #include "MiscFixture.h"
+#include "PacedTyping.h"
 #include "TypedNumbers.h"
 #include "WindowGrab.h"
 #include "feebill/FeeBillPage.h"
@@ -8,6 +9,8 @@
 #include "particulars/ParticularsMemoEditor.h"
 #include "platform/core/NumberText.h"
 #include "platform/db/Recordset.h"
+#include "textservices/SpellingService.h"
+#include "textservices/TypingSuggestions.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -78,6 +81,16 @@ class TestMiscLossLines : public QObject
     }
 
     static QString shown(LossPage* page, const QString& name) { return page->label(name)->text(); }
+
+    // The cell's rich-text editor of a line's description or a heading's text, opened.
+    static ParticularsMemoEditor* openTextCell(Macelepolicy* w, bool narrative)
+    {
+        VeskGrid* g = narrative ? w->narrative()->Fgd() : w->loss()->FgAs();
+        w->C1Tab1()->setCurrentIndex(narrative ? 1 : 2);
+        g->setCurrentCell(narrative ? 2 : 1, narrative ? int(NarrativePage::Description) : int(LossPage::Description));
+        g->editCell();
+        return narrative ? w->narrative()->RichTextBox2() : w->loss()->RichTextBox3();
+    }
 
 private Q_SLOTS:
     void init() { f.setUp(); }
@@ -273,6 +286,52 @@ private Q_SLOTS:
         QTest::keyClick(&box, Qt::Key_Tab);
         QCOMPARE(test::messagesSaid(*f.m_script), QStringList());
         QCOMPARE(box.text(), QStringLiteral("1500"));
+    }
+
+    // A sentence typed at a fast typist's pace into a description or a narrative cell, with
+    // words the dictionary does not know: the suggestions shown under them take no key, the
+    // cell's editor stays open and every key lands in it.
+    void typingAtPaceKeepsTheCellOpen_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("narrative");
+        for (const char* kind : {"FIR", "ENG", "MIS"}) {
+            QTest::addRow("%s loss line", kind) << QString::fromLatin1(kind) << false;
+            QTest::addRow("%s narrative", kind) << QString::fromLatin1(kind) << true;
+        }
+    }
+    void typingAtPaceKeepsTheCellOpen()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, narrative);
+        test::addKindHeading(kind, 1, "Cause of Loss");
+        SpellingService spelling;
+        QVERIFY(spelling.loadDictionary());
+        SpellingService::setShared(&spelling);
+        struct Unshare { ~Unshare() { SpellingService::setShared(nullptr); } } unshare;
+        Macelepolicy* w = f.open(kind);
+        ParticularsMemoEditor* editor = openTextCell(w, narrative);
+        QVERIFY(editor->isVisible());
+        QCOMPARE(QApplication::focusWidget(), editor);
+        const QString text = QStringLiteral("Stenter machine at Nashik: moulding and drive burnt");
+        const QList<QPointer<QWidget>> receivers = test::typeAtPace(text);
+        QCOMPARE(receivers, QList<QPointer<QWidget>>(text.size(), editor));
+        QVERIFY(editor->isVisible());
+        QCOMPARE(QApplication::focusWidget(), editor);
+        QCOMPARE(editor->toPlainText(), text);
+        // A click on a suggestion takes it; the editor stays open.
+        test::typeAtPace(QStringLiteral(" vehical "));
+        TypingSuggestions* menu = spelling.typingSuggestions();
+        QVERIFY(menu->isVisible());
+        QTest::mouseClick(menu->list()->viewport(), Qt::LeftButton, {}, menu->itemRect(2).center());
+        QVERIFY(editor->isVisible());
+        QCOMPARE(QApplication::focusWidget(), editor);
+        QCOMPARE(editor->toPlainText(), text + QStringLiteral(" vehicle "));
+        VeskGrid* g = narrative ? w->narrative()->Fgd() : w->loss()->FgAs();
+        g->view()->setFocus();
+        QTRY_VERIFY(!editor->isVisible());
+        QCOMPARE(g->textMatrix(narrative ? 2 : 1, narrative ? int(NarrativePage::Description) : int(LossPage::Description)),
+                 text + QStringLiteral(" vehicle "));
     }
 
     // A line left without a description or an amount at the end of the grid is not stored;

@@ -1,3 +1,4 @@
+#include "PacedTyping.h"
 #include "TestProgramFolder.h"
 #include "VeskAsserts.h"
 #include "platform/core/ErrorNumbers.h"
@@ -6,10 +7,14 @@
 #include "textservices/AutoCorrectLibrary.h"
 #include "textservices/CurRichText.h"
 #include "textservices/SpellingService.h"
+#include "textservices/TypingSuggestions.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QListWidget>
 #include <QMenu>
-#include <QRegularExpression>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QTimer>
 #include <QTest>
 #include <QTextBlock>
@@ -18,7 +23,8 @@
 using namespace vesk;
 
 // The spelling checker on rich-text boxes: marking, the misspelt-word handling with its
-// suggestion menu (answered by a script), typing, Spell Check and the auto-correct list.
+// suggestion menu (answered by a script), typing with the menu that never takes the
+// keyboard, Spell Check and the auto-correct list.
 class TestSpelling : public QObject
 {
     Q_OBJECT
@@ -49,6 +55,23 @@ class TestSpelling : public QObject
             QTest::keyClick(&box, c.toLatin1());
             QCoreApplication::processEvents();
         }
+    }
+
+    // A click on item `index` of the menu shown under the word just typed.
+    void clickTypingItem(int index)
+    {
+        TypingSuggestions* menu = m_spelling->typingSuggestions();
+        QVERIFY(menu->isVisible());
+        QTest::mouseClick(menu->list()->viewport(), Qt::LeftButton, {}, menu->itemRect(index).center());
+        QCoreApplication::processEvents();
+    }
+
+    static QStringList marked(const RichTextBox& box)
+    {
+        QStringList words;
+        for (const QTextLayout::FormatRange& r : box.document()->begin().layout()->formats())
+            words << box.text().mid(r.start, r.length);
+        return words;
     }
 
 private Q_SLOTS:
@@ -83,13 +106,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("menu");
         QTest::addColumn<bool>("handled");
         QTest::addColumn<QString>("after");
-        QTest::newRow("one suggestion, replaced at once") << "goverment office" << -1 << false << true
-                                                          << "government office";
+        QTest::newRow("one suggestion, asked like the others") << "acheive office" << -1 << true << false
+                                                               << "acheive office";
+        QTest::newRow("one suggestion chosen") << "acheive office" << 1 << true << true << "achieve office";
         QTest::newRow("one suggestion, capitals: asked") << "KUMAR office" << -1 << true << false << "KUMAR office";
         QTest::newRow("menu closed without a choice") << "surveyer came" << -1 << true << false << "surveyer came";
         QTest::newRow("header chosen") << "surveyer came" << 0 << true << false << "surveyer came";
         QTest::newRow("first suggestion chosen") << "surveyer came" << 1 << true << true << "surveyor came";
-        QTest::newRow("third suggestion chosen") << "surveyer came" << 3 << true << true << "surv eyer came";
+        QTest::newRow("third suggestion chosen") << "surveyer came" << 3 << true << true << "survey er came";
         QTest::newRow("no suggestion") << "xqzjkw came" << 1 << false << false << "xqzjkw came";
     }
 
@@ -117,15 +141,17 @@ private Q_SLOTS:
     void menuShowsTheHeaderAndFiveSuggestions()
     {
         RichTextBox box;
-        box.setPlainText(QStringLiteral("surveyer"));
+        box.setPlainText(QStringLiteral("stenter"));
         bool handled = false;
-        m_spelling->misspeltWord(&box, 0, 8, handled);
-        QCOMPARE(m_spelling->checker().suggestions(QStringLiteral("surveyer")).size(), 7);
-        QCOMPARE(m_captions, (QStringList{"surveyer (not in dictionary)", "surveyor", "surveyed", "surv eyer",
-                                          "surv-eyer", "survey er"}));
+        m_spelling->misspeltWord(&box, 0, 7, handled);
+        QCOMPARE(m_spelling->checker().suggestions(QStringLiteral("stenter")).size(), 9);
+        QCOMPARE(m_captions, (QStringList{"stenter (not in dictionary)", "tenter", "stinter", "s tenter",
+                                          "stent er", "stent-er"}));
         QCOMPARE(m_spelling->suggestionMenu()->title(), QStringLiteral("Suggestion"));
     }
 
+    // A misspelt word just typed is offered, never replaced unasked; a click takes a
+    // suggestion and typing goes on after it.
     void typingChecksTheFinishedWord()
     {
         RichTextBox box;
@@ -133,12 +159,65 @@ private Q_SLOTS:
         box.setFocus();
         m_spelling->attach(&box);
         type(box, QStringLiteral("the goverment "));
+        QCOMPARE(box.text(), QStringLiteral("the goverment "));
+        QCOMPARE(m_spelling->typingSuggestions()->captions(),
+                 (QStringList{"goverment (not in dictionary)", "government", "overgarment"}));
+        clickTypingItem(1);
         QCOMPARE(box.text(), QStringLiteral("the government "));
+        QVERIFY(!m_spelling->typingSuggestions()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), &box);
         QCOMPARE(box.textCursor().position(), 15); // typing goes on after the word
-        m_answer = 1;
         type(box, QStringLiteral("surveyer."));
-        QCOMPARE(box.text(), QStringLiteral("the government surveyor."));
-        QCOMPARE(m_menus, 1);
+        clickTypingItem(0); // the header keeps the word
+        QCOMPARE(box.text(), QStringLiteral("the government surveyer."));
+        QVERIFY(!m_spelling->typingSuggestions()->isVisible());
+        QCOMPARE(m_menus, 0); // Spell Check's menu is not used while typing
+    }
+
+    // Names, places and trade words have one wrong suggestion or a few: they are underlined
+    // and offered, and stay as typed; British spellings, codes and capitals are not marked.
+    void typedWordsAreKeptAsTyped_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<bool>("offered");
+        for (const char* word : {"Vadodara", "Kulkarni", "Panchavati", "Deshpande", "Udhna", "acheive", "stenter"})
+            QTest::newRow(word) << QString::fromLatin1(word) << true;
+        for (const char* word : {"cheque", "colour", "labour", "moulding", "MH12AB1234", "NIACL", "GJ", "1st"})
+            QTest::newRow(word) << QString::fromLatin1(word) << false;
+    }
+    void typedWordsAreKeptAsTyped()
+    {
+        QFETCH(QString, word);
+        QFETCH(bool, offered);
+        RichTextBox box;
+        box.show();
+        box.setFocus();
+        m_spelling->attach(&box);
+        const QString text = QStringLiteral("the ") + word + QStringLiteral(" office");
+        const QList<QPointer<QWidget>> receivers = test::typeAtPace(text);
+        QCOMPARE(box.text(), text);
+        QCOMPARE(receivers, QList<QPointer<QWidget>>(text.size(), &box));
+        QCOMPARE(marked(box), offered ? QStringList{word} : QStringList{});
+        type(box, QStringLiteral(" "));
+        QCOMPARE(box.text(), text + u' ');
+    }
+
+    // At a fast typist's pace every key goes into the box, also while the suggestions of a
+    // word just typed are shown.
+    void typingAtPaceKeepsTheKeyboardInTheBox()
+    {
+        SpellingService spelling; // its menus as the program shows them, not answered
+        QVERIFY(spelling.loadDictionary());
+        RichTextBox box;
+        box.show();
+        box.setFocus();
+        spelling.attach(&box);
+        const QString text = QStringLiteral("The stenter frame of Nashik burnt");
+        const QList<QPointer<QWidget>> receivers = test::typeAtPace(text);
+        QCOMPARE(box.text(), text);
+        QCOMPARE(receivers, QList<QPointer<QWidget>>(text.size(), &box));
+        QCOMPARE(QApplication::focusWidget(), &box);
+        QVERIFY(!QApplication::activePopupWidget());
     }
 
     void typingReplacesAutoCorrectWords()
@@ -162,7 +241,7 @@ private Q_SLOTS:
         m_answer = 1;
         Check_Spelling(*m_spelling);
         QCOMPARE(box.text(), QStringLiteral("A government surveyor and an achieve\nof the surveyor"));
-        QCOMPARE(m_menus, 2);
+        QCOMPARE(m_menus, 4); // every misspelt word asks, one suggestion or more
         CurRichText = nullptr;
         QVERIFY_VESK_ERROR(Check_Spelling(*m_spelling), ErrNo::ObjectNotSet);
     }
@@ -182,8 +261,8 @@ private Q_SLOTS:
     {
         MessageBoxScript script;
         SpellingService spelling;
-        QVERIFY(!spelling.loadDictionary(QStringLiteral("/nonexistent/en_US")));
-        QVERIFY(!spelling.loadDictionary(QStringLiteral("/nonexistent/en_US")));
+        QVERIFY(!spelling.loadDictionary(QStringLiteral("/nonexistent/en_GB")));
+        QVERIFY(!spelling.loadDictionary(QStringLiteral("/nonexistent/en_GB")));
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(script.shown().first().title, QStringLiteral("Spell Check"));
         QVERIFY(!spelling.isOn());
@@ -196,7 +275,8 @@ private Q_SLOTS:
         CurRichText = nullptr;
     }
 
-    // The menu raised by a word just typed: keys that are not for choosing go on into the box.
+    // The menu shown under a word just typed takes no key: the next key closes it and goes on
+    // into the box; Escape only closes it.
     void suggestionMenuTakesNoTyping_data()
     {
         QTest::addColumn<QList<int>>("keys");
@@ -205,59 +285,96 @@ private Q_SLOTS:
         QTest::newRow("a space, then letters") << QList<int>{Qt::Key_Space} << "the vehical  ";
         QTest::newRow("backspace") << QList<int>{Qt::Key_Backspace} << "the vehical";
         QTest::newRow("escape only closes") << QList<int>{Qt::Key_Escape} << "the vehical ";
-        QTest::newRow("arrows and Return choose") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
-                                                  << "the %1 "; // the first suggestion
+        QTest::newRow("arrows move the caret") << QList<int>{Qt::Key_Left, Qt::Key_X} << "the vehicalx ";
+        QTest::newRow("Return is typed") << QList<int>{Qt::Key_Return} << "the vehical \n";
     }
     void suggestionMenuTakesNoTyping()
     {
         QFETCH(QList<int>, keys);
         QFETCH(QString, text);
-        m_spelling->setMenuRunner([&](QMenu& menu, const QPoint& pos) {
-            ++m_menus;
-            QTimer::singleShot(0, &menu, [&] {
-                for (int key : keys)
-                    if (QWidget* popup = QApplication::activePopupWidget())
-                        QTest::keyClick(popup, Qt::Key(key), Qt::NoModifier, 0);
-            });
-            menu.exec(pos);
-        });
         RichTextBox box;
         box.show();
         box.setFocus();
         m_spelling->attach(&box);
         type(box, QStringLiteral("the vehical "));
-        QCOMPARE(m_menus, 1);
-        QVERIFY(!m_spelling->suggestionMenu()->isVisible());
-        if (text.contains(QLatin1String("%1")))
-            text = text.arg(m_spelling->checker().suggestions(QStringLiteral("vehical")).value(0));
+        QVERIFY(m_spelling->typingSuggestions()->isVisible());
+        QCOMPARE(m_spelling->typingSuggestions()->captions().value(0), QStringLiteral("vehical (not in dictionary)"));
+        for (int key : keys) {
+            QTest::keyClick(test::keyboardReceiver(), Qt::Key(key));
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(!m_spelling->typingSuggestions()->isVisible());
         QCOMPARE(box.text(), text);
+        QCOMPARE(QApplication::focusWidget(), &box);
+        QCOMPARE(m_menus, 0);
     }
 
+    // A click elsewhere, also on a button that takes no focus, closes the suggestions and
+    // leaves the word as typed.
+    void aClickElsewhereClosesTheSuggestions()
+    {
+        QWidget window;
+        auto* box = new RichTextBox(&window);
+        auto* button = new QPushButton(QStringLiteral("Bold"), &window);
+        button->setFocusPolicy(Qt::NoFocus);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(box);
+        layout->addWidget(button);
+        window.show();
+        box->setFocus();
+        m_spelling->attach(box);
+        type(*box, QStringLiteral("the vehical "));
+        QVERIFY(m_spelling->typingSuggestions()->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!m_spelling->typingSuggestions()->isVisible());
+        QCOMPARE(box->text(), QStringLiteral("the vehical "));
+    }
+
+    // In a modal window, as the zoom editor is, a click on a suggestion takes it.
+    void suggestionsInAModalWindowTakeAClick()
+    {
+        QWidget main;
+        main.show();
+        QDialog dialog(&main);
+        auto* box = new RichTextBox(&dialog);
+        (new QVBoxLayout(&dialog))->addWidget(box);
+        dialog.setModal(true);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        box->setFocus();
+        m_spelling->attach(box);
+        type(*box, QStringLiteral("the goverment "));
+        clickTypingItem(1);
+        QCOMPARE(box->text(), QStringLiteral("the government "));
+        QCOMPARE(QApplication::focusWidget(), box);
+    }
+
+    // Words with a digit and words in capitals are never marked, whatever the options say.
     void spellingOptionsTakeEffect_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("option");
         QTest::addColumn<bool>("markedWithout");
-        QTest::newRow("words with a number") << "MH12AB" << "ignoreNumbers" << true;
-        QTest::newRow("words in capitals") << "VEHICAL" << "ignoreUpperCase" << true;
-        QTest::newRow("words in mixed case") << "McVehical" << "ignoreMixedCase" << true;
-        QTest::newRow("capitals are not mixed case") << "VEHICAL" << "ignoreMixedCase" << true;
+        QTest::addColumn<bool>("markedWith");
+        QTest::newRow("words with a number") << "MH12AB" << "ignoreNumbers" << false << false;
+        QTest::newRow("words in capitals") << "VEHICAL" << "ignoreUpperCase" << false << false;
+        QTest::newRow("words in mixed case") << "McVehical" << "ignoreMixedCase" << true << false;
+        QTest::newRow("capitals are not mixed case") << "VEHICAL" << "ignoreMixedCase" << false << false;
+        QTest::newRow("a misspelt word stays marked") << "vehical" << "ignoreMixedCase" << true << true;
     }
     void spellingOptionsTakeEffect()
     {
         QFETCH(QString, typed);
         QFETCH(QString, option);
         QFETCH(bool, markedWithout);
-        SpellingOptions options;
+        QFETCH(bool, markedWith);
         QCOMPARE(!m_spelling->checker().isCorrect(typed), markedWithout);
+        SpellingOptions options;
         options.ignoreNumbers = option == "ignoreNumbers";
         options.ignoreUpperCase = option == "ignoreUpperCase";
         options.ignoreMixedCase = option == "ignoreMixedCase";
         m_spelling->setOptions(options);
-        const bool ignored = (option == "ignoreNumbers" && typed.contains(QRegularExpression("[0-9]"))) ||
-                             (option == "ignoreUpperCase" && typed == typed.toUpper()) ||
-                             (option == "ignoreMixedCase" && typed != typed.toUpper());
-        QCOMPARE(m_spelling->checker().isCorrect(typed), ignored);
+        QCOMPARE(!m_spelling->checker().isCorrect(typed), markedWith);
     }
 
     void typingFollowsTheOptions()

@@ -1,6 +1,7 @@
 #include "platform/spell/SpellChecker.h"
 
 #include "platform/core/ThreadPriority.h"
+#include "platform/spell/SpellWords.h"
 
 #include <QFileInfo>
 #include <hunspell.hxx>
@@ -12,7 +13,7 @@ SpellChecker::~SpellChecker() = default;
 
 QString SpellChecker::defaultDictionary()
 {
-    return QStringLiteral("/usr/share/hunspell/en_US");
+    return QStringLiteral("/usr/share/hunspell/en_GB");
 }
 
 bool SpellChecker::open(const QString& base)
@@ -52,7 +53,8 @@ void SpellChecker::close()
 
 bool SpellChecker::isCorrect(const QString& word) const
 {
-    if (word.isEmpty() || isIgnoredWord(m_options, word))
+    // Codes, registration numbers and abbreviations are never marked.
+    if (word.isEmpty() || isCodeLike(word) || isIgnoredWord(m_options, word))
         return true;
     Hunspell* hunspell = dictionary();
     if (!hunspell)

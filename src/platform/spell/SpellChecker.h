@@ -11,7 +11,7 @@
 
 class Hunspell;
 
-// platform/spell: SpellChecker (this file, hunspell's en_US with the auto-correct pairs),
+// platform/spell: SpellChecker (this file, hunspell's British English with the auto-correct pairs),
 // SpellHighlighter (the marks, drawn and never stored), SpellWords and SpellingOptions.
 // Uses: core (hunspell inside).
 
@@ -27,7 +27,7 @@ public:
     SpellChecker(const SpellChecker&) = delete;
     SpellChecker& operator=(const SpellChecker&) = delete;
 
-    // The en_US dictionary of the system, as a path without ".aff"/".dic".
+    // The British English (en_GB) dictionary of the system, as a path without ".aff"/".dic".
     static QString defaultDictionary();
 
     // Opens the dictionary base + ".aff" and base + ".dic"; false when either is missing
@@ -38,7 +38,8 @@ public:
     void close();
     bool isOpen() const { return m_hunspell != nullptr || m_reading.valid(); }
 
-    // A word of a kind the options ignore counts as correct.
+    // A word with a digit, a word in capitals and a word of a kind the options ignore count
+    // as correct.
     bool isCorrect(const QString& word) const;
     QStringList suggestions(const QString& word) const;
 

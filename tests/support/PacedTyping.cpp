@@ -1,0 +1,47 @@
+#include "PacedTyping.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+
+namespace vesk::test {
+
+QWidget* keyboardReceiver()
+{
+    if (QWidget* grabber = QWidget::keyboardGrabber())
+        return grabber;
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    return QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+}
+
+QList<QPointer<QWidget>> typeAtPace(const QString& text, int msPerKey)
+{
+    QList<QPointer<QWidget>> receivers;
+    QEventLoop loop;
+    QTimer keys;
+    keys.setInterval(msPerKey);
+    qsizetype next = 0;
+    // The keys come from the timer, so that a menu's own event loop does not stop them.
+    QObject::connect(&keys, &QTimer::timeout, &loop, [&] {
+        if (next == text.size()) {
+            keys.stop();
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            loop.quit();
+            return;
+        }
+        QWidget* to = keyboardReceiver();
+        receivers.append(to);
+        if (to)
+            QTest::keyClick(to, text.at(next).toLatin1());
+        ++next;
+    });
+    keys.start();
+    loop.exec();
+    QCoreApplication::processEvents();
+    return receivers;
+}
+
+} // namespace vesk::test
