@@ -107,6 +107,14 @@ class TestReinspectionFindings : public QObject
         QCoreApplication::processEvents();
     }
 
+    static int headingRows(const ParticularsGrid& fg)
+    {
+        int headings = 0;
+        for (int r = 1; r < fg.grid()->rows(); ++r)
+            headings += fg.grid()->isHeadingRow(r) ? 1 : 0;
+        return headings;
+    }
+
     static int partRows(qint32 transactionno)
     {
         return DbCon()
@@ -161,6 +169,36 @@ private Q_SLOTS:
         QTest::mouseClick(final->PushButton5(), Qt::LeftButton);
         QCOMPARE(reinspectionWindows(*f.m_area).size(), 2);
         QCOMPARE(partRows(r->transactionno()), 12);
+    }
+
+    // The particulars of a re-inspection made from a final report stand without their
+    // category headings, each row with its value, until the saved report is opened again.
+    void aReinspectionFromAFinalReportHasNoHeadingRows()
+    {
+        addFinalReport(2);
+        ReinspectionReport* typed = f.open();
+        QVERIFY(headingRows(*typed->fg()) > 0);
+        const int dataRows = typed->fg()->grid()->rows() - headingRows(*typed->fg());
+        MotorReport* final = openFinal(Final);
+        QTest::mouseClick(final->PushButton5(), Qt::LeftButton);
+        ReinspectionReport* r = reinspectionWindows(*f.m_area).value(1);
+        QVERIFY(r && r->isNewReport());
+        ParticularsGrid* fg = r->fg();
+        QCOMPARE(headingRows(*fg), 0);
+        QCOMPARE(fg->grid()->rows(), dataRows);
+        for (int row = 1; row < fg->grid()->rows(); ++row)
+            QVERIFY(fg->rowAt(row));
+        QCOMPARE(fg->valueOf("INSURED"), QString("Kiran Parmar"));
+        QCOMPARE(fg->valueOf("Modlno"), QString("Scorpio N"));
+        // A value typed into a row of the flat grid goes into that row.
+        Fx::type(r, QStringLiteral("Placeofsurvy"), QStringLiteral("Udhna"));
+        QCOMPARE(fg->valueOf("Placeofsurvy"), QString("Udhna"));
+        r->Save_data();
+        QVERIFY(!r->isNewReport());
+        QCOMPARE(f.stored("PolicyMaster", "Placeofsurvy", r->transactionno()).toString(), QString("Udhna"));
+        ReinspectionReport* again = f.open(r->transactionno());
+        QVERIFY(headingRows(*again->fg()) > 0);
+        QCOMPARE(again->fg()->valueOf("INSURED"), QString("Kiran Parmar"));
     }
 
     void aFinalReportWithoutSparePartsGivesOneBlankRow()
