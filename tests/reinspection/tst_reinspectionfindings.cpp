@@ -263,9 +263,6 @@ private Q_SLOTS:
         QVERIFY(g->textMatrix(1, PartFindingsPage::PartName).isEmpty());
     }
 
-    // Typed into a new report as a user types: a part, Tab, a remark, Enter. The message
-    // comes at Enter, nothing typed replaces another cell, and after the first save typing on
-    // starts the next part; every part is stored.
     // A name of 51 characters picked from the list with the keyboard is cut to 50 with the
     // message; the stored row keeps its name until it is stored again.
     void aPickedPartNameLongerThanFiftyIsCutWithTheMessage()
@@ -297,6 +294,9 @@ private Q_SLOTS:
                  QString("Door"));
     }
 
+    // Typed into a new report as a user types: a part, Tab, a remark, Enter. The message
+    // comes once, at the first click, before a key; nothing typed replaces another cell, and
+    // after the first save typing on starts the next part; every part is stored.
     void partsTypedBeforeAndAfterTheFirstSaveAreAllStored()
     {
         ReinspectionReport* w = f.open();
@@ -305,18 +305,20 @@ private Q_SLOTS:
         VeskGrid& g = *w->findings()->FgPD();
         f.m_script->clear();
         clickCell(g, 1, PartFindingsPage::PartName);
+        QCOMPARE(f.m_script->shown().size(), 1);
+        QCOMPARE(f.m_script->shown().first().text, PartFindingsPage::NotSavedMessage);
+        QCOMPARE(f.m_script->shown().first().title, QString("VESK"));
+        QCOMPARE(f.m_script->shown().first().icon, MsgIcon::Critical);
         typeKeys("Front Bumper");
         press(Qt::Key_Tab);
         QTRY_VERIFY(!g.isEditing());
         QCOMPARE(g.textMatrix(1, PartFindingsPage::PartName), QString("Front Bumper"));
         QCOMPARE(g.col(), int(PartFindingsPage::Replaced));
-        QVERIFY(f.m_script->shown().isEmpty());
         clickCell(g, 1, PartFindingsPage::Remarks);
         typeKeys("fitted");
         press(Qt::Key_Return);
         QTRY_VERIFY(!g.isEditing());
         QCOMPARE(f.m_script->shown().size(), 1);
-        QCOMPARE(f.m_script->shown().first().text, PartFindingsPage::NotSavedMessage);
         QCOMPARE(g.textMatrix(1, PartFindingsPage::PartName), QString("Front Bumper"));
         QCOMPARE(g.textMatrix(1, PartFindingsPage::Remarks), QString("fitted"));
         // The grid waits for the save to grow; the cursor stays where the user typed.
