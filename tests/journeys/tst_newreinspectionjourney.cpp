@@ -172,6 +172,33 @@ private Q_SLOTS:
         s.stageDone();
     }
 
+    // A part name still being typed when Ctrl+S comes is stored with the report.
+    void aFindingStillBeingTypedAtTheFirstSave()
+    {
+        s.clickRibbon(Cmd::NewReinspection);
+        ReinspectionReport* w = report();
+        QVERIFY(w);
+        s.maximizeChild();
+        s.enterFields(*w->fg(), {{"Companycode", "N", JourneyInsurer},
+                                 {"Branchautocode", "N", JourneyOffice},
+                                 {"Makeno", "M", "Mahindra"},
+                                 {"Modlno", "S", "Scorpio N"}});
+        clickTab(w->C1Tab1(), ReinspectionReport::FindingsTab);
+        VeskGrid& found = *w->findings()->FgPD();
+        clickCell(found, 1, PartFindingsPage::PartName);
+        type(QStringLiteral("Bonnet"));
+        s.expectTrue(QStringLiteral("the part name still being typed"), found.isEditing());
+        press(Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!w->isNewReport());
+        s.expect(QStringLiteral("the part being typed stored"), storedFindings(w->transactionno()).join(u'|'),
+                 QStringLiteral("Bonnet:"));
+        s.expect(QStringLiteral("the part's cell"), found.textMatrix(1, PartFindingsPage::PartName),
+                 QStringLiteral("Bonnet"));
+        s.clickRibbon(Cmd::Close);
+        QTRY_VERIFY(!report());
+        s.stageDone();
+    }
+
     // Export to reinspection: the new report shows the particulars without their headings
     // and the final report's spare parts; its first Ctrl+S stores every part.
     void exportedFromAFinalReport()
