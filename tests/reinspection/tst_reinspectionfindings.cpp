@@ -343,6 +343,27 @@ private Q_SLOTS:
                  QString("fitted"));
     }
 
+    // Keys typed into the grid of a new report without a click first: the message comes
+    // before the first key reaches the cell, once, and no key is lost.
+    void typingStraightIntoANewReportsFindings()
+    {
+        ReinspectionReport* w = f.open();
+        Fx::chooseInsurerAndVehicle(w);
+        VeskGrid& g = *w->findings()->FgPD();
+        f.m_script->clear();
+        w->C1Tab1()->setCurrentIndex(ReinspectionReport::FindingsTab);
+        g.view()->setFocus(Qt::OtherFocusReason);
+        QVERIFY(f.m_script->shown().isEmpty());
+        typeKeys("Bonnet");
+        QCOMPARE(f.m_script->shown().size(), 1);
+        QCOMPARE(f.m_script->shown().first().text, PartFindingsPage::NotSavedMessage);
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!g.isEditing());
+        QCOMPARE(g.textMatrix(1, PartFindingsPage::PartName), QString("Bonnet"));
+        QCOMPARE(g.col(), int(PartFindingsPage::Replaced));
+        QCOMPARE(f.m_script->shown().size(), 1);
+    }
+
     // Before the first save a part waits, saying so; the save stores it under the number it
     // takes, also when another report took the proposed number meanwhile.
     void aNewReportsPartsGoUnderTheNumberItsSaveTakes()
