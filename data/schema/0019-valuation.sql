@@ -1,5 +1,5 @@
 -- The valuation letters. A machinery valuation letter is one ValuationMain row with its item
--- lines in ValuationMachinTran, each under a group of GroupMaster (GrouPiD); ValuationID is the highest stored one plus one, given by the
+-- lines in ValuationMachinTran, their GrouPiD neither written nor printed; ValuationID is the highest stored one plus one, given by the
 -- letter's first save. A motor valuation letter is one ValuationMaster row with its item rows in
 -- ValuationTransaction, laid out from the template ValuationFormat under the groups of
 -- GroupMaster. Both header tables keep every field of their layout, also those no window

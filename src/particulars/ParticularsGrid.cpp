@@ -164,6 +164,12 @@ ParticularsGrid::~ParticularsGrid()
 
 void ParticularsGrid::build(const QStringList& pages)
 {
+    Build_FlatParticularsGrid(pages);
+    outline();
+}
+
+void ParticularsGrid::Build_FlatParticularsGrid(const QStringList& pages)
+{
     BusyScope busy(d->busy);
     hideOverlays();
     ParticularsModel model;
@@ -187,7 +193,6 @@ void ParticularsGrid::build(const QStringList& pages)
     g->setRedraw(true);
     d->markedRow = 0;
     d->editRow = -1;
-    outline();
 }
 
 void ParticularsGrid::writeCells(int gridRow)

@@ -42,6 +42,8 @@ public:
     // Builds every row of the pages (ignored where the policy reads all rows), then the
     // category headings.
     void build(const QStringList& pages);
+    // The same rows without the category headings.
+    void Build_FlatParticularsGrid(const QStringList& pages);
 
     // The grid row whose field name is the name, -1 when there is none.
     int rowOf(const QString& fieldName) const;

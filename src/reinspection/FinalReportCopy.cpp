@@ -50,6 +50,7 @@ void Prefill_FromFinal(ParticularsGrid& fg, qint32 finalTransactionno)
                         QStringLiteral("The final report %1 has no insurer's office, model or make to take over.")
                             .arg(finalTransactionno));
     rs.moveFirst();
+    fg.Build_FlatParticularsGrid({});
     {
         const GridRedrawPause showValuesTogether(*fg.grid());
         ParticularsModel& rows = fg.model();

@@ -9,10 +9,11 @@ class ParticularsGrid;
 // The particulars a re-inspection takes over from a saved motor final report.
 namespace FinalReportCopy {
 
-// Fills every particulars row whose field the final report offers (its insurer and office,
-// insured, policy, vehicle and survey), then the names of the insurer, office, make and
-// model. A final report without its office, model or make offers nothing (3021). Writes
-// nothing to the database.
+// Builds the grid again without its category headings and fills every particulars row whose
+// field the final report offers (its insurer and office, insured, policy, vehicle and
+// survey), then the names of the insurer, office, make and model. A final report without its
+// office, model or make offers nothing (3021) and leaves the grid as it was. Writes nothing
+// to the database.
 void Prefill_FromFinal(ParticularsGrid& fg, qint32 finalTransactionno);
 
 } // namespace FinalReportCopy

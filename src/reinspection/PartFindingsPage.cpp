@@ -3,6 +3,7 @@
 #include "common/GuardedStep.h"
 #include "common/RollbackUndo.h"
 #include "platform/core/NumberText.h"
+#include "platform/grid/GridNotice.h"
 #include "platform/grid/KeyCodes.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBox.h"
@@ -62,6 +63,14 @@ PartFindingsPage::PartFindingsPage(QWidget* parent) : QWidget(parent)
         if (*keyCode == KeyCode::Delete && !m_grid->isEditing())
             runGuarded(QStringLiteral("Delete Record Error"), this, [this] { deleteCurrentRow(); });
     });
+    // A new report's rows wait for its first save: said once, when the grid is first clicked
+    // or entered, before a key is typed into it.
+    new GridNotice(
+        m_grid, [this] { return !m_notSavedSaid && m_host.isNewReport(); },
+        [this] {
+            m_notSavedSaid = true;
+            messageBox(NotSavedMessage, QStringLiteral("VESK"), MsgIcon::Critical, MsgButtons::OkOnly, this);
+        });
 }
 
 void PartFindingsPage::Init_PartGrid()
@@ -78,6 +87,7 @@ void PartFindingsPage::clearToOneRow()
     PartFindingsStore::Finding blank;
     blank.srno = QStringLiteral("1");
     setRow(1, blank);
+    m_grid->setCurrentCell(1, PartName);
 }
 
 void PartFindingsPage::showFindings(const QList<PartFindingsStore::Finding>& rows)
@@ -89,6 +99,7 @@ void PartFindingsPage::showFindings(const QList<PartFindingsStore::Finding>& row
     m_grid->resetRows(int(rows.size()) + 1);
     for (int i = 0; i < rows.size(); ++i)
         setRow(i + 1, rows.at(i));
+    m_grid->setCurrentCell(1, PartName);
 }
 
 void PartFindingsPage::Load_PartFindings()
@@ -163,13 +174,10 @@ void PartFindingsPage::afterEdit(int row, int col, GridEditEnd how)
     }
     const bool tick = how == GridEditEnd::Toggle;
     if (m_host.isNewReport()) {
-        // A new report's rows wait for the save: a tick silently, a part ended with Enter
-        // saying so. Enter and Tab move on as in a saved report, so that what is typed next
-        // does not replace what was typed.
+        // A new report's rows wait for its first save. Enter and Tab move on as in a saved
+        // report, so that what is typed next does not replace what was typed.
         if (how == GridEditEnd::Enter || how == GridEditEnd::Tab)
             Move_NextPartCell(row, col);
-        if (how == GridEditEnd::Enter)
-            messageBox(NotSavedMessage, QStringLiteral("VESK"), MsgIcon::Critical, MsgButtons::OkOnly, this);
         return;
     }
     if (tick) {

@@ -19,9 +19,10 @@ struct PartFindingsHost
 
 // The "Finding of Reinspection" tab: the grid FgPD of the parts checked at the re-inspection,
 // each with whether it was replaced and whether its salvage was available. While the report
-// is new its rows wait for the first save; once saved, an edit ended with Enter and a tick
-// store the row at once, and Delete removes a stored row. Enter and Tab move on to the next
-// cell, from the last cell of a stored last row to a blank row under it.
+// is new its rows wait for the first save, which stores every row with a part name; that is
+// said once, before the first key typed into the grid. Once saved, an edit ended with Enter
+// and a tick store the row at once, and Delete removes a stored row. Enter and Tab move on to
+// the next cell, from the last cell of a stored last row to a blank row under it.
 class PartFindingsPage : public QWidget
 {
     Q_OBJECT
@@ -65,6 +66,7 @@ private:
 
     VeskGrid* m_grid;
     PartFindingsHost m_host;
+    bool m_notSavedSaid = false;
 };
 
 } // namespace vesk

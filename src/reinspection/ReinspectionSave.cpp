@@ -17,6 +17,7 @@ namespace vesk {
 void ReinspectionReport::Save_data()
 {
     m_fg->commitOpenEditor();
+    m_findings->FgPD()->finishEditing();
     const QString title = QStringLiteral("error save");
     if (ReportSave::refusedWithoutKey(*m_fg, ReportField::Companycode,
                                       QStringLiteral("Please select Insured name and address then click save button "),

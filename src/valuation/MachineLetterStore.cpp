@@ -32,8 +32,7 @@ const LetterRowsStore<Letter, Line> Store{
              LineField::text(QStringLiteral("Description"), &Line::description),
              LineField::text(QStringLiteral("DescriptionRtf"), &Line::descriptionRtf),
              LineField::text(QStringLiteral("Qty"), &Line::qty),
-             LineField::whole(QStringLiteral("Amount"), &Line::amount),
-             LineField::whole(QStringLiteral("GrouPiD"), &Line::groupId)},
+             LineField::whole(QStringLiteral("Amount"), &Line::amount)},
     // The bill goes to the addressee the letter was first stored for.
     .addedHeader = {LetterField::text(QStringLiteral("BillTo"), &Letter::valutaerName),
                     LetterField::text(QStringLiteral("BillAddress"), &Letter::valutaerAdd1)},

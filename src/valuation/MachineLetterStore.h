@@ -33,7 +33,6 @@ struct Line
     QString descriptionRtf; // the same as RTF
     QString qty;
     QString amount;
-    QString groupId; // GroupMaster.GroupID; empty for none
 };
 
 // Why a save is refused, tested in this order.

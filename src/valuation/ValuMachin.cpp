@@ -13,7 +13,6 @@
 #include "textservices/RichField.h"
 #include "valuation/ValuationNumbers.h"
 #include "valuation/ValuationPrint.h"
-#include "valuation/ValuationTemplate.h"
 #include "valuation/ValuationWidgets.h"
 
 #include <QComboBox>
@@ -103,14 +102,13 @@ void ValuMachin::build()
 
     m_fg = new VeskGrid(details);
     m_fg->setObjectName(QStringLiteral("fg"));
-    m_fg->setCols(7);
+    m_fg->setCols(6);
     m_fg->setRows(1);
     m_fg->setFixedRows(1);
     m_fg->setFixedCols(0);
     const QStringList headers{QStringLiteral("Trnid"), QStringLiteral("Sr No"), QStringLiteral("Particular"),
-                              QStringLiteral("Qty"), QStringLiteral("Amount"), QStringLiteral("RtfDesc"),
-                              QStringLiteral("Group")};
-    const QList<int> widths{765, 700, 6700, 1000, 1500, 1755, 2200};
+                              QStringLiteral("Qty"), QStringLiteral("Amount"), QStringLiteral("RtfDesc")};
+    const QList<int> widths{765, 700, 6700, 1000, 1500, 1755};
     for (int c = 0; c < headers.size(); ++c) {
         m_fg->setTextMatrix(0, c, headers.at(c));
         m_fg->setColWidth(c, widths.at(c));
@@ -169,7 +167,6 @@ void ValuMachin::build()
 void ValuMachin::Form_Load()
 {
     m_stored = false;
-    m_fg->setColComboList(GroupCol, ValuationTemplate::groupList());
     heading()->ReportDate()->setDate(QDate::currentDate());
     if (open_id < 1) {
         NewReport();
@@ -235,7 +232,6 @@ void ValuMachin::openMAC()
         m_fg->setTextMatrix(r, QtyCol, line.qty);
         m_fg->setTextMatrix(r, AmountCol, line.amount);
         m_fg->setTextMatrix(r, RtfCol, line.descriptionRtf);
-        m_fg->setTextMatrix(r, GroupCol, line.groupId);
         m_fg->setRowHeight(r, LineHeight);
     }
     // A row to type the next line into.
@@ -253,9 +249,6 @@ void ValuMachin::Colrowinc()
         m_fg->setRows(added + 1);
         m_fg->setRowHeight(added, LineHeight);
         m_fg->setTextMatrix(added, SrnoCol, QString::number(added));
-        // The next machine is most often of the same group.
-        if (added > m_fg->fixedRows())
-            m_fg->setTextMatrix(added, GroupCol, m_fg->textMatrix(added - 1, GroupCol));
         m_fg->setCurrentCell(added, SrnoCol);
     } else {
         m_fg->setCurrentCell(row + 1, SrnoCol);
@@ -266,7 +259,7 @@ Machine::Line ValuMachin::lineOf(int row) const
 {
     return {keyOfText(m_fg->textMatrix(row, TridCol)), m_fg->textMatrix(row, SrnoCol),
             m_fg->textMatrix(row, ParticularCol), m_fg->textMatrix(row, RtfCol), m_fg->textMatrix(row, QtyCol),
-            m_fg->textMatrix(row, AmountCol), m_fg->textMatrix(row, GroupCol)};
+            m_fg->textMatrix(row, AmountCol)};
 }
 
 QList<Machine::Line> ValuMachin::shownLines() const

@@ -56,7 +56,6 @@ public:
     static constexpr int QtyCol = 3;
     static constexpr int AmountCol = 4;
     static constexpr int RtfCol = 5;
-    static constexpr int GroupCol = 6; // the group's GroupID, shown by its name
 
 private:
     void build();

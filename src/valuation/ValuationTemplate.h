@@ -30,7 +30,7 @@ int nextSrno(qint64 groupId);
 qint64 saveFormatRow(const FormatRow& row);
 void deleteFormatRow(qint64 idHed);
 
-// The valuation groups as a grid's list, for both letters: each group's name with its GroupID as key.
+// The valuation groups as a grid's list: each group's name with its GroupID as key.
 QString groupList();
 
 // A default paragraph's RTF; none when it is not stored.

@@ -24,20 +24,19 @@ struct Line
     const char* particular;
     const char* qty;
     const char* amount;
-    const char* group; // the first letters typed into the group cell
 };
 
 const Line lines[] = {
-    {"CNC lathe LT-20", "1 No.", "650000", "P"},
-    {"Radial drill RD-40", "1 No.", "180000", "P"},
-    {"Transformer 500 kVA", "1 No.", "240000", "E"},
+    {"CNC lathe LT-20", "1 No.", "650000"},
+    {"Radial drill RD-40", "1 No.", "180000"},
+    {"Transformer 500 kVA", "1 No.", "240000"},
 };
 
 } // namespace
 
 // A machinery valuation letter by key and mouse through the main window: its names typed,
-// the machines' lines typed under their groups with their amounts, saved with Ctrl+S,
-// closed, opened again from Open Report, printed and read back.
+// the machines' lines typed with their amounts, saved with Ctrl+S, closed, opened again from
+// Open Report, printed and read back: its items stand under no group heading.
 class TestMachineryJourney : public QObject
 {
     Q_OBJECT
@@ -61,13 +60,12 @@ class TestMachineryJourney : public QObject
                                       {QStringLiteral("instruction"), w.Instruction()->toPlainText()},
                                       {QStringLiteral("remark"), w.Remark()->toPlainText()},
                                       {QStringLiteral("total"), w.NeetAmount()->text()}};
-        // The empty line that waits for the next machine takes the group above it.
         const VeskGrid& g = *w.fg();
         for (int r = 1; r < g.rows(); ++r) {
             if (g.textMatrix(r, ValuMachin::ParticularCol).isEmpty())
                 continue;
             QStringList cells;
-            for (int c = ValuMachin::SrnoCol; c <= ValuMachin::GroupCol; ++c)
+            for (int c = ValuMachin::SrnoCol; c < g.cols(); ++c)
                 if (c != ValuMachin::RtfCol)
                     cells << g.displayText(r, c);
             values.insert(QStringLiteral("line %1").arg(r), cells.join(u'|'));
@@ -126,18 +124,14 @@ private Q_SLOTS:
             }
             m_checks.expect(QStringLiteral("line %1: a line waits after it").arg(row), QString::number(g.rows()),
                             QString::number(row + 2));
-            // The group's list opened with Enter, its entry picked by its first letter.
-            clickCell(g, row, ValuMachin::GroupCol);
-            press(Qt::Key_Return);
-            QTRY_VERIFY(g.isEditing());
-            type(QLatin1String(line.group));
-            press(Qt::Key_Return);
-            QTRY_VERIFY(!g.isEditing());
             ++row;
         }
-        m_checks.expect(QStringLiteral("groups shown"),
-                        g.displayText(1, ValuMachin::GroupCol) + u'|' + g.displayText(3, ValuMachin::GroupCol),
-                        QStringLiteral("Plant and machinery|Electrical installation"));
+        // The lines have the letter's own columns, none for a group.
+        QStringList headers;
+        for (int c = 0; c < g.cols(); ++c)
+            headers << g.textMatrix(0, c);
+        m_checks.expect(QStringLiteral("line columns"), headers.join(u'|'),
+                        QStringLiteral("Trnid|Sr No|Particular|Qty|Amount|RtfDesc"));
         clickTab(w->tabs(), 1);
         typeInto(w->Remark(), QStringLiteral("The values are of the date of the survey."));
         clickTab(w->tabs(), 0);
@@ -148,12 +142,12 @@ private Q_SLOTS:
         m_checks.expect(QStringLiteral("total"), w->NeetAmount()->text(), QStringLiteral("1070000.00"));
         m_checks.expect(QStringLiteral("stored lines"),
                         DbCon()
-                            .scalar(QStringLiteral("SELECT group_concat(Description || ':' || Amount || ':' || GrouPiD, '|')"
+                            .scalar(QStringLiteral("SELECT group_concat(Description || ':' || Amount, '|')"
                                                    " FROM (SELECT * FROM ValuationMachinTran WHERE ValuationID = ?"
                                                    " ORDER BY trid)"),
                                     {m_id})
                             .toString(),
-                        QStringLiteral("CNC lathe LT-20:650000:1|Radial drill RD-40:180000:1|Transformer 500 kVA:240000:2"));
+                        QStringLiteral("CNC lathe LT-20:650000|Radial drill RD-40:180000|Transformer 500 kVA:240000"));
         m_shown = shown(*w);
         m_checks.stageDone(*f.m_script);
     }
@@ -178,9 +172,12 @@ private Q_SLOTS:
                                          f.m_folder->file(QStringLiteral("machinery.pdf")), m_checks);
         for (const QString& wanted :
              {QStringLiteral("CNC lathe LT-20"), QStringLiteral("Radial drill RD-40"), QStringLiteral("Transformer 500 kVA"),
-              QStringLiteral("Plant and machinery"), QStringLiteral("Electrical installation"),
               QStringLiteral("Patel Engineering Works"), QStringLiteral("05/03/2026")})
             m_checks.expectTrue(QStringLiteral("PDF holds ") + wanted, text.contains(wanted));
+        // The items are the letter's, under no heading of a group.
+        for (const QString& unwanted :
+             {QStringLiteral("Other items"), QStringLiteral("Plant and machinery"), QStringLiteral("Electrical installation")})
+            m_checks.expectTrue(QStringLiteral("PDF without ") + unwanted, !text.contains(unwanted));
         m_checks.expectTrue(QStringLiteral("PDF holds the total in words"),
                             text.contains(QStringLiteral("Ten Lac Seventy Thousand"), Qt::CaseInsensitive));
         m_checks.stageDone(*f.m_script);

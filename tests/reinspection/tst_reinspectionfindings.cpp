@@ -107,6 +107,14 @@ class TestReinspectionFindings : public QObject
         QCoreApplication::processEvents();
     }
 
+    static int headingRows(const ParticularsGrid& fg)
+    {
+        int headings = 0;
+        for (int r = 1; r < fg.grid()->rows(); ++r)
+            headings += fg.grid()->isHeadingRow(r) ? 1 : 0;
+        return headings;
+    }
+
     static int partRows(qint32 transactionno)
     {
         return DbCon()
@@ -161,6 +169,36 @@ private Q_SLOTS:
         QTest::mouseClick(final->PushButton5(), Qt::LeftButton);
         QCOMPARE(reinspectionWindows(*f.m_area).size(), 2);
         QCOMPARE(partRows(r->transactionno()), 12);
+    }
+
+    // The particulars of a re-inspection made from a final report stand without their
+    // category headings, each row with its value, until the saved report is opened again.
+    void aReinspectionFromAFinalReportHasNoHeadingRows()
+    {
+        addFinalReport(2);
+        ReinspectionReport* typed = f.open();
+        QVERIFY(headingRows(*typed->fg()) > 0);
+        const int dataRows = typed->fg()->grid()->rows() - headingRows(*typed->fg());
+        MotorReport* final = openFinal(Final);
+        QTest::mouseClick(final->PushButton5(), Qt::LeftButton);
+        ReinspectionReport* r = reinspectionWindows(*f.m_area).value(1);
+        QVERIFY(r && r->isNewReport());
+        ParticularsGrid* fg = r->fg();
+        QCOMPARE(headingRows(*fg), 0);
+        QCOMPARE(fg->grid()->rows(), dataRows);
+        for (int row = 1; row < fg->grid()->rows(); ++row)
+            QVERIFY(fg->rowAt(row));
+        QCOMPARE(fg->valueOf("INSURED"), QString("Kiran Parmar"));
+        QCOMPARE(fg->valueOf("Modlno"), QString("Scorpio N"));
+        // A value typed into a row of the flat grid goes into that row.
+        Fx::type(r, QStringLiteral("Placeofsurvy"), QStringLiteral("Udhna"));
+        QCOMPARE(fg->valueOf("Placeofsurvy"), QString("Udhna"));
+        r->Save_data();
+        QVERIFY(!r->isNewReport());
+        QCOMPARE(f.stored("PolicyMaster", "Placeofsurvy", r->transactionno()).toString(), QString("Udhna"));
+        ReinspectionReport* again = f.open(r->transactionno());
+        QVERIFY(headingRows(*again->fg()) > 0);
+        QCOMPARE(again->fg()->valueOf("INSURED"), QString("Kiran Parmar"));
     }
 
     void aFinalReportWithoutSparePartsGivesOneBlankRow()
@@ -225,9 +263,6 @@ private Q_SLOTS:
         QVERIFY(g->textMatrix(1, PartFindingsPage::PartName).isEmpty());
     }
 
-    // Typed into a new report as a user types: a part, Tab, a remark, Enter. The message
-    // comes at Enter, nothing typed replaces another cell, and after the first save typing on
-    // starts the next part; every part is stored.
     // A name of 51 characters picked from the list with the keyboard is cut to 50 with the
     // message; the stored row keeps its name until it is stored again.
     void aPickedPartNameLongerThanFiftyIsCutWithTheMessage()
@@ -259,6 +294,9 @@ private Q_SLOTS:
                  QString("Door"));
     }
 
+    // Typed into a new report as a user types: a part, Tab, a remark, Enter. The message
+    // comes once, at the first click, before a key; nothing typed replaces another cell, and
+    // after the first save typing on starts the next part; every part is stored.
     void partsTypedBeforeAndAfterTheFirstSaveAreAllStored()
     {
         ReinspectionReport* w = f.open();
@@ -267,18 +305,20 @@ private Q_SLOTS:
         VeskGrid& g = *w->findings()->FgPD();
         f.m_script->clear();
         clickCell(g, 1, PartFindingsPage::PartName);
+        QCOMPARE(f.m_script->shown().size(), 1);
+        QCOMPARE(f.m_script->shown().first().text, PartFindingsPage::NotSavedMessage);
+        QCOMPARE(f.m_script->shown().first().title, QString("VESK"));
+        QCOMPARE(f.m_script->shown().first().icon, MsgIcon::Critical);
         typeKeys("Front Bumper");
         press(Qt::Key_Tab);
         QTRY_VERIFY(!g.isEditing());
         QCOMPARE(g.textMatrix(1, PartFindingsPage::PartName), QString("Front Bumper"));
         QCOMPARE(g.col(), int(PartFindingsPage::Replaced));
-        QVERIFY(f.m_script->shown().isEmpty());
         clickCell(g, 1, PartFindingsPage::Remarks);
         typeKeys("fitted");
         press(Qt::Key_Return);
         QTRY_VERIFY(!g.isEditing());
         QCOMPARE(f.m_script->shown().size(), 1);
-        QCOMPARE(f.m_script->shown().first().text, PartFindingsPage::NotSavedMessage);
         QCOMPARE(g.textMatrix(1, PartFindingsPage::PartName), QString("Front Bumper"));
         QCOMPARE(g.textMatrix(1, PartFindingsPage::Remarks), QString("fitted"));
         // The grid waits for the save to grow; the cursor stays where the user typed.
@@ -301,6 +341,27 @@ private Q_SLOTS:
                  QString("Front Bumper|Bonnet"));
         QCOMPARE(DbCon().scalar("SELECT remark FROM Reinspectionpartdetails WHERE partname = 'Front Bumper'").toString(),
                  QString("fitted"));
+    }
+
+    // Keys typed into the grid of a new report without a click first: the message comes
+    // before the first key reaches the cell, once, and no key is lost.
+    void typingStraightIntoANewReportsFindings()
+    {
+        ReinspectionReport* w = f.open();
+        Fx::chooseInsurerAndVehicle(w);
+        VeskGrid& g = *w->findings()->FgPD();
+        f.m_script->clear();
+        w->C1Tab1()->setCurrentIndex(ReinspectionReport::FindingsTab);
+        g.view()->setFocus(Qt::OtherFocusReason);
+        QVERIFY(f.m_script->shown().isEmpty());
+        typeKeys("Bonnet");
+        QCOMPARE(f.m_script->shown().size(), 1);
+        QCOMPARE(f.m_script->shown().first().text, PartFindingsPage::NotSavedMessage);
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!g.isEditing());
+        QCOMPARE(g.textMatrix(1, PartFindingsPage::PartName), QString("Bonnet"));
+        QCOMPARE(g.col(), int(PartFindingsPage::Replaced));
+        QCOMPARE(f.m_script->shown().size(), 1);
     }
 
     // Before the first save a part waits, saying so; the save stores it under the number it

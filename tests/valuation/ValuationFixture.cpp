@@ -44,25 +44,22 @@ MachineLetterStore::Letter machineLetter()
 
 QList<MachineLetterStore::Line> tenMachines()
 {
-    const int plant = ValuationFolder::addGroup(QStringLiteral("Plant and machinery"));
-    const int utilities = ValuationFolder::addGroup(QStringLiteral("Utilities"));
-    const int office = ValuationFolder::addGroup(QStringLiteral("Office equipment"));
-    const QList<std::tuple<const char*, const char*, int, int>> machines{
-        {"CNC lathe LT-20, 2019, with tooling", "1 No.", 650000, plant},
-        {"Radial drill RD-40", "1 No.", 180000, plant},
-        {"Surface grinder SG-6", "1 No.", 240000, plant},
-        {"Air compressor 10 HP", "1 No.", 95000, utilities},
-        {"Diesel generator 62.5 kVA", "1 No.", 410000, utilities},
-        {"Overhead crane 5 t", "1 No.", 120000, utilities},
-        {"Welding set 400 A", "2 Nos.", 38000, utilities},
-        {"Hydraulic pallet truck", "1 No.", 22500, utilities},
-        {"Computer with printer", "2 Sets", 65000, office},
-        {"Office furniture", "Lot", 35000, office}};
+    const QList<std::tuple<const char*, const char*, int>> machines{
+        {"CNC lathe LT-20, 2019, with tooling", "1 No.", 650000},
+        {"Radial drill RD-40", "1 No.", 180000},
+        {"Surface grinder SG-6", "1 No.", 240000},
+        {"Air compressor 10 HP", "1 No.", 95000},
+        {"Diesel generator 62.5 kVA", "1 No.", 410000},
+        {"Overhead crane 5 t", "1 No.", 120000},
+        {"Welding set 400 A", "2 Nos.", 38000},
+        {"Hydraulic pallet truck", "1 No.", 22500},
+        {"Computer with printer", "2 Sets", 65000},
+        {"Office furniture", "Lot", 35000}};
     QList<MachineLetterStore::Line> lines;
     int serial = 0;
-    for (const auto& [name, qty, amount, group] : machines)
+    for (const auto& [name, qty, amount] : machines)
         lines.append({0, QString::number(++serial), QString::fromLatin1(name), QString::fromLatin1(name),
-                      QString::fromLatin1(qty), QString::number(amount), QString::number(group)});
+                      QString::fromLatin1(qty), QString::number(amount)});
     return lines;
 }
 

@@ -22,8 +22,8 @@ private:
     TestProgramFolder m_folder;
 };
 
-// A machinery valuation letter of a works to an insurer's office, and ten machines for it in
-// three groups, 18,55,500 in all.
+// A machinery valuation letter of a works to an insurer's office, and ten machines for it,
+// 18,55,500 in all.
 MachineLetterStore::Letter machineLetter();
 QList<MachineLetterStore::Line> tenMachines();
 

@@ -28,8 +28,8 @@ Store::Letter letter()
     return l;
 }
 
-// Ten machines in three groups; the amounts add up to 1,855,500.
-QList<Store::Line> tenMachines(const QList<int>& groups)
+// Ten machines; the amounts add up to 1,855,500.
+QList<Store::Line> tenMachines()
 {
     const QList<std::pair<const char*, int>> machines{
         {"CNC lathe LT-20", 650000},       {"Radial drill RD-40", 180000}, {"Surface grinder SG-6", 240000},
@@ -37,12 +37,10 @@ QList<Store::Line> tenMachines(const QList<int>& groups)
         {"Overhead crane 5 t", 120000},    {"Welding set 400 A", 38000},   {"Pallet truck", 22500},
         {"Computer with printer", 65000},  {"Office furniture", 35000}};
     QList<Store::Line> lines;
-    for (int i = 0; i < machines.size(); ++i) {
-        const int group = groups.at(i < 3 ? 0 : i < 8 ? 1 : 2);
+    for (int i = 0; i < machines.size(); ++i)
         lines.append({0, QString::number(i + 1), QString::fromLatin1(machines[i].first),
                       QString::fromLatin1(machines[i].first), QStringLiteral("1 No."),
-                      QString::number(machines[i].second), QString::number(group)});
-    }
+                      QString::number(machines[i].second)});
     return lines;
 }
 
@@ -75,14 +73,11 @@ private Q_SLOTS:
         QCOMPARE(ValuationNumbers::numberText(prefix, number, date), text);
     }
 
-    void aLetterOfTenMachinesInThreeGroupsComesBackWithEveryValue()
+    void aLetterOfTenMachinesComesBackWithEveryValue()
     {
-        const QList<int> groups{ValuationFolder::addGroup(QStringLiteral("Plant and machinery")),
-                                ValuationFolder::addGroup(QStringLiteral("Utilities")),
-                                ValuationFolder::addGroup(QStringLiteral("Office equipment"))};
         QCOMPARE(Store::nextValuationId(), 1);
-        QList<Store::Line> lines = tenMachines(groups);
-        lines.append({0, QStringLiteral("11"), QString(), QString(), QString(), QStringLiteral("500"), QString()});
+        QList<Store::Line> lines = tenMachines();
+        lines.append({0, QStringLiteral("11"), QString(), QString(), QString(), QStringLiteral("500")});
         const Store::Saved saved = Store::save(letter(), lines);
         QCOMPARE(saved.id, 1);
         QCOMPARE(saved.trids.size(), 11);
@@ -108,7 +103,6 @@ private Q_SLOTS:
             QCOMPARE(stored[i].description, lines[i].description);
             QCOMPARE(stored[i].qty, lines[i].qty);
             QCOMPARE(stored[i].amount, lines[i].amount);
-            QCOMPARE(stored[i].groupId, lines[i].groupId);
         }
         QCOMPARE(Store::total(saved.id), 1855500);
         QCOMPARE(Store::totalText(Store::total(saved.id)), QStringLiteral("1855500.00"));
@@ -119,7 +113,7 @@ private Q_SLOTS:
     // Saving a letter again as it was loaded changes none of its texts.
     void savingAgainKeepsEveryTextAsItWas()
     {
-        const Store::Saved first = Store::save(letter(), tenMachines({1, 1, 1}));
+        const Store::Saved first = Store::save(letter(), tenMachines());
         for (int round = 0; round < 3; ++round) {
             QList<Store::Line> lines = Store::lines(first.id);
             Store::save(*Store::load(first.id), lines);
@@ -143,7 +137,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, qty);
         QFETCH(QString, amount);
-        QList<Store::Line> lines = tenMachines({1, 1, 1});
+        QList<Store::Line> lines = tenMachines();
         lines.last().qty = qty;
         lines.last().amount = amount;
         QVERIFY_THROWS_EXCEPTION(VeskError, Store::save(letter(), lines));

@@ -82,7 +82,7 @@ private Q_SLOTS:
         letter.froms = QStringLiteral("Patel");
         letter.reportDate = QDate(2014, 3, 1);
         const MachineLetterStore::Saved saved =
-            MachineLetterStore::save(letter, {{0, "1", "Lathe", {}, "1", "1000", {}}});
+            MachineLetterStore::save(letter, {{0, "1", "Lathe", {}, "1", "1000"}});
         auto w = open<ValuMachin>(saved.id);
         QVERIFY(w);
         w->Froms()->clear();

@@ -116,9 +116,13 @@ private Q_SLOTS:
         m_folder.reset();
     }
 
-    void machineryLetterPrintsItsGroupsTotalAndWords()
+    // The items in the order they were stored, under no heading of a group, also those of a
+    // letter stored with a group's number.
+    void machineryLetterPrintsItsItemsTotalAndWords()
     {
+        const int group = ValuationFolder::addGroup(QStringLiteral("Plant and machinery"));
         const qint32 id = Machine::save(machineLetter(), tenMachines()).id;
+        DbCon().execute(QStringLiteral("UPDATE ValuationMachinTran SET GrouPiD = ? WHERE Srno <= 3"), {group});
         const RenderedReport r = run(QStringLiteral("ValuationMachnERY"),
                                      QStringLiteral("{ValuationMachinTran.ValuationID} = %1").arg(id));
         QVERIFY(r.errors.empty());
@@ -130,9 +134,12 @@ private Q_SLOTS:
         const QString plain = text.simplified();
         QVERIFY2(plain.contains(AmountInWords(1855500).simplified()), qPrintable(text));
         for (const char* shown : {"MACHINERY VALUATION REPORT", "SAMPLE SURVEYORS & VALUERS", "VAL/M/12/2026",
-                                  "17/12/2026", "M/s Patel Engineering Works", "Plant and machinery", "Utilities",
-                                  "Office equipment", "1070000.00", "685500.00", "100000.00", "1855500.00"})
+                                  "17/12/2026", "M/s Patel Engineering Works", "CNC lathe LT-20, 2019, with tooling",
+                                  "650000.00", "35000.00", "1855500.00"})
             QVERIFY2(plain.contains(QLatin1String(shown)), shown);
+        for (const char* grouped : {"Other items", "Plant and machinery", "1070000.00"})
+            QVERIFY2(!plain.contains(QLatin1String(grouped)), grouped);
+        QVERIFY(plain.indexOf(QLatin1String("Radial drill RD-40")) < plain.indexOf(QLatin1String("Office furniture")));
         // The letter's opening is on its only page: no continuation reference.
         QVERIFY(!plain.contains(QLatin1String("(continued)")));
         QString diff = test::compareWithGolden(QStringLiteral("ValuationMachnERY.txt"), text);
@@ -147,7 +154,7 @@ private Q_SLOTS:
         QList<Machine::Line> lines;
         for (int i = 1; i <= 60; ++i)
             lines.append({0, QString::number(i), QStringLiteral("Machine %1").arg(i), {}, QStringLiteral("1"),
-                          QStringLiteral("1000"), {}});
+                          QStringLiteral("1000")});
         const qint32 id = Machine::save(machineLetter(), lines).id;
         const RenderedReport r = run(QStringLiteral("ValuationMachnERY"),
                                      QStringLiteral("{ValuationMachinTran.ValuationID} = %1").arg(id));
@@ -163,7 +170,7 @@ private Q_SLOTS:
 
     void aLetterWithoutAmountsPrintsNoWords()
     {
-        const qint32 id = Machine::save(machineLetter(), {{0, "1", "Scrap", {}, "Lot", "", {}}}).id;
+        const qint32 id = Machine::save(machineLetter(), {{0, "1", "Scrap", {}, "Lot", ""}}).id;
         const RenderedReport r = run(QStringLiteral("ValuationMachnERY"),
                                      QStringLiteral("{ValuationMachinTran.ValuationID} = %1").arg(id));
         QVERIFY(r.errors.empty());

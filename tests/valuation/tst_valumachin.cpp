@@ -158,7 +158,6 @@ private Q_SLOTS:
 
     void aSavedLetterReopensWithEveryValue()
     {
-        const int group = ValuationFolder::addGroup(QStringLiteral("Plant and machinery"));
         qint32 id = 0;
         {
             auto w = open(0);
@@ -167,7 +166,6 @@ private Q_SLOTS:
             w->Instruction()->setFocus();
             QTest::keyClicks(w->Instruction(), QStringLiteral("As instructed we valued the machinery."));
             typeLine(*w->fg(), 1, QStringLiteral("CNC lathe LT-20"), QStringLiteral("1 No."), QStringLiteral("650000"));
-            QVERIFY(test::typeInCell(*w->fg(), 1, ValuMachin::GroupCol, QStringLiteral("P")));
             w->Save_data();
             id = w->open_id;
             QCOMPARE(id, 1);
@@ -183,7 +181,6 @@ private Q_SLOTS:
         QCOMPARE(w->fg()->textMatrix(1, ValuMachin::ParticularCol), QStringLiteral("CNC lathe LT-20"));
         QCOMPARE(w->fg()->textMatrix(1, ValuMachin::QtyCol), QStringLiteral("1 No."));
         QCOMPARE(w->fg()->textMatrix(1, ValuMachin::AmountCol), QStringLiteral("650000"));
-        QCOMPARE(w->fg()->textMatrix(1, ValuMachin::GroupCol), QString::number(group));
         QCOMPARE(w->NeetAmount()->text(), QStringLiteral("650000.00"));
         QVERIFY(w->cmdsaveas()->isVisible());
         QCOMPARE(w->heading()->reporttext()->text(),
@@ -243,7 +240,7 @@ private Q_SLOTS:
         letter.fors = QStringLiteral("The Divisional ");
         letter.froms = QStringLiteral("Patel");
         letter.reportDate = QDate(2014, 3, 1);
-        const qint32 id = MachineLetterStore::save(letter, {{0, "1", "Lathe", {}, "1", "1000", {}}}).id;
+        const qint32 id = MachineLetterStore::save(letter, {{0, "1", "Lathe", {}, "1", "1000"}}).id;
         auto w = open(id);
         QVERIFY(w);
         QTest::mouseClick(w->cmdsaveas(), Qt::LeftButton);
@@ -273,7 +270,7 @@ private Q_SLOTS:
         MachineLetterStore::Letter letter;
         letter.fors = QStringLiteral("The Divisional ");
         letter.froms = QStringLiteral("Patel");
-        const qint32 id = MachineLetterStore::save(letter, {{0, "1", "Lathe", {}, "1", "1000", {}}}).id;
+        const qint32 id = MachineLetterStore::save(letter, {{0, "1", "Lathe", {}, "1", "1000"}}).id;
         auto w = open(id);
         QVERIFY(w);
         test::clickAt(*w->fg(), 1, ValuMachin::ParticularCol);
