@@ -74,6 +74,20 @@ class TestLossBasisPage : public QObject
         grid().finishEditing();
         return true;
     }
+    // Types a text into a cell's editor key by key, over what it holds, and ends with Enter.
+    void typeKeys(int row, int col, const QString& text)
+    {
+        grid().setCurrentCell(row, col);
+        grid().editCell();
+        QWidget* editor = grid().view()->indexWidget(grid().view()->currentIndex());
+        if (auto* combo = qobject_cast<QComboBox*>(editor))
+            editor = combo->lineEdit();
+        QVERIFY(qobject_cast<QLineEdit*>(editor));
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!grid().isEditing());
+    }
 
 private Q_SLOTS:
     void init()
@@ -230,18 +244,7 @@ private Q_SLOTS:
         m_page->tabShown();
         QApplication::setActiveWindow(m_page.get());
         QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
-        const auto typeCell = [&](int row, const QString& text) {
-            grid().setCurrentCell(row, LossSheet::Amount);
-            grid().editCell();
-            QWidget* editor = grid().view()->indexWidget(grid().view()->currentIndex());
-            if (auto* combo = qobject_cast<QComboBox*>(editor))
-                editor = combo->lineEdit();
-            QVERIFY(qobject_cast<QLineEdit*>(editor));
-            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(editor, text);
-            QTest::keyClick(editor, Qt::Key_Return);
-            QTRY_VERIFY(!grid().isEditing());
-        };
+        const auto typeCell = [&](int row, const QString& text) { typeKeys(row, LossSheet::Amount, text); };
         const QString repair = summary().textMatrix(1, 2);
         const QString cash = summary().textMatrix(4, 2);
         QCOMPARE(repair, QStringLiteral("41000"));
@@ -286,18 +289,7 @@ private Q_SLOTS:
         QApplication::setActiveWindow(m_page.get());
         QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
         const int row = rowOf(line);
-        const auto typeCell = [&](const QString& text) {
-            grid().setCurrentCell(row, col);
-            grid().editCell();
-            QWidget* editor = grid().view()->indexWidget(grid().view()->currentIndex());
-            if (auto* combo = qobject_cast<QComboBox*>(editor))
-                editor = combo->lineEdit();
-            QVERIFY(qobject_cast<QLineEdit*>(editor));
-            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(editor, text);
-            QTest::keyClick(editor, Qt::Key_Return);
-            QTRY_VERIFY(!grid().isEditing());
-        };
+        const auto typeCell = [&](const QString& text) { typeKeys(row, col, text); };
         if (col == LossSheet::Amount)
             typeCell(QStringLiteral("20000"));
         script.clear();

@@ -1,10 +1,12 @@
 #include "BillFixture.h"
+#include "DemoFixture.h"
 #include "FinalLayoutRuns.h"
 #include "FinalReportFixture.h"
 #include "LayoutRuns.h"
 #include "MiscReportFixture.h"
 #include "PdfText.h"
 #include "ReinspectionReportFixture.h"
+#include "SpotReportFixture.h"
 #include "TestProgramFolder.h"
 #include "ValuationFixture.h"
 
@@ -14,15 +16,19 @@
 #include "platform/reportengine/ReportOutput.h"
 #include "platform/reportengine/RtfExport.h"
 #include "printing/LayoutCatalog.h"
+#include "printing/ReportFonts.h"
 #include "printing/ReportLocation.h"
+#include "platform/db/Connection.h"
 #include "printing/layouts/MotorFinalLayout.h"
 
 #include <QDir>
+#include <functional>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <poppler-qt6.h>
 
 using namespace vesk;
 using namespace vesk::report;
@@ -34,6 +40,7 @@ struct Exported
     QString name;
     int pages = 0;            // of the program's own PDF
     QList<QStringList> footerTexts; // each page's footer texts that the body does not print
+    double textLeft = 0, textRight = 0; // the page's text area, in points
 };
 
 std::unique_ptr<Report> prepared(const QString& layout, const QString& selection)
@@ -45,9 +52,11 @@ std::unique_ptr<Report> prepared(const QString& layout, const QString& selection
 }
 
 // Runs a program with fixed arguments; its output, or a failure naming it.
-QString run(const QString& program, const QStringList& arguments, bool& ok)
+QString run(const QString& program, const QStringList& arguments, bool& ok,
+           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
+    p.setProcessEnvironment(environment);
     p.start(program, arguments);
     ok = p.waitForFinished(240000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     const QString out = QString::fromUtf8(p.readAllStandardOutput());
@@ -62,11 +71,30 @@ QString readText(const QString& path)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+// The leftmost and rightmost ends of the texts on each page of a PDF, in points.
+QList<std::pair<double, double>> textExtents(const QString& path)
+{
+    QList<std::pair<double, double>> extents;
+    const std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(path);
+    if (!doc)
+        return extents;
+    for (int i = 0; i < doc->numPages(); ++i) {
+        double left = 1e9, right = -1e9;
+        for (const auto& box : doc->page(i)->textList()) {
+            left = std::min(left, box->boundingBox().left());
+            right = std::max(right, box->boundingBox().right());
+        }
+        extents.append({left, right});
+    }
+    return extents;
+}
+
 } // namespace
 
-// Five reports exported to RTF and opened by LibreOffice Writer (converted headless to PDF and
-// to text) read as the program's own PDF: the particulars' rows on one line each, as many
-// pages, the page footer in the footer.
+// Reports exported to RTF and opened by LibreOffice Writer (converted headless to PDF, five
+// also to text) read as the program's own PDF: five reports' particulars rows on one line each
+// and their page footers in the footer; every layout of the catalogue, in its own fonts and the
+// report fonts, on as many pages and within the margins. One Writer converts them all at once.
 class TestRtfExport : public QObject
 {
     Q_OBJECT
@@ -84,7 +112,8 @@ class TestRtfExport : public QObject
         if (!qEnvironmentVariableIsEmpty("VESK_REPORT_OUT"))
             QFile::copy(m_out.filePath(name + QStringLiteral(".rtf")),
                         qEnvironmentVariable("VESK_REPORT_OUT") + u'/' + name + QStringLiteral(".rtf"));
-        Exported e{name, int(test::pdfPageTexts(pdf).size()), {}};
+        Exported e{name, int(test::pdfPageTexts(pdf).size()), {}, r.margins.left() / 20.0,
+                   (r.pageSize.width() - r.margins.right()) / 20.0};
         QStringList body;
         for (const RenderedPage& page : r.pages)
             for (const PlacedObject& o : page.objects)
@@ -115,6 +144,80 @@ class TestRtfExport : public QObject
                                   QStringLiteral("-")},
                                  ok);
         return ok ? text : QString();
+    }
+
+    // Every layout of the catalogue on its family's saved report, under its own name.
+    void exportEveryLayout()
+    {
+        const auto each = [this](const QStringList& names, const std::function<void()>& fixture,
+                                 const std::function<std::unique_ptr<Report>(const QString&)>& layout) {
+            test::TestProgramFolder folder;
+            folder.connect();
+            fixture();
+            DbCon().execute(QStringLiteral("UPDATE Fontsettings SET Fontnm = 'Tahoma', Fontsize = 10"));
+            for (const QString& name : names) {
+                std::unique_ptr<Report> report = layout(name);
+                QVERIFY2(report, qPrintable(name));
+                exportReport(QStringLiteral("every-") + name, *report);
+                // Also in the report fonts, where every text grows with its lines.
+                report = layout(name);
+                ApplyReportFonts(*report, 1);
+                exportReport(QStringLiteral("fonts-") + name, *report);
+            }
+        };
+        const auto byTransaction = [](qint32 transactionno) {
+            return [transactionno](const QString& name) {
+                return prepared(name, QStringLiteral(" {PolicyMaster.Transactionno} =%1").arg(transactionno));
+            };
+        };
+        QStringList bill;
+        QStringList final;
+        QStringList spot;
+        QStringList reinspection;
+        for (const QString& name : LayoutCatalog::names()) {
+            if (name.contains(QLatin1String("Bill"), Qt::CaseInsensitive) || name == QLatin1String("AttachLetter"))
+                bill << name;
+            else if (name.startsWith(QLatin1String("MotorSpot")))
+                spot << name;
+            else if (name.startsWith(QLatin1String("Reinspection"), Qt::CaseInsensitive))
+                reinspection << name;
+            else if (name.startsWith(QLatin1String("MotorFinal")) || name.startsWith(QLatin1String("Painting"))
+                     || name == QLatin1String("TATAAIG") || name == QLatin1String("PhotoPrint"))
+                final << name;
+        }
+        each(bill, [] { test::addBillReport(); }, [](const QString& name) {
+            return prepared(name, name == QLatin1String("AttachLetter")
+                                      ? QStringLiteral(" {LetterAtch.LeterId} =%1").arg(test::billReportLetterId())
+                                      : QStringLiteral(" {PolicyMaster.Transactionno} =%1").arg(test::BillReportNo));
+        });
+        PhotoAttachOn = true;
+        each(final, [] { test::FinalReportFixture::add(2); }, byTransaction(test::FinalReportFixture::Transactionno));
+        each(spot, [] { test::SpotReportFixture::add(14, 2); }, byTransaction(test::SpotReportFixture::Transactionno));
+        PhotoAttachOn = false;
+        each(reinspection, [] { test::addReinspectionReport(3); }, byTransaction(test::ReinspectionTransactionno));
+        each({QStringLiteral("FireReport")}, [] { test::addMiscReports(); }, byTransaction(test::MiscReport::Fire));
+        each({QStringLiteral("MachiNaryReport")}, [] { test::addMiscReports(); }, byTransaction(test::MiscReport::Engineering));
+        each({QStringLiteral("EleMach")}, [] { test::addMiscReports(); }, byTransaction(test::MiscReport::Miscellaneous));
+        each({QStringLiteral("TheftOpinReport"), QStringLiteral("Investigationreport")}, [] { test::addDemoReport(0); },
+             byTransaction(125));
+        {
+            test::ValuationFolder folder;
+            DbCon().execute(QStringLiteral("UPDATE Fontsettings SET Fontnm = 'Tahoma', Fontsize = 10"));
+            const qint32 id = MachineLetterStore::save(test::machineLetter(), test::tenMachines()).id;
+            const QString selection = QStringLiteral("{ValuationMachinTran.ValuationID} = %1").arg(id);
+            std::unique_ptr<Report> report = prepared(QStringLiteral("ValuationMachnERY"), selection);
+            ApplyReportFonts(*report, 1);
+            exportReport(QStringLiteral("fonts-ValuationMachnERY"), *report);
+        }
+    }
+
+    static void addEveryLayoutRows()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("reportFonts");
+        for (const QString& name : LayoutCatalog::names())
+            for (const bool fonts : {false, true})
+                QTest::addRow("%s%s", qPrintable(name), fonts ? " report fonts" : "") << name << fonts;
     }
 
     static void addReportRows()
@@ -173,20 +276,37 @@ private Q_SLOTS:
             exportReport(QStringLiteral("ValuationMachnERY"), *layout);
         }
         QCOMPARE(m_reports.size(), size_t(5));
+        exportEveryLayout();
+        if (QTest::currentTestFailed())
+            return;
 
-        // One Writer, with a profile of its own, converts all five files to each format.
-        QStringList files;
+        // One Writer, with a profile of its own, converts every file to PDF at once, and the
+        // five to text.
+        QStringList files, five;
         for (const Exported& e : m_reports)
-            files << m_out.filePath(e.name + QStringLiteral(".rtf"));
+            (e.name.contains(u'-') ? files : five) << m_out.filePath(e.name + QStringLiteral(".rtf"));
+        files = five + files;
         const QString profile = QUrl::fromLocalFile(m_out.filePath(QStringLiteral("profile"))).toString();
+        // Writer sees the fonts as the set-up leaves them: the system's and the program's own
+        // folder of them (scripts/install-deps installs that file in /etc/fonts/conf.d).
+        const QString fontsConf = m_out.filePath(QStringLiteral("fonts.conf"));
+        QFile conf(fontsConf);
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write(QStringLiteral("<?xml version=\"1.0\"?><fontconfig><include ignore_missing=\"yes\">/etc/fonts/fonts.conf"
+                                  "</include><include>%1</include><cachedir>%2</cachedir></fontconfig>\n")
+                       .arg(QStringLiteral(VESK_DESIGN_FONTS_CONF), m_out.filePath(QStringLiteral("fontcache")))
+                       .toUtf8());
+        conf.close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("FONTCONFIG_FILE"), fontsConf);
         for (const auto& [format, folder] : {std::pair{"pdf", "office"}, std::pair{"txt:Text (encoded):UTF8", "text"}}) {
             bool ok = false;
             run(soffice,
                 QStringList{QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
                             QStringLiteral("--convert-to"), QString::fromLatin1(format), QStringLiteral("--outdir"),
                             m_out.filePath(QString::fromLatin1(folder))}
-                    + files,
-                ok);
+                    + (QLatin1String(folder) == QLatin1String("office") ? files : five),
+                ok, environment);
             QVERIFY2(ok, format);
         }
         for (const Exported& e : m_reports) {
@@ -240,6 +360,37 @@ private Q_SLOTS:
         QVERIFY(e && e->pages > 0);
         const int pages = int(test::pdfPageTexts(m_out.filePath(QStringLiteral("office/") + name + ".pdf")).size());
         QCOMPARE(pages, e->pages);
+    }
+
+    // Every layout's RTF, as Writer lays it out, keeps the program's page count, and its texts
+    // stand inside the page's margins, or no further out than the program's own.
+    void everyLayoutKeepsItsPagesAndMargins_data() { addEveryLayoutRows(); }
+    void everyLayoutKeepsItsPagesAndMargins()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, reportFonts);
+        const Exported* e = exported((reportFonts ? QStringLiteral("fonts-") : QStringLiteral("every-")) + name);
+        if (!e && !reportFonts)
+            e = exported(name);
+        if (!e)
+            QSKIP("no saved report of this layout's family in the fixtures");
+        QVERIFY(e->pages > 0);
+        const QString office = m_out.filePath(QStringLiteral("office/") + e->name + ".pdf");
+        QCOMPARE(int(test::pdfPageTexts(office).size()), e->pages);
+        const auto own = textExtents(m_out.filePath(QStringLiteral("program/") + e->name + ".pdf"));
+        const auto rtf = textExtents(office);
+        QCOMPARE(rtf.size(), own.size());
+        for (qsizetype p = 0; p < rtf.size(); ++p) {
+            const double left = std::min(e->textLeft, own[p].first) - 2;
+            const double right = std::max(e->textRight, own[p].second) + 2;
+            QVERIFY2(rtf[p].first >= left && rtf[p].second <= right,
+                     qPrintable(QStringLiteral("page %1: texts from %2 to %3 pt, the margins %4 to %5")
+                                    .arg(p + 1)
+                                    .arg(rtf[p].first)
+                                    .arg(rtf[p].second)
+                                    .arg(left)
+                                    .arg(right)));
+        }
     }
 
     // The page footer is in the footer: each page's on its page, but not in the text export,

@@ -34,29 +34,42 @@ namespace {
 const QDate July1(2014, 7, 1);
 const QDate July31(2014, 7, 31);
 
+// The outstanding-bills layout of a choice, as its window prepares it.
+std::unique_ptr<RegisterLayout> outstandingLayout(RegisterScope scope, const QString& header, const QString& footer)
+{
+    auto letter = makeLayout<OutstandingBillReport>();
+    letter->setSelection(OutstandingSelection(scope, 8, 80));
+    letter->setLetter(header, footer, QDate(2014, 8, 5));
+    return letter;
+}
+
+// A register of a choice over a range, as its window prepares it.
+std::unique_ptr<RegisterLayout> registerLayout(const QString& name, RegisterScope scope, const QDate& from, const QDate& to,
+                                               const QString& scopeLine)
+{
+    const RegisterSelection selection(name == QLatin1String("Compwisesurvey") ? Register::Irda : Register::BillIssued,
+                                      scope, 8, 80, from, to);
+    std::unique_ptr<RegisterLayout> layout;
+    if (name == QLatin1String("Compwisesurvey"))
+        layout = makeLayout<Compwisesurvey>();
+    else
+        layout = makeLayout<SurveyRegisterReport>();
+    layout->setSections(selection.sections());
+    layout->setRecordSelectionFormula(selection.formula());
+    layout->setChoice(selection.scope(), selection.companyCode(), selection.officeCode());
+    layout->setHeading(selection.heading(), scopeLine);
+    return layout;
+}
+
 std::unique_ptr<RegisterLayout> prepared(const QString& name)
 {
-    std::unique_ptr<RegisterLayout> layout;
-    if (name == QLatin1String("outstandingbillreport")) {
-        auto letter = makeLayout<OutstandingBillReport>();
-        const OutstandingSelection selection(RegisterScope::Branch, 8, 80);
-        letter->setSections(selection.sections());
-        letter->setRecordSelectionFormula(selection.formula());
-        letter->setLetter(QStringLiteral("To\nOriental Insurance\nDO 1, Ring Road, Surat\n\nDear Sir,\nThe survey fee "
-                                         "bills listed below are still unpaid."),
-                          QStringLiteral("We shall be glad to receive your cheque."), QDate(2014, 8, 5));
-        layout = std::move(letter);
-    } else {
-        const RegisterSelection selection(name == QLatin1String("Compwisesurvey") ? Register::Irda : Register::BillIssued,
-                                          RegisterScope::All, 0, 0, July1, July31);
-        if (name == QLatin1String("Compwisesurvey"))
-            layout = makeLayout<Compwisesurvey>();
-        else
-            layout = makeLayout<SurveyRegisterReport>();
-        layout->setSections(selection.sections());
-        layout->setRecordSelectionFormula(selection.formula());
-        layout->setHeading(selection.heading(), QStringLiteral("All insurers"));
-    }
+    std::unique_ptr<RegisterLayout> layout =
+        name == QLatin1String("outstandingbillreport")
+            ? outstandingLayout(RegisterScope::Branch,
+                                QStringLiteral("To\nOriental Insurance\nDO 1, Ring Road, Surat\n\nDear Sir,\nThe survey fee "
+                                               "bills listed below are still unpaid."),
+                                QStringLiteral("We shall be glad to receive your cheque."))
+            : registerLayout(name, RegisterScope::All, July1, July31, QStringLiteral("All insurers"));
     SetReportLocation(*layout);
     return layout;
 }
@@ -263,24 +276,10 @@ private Q_SLOTS:
         DbCon().execute(QStringLiteral("UPDATE TitelMaster SET Companyname = 'Shah & Associates'"));
         DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET Reciptno = 9 WHERE Companycode = 8 OR ?"),
                         {scope == int(RegisterScope::All)});
-        std::unique_ptr<RegisterLayout> layout;
-        if (name == QLatin1String("outstandingbillreport")) {
-            auto letter = makeLayout<OutstandingBillReport>();
-            letter->setSelection(OutstandingSelection(RegisterScope(scope), 8, 80));
-            letter->setLetter(QStringLiteral("Dear Sir,"), QString(), QDate(2014, 8, 5));
-            layout = std::move(letter);
-        } else {
-            const RegisterSelection selection(name == QLatin1String("Compwisesurvey") ? Register::Irda : Register::BillIssued,
-                                              RegisterScope(scope), 8, 80, QDate(2015, 1, 1), QDate(2015, 1, 31));
-            if (name == QLatin1String("Compwisesurvey"))
-                layout = makeLayout<Compwisesurvey>();
-            else
-                layout = makeLayout<SurveyRegisterReport>();
-            layout->setSections(selection.sections());
-            layout->setRecordSelectionFormula(selection.formula());
-            layout->setChoice(selection.scope(), selection.companyCode(), selection.officeCode());
-            layout->setHeading(selection.heading(), lines.front());
-        }
+        std::unique_ptr<RegisterLayout> layout =
+            name == QLatin1String("outstandingbillreport")
+                ? outstandingLayout(RegisterScope(scope), QStringLiteral("Dear Sir,"), QString())
+                : registerLayout(name, RegisterScope(scope), QDate(2015, 1, 1), QDate(2015, 1, 31), lines.front());
         SetReportLocation(*layout);
         const RenderedReport r = test::runLayout(*layout);
         QVERIFY(r.errors.empty());

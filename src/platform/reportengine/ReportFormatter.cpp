@@ -626,12 +626,14 @@ void ReportFormatter::growObjects(Band& band, const std::vector<int>& designedTo
             o.rect.translate(0, shift[j]);
             if (!ruled(j))
                 continue;
-            // Rules and boxes down to the section's foot reach its grown foot; a frame grows with
-            // what it holds.
+            // Rules and boxes down to the section's foot reach its grown foot; a box grows with
+            // what it holds, a rule with what stands beside it.
             const int designedBottom = designedTops[j] + designedHeights[j];
             int growth = designedBottom >= designedHeight ? footShift - shift[j] : 0;
+            const bool box = o.kind == ObjectKind::Box;
             for (size_t i = 0; i < objects.size(); ++i)
-                if (!ruled(i) && designedTops[i] >= designedTops[j] && designedTops[i] + designedHeights[i] <= designedBottom)
+                if (!ruled(i) && designedTops[i] >= designedTops[j] && designedTops[i] + designedHeights[i] <= designedBottom
+                    && (!box || (objects[i].rect.left() >= o.rect.left() && objects[i].rect.right() <= o.rect.right())))
                     growth = std::max(growth, shift[i] + objects[i].rect.height() - designedHeights[i] - shift[j]);
             o.rect.setHeight(o.rect.height() + growth);
         }

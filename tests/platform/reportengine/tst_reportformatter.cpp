@@ -498,6 +498,8 @@ section details Section3 height=1000
   line Rule left=2500 top=0 width=0 height=1000
   line Foot left=0 top=1000 width=9000 height=0
   box Short left=6000 top=0 width=1000 height=300
+  box Frame left=0 top=50 width=2500 height=700
+  box Side left=6000 top=50 width=1000 height=700
 )";
         addReports(2);
         const QString longText = "A very long name of an insured firm that cannot stand on one line of two thousand twips";
@@ -530,6 +532,10 @@ section details Section3 height=1000
         QCOMPARE(rect("Rule", 0), QRect(3000, 500, 0, 1000 + growth));
         QCOMPARE(rect("Insured", 1).top(), 600 + 1000 + growth);
         QCOMPARE(rect("Rule", 1).height(), 1000);
+        // A box grows with the grown fields it holds, one beside them keeps its height.
+        QCOMPARE(rect("Frame", 0), QRect(500, 550, 2500, 700 + growth));
+        QCOMPARE(rect("Side", 0), QRect(6500, 550, 1000, 700));
+        QCOMPARE(rect("Frame", 1).height(), 700);
     }
 
     void thePageHeaderTopsEveryPageAndTheReportHeaderFollowsItOnTheFirst()

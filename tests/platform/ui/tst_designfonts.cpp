@@ -22,6 +22,16 @@ QFont designFont(const QString& name, bool mapped, bool bold)
     return font;
 }
 
+// The glyph runs of a text laid out on one line.
+QList<QGlyphRun> glyphRuns(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    return layout.glyphRuns();
+}
+
 void addRowsOverDesignFonts(const std::function<void(const DesignFont&, bool mapped, const QString& tag)>& add)
 {
     for (const DesignFont& font : designFonts())
@@ -101,11 +111,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(bool, mapped);
         const QString rupee(QChar(0x20B9));
-        QTextLayout layout(rupee, designFont(name, mapped, false));
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-        const QList<QGlyphRun> runs = layout.glyphRuns();
+        const QList<QGlyphRun> runs = glyphRuns(rupee, designFont(name, mapped, false));
         QVERIFY(!runs.isEmpty());
         for (const QGlyphRun& run : runs) {
             const QRawFont raw = run.rawFont();
@@ -137,11 +143,7 @@ private Q_SLOTS:
         QFETCH(bool, mapped);
         QFETCH(QString, text);
         QFETCH(QString, family);
-        QTextLayout layout(text, designFont(name, mapped, false));
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-        const QList<QGlyphRun> runs = layout.glyphRuns();
+        const QList<QGlyphRun> runs = glyphRuns(text, designFont(name, mapped, false));
         QVERIFY(!runs.isEmpty());
         for (const QGlyphRun& run : runs) {
             const QString from = run.rawFont().familyName();
