@@ -70,8 +70,10 @@ std::vector<PlacedObject> OpenTables::frameFoot(const OpenHeadings& open, int le
     if (open.empty())
         return {};
     int from = INT_MAX, to = INT_MIN, weight = 0;
+    QString section;
     for (const PlacedObject& o : open.front()->objects)
         if (o.kind == ObjectKind::Line || o.kind == ObjectKind::Box) {
+            section = o.section;
             from = std::min(from, o.rect.left());
             to = std::max(to, o.rect.left() + o.rect.width());
             if (o.kind == ObjectKind::Line)
@@ -82,7 +84,7 @@ std::vector<PlacedObject> OpenTables::frameFoot(const OpenHeadings& open, int le
     PlacedObject rule;
     rule.kind = ObjectKind::Line;
     rule.name = QStringLiteral("FrameFoot");
-    rule.section = open.back()->objects.front().section;
+    rule.section = section;
     rule.rect = QRect(left + from, y, to - from, 0);
     rule.lineWidth = weight > 0 ? weight : 5;
     return {rule};
