@@ -183,6 +183,18 @@ LossLine lossLine(int lossId, const char* basis, int srno, const char* caption, 
     return l;
 }
 
+void FinalReportFixture::addLines(int parts, int labour)
+{
+    Transaction lines;
+    Recordset sheet;
+    AssessmentStore::openSheet(sheet, T, false);
+    for (int n = 1; n <= parts; ++n)
+        AssessmentStore::saveLine(sheet, T, line(1, 1, 10 + n, qPrintable(QStringLiteral("Extra part %1").arg(n)), 100, 100, 'R', 14.5));
+    for (int n = 1; n <= labour; ++n)
+        AssessmentStore::saveLine(sheet, T, line(6, 2, 10 + n, qPrintable(QStringLiteral("Extra labour %1").arg(n)), 100, 100, 'L', 12, 3));
+    lines.commit();
+}
+
 void FinalReportFixture::add(int photoCount)
 {
     Transaction fixture;

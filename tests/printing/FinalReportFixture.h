@@ -20,6 +20,9 @@ struct FinalReportFixture
 {
     static constexpr qint32 Transactionno = 301;
     static void add(int photoCount);
+    // More assessment lines of spare parts in the front bumper's sub-group (rubber, 100 each)
+    // and of labour, after those the report has, so that the tables run over pages.
+    static void addLines(int parts, int labour);
 };
 
 } // namespace vesk::test

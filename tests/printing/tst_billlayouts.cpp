@@ -438,6 +438,38 @@ private Q_SLOTS:
         QVERIFY2(text.contains(QStringLiteral("0% 25% 50% 30%")), qPrintable(text));
     }
 
+    // A bill check that runs over pages repeats its column headings above the first line of
+    // each page.
+    void billCheckTableRepeatsItsHeadings_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : billCheckLayouts)
+            QTest::addRow("%s", qPrintable(name)) << name;
+    }
+    void billCheckTableRepeatsItsHeadings()
+    {
+        QFETCH(QString, name);
+        test::addBillCheckLines(90);
+        auto layout = prepared(name);
+        const RenderedReport r = ReportFormatter(*layout).run();
+        QVERIFY(r.errors.empty());
+        int pages = 0;
+        for (int p = 0; p < r.pageCount(); ++p) {
+            const PlacedObject* first = nullptr;
+            for (const PlacedObject& o : r.pages[size_t(p)].objects)
+                if (o.text.startsWith(QLatin1String("Extra part")) && (!first || o.rect.top() < first->rect.top()))
+                    first = &o;
+            if (!first)
+                continue;
+            ++pages;
+            bool headed = false;
+            for (const PlacedObject& o : r.pages[size_t(p)].objects)
+                headed = headed || (o.text == QLatin1String("Particulars") && o.rect.top() < first->rect.top());
+            QVERIFY2(headed, qPrintable(QStringLiteral("page %1").arg(p + 1)));
+        }
+        QVERIFY(pages >= 2);
+    }
+
     // However many lines the bill check holds, its summary and the fee bill each stay on one
     // page: no page holds their total alone.
     void summaryStaysOnOnePage_data()

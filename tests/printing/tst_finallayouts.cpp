@@ -17,6 +17,7 @@
 #include "platform/reportengine/ReportObject.h"
 #include "platform/reportengine/ReportOutput.h"
 #include "platform/reportengine/ReportSection.h"
+#include "platform/reportengine/RtfExport.h"
 #include "platform/reportengine/TwipsText.h"
 #include "printing/LayoutCatalog.h"
 #include "printing/ReportFonts.h"
@@ -33,6 +34,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QRegularExpression>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <QTest>
@@ -512,6 +514,94 @@ private Q_SLOTS:
             QVERIFY2(added || at->second == m.captured(3),
                      qPrintable(caption + QStringLiteral(": ") + at->second + QStringLiteral(" and ") + m.captured(3)));
         }
+    }
+
+    // An assessment that runs over pages keeps its tables whole: each page's table has its
+    // column headings above its first row, a sub-group split by the break has its heading
+    // again with "(continued)", the frame is closed under the last row of the page it leaves,
+    // and no row is cut by the page's foot. The same pages go to RTF.
+    void assessmentTablesRunOverPagesWhole_data()
+    {
+        QTest::addColumn<QString>("layout");
+        for (const QString& name : test::everyFinalLayout())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void assessmentTablesRunOverPagesWhole()
+    {
+        QFETCH(QString, layout);
+        test::FinalReportFixture::addLines(70, 40);
+        auto report = prepared(layout);
+        const RenderedReport r = run(*report);
+        QVERIFY(r.errors.empty());
+        const auto isRow = [](const PlacedObject& o) {
+            return o.name == QLatin1String("Srno")
+                && (o.section.endsWith(QLatin1String("_Section3")) || o.section == QLatin1String("Section6"));
+        };
+        // The subreport a section belongs to; empty for the main report's.
+        const auto tableOf = [](const PlacedObject& o) { return o.section.contains(u'_') ? o.section.section(u'_', 0, 0) : QString(); };
+        int pagesWithRows = 0, continued = 0;
+        QString lastSubgroup; // the sub-group of the last row of the page before
+        for (int p = 0; p < r.pageCount(); ++p) {
+            const RenderedPage& page = r.pages[size_t(p)];
+            const PlacedObject* first = nullptr;
+            const PlacedObject* last = nullptr;
+            for (const PlacedObject& o : page.objects)
+                if (isRow(o)) {
+                    QVERIFY2(o.rect.bottom() < page.bodyBottom, qPrintable(QStringLiteral("page %1 cuts a row").arg(p + 1)));
+                    if (!first || o.rect.top() < first->rect.top())
+                        first = &o;
+                    if (!last || o.rect.top() > last->rect.top())
+                        last = &o;
+                }
+            if (!first)
+                continue;
+            ++pagesWithRows;
+            const auto above = [&](const QString& text) {
+                for (const PlacedObject& o : page.objects)
+                    if (o.text == text && o.rect.top() < first->rect.top())
+                        return true;
+                return false;
+            };
+            QVERIFY2(above(QStringLiteral("Description")), qPrintable(QStringLiteral("page %1 has no headings").arg(p + 1)));
+            // The sub-group heading of the page's first row, as the row's table holds it.
+            QString subgroup;
+            for (const PlacedObject& o : page.objects)
+                if (o.name == QLatin1String("SubgroupName") && o.rect.top() <= first->rect.top() && tableOf(o) == tableOf(*first))
+                    subgroup = o.text;
+            if (!lastSubgroup.isEmpty() && subgroup.endsWith(QLatin1String(" (continued)"))) {
+                QCOMPARE(subgroup, lastSubgroup + QStringLiteral(" (continued)"));
+                ++continued;
+            }
+            // The frame of the page's last row is closed by a rule at its foot as wide as the row.
+            int rowLeft = INT_MAX, rowRight = INT_MIN, rowBottom = 0;
+            for (const PlacedObject& o : page.objects)
+                if (o.section == last->section && o.kind == ObjectKind::Line && o.rect.height() > 0
+                    && o.rect.top() <= last->rect.top() && o.rect.top() + o.rect.height() > last->rect.top()) {
+                    rowLeft = std::min(rowLeft, o.rect.left());
+                    rowRight = std::max(rowRight, o.rect.left());
+                    rowBottom = std::max(rowBottom, o.rect.top() + o.rect.height());
+                }
+            bool ruled = false;
+            for (const PlacedObject& o : page.objects)
+                ruled = ruled || ((o.kind == ObjectKind::Line || o.kind == ObjectKind::Box) && o.rect.left() <= rowLeft
+                                  && o.rect.left() + o.rect.width() >= rowRight
+                                  && (std::abs(o.rect.top() - rowBottom) <= 15
+                                      || std::abs(o.rect.top() + o.rect.height() - rowBottom) <= 15));
+            QVERIFY2(ruled, qPrintable(QStringLiteral("page %1: the frame under its last row is open").arg(p + 1)));
+            lastSubgroup = subgroup;
+            for (const PlacedObject& o : page.objects)
+                if (o.name == QLatin1String("SubgroupName") && tableOf(o) == tableOf(*last) && o.rect.top() <= last->rect.top())
+                    lastSubgroup = o.text;
+            lastSubgroup.remove(QStringLiteral(" (continued)"));
+        }
+        QVERIFY2(pagesWithRows >= 3, qPrintable(QString::number(pagesWithRows)));
+        QVERIFY(continued >= 1);
+        // The RTF holds the same pages: each with rows has its column headings.
+        const QStringList sections = pagesToRtf(r).split(QStringLiteral("\\sect\n"));
+        QCOMPARE(sections.size(), r.pageCount());
+        for (const QString& section : sections)
+            if (section.contains(QLatin1String("Extra part")) || section.contains(QLatin1String("Extra labour")))
+                QVERIFY(section.contains(QLatin1String("Description")));
     }
 
     // A line prints the tax rate it is charged, whole on one line of its box: the labour

@@ -118,20 +118,42 @@ private Q_SLOTS:
     }
 
     // A format list opens as a drop-down: a click at the same place of the screen picks the
-    // same entry whichever entry was current.
+    // same entry whichever entry was current, in the motor preview and the shared one.
+    void formatListPicksTheEntryUnderTheClick_data()
+    {
+        QTest::addColumn<bool>("motor");
+        QTest::newRow("motor preview") << true;
+        QTest::newRow("shared preview") << false;
+    }
     void formatListPicksTheEntryUnderTheClick()
     {
+        QFETCH(bool, motor);
         TestLayoutSet layouts;
-        layouts.add(QStringLiteral("PaintingFinalReportIRDA1"));
+        report::Report& first = layouts.add(QStringLiteral("Billreport"));
+        for (const char* name : {"PaintingFinalReportIRDA1", "BillReport2", "Billreport3", "BillReport4", "BillReport5"})
+            layouts.add(QString::fromLatin1(name));
         PrintTransactionno = 7;
-        PrintPreviewMotor window;
-        window.Form_Load();
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QComboBox* list = window.combo(0);
+        std::unique_ptr<QDialog> window;
+        QComboBox* list = nullptr;
+        if (motor) {
+            auto* preview = new PrintPreviewMotor;
+            window.reset(preview);
+            preview->Form_Load();
+            list = preview->combo(0);
+        } else {
+            auto* preview = new PrintPreview;
+            window.reset(preview);
+            PreviewReport = &first;
+            preview->Cur_TrnNo = 7;
+            preview->IsMultiReport = true;
+            FillFormatList(*preview->CmbRptFormat(), QStringLiteral("Bill"));
+            list = preview->CmbRptFormat();
+        }
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QAbstractItemView* view = list->view();
         QPoint at; // on the screen: the middle of the third entry as the list first opened
-        for (int current : {0, 4, 10, 7, 2}) {
+        for (int current : {0, 4, 3, 1, 2}) {
             list->setCurrentIndex(current);
             list->setFocus();
             QTest::keyClick(list, Qt::Key_F4);

@@ -90,6 +90,7 @@ public:
                 section->setSuppress(st.words.contains(QStringLiteral("suppress"), Qt::CaseInsensitive));
                 section->setKeepTogether(st.words.contains(QStringLiteral("keeptogether"), Qt::CaseInsensitive));
                 section->setKeepWithNext(st.words.contains(QStringLiteral("keepwithnext"), Qt::CaseInsensitive));
+                section->setRepeatsOnNewPage(st.words.contains(QStringLiteral("repeat"), Qt::CaseInsensitive));
                 if ((section->kind() == SectionKind::GroupHeader || section->kind() == SectionKind::GroupFooter)
                     && section->groupField().isEmpty())
                     fail(QStringLiteral("a group section needs group=<Table.Field>"));
@@ -283,6 +284,8 @@ private:
                 o.setInOwnFace(true);
             else if (l == QLatin1String("suppress"))
                 o.setSuppress(true);
+            else if (l == QLatin1String("continued"))
+                o.setMarksContinued(true);
             else if (l != QLatin1String("bold") && l != QLatin1String("italic") && l != QLatin1String("underline"))
                 fail(QStringLiteral("unknown flag \"%1\"").arg(w));
         }

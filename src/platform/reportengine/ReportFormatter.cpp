@@ -120,6 +120,7 @@ RenderedReport ReportFormatter::run(int pageLimit)
     startPage(records.empty() ? empty : records[0]);
     std::vector<Band> bands;
     m_held.clear();
+    m_openTables.clear();
     walkRecords(doc, records, QString(), 0, bands, [&] { placeBands(bands); });
     if (m_stopped) {
         m_out.complete = false;
@@ -147,8 +148,13 @@ void ReportFormatter::walkRecords(const ReportDocument& doc, const RecordStore& 
     };
     const size_t last = rows.empty() ? 0 : rows.size() - 1;
 
-    for (ReportSection* s : sectionsOf(doc, SectionKind::ReportHeader))
+    // A repeating report header opens the table of all the records (level 0), a group header its group's.
+    for (ReportSection* s : sectionsOf(doc, SectionKind::ReportHeader)) {
+        const size_t before = out.size();
         format(s, 0);
+        if (s->repeatsOnNewPage())
+            openGroup(doc, 0, out, before);
+    }
     flush();
     if (m_stopped)
         return;
@@ -174,12 +180,14 @@ void ReportFormatter::walkRecords(const ReportDocument& doc, const RecordStore& 
     };
     // A group's total never starts a page alone: what prints before it goes on with it.
     const auto closeGroups = [&](size_t changed, size_t row) {
-        for (size_t level = headers.size(); level-- > changed;)
+        for (size_t level = headers.size(); level-- > changed;) {
             if (ReportSection* f = footerFor(headers[level])) {
                 if (!out.empty())
                     out.back().withNext = true;
                 format(f, row);
             }
+            m_openTables.close(&doc, level + 1);
+        }
     };
     const std::vector<ReportSection*> details = sectionsOf(doc, SectionKind::Details);
     std::vector<size_t> sectionEnds; // the last band of each details section the row printed
@@ -187,8 +195,13 @@ void ReportFormatter::walkRecords(const ReportDocument& doc, const RecordStore& 
         const size_t changed = i > 0 ? changedAfter(i - 1) : 0;
         if (i > 0)
             closeGroups(changed, i - 1);
-        for (size_t level = changed; level < headers.size(); ++level)
+        for (size_t level = changed; level < headers.size(); ++level) {
+            m_openTables.close(&doc, level + 1);
+            const size_t before = out.size();
             format(headers[level], i);
+            if (headers[level]->repeatsOnNewPage())
+                openGroup(doc, level + 1, out, before);
+        }
         const size_t firstDetail = out.size();
         sectionEnds.clear();
         for (ReportSection* s : details) {
@@ -214,9 +227,39 @@ void ReportFormatter::walkRecords(const ReportDocument& doc, const RecordStore& 
     }
     if (!rows.empty())
         closeGroups(0, last);
+    m_openTables.close(&doc, 0);
     for (ReportSection* s : sectionsOf(doc, SectionKind::ReportFooter))
         format(s, last);
     flush();
+}
+
+void ReportFormatter::openGroup(const ReportDocument& doc, size_t level, const std::vector<Band>& bands, size_t first)
+{
+    RepeatedHeading heading;
+    for (size_t b = first; b < bands.size(); ++b) {
+        for (size_t i : bands[b].continued)
+            heading.continued.push_back(heading.objects.size() + i);
+        for (PlacedObject o : bands[b].objects)
+            heading.objects.emplace_back(std::move(o)).rect.translate(0, heading.height);
+        heading.height += bands[b].height;
+    }
+    m_openTables.open(&doc, level, std::move(heading));
+}
+
+bool ReportFormatter::breakTable(const Band& band)
+{
+    const int left = m_report.document().margins().left();
+    const OpenHeadings open = band.open ? *band.open : OpenHeadings{};
+    for (PlacedObject& rule : OpenTables::frameFoot(open, left, m_y))
+        m_out.pages.back().objects.push_back(std::move(rule));
+    if (!breakPage())
+        return false;
+    for (PlacedObject& o : OpenTables::placedHeadings(open, left, m_y)) {
+        m_out.pages.back().objects.push_back(std::move(o));
+        noteNumbered(m_out.pages.back().objects);
+    }
+    m_y += OpenTables::height(open);
+    return true;
 }
 
 void ReportFormatter::startPage(const Record& record)
@@ -306,7 +349,7 @@ void ReportFormatter::placeBands(std::vector<Band>& bands, bool last)
         const int kept = keptHeight(bands, i, count, page);
         // A band taller than a page starts where it is, unless little of the page is left.
         const bool moveOn = kept > 0 ? kept > room : band.height > room && (band.height <= page || room < page / 4);
-        if (m_pageHasBody && (m_breakBeforeNext || moveOn) && !breakPage())
+        if (m_pageHasBody && (m_breakBeforeNext || moveOn) && !breakTable(band))
             return;
         m_breakBeforeNext = band.newPageAfter;
         m_pageHasBody = true;
@@ -504,6 +547,9 @@ void ReportFormatter::formatSection(const ReportDocument& doc, ReportSection& se
         if (section.height() > from)
             out.push_back(makeBand(doc, section, qualified, from, section.height(), xOffset, record));
     }
+    for (size_t b = first; b < out.size(); ++b)
+        if (!out[b].open)
+            out[b].open = m_openTables.headings();
     // The section's page break and keeping belong to all its bands, its subreports' among them.
     if (section.newPageAfter())
         out.back().newPageAfter = true;
@@ -577,6 +623,8 @@ ReportFormatter::Band ReportFormatter::makeBand(const ReportDocument& doc, const
         default:
             break;
         }
+        if (o.marksContinued())
+            band.continued.push_back(band.objects.size());
         designedTops.push_back(placed.rect.top());
         designedHeights.push_back(o.height());
         placed.rect.setHeight(height);

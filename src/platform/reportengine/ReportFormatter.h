@@ -3,6 +3,7 @@
 #include "platform/reportengine/RecordSource.h"
 #include "platform/reportengine/RenderedReport.h"
 #include "platform/reportengine/SummaryFunction.h"
+#include "platform/reportengine/OpenTables.h"
 
 #include <QHash>
 #include <functional>
@@ -28,6 +29,8 @@ struct FormulaNode;
 // the page once, after it. A field that grows pushes the objects below it in its section
 // down, and lines and boxes that reach the section's foot grow with it. "{PageNumber}" and
 // "{TotalPageCount}" in a text, and fields of those sources, print the page numbers.
+// A table that goes on to the next page closes its frame on the page it leaves and repeats
+// its repeating group headers at the top of the next (see ReportSection).
 // The main report and every subreport walk their records alike: report header, group
 // headers and footers, details, report footer. The subreports of a section print in the
 // order of their tops, the section's own objects between them. What the pass and its
@@ -64,7 +67,10 @@ private:
         bool withNext = false; // on the last band of a section kept with the next
         int row = -1; // the main report's record whose details it prints
         std::vector<PlacedObject> objects;
+        std::vector<size_t> continued;           // objects that mark a repeated heading continued
+        std::shared_ptr<const OpenHeadings> open; // the repeating headers open at the band
     };
+
 
     // The records of the document being walked and the one being formatted.
     struct Frame
@@ -84,6 +90,8 @@ private:
     Band makeBand(const ReportDocument& doc, const ReportSection& section, const QString& qualified, int from, int to,
                   int xOffset, const Record& record);
     void placeBands(std::vector<Band>& bands, bool last = false);
+    void openGroup(const ReportDocument& doc, size_t level, const std::vector<Band>& bands, size_t first);
+    bool breakTable(const Band& band); // breakPage, closing and repeating the band's table
     int keptHeight(const std::vector<Band>& bands, size_t first, size_t count, int page) const;
     void growObjects(Band& band, const std::vector<int>& designedTops, const std::vector<int>& designedHeights,
                      int designedHeight) const;
@@ -123,6 +131,7 @@ private:
     std::vector<size_t> m_pageRows; // the main report's records placed on this page
     std::vector<std::pair<size_t, size_t>> m_numbered; // page and object of texts that may show page numbers
     std::vector<Band> m_held; // a section kept with the next, waiting for the next record's bands
+    OpenTables m_openTables;
     std::vector<std::unique_ptr<Frame>> m_frames; // the main report's, then the subreport being walked
     std::map<std::pair<const ReportDocument*, QString>, std::shared_ptr<FormulaNode>> m_formulas;
     // What a pass looks up once: the formula of a field's source, of a formula's name as

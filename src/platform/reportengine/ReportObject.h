@@ -56,6 +56,9 @@ public:
     void setCanGrow(bool canGrow) { m_canGrow = canGrow; }
     bool suppress() const { return m_suppress; }
     void setSuppress(bool suppress) { m_suppress = suppress; }
+    // A text of a repeated group header that reads "<text> (continued)" where it is repeated.
+    bool marksContinued() const { return m_continued; }
+    void setMarksContinued(bool on) { m_continued = on; }
 
     // Field: its source ("Table.Field", "@Formula" or a special field), display format,
     // whether the value is RTF, and the value of the record being formatted.
@@ -99,6 +102,7 @@ private:
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;
     bool m_canGrow = false;
     bool m_suppress = false;
+    bool m_continued = false;
     QString m_source;
     QString m_format;
     bool m_rich = false;

@@ -32,6 +32,10 @@ public:
     void setKeepTogether(bool on) { m_keepTogether = on; }
     bool keepWithNext() const { return m_keepWithNext; }
     void setKeepWithNext(bool on) { m_keepWithNext = on; }
+    // Report or group header: repeated at the top of every page its records go on to, under
+    // the repeated headers around it.
+    bool repeatsOnNewPage() const { return m_repeat; }
+    void setRepeatsOnNewPage(bool on) { m_repeat = on; }
     // Group header and footer: the field whose change opens and closes the group.
     const QString& groupField() const { return m_groupField; }
     void setGroupField(const QString& field) { m_groupField = field; }
@@ -48,6 +52,7 @@ private:
     bool m_newPageAfter = false;
     bool m_keepTogether = false;
     bool m_keepWithNext = false;
+    bool m_repeat = false;
     QString m_groupField;
     std::vector<std::unique_ptr<ReportObject>> m_objects;
 };

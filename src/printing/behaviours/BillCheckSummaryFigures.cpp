@@ -100,6 +100,8 @@ QString taxText(bool applyTax, const ChargedTaxes& charged)
             if (tax.taxType == type)
                 description = tax.description;
         const bool labour = recordNumber(lines, QStringLiteral("groupcode")) == 2;
+        if (description.trimmed().isEmpty())
+            description = labour ? QStringLiteral("Tax on labour") : QStringLiteral("Tax on parts");
         add(chargedText(description, labour ? charged.serviceTaxLab : recordNumber(lines, QStringLiteral("Tax1")),
                         recordNumber(lines, QStringLiteral("Tax2"))));
     }

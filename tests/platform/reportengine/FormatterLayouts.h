@@ -149,6 +149,26 @@ end subreport
 
 // Groups with a total: the companies' records in the main report (%1 the report header's
 // height), or one record's lines in a subreport.
+// A ruled table of the reports by company, its headings repeated on every page it goes on to.
+inline constexpr const char* RepeatedHeadingsText = R"(report Repeated
+page width=10000 height=6000 margins=500,500,500,500
+table PolicyMaster
+sort PolicyMaster.Transactionno
+section reportheader Section1 height=600 repeat
+  box HeadBox left=0 top=0 width=8000 height=600
+  text Title left=100 top=50 width=6000 height=250 continued "Reports"
+  text Columns left=100 top=300 width=6000 height=250 "No."
+section groupheader Section2 height=300 group=PolicyMaster.Companycode repeat
+  field Company left=100 top=0 width=3000 height=250 source=PolicyMaster.Companycode continued
+section details Section3 height=400
+  field Number left=100 top=50 width=2000 height=250 source=PolicyMaster.Transactionno
+  line RowTop left=0 top=0 width=8000 height=0
+  line RowLeft left=0 top=0 width=0 height=400
+  line RowRight left=8000 top=0 width=0 height=400
+section groupfooter Section4 height=300 group=PolicyMaster.Companycode
+  text Total left=100 top=0 width=2000 height=250 "Total"
+)";
+
 inline constexpr const char* TotalsText = R"(report Totals
 page width=10000 height=6000 margins=500,500,500,500
 table PolicyMaster

@@ -464,6 +464,47 @@ end subreport
         }
     }
 
+    // A table that goes on to the next page is ruled off at the foot of the page it leaves
+    // and starts the next under its repeated headings, the split group's with "(continued)";
+    // no row is cut.
+    void aTableRunningOverPagesRepeatsItsHeadings()
+    {
+        addReports(30, 12);
+        Report layout(readLayout(QString::fromUtf8(RepeatedHeadingsText)));
+        layout.initialize();
+        const RenderedReport r = ReportFormatter(layout).run();
+        QVERIFY(r.errors.empty());
+        QVERIFY(r.pageCount() >= 3);
+        for (int p = 0; p < r.pageCount(); ++p) {
+            const RenderedPage& page = r.pages[size_t(p)];
+            QStringList top; // the texts at the head of the page, in order
+            const PlacedObject* lastRow = nullptr;
+            for (const PlacedObject& o : page.objects) {
+                if (o.rect.top() < page.bodyTop + 900 && !o.text.isEmpty())
+                    top << o.text;
+                if (o.name == QLatin1String("RowLeft")) {
+                    QVERIFY(o.rect.top() + o.rect.height() <= page.bodyBottom);
+                    if (!lastRow || o.rect.top() > lastRow->rect.top())
+                        lastRow = &o;
+                }
+            }
+            QCOMPARE(top.mid(0, 2), (QStringList{p == 0 ? "Reports" : "Reports (continued)", "No."}));
+            if (p + 1 == r.pageCount())
+                continue;
+            bool closed = false;
+            for (const PlacedObject& o : page.objects)
+                closed = closed || (o.name == QLatin1String("FrameFoot") && o.rect.left() == lastRow->rect.left()
+                                    && o.rect.width() == 8000 && o.rect.top() == lastRow->rect.top() + 400);
+            QVERIFY2(closed, qPrintable(QString("page %1").arg(p + 1)));
+        }
+        // The company heading continued where its reports were split, at the top of the page.
+        int continued = 0;
+        for (const RenderedPage& page : r.pages)
+            for (const PlacedObject& o : page.objects)
+                continued += o.name == QLatin1String("Company") && o.text.endsWith(QLatin1String(" (continued)")) ? 1 : 0;
+        QVERIFY(continued >= 1);
+    }
+
     // Wherever the page ends, the heading above a subreport starts a page with the
     // subreport's first line, never alone at the foot.
     void aHeadingAboveASubreportGoesOnWithItsFirstLine()
