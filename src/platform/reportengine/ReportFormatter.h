@@ -93,8 +93,6 @@ private:
     void openGroup(const ReportDocument& doc, size_t level, const std::vector<Band>& bands, size_t first);
     bool breakTable(const Band& band); // breakPage, closing and repeating the band's table
     int keptHeight(const std::vector<Band>& bands, size_t first, size_t count, int page) const;
-    void growObjects(Band& band, const std::vector<int>& designedTops, const std::vector<int>& designedHeights,
-                     int designedHeight) const;
     void placeSlice(Band& band, int from, int to);
     int cutPosition(const Band& band, int from, int limit) const;
     void startPage(const Record& record);
