@@ -86,8 +86,6 @@ int Main(FontconfigWarmUp* fonts)
     const bool started = runGuarded(cannotStart, [&] {
         ProgramLock::take(programFolder());
         ConnectDatabase();
-        if (!DbCon().openNotice().isEmpty())
-            messageBox(DbCon().openNotice(), QStringLiteral("VESK"), MsgIcon::Exclamation);
         ImportWorkingCopy::removeLeftovers();
         LoadSettings();
         forgetRecentWhenNoReports();
@@ -104,6 +102,9 @@ int Main(FontconfigWarmUp* fonts)
     // A main window closed before it was ever painted takes the splash window with it.
     QObject::connect(mainWindow.get(), &QObject::destroyed, hidden, [hidden] { delete hidden; });
     watchDatabaseCheck(mainWindow.get());
+    // Said over the main window, once the splash window, which stays above all, is hidden.
+    if (!DbCon().openNotice().isEmpty())
+        messageBox(DbCon().openNotice(), QStringLiteral("VESK"), MsgIcon::Exclamation, MsgButtons::OkOnly, mainWindow.get());
     // The window closes itself and is deleted when the user closes it.
     mainWindow.release();
     return 0;

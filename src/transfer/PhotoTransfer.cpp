@@ -1,6 +1,5 @@
 #include "transfer/PhotoTransfer.h"
 
-#include "common/PhotoFolder.h"
 #include "photos/PhotoImage.h"
 #include "photos/PhotoPaths.h"
 #include "platform/core/ErrorNumbers.h"

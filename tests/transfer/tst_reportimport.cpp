@@ -729,6 +729,24 @@ private Q_SLOTS:
         QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), names);
     }
 
+    // A start after an import killed past its commit keeps the listed pictures a photo row
+    // names; the others go, and a name that is not plain reaches nothing.
+    void leftPicturesGoUnlessAPhotoRowNamesThem()
+    {
+        test::TestProgramFolder here;
+        here.connect();
+        DbCon().execute("INSERT INTO phototransaction (Transactionno, Pathname, Filename1) VALUES (302, 'FINAL_302', 'DSC_0001.jpg')");
+        writeFile(here.file("Photo/FINAL_302/DSC_0001.jpg"), "named");
+        writeFile(here.file("Photo/FINAL_302/DSC_0002.jpg"), "not named");
+        writeFile(here.file("Data/Import-pictures-x1Y2z3.list"),
+                  "folder\tFINAL_302\npicture\tFINAL_302\tDSC_0001.jpg\npicture\tFINAL_302\tDSC_0002.jpg\n"
+                  "picture\tFINAL_302\t../../Data/VireRava.mdb\npicture\t..\tData\n");
+        ImportWorkingCopy::removeLeftovers();
+        QCOMPARE(QDir(here.file("Photo/FINAL_302")).entryList(QDir::Files), QStringList{"DSC_0001.jpg"});
+        QVERIFY(QFile::exists(here.databasePath()));
+        QVERIFY(QDir(here.file("Data")).entryList({"Import-*"}).isEmpty());
+    }
+
     void theWindowAddsTheReportWhenTheUserSavesIt()
     {
         const QString file = m_out.filePath("window.mdb");

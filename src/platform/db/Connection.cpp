@@ -12,10 +12,10 @@
 #include "platform/db/TableDefinitions.h"
 
 #include <QAtomicInt>
-#include <QHash>
-#include <QMutex>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QScopeGuard>
 #include <QSqlError>
 #include <QUrl>

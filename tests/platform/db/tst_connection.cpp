@@ -3,6 +3,7 @@
 #include "platform/core/ErrorNumbers.h"
 #include "platform/db/BackgroundCount.h"
 #include "platform/db/Connection.h"
+#include "platform/db/LogBeside.h"
 #include "platform/db/ReadAside.h"
 #include "platform/db/Transaction.h"
 
@@ -11,6 +12,10 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <QTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace vesk;
 
@@ -42,6 +47,57 @@ class TestConnection : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // A log another process has open is SQLite's, never judged: the file opens beside it with
+    // the log untouched. Once that process is killed, the log it left is judged its file's own.
+    void aLogInUseByAnotherProcessIsNotJudged()
+    {
+        test::TestProgramFolder folder;
+        const QString db = folder.databasePath();
+        test::execOnFile(db, {"PRAGMA journal_mode = WAL", "CREATE TABLE Notes (t TEXT)"});
+        int reports[2];
+        QCOMPARE(pipe(reports), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            ::close(reports[0]);
+            try {
+                Connection writer;
+                writer.open(db);
+                writer.execute("INSERT INTO Notes VALUES ('written')");
+            } catch (...) {
+                _exit(1);
+            }
+            // Its connection is let go of only by the kill.
+            auto* kept = new Connection;
+            kept->open(db);
+            kept->execute("INSERT INTO Notes VALUES ('kept')");
+            (void)::write(reports[1], "k", 1);
+            for (;;)
+                pause();
+        }
+        ::close(reports[1]);
+        char c = 0;
+        QCOMPARE(::read(reports[0], &c, 1), 1);
+        ::close(reports[0]);
+        const LogBeside::Verdict live = LogBeside::judge(db).verdict;
+        int read = 0;
+        {
+            Connection reader;
+            reader.open(db);
+            read = reader.scalar("SELECT count(*) FROM Notes").toInt();
+        }
+        ::kill(child, SIGKILL);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QCOMPARE(int(live), int(LogBeside::Verdict::NoLog));
+        QCOMPARE(read, 2);
+        QVERIFY(QFile::exists(db + "-wal"));
+        QCOMPARE(int(LogBeside::judge(db).verdict), int(LogBeside::Verdict::OnlySizeTies));
+        Connection after;
+        after.open(db);
+        QCOMPARE(after.scalar("SELECT count(*) FROM Notes").toInt(), 2);
+        QVERIFY(QDir(folder.file("Data")).entryList({"*not-its-own*"}).isEmpty());
+    }
+
     void refusesWhatIsNoUsableDatabase_data()
     {
         QTest::addColumn<QString>("kind");
