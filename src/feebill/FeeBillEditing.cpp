@@ -13,6 +13,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 // The editing of the fee bill's grids: what a new report refuses, the travel date, the
 // row amounts and sub-totals, the Enter-key advance and the Delete key.
@@ -161,6 +162,12 @@ bool FeeBillPage::commitDate()
 {
     if (!m_date->isVisible())
         return false;
+    // The grid takes the keyboard before the picker hides, so that the focus never leaves
+    // it for another control and the cell entered next is entered by the keyboard.
+    if (m_date->hasFocus()) {
+        const QSignalBlocker handingOver(m_date);
+        m_fg1->setFocus();
+    }
     const std::optional<QString> text = m_date->take();
     if (!text || m_dateRow < 1 || m_dateRow >= m_fg1->rows())
         return false;

@@ -5,7 +5,9 @@
 #include "common/RollbackUndo.h"
 #include "miscreport/LossLineStore.h"
 #include "particulars/ParticularsMemoEditor.h"
+#include "platform/core/ErrorNumbers.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/VeskError.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/KeyCodes.h"
 #include "platform/grid/VeskGrid.h"
@@ -70,14 +72,18 @@ LossPage::LossPage(const QString& kind, QWidget* parent) : QWidget(parent)
     for (int c : {int(Details2), int(Id), int(AddTax)})
         m_grid->setColHidden(c, true);
     m_grid->setStretchCol(Description);
-    // The lines' amounts, named by their columns' headings.
-    checkNumberCells(*m_grid, [this](int, int col) -> std::optional<NumberCell> {
-        const char* const fields[] = {"Claimed", "Assessed", "xdep"};
-        if (col < Claimed || col > Depreciable)
-            return std::nullopt;
-        return NumberCell{QStringLiteral("MMEEBAssessment"), QString::fromLatin1(fields[col - Claimed]),
-                          m_grid->textMatrix(0, col).trimmed()};
-    });
+    // The lines' numbers and amounts, named by their columns' headings; an amount must leave
+    // the report's totals within what they hold.
+    checkNumberCells(
+        *m_grid,
+        [this](int, int col) -> std::optional<NumberCell> {
+            const char* const fields[] = {"Srno", nullptr, "Claimed", "Assessed", "xdep"};
+            if (col < Srno || col > Depreciable || !fields[col])
+                return std::nullopt;
+            return NumberCell{QStringLiteral("MMEEBAssessment"), QString::fromLatin1(fields[col]),
+                              m_grid->textMatrix(0, col).trimmed()};
+        },
+        [this](int row, int col, const QVariant& stored) { refuseBeyondTotals(row, col, stored.toDouble()); });
     m_editor = new ParticularsMemoEditor(m_grid);
     m_editor->setObjectName(QStringLiteral("RichTextBox3"));
     m_editor->hide();
@@ -95,6 +101,16 @@ LossPage::LossPage(const QString& kind, QWidget* parent) : QWidget(parent)
         guarded([&] { afterEdit(row, col, how == GridEditEnd::Enter); });
     });
     connect(m_grid, &VeskGrid::rowColChange, this, [this] { numberRow(m_grid->row()); });
+    // One click on a description opens its editor, as typing on it does.
+    connect(m_grid, &VeskGrid::clicked, this, [this](int row, int col) {
+        if (col == Description && row >= 1 && row == m_grid->row() && col == m_grid->col() && !m_editor->isVisible() &&
+            !m_grid->isEditing())
+            m_grid->editCell();
+    });
+    connect(m_grid, &VeskGrid::afterScroll, this, [this] {
+        if (m_editor->isVisible())
+            m_editor->setGeometry(m_grid->cellRect(m_editRow, Description));
+    });
     connect(m_grid, &VeskGrid::keyDown, this, [this, guarded](int* keyCode, Qt::KeyboardModifiers) {
         if (*keyCode == KeyCode::Delete && !m_editor->isVisible())
             guarded([this] { deleteCurrentLine(); });
@@ -396,9 +412,29 @@ void LossPage::startEdit(int row, int col, bool* cancel)
         return;
     *cancel = true;
     m_editRow = row;
+    m_grid->showCell(row, col);
     m_editor->setGeometry(m_grid->cellRect(row, col));
     m_editor->open(m_grid->textMatrix(row, Details2), {});
     m_editor->insertPlainText(m_grid->editStartText());
+}
+
+void LossPage::refuseBeyondTotals(int row, int col, double value) const
+{
+    if (col < Claimed || col > Depreciable || row < 1 || row >= m_grid->rows())
+        return;
+    LossAdjustmentInputs in = inputs();
+    LossLineAmounts& line = in.lines[row - 1];
+    double& amount = col == Claimed ? line.claimed : col == Assessed ? line.assessed : line.depreciable;
+    amount = value;
+    const LossAdjustmentResult r = LossAdjustment::compute(in);
+    const bool claimed = col == Claimed;
+    if (LossAdjustment::totalFits(claimed ? r.estimate : r.assessed))
+        return;
+    throw VeskError(ErrNo::Overflow,
+                    QStringLiteral("\"%1\" cannot hold %2: the report's %3 total holds at most %4.")
+                        .arg(m_grid->textMatrix(0, col).trimmed(), doubleText(value),
+                             claimed ? QStringLiteral("claimed") : QStringLiteral("assessed"),
+                             QString::number(LossAdjustment::MostTotal, 'f', 0)));
 }
 
 void LossPage::editorLeft()

@@ -72,6 +72,9 @@ private:
     void startEdit(int row, int col, bool* cancel);
     void afterEdit(int row, int col, bool enter);
     void editorLeft();
+    // Refuses (6) an amount that would take the report's claimed or assessed total past what
+    // it holds, naming the column.
+    void refuseBeyondTotals(int row, int col, double value) const;
     void deleteCurrentLine();
     void numberRow(int row);
 

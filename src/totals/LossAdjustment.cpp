@@ -25,6 +25,11 @@ LossAdjustmentResult compute(const LossAdjustmentInputs& in)
     return r;
 }
 
+bool totalFits(double total)
+{
+    return wholeInRange(total, -qint64(MostTotal) - 1, qint64(MostTotal)).has_value();
+}
+
 double underInsurancePercent(double sumInsured, double reinstatementValue)
 {
     if (!(reinstatementValue > sumInsured) || reinstatementValue == 0)

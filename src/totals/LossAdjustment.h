@@ -52,6 +52,12 @@ namespace LossAdjustment {
 // Everything in double precision.
 LossAdjustmentResult compute(const LossAdjustmentInputs& inputs);
 
+// The most the report's claimed and assessed totals hold: they are stored as 32-bit whole
+// numbers.
+inline constexpr double MostTotal = 2147483647.0;
+// Whether a total, rounded as it is stored, lies within what the report holds.
+bool totalFits(double total);
+
 // The under-insurance percentage from the sum insured and the reinstatement value: the part
 // of the value not insured, 0 when the value is not above the sum insured.
 double underInsurancePercent(double sumInsured, double reinstatementValue);

@@ -305,6 +305,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("tab");
+        QTest::addColumn<bool>("saved");
         QTest::addColumn<QString>("keys"); // typed into the picker; "^" Up, "v" Down
         QTest::addColumn<QString>("date");
         const char* const hosts[][2] = {{"MOT", "Survey Bill"},
@@ -313,21 +314,26 @@ private Q_SLOTS:
                                         {"INV", "Survey Fee Bill"},
                                         {"MIS", "Survey Fees Bill"}};
         for (const auto& h : hosts) {
-            QTest::addRow("%s, a whole date", h[0]) << h[0] << h[1] << "23/12/2026" << "23/12/2026";
-            QTest::addRow("%s, a day alone", h[0]) << h[0] << h[1] << "23" << "23/03/2026";
-            QTest::addRow("%s, Up and Down", h[0]) << h[0] << h[1] << "^^v" << "06/03/2026";
+            QTest::addRow("%s, a whole date", h[0]) << h[0] << h[1] << true << "23/12/2026" << "23/12/2026";
+            QTest::addRow("%s, a day alone", h[0]) << h[0] << h[1] << true << "23" << "23/03/2026";
+            QTest::addRow("%s, Up and Down", h[0]) << h[0] << h[1] << true << "^^v" << "06/03/2026";
+            // The motor window refuses a new report's travelling edits.
+            if (QByteArray(h[0]) != "MOT")
+                QTest::addRow("%s new, a day alone", h[0]) << h[0] << h[1] << false << "23" << "23/03/2026";
         }
     }
     // Enter on the travel date opens its picker with the keyboard: the keys typed are the
     // picker's (Down scrolls no page), Enter takes the date and goes on to the next column,
-    // and what is typed then lands in its own column.
+    // and what is typed then lands in its own column; a new report's message comes as that
+    // column is entered, before a key that it would take.
     void theTravelDatePickerTakesTheKeys()
     {
         QFETCH(QString, kind);
         QFETCH(QString, tab);
+        QFETCH(bool, saved);
         QFETCH(QString, keys);
         QFETCH(QString, date);
-        ReportWindow* w = open(kind, true);
+        ReportWindow* w = open(kind, saved);
         QVERIFY(w);
         FeeBillPage* bill = showBill(w, tab);
         QVERIFY(bill);
@@ -353,11 +359,13 @@ private Q_SLOTS:
         }
         press(Qt::Key_Return);
         QVERIFY(!bill->DTPicker13()->isVisible());
-        QVERIFY(f.m_script->shown().isEmpty());
         QCOMPARE(travel.textMatrix(1, 2), date);
         QCOMPARE(travel.col(), 3);
+        QCOMPARE(QApplication::focusWidget(), travel.view());
         QCOMPARE(scroll->verticalScrollBar()->value(), scrolled);
+        QCOMPARE(f.m_script->shown().size(), saved ? 0 : 1);
         type(QStringLiteral("Udhna"));
+        QCOMPARE(f.m_script->shown().size(), saved ? 0 : 1);
         press(Qt::Key_Return);
         QTRY_VERIFY(!travel.isEditing());
         type(QStringLiteral("40"));

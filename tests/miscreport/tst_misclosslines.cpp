@@ -1,6 +1,7 @@
 #include "MiscFixture.h"
 #include "PacedTyping.h"
 #include "TypedNumbers.h"
+#include "UserInput.h"
 #include "WindowGrab.h"
 #include "feebill/FeeBillPage.h"
 #include "feebill/FeeScales.h"
@@ -12,6 +13,7 @@
 #include "textservices/SpellingService.h"
 #include "textservices/TypingSuggestions.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -209,6 +211,99 @@ private Q_SLOTS:
         QCOMPARE(stored(QStringLiteral("SELECT %1 FROM MMEEBAssessment").arg(QLatin1String(fields[col - LossPage::Claimed])))
                      .toDouble(),
                  shown.toDouble());
+    }
+
+    // One click on a line's description opens its editor on that line, laid over the cell;
+    // the keys typed go into that line's description, and a click elsewhere takes them.
+    void aClickOnADescriptionOpensItsEditorThere()
+    {
+        Macelepolicy* w = f.open("MIS");
+        f.fillInsurer(w);
+        LossPage* page = showLoss(w);
+        VeskGrid& lines = *page->FgAs();
+        ParticularsMemoEditor* editor = page->RichTextBox3();
+        test::clickCell(lines, 1, LossPage::Description);
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->geometry(), lines.cellRect(1, LossPage::Description));
+        QCOMPARE(QApplication::focusWidget(), editor);
+        test::type(QStringLiteral("Motor"));
+        test::press(Qt::Key_Tab);
+        test::type(QStringLiteral("100"));
+        test::press(Qt::Key_Return);
+        test::type(QStringLiteral("90"));
+        test::press(Qt::Key_Return);
+        QTRY_VERIFY(!lines.isEditing());
+        QCOMPARE(lines.rows(), 3);
+        test::clickCell(lines, 1, LossPage::Description);
+        QVERIFY(editor->isVisible());
+        test::type(QStringLiteral(" rewound"));
+        test::clickCell(lines, 2, LossPage::Description);
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->geometry(), lines.cellRect(2, LossPage::Description));
+        QCOMPARE(QApplication::focusWidget(), editor);
+        test::type(QStringLiteral("Dismantling"));
+        test::clickCell(lines, 1, LossPage::Claimed);
+        QTRY_VERIFY(!editor->isVisible());
+        QCOMPARE(lines.textMatrix(1, LossPage::Description), QStringLiteral("Motor rewound"));
+        QCOMPARE(lines.textMatrix(2, LossPage::Description), QStringLiteral("Dismantling"));
+        QCOMPARE(lines.textMatrix(1, LossPage::Srno), QStringLiteral("1"));
+        QCOMPARE(lines.textMatrix(2, LossPage::Srno), QStringLiteral("2"));
+        QVERIFY(f.m_script->shown().isEmpty());
+    }
+
+    // Mended: a line's Sr No is a number, and an amount must leave the report's claimed and
+    // assessed totals within what they hold: typed otherwise it is refused, naming the
+    // column, the cell keeps its text and the report saves.
+    void whatALineCannotHoldIsRefusedAsTyped_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("refusal");
+        const QString beyond = QStringLiteral("\"%1\" cannot hold %2: the report's %3 total holds at most 2147483647.");
+        QTest::newRow("sr no, text") << int(LossPage::Srno) << "Dismantling" << "1"
+                                     << "\"Srno\" cannot hold \"Dismantling\": it is not a number.";
+        QTest::newRow("assessed") << int(LossPage::Assessed) << "99999999999999" << "100"
+                                  << beyond.arg(QLatin1String("Assessed  0%Dep"), QLatin1String("99999999999999"),
+                                                QLatin1String("assessed"));
+        QTest::newRow("depreciable, with the assessed") << int(LossPage::Depreciable) << "2147483600" << "100"
+                                                        << beyond.arg(QLatin1String("%0 Dep Amount"),
+                                                                      QLatin1String("2147483600"),
+                                                                      QLatin1String("assessed"));
+        QTest::newRow("claimed") << int(LossPage::Claimed) << "3000000000" << "100"
+                                 << beyond.arg(QLatin1String("Claimed"), QLatin1String("3000000000"),
+                                               QLatin1String("claimed"));
+        QTest::newRow("claimed at the most") << int(LossPage::Claimed) << "2147483647" << "2147483647" << "";
+    }
+    void whatALineCannotHoldIsRefusedAsTyped()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(QString, refusal);
+        Macelepolicy* w = f.open("MIS");
+        f.fillInsurer(w);
+        LossPage* page = showLoss(w);
+        VeskGrid& lines = *page->FgAs();
+        test::clickCell(lines, 1, LossPage::Description);
+        test::type(QStringLiteral("Motor"));
+        test::press(Qt::Key_Tab);
+        for (const int amount : {int(LossPage::Claimed), int(LossPage::Assessed), int(LossPage::Depreciable)}) {
+            QCOMPARE(lines.col(), amount);
+            test::type(QStringLiteral("100"));
+            test::press(Qt::Key_Tab);
+            QTRY_VERIFY(!lines.isEditing());
+        }
+        f.m_script->clear();
+        test::clickCell(lines, 1, col);
+        test::type(typed);
+        test::press(Qt::Key_Return);
+        QTRY_VERIFY(!lines.isEditing());
+        QCOMPARE(test::messagesSaid(*f.m_script), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        QCOMPARE(lines.textMatrix(1, col), kept);
+        w->Save_data();
+        QVERIFY(f.m_script->shown().isEmpty());
+        QVERIFY(!w->isNewReport());
     }
 
     // Mended: the same for the boxes of the loss adjustment, left with Enter or Tab; the

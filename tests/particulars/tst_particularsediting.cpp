@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 using namespace vesk;
 
@@ -458,6 +460,39 @@ private Q_SLOTS:
         editor = qobject_cast<QLineEdit*>(openEditor("Suminsured"));
         QVERIFY(editor);
         QVERIFY(editor->maxLength() > 5);
+    }
+
+    // A text typed or pasted into a cell past its row's limit is cut to the limit, and the
+    // cell says so while the editor keeps the focus: the next key goes on into the cell.
+    void aCellSaysWhenItCutsTheText_data()
+    {
+        QTest::addColumn<bool>("paste");
+        QTest::newRow("typed") << false;
+        QTest::newRow("pasted") << true;
+    }
+    void aCellSaysWhenItCutsTheText()
+    {
+        QFETCH(bool, paste);
+        QToolTip::hideText();
+        QApplication::clipboard()->setText(QStringLiteral("Private car package policy"));
+        QTest::mouseClick(g()->view()->viewport(), Qt::LeftButton, {}, valueCellCentre("PolicyNo"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(g()->isEditing());
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        if (paste)
+            QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        else
+            QTest::keyClicks(editor, QStringLiteral("Private"));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("This box holds at most 5 characters."));
+        QCOMPARE(QApplication::focusWidget(), editor);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClick(editor, Qt::Key_Y);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!g()->isEditing());
+        QCOMPARE(m_grid->valueOf("PolicyNo"), QStringLiteral("Privy"));
+        QToolTip::hideText();
     }
 
     void theCurrentRowsLabelIsMarked()

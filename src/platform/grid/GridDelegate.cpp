@@ -6,6 +6,7 @@
 #include "platform/grid/GridModel.h"
 #include "platform/grid/KeyCodes.h"
 #include "platform/grid/VeskGrid.h"
+#include "platform/ui/FullBoxSign.h"
 
 #include <QApplication>
 #include <utility>
@@ -142,11 +143,13 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         if (QLineEdit* line = combo->lineEdit()) {
             // The limit holds for typing only: a longer entry picked from the list stays whole,
             // where a line edit's own limit would cut it.
-            if (maxLength > 0)
+            if (maxLength > 0) {
                 line->setValidator(new QRegularExpressionValidator(
                     QRegularExpression(QStringLiteral("^.{0,%1}$").arg(maxLength),
                                        QRegularExpression::DotMatchesEverythingOption),
                     line));
+                FullBoxSign::attach(*line, maxLength);
+            }
             line->installEventFilter(const_cast<GridDelegate*>(this));
             connect(line, &QLineEdit::textEdited, m_grid, &VeskGrid::changeEdit);
         }
@@ -163,8 +166,10 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     } else {
         auto* line = new QLineEdit(parent);
         line->setFrame(false);
-        if (maxLength > 0)
+        if (maxLength > 0) {
             line->setMaxLength(maxLength);
+            FullBoxSign::attach(*line);
+        }
         connect(line, &QLineEdit::textEdited, m_grid, &VeskGrid::changeEdit);
         editor = line;
     }

@@ -1,13 +1,15 @@
 #include "platform/ui/FullBoxSign.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolTip>
 
 namespace vesk {
 
-FullBoxSign::FullBoxSign(QLineEdit& box) : QObject(&box), m_box(&box)
+FullBoxSign::FullBoxSign(QLineEdit& box, int limit) : QObject(&box), m_box(&box), m_limit(limit)
 {
     box.installEventFilter(this);
     // An editable drop-down hands the keys to its box itself, past the box's filters.
@@ -15,10 +17,10 @@ FullBoxSign::FullBoxSign(QLineEdit& box) : QObject(&box), m_box(&box)
         combo->installEventFilter(this);
 }
 
-void FullBoxSign::attach(QLineEdit& box)
+void FullBoxSign::attach(QLineEdit& box, int limit)
 {
     if (!box.findChild<FullBoxSign*>(QString(), Qt::FindDirectChildrenOnly))
-        new FullBoxSign(box);
+        new FullBoxSign(box, limit);
 }
 
 QString FullBoxSign::text(int maxLength)
@@ -31,14 +33,15 @@ bool FullBoxSign::eventFilter(QObject* watched, QEvent* event)
     if ((watched == m_box || watched == m_box->parentWidget()) && event->type() == QEvent::KeyPress &&
         !m_box->isReadOnly()) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const QString typed = key->text();
-        const bool printable =
-            !typed.isEmpty() && typed.at(0).isPrint() &&
-            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        const bool paste = key->matches(QKeySequence::Paste);
+        const QString typed = paste ? QGuiApplication::clipboard()->text() : key->text();
+        const bool adds = !typed.isEmpty() &&
+                          (paste || (typed.at(0).isPrint() &&
+                                     !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))));
         const qsizetype kept = m_box->text().size() - m_box->selectedText().size();
-        if (printable && kept + typed.size() > m_box->maxLength())
-            QToolTip::showText(m_box->mapToGlobal(QPoint(0, m_box->height())), text(m_box->maxLength()),
-                               m_box);
+        const int limit = m_limit > 0 ? m_limit : m_box->maxLength();
+        if (adds && kept + typed.size() > limit)
+            QToolTip::showText(m_box->mapToGlobal(QPoint(0, m_box->height())), text(limit), m_box);
     }
     return false;
 }

@@ -6,23 +6,26 @@ class QLineEdit;
 
 namespace vesk {
 
-// A text box that is full says so where it is typed into: a key its length limit refuses
-// shows a tip at the box naming the limit, in place of dropping the character unseen.
+// A text box that is full says so where it is typed into: a key its length limit refuses,
+// or a paste it cuts, shows a tip at the box naming the limit, in place of dropping the
+// characters unseen. The tip takes neither the focus nor the keys.
 class FullBoxSign : public QObject
 {
     Q_OBJECT
 
 public:
-    static void attach(QLineEdit& box);
+    // limit: the box's own maxLength when 0 (a validator's limit else).
+    static void attach(QLineEdit& box, int limit = 0);
     static QString text(int maxLength);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit FullBoxSign(QLineEdit& box);
+    FullBoxSign(QLineEdit& box, int limit);
 
     QLineEdit* m_box;
+    int m_limit;
 };
 
 } // namespace vesk

@@ -3,6 +3,8 @@
 #include "platform/grid/VeskGrid.h"
 #include "PaintWatch.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -10,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 
 using namespace vesk;
 
@@ -428,6 +431,49 @@ private Q_SLOTS:
         QTest::keyClick(lineEditor(), Qt::Key_Return);
         QTRY_VERIFY(!grid.isEditing());
         QCOMPARE(grid.textMatrix(1, 1), QString("Windscreen"));
+    }
+
+    // A key or a paste that the cell's length limit cuts says so at the cell, in a text cell
+    // as in a list cell, and the editor keeps the focus and the keys.
+    void aCutKeyOrPasteSaysSo_data()
+    {
+        QTest::addColumn<bool>("list");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("text cell, typed") << false << false << "Acci";
+        QTest::newRow("text cell, pasted") << false << true << "Acci";
+        QTest::newRow("list cell, typed") << true << false << "Acci";
+        QTest::newRow("list cell, pasted") << true << true << "";
+    }
+    void aCutKeyOrPasteSaysSo()
+    {
+        QFETCH(bool, list);
+        QFETCH(bool, paste);
+        QFETCH(QString, kept);
+        VeskGrid& grid = makeGrid();
+        if (list)
+            grid.setColComboList(1, "|Bonnet|Windscreen");
+        grid.setColEditMaxLength(1, 4);
+        QToolTip::hideText();
+        QApplication::clipboard()->setText(QStringLiteral("Accident with a truck"));
+        QWidget* viewport = grid.view()->viewport();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->mapFrom(&grid, grid.cellRect(1, 1).center()));
+        if (paste) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY(grid.isEditing());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            for (const QChar c : QStringLiteral("Accident")) // each key to where the focus is
+                QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        }
+        QVERIFY(grid.isEditing());
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("This box holds at most 4 characters."));
+        QCOMPARE(QApplication::focusWidget(), list ? static_cast<QWidget*>(editor()) : lineEditor());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!grid.isEditing());
+        QCOMPARE(grid.textMatrix(1, 1), kept);
+        QToolTip::hideText();
     }
 
     void typedValueTheTypeCannotHold_data()
