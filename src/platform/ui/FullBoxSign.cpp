@@ -1,11 +1,30 @@
 #include "platform/ui/FullBoxSign.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolTip>
+#include <QWindow>
 
 namespace vesk {
+
+namespace {
+
+QRect globalRect(const QWidget& w)
+{
+    return {w.mapToGlobal(QPoint(0, 0)), w.size()};
+}
+
+QWidget* shownTip()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QLatin1String("qtooltip_label"))
+            return w;
+    return nullptr;
+}
+
+} // namespace
 
 FullBoxSign::FullBoxSign(QLineEdit& box) : QObject(&box), m_box(&box)
 {
@@ -26,6 +45,43 @@ QString FullBoxSign::text(int maxLength)
     return QStringLiteral("This box holds at most %1 characters.").arg(maxLength);
 }
 
+bool FullBoxSign::coversAField(const QRect& area) const
+{
+    auto* combo = qobject_cast<const QComboBox*>(m_box->parentWidget());
+    const QWidget* own = combo && combo->lineEdit() == m_box ? static_cast<const QWidget*>(combo) : m_box;
+    for (const QWidget* w : m_box->window()->findChildren<QWidget*>())
+        if (w != own && w != m_box && !own->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() &&
+            area.intersects(globalRect(*w)))
+            return true;
+    return false;
+}
+
+void FullBoxSign::showSign()
+{
+    const QRect box = globalRect(*m_box);
+    QToolTip::showText(box.topRight(), text(m_box->maxLength()), m_box);
+    QWidget* tip = shownTip();
+    if (!tip)
+        return;
+    // The sign never takes a click meant for the window below it.
+    tip->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (QWindow* handle = tip->windowHandle())
+        handle->setFlag(Qt::WindowTransparentForInput);
+    // Beside the box, else above or below it where no other field is, else over the box itself.
+    constexpr int Gap = 2;
+    const QSize size = tip->size();
+    const QList<QPoint> places{{box.right() + 1 + Gap, box.top()},
+                               {box.left() - size.width() - Gap, box.top()},
+                               {box.left(), box.top() - size.height() - Gap},
+                               {box.left(), box.bottom() + 1 + Gap}};
+    for (const QPoint& at : places)
+        if (!coversAField(QRect(at, size))) {
+            tip->move(at);
+            return;
+        }
+    tip->move(box.topLeft() + QPoint(std::max(0, box.width() - size.width()), 0));
+}
+
 bool FullBoxSign::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == m_box || watched == m_box->parentWidget()) && event->type() == QEvent::KeyPress &&
@@ -37,8 +93,7 @@ bool FullBoxSign::eventFilter(QObject* watched, QEvent* event)
             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
         const qsizetype kept = m_box->text().size() - m_box->selectedText().size();
         if (printable && kept + typed.size() > m_box->maxLength())
-            QToolTip::showText(m_box->mapToGlobal(QPoint(0, m_box->height())), text(m_box->maxLength()),
-                               m_box);
+            showSign();
     }
     return false;
 }

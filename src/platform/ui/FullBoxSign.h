@@ -7,7 +7,8 @@ class QLineEdit;
 namespace vesk {
 
 // A text box that is full says so where it is typed into: a key its length limit refuses
-// shows a tip at the box naming the limit, in place of dropping the character unseen.
+// shows a tip at the box naming the limit, in place of dropping the character unseen. The tip
+// covers no other field of the window and lets every click through.
 class FullBoxSign : public QObject
 {
     Q_OBJECT
@@ -21,6 +22,8 @@ protected:
 
 private:
     explicit FullBoxSign(QLineEdit& box);
+    void showSign();
+    bool coversAField(const QRect& area) const;
 
     QLineEdit* m_box;
 };
