@@ -135,6 +135,9 @@ private Q_SLOTS:
         QWidget* window = child();
         QVERIFY(window);
         checkFocusInAField(*window);
+        // A box's text is selected, as when Tab enters it, so what is typed replaces it.
+        if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            QCOMPARE(box->selectedText(), box->text());
         press(Qt::Key_Escape);
         QCOMPARE(child(), window);
         QVERIFY(window->isVisible());

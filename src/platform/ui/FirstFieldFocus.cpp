@@ -61,10 +61,14 @@ void FirstFieldFocus::focusFirstField(QWidget& window)
     QWidget* focus = window.focusWidget();
     const bool listInDialog = qobject_cast<QAbstractItemView*>(focus) && qobject_cast<QDialog*>(&window);
     if (focus && focus != &window && window.isAncestorOf(focus) && focus->isVisible() && isField(*focus) &&
-        !listInDialog)
+        !listInDialog) {
+        // Its text is selected as a Tab into it selects it, so that the first key replaces it.
+        if (auto* box = qobject_cast<QLineEdit*>(focus); box && !box->isReadOnly() && !box->hasSelectedText())
+            box->selectAll();
         return;
+    }
     if (QWidget* first = firstField(window))
-        first->setFocus(Qt::OtherFocusReason);
+        first->setFocus(Qt::TabFocusReason); // as a Tab into it: a box's text is selected
 }
 
 bool FirstFieldFocus::eventFilter(QObject* watched, QEvent* event)
