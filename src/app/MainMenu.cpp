@@ -32,6 +32,7 @@
 #include "platform/ui/DesignFonts.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/FirstFieldFocus.h"
 #include "platform/ui/WindowFitFilter.h"
 #include "registers/ReminderStore.h"
 #include "textservices/AutoCorrectLibrary.h"
@@ -120,6 +121,8 @@ MainMenu::MainMenu(QWidget* parent)
     qApp->installEventFilter(this);
     // Every window the program shows opens inside the screen's available area.
     qApp->installEventFilter(new WindowFitFilter(this));
+    // ... and with the focus in its first field.
+    qApp->installEventFilter(new FirstFieldFocus(this));
     registerCommandWindows();
     registerReportWindows();
     SetSaveTooltip = [this](const QString& text) { Set_SaveTooltip(text); };

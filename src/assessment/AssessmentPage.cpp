@@ -147,10 +147,12 @@ AssessmentPage::AssessmentPage(AssessmentHost& host, QWidget* parent)
     m_textsLayout->setContentsMargins(0, 0, 0, 0);
     m_textsLayout->addWidget(m_addedumNote);
 
+    // The sub-tabs stand at the left, so that their strip stays in place as the split follows
+    // the sub-tab shown.
     auto* bottom = new QSplitter(Qt::Horizontal, this);
     m_bottom = bottom;
-    bottom->addWidget(texts);
     bottom->addWidget(m_subTabs);
+    bottom->addWidget(texts);
     bottom->setStretchFactor(0, 1);
     bottom->setStretchFactor(1, 1);
 
@@ -245,9 +247,9 @@ void AssessmentPage::fitSubTab(int index)
     const int width = widths.value(0) + widths.value(1);
     if (index != Summary && index != PaintingCalc) {
         // The heading box beside the other sub-tabs comes back when a summary took its width.
-        const int texts = m_bottom->widget(0)->minimumSizeHint().width();
-        if (widths.size() == 2 && widths[0] < texts && width > 2 * texts)
-            m_bottom->setSizes({width / 4, width - width / 4});
+        const int texts = m_bottom->widget(1)->minimumSizeHint().width();
+        if (widths.size() == 2 && widths[1] < texts && width > 2 * texts)
+            m_bottom->setSizes({width - width / 4, width / 4});
         return;
     }
     QWidget* page = m_subTabs->widget(index);
@@ -263,10 +265,10 @@ void AssessmentPage::fitSubTab(int index)
     // Room for the grids' upright scroll bars besides.
     const int wide =
         std::min(width, std::max(width * 3 / 4, wanted.width() + 2 * style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
-    if (widths.size() == 2 && widths[1] < wide) {
+    if (widths.size() == 2 && widths[0] < wide) {
         // The heading box gives way entirely where what is left of it would be too narrow.
-        const int texts = width - wide < m_bottom->widget(0)->minimumSizeHint().width() ? 0 : width - wide;
-        widths = {texts, width - texts};
+        const int texts = width - wide < m_bottom->widget(1)->minimumSizeHint().width() ? 0 : width - wide;
+        widths = {width - texts, texts};
         m_bottom->setSizes(widths);
     }
 }

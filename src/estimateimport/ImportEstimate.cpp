@@ -155,7 +155,7 @@ ImportEstimate::ImportEstimate(QWidget* parent)
     connect(m_open, &QPushButton::clicked, this, [this] { openFile(); });
     connect(m_copy, &QPushButton::clicked, this, [this] { copySelection(); });
     connect(copy, &QAction::triggered, this, [this] { copySelection(); });
-    connect(paste, &QAction::triggered, this, [this] { pasteIntoPartGrid(); });
+    connect(paste, &QAction::triggered, this, [this] { pasteIntoCurrentGrid(); });
     connect(m_editorFind, &QPushButton::clicked, this, [this] { FindReplaceDialog::open(m_editor); });
     connect(m_paneFind, &QPushButton::clicked, this, [this] {
         if (!m_currentPane)
@@ -184,7 +184,7 @@ ImportEstimate::ImportEstimate(QWidget* parent)
             } else if (*keyCode == Qt::Key_V && grid != m_sheet) {
                 if (!m_currentGrid)
                     m_currentGrid = grid;
-                m_currentGrid->pasteFromClipboard();
+                ImportGrid::paste(*m_currentGrid);
                 *keyCode = 0;
             }
         });
@@ -403,9 +403,10 @@ void ImportEstimate::copySelection()
         m_editor->copy();
 }
 
-void ImportEstimate::pasteIntoPartGrid()
+void ImportEstimate::pasteIntoCurrentGrid()
 {
-    m_partGrid->pasteFromClipboard();
+    // Ctrl+V reaches the menu's Paste first: it pastes into the grid clicked last.
+    ImportGrid::paste(m_currentGrid ? *m_currentGrid : *m_partGrid);
 }
 
 void ImportEstimate::splitPane(RichTextBox* pane, VeskGrid* grid, bool part)

@@ -51,7 +51,7 @@ public:
     // The source of the chosen format from a path; false when it was refused.
     bool openSource(const QString& path);
     void copySelection();
-    void pasteIntoPartGrid();
+    void pasteIntoCurrentGrid();
     // Save and Export to Grid: the panes into the text work files and split into the grids.
     bool saveAndExportToGrid();
     // Export to Assessment: the grids into the sheet files, the paths as the result, closed.

@@ -80,6 +80,15 @@ void prepareForPaste(VeskGrid& grid, const QString& title)
     write(grid, table);
 }
 
+void paste(VeskGrid& grid)
+{
+    if (grid.rows() < 2 || grid.cols() < 2)
+        return;
+    grid.setRow(std::max(1, grid.row()));
+    grid.setCol(std::max(1, grid.col()));
+    grid.pasteFromClipboard();
+}
+
 void deleteTickedRows(VeskGrid& grid)
 {
     SplitTable table = read(grid);

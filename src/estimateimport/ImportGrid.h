@@ -20,6 +20,10 @@ void reset(VeskGrid& grid, const QString& title);
 // pasted from a sheet.
 void prepareForPaste(VeskGrid& grid, const QString& title);
 
+// The clipboard pasted at the cursor cell, never over the header row or the row boxes: a
+// cursor on either pastes from the first cell below or beside them.
+void paste(VeskGrid& grid);
+
 void deleteTickedRows(VeskGrid& grid);
 void deleteTickedColumns(VeskGrid& grid);
 

@@ -257,6 +257,11 @@ QWidget* FeeBillPage::buildBoxes()
     m_onTotal = new QCheckBox(BillLineRules::serviceTaxCaption(true), side);
     m_onTotal->setObjectName(QStringLiteral("chksertax"));
     m_onTotal->setChecked(true);
+    // The caption changes with the tick; the rate box beside it stays where it is.
+    m_onTotal->setText(BillLineRules::serviceTaxCaption(false));
+    const int captionWidth = m_onTotal->sizeHint().width();
+    m_onTotal->setText(BillLineRules::serviceTaxCaption(true));
+    m_onTotal->setMinimumWidth(std::max(captionWidth, m_onTotal->sizeHint().width()));
     m_taxRate = box(QStringLiteral("txtsertax"), side);
     m_tax = box(QStringLiteral("txttotalsertax"), side);
     m_grandTotal = box(QStringLiteral("txtgtotal"), side);

@@ -46,6 +46,7 @@ RichTextBox* letterText(QWidget* parent, const char* name, const char* field, bo
     RtfFieldOptions options;
     options.zoomSql = QStringLiteral("SELECT letter.%1 FROM letter;").arg(QLatin1String(field));
     options.clearOnFocusOut = clearOnFocusOut;
+    options.tabMovesOn = true;
     RtfFieldConvention::attach(box, options);
     return box;
 }

@@ -39,6 +39,7 @@ RemarkMaster::RemarkMaster(QWidget* parent) : QDialog(parent)
     m_remark->setObjectName(QStringLiteral("Remark"));
     RtfFieldOptions rtf;
     rtf.zoomSql = StockRemarkStore::ZoomHistorySql;
+    rtf.tabMovesOn = true;
     RtfFieldConvention::attach(m_remark, rtf);
     m_add = MasterWidgets::makeButton(this, QStringLiteral("Save"), QStringLiteral("Cmdadd"));
     m_new = MasterWidgets::makeButton(this, QStringLiteral("New"), QStringLiteral("CmdNew"));

@@ -141,6 +141,7 @@ QWidget* Macelepolicy::buildRemarkPage()
     RtfFieldOptions options;
     options.zoomSql = QStringLiteral("SELECT Remark FROM PolicyMaster WHERE Shiftto = ?");
     options.zoomParams = {m_shiftto};
+    options.tabMovesOn = true;
     RtfFieldConvention::attach(m_remark, options);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(m_remark);

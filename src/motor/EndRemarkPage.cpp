@@ -27,6 +27,7 @@ RtfFieldOptions remarkOptions(const QString& field, bool spelling)
     options.zoomSql = QStringLiteral("SELECT PolicyMaster.%1  From PolicyMaster WHERE (((PolicyMaster.PolicyCode)<=2));")
                           .arg(field);
     options.defaId = field;
+    options.tabMovesOn = true;
     return options;
 }
 

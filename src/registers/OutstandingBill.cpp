@@ -38,6 +38,7 @@ RichTextBox* letterBox(QWidget* parent, const char* name, const QString& zoomSql
     box->setObjectName(QLatin1String(name));
     RtfFieldOptions options;
     options.zoomSql = zoomSql;
+    options.tabMovesOn = true;
     RtfFieldConvention::attach(box, options);
     return box;
 }

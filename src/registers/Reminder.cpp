@@ -97,6 +97,7 @@ void Reminder::build()
     m_text->setObjectName(QStringLiteral("Reminder"));
     RtfFieldOptions options;
     options.zoomSql = QStringLiteral("SELECT Reminder.Remindertext FROM Reminder;");
+    options.tabMovesOn = true;
     RtfFieldConvention::attach(m_text, options);
     m_closed = new QCheckBox(QStringLiteral("Close The Report"), reminderPage);
     m_closed->setObjectName(QStringLiteral("Check1"));

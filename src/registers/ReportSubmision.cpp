@@ -135,6 +135,7 @@ void ReportSubmision::build()
     m_note->setObjectName(QStringLiteral("RtfNote"));
     RtfFieldOptions options;
     options.zoomSql = QStringLiteral(" SELECT PolicyMaster.SubmisionNote from PolicyMaster;");
+    options.tabMovesOn = true;
     RtfFieldConvention::attach(m_note, options);
     m_save = MasterWidgets::makeButton(completion, QStringLiteral("&Save"), QStringLiteral("CmdSave"));
     connect(m_save, &QPushButton::clicked, this, [this] { guarded([&] { Save_data(); }); });

@@ -6,6 +6,7 @@
 #include "platform/core/NumberText.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/ui/FrameKeys.h"
 #include "platform/ui/MessageBox.h"
 #include "registers/ListRows.h"
 #include "registers/ReminderStore.h"
@@ -76,6 +77,7 @@ ShowReminder::ShowReminder(QWidget* parent, const QDate& today) : QWidget(parent
     layout->addWidget(new QLabel(QStringLiteral("Reminder"), this));
     layout->addWidget(m_text, 1);
     layout->addWidget(m_close);
+    FrameKeys::setClosesOnEscape(*this);
     runGuarded(windowTitle(), this, [&] { FillDueGrid(); });
 }
 

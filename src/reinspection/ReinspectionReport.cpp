@@ -88,9 +88,10 @@ ReinspectionReport::ReinspectionReport(QWidget* parent) : ReportWindow(parent)
         texts, QStringLiteral("reinspectionheading"),
         textOptions(QStringLiteral("SELECT ReinspectionHeading FROM Reinspection"), {},
                     QStringLiteral("reinspectionheading")));
-    m_remark = makeRichField(texts, QStringLiteral("Remark"),
-                             textOptions(QStringLiteral("SELECT Remark FROM PolicyMaster WHERE Shiftto = ?"), {Kind},
-                                         QStringLiteral("RemarkInsp")));
+    RtfFieldOptions remark = textOptions(QStringLiteral("SELECT Remark FROM PolicyMaster WHERE Shiftto = ?"), {Kind},
+                                         QStringLiteral("RemarkInsp"));
+    remark.tabMovesOn = true;
+    m_remark = makeRichField(texts, QStringLiteral("Remark"), remark);
     m_headingText->installEventFilter(this);
     m_remark->installEventFilter(this);
     auto* textsLayout = new QVBoxLayout(texts);

@@ -29,6 +29,7 @@ RtfFieldConvention::RtfFieldConvention(RichTextBox* box, const RtfFieldOptions& 
     : QObject(box), m_box(box), m_options(options)
 {
     box->setContextMenuPolicy(Qt::NoContextMenu); // the shared menu takes its place
+    box->setTabMovesOn(options.tabMovesOn);
     box->installEventFilter(this);
     box->viewport()->installEventFilter(this);
 }

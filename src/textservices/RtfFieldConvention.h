@@ -19,6 +19,7 @@ struct RtfFieldOptions
     QVariantList zoomParams;      // its bound values
     QString defaId;               // F5 edits this default text (empty: F5 does nothing)
     bool popupOnPress = false;    // the menus pop up on a button press, not on its release
+    bool tabMovesOn = false;      // one field of a form: Tab moves on, Ctrl+Tab types a tab
 };
 
 // The behaviour every rich-text field shares: focus sets CurRichText and attaches the

@@ -48,10 +48,12 @@ OpinionPage::OpinionPage(QWidget* parent) : QWidget(parent)
     m_amount->setMaximumWidth(m_amount->fontMetrics().horizontalAdvance(QString(14, u'0')));
     NumberBox::attach(*m_amount, {QStringLiteral("TheftOpinion"), QStringLiteral("AssessedRs"), QStringLiteral("Rs.")});
     // The history of the remark is the remarks of the theft opinions, where this box is stored.
-    m_remark = makeRichField(this, QStringLiteral("Remark"),
-                             opinionFieldOptions(QStringLiteral("SELECT TheftOpinion.Remark FROM TheftOpinion"), true));
-    m_enclose = makeRichField(this, QStringLiteral("Enclose"),
-                              opinionFieldOptions(QStringLiteral("SELECT TheftOpinion.Enclose FROM TheftOpinion"), false));
+    RtfFieldOptions remark = opinionFieldOptions(QStringLiteral("SELECT TheftOpinion.Remark FROM TheftOpinion"), true);
+    remark.tabMovesOn = true;
+    m_remark = makeRichField(this, QStringLiteral("Remark"), remark);
+    RtfFieldOptions enclose = opinionFieldOptions(QStringLiteral("SELECT TheftOpinion.Enclose FROM TheftOpinion"), false);
+    enclose.tabMovesOn = true;
+    m_enclose = makeRichField(this, QStringLiteral("Enclose"), enclose);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(captionFor(m_aboutOpinion, QStringLiteral("Opinion about the Market Value"), this), 0, 0, 1, 3);

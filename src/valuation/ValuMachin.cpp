@@ -97,6 +97,7 @@ void ValuMachin::build()
     storesDefaultOnF10(m_instruction, QStringLiteral("Instruction"));
     RtfFieldOptions remark;
     remark.zoom = false;
+    remark.tabMovesOn = true;
     m_remark = makeRichField(remarkPage, QStringLiteral("Remark"), remark);
     storesDefaultOnF10(m_remark, QStringLiteral("remarkMACVAL"));
 

@@ -87,7 +87,9 @@ void ValuationMotor::build()
 
     m_subject = makeRichField(page, QStringLiteral("subjectbox"), zoomOver("Subject"));
     m_description = makeRichField(page, QStringLiteral("Description"), zoomOver("OtherDesc"));
-    m_remark = makeRichField(page, QStringLiteral("Remark"), zoomOver("remark"));
+    RtfFieldOptions remark = zoomOver("remark");
+    remark.tabMovesOn = true;
+    m_remark = makeRichField(page, QStringLiteral("Remark"), remark);
     m_subject->setMaximumHeight(m_subject->fontMetrics().lineSpacing() * 3);
 
     m_grid = new VeskGrid(page);

@@ -1,8 +1,10 @@
 #include "FakeReport.h"
+#include "JourneySteps.h"
 #include "LoggedMessages.h"
 #include "MainMenuFixture.h"
 #include "ModalSteps.h"
 #include "ReportRows.h"
+#include "UserInput.h"
 #include "app/CommandDispatcher.h"
 #include "app/CommandIds.h"
 #include "app/FrmDataConversion.h"
@@ -22,6 +24,7 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -225,6 +228,42 @@ private Q_SLOTS:
         Connection exported;
         exported.open(file);
         QCOMPARE(exported.scalar("SELECT INSURED FROM PolicyMaster").toString(), QString("Insured 7 of the other file"));
+    }
+
+    // A report opened from the other file takes no input, and the keyboard closes it though
+    // the ribbon's Close is out of use; the own file can then be connected again.
+    void aReadOnlyReportClosesByTheKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+F4") << int(Qt::Key_F4) << int(Qt::ControlModifier);
+    }
+    void aReadOnlyReportClosesByTheKeyboard()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        start();
+        connectOther();
+        QVERIFY(activateMain());
+        QVERIFY(test::openFromList(0));
+        QWidget* report = m_main->activeChild();
+        QVERIFY(report);
+        QVERIFY(!report->isEnabled());
+        QVERIFY(!enabled(Cmd::Close));
+        QList<QLineEdit*> boxes = report->findChildren<QLineEdit*>();
+        QVERIFY(!boxes.isEmpty());
+        const QString before = boxes.first()->text();
+        test::click(boxes.first());
+        test::type(QStringLiteral("typed"));
+        QCOMPARE(boxes.first()->text(), before);
+
+        test::press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(m_main->mdiArea()->subWindowList().isEmpty());
+        m_script->clear();
+        m_script->answer(MsgResult::Yes);
+        clickReturn();
+        QVERIFY(!IsOldDatabase);
     }
 
     // A key binding reaches no command out of use in the other-file mode.

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
@@ -62,6 +63,8 @@ private Q_SLOTS:
     void cleanup() { m_f.tearDown(); }
 
     void textEstimateBecomesTwoSheets();
+    void tabSeparatedCellsShowTheirText();
+    void pasteGoesIntoTheGridClickedLast();
     void withoutSourceTheWorkFilesAreText1();
     void cancelAndCloseHandBackNothing();
     void refusedSourceIsShownAndChangesNothing();
@@ -122,6 +125,74 @@ void TestImportEstimate::textEstimateBecomesTwoSheets()
     QCOMPARE(partLines[0].amount, QStringLiteral("1")); // the quantity column is the third one
     // Nothing is stored by the editor.
     QCOMPARE(AssessmentFixture::lineCount(), 0);
+}
+
+// A cell that follows a tab keeps the tab in its text, and shows the text without it.
+void TestImportEstimate::tabSeparatedCellsShowTheirText()
+{
+    const QString source = m_f.m_folder->file(QStringLiteral("estimate.txt"));
+    writeText(source, "FRONT BUMPER\t1\t2500.00\r\n");
+    ImportEstimate editor;
+    editor.resize(1366, 768);
+    QVERIFY(editor.openSource(source));
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QTabBar* tabs = editor.C1Tab1()->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(ImportEstimate::PartLabourSave).center());
+    editor.txtpart()->setPlainText(QStringLiteral("FRONT BUMPER\t1\t2500.00"));
+    QTest::mouseClick(editor.CmdSave(), Qt::LeftButton);
+    QCOMPARE(editor.C1Tab1()->currentIndex(), int(ImportEstimate::GridEditor));
+    VeskGrid* parts = editor.VSFlexGrid1();
+    QCOMPARE(parts->textMatrix(1, 3), QStringLiteral("\t1"));
+    QCOMPARE(parts->view()->model()->index(1, 3).data().toString(), QStringLiteral("1"));
+    QCOMPARE(parts->textMatrix(1, 4), QStringLiteral("\t2500.00"));
+    QCOMPARE(parts->view()->model()->index(1, 4).data().toString(), QStringLiteral("2500.00"));
+}
+
+// Ctrl+V pastes into the grid clicked last, at its cell, and never over a grid's header row
+// or its row boxes.
+void TestImportEstimate::pasteGoesIntoTheGridClickedLast()
+{
+    const QString xls = m_f.m_folder->file(QStringLiteral("estimate.xls"));
+    BiffSheet sheet;
+    sheet.rows = {{QStringLiteral("BUMPER"), 2500.0}};
+    writeBiffWorkbook(xls, sheet);
+    ImportEstimate editor;
+    editor.resize(1366, 768);
+    editor.chooseFormat(ImportEstimate::ExcelFile);
+    QVERIFY(editor.openSource(xls));
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    QTabBar* tabs = editor.C1Tab1()->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(ImportEstimate::GridEditor).center());
+    VeskGrid* parts = editor.VSFlexGrid1();
+    VeskGrid* labour = editor.VSFlexGrid2();
+    const auto clickCell = [](VeskGrid& grid, int row, int col) {
+        grid.showCell(row, col);
+        QCoreApplication::processEvents();
+        QWidget* viewport = grid.view()->viewport();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->mapFrom(&grid, grid.cellRect(row, col).center()));
+    };
+    const auto pressPaste = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier); };
+    QApplication::clipboard()->setText(QStringLiteral("DENTING\t700"));
+    clickCell(*labour, 2, 2);
+    pressPaste();
+    QCOMPARE(labour->textMatrix(2, 2), QStringLiteral("DENTING"));
+    QCOMPARE(labour->textMatrix(2, 3), QStringLiteral("700"));
+    QCOMPARE(parts->textMatrix(0, 0), QStringLiteral("Part"));
+    QCOMPARE(parts->textMatrix(0, 1), QStringLiteral("False"));
+    for (int row = 1; row < 4; ++row)
+        QCOMPARE(parts->textMatrix(row, 0), QStringLiteral("False"));
+
+    // A click on the header's box: the paste goes below and beside it.
+    QApplication::clipboard()->setText(QStringLiteral("BONNET"));
+    clickCell(*parts, 0, 0);
+    pressPaste();
+    QCOMPARE(parts->textMatrix(0, 0), QStringLiteral("Part"));
+    QCOMPARE(parts->textMatrix(0, 1), QStringLiteral("False"));
+    QCOMPARE(parts->textMatrix(1, 0), QStringLiteral("False"));
+    QCOMPARE(parts->textMatrix(1, 1), QStringLiteral("BONNET"));
+    QCOMPARE(labour->textMatrix(1, 1), QString());
 }
 
 void TestImportEstimate::withoutSourceTheWorkFilesAreText1()

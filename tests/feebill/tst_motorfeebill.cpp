@@ -110,6 +110,24 @@ private Q_SLOTS:
         QVERIFY(!bill->fg4()->textMatrix(5, 5).isEmpty());
     }
 
+    // The service tax's caption follows its tick; the rate box beside it does not move.
+    void serviceTaxTickMovesNoBox()
+    {
+        MotorReport* w = newReport();
+        showBill(w);
+        FeeBillPage* bill = w->feeBill();
+        QTRY_VERIFY(bill->chksertax()->isVisible());
+        const auto place = [&] { return QRect(bill->txtsertax()->mapTo(w, QPoint(0, 0)), bill->txtsertax()->size()); };
+        const QRect before = place();
+        for (bool ticked : {false, true, false}) {
+            QTest::mouseClick(bill->chksertax(), Qt::LeftButton, {}, QPoint(8, bill->chksertax()->height() / 2));
+            QCOMPARE(bill->chksertax()->isChecked(), ticked);
+            QCoreApplication::processEvents();
+            QCOMPARE(place(), before);
+        }
+        QCOMPARE(bill->chksertax()->text(), QStringLiteral("Service Tax on professional fees "));
+    }
+
     // A bill saved and opened again shows the same, and a second save adds no row.
     void savedBillReopensTheSame()
     {

@@ -458,6 +458,33 @@ private Q_SLOTS:
                  qPrintable(QToolTip::text()));
     }
 
+    // The sign of a full box covers no other box, so the click meant for the next one reaches
+    // it, and takes no click itself.
+    void aFullBoxSignCoversNoOtherBox()
+    {
+        MessageBoxScript script;
+        LookupKey = QStringLiteral("7");
+        Compbrch w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::mouseClick(w.BRDIV()->lineEdit(), Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Divisional Office 2"));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QWidget* tip = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->objectName() == QLatin1String("qtooltip_label"))
+                tip = top;
+        QVERIFY(tip);
+        const QRect sign(tip->pos(), tip->size());
+        for (QWidget* box : QList<QWidget*>{w.CompanyMaster1(), w.BranchCode(), w.City(), w.State(), w.BranchAddress1(),
+                                            w.BranchAddress2(), w.Combo1(), w.SerchBy()})
+            QVERIFY2(!sign.intersects(QRect(box->mapToGlobal(QPoint(0, 0)), box->size())), qPrintable(box->objectName()));
+        QVERIFY(tip->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QTest::mouseClick(w.City(), Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Surat"));
+        QCOMPARE(w.City()->text(), QStringLiteral("Surat"));
+    }
+
     void boxesAreLimitedToTheirFields()
     {
         Compbrch w;

@@ -261,6 +261,34 @@ private Q_SLOTS:
         QCOMPARE(stored(QStringLiteral("SELECT COUNT(*) FROM PaintCalc WHERE Transactionno = ?")), 1.0);
     }
 
+    // The sub-tab strip does not move left or right whichever of its tabs is clicked, so that
+    // a click lands on the tab that was under the pointer.
+    void theSubTabStripStaysInPlace()
+    {
+        insertFinalReport();
+        MotorReport* w = openReport();
+        QVERIFY(w);
+        QTabBar* tabs = w->C1Tab1()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(MotorTabs::Assessment).center());
+        QTabBar* sub = w->assessment()->C1Tab2()->tabBar();
+        QTRY_VERIFY(sub->isVisible());
+        QCoreApplication::processEvents();
+        const auto lefts = [&] {
+            QList<int> out;
+            for (int tab = 0; tab < sub->count(); ++tab)
+                out << sub->mapTo(w, sub->tabRect(tab).topLeft()).x();
+            return out;
+        };
+        const QList<int> first = lefts();
+        for (int tab : {AssessmentPage::Summary, AssessmentPage::AddLessTax, AssessmentPage::PaintingCalc,
+                        AssessmentPage::Settings, AssessmentPage::Summary, AssessmentPage::AddLessTax}) {
+            QTest::mouseClick(sub, Qt::LeftButton, {}, sub->tabRect(tab).center());
+            QCOMPARE(w->assessment()->C1Tab2()->currentIndex(), int(tab));
+            QCoreApplication::processEvents();
+            QCOMPARE(lefts(), first);
+        }
+    }
+
     // Mended: a painting percentage typed is one number or it is refused, naming the line;
     // the percentage and the stored split stay as they were.
     void typedPaintPercentChecked()

@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextCursor>
 
 using namespace vesk;
 
@@ -88,6 +89,29 @@ private Q_SLOTS:
         test::typeInto(*window.Subject(), QStringLiteral("Call insurer"));
         QTest::mouseClick(window.CmdSave(), Qt::LeftButton);
         QCOMPARE(stored(), QStringList{"2 Call insurer 0"});
+    }
+
+    // Tab in the reminder's text moves on to the next field; Ctrl+Tab types a tab.
+    void tabLeavesTheReminderText()
+    {
+        test::RegisterFolder folder;
+        Reminder window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        chooseReport(window, 2);
+        test::typeInto(*window.Subject(), QStringLiteral("Bill"));
+        QTest::mouseClick(window.ReminderText()->viewport(), Qt::LeftButton);
+        QTest::keyClicks(window.ReminderText(), QStringLiteral("unpaid bill"));
+        QTest::keyClick(window.ReminderText(), Qt::Key_Tab);
+        QVERIFY(!window.ReminderText()->hasFocus());
+        QCOMPARE(window.ReminderText()->toPlainText(), QStringLiteral("unpaid bill"));
+
+        QTest::mouseClick(window.ReminderText()->viewport(), Qt::LeftButton);
+        window.ReminderText()->moveCursor(QTextCursor::End);
+        QTest::keyClick(window.ReminderText(), Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClicks(window.ReminderText(), QStringLiteral("now"));
+        QVERIFY(window.ReminderText()->hasFocus());
+        QCOMPARE(window.ReminderText()->toPlainText(), QStringLiteral("unpaid bill\tnow"));
     }
 
     // The reminder date typed as a person types it is the date stored.

@@ -10,7 +10,10 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -40,6 +43,42 @@ QString givenTip(const QWidget* w)
 bool isLetterKey(const QKeyEvent* key)
 {
     return !key->text().isEmpty() && key->text().at(0).isLetterOrNumber();
+}
+
+// The control of the window whose access key is Alt with the letter: a button, a caption's
+// box or a page of a tab strip; it is run as its access key runs it. False when none is.
+bool runAccessKey(QWidget* window, const QString& letter, bool run)
+{
+    const auto same = [&](const QString& caption) {
+        return CommandControl::accessLetter(caption).compare(letter, Qt::CaseInsensitive) == 0;
+    };
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && same(b->text())) {
+            if (run) {
+                b->setFocus(Qt::ShortcutFocusReason);
+                b->click();
+            }
+            return true;
+        }
+    for (QLabel* l : window->findChildren<QLabel*>())
+        if (l->buddy() && l->isVisible() && l->buddy()->isEnabled() && same(l->text())) {
+            if (run)
+                l->buddy()->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+    for (QTabWidget* t : window->findChildren<QTabWidget*>())
+        for (int i = 0; t->isVisible() && i < t->count(); ++i)
+            if (t->isTabEnabled(i) && same(t->tabText(i))) {
+                if (run)
+                    t->setCurrentIndex(i);
+                return true;
+            }
+    return false;
+}
+
+bool isAltLetter(const QKeyEvent* key)
+{
+    return (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier && isLetterKey(key);
 }
 
 } // namespace
@@ -170,6 +209,22 @@ void KeyTipOverlay::showCommandTips(int tab)
     m_level = Level::Commands;
 }
 
+QWidget* KeyTipOverlay::activeChild() const
+{
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
+            return sub->widget();
+    auto* area = m_ribbon->window()->findChild<QMdiArea*>();
+    QMdiSubWindow* sub = area ? area->activeSubWindow() : nullptr;
+    return sub ? sub->widget() : nullptr;
+}
+
+bool KeyTipOverlay::childAccessKey(const QString& letter, bool run) const
+{
+    QWidget* child = activeChild();
+    return child && child->isEnabled() && runAccessKey(child, letter, run);
+}
+
 int KeyTipOverlay::tabOfLetter(const QString& letter) const
 {
     QTabBar* tabs = m_ribbon->isVisible() ? m_ribbon->tabBar() : nullptr;
@@ -219,7 +274,13 @@ bool KeyTipOverlay::keyPressed(QKeyEvent* key)
         return false;
     }
     m_altAlone = false;
-    if ((key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier && isLetterKey(key)) {
+    // The active child window's own access keys come first; they close tips still showing.
+    if (isAltLetter(key) && childAccessKey(key->text(), false)) {
+        hide();
+        childAccessKey(key->text(), true);
+        return true;
+    }
+    if (isAltLetter(key)) {
         const int tab = tabOfLetter(key->text());
         if (tab >= 0) {
             showCommandTips(tab);
@@ -254,8 +315,11 @@ bool KeyTipOverlay::eventFilter(QObject* watched, QEvent* event)
             return false;
         // Alt with a tab's letter, and every letter while tips show, belong to the key tips.
         auto* key = static_cast<QKeyEvent*>(event);
-        const bool altLetter = (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier &&
-                               isLetterKey(key) && tabOfLetter(key->text()) >= 0;
+        // A key that a shortcut takes never reaches the key press: Alt was not pressed alone.
+        if (key->key() != Qt::Key_Alt)
+            m_altAlone = false;
+        const bool altLetter =
+            isAltLetter(key) && (childAccessKey(key->text(), false) || tabOfLetter(key->text()) >= 0);
         if (altLetter || (isShowing() && (isLetterKey(key) || key->key() == Qt::Key_Escape))) {
             key->accept();
             return true;

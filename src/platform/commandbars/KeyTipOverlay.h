@@ -18,7 +18,7 @@ class RibbonWidget;
 // quick-access buttons, the tab-row controls); typing a tab's tip, or Alt with a tab's
 // letter, chooses the tab and shows the tips of its commands; typing one of those runs the
 // command and closes the tips. Escape steps back a level; a click or leaving the window
-// closes them.
+// closes them. Alt with a letter an access key of the active child window uses is that window's.
 class KeyTipOverlay : public QObject
 {
     Q_OBJECT
@@ -58,6 +58,8 @@ private:
     void addTip(const QString& keys, QWidget* target, int tabIndex);
     bool typed(const QString& letter);
     int tabOfLetter(const QString& letter) const;
+    QWidget* activeChild() const;
+    bool childAccessKey(const QString& letter, bool run) const;
     bool keyPressed(QKeyEvent* key);
 
     RibbonWidget* m_ribbon;

@@ -315,6 +315,13 @@ QString GridModel::displayText(int row, int col) const
             shown.chop(1);
         return shown;
     }
+    // A tab a cell's text begins with (text taken from tab-separated lines) is kept, not shown.
+    if (text.startsWith(u'\t')) {
+        qsizetype from = 0;
+        while (from < text.size() && text.at(from) == u'\t')
+            ++from;
+        return text.mid(from);
+    }
     return text;
 }
 

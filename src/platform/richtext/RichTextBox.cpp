@@ -2,6 +2,8 @@
 
 #include "platform/richtext/Rtf.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -16,6 +18,12 @@ bool isWordChar(QChar c)
     return c.isLetterOrNumber() || c == u'_';
 }
 
+bool isCtrlTab(const QEvent* event)
+{
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier;
+}
+
 } // namespace
 
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
@@ -26,6 +34,38 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
         m_read.valid = false;
         m_written.valid = false;
     });
+}
+
+void RichTextBox::setTabMovesOn(bool on)
+{
+    setTabChangesFocus(on);
+}
+
+void RichTextBox::focusInEvent(QFocusEvent* event)
+{
+    // Ctrl+Tab is the box's own key, not the window switch an MDI area takes before any
+    // widget: the box's filter goes first while it has the focus.
+    if (tabChangesFocus())
+        qApp->installEventFilter(this);
+    QTextEdit::focusInEvent(event);
+}
+
+void RichTextBox::focusOutEvent(QFocusEvent* event)
+{
+    qApp->removeEventFilter(this);
+    QTextEdit::focusOutEvent(event);
+}
+
+bool RichTextBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == this && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+        tabChangesFocus() && !isReadOnly() && isCtrlTab(event)) {
+        if (event->type() == QEvent::KeyPress)
+            textCursor().insertText(QStringLiteral("\t"));
+        event->accept();
+        return true;
+    }
+    return QTextEdit::eventFilter(watched, event);
 }
 
 QString RichTextBox::textRtf() const

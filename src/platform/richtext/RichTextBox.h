@@ -59,6 +59,14 @@ public:
     // optionally only where the match is a whole word.
     int find(const QString& text, int from = 0, bool wholeWord = true) const;
 
+    // A box that is one field of a form: Tab moves to the next field, Ctrl+Tab types a tab.
+    void setTabMovesOn(bool on);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
     // An RTF text and the document state it belongs to: valid until the document's content
     // changes, and only for the default font it was read or written with.

@@ -1,6 +1,9 @@
 #include "platform/ui/FrameClose.h"
 
+#include "platform/ui/FrameKeys.h"
+
 #include <QEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace vesk {
@@ -15,6 +18,8 @@ void FrameClose::attach(QMdiSubWindow& frame)
 {
     if (QWidget* window = frame.widget())
         new FrameClose(frame, *window);
+    if (QMdiArea* area = frame.mdiArea())
+        FrameKeys::watch(*area);
 }
 
 bool FrameClose::eventFilter(QObject* watched, QEvent* event)

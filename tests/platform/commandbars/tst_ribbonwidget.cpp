@@ -8,7 +8,11 @@
 #include "platform/commandbars/RibbonWidget.h"
 
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QPainter>
 #include <QStyleOption>
 #include <QSignalSpy>
@@ -208,6 +212,38 @@ private Q_SLOTS:
         QCOMPARE(w.ribbon->currentTab(), 0);
         QTest::mouseClick(w.ribbon->tabBar(), Qt::LeftButton);
         QVERIFY(!tips->isShowing());
+    }
+
+    void childWindowsAccessKeysComeFirst()
+    {
+        RibbonWindow w;
+        KeyTipOverlay* tips = w.ribbon->keyTips();
+        auto* area = new QMdiArea(&w.window);
+        w.window.setCentralWidget(area);
+        auto* child = new QWidget;
+        auto* edit = new QPushButton("&Edit line", child); // the letter of the ribbon's "&Edit"
+        auto* next = new QPushButton("&New", child);
+        auto* layout = new QVBoxLayout(child);
+        layout->addWidget(edit);
+        layout->addWidget(next);
+        area->addSubWindow(child)->show();
+        QCoreApplication::processEvents();
+        next->setFocus();
+        QSignalSpy edited(edit, &QPushButton::clicked);
+        QSignalSpy nexted(next, &QPushButton::clicked);
+
+        QTest::keyClick(w.focus(), Qt::Key_E, Qt::AltModifier);
+        QCOMPARE(edited.size(), 1);
+        QVERIFY(!tips->isShowing());
+        QCOMPARE(w.ribbon->currentTab(), 0);
+
+        QTest::keyClick(w.focus(), Qt::Key_N, Qt::AltModifier);
+        QCOMPARE(nexted.size(), 1);
+        QVERIFY2(!tips->isShowing(), qPrintable(tips->shownTips().join(' ')));
+
+        // A letter the child does not use is still the ribbon's.
+        QTest::keyClick(w.focus(), Qt::Key_H, Qt::AltModifier);
+        QVERIFY(tips->showsTabCommands());
     }
 
     void disabledCommandsLookAndSayUnavailable()

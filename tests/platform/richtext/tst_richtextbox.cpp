@@ -3,7 +3,11 @@
 #include "platform/richtext/RtfProps.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QTextBlock>
 
 using namespace vesk;
@@ -13,6 +17,45 @@ class TestRichTextBox : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // A box that is one field of a child window: Tab moves on, Ctrl+Tab types a tab and
+    // does not switch to the other child window; a long text's box keeps Tab as a tab.
+    void tabInAFieldOfAForm_data()
+    {
+        QTest::addColumn<bool>("movesOn");
+        QTest::newRow("one field") << true;
+        QTest::newRow("long text") << false;
+    }
+    void tabInAFieldOfAForm()
+    {
+        QFETCH(bool, movesOn);
+        QMdiArea area;
+        auto* form = new QWidget;
+        auto* box = new RichTextBox(form);
+        box->setTabMovesOn(movesOn);
+        auto* next = new QLineEdit(form);
+        auto* layout = new QVBoxLayout(form);
+        layout->addWidget(box);
+        layout->addWidget(next);
+        QMdiSubWindow* first = area.addSubWindow(form);
+        area.addSubWindow(new QLineEdit)->show();
+        first->show();
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        area.setActiveSubWindow(first);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton);
+        QVERIFY(box->hasFocus());
+        QTest::keyClicks(box, QStringLiteral("unpaid"));
+        if (movesOn) {
+            QTest::keyClick(box, Qt::Key_Tab, Qt::ControlModifier);
+            QCOMPARE(area.activeSubWindow(), first);
+            QCOMPARE(box->toPlainText(), QStringLiteral("unpaid\t"));
+        }
+        QTest::keyClicks(box, QStringLiteral("bill"));
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(next->hasFocus(), movesOn);
+        QCOMPARE(box->toPlainText().endsWith(QStringLiteral("bill\t")), !movesOn);
+    }
+
     void selectionIsPlainTextStartAndLength()
     {
         RichTextBox box;

@@ -1,0 +1,99 @@
+#include "platform/ui/FirstFieldFocus.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace vesk {
+
+namespace {
+
+const char* const Placed = "firstFieldPlaced";
+
+} // namespace
+
+FirstFieldFocus::FirstFieldFocus(QObject* parent) : QObject(parent) {}
+
+bool FirstFieldFocus::isField(const QWidget& widget)
+{
+    if (auto* box = qobject_cast<const QLineEdit*>(&widget))
+        return !box->isReadOnly();
+    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(&widget))
+        return !spin->isReadOnly();
+    if (auto* text = qobject_cast<const QTextEdit*>(&widget))
+        return !text->isReadOnly();
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(&widget))
+        return !plain->isReadOnly();
+    if (auto* tick = qobject_cast<const QAbstractButton*>(&widget))
+        return tick->isCheckable() && !qobject_cast<const QPushButton*>(&widget);
+    return qobject_cast<const QComboBox*>(&widget) || qobject_cast<const QAbstractItemView*>(&widget);
+}
+
+QWidget* FirstFieldFocus::firstField(QWidget& window)
+{
+    // The focus chain is the whole top-level window's; the window's part of it is looked at.
+    QWidget* w = &window;
+    do {
+        w = w->nextInFocusChain();
+        if (w != &window && window.isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus) && isField(*w))
+            return w;
+    } while (w && w != &window);
+    return nullptr;
+}
+
+void FirstFieldFocus::focusFirstField(QWidget& window)
+{
+    if (!window.isVisible() || !window.isEnabled())
+        return;
+    // A field the window chose itself keeps the focus; in a dialog a list or grid that has it
+    // gives way to the first field, the box above it where there is one.
+    QWidget* focus = window.focusWidget();
+    const bool listInDialog = qobject_cast<QAbstractItemView*>(focus) && qobject_cast<QDialog*>(&window);
+    if (focus && focus != &window && window.isAncestorOf(focus) && focus->isVisible() && isField(*focus) &&
+        !listInDialog) {
+        // Its text is selected as a Tab into it selects it, so that the first key replaces it.
+        if (auto* box = qobject_cast<QLineEdit*>(focus); box && !box->isReadOnly() && !box->hasSelectedText())
+            box->selectAll();
+        return;
+    }
+    if (QWidget* first = firstField(window))
+        first->setFocus(Qt::TabFocusReason); // as a Tab into it: a box's text is selected
+}
+
+bool FirstFieldFocus::eventFilter(QObject* watched, QEvent* event)
+{
+    // Every event of the program passes here: the kind is looked at first.
+    if (event->type() != QEvent::Show || event->spontaneous() || !watched->isWidgetType())
+        return false;
+    QWidget* window = nullptr;
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(watched)) {
+        // Only as it opens: a child window shown again keeps the focus where the user left it.
+        window = frame->widget();
+        if (!window || window->property(Placed).toBool())
+            return false;
+        window->setProperty(Placed, true);
+    } else if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isWindow()) {
+        window = dialog;
+    }
+    if (!window)
+        return false;
+    // After the window's own opening steps, which may place the focus themselves.
+    QTimer::singleShot(0, window, [window = QPointer<QWidget>(window)] {
+        if (window)
+            focusFirstField(*window);
+    });
+    return false;
+}
+
+} // namespace vesk

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace vesk {
+
+// Every dialog and every child window of an MDI area opens with the focus in its first field
+// (the first box, tick box, list or grid of its tab order), unless the window put the focus
+// in a field itself (in a dialog: a box, not its list); so the first key typed lands there.
+class FirstFieldFocus : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FirstFieldFocus(QObject* parent = nullptr);
+
+    // The first field of the window in its tab order, or none.
+    static QWidget* firstField(QWidget& window);
+    // Whether the widget is a field that takes typing.
+    static bool isField(const QWidget& widget);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static void focusFirstField(QWidget& window);
+};
+
+} // namespace vesk

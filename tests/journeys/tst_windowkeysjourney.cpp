@@ -1,0 +1,160 @@
+#include "JourneySteps.h"
+#include "MainMenuFixture.h"
+#include "ModalSteps.h"
+#include "UserInput.h"
+#include "app/CommandDispatcher.h"
+#include "app/CommandIds.h"
+#include "registers/ShowReminder.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QTextEdit>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+using namespace vesk;
+using namespace vesk::test;
+
+// The office windows by the keyboard: each opens with the focus in a field of its own, so the
+// first key typed lands there; Ctrl+F4 closes a child window, Esc only one that loses nothing.
+class TestWindowKeysJourney : public QObject
+{
+    Q_OBJECT
+
+    MainMenuFixture f;
+
+    static QString focusNamed()
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? QString::fromLatin1(focus->metaObject()->className()) + QLatin1Char(' ') + focus->objectName()
+                     : QStringLiteral("nothing");
+    }
+
+    // A field a key typed goes into: a box, a tick box, a list or a grid.
+    static bool isField(const QWidget* w)
+    {
+        if (auto* box = qobject_cast<const QLineEdit*>(w))
+            return !box->isReadOnly();
+        if (auto* text = qobject_cast<const QTextEdit*>(w))
+            return !text->isReadOnly();
+        if (auto* tick = qobject_cast<const QAbstractButton*>(w))
+            return tick->isCheckable();
+        return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+               qobject_cast<const QAbstractItemView*>(w);
+    }
+
+    static void checkFocusInAField(QWidget& window)
+    {
+        activeWindowBack();
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus && window.isAncestorOf(focus) && isField(focus), qPrintable(focusNamed()));
+    }
+
+    QWidget* child() const { return f.m_main->activeChild(); }
+
+private Q_SLOTS:
+    void initTestCase() { startOnMainWindow(f); }
+    void cleanupTestCase() { f.tearDown(); }
+    void cleanup()
+    {
+        for (QMdiSubWindow* sub : f.m_main->mdiArea()->subWindowList())
+            delete sub;
+        activeWindowBack();
+    }
+
+    void dialogsOpenInTheirFirstField_data()
+    {
+        QTest::addColumn<int>("command");
+        for (const auto& [name, id] : std::initializer_list<std::pair<const char*, int>>{
+                 {"Insurance Company Master", Cmd::InsuranceCompanyMaster},
+                 {"Place Of Survey", Cmd::PlaceOfSurvey},
+                 {"Make Model", Cmd::MakeModel},
+                 {"Spot Damage", Cmd::SpotDamage},
+                 {"Misc Eng Fire Heading", Cmd::MiscEngFireHeading},
+                 {"Remarks", Cmd::Remarks},
+                 {"Part Labour", Cmd::PartLabourShedule},
+                 {"Assessment Remark", Cmd::AssessmentRemark},
+                 {"Policy Heading", Cmd::PolicyHeading},
+                 {"Report Header Footer", Cmd::ReportHeaderFooter},
+                 {"Settings", Cmd::Settings},
+                 {"Survey Registers", Cmd::SurveyRegisters},
+                 {"Register Print", Cmd::RegisterPrint},
+                 {"Reminder", Cmd::Reminder},
+                 {"Database Backup", Cmd::DatabaseBackup},
+                 {"Data Conversion", Cmd::DataConversion},
+                 {"Auto Correction", Cmd::AutoCorrectionLibrary}})
+            QTest::newRow(name) << id;
+    }
+    void dialogsOpenInTheirFirstField()
+    {
+        QFETCH(int, command);
+        bool seen = false;
+        bool closed = false;
+        whenModalShown<QDialog>(this, seen, [&](QDialog& w) {
+            checkFocusInAField(w);
+            press(Qt::Key_Escape); // a dialog's Esc cancels it
+            closed = !w.isVisible();
+        });
+        f.m_main->dispatcher().execute(command);
+        QVERIFY(seen);
+        QVERIFY(closed);
+    }
+
+    void theInsurerMasterOpensInCompanyName()
+    {
+        bool seen = false;
+        whenModalShown<QDialog>(this, seen, [&](QDialog& w) {
+            activeWindowBack();
+            QCOMPARE(focusNamed(), QStringLiteral("QLineEdit CompanyName"));
+            type(QStringLiteral("United India"));
+            QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("CompanyName"))->text(), QStringLiteral("United India"));
+        });
+        f.m_main->dispatcher().execute(Cmd::InsuranceCompanyMaster);
+        QVERIFY(seen);
+    }
+
+    // Ctrl+F4 closes every child window as the ribbon's Close does; Esc leaves those where
+    // something typed would be lost.
+    void childWindowsOpenInAFieldAndCloseByTheKeyboard_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::newRow("Receipt Form") << Cmd::ReceiptForm;
+        QTest::newRow("Outstanding Bill") << Cmd::OutstandingBill;
+        QTest::newRow("Report Submission") << Cmd::ReportSubmission;
+        QTest::newRow("Letter Pad") << Cmd::LetterPad;
+    }
+    void childWindowsOpenInAFieldAndCloseByTheKeyboard()
+    {
+        QFETCH(int, command);
+        f.m_main->dispatcher().execute(command);
+        QCoreApplication::processEvents();
+        QWidget* window = child();
+        QVERIFY(window);
+        checkFocusInAField(*window);
+        // A box's text is selected, as when Tab enters it, so what is typed replaces it.
+        if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            QCOMPARE(box->selectedText(), box->text());
+        press(Qt::Key_Escape);
+        QCOMPARE(child(), window);
+        QVERIFY(window->isVisible());
+        press(Qt::Key_F4, Qt::ControlModifier);
+        QTRY_VERIFY(f.m_main->mdiArea()->subWindowList().isEmpty());
+    }
+
+    void showReminderClosesOnEscape()
+    {
+        showSingleChild<ShowReminder>(*f.m_main);
+        QCoreApplication::processEvents();
+        QVERIFY(qobject_cast<ShowReminder*>(child()));
+        checkFocusInAField(*child());
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(f.m_main->mdiArea()->subWindowList().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestWindowKeysJourney)
+#include "tst_windowkeysjourney.moc"
