@@ -6,7 +6,6 @@
 #include "app/ReportKinds.h"
 #include "app/ReportWindows.h"
 #include "app/SaveProgress.h"
-#include "common/NumberBox.h"
 #include "common/AppState.h"
 #include "common/ErrorReport.h"
 #include "common/GuardedStep.h"
@@ -19,6 +18,7 @@
 #include "platform/core/VeskError.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/OpenEdit.h"
 
 #include <QApplication>
 #include <QDockWidget>
@@ -290,8 +290,8 @@ void CommandDispatcher::run(int id, CommandControl* control)
         break;
     }
     case Cmd::Save:
-        // A number still being typed into a box is checked before the save takes it.
-        if (QWidget* child = m_main.activeChild(); child && !NumberBox::commitAll(*child))
+        // The edit still open in the window ends first, so that the save stores what it shows.
+        if (QWidget* child = m_main.activeChild(); child && !OpenEdit::endAll(*child))
             break;
         step([&] { m_main.saveProgress().timer()->start(); });
         step([&] { m_main.ShowSaveProgress(); });

@@ -2,11 +2,13 @@
 
 #include "platform/core/VeskError.h"
 #include "platform/db/TypedNumber.h"
+#include "platform/ui/OpenEdit.h"
 
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace vesk {
 
@@ -20,26 +22,22 @@ NumberBox::NumberBox(QLineEdit& box, const NumberCell& field)
             m_accepted = text;
     });
     box.installEventFilter(this);
+    OpenEdit::watch(*this, [this] {
+        const QString typed = m_box.text();
+        try {
+            commit();
+        } catch (const VeskError& e) {
+            sayRefusal(m_box, e.description());
+            giveBack(typed);
+            return false;
+        }
+        return true;
+    });
 }
 
 void NumberBox::attach(QLineEdit& box, const NumberCell& field)
 {
     new NumberBox(box, field);
-}
-
-bool NumberBox::commitAll(QWidget& root)
-{
-    for (QLineEdit* box : root.findChildren<QLineEdit*>()) {
-        auto* check = box->findChild<NumberBox*>(QStringLiteral("NumberBox"), Qt::FindDirectChildrenOnly);
-        try {
-            if (check)
-                check->commit();
-        } catch (const VeskError& e) {
-            sayRefusal(*box, e.description());
-            return false;
-        }
-    }
-    return true;
 }
 
 void NumberBox::commit()
@@ -56,6 +54,16 @@ void NumberBox::commit()
     m_box.setText(m_accepted);
 }
 
+void NumberBox::giveBack(const QString& typed)
+{
+    const QString accepted = m_accepted;
+    m_box.setText(typed);
+    m_accepted = accepted;
+    m_box.setModified(true);
+    m_box.setFocus(Qt::OtherFocusReason);
+    m_box.selectAll();
+}
+
 bool NumberBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != &m_box)
@@ -68,10 +76,15 @@ bool NumberBox::eventFilter(QObject* watched, QEvent* event)
         ends = key == Qt::Key_Return || key == Qt::Key_Enter;
     }
     if (ends) {
+        const QString typed = m_box.text();
         try {
             commit();
         } catch (const VeskError& e) {
-            sayRefusalLater(m_box, e.description());
+            QPointer<NumberBox> self(this);
+            sayRefusalLater(m_box, e.description(), [self, typed] {
+                if (self)
+                    self->giveBack(typed);
+            });
         }
     }
     return false;

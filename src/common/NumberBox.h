@@ -14,7 +14,9 @@ namespace vesk {
 // text, the text is checked against the field's column (typedNumberFor). Accepted, the box
 // shows the text of the value it will store; refused, it shows again the text it held
 // before the edit, and the refusal is said once the key or the focus change is done. Texts
-// the code puts into the box are taken as they are.
+// the code puts into the box are taken as they are. A save ends the box's edit first
+// (OpenEdit); a refusal then, or one still unsaid from the click that saves, stops the save
+// and gives the box its typed text again, selected.
 class NumberBox : public QObject
 {
     Q_OBJECT
@@ -22,17 +24,14 @@ class NumberBox : public QObject
 public:
     // Checks the box from now on; its current text counts as accepted.
     static void attach(QLineEdit& box, const NumberCell& field);
-    // Ends an edit still open in a checked box under root (the one with the focus, when the
-    // user saves without leaving it). False when the box refused its text: the refusal is
-    // said and the box is back at its old text.
-    static bool commitAll(QWidget& root);
-
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     NumberBox(QLineEdit& box, const NumberCell& field);
     // Checks an edited text; throws the refusal, the box back at its old text.
     void commit();
+    // The typed text back in the box, selected, with the focus; the accepted text kept.
+    void giveBack(const QString& typed);
 
     QLineEdit& m_box;
     NumberCell m_field;

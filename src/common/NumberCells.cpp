@@ -5,8 +5,12 @@
 #include "platform/db/TypedNumber.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/OpenEdit.h"
 
-#include <QTimer>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
 
 namespace vesk {
 
@@ -35,9 +39,21 @@ void sayRefusal(QWidget& from, const QString& reason)
     messageBox(reason, QStringLiteral("VESK"), MsgIcon::Exclamation, MsgButtons::OkOnly, from.window());
 }
 
-void sayRefusalLater(QWidget& from, const QString& reason)
+void sayRefusalLater(QWidget& from, const QString& reason, std::function<void()> putBack)
 {
-    QTimer::singleShot(0, &from, [from = &from, reason] { sayRefusal(*from, reason); });
+    QPointer<QWidget> box(&from);
+    if (!putBack)
+        putBack = [box] {
+            if (box)
+                box->setFocus(Qt::OtherFocusReason);
+        };
+    OpenEdit::refuseLater(
+        from,
+        [box, reason] {
+            if (box)
+                sayRefusal(*box, reason);
+        },
+        std::move(putBack));
 }
 
 void checkNumberCells(VeskGrid& grid, NumberCellOf cellOf, NumberCellRule rule)
@@ -57,8 +73,17 @@ void checkNumberCells(VeskGrid& grid, NumberCellOf cellOf, NumberCellRule rule)
             return GridCheckedText{true, {}, e.description()};
         }
     });
-    QObject::connect(&grid, &VeskGrid::textRefused, &grid,
-                     [&grid](int, int, const QString& reason) { sayRefusalLater(grid, reason); });
+    // The text refused, for the cell's editor when a save takes the refusal over.
+    auto refused = std::make_shared<QString>();
+    QObject::connect(&grid, &VeskGrid::editRefused, &grid,
+                     [refused](int, int, const QString& text) { *refused = text; });
+    QObject::connect(&grid, &VeskGrid::textRefused, &grid, [&grid, refused](int row, int col, const QString& reason) {
+        QPointer<VeskGrid> g(&grid);
+        sayRefusalLater(grid, reason, [g, row, col, typed = *refused] {
+            if (g)
+                g->editCellWith(row, col, typed);
+        });
+    });
 }
 
 } // namespace vesk

@@ -40,7 +40,9 @@ std::optional<TypedNumber> typedNumberFor(const NumberCell& cell, const QString&
 // Shows the refusal of a typed number over the window of the widget.
 void sayRefusal(QWidget& from, const QString& reason);
 // The same once the event at hand is done: a message box while an editor commits or loses
-// the focus would take the focus from where the user is going.
-void sayRefusalLater(QWidget& from, const QString& reason);
+// the focus would take the focus from where the user is going. A save started before it is
+// said says it at once and is refused; putBack then gives the field its typed text again
+// (none: the focus goes back to from).
+void sayRefusalLater(QWidget& from, const QString& reason, std::function<void()> putBack = {});
 
 } // namespace vesk

@@ -13,6 +13,7 @@
 #include "platform/grid/KeyCodes.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/OpenEdit.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -71,7 +72,7 @@ Assessmentlabour::Assessmentlabour(QWidget* parent) : QDialog(parent)
             m_partlabour->setFocus();
     });
     connect(m_new, &QPushButton::clicked, this, &Assessmentlabour::newItem);
-    connect(m_save, &QPushButton::clicked, this, &Assessmentlabour::saveItem);
+    OpenEdit::onSave(*m_save, *this, [this] { saveItem(); });
     connect(m_delete, &QPushButton::clicked, this, &Assessmentlabour::deleteItem);
     connect(m_deleteRate, &QPushButton::clicked, this, &Assessmentlabour::deleteRate);
     MasterGrid::pickRows(*m_fgsearch, this, [this](int row) { itemOpened(row); });

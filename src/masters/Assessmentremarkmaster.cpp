@@ -11,6 +11,7 @@
 #include "platform/grid/KeyCodes.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/OpenEdit.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -61,7 +62,7 @@ Assessmentremarkmaster::Assessmentremarkmaster(QWidget* parent) : QDialog(parent
         if (keyCode == KeyCode::Return)
             remarkOpened(m_fgremark->row());
     });
-    connect(m_save, &QPushButton::clicked, this, &Assessmentremarkmaster::save);
+    OpenEdit::onSave(*m_save, *this, [this] { save(); });
     connect(m_new, &QPushButton::clicked, this, &Assessmentremarkmaster::newRemark);
     connect(m_delete, &QPushButton::clicked, this, &Assessmentremarkmaster::remove);
     connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);

@@ -12,6 +12,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/OpenEdit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,7 +59,7 @@ Combomaster::Combomaster(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     resize(480, 420);
 
-    connect(m_save, &QPushButton::clicked, this, &Combomaster::save);
+    OpenEdit::onSave(*m_save, *this, [this] { save(); });
     connect(m_new, &QPushButton::clicked, this, &Combomaster::newEntry);
     connect(m_delete, &QPushButton::clicked, this, &Combomaster::remove);
     connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);

@@ -11,6 +11,7 @@
 #include "platform/core/VeskError.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/OpenEdit.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -59,7 +60,7 @@ Compbrch::Compbrch(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttonRow);
     resize(720, 520);
 
-    connect(m_buttons[SaveButton], &QPushButton::clicked, this, &Compbrch::save);
+    OpenEdit::onSave(*m_buttons[SaveButton], *this, [this] { save(); });
     connect(m_buttons[NewButton], &QPushButton::clicked, this, &Compbrch::newRecord);
     connect(m_buttons[DeleteButton], &QPushButton::clicked, this, &Compbrch::Delete_Office);
     connect(m_buttons[ExitButton], &QPushButton::clicked, this, &QDialog::reject);

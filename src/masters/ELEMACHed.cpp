@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/OpenEdit.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -68,7 +69,7 @@ ELEMACHed::ELEMACHed(QWidget* parent) : QDialog(parent)
     connect(m_kind, &QComboBox::currentIndexChanged, this, &ELEMACHed::Load_KindHeadings);
     MasterGrid::pickRows(*m_grid, this, [this](int row) { headingPicked(row); });
     connect(m_new, &QPushButton::clicked, this, &ELEMACHed::newHeading);
-    connect(m_save, &QPushButton::clicked, this, &ELEMACHed::save);
+    OpenEdit::onSave(*m_save, *this, [this] { save(); });
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
 
     m_kind->setCurrentIndex(0);

@@ -11,6 +11,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/OpenEdit.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -53,7 +54,7 @@ GroupMaster::GroupMaster(QWidget* parent) : QDialog(parent)
     resize(460, 420);
 
     MasterGrid::pickRows(*m_fg, this, [this](int row) { groupPicked(row); });
-    connect(m_save, &QPushButton::clicked, this, &GroupMaster::Save_Group);
+    OpenEdit::onSave(*m_save, *this, [this] { Save_Group(); });
     connect(m_new, &QPushButton::clicked, this, &GroupMaster::newGroup);
     connect(m_del, &QPushButton::clicked, this, &GroupMaster::deleteGroup);
     connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);

@@ -13,6 +13,7 @@
 #include "platform/grid/KeyCodes.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/OpenEdit.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -54,7 +55,7 @@ MakeModel::MakeModel(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttonRow);
     resize(520, 480);
 
-    connect(m_buttons[SaveButton], &QPushButton::clicked, this, &MakeModel::save);
+    OpenEdit::onSave(*m_buttons[SaveButton], *this, [this] { save(); });
     connect(m_buttons[NewButton], &QPushButton::clicked, this, &MakeModel::New_MakeModel);
     connect(m_buttons[ExitButton], &QPushButton::clicked, this, &QDialog::reject);
     MasterGrid::pickRows(*m_dataGrid1, this, [this](int row) { makePicked(row); });

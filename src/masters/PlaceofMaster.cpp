@@ -12,6 +12,7 @@
 #include "platform/grid/KeyCodes.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/OpenEdit.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -63,7 +64,7 @@ PlaceofMaster::PlaceofMaster(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     resize(620, 460);
 
-    connect(m_save, &QPushButton::clicked, this, &PlaceofMaster::Save_Place);
+    OpenEdit::onSave(*m_save, *this, [this] { Save_Place(); });
     connect(m_new, &QPushButton::clicked, this, &PlaceofMaster::newPlace);
     connect(m_delete, &QPushButton::clicked, this, &PlaceofMaster::Remove_Place);
     connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);

@@ -11,6 +11,7 @@
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/OpenEdit.h"
 #include "textservices/RtfFieldConvention.h"
 
 #include <QHBoxLayout>
@@ -56,7 +57,7 @@ RemarkMaster::RemarkMaster(QWidget* parent) : QDialog(parent)
     resize(640, 520);
 
     MasterGrid::pickRows(*m_fg, this, [this](int row) { remarkPicked(row); });
-    connect(m_add, &QPushButton::clicked, this, &RemarkMaster::Save_Remark);
+    OpenEdit::onSave(*m_add, *this, [this] { Save_Remark(); });
     connect(m_new, &QPushButton::clicked, this, &RemarkMaster::New_Remark);
     connect(m_delete, &QPushButton::clicked, this, &RemarkMaster::Delete_Remark);
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);

@@ -10,6 +10,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/OpenEdit.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -49,7 +50,7 @@ Spot3Master::Spot3Master(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttonRow);
     resize(720, 520);
 
-    connect(m_buttons[SaveButton], &QPushButton::clicked, this, &Spot3Master::save);
+    OpenEdit::onSave(*m_buttons[SaveButton], *this, [this] { save(); });
     connect(m_buttons[NewButton], &QPushButton::clicked, this, &Spot3Master::newRecord);
     connect(m_buttons[DeleteButton], &QPushButton::clicked, this, &Spot3Master::Delete_SpotRow);
     connect(m_buttons[ExitButton], &QPushButton::clicked, this, &QDialog::reject);

@@ -12,6 +12,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/grid/KeyCodes.h"
 #include "platform/grid/VeskGrid.h"
+#include "platform/ui/OpenEdit.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -90,7 +91,7 @@ Surveyour::Surveyour(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttonRow);
     resize(860, 520);
 
-    connect(m_buttons[SaveButton], &QPushButton::clicked, this, &Surveyour::save);
+    OpenEdit::onSave(*m_buttons[SaveButton], *this, [this] { save(); });
     connect(m_buttons[NewButton], &QPushButton::clicked, this, &Surveyour::newSurveyor);
     connect(m_buttons[ExitButton], &QPushButton::clicked, this, &QDialog::reject);
     MasterGrid::pickRows(*m_fg1, this, [this](int row) { surveyorPicked(row); });

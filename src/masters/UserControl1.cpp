@@ -8,6 +8,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/OpenEdit.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -60,7 +61,7 @@ UserControl1::UserControl1(QWidget* parent) : QWidget(parent)
 
     connect(m_kind, &QComboBox::currentIndexChanged, this, &UserControl1::kindChosen);
     MasterGrid::pickRows(*m_fggrp, this, [this](int row) { groupPicked(row); });
-    connect(m_save, &QPushButton::clicked, this, &UserControl1::save);
+    OpenEdit::onSave(*m_save, *this, [this] { save(); });
     connect(m_new, &QPushButton::clicked, this, &UserControl1::newGroup);
     connect(m_close, &QPushButton::clicked, this, &UserControl1::Click);
 }

@@ -15,6 +15,7 @@
 #include "particulars/ParticularsBusy.h"
 #include "particulars/ParticularsGrid.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/ui/OpenEdit.h"
 
 #include <QTabWidget>
 
@@ -103,7 +104,7 @@ void MotorReport::Save_ReportRecords()
 
 void MotorReport::AutoSave_AfterEdit()
 {
-    if (!IsAutoSave || m_fg->keyOf(ReportField::Companycode).isEmpty() ||
+    if (!IsAutoSave || OpenEdit::ending() || m_fg->keyOf(ReportField::Companycode).isEmpty() ||
         m_fg->keyOf(ReportField::Branchautocode).isEmpty())
         return;
     runGuarded(QStringLiteral("VESK ERROR"), this, [this] { Save_data(); });

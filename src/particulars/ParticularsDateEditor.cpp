@@ -3,6 +3,7 @@
 #include "platform/grid/DateCalendar.h"
 #include "platform/grid/DatePicker.h"
 #include "platform/grid/GridDate.h"
+#include "platform/ui/OpenEdit.h"
 
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
@@ -17,6 +18,22 @@ ParticularsDateEditor::ParticularsDateEditor(QWidget* parent) : QLineEdit(parent
     setFrame(false);
     connect(new DateCalendar(this), &DateCalendar::picked, this, &ParticularsDateEditor::setDate);
     hide();
+    // A save takes the date as leaving the editor does; a text that is no date, refused with
+    // its message, is back in the editor, selected, and stops the save.
+    OpenEdit::watch(*this, [this] {
+        if (!isVisible())
+            return true;
+        const QString typed = text();
+        const bool refused = !m_escaped && !typed.trimmed().isEmpty() && !date().isValid();
+        Q_EMIT left();
+        if (refused) {
+            show();
+            setText(typed);
+            setFocus(Qt::OtherFocusReason);
+            selectAll();
+        }
+        return !refused;
+    });
 }
 
 void ParticularsDateEditor::setCellText(const QString& text, const QString& typed)

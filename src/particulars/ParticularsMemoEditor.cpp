@@ -1,6 +1,7 @@
 #include "particulars/ParticularsMemoEditor.h"
 
 #include "common/AppState.h"
+#include "platform/ui/OpenEdit.h"
 #include "textservices/RtfFieldConvention.h"
 #include "textservices/ZOOM1.h"
 
@@ -14,6 +15,12 @@ ParticularsMemoEditor::ParticularsMemoEditor(QWidget* parent) : RichTextBox(pare
     options.zoom = false; // F2 is this editor's own, with the row's history
     RtfFieldConvention::attach(this, options);
     hide();
+    // A save takes the text as leaving the editor does.
+    OpenEdit::watch(*this, [this] {
+        if (isVisible() && !m_zooming)
+            Q_EMIT left();
+        return true;
+    });
 }
 
 void ParticularsMemoEditor::open(const QString& rtf, const ParticularsZoom& zoom)

@@ -13,6 +13,7 @@
 #include "platform/grid/VeskGrid.h"
 #include "platform/reportengine/Report.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/OpenEdit.h"
 #include "printing/PreparedLayout.h"
 #include "printpreview/PrintPreview.h"
 #include "receipts/ReceiptGrid.h"
@@ -258,7 +259,7 @@ void ReceiptForm::build()
         guarded([&] { feeEdited(row, col, how == GridEditEnd::Enter); });
     });
 
-    connect(m_cmdSave, &QPushButton::clicked, this, [this] { guarded([&] { return save(); }); });
+    OpenEdit::onSave(*m_cmdSave, *this, [this] { guarded([&] { return save(); }); });
     connect(m_cmdNew, &QPushButton::clicked, this, [this] { newReceipt(); });
     connect(m_cmdClose, &QPushButton::clicked, this, [this] { close(); });
     connect(m_cmdDelete, &QPushButton::clicked, this, [this] { guarded([&] { removeRow(); }); });

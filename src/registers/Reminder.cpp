@@ -7,6 +7,7 @@
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/OpenEdit.h"
 #include "registers/ListRows.h"
 #include "registers/ReminderStore.h"
 #include "textservices/RtfFieldConvention.h"
@@ -106,7 +107,7 @@ void Reminder::build()
     m_cmdDelete = MasterWidgets::makeButton(reminderPage, QStringLiteral("Delete"), QStringLiteral("CmdDelete"));
     m_cmdClose = MasterWidgets::makeButton(reminderPage, QStringLiteral("Close"), QStringLiteral("CmdClose"));
     connect(m_cmdNew, &QPushButton::clicked, this, [this] { ClearReminder(); });
-    connect(m_cmdSave, &QPushButton::clicked, this, [this] { guarded([&] { SaveReminder(); }); });
+    OpenEdit::onSave(*m_cmdSave, *this, [this] { guarded([&] { SaveReminder(); }); });
     connect(m_cmdDelete, &QPushButton::clicked, this, [this] { guarded([&] { DeleteReminder(); }); });
     connect(m_cmdClose, &QPushButton::clicked, this, &QDialog::reject);
     m_list = new VeskGrid(reminderPage);

@@ -7,6 +7,7 @@
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/OpenEdit.h"
 #include "registers/ListRows.h"
 #include "textservices/RtfFieldConvention.h"
 
@@ -138,7 +139,7 @@ void ReportSubmision::build()
     options.tabMovesOn = true;
     RtfFieldConvention::attach(m_note, options);
     m_save = MasterWidgets::makeButton(completion, QStringLiteral("&Save"), QStringLiteral("CmdSave"));
-    connect(m_save, &QPushButton::clicked, this, [this] { guarded([&] { Save_data(); }); });
+    OpenEdit::onSave(*m_save, *this, [this] { guarded([&] { Save_data(); }); });
 
     auto* shownForm = new QFormLayout;
     shownForm->addRow(QStringLiteral("Report No :"), m_reportNo);

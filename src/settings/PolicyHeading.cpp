@@ -5,6 +5,7 @@
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/OpenEdit.h"
 #include "settings/PolicyHeadingKinds.h"
 #include "textservices/RtfFieldConvention.h"
 
@@ -91,7 +92,7 @@ PolicyHeading::PolicyHeading(QWidget* parent)
     layout->addLayout(right, 3);
     resize(900, 460);
 
-    connect(m_navigat1[0], &QPushButton::clicked, this, &PolicyHeading::Save_data);
+    OpenEdit::onSave(*m_navigat1[0], *this, [this] { Save_data(); });
     connect(m_navigat1[1], &QPushButton::clicked, this, &PolicyHeading::newHeading);
     connect(m_navigat1[2], &QPushButton::clicked, this, &QDialog::close);
     connect(m_shiftto, &QComboBox::currentTextChanged, this, &PolicyHeading::relabel);

@@ -4,6 +4,7 @@
 #include "common/GuardedStep.h"
 #include "platform/core/Log.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/OpenEdit.h"
 #include "textservices/SpellingService.h"
 
 #include <QCheckBox>
@@ -60,7 +61,7 @@ Settings::Settings(QWidget* parent) : QDialog(parent), m_tabs(new QTabWidget(thi
     layout->addWidget(m_tabs, 1);
     layout->addLayout(buttons);
     resize(520, 400);
-    connect(cmdok, &QPushButton::clicked, this, &Settings::save);
+    OpenEdit::onSave(*cmdok, *this, [this] { save(); });
     connect(cmdclose, &QPushButton::clicked, this, &QDialog::close);
 
     // Opening.

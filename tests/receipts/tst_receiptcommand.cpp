@@ -79,7 +79,8 @@ private Q_SLOTS:
     }
 
     // Mended: the ribbon's Save with a number still being typed in a box checks it first: a
-    // text that is not one number is refused, the box keeps its value, and nothing is saved.
+    // text that is not one number is refused, nothing is saved, and the box has the focus
+    // with the typed text selected, to be typed again.
     void saveChecksTheBoxBeingTyped()
     {
         MainRun run;
@@ -98,7 +99,9 @@ private Q_SLOTS:
         main.dispatcher().execute(Cmd::Save);
         QCOMPARE(test::messagesSaid(script),
                  QStringList{"\"Received Amount\" cannot hold \"12abc\": it is not a number."});
-        QCOMPARE(received.text(), QString());
+        QCOMPARE(received.text(), QStringLiteral("12abc"));
+        QCOMPARE(received.selectedText(), QStringLiteral("12abc"));
+        QVERIFY(received.hasFocus());
         QCOMPARE(DbCon().scalar(QStringLiteral("SELECT COUNT(*) FROM Receipt")).toInt(), 0);
     }
 };

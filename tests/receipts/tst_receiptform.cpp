@@ -251,6 +251,49 @@ private Q_SLOTS:
                  shown.toDouble());
     }
 
+    // Mended: an amount refused as the click on Save or its Alt+S ends the box's edit refuses
+    // that save too: nothing is stored, the report stays outstanding, the one message names
+    // the box, and the box has the focus back with the typed text selected.
+    void refusedAmountStopsTheSameSave_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<QString>("refusal");
+        const QString fraction =
+            QStringLiteral("\"Received Amount\" cannot hold 1234.01: it holds whole numbers from -2147483648 to 2147483647.");
+        QTest::newRow("received 1234.01, Save clicked") << "TxtReceivedAmt" << "1234.01" << false << fraction;
+        QTest::newRow("received 1234.01, Alt+S") << "TxtReceivedAmt" << "1234.01" << true << fraction;
+        QTest::newRow("TDS 12abc, Save clicked")
+            << "TxtTds" << "12abc" << false << "\"TDS\" cannot hold \"12abc\": it is not a number.";
+    }
+    void refusedAmountStopsTheSameSave()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(bool, byKey);
+        QFETCH(QString, refusal);
+        ReceiptForm& form = *m_form;
+        test::pickReport(form, QStringLiteral("FIN/103"));
+        fillPayment(form, QStringLiteral("1234"));
+        auto* edit = form.findChild<QLineEdit*>(box);
+        QVERIFY(edit);
+        test::typeInto(*edit, typed);
+        QVERIFY(edit->hasFocus());
+        m_script->clear();
+        if (byKey)
+            QTest::keyClick(edit, Qt::Key_S, Qt::AltModifier);
+        else
+            QTest::mouseClick(form.CmdSave(), Qt::LeftButton);
+        QTRY_VERIFY(!m_script->shown().isEmpty());
+        QCOMPARE(test::messagesSaid(*m_script), QStringList{refusal});
+        QCOMPARE(storedReceipts(), 0);
+        QCOMPARE(ReceiptFolder::receiptOf(103), 0);
+        QCOMPARE(edit->text(), typed);
+        QCOMPARE(edit->selectedText(), typed);
+        QVERIFY(edit->hasFocus());
+    }
+
     // Mended: a receipt amount typed on a bill line that is not one number is refused, the
     // cell keeping the line's amount, and nothing is stored for the line.
     void lineReceiptTypedChecked()

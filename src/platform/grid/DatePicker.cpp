@@ -3,6 +3,7 @@
 #include "platform/grid/DateCalendar.h"
 #include "platform/grid/GridDate.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/OpenEdit.h"
 #include "platform/ui/SelectOnEntry.h"
 
 #include <QKeyEvent>
@@ -22,6 +23,19 @@ DatePicker::DatePicker(QWidget* parent) : QLineEdit(parent), m_date(QDate::curre
     connect(calendar, &DateCalendar::picked, this, [this](const QDate& date) {
         take(date);
         selectAll();
+    });
+    // A save takes a typed date as leaving the box does; refused, it is back, selected.
+    OpenEdit::watch(*this, [this] {
+        if (!isModified())
+            return true;
+        const QString typed = text();
+        if (takeTyped())
+            return true;
+        setText(typed);
+        setModified(true);
+        setFocus(Qt::OtherFocusReason);
+        selectAll();
+        return false;
     });
 }
 

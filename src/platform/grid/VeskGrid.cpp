@@ -3,6 +3,7 @@
 #include "platform/grid/GridDelegate.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/GridView.h"
+#include "platform/ui/OpenEdit.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -39,6 +40,12 @@ VeskGrid::VeskGrid(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
     setFocusProxy(m_view);
+    // A save takes the text of the cell being typed into; a refusal is said by the grid's check.
+    OpenEdit::watch(*this, [this] {
+        if (isEditing())
+            finishEditing();
+        return true;
+    });
 
     connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, &VeskGrid::scrolled);
     // Inserted and removed rows keep the heights, hiding and spans their rows carry.

@@ -149,6 +149,8 @@ public:
     QString comboData() const { return m_comboData; } // key of the entry picked last
     int comboIndex() const { return m_comboIndex; }
     void editCell(); // opens the editor on the current cell
+    // The cell made current and its editor opened on the text, selected.
+    void editCellWith(int row, int col, const QString& text);
     bool isEditing() const;
     QString editText() const;
     void setEditText(const QString& text);

@@ -126,6 +126,22 @@ void VeskGrid::editCell()
         static_cast<QAbstractItemView*>(m_view)->edit(index);
 }
 
+void VeskGrid::editCellWith(int row, int col, const QString& text)
+{
+    setCurrentCell(row, col);
+    setFocus(Qt::OtherFocusReason);
+    if (row != this->row() || col != this->col())
+        return;
+    editCell();
+    setEditText(text);
+    QWidget* editor = m_view->currentEditor();
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        line = combo->lineEdit();
+    if (line)
+        line->selectAll();
+}
+
 bool VeskGrid::isEditing() const
 {
     return m_view->currentEditor() != nullptr;

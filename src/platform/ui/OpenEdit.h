@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QAbstractButton;
+class QWidget;
+
+namespace vesk {
+
+// An edit the user may still be in when a save starts: a grid cell's editor, an editor laid
+// over a cell, a checked box, a date box. Every way of saving ends the open edits of its
+// window first (endAll), with the reactions leaving the editor has, so that it stores what
+// the window shows; a text refused there refuses the save.
+class OpenEdit : public QObject
+{
+    Q_OBJECT
+
+public:
+    // end ends the edit when one is open, as leaving the editor would; false when the text
+    // is refused, which it has said, the focus back on the text.
+    static void watch(QObject& editor, std::function<bool()> end);
+    // Ends every watched edit under root. False when one refused its text, or when a refusal
+    // the event before (the click that started the save) left to say is still unsaid: it is
+    // said now and its field gets the focus back with the typed text selected.
+    static bool endAll(QWidget& root);
+    // A window's own Save button: its click ends the open edits under root first and saves
+    // only when none refused.
+    static void onSave(QAbstractButton& button, QWidget& root, std::function<void()> save);
+    // Set while endAll ends edits: what an ended edit starts by itself (an automatic save)
+    // is left to the save under way.
+    static bool ending();
+
+    // A refusal to be said once the event at hand and the mouse button are done (a message
+    // box then would take the focus from where the user is going); putBack gives the
+    // refused field its typed text again, selected, when a save takes the refusal over.
+    static void refuseLater(QWidget& from, std::function<void()> say, std::function<void()> putBack);
+
+private:
+    explicit OpenEdit(QObject& editor, std::function<bool()> end);
+
+    std::function<bool()> m_end;
+};
+
+} // namespace vesk
