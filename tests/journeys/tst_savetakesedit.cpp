@@ -353,7 +353,7 @@ private Q_SLOTS:
             return;
         s.f.m_script->clear();
         saveBy(way);
-        QTest::qWaitFor([&] { return scalar(sql) == stored; }, 3000);
+        (void)QTest::qWaitFor([&] { return scalar(sql) == stored; }, 3000);
         QVERIFY2(scalar(sql) == stored, qPrintable(saidMessages() + QStringLiteral("; stored ") + scalar(sql)));
         s.stageDone();
     }
