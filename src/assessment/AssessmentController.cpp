@@ -14,6 +14,7 @@
 #include "platform/grid/GridRedrawPause.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/ui/OpenEdit.h"
 #include "platform/ui/WorkProgress.h"
 #include "textservices/RtfFieldConvention.h"
 
@@ -67,6 +68,12 @@ AssessmentController::AssessmentController(const AssessmentControls& controls, A
         options.zoom = false; // the box's own F2 keeps it open while the zoom editor is shown
         RtfFieldConvention::attach(m_c.descrip, options);
         m_c.descrip->installEventFilter(this);
+        // A save while the description is being typed stores it, the cursor kept on its cell.
+        OpenEdit::watch(*m_c.descrip, [this] {
+            if (m_c.descrip->window()->focusWidget() == m_c.descrip)
+                Descrip_LostFocus(false);
+            return true;
+        });
         m_richTextInit = m_c.descrip->textRtf();
     }
     if (m_c.find) {

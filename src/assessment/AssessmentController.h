@@ -98,7 +98,7 @@ public:
     void Commit_AssessmentCell(int row);
     // The description box opened on the current row, and its text back into the row.
     void Show_DescriptionBox();
-    void Descrip_LostFocus();
+    void Descrip_LostFocus(bool moveOn = true);
 
     // The rows of a committed tax type take its rates and description.
     void Set_RowTaxRates(int row);

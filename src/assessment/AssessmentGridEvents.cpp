@@ -18,6 +18,7 @@
 #include "platform/ui/HintLabel.h"
 #include "textservices/ZOOM1.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,7 +73,7 @@ void AssessmentController::Show_ParticularHint()
         Show_DescriptionBox();
 }
 
-void AssessmentController::Descrip_LostFocus()
+void AssessmentController::Descrip_LostFocus(bool moveOn)
 {
     if (!m_c.descrip || DescripZoomOpen || !m_c.descrip->isVisible())
         return;
@@ -85,7 +86,8 @@ void AssessmentController::Descrip_LostFocus()
     AssessmentMarks::ImageNote(g, DescripRow, Particular);
     runGuarded(ErrorSink::shown(Rules::SaveErrorTitle, g.window(), QStringLiteral(":-")),
                [&] { Save_RowDescription(DescripRow); });
-    GridNextCol(g);
+    if (moveOn)
+        GridNextCol(g);
 }
 
 // ---- grid events ------------------------------------------------------------------------------
@@ -264,7 +266,9 @@ bool AssessmentController::eventFilter(QObject* watched, QEvent* event)
         // Once its destruction has begun, the box is no rich-text box any more.
         if (!qobject_cast<RichTextBox*>(watched))
             return false;
-        if (event->type() == QEvent::FocusOut)
+        // A menu popping up over the box does not end its edit.
+        if (event->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             Descrip_LostFocus();
         if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
             DescripZoomOpen = true;

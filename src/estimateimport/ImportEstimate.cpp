@@ -13,6 +13,7 @@
 #include "platform/richtext/FindReplaceDialog.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/CommonDialog.h"
+#include "platform/ui/OpenEdit.h"
 #include "platform/ui/WorkProgress.h"
 
 #include <QAction>
@@ -169,7 +170,7 @@ ImportEstimate::ImportEstimate(QWidget* parent)
     connect(m_viewer, &PdfView::pageChanged, this, [this](int page) { m_pageNum->setText(QString::number(page)); });
     connect(m_zoom, &QComboBox::currentIndexChanged, this, [this](int index) { zoomChosen(index); });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) { m_save->setEnabled(tab == PartLabourSave); });
-    connect(m_save, &QPushButton::clicked, this, [this] { saveAndExportToGrid(); });
+    OpenEdit::onSave(*m_save, *this, [this] { saveAndExportToGrid(); });
     connect(m_export, &QPushButton::clicked, this, [this] { exportToAssessment(); });
     connect(m_cancel, &QPushButton::clicked, this, [this] { cancel(); });
     connect(m_partGrid, &VeskGrid::clicked, this, [this] { m_currentGrid = m_partGrid; });

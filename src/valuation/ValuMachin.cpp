@@ -10,6 +10,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/richtext/Rtf.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/OpenEdit.h"
 #include "textservices/RichField.h"
 #include "valuation/ValuationNumbers.h"
 #include "valuation/ValuationPrint.h"
@@ -162,7 +163,7 @@ void ValuMachin::build()
         guarded([&] { lineEdited(row, col, how == GridEditEnd::Enter); });
     });
     connect(m_command1, &QPushButton::clicked, this, [this] { guarded([&] { deleteRow(); }); });
-    connect(m_cmdsaveas, &QPushButton::clicked, this, [this] { guarded([&] { Save_as(); }); });
+    OpenEdit::onSave(*m_cmdsaveas, *this, [this] { guarded([&] { Save_as(); }); });
 }
 
 void ValuMachin::Form_Load()

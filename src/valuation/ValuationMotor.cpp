@@ -8,6 +8,7 @@
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/OpenEdit.h"
 #include "printing/ReportLocation.h"
 #include "textservices/RichField.h"
 #include "valuation/ValuationFormatPage.h"
@@ -160,7 +161,7 @@ void ValuationMotor::build()
         if (how != GridEditEnd::Escape)
             guarded([&] { rowEdited(row, col, how == GridEditEnd::Enter); });
     });
-    connect(m_cmdsaveas, &QPushButton::clicked, this, [this] { guarded([&] { Save_as(); }); });
+    OpenEdit::onSave(*m_cmdsaveas, *this, [this] { guarded([&] { Save_as(); }); });
     connect(m_format, &ValuationFormatPage::templateChanged, this, [this] {
         if (m_isNewLetter)
             guarded([&] { relayLetter(); });

@@ -2,10 +2,14 @@
 #include "ReceiptFixture.h"
 #include "ReportJourney.h"
 #include "app/CommandIds.h"
+#include "assessment/AssessmentColumns.h"
+#include "assessment/AssessmentPage.h"
 #include "investigation/Investigation.h"
 #include "letterpad/Letterpad.h"
 #include "miscreport/LossPage.h"
 #include "miscreport/NarrativePage.h"
+#include "motor/MotorReport.h"
+#include "motor/MotorTabs.h"
 #include "particulars/ParticularsDateEditor.h"
 #include "particulars/ParticularsGrid.h"
 #include "particulars/ParticularsMemoEditor.h"
@@ -20,6 +24,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -355,6 +360,56 @@ private Q_SLOTS:
         saveBy(way);
         (void)QTest::qWaitFor([&] { return scalar(sql) == stored; }, 3000);
         QVERIFY2(scalar(sql) == stored, qPrintable(saidMessages() + QStringLiteral("; stored ") + scalar(sql)));
+        s.stageDone();
+    }
+
+    // The assessment of a saved final report: a save with a line's particular still being
+    // typed, or its description box, stores it; the cursor stays on the cell being typed.
+    void saveStoresTheAssessmentBeingTyped_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<bool>("description");
+        QTest::newRow("particular, Ctrl+S") << int(CtrlS) << false;
+        QTest::newRow("particular, ribbon Save") << int(RibbonSave) << false;
+        QTest::newRow("description box, Ctrl+S") << int(CtrlS) << true;
+        QTest::newRow("description box, ribbon menu Save") << int(RibbonMenu) << true;
+    }
+    void saveStoresTheAssessmentBeingTyped()
+    {
+        using namespace AssessmentCol;
+        QFETCH(int, way);
+        QFETCH(bool, description);
+        s.clickRibbon(Cmd::NewFinal);
+        auto* w = qobject_cast<MotorReport*>(window());
+        QVERIFY(w);
+        s.maximizeChild();
+        ParticularsGrid& fg = *w->findChild<ParticularsGrid*>();
+        s.pickEntry(fg, QStringLiteral("Companycode"), QStringLiteral("Nat"), JourneyInsurer);
+        s.pickEntry(fg, QStringLiteral("Branchautocode"), QStringLiteral("N"), JourneyOffice);
+        press(Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!w->isNewReport());
+        s.f.m_script->clear();
+        clickTab(w->C1Tab1(), MotorTabs::Assessment);
+        VeskGrid& g = *w->assessment()->AssessmentGrid();
+        clickCell(g, 1, Particular);
+        const QString part = description ? QStringLiteral("Front bumper") : QStringLiteral("Bonnet hinge RH");
+        type(part);
+        QVERIFY(g.isEditing());
+        const QString text = QStringLiteral("Bent at its left corner");
+        if (description) {
+            press(Qt::Key_F3);
+            QTRY_VERIFY(qobject_cast<QTextEdit*>(QApplication::focusWidget()));
+            type(text);
+        }
+        saveBy(way);
+        const QString sql = QStringLiteral("SELECT %1 FROM Assessment WHERE Transactionno = ? AND PartLabour = ?")
+                                .arg(description ? QStringLiteral("instr(DescriptionRtf, '%1') > 0").arg(text)
+                                                 : QStringLiteral("PartLabour"));
+        const QString stored = description ? QStringLiteral("1") : part;
+        QTRY_COMPARE(scalar(sql, {w->m_transactionno, part}), stored);
+        QCOMPARE(g.row(), 1);
+        QCOMPARE(g.col(), int(Particular));
+        QVERIFY2(s.f.m_script->shown().isEmpty(), qPrintable(saidMessages()));
         s.stageDone();
     }
 

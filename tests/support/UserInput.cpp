@@ -19,9 +19,11 @@ namespace vesk::test {
 void activeWindowBack()
 {
     // A modal window just shown is made active as a desktop makes it; a window manager may
-    // not have done so yet when the next key comes.
+    // not have done so yet when the next key comes; nor have made the main window active
+    // again when a modal window closed.
     QWidget* window = QApplication::activeModalWidget();
-    if (window ? QApplication::activeWindow() == window : QApplication::activeWindow() != nullptr)
+    QWidget* active = QApplication::activeWindow();
+    if (window ? active == window : active && active->isVisible())
         return;
     if (!window)
         window = MainMenu::instance();
