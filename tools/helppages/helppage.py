@@ -52,6 +52,8 @@ def page(num, title, what, sections, related, extra_head=""):
 F1 = ('F1', 'Opens this page.')
 ESC = ('Esc', 'Closes the window. Changes that you have not saved are dropped.')
 TAB = ('Tab, Shift+Tab', 'Move to the next or the previous field or button.')
+CTRLTAB = ('Ctrl+Tab', 'In a text box: types a tab (Tab moves on to the next field).')
+CTRLF4 = ('Ctrl+F4', 'Closes the window as the ribbon\'s Close does, asking what it asks.')
 ALTLETTER = ('Alt + underlined letter', 'Presses the button or opens the tab whose caption has that letter underlined.')
 LISTKEYS = ('Up, Down', 'In the list: move from row to row; the row you move to is loaded into the fields.')
 RICH = [('F2', 'In a text box: opens the zoom editor on its text (see <a href="218.html">Zoom editor</a>).'),
@@ -74,4 +76,5 @@ MASTERS_SEE = [(66559, 'Master Files tab'), (139, 'Main window')]
 REPORT_KEYS = [
     ('Ctrl+S', 'Saves the report (the ribbon\'s Save).'),
     ('Ctrl+P', 'Prints the report: the print preview opens on the page of the tab you are on.'),
-    ('Alt + underlined letter', 'Opens the tab whose caption has that letter underlined, for instance Alt+A the Assessment tab.')]
+    ('Alt + underlined letter', 'Opens the tab whose caption has that letter underlined, for instance Alt+A the Assessment tab.'),
+    CTRLF4]

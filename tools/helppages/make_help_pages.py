@@ -128,7 +128,12 @@ for heading, rows in groups:
     out.append('</ul>\n')
 out.append('<h2>Keys in every window</h2>\n<table class="keys" width="100%" cellspacing="0" cellpadding="4">\n'
            '<tr><td class="name">F1</td><td>The help page of the window.</td></tr>\n'
-           '<tr><td class="name">Esc</td><td>Closes a window that has its own buttons (a master file, the settings).</td></tr>\n'
+           '<tr><td class="name">Esc</td><td>Cancels what is open: an editor, a list, a date picker, a menu. With none '
+           'open it closes a window that has its own buttons (a master file, the settings), and a window in which '
+           'nothing typed can be lost (Show Reminder, a report opened read-only from another database). A report, the '
+           'Letter Pad, the Receipt Form and the other office windows stay open: Ctrl+F4 closes them.</td></tr>\n'
+           '<tr><td class="name">Ctrl+F4</td><td>Closes the active report or office window as the ribbon\'s Close '
+           'does.</td></tr>\n'
            '<tr><td class="name">Tab, Shift+Tab</td><td>Next and previous field.</td></tr>\n'
            '<tr><td class="name">F2, F5</td><td>In a text box: the <a href="218.html">zoom editor</a> and the '
            '<a href="217.html">default library</a>.</td></tr>\n</table>\n</body>\n</html>\n')

@@ -15,7 +15,7 @@ def write():
             'Write the subject and the letter. <b>Stock letter</b> puts in a standard letter to start from.',
             'Save (Ctrl+S), then print (Ctrl+P) on the letterhead of <a href="209.html">Report Header Footer</a>. '
             'A letter never saved is not printed ("Save the letter before printing it.").']),
-         ('Keys', 'keys', [F1] + RICH[:2] + REPORT_KEYS[:2])],
+         ('Keys', 'keys', [F1] + RICH[:2] + REPORT_KEYS[:2] + [CTRLF4, CTRLTAB])],
         [(209, 'Report Header Footer'), (66557, 'Survey Report tab')])
 
     page(227, 'Outstanding Bill Report', [
@@ -26,7 +26,7 @@ def write():
             'Pick a letter from the list, or press <b>New Letter</b>, and write its opening and closing text.',
             'Print (Ctrl+P): the letter with every unpaid bill of that office. <b>Delete</b> deletes the chosen '
             'letter after asking.']),
-         ('Keys', 'keys', [F1] + RICH[:2] + REPORT_KEYS[:2])],
+         ('Keys', 'keys', [F1] + RICH[:2] + REPORT_KEYS[:2] + [CTRLF4, CTRLTAB])],
         [(233, 'Receipt Form'), (66560, 'View tab')])
 
     page(228, 'Survey Register', [
@@ -58,7 +58,7 @@ def write():
             'Double-click a report, or press <b>Open</b>, to show its submission details on the second page.',
             'Tick <b>Submit Report</b>, set the <b>Date of Submision</b>, write the note and tick '
             '<b>Is Hub System report</b> where it applies; press <b>Save</b>.']),
-         ('Keys', 'keys', [F1, ('Enter', 'In the list: opens the chosen report\'s details.'), TAB])],
+         ('Keys', 'keys', [F1, ('Enter', 'In the list: opens the chosen report\'s details.'), TAB, CTRLTAB, CTRLF4])],
         [(231, 'Reminder'), (66561, 'Utility tab')])
 
     page(231, 'Reminder', [
@@ -69,7 +69,7 @@ def write():
             'Press <b>New</b>, set the <b>Reminder Date</b>, write the subject and the text and press <b>Save</b>.',
             'Tick <b>Close The Report</b> when the matter is done; closed reports have a list of their own.',
             '<b>Delete</b> deletes the chosen reminder after asking.']),
-         ('Keys', 'keys', [F1, ESC, TAB])],
+         ('Keys', 'keys', [F1, ESC, TAB, CTRLTAB])],
         [(232, 'Show Reminder'), (66561, 'Utility tab')])
 
     page(232, 'Show Reminder', [
@@ -78,7 +78,7 @@ def write():
             'The list shows each due reminder with its report, insurer, insured, date and subject.',
             'Tick a reminder to close it (after a question); <b>Don\'t Show Next Time</b> keeps the pop-up away '
             'until a reminder is due again.']),
-         ('Keys', 'keys', [F1, TAB])],
+         ('Keys', 'keys', [F1, ('Esc', 'Closes the window.'), CTRLF4, TAB])],
         [(231, 'Reminder')])
 
     page(233, 'Receipt Form', [
@@ -97,5 +97,5 @@ def write():
          ('Receipt Register page', 'para', [
             'The stored receipts, with a search over any of their columns. Double-click a receipt to bring it back '
             'into the receipt page, where it can be changed and saved again or deleted.']),
-         ('Keys', 'keys', [F1, ('Ctrl+S', 'Saves the receipt.'), ('Ctrl+P', 'Prints the receipt.'), TAB])],
+         ('Keys', 'keys', [F1, ('Ctrl+S', 'Saves the receipt.'), ('Ctrl+P', 'Prints the receipt.'), CTRLF4, TAB])],
         [(227, 'Outstanding Bill Report'), (66561, 'Utility tab')])
