@@ -251,6 +251,23 @@ private Q_SLOTS:
                  shown.toDouble());
     }
 
+    // A report is picked from the outstanding list by the keyboard: Tab from the search box
+    // into the list, Down to the report, Enter, as a double-click picks it.
+    void aReportIsPickedByTheKeyboard()
+    {
+        ReceiptForm& form = *m_form;
+        test::typeInto(*form.TxtSearch(), QString());
+        QTest::keyClick(form.TxtSearch(), Qt::Key_Tab);
+        QWidget* list = QApplication::focusWidget();
+        QCOMPARE(list, form.FgPolicy()->view());
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        const QString report = form.FgPolicy()->textMatrix(form.FgPolicy()->row(), 1);
+        QVERIFY(report.startsWith(QLatin1String("FIN/")));
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(form.FgReceipt()->textMatrix(1, 1), report);
+    }
+
     // Mended: an amount refused as the click on Save or its Alt+S ends the box's edit refuses
     // that save too: nothing is stored, the report stays outstanding, the one message names
     // the box, and the box has the focus back with the typed text selected.

@@ -52,6 +52,7 @@ def page(num, title, what, sections, related, extra_head=""):
 F1 = ('F1', 'Opens this page.')
 ESC = ('Esc', 'Closes the window. Changes that you have not saved are dropped.')
 TAB = ('Tab, Shift+Tab', 'Move to the next or the previous field or button.')
+LISTENTER = ('Enter', 'In the list: takes the row, as a double-click does.')
 CTRLTAB = ('Ctrl+Tab', 'In a text box: types a tab (Tab moves on to the next field).')
 CTRLF4 = ('Ctrl+F4', 'Closes the window as the ribbon\'s Close does, asking what it asks.')
 ALTLETTER = ('Alt + underlined letter', 'Presses the button or opens the tab whose caption has that letter underlined.')

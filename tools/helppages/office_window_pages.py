@@ -26,7 +26,7 @@ def write():
             'Pick a letter from the list, or press <b>New Letter</b>, and write its opening and closing text.',
             'Print (Ctrl+P): the letter with every unpaid bill of that office. <b>Delete</b> deletes the chosen '
             'letter after asking.']),
-         ('Keys', 'keys', [F1] + RICH[:2] + REPORT_KEYS[:2] + [CTRLF4, CTRLTAB])],
+         ('Keys', 'keys', [F1] + RICH[:2] + REPORT_KEYS[:2] + [LISTENTER, CTRLF4, CTRLTAB])],
         [(233, 'Receipt Form'), (66560, 'View tab')])
 
     page(228, 'Survey Register', [
@@ -69,7 +69,7 @@ def write():
             'Press <b>New</b>, set the <b>Reminder Date</b>, write the subject and the text and press <b>Save</b>.',
             'Tick <b>Close The Report</b> when the matter is done; closed reports have a list of their own.',
             '<b>Delete</b> deletes the chosen reminder after asking.']),
-         ('Keys', 'keys', [F1, ESC, TAB, CTRLTAB])],
+         ('Keys', 'keys', [F1, LISTENTER, ESC, TAB, CTRLTAB])],
         [(232, 'Show Reminder'), (66561, 'Utility tab')])
 
     page(232, 'Show Reminder', [
@@ -78,7 +78,7 @@ def write():
             'The list shows each due reminder with its report, insurer, insured, date and subject.',
             'Tick a reminder to close it (after a question); <b>Don\'t Show Next Time</b> keeps the pop-up away '
             'until a reminder is due again.']),
-         ('Keys', 'keys', [F1, ('Esc', 'Closes the window.'), CTRLF4, TAB])],
+         ('Keys', 'keys', [F1, LISTENTER, ('Esc', 'Closes the window.'), CTRLF4, TAB])],
         [(231, 'Reminder')])
 
     page(233, 'Receipt Form', [
@@ -97,5 +97,5 @@ def write():
          ('Receipt Register page', 'para', [
             'The stored receipts, with a search over any of their columns. Double-click a receipt to bring it back '
             'into the receipt page, where it can be changed and saved again or deleted.']),
-         ('Keys', 'keys', [F1, ('Ctrl+S', 'Saves the receipt.'), ('Ctrl+P', 'Prints the receipt.'), CTRLF4, TAB])],
+         ('Keys', 'keys', [F1, ('Ctrl+S', 'Saves the receipt.'), ('Ctrl+P', 'Prints the receipt.'), LISTENTER, CTRLF4, TAB])],
         [(227, 'Outstanding Bill Report'), (66561, 'Utility tab')])

@@ -270,7 +270,11 @@ void GridView::keyPressEvent(QKeyEvent* event)
             return;
         }
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            edit(current, EditKeyPressed, event);
+            // In a list that takes no typing, Enter picks the row as a double-click does.
+            if (!m_grid->editable())
+                Q_EMIT m_grid->doubleClicked(row, current.column());
+            else
+                edit(current, EditKeyPressed, event);
             return;
         }
     }

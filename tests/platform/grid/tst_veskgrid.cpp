@@ -309,6 +309,29 @@ private Q_SLOTS:
         QCOMPARE(grid.row(), 2); // the grid itself does not move on
     }
 
+    // Enter on a row of a list that takes no typing picks it as a double-click does; in an
+    // editable grid it opens the cell's editor and picks nothing.
+    void enterPicksTheRowOfAList_data()
+    {
+        QTest::addColumn<bool>("editable");
+        QTest::newRow("list") << false;
+        QTest::newRow("editable grid") << true;
+    }
+    void enterPicksTheRowOfAList()
+    {
+        QFETCH(bool, editable);
+        VeskGrid& grid = makeGrid();
+        grid.setEditable(editable);
+        QStringList picked;
+        connect(&grid, &VeskGrid::doubleClicked, this,
+                [&](int row, int col) { picked << QString("%1,%2").arg(row).arg(col); });
+        grid.setCurrentCell(2, 1);
+        QTest::keyClick(grid.view(), Qt::Key_Down);
+        QTest::keyClick(grid.view(), Qt::Key_Return);
+        QCOMPARE(picked, editable ? QStringList() : QStringList{"3,1"});
+        QCOMPARE(grid.isEditing(), editable);
+    }
+
     // A cell typed into and committed leaves the scroll bars as they were: they are not painted anew.
     void anEditLeavesTheScrollBarsUnpainted()
     {
