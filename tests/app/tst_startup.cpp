@@ -1,3 +1,4 @@
+#include "HoldingChild.h"
 #include "TestProgramFolder.h"
 #include "app/CommandIcons.h"
 #include "app/Main.h"
@@ -25,9 +26,6 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace vesk;
 
@@ -267,29 +265,12 @@ private Q_SLOTS:
     {
         test::TestProgramFolder folder;
         folder.installResources();
-        int reports[2];
-        QCOMPARE(pipe(reports), 0);
-        const pid_t child = fork();
-        if (child == 0) {
-            ::close(reports[0]);
-            try {
-                ProgramLock::take(folder.path());
-            } catch (...) {
-                _exit(1);
-            }
-            (void)::write(reports[1], "k", 1);
-            for (;;)
-                pause();
-        }
-        ::close(reports[1]);
-        char c = 0;
-        QCOMPARE(::read(reports[0], &c, 1), 1);
-        ::close(reports[0]);
+        test::HoldingChild holder([&folder] { ProgramLock::take(folder.path()); });
+        const pid_t child = holder.pid();
+        QVERIFY(child > 0);
         MessageBoxScript script;
         const int refused = Main();
-        ::kill(child, SIGKILL);
-        int status = 0;
-        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(holder.kill());
         QVERIFY(refused != 0);
         QCOMPARE(script.shown().size(), 1);
         const QString text = script.shown().first().text;

@@ -34,6 +34,15 @@ class TestCompbrch : public QObject
 
     static QStringList officeCodes(const Compbrch& w) { return test::gridColumn(*w.fg2(), 2); }
 
+    // The office form shown, the division clicked and typed into.
+    static void typeDivision(Compbrch& w, const QString& text)
+    {
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::mouseClick(w.BRDIV()->lineEdit(), Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -241,10 +250,9 @@ private Q_SLOTS:
         MessageBoxScript script;
         LookupKey = QStringLiteral("7");
         Compbrch w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        QTest::mouseClick(w.BRDIV()->lineEdit(), Qt::LeftButton);
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Branch Office"));
+        typeDivision(w, QStringLiteral("Branch Office"));
+        if (QTest::currentTestFailed())
+            return;
         for (const char* text : {"Pune", "Maharashtra", "FC Road", "Shivaji Nagar"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text));
@@ -448,10 +456,9 @@ private Q_SLOTS:
         MessageBoxScript script;
         LookupKey = QStringLiteral("7");
         Compbrch w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        QTest::mouseClick(w.BRDIV()->lineEdit(), Qt::LeftButton);
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Divisional Office 2"));
+        typeDivision(w, QStringLiteral("Divisional Office 2"));
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(w.BRDIV()->currentText(), QStringLiteral("Divisional Office "));
         QTRY_VERIFY(QToolTip::isVisible());
         QVERIFY2(QToolTip::text().contains(QString::number(fieldSize("Companysub", "BRDIV"))),
@@ -465,10 +472,9 @@ private Q_SLOTS:
         MessageBoxScript script;
         LookupKey = QStringLiteral("7");
         Compbrch w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        QTest::mouseClick(w.BRDIV()->lineEdit(), Qt::LeftButton);
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Divisional Office 2"));
+        typeDivision(w, QStringLiteral("Divisional Office 2"));
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY(QToolTip::isVisible());
         QWidget* tip = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())

@@ -100,6 +100,28 @@ ImportResult importInto(Connection& db, const QString& file, const ImportChoice&
 
 const ImportChoice localMasters{5, 5, 5, 5};
 
+// The import run in another process on the database at path and killed there as it reports
+// step after, as a power cut would kill it; true when it died so.
+bool importKilledAt(const QString& path, const QString& file, int after)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            Connection db;
+            db.open(path);
+            importInto(db, file, localMasters, 0, [after](int done, int) {
+                if (done == after)
+                    ::raise(SIGKILL);
+            });
+        } catch (...) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFSIGNALED(status);
+}
+
 QByteArray bytesOf(const QString& path)
 {
     QFile f(path);
@@ -494,23 +516,7 @@ private Q_SLOTS:
         openLocal();
         const QString before = transferfiles::rowCounts(*m_local);
         m_local->close();
-        const pid_t child = fork();
-        if (child == 0) {
-            try {
-                Connection db;
-                db.open(m_localPath);
-                importInto(db, file, localMasters, 0, [](int done, int) {
-                    if (done == 20)
-                        ::raise(SIGKILL);
-                });
-            } catch (...) {
-                _exit(1);
-            }
-            _exit(0);
-        }
-        int status = 0;
-        QCOMPARE(waitpid(child, &status, 0), child);
-        QVERIFY(WIFSIGNALED(status));
+        QVERIFY(importKilledAt(m_localPath, file, 20));
         Connection db;
         db.open(m_localPath);
         QCOMPARE(db.scalar("PRAGMA integrity_check").toString(), QString("ok"));
@@ -696,23 +702,7 @@ private Q_SLOTS:
         if (killed) {
             const QString path = DbCon().path();
             DbCon().close();
-            const pid_t child = fork();
-            if (child == 0) {
-                try {
-                    Connection db;
-                    db.open(path);
-                    importInto(db, file, localMasters, 0, [after](int done, int) {
-                        if (done == after)
-                            ::raise(SIGKILL);
-                    });
-                } catch (...) {
-                    _exit(1);
-                }
-                _exit(0);
-            }
-            int status = 0;
-            QCOMPARE(waitpid(child, &status, 0), child);
-            QVERIFY(WIFSIGNALED(status));
+            QVERIFY(importKilledAt(path, file, after));
             here.connect();
             ImportWorkingCopy::removeLeftovers(); // as the next start does
         } else {

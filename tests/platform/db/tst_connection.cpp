@@ -1,3 +1,4 @@
+#include "HoldingChild.h"
 #include "TestProgramFolder.h"
 #include "VeskAsserts.h"
 #include "platform/core/ErrorNumbers.h"
@@ -13,9 +14,6 @@
 #include <QThread>
 #include <QTest>
 
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace vesk;
 
@@ -54,30 +52,16 @@ private Q_SLOTS:
         test::TestProgramFolder folder;
         const QString db = folder.databasePath();
         test::execOnFile(db, {"PRAGMA journal_mode = WAL", "CREATE TABLE Notes (t TEXT)"});
-        int reports[2];
-        QCOMPARE(pipe(reports), 0);
-        const pid_t child = fork();
-        if (child == 0) {
-            ::close(reports[0]);
-            try {
-                Connection writer;
-                writer.open(db);
-                writer.execute("INSERT INTO Notes VALUES ('written')");
-            } catch (...) {
-                _exit(1);
-            }
+        test::HoldingChild holder([&db] {
+            Connection writer;
+            writer.open(db);
+            writer.execute("INSERT INTO Notes VALUES ('written')");
             // Its connection is let go of only by the kill.
             auto* kept = new Connection;
             kept->open(db);
             kept->execute("INSERT INTO Notes VALUES ('kept')");
-            (void)::write(reports[1], "k", 1);
-            for (;;)
-                pause();
-        }
-        ::close(reports[1]);
-        char c = 0;
-        QCOMPARE(::read(reports[0], &c, 1), 1);
-        ::close(reports[0]);
+        });
+        QVERIFY(holder.pid() > 0);
         const LogBeside::Verdict live = LogBeside::judge(db).verdict;
         int read = 0;
         {
@@ -85,9 +69,7 @@ private Q_SLOTS:
             reader.open(db);
             read = reader.scalar("SELECT count(*) FROM Notes").toInt();
         }
-        ::kill(child, SIGKILL);
-        int status = 0;
-        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(holder.kill());
         QCOMPARE(int(live), int(LogBeside::Verdict::NoLog));
         QCOMPARE(read, 2);
         QVERIFY(QFile::exists(db + "-wal"));
