@@ -464,26 +464,32 @@ private Q_SLOTS:
 
     // A text typed or pasted into a cell past its row's limit is cut to the limit, and the
     // cell says so while the editor keeps the focus: the next key goes on into the cell.
+    // A paste on the cell itself, without its editor open, goes through the editor too: it
+    // is cut and said the same, and what the cell then shows is what is stored.
     void aCellSaysWhenItCutsTheText_data()
     {
-        QTest::addColumn<bool>("paste");
-        QTest::newRow("typed") << false;
-        QTest::newRow("pasted") << true;
+        QTest::addColumn<QString>("how");
+        QTest::newRow("typed") << "typed";
+        QTest::newRow("pasted in the editor") << "pasted";
+        QTest::newRow("pasted on the cell") << "on the cell";
     }
     void aCellSaysWhenItCutsTheText()
     {
-        QFETCH(bool, paste);
+        QFETCH(QString, how);
         QToolTip::hideText();
         QApplication::clipboard()->setText(QStringLiteral("Private car package policy"));
         QTest::mouseClick(g()->view()->viewport(), Qt::LeftButton, {}, valueCellCentre("PolicyNo"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), how == "on the cell" ? Qt::Key_V : Qt::Key_Return,
+                        how == "on the cell" ? Qt::ControlModifier : Qt::NoModifier);
         QVERIFY(g()->isEditing());
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY(editor);
-        if (paste)
+        if (how == "pasted")
             QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
-        else
+        else if (how == "typed")
             QTest::keyClicks(editor, QStringLiteral("Private"));
+        else
+            QCOMPARE(editor->text(), QStringLiteral("Priva"));
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), QStringLiteral("This box holds at most 5 characters."));
         QCOMPARE(QApplication::focusWidget(), editor);

@@ -66,6 +66,19 @@ bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     return QTableView::edit(index, trigger, event);
 }
 
+void GridView::pasteThroughEditor(QKeyEvent* event)
+{
+    // A paste goes into the cell through its editor, as a typed key does, so that the cell's
+    // limits, checks and reactions hold for it as for typing; a list takes no paste.
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || !m_grid->editable())
+        return;
+    edit(current, EditKeyPressed, nullptr);
+    QWidget* editor = QApplication::focusWidget();
+    if (editor && editor != this && (state() == EditingState || !isAncestorOf(editor)))
+        QCoreApplication::sendEvent(editor, event);
+}
+
 void GridView::keyboardSearch(const QString& search)
 {
     // A key that began an editor of a startEdit handler (which took the focus) is that
@@ -251,7 +264,7 @@ void GridView::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (event->matches(QKeySequence::Paste)) {
-        m_grid->pasteFromClipboard();
+        pasteThroughEditor(event);
         return;
     }
     int ascii = keyAsciiFromEvent(*event);
