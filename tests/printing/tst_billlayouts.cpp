@@ -397,8 +397,10 @@ private Q_SLOTS:
         DbCon().execute(QStringLiteral("UPDATE FinalBillcheck SET TaxType = 3, Tax1 = 12.36, Tax2 = 0 WHERE groupcode = 2"));
         auto layout = prepared(name);
         const QString text = pdfText(*layout).simplified();
-        QVERIFY2(text.contains(QStringLiteral("Taxes added: VAT and CST on parts 12.50% + 2.00%, Service tax on labour "
-                                              "12.36%, Painting tax on painting labour 4.00%.")),
+        // The parts' two rates, the labour's and the painting labour's, each after its tax names.
+        const QString partsRates = QStringLiteral("12.50% + 2.00%");
+        QVERIFY2(text.contains(QStringLiteral("Taxes added: VAT and CST on parts ") + partsRates +
+                               QStringLiteral(", Service tax on labour 12.36%, Painting tax on painting labour 4.00%.")),
                  qPrintable(text));
         for (const char* uncharged : {"Works contract", "Entry tax", "painting material"})
             QVERIFY2(!text.contains(QLatin1String(uncharged)), uncharged);
