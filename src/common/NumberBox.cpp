@@ -24,14 +24,12 @@ NumberBox::NumberBox(QLineEdit& box, const NumberCell& field)
     box.installEventFilter(this);
     OpenEdit::watch(*this, [this] {
         const QString typed = m_box.text();
-        try {
-            commit();
-        } catch (const VeskError& e) {
-            sayRefusal(m_box, e.description());
+        const std::optional<QString> refusal = commit();
+        if (refusal) {
+            sayRefusal(m_box, *refusal);
             giveBack(typed);
-            return false;
         }
-        return true;
+        return !refusal;
     });
 }
 
@@ -40,18 +38,19 @@ void NumberBox::attach(QLineEdit& box, const NumberCell& field)
     new NumberBox(box, field);
 }
 
-void NumberBox::commit()
+std::optional<QString> NumberBox::commit()
 {
     if (!m_box.isModified())
-        return;
+        return std::nullopt;
     try {
         const std::optional<TypedNumber> typed = typedNumberFor(m_field, m_box.text());
         m_accepted = typed ? typed->shown : m_box.text();
-    } catch (const VeskError&) {
+    } catch (const VeskError& e) {
         m_box.setText(m_accepted);
-        throw;
+        return e.description();
     }
     m_box.setText(m_accepted);
+    return std::nullopt;
 }
 
 void NumberBox::giveBack(const QString& typed)
@@ -77,11 +76,9 @@ bool NumberBox::eventFilter(QObject* watched, QEvent* event)
     }
     if (ends) {
         const QString typed = m_box.text();
-        try {
-            commit();
-        } catch (const VeskError& e) {
+        if (const std::optional<QString> refusal = commit()) {
             QPointer<NumberBox> self(this);
-            sayRefusalLater(m_box, e.description(), [self, typed] {
+            sayRefusalLater(m_box, *refusal, [self, typed] {
                 if (self)
                     self->giveBack(typed);
             });

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 class QLineEdit;
 class QWidget;
 
@@ -28,8 +30,9 @@ public:
 
 private:
     NumberBox(QLineEdit& box, const NumberCell& field);
-    // Checks an edited text; throws the refusal, the box back at its old text.
-    void commit();
+    // Checks an edited text: the refusal's words when it is refused, the box then back at its
+    // old text; nothing when it is taken.
+    std::optional<QString> commit();
     // The typed text back in the box, selected, with the focus; the accepted text kept.
     void giveBack(const QString& typed);
 
