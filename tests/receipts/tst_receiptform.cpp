@@ -309,6 +309,15 @@ private Q_SLOTS:
         QCOMPARE(edit->text(), typed);
         QCOMPARE(edit->selectedText(), typed);
         QVERIFY(edit->hasFocus());
+        // Typed again, the same way of saving stores the receipt: the refusal is not kept.
+        m_script->clear();
+        QTest::keyClicks(edit, box == QLatin1String("TxtTds") ? QStringLiteral("0") : QStringLiteral("1234"));
+        if (byKey)
+            QTest::keyClick(edit, Qt::Key_S, Qt::AltModifier);
+        else
+            QTest::mouseClick(form.CmdSave(), Qt::LeftButton);
+        QTRY_COMPARE(storedReceipts(), 1);
+        QVERIFY2(!test::messagesSaid(*m_script).contains(refusal), qPrintable(test::messagesSaid(*m_script).join('|')));
     }
 
     // Mended: a receipt amount typed on a bill line that is not one number is refused, the
