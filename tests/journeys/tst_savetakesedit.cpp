@@ -467,6 +467,15 @@ private Q_SLOTS:
         QVERIFY(editor);
         QCOMPARE(editor->selectedText(), QStringLiteral("2.15.000"));
         s.f.m_script->clear();
+        // Typed again over the selection, the next Ctrl+S stores the report with it.
+        type(QStringLiteral("215000"));
+        press(Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!w->isNewReport());
+        QCOMPARE(fg.valueOf(QStringLiteral("TotalClaimAmount")), QStringLiteral("215000"));
+        QCOMPARE(scalar("SELECT TotalClaimAmount FROM PolicyMaster ORDER BY Transactionno DESC LIMIT 1").toDouble(),
+                 215000.0);
+        QVERIFY2(!saidMessages().contains(QLatin1String("2.15.000")), qPrintable(saidMessages()));
+        s.f.m_script->clear();
     }
 };
 
