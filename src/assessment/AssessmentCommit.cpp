@@ -56,10 +56,16 @@ void AssessmentController::Commit_AssessmentCell(int row)
             return;
         break;
     case Remark:
-        // The quantity comes next on every line, also when it shows the new row's 1.
+        // A line whose Qty is given (a new line's 1) goes on to its estimate.
         Set_DelFromRemark(g.displayText(row, Remark), row);
-        if (AssessmentCells::amountAt(g, row, Qty) > 0)
+        if (AssessmentCells::amountAt(g, row, Qty) > 0) {
+            if (!m_userMoved)
+                moveTo(row, Estimate, false);
             Save_AssessmentRow(row);
+            LastEditKey = 0;
+            IsUpdating = false;
+            return;
+        }
         break;
     case Qty:
         if (m_variant.qtyCopiedToAssessed)

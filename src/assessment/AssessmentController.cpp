@@ -57,6 +57,7 @@ AssessmentController::AssessmentController(const AssessmentControls& controls, A
     connect(g, &VeskGrid::cellEntered, this, [this](int row, int col) { cellEntered(row, col); });
     connect(g, &VeskGrid::beforeRowColChange, this,
             [this](int, int, int, int, bool* cancel) { beforeRowColChange(cancel); });
+    connect(g, &VeskGrid::keyDown, this, [this](int* key, Qt::KeyboardModifiers) { keyDown(key); });
     connect(g, &VeskGrid::keyUp, this, [this](int key, Qt::KeyboardModifiers) { keyUp(key); });
     connect(g, &VeskGrid::mouseMoved, this, [this](int, int col) { mouseMoved(col); });
     m_gridView = g->view();

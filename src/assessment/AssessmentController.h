@@ -149,6 +149,7 @@ private:
     void afterEdit(int row, int col, GridEditEnd how);
     void cellEntered(int row, int col);
     void beforeRowColChange(bool* cancel);
+    void keyDown(int* keyCode);
     void keyUp(int keyCode);
     void mouseMoved(int col);
     void tickClicked(int row, int col);

@@ -224,6 +224,24 @@ void AssessmentController::beforeRowColChange(bool* cancel)
     m_c.descrip->hide();
 }
 
+void AssessmentController::keyDown(int* keyCode)
+{
+    // Enter on a remark left as it is (none, or the one shown) moves on as a typed one does,
+    // instead of opening its editor.
+    VeskGrid& g = *m_c.grid;
+    const int row = g.row();
+    if (*keyCode != KeyCode::Return || g.isEditing() || g.col() != Remark || row < g.fixedRows() ||
+        m_host.isNewReport() || IsUpdating)
+        return;
+    *keyCode = 0;
+    m_commitRow = row;
+    m_commitCol = Remark;
+    m_userMoved = false;
+    LastEditKey = KeyCode::Return;
+    storeThenTotal([&] { Commit_AssessmentCell(row); });
+    IsUpdating = false;
+}
+
 void AssessmentController::keyUp(int keyCode)
 {
     VeskGrid& g = *m_c.grid;

@@ -117,7 +117,8 @@ private Q_SLOTS:
 
     // Lines typed one after another as a person types them, Enter after each value: every
     // value lands in its column and is stored, on the first line, on lines whose Qty shows
-    // the default 1, on labour lines, on a part line after them and on a line not allowed.
+    // the default 1 (Enter on the remark goes on to the estimate), on labour lines, on a part
+    // line after them and on a line not allowed.
     void linesTypedInARowLandInTheirColumns()
     {
         DbCon().execute(QStringLiteral("INSERT INTO AssessmentRemark (AsmtRemark, DELITM) VALUES ('Not covered', 1)"));
@@ -129,7 +130,7 @@ private Q_SLOTS:
         struct Line
         {
             QString group; // the first letter of a sub-group, typed in Under first
-            QStringList typed; // particular, remark, Qty, estimate and the assessed amount
+            QStringList typed; // particular, remark, Qty (typed only where Qty is empty), estimate, assessed
             int assessedCol;
             QString assessedField;
             int srno;
@@ -138,7 +139,7 @@ private Q_SLOTS:
             {{}, {"Bumper", "Dented", "2", "1500", "1400"}, Metal, "AssessedXdep", 1},
             {{}, {"Grille", "Broken", "1", "800", "750"}, Metal, "AssessedXdep", 2},
             {"L", {"Fitting", "Done", "1", "400", "350"}, Labour, "labour", 1},
-            {{}, {"Painting", "Full", "3", "2000", "1800"}, Labour, "labour", 2},
+            {{}, {"Painting", "", "1", "2000", "1800"}, Labour, "labour", 2},
             {"S", {"Mirror", "Not covered", "1", "600"}, Metal, "AssessedXdep", 3},
             {{}, {"Lamp", "Cracked", "1", "300", "280"}, Metal, "AssessedXdep", 4},
         };
@@ -151,9 +152,18 @@ private Q_SLOTS:
                 QCOMPARE(g().col(), int(Under));
                 test::typeKeys(g(), line.group);
             }
-            for (const QString& text : line.typed) {
+            const bool qtyShown = !g().textMatrix(row, Qty).isEmpty();
+            for (int i = 0; i < line.typed.size(); ++i) {
+                if (i == 2 && qtyShown)
+                    continue;
                 QCOMPARE(g().row(), row);
-                test::typeKeys(g(), text);
+                QCOMPARE(g().col(), i < 4 ? Particular + i : line.assessedCol);
+                if (line.typed.at(i).isEmpty()) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                    QTRY_VERIFY(!g().isEditing());
+                } else {
+                    test::typeKeys(g(), line.typed.at(i));
+                }
             }
             const qint64 key = keyOf(row);
             QVERIFY(key > 0);
@@ -170,6 +180,66 @@ private Q_SLOTS:
             QCOMPARE(g().col(), int(Particular));
         }
         QCOMPARE(f.lineCount(), lines.size());
+    }
+
+    // Enter on the remark of a line whose Qty is given goes on to the estimate, with a remark
+    // typed and with none; with Qty empty it goes to Qty.
+    void remarkEnterLeadsPastAGivenQty_data()
+    {
+        QTest::addColumn<QString>("qty");
+        QTest::addColumn<QString>("remark"); // empty: Enter alone
+        QTest::addColumn<int>("toCol");
+        QTest::newRow("Qty 1, remark typed") << "1" << "Dented" << int(Estimate);
+        QTest::newRow("Qty 1, no remark") << "1" << "" << int(Estimate);
+        QTest::newRow("Qty 3, no remark") << "3" << "" << int(Estimate);
+        QTest::newRow("no Qty, remark typed") << "" << "Dented" << int(Qty);
+        QTest::newRow("no Qty, no remark") << "" << "" << int(Qty);
+    }
+    void remarkEnterLeadsPastAGivenQty()
+    {
+        QFETCH(QString, qty);
+        QFETCH(QString, remark);
+        QFETCH(int, toCol);
+        QVERIFY(QTest::qWaitForWindowActive(f.m_window.get()));
+        g().setTextMatrix(1, Qty, qty);
+        g().setCurrentCell(1, Particular);
+        g().view()->setFocus();
+        test::typeKeys(g(), QStringLiteral("Bumper"));
+        QCOMPARE(g().col(), int(Remark));
+        if (remark.isEmpty()) {
+            QTest::keyClick(g().view(), Qt::Key_Return);
+            QVERIFY(!g().isEditing());
+        } else {
+            test::typeKeys(g(), remark);
+        }
+        QCOMPARE(g().row(), 1);
+        QCOMPARE(g().col(), toCol);
+        // The figures typed next land in their columns.
+        test::typeKeys(g(), QStringLiteral("2"));
+        if (qty.isEmpty())
+            test::typeKeys(g(), QStringLiteral("1500"));
+        QCOMPARE(g().textMatrix(1, Estimate), qty.isEmpty() ? QStringLiteral("1500") : QStringLiteral("2"));
+        QCOMPARE(g().col(), int(Metal));
+        QCOMPARE(f.stored(keyOf(1), "remark").toString(), remark);
+        QCOMPARE(f.stored(keyOf(1), "EQty").toString(), qty.isEmpty() ? QStringLiteral("2") : qty);
+    }
+
+    // After the last amount of a line the next line's particular is in view, the columns
+    // left of the serial number not scrolled back in.
+    void lastAmountKeepsTheParticularInView()
+    {
+        g().resize(420, 400);
+        QVERIFY(QTest::qWaitForWindowActive(f.m_window.get()));
+        storeFirstPart();
+        g().setCurrentCell(1, Metal);
+        g().view()->setFocus();
+        test::typeKeys(g(), QStringLiteral("900"));
+        QCOMPARE(g().row(), 2);
+        QCOMPARE(g().col(), int(Particular));
+        const auto* view = g().view();
+        const int x = view->columnViewportPosition(Particular);
+        QVERIFY(x >= 0 && x < view->viewport()->width());
+        QVERIFY(view->columnViewportPosition(Under) < 0);
     }
 
     // Tab and Shift+Tab move from cell to cell and keep the focus in the grid, in an editor

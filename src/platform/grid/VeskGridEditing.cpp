@@ -244,8 +244,13 @@ int VeskGrid::topRow() const
 void VeskGrid::setTopRow(int row)
 {
     const QModelIndex index = indexOf(std::clamp(row, fixedRows(), std::max(rows() - 1, fixedRows())), 0);
-    if (index.isValid())
-        m_view->scrollTo(index, QAbstractItemView::PositionAtTop);
+    if (!index.isValid())
+        return;
+    // A row's scroll: the columns in view stay as they are.
+    QScrollBar* across = m_view->horizontalScrollBar();
+    const int left = across->value();
+    m_view->scrollTo(index, QAbstractItemView::PositionAtTop);
+    across->setValue(left);
 }
 
 int VeskGrid::bottomRow() const
