@@ -59,6 +59,8 @@ PartFindingsPage::PartFindingsPage(QWidget* parent) : QWidget(parent)
     connect(m_grid, &VeskGrid::afterEdit, this, [this](int row, int col, GridEditEnd how) {
         runGuarded(QStringLiteral("VESK ERROR"), this, [&] { afterEdit(row, col, how); });
     });
+    connect(m_grid, &VeskGrid::keyPress, this, [this](int* keyAscii) { keyOnTick(keyAscii); });
+    connect(m_grid, &VeskGrid::cellEntered, this, [this] { m_textOnTick = false; });
     connect(m_grid, &VeskGrid::keyDown, this, [this](int* keyCode, Qt::KeyboardModifiers) {
         if (*keyCode == KeyCode::Delete && !m_grid->isEditing())
             runGuarded(QStringLiteral("Delete Record Error"), this, [this] { deleteCurrentRow(); });
@@ -146,14 +148,19 @@ void PartFindingsPage::Add_PartRow()
 
 bool PartFindingsPage::appendUnderStoredRow()
 {
-    const int last = m_grid->rows() - 1;
-    if (m_grid->textMatrix(last, RowId).isEmpty())
+    if (m_grid->textMatrix(m_grid->rows() - 1, RowId).isEmpty())
         return false;
+    appendBlankRow();
+    return true;
+}
+
+void PartFindingsPage::appendBlankRow()
+{
+    const int last = m_grid->rows() - 1;
     m_grid->setRows(last + 2);
     PartFindingsStore::Finding blank;
     blank.srno = QString::number(last + 1);
     setRow(last + 1, blank);
-    return true;
 }
 
 void PartFindingsPage::offerNextRow()
@@ -214,10 +221,30 @@ void PartFindingsPage::Move_NextPartCell(int row, int col)
         m_grid->setCurrentCell(row, col + 1);
         return;
     }
-    // From the last row to a blank one under it once the row is stored; before that the
-    // grid does not grow and the cursor stays, so that typing on replaces no other cell.
-    if (row + 1 < m_grid->rows() || appendUnderStoredRow())
-        m_grid->setCurrentCell(row + 1, PartName);
+    // On to the next row, a blank one appended under the last: its part name when it has
+    // none, else its remark (a list of parts worked down).
+    if (row + 1 >= m_grid->rows())
+        appendBlankRow();
+    const int next = row + 1;
+    m_grid->setCurrentCell(next, m_grid->textMatrix(next, PartName).isEmpty() ? PartName : Remarks);
+}
+
+void PartFindingsPage::keyOnTick(int* keyAscii)
+{
+    const int col = m_grid->col();
+    if (m_grid->isEditing() || (col != Replaced && col != Salvage))
+        return;
+    // Text typed on a tick box is no answer to it: its letters go nowhere, and neither do
+    // the blanks between its words, which would toggle the box.
+    if (*keyAscii > ' ') {
+        m_textOnTick = true;
+        *keyAscii = 0;
+    } else if (*keyAscii == ' ') {
+        if (m_textOnTick)
+            *keyAscii = 0;
+    } else {
+        m_textOnTick = false;
+    }
 }
 
 void PartFindingsPage::deleteCurrentRow()

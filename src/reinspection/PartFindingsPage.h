@@ -22,7 +22,8 @@ struct PartFindingsHost
 // is new its rows wait for the first save, which stores every row with a part name; that is
 // said once, before the first key typed into the grid. Once saved, an edit ended with Enter
 // and a tick store the row at once, and Delete removes a stored row. Enter and Tab move on to
-// the next cell, from the last cell of a stored last row to a blank row under it.
+// the next cell; from the remark to the next row (a blank one appended under the last), to its
+// part name, or to its remark when its part is given.
 class PartFindingsPage : public QWidget
 {
     Q_OBJECT
@@ -59,6 +60,8 @@ private:
     void clearToOneRow();
     void Add_PartRow();
     bool appendUnderStoredRow(); // false when the last row is not stored
+    void appendBlankRow();
+    void keyOnTick(int* keyAscii);
     void afterEdit(int row, int col, GridEditEnd how);
     void Save_PartRow(int row);
     void Move_NextPartCell(int row, int col);
@@ -67,6 +70,7 @@ private:
     VeskGrid* m_grid;
     PartFindingsHost m_host;
     bool m_notSavedSaid = false;
+    bool m_textOnTick = false; // text is being typed on a tick box
 };
 
 } // namespace vesk

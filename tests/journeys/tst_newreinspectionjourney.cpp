@@ -78,7 +78,7 @@ int headingRows(const ParticularsGrid& fg)
 
 // The findings of a re-inspection before its first save, typed by keyboard and mouse through
 // the main window or carried over from a final report: the first save stores them, and the
-// report not yet saved is said once, when the findings grid is first clicked.
+// report not yet saved is said once, when the findings grid first takes the keyboard.
 class TestNewReinspectionJourney : public QObject
 {
     Q_OBJECT
@@ -111,7 +111,7 @@ private Q_SLOTS:
     void initTestCase() { s.start(addFinalReport); }
     void cleanupTestCase() { s.finish(); }
 
-    // A finding typed into a new report: the message comes at the click, before a key, and
+    // A finding typed into a new report: the message comes with the tab, before a key, and
     // at no key after it; every key goes into the cell clicked and the cells Enter and Tab
     // move to. Ctrl+S stores the finding, which the report shows when opened again.
     void findingsTypedBeforeTheFirstSave()
@@ -127,12 +127,11 @@ private Q_SLOTS:
                                  {"Modlno", "S", "Scorpio N"}});
         s.f.m_script->clear();
         clickTab(w->C1Tab1(), ReinspectionReport::FindingsTab);
-        s.expect(QStringLiteral("messages when the tab shows"), QString::number(s.f.m_script->shown().size()),
-                 QStringLiteral("0"));
+        // The grid takes the keyboard with its tab: the message comes then, before a key.
+        s.expect(QStringLiteral("messages when the tab shows"), QString::number(notSavedMessages()),
+                 QStringLiteral("1"));
         VeskGrid& found = *w->findings()->FgPD();
         clickCell(found, 1, PartFindingsPage::PartName);
-        s.expect(QStringLiteral("messages at the first click"), QString::number(notSavedMessages()),
-                 QStringLiteral("1"));
         s.expect(QStringLiteral("messages in all at the first click"), QString::number(s.f.m_script->shown().size()),
                  QStringLiteral("1"));
         type(QStringLiteral("Headlamp assembly"));

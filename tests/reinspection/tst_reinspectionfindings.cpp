@@ -1,3 +1,4 @@
+#include "PacedTyping.h"
 #include "ReinspectionFixture.h"
 #include "claimreport/ReportHeadingLine.h"
 #include "motor/MotorReport.h"
@@ -295,15 +296,16 @@ private Q_SLOTS:
     }
 
     // Typed into a new report as a user types: a part, Tab, a remark, Enter. The message
-    // comes once, at the first click, before a key; nothing typed replaces another cell, and
-    // after the first save typing on starts the next part; every part is stored.
+    // comes once, as the grid takes the keyboard with its tab, before a key; nothing typed
+    // replaces another cell, Enter on the last remark goes on to a row appended for the next
+    // part, and after the first save typing on starts it; every part is stored.
     void partsTypedBeforeAndAfterTheFirstSaveAreAllStored()
     {
         ReinspectionReport* w = f.open();
         Fx::chooseInsurerAndVehicle(w);
+        f.m_script->clear();
         w->C1Tab1()->setCurrentIndex(ReinspectionReport::FindingsTab);
         VeskGrid& g = *w->findings()->FgPD();
-        f.m_script->clear();
         clickCell(g, 1, PartFindingsPage::PartName);
         QCOMPARE(f.m_script->shown().size(), 1);
         QCOMPARE(f.m_script->shown().first().text, PartFindingsPage::NotSavedMessage);
@@ -321,9 +323,9 @@ private Q_SLOTS:
         QCOMPARE(f.m_script->shown().size(), 1);
         QCOMPARE(g.textMatrix(1, PartFindingsPage::PartName), QString("Front Bumper"));
         QCOMPARE(g.textMatrix(1, PartFindingsPage::Remarks), QString("fitted"));
-        // The grid waits for the save to grow; the cursor stays where the user typed.
-        QCOMPARE(g.rows(), 2);
-        QCOMPARE(g.col(), int(PartFindingsPage::Remarks));
+        QCOMPARE(g.rows(), 3);
+        QCOMPARE(g.row(), 2);
+        QCOMPARE(g.col(), int(PartFindingsPage::PartName));
 
         w->Save_data();
         QVERIFY(!w->isNewReport());
@@ -343,25 +345,87 @@ private Q_SLOTS:
                  QString("fitted"));
     }
 
-    // Keys typed into the grid of a new report without a click first: the message comes
-    // before the first key reaches the cell, once, and no key is lost.
+    // A new report's findings tab shown with row 1's part name current: the message comes as
+    // the grid takes the keyboard, before a key, and a burst typed then goes whole into the cell.
     void typingStraightIntoANewReportsFindings()
     {
         ReinspectionReport* w = f.open();
         Fx::chooseInsurerAndVehicle(w);
         VeskGrid& g = *w->findings()->FgPD();
+        QApplication::setActiveWindow(f.m_area.get());
+        w->fg()->grid()->view()->setFocus();
         f.m_script->clear();
         w->C1Tab1()->setCurrentIndex(ReinspectionReport::FindingsTab);
-        g.view()->setFocus(Qt::OtherFocusReason);
-        QVERIFY(f.m_script->shown().isEmpty());
-        typeKeys("Bonnet");
+        QCOMPARE(QApplication::focusWidget(), g.view());
         QCOMPARE(f.m_script->shown().size(), 1);
         QCOMPARE(f.m_script->shown().first().text, PartFindingsPage::NotSavedMessage);
-        press(Qt::Key_Return);
+        test::typeAtPace(QStringLiteral("Bonnet\r"), 30);
         QTRY_VERIFY(!g.isEditing());
         QCOMPARE(g.textMatrix(1, PartFindingsPage::PartName), QString("Bonnet"));
         QCOMPARE(g.col(), int(PartFindingsPage::Replaced));
         QCOMPARE(f.m_script->shown().size(), 1);
+    }
+
+    // Remarks typed in one burst down the list, Enter after each: each lands on its row, the
+    // next row's remark when its part is given, a row is appended after the last, and text
+    // typed on a tick box toggles nothing; in a new report, one made from a final report and
+    // a saved one.
+    void findingsTypedInABurstDownTheRemarks_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::newRow("new") << "new";
+        QTest::newRow("made from a final report") << "final";
+        QTest::newRow("saved") << "saved";
+    }
+    void findingsTypedInABurstDownTheRemarks()
+    {
+        QFETCH(QString, report);
+        ReinspectionReport* w = nullptr;
+        if (report == QStringLiteral("new")) {
+            w = f.open();
+            Fx::chooseInsurerAndVehicle(w);
+        } else {
+            addFinalReport(3);
+            MotorReport* final = openFinal(Final);
+            QTest::mouseClick(final->PushButton5(), Qt::LeftButton);
+            w = reinspectionWindows(*f.m_area).value(0);
+            QVERIFY(w);
+            if (report == QStringLiteral("saved"))
+                w->Save_data();
+        }
+        QVERIFY(w);
+        QApplication::setActiveWindow(f.m_area.get());
+        w->C1Tab1()->setCurrentIndex(ReinspectionReport::FindingsTab);
+        VeskGrid& g = *w->findings()->FgPD();
+        const bool typedParts = report == QStringLiteral("new");
+        const QList<bool> replacedBefore{g.isChecked(1, PartFindingsPage::Replaced)};
+        clickCell(g, 1, typedParts ? PartFindingsPage::PartName : PartFindingsPage::Remarks);
+        const QStringList remarks{"Dented and cracked", "Replaced with new one", "Fitted, not painted"};
+        QString burst;
+        for (int i = 0; i < remarks.size(); ++i) {
+            if (typedParts)
+                burst += QStringLiteral("Part %1\t\t\t").arg(i + 1);
+            burst += remarks.at(i) + u'\r';
+        }
+        burst += QStringLiteral("Rear bumper\rpushed in badly");
+        test::typeAtPace(burst, 15);
+        QTRY_VERIFY(!g.isEditing());
+        QCOMPARE(g.rows(), 5);
+        for (int i = 0; i < remarks.size(); ++i) {
+            QCOMPARE(g.textMatrix(i + 1, PartFindingsPage::PartName), QStringLiteral("Part %1").arg(i + 1));
+            QCOMPARE(g.textMatrix(i + 1, PartFindingsPage::Remarks), remarks.at(i));
+            QCOMPARE(g.isChecked(i + 1, PartFindingsPage::Replaced), replacedBefore.first());
+        }
+        QCOMPARE(g.textMatrix(4, PartFindingsPage::PartName), QStringLiteral("Rear bumper"));
+        QCOMPARE(g.row(), 4);
+        QCOMPARE(g.col(), int(PartFindingsPage::Replaced));
+        QVERIFY(g.isChecked(4, PartFindingsPage::Replaced)); // a blank row's box, untouched
+        if (report == QStringLiteral("saved")) {
+            QCOMPARE(DbCon().scalar("SELECT group_concat(remark, '|') FROM (SELECT remark FROM "
+                                    "Reinspectionpartdetails WHERE transactionno = ? ORDER BY rentrnid)",
+                                    {w->transactionno()}).toString(),
+                     remarks.join(u'|'));
+        }
     }
 
     // Before the first save a part waits, saying so; the save stores it under the number it

@@ -38,8 +38,13 @@ GridNotice::GridNotice(VeskGrid* grid, std::function<bool()> applies, std::funct
         // box or a popup, windows of their own, take the focus only for a while.
         if (!inGrid && now && now->window() == m_grid->window() && old && m_grid->isAncestorOf(old))
             m_given = false;
-        // Tab from a control beside the grid; not the focus passed on from a page that hid.
-        if (std::exchange(m_tabbedIn, false) && now == m_grid->view() && old && old->isVisible() && !m_given &&
+        // The keyboard come to the grid without a click: by Tab from a control beside it (not
+        // the focus passed on from a page that hid), or with the page shown.
+        const Qt::FocusReason reason = std::exchange(m_enteredBy, Qt::NoFocusReason);
+        const bool tabbed = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        const bool shown = reason == Qt::OtherFocusReason || reason == Qt::ShortcutFocusReason;
+        const bool fromOutside = old && !m_grid->isAncestorOf(old) && old->window() == m_grid->window();
+        if (now == m_grid->view() && fromOutside && ((tabbed && old->isVisible()) || shown) && !m_given &&
             m_applies())
             showOnce();
     });
@@ -85,7 +90,7 @@ bool GridNotice::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusIn: {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (watched == m_grid->view())
-            m_tabbedIn = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+            m_enteredBy = reason;
         break;
     }
     default:

@@ -8,8 +8,8 @@ namespace vesk {
 class VeskGrid;
 
 // A message a grid gives before the user types into a cell rather than under a key: when a
-// cell is clicked, or entered by the keyboard, so that a user who closes it types on into the
-// cell; an edit begun without it shows it first. A message box shown between two keys takes
+// cell is clicked, or entered by the keyboard (Tab, a move, the grid's page shown), so that a
+// user who closes it types on into the cell; an edit begun without it shows it first. A message box shown between two keys takes
 // the keys that follow, as on any desktop. Once shown it stands until the next edit begins,
 // so that a click, a move and an edit's end following each other without typing say it once.
 class GridNotice : public QObject
@@ -34,7 +34,7 @@ private:
     std::function<void()> m_show;
     bool m_given = false;    // since the last edit began
     bool m_pressed = false;  // a mouse button went down on the grid
-    bool m_tabbedIn = false; // the focus came by Tab, to be told from a page that hid
+    Qt::FocusReason m_enteredBy = Qt::NoFocusReason; // why the grid last took the focus
 };
 
 } // namespace vesk
