@@ -2,7 +2,10 @@
 
 #include "platform/grid/VeskGrid.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFont>
+#include <QSize>
 
 namespace vesk::ImportGrid {
 
@@ -25,6 +28,19 @@ void markBoxes(VeskGrid& grid, const SplitTable& table)
     for (int col = 1; col < cols; ++col)
         if (isTickedCell(table.cell(0, col)) || table.cell(0, col) == QStringLiteral("False"))
             grid.setCell(GridCellProp::DataType, 0, col, int(GridDataType::Boolean));
+}
+
+// Lines and cells of a clipboard text, read as the grid's paste reads them.
+QSize clipSize(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    const QStringList lines = text.split(u'\n');
+    qsizetype cells = 0;
+    for (const QString& line : lines)
+        cells = std::max(cells, line.count(u'\t') + 1);
+    return QSize(int(cells), int(lines.size()));
 }
 
 } // namespace
@@ -84,8 +100,21 @@ void paste(VeskGrid& grid)
 {
     if (grid.rows() < 2 || grid.cols() < 2)
         return;
-    grid.setRow(std::max(1, grid.row()));
-    grid.setCol(std::max(1, grid.col()));
+    const int row = std::max(1, grid.row());
+    const int col = std::max(1, grid.col());
+    // Every line and cell of the clipboard: the grid grows to take them.
+    const QSize clip = clipSize(QApplication::clipboard()->text());
+    if (row + clip.height() > grid.rows() || col + clip.width() > grid.cols()) {
+        SplitTable table = read(grid);
+        while (table.rowCount() < row + clip.height())
+            table.appendRow({QStringLiteral("False")});
+        const int oldCols = table.colCount();
+        table.widen(std::max(oldCols, col + clip.width()));
+        for (int c = oldCols; c < table.colCount(); ++c)
+            table.setCell(0, c, QStringLiteral("False"));
+        write(grid, table);
+    }
+    grid.setCurrentCell(row, col);
     grid.pasteFromClipboard();
 }
 

@@ -65,6 +65,7 @@ private Q_SLOTS:
     void textEstimateBecomesTwoSheets();
     void tabSeparatedCellsShowTheirText();
     void pasteGoesIntoTheGridClickedLast();
+    void pasteGrowsTheGrid();
     void withoutSourceTheWorkFilesAreText1();
     void cancelAndCloseHandBackNothing();
     void refusedSourceIsShownAndChangesNothing();
@@ -193,6 +194,50 @@ void TestImportEstimate::pasteGoesIntoTheGridClickedLast()
     QCOMPARE(parts->textMatrix(1, 0), QStringLiteral("False"));
     QCOMPARE(parts->textMatrix(1, 1), QStringLiteral("BONNET"));
     QCOMPARE(labour->textMatrix(1, 1), QString());
+
+    // Four lines of a sheet: four rows, each under the one before.
+    QApplication::clipboard()->setText(
+        QStringLiteral("DENTING\t700\r\nPAINTING\t1500\r\nFITTING\t300\r\nWELDING\t250\r\n"));
+    clickCell(*labour, 3, 2);
+    pressPaste();
+    const QStringList names{"DENTING", "PAINTING", "FITTING", "WELDING"};
+    const QStringList amounts{"700", "1500", "300", "250"};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(labour->textMatrix(3 + i, 2), names.at(i));
+        QCOMPARE(labour->textMatrix(3 + i, 3), amounts.at(i));
+    }
+    QCOMPARE(labour->textMatrix(7, 2), QString());
+    QCOMPARE(labour->textMatrix(2, 2), QStringLiteral("DENTING"));
+}
+
+// A paste of more lines and cells than the grid has rows and columns: the grid grows to take
+// every one, each new row with its box, each new column with its header box.
+void TestImportEstimate::pasteGrowsTheGrid()
+{
+    ImportEstimate editor;
+    editor.resize(1366, 768);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    QTabBar* tabs = editor.C1Tab1()->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(ImportEstimate::GridEditor).center());
+    VeskGrid* labour = editor.VSFlexGrid2();
+    QCOMPARE(labour->rows(), 2);
+    labour->showCell(1, 1);
+    QCoreApplication::processEvents();
+    QWidget* viewport = labour->view()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->mapFrom(labour, labour->cellRect(1, 1).center()));
+    QApplication::clipboard()->setText(QStringLiteral("DENTING\t\t700\nPAINTING\t\t1500\nFITTING\t\t300\nWELDING\t\t250\t18"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(labour->rows(), 5);
+    QCOMPARE(labour->cols(), 5);
+    QCOMPARE(labour->textMatrix(0, 0), QStringLiteral("Labour"));
+    QCOMPARE(labour->textMatrix(0, 4), QStringLiteral("False"));
+    for (int row = 1; row < 5; ++row)
+        QCOMPARE(labour->textMatrix(row, 0), QStringLiteral("False"));
+    QCOMPARE(labour->textMatrix(1, 1), QStringLiteral("DENTING"));
+    QCOMPARE(labour->textMatrix(2, 3), QStringLiteral("1500"));
+    QCOMPARE(labour->textMatrix(4, 1), QStringLiteral("WELDING"));
+    QCOMPARE(labour->textMatrix(4, 4), QStringLiteral("18"));
 }
 
 void TestImportEstimate::withoutSourceTheWorkFilesAreText1()
