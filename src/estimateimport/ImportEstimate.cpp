@@ -311,8 +311,12 @@ void ImportEstimate::openFile()
     static const QString filters[] = {QStringLiteral("Text Files (*.txt)|*.txt"),
                                       QStringLiteral("PDF Files (*.pdf)|*.pdf"),
                                       QStringLiteral("EXCEL Files (*.xls)|*.xls|CSV Files (*.csv)|*.csv")};
+    static const QString kinds[] = {QStringLiteral("EstimateText"), QStringLiteral("EstimatePdf"),
+                                    QStringLiteral("EstimateSheet")};
     CommonDialog dialog;
-    dialog.Filter = filters[std::clamp(m_format->currentIndex(), 0, 2)];
+    const int format = std::clamp(m_format->currentIndex(), 0, 2);
+    dialog.Filter = filters[format];
+    dialog.FolderKind = kinds[format];
     if (!dialog.ShowOpen(this) || dialog.FileName.isEmpty())
         return;
     openSource(dialog.FileName);

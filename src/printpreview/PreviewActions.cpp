@@ -2,6 +2,8 @@
 
 #include "common/AppState.h"
 #include "platform/commandbars/CommandControl.h"
+#include "platform/db/Connection.h"
+#include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportOutput.h"
 #include "platform/reportengine/ReportViewer.h"
 #include "platform/ui/CommonDialog.h"
@@ -32,11 +34,35 @@ void pageSetup(report::ReportViewer& viewer, QPrinter& printer, QWidget* parent)
     viewer.refreshReport();
 }
 
-void exportToPdf(report::ReportViewer& viewer, QWidget* parent)
+QString exportName(const QString& reportText, const QString& layout)
+{
+    QString name = reportText.trimmed();
+    if (!layout.isEmpty())
+        name += (name.isEmpty() ? QString() : QStringLiteral(" ")) + layout;
+    static const QString notInNames = QStringLiteral("\\/:*?\"<>|");
+    for (QChar& c : name)
+        if (notInNames.contains(c) || c.unicode() < 32)
+            c = u'-';
+    return name.isEmpty() ? QStringLiteral("Untitled") : name;
+}
+
+QString exportName(qint32 transactionno, const report::ReportViewer& viewer)
+{
+    const QString layout = viewer.reportSource() ? viewer.reportSource()->name() : QString();
+    if (transactionno == 0)
+        return exportName(QString(), layout);
+    const QString number =
+        DbCon().scalar(QStringLiteral("SELECT Reporttext FROM PolicyMaster WHERE Transactionno = ?"), {transactionno})
+            .toString();
+    return exportName(number, layout);
+}
+
+void exportToPdf(report::ReportViewer& viewer, const QString& name, QWidget* parent)
 {
     CommonDialog dialog;
     dialog.DialogTitle = QStringLiteral("Save As");
-    dialog.FileName = QStringLiteral("Untitled.pdf");
+    dialog.FileName = name + QStringLiteral(".pdf");
+    dialog.FolderKind = QStringLiteral("ReportPdf");
     dialog.DefaultExt = QStringLiteral("pdf");
     dialog.Filter = QStringLiteral("PDF files (*.pdf)|*.pdf");
     if (!dialog.ShowSave(parent))

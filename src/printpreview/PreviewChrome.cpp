@@ -49,6 +49,11 @@ PreviewChrome::PreviewChrome(QDialog& window, PreviewRibbonKind kind, CurrentVie
     window.resize(1000, 760);
 }
 
+QString PreviewChrome::exportName(const report::ReportViewer& viewer) const
+{
+    return PreviewActions::exportName(m_transactionno ? m_transactionno() : 0, viewer);
+}
+
 CommandControl* PreviewChrome::control(int id) const
 {
     return m_bars->ribbonBar() ? m_bars->ribbonBar()->find(id) : nullptr;
@@ -77,10 +82,10 @@ bool PreviewChrome::execute(int id, CommandControl* given)
         step([&] { PreviewActions::pageSetup(viewer(), m_printer, &m_window); });
         return true;
     case ExportPdf:
-        step([&] { PreviewActions::exportToPdf(viewer(), &m_window); });
+        step([&] { PreviewActions::exportToPdf(viewer(), exportName(viewer()), &m_window); });
         return true;
     case ExportTo:
-        step([&] { viewer().exportReport(); });
+        step([&] { viewer().exportReport(exportName(viewer())); });
         return true;
     case PhotoAttach:
         step([&] { PreviewActions::togglePhotoAttach(box(), viewer()); });

@@ -42,10 +42,15 @@ public:
     bool execute(int id, CommandControl* control);
     // The ribbon's control of the id, or null.
     CommandControl* control(int id) const;
+    // The report shown (its transaction number, 0 for none), which names an export.
+    void setTransactionno(std::function<qint32()> of) { m_transactionno = std::move(of); }
 
 private:
+    QString exportName(const report::ReportViewer& viewer) const;
+
     QDialog& m_window;
     CurrentViewer m_viewer;
+    std::function<qint32()> m_transactionno;
     CommandBars* m_bars;
     RibbonWidget* m_ribbon;
     StatusBar* m_statusBar;

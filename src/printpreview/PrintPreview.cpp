@@ -40,6 +40,7 @@ PrintPreview::PrintPreview(QWidget* parent)
     , m_default(new QPushButton(QStringLiteral("Set &Default Print Format"), m_chrome->client()))
 {
     setWindowTitle(QStringLiteral("Print Preview"));
+    m_chrome->setTransactionno([this] { return Cur_TrnNo; });
     connect(m_chrome->bars(), &CommandBars::executed, this, [this](CommandControl* c) { execute(c->id(), c); });
     m_list->setObjectName(QStringLiteral("CmbRptFormat"));
     m_list->setMinimumWidth(200);

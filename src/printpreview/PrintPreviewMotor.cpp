@@ -47,6 +47,7 @@ PrintPreviewMotor::PrintPreviewMotor(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Print Preview"));
     m_chrome = std::make_unique<PreviewChrome>(*this, PreviewRibbonKind::Motor, [this] { return m_current; });
+    m_chrome->setTransactionno([this] { return m_transactionno; });
     connect(m_chrome->bars(), &CommandBars::executed, this, [this](CommandControl* c) { execute(c->id(), c); });
     buildClient();
 

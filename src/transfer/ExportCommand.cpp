@@ -8,9 +8,6 @@
 #include "transfer/PhotoTransfer.h"
 #include "transfer/ReportExport.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace vesk::ExportCommand {
 
 namespace {
@@ -39,11 +36,11 @@ void run(QWidget* window, const TransferKind& kind, qint32 transactionno, bool s
     if (!runGuarded(shown, [&] { name = ReportExport::proposedFileName(DbCon(), kind, transactionno); }))
         return;
     CommonDialog& d = dialog();
-    const QString lastFolder = d.FileName.isEmpty() ? QString() : QFileInfo(d.FileName).absolutePath();
     d.DialogTitle = QStringLiteral("Export As");
     d.DefaultExt = QStringLiteral("mdb");
     d.Filter = QStringLiteral("mdb Files (*.mdb)|*.mdb|All Files (*.*)|*.*");
-    d.FileName = lastFolder.isEmpty() ? name : QDir(lastFolder).filePath(name);
+    d.FolderKind = QStringLiteral("ReportExport");
+    d.FileName = name;
     if (!d.ShowSave(window)) {
         showFailure(VeskError(32755, QStringLiteral("Cancel was selected.")), window);
         return;

@@ -30,6 +30,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QStandardPaths>
 
 using namespace vesk;
 
@@ -127,6 +128,7 @@ class TestDataConversion : public QObject, private test::MainMenuFixture
     }
 
 private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
         setUp();

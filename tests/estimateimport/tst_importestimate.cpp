@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
+#include <QStandardPaths>
 
 using namespace vesk;
 using namespace vesk::test;
@@ -59,6 +60,7 @@ class TestImportEstimate : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { m_f.setUp(); }
     void cleanup() { m_f.tearDown(); }
 
@@ -66,6 +68,7 @@ private Q_SLOTS:
     void tabSeparatedCellsShowTheirText();
     void pasteGoesIntoTheGridClickedLast();
     void pasteGrowsTheGrid();
+    void openStartsInTheFolderOfItsKind();
     void withoutSourceTheWorkFilesAreText1();
     void cancelAndCloseHandBackNothing();
     void refusedSourceIsShownAndChangesNothing();
@@ -238,6 +241,31 @@ void TestImportEstimate::pasteGrowsTheGrid()
     QCOMPARE(labour->textMatrix(2, 3), QStringLiteral("1500"));
     QCOMPARE(labour->textMatrix(4, 1), QStringLiteral("WELDING"));
     QCOMPARE(labour->textMatrix(4, 4), QStringLiteral("18"));
+}
+
+// Open starts in the folder an estimate of the format chosen was last opened from, in an editor
+// opened later too; another format's folder is its own.
+void TestImportEstimate::openStartsInTheFolderOfItsKind()
+{
+    QVERIFY(QDir().mkpath(m_f.m_folder->file(QStringLiteral("estimates"))));
+    const QString path = m_f.m_folder->file(QStringLiteral("estimates/garage.txt"));
+    writeText(path, "BUMPER  2,500.00\n");
+    CommonDialogScript files;
+    {
+        ImportEstimate editor;
+        editor.Combo1()->setCurrentIndex(ImportEstimate::TextFile);
+        files.answer(path);
+        QTest::mouseClick(editor.btnopen(), Qt::LeftButton);
+        QCOMPARE(editor.sourceName(), QStringLiteral("garage.txt"));
+    }
+    ImportEstimate editor;
+    editor.Combo1()->setCurrentIndex(ImportEstimate::TextFile);
+    QTest::mouseClick(editor.btnopen(), Qt::LeftButton);
+    editor.Combo1()->setCurrentIndex(ImportEstimate::PdfFile);
+    QTest::mouseClick(editor.btnopen(), Qt::LeftButton);
+    QCOMPARE(files.shown().size(), 3);
+    QCOMPARE(QDir(files.shown().at(1).folder), QDir(m_f.m_folder->file(QStringLiteral("estimates"))));
+    QVERIFY(files.shown().at(2).folder != files.shown().at(1).folder);
 }
 
 void TestImportEstimate::withoutSourceTheWorkFilesAreText1()

@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTest>
+#include <QStandardPaths>
 
 using namespace vesk;
 using namespace vesk::report;
@@ -34,6 +35,7 @@ class TestDemoReport : public QObject
     }
 
 private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
         m_folder = std::make_unique<test::TestProgramFolder>();
@@ -237,7 +239,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("starts");
         QTest::newRow("PDF") << "report.pdf" << "report.pdf" << QByteArray("%PDF");
         QTest::newRow("RTF by its extension") << "report.RTF" << "report.RTF" << QByteArray("{\\rtf1");
-        QTest::newRow("no extension is PDF") << "report" << "report.pdf" << QByteArray("%PDF");
+        QTest::newRow("no extension is RTF, the type chosen") << "report" << "report.rtf" << QByteArray("{\\rtf1");
         QTest::newRow("cancelled") << "" << "" << QByteArray();
     }
     void viewerExportAsksForTheFile()

@@ -15,6 +15,7 @@
 #include "platform/ui/MessageBoxScript.h"
 #include "printing/FormatList.h"
 #include "printing/LayoutCatalog.h"
+#include "printpreview/PreviewActions.h"
 #include "printpreview/PreviewCommands.h"
 #include "printpreview/PreviewZoom.h"
 #include "printpreview/PrintPreview.h"
@@ -26,10 +27,12 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
 
@@ -70,6 +73,7 @@ class TestPrintPreview : public QObject
     std::unique_ptr<MessageBoxScript> m_script;
 
 private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
         resetAppState();
@@ -351,34 +355,74 @@ private Q_SLOTS:
         PreviewReport = nullptr;
     }
 
+    // Export To PDF and Ctrl+E propose the report's number and layout as the name, each in the
+    // folder its kind of file went to last, which a window opened later (as after a new start)
+    // finds again; Ctrl+E has RTF chosen.
     void exportToPdf()
     {
         TestLayoutSet layouts;
         layouts.add(QStringLiteral("MotorFinalReportGujrat1"));
         PrintTransactionno = 7;
-        PrintPreviewMotor window;
-        window.Form_Load();
-        const QString path = m_folder->file(QStringLiteral("report.pdf"));
+        const QString name = QStringLiteral("MF-7 MotorFinalReportGujrat1");
+        auto window = std::make_unique<PrintPreviewMotor>();
+        window->Form_Load();
+        QVERIFY(QDir().mkpath(m_folder->file(QStringLiteral("pdfs"))));
+        QVERIFY(QDir().mkpath(m_folder->file(QStringLiteral("rtfs"))));
+        const QString path = m_folder->file(QStringLiteral("pdfs/report.pdf"));
         {
             CommonDialogScript dialogs; // nothing queued: cancelled
-            window.execute(PreviewCmd::ExportPdf);
+            window->execute(PreviewCmd::ExportPdf);
             QCOMPARE(dialogs.shownTitles(), QStringList{QStringLiteral("Save As")});
+            QCOMPARE(dialogs.shown().first().fileName, name + QStringLiteral(".pdf"));
+            QCOMPARE(dialogs.shown().first().folder, QString());
             QVERIFY(!QFile::exists(path));
         }
         CommonDialogScript dialogs;
         dialogs.answer(path);
-        window.execute(PreviewCmd::ExportPdf);
+        window->execute(PreviewCmd::ExportPdf);
         QFile pdf(path);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
-        // "Export to" (Ctrl+E) offers PDF and RTF
-        const QString rtfPath = m_folder->file(QStringLiteral("report.rtf"));
+        // "Export to" (Ctrl+E) offers RTF, chosen, and PDF
+        const QString rtfPath = m_folder->file(QStringLiteral("rtfs/report.rtf"));
         dialogs.answer(rtfPath);
-        window.execute(PreviewCmd::ExportTo);
+        window->execute(PreviewCmd::ExportTo);
+        QCOMPARE(dialogs.shown().at(1).title, QStringLiteral("Export"));
+        QCOMPARE(dialogs.shown().at(1).fileName, name + QStringLiteral(".rtf"));
+        QCOMPARE(dialogs.shown().at(1).filter, QStringLiteral("Rich Text Format (*.rtf)"));
+        QCOMPARE(dialogs.shown().at(1).folder, QString());
         QFile rtf(rtfPath);
         QVERIFY(rtf.open(QIODevice::ReadOnly));
         QVERIFY(rtf.readAll().startsWith("{\\rtf"));
         QVERIFY(m_script->shown().isEmpty());
+
+        window = std::make_unique<PrintPreviewMotor>();
+        window->Form_Load();
+        window->execute(PreviewCmd::ExportPdf);
+        window->execute(PreviewCmd::ExportTo);
+        QCOMPARE(dialogs.shown().size(), 4);
+        QCOMPARE(QDir(dialogs.shown().at(2).folder), QDir(m_folder->file(QStringLiteral("pdfs"))));
+        QCOMPARE(QDir(dialogs.shown().at(3).folder), QDir(m_folder->file(QStringLiteral("rtfs"))));
+    }
+
+    // The name an export proposes: the number and the layout, no character a file name may not
+    // hold, the layout alone for a printout of no report.
+    void exportNameOfAReport_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("number and layout") << "MF-4/2026" << "Irdafinal" << "MF-4-2026 Irdafinal";
+        QTest::newRow("no report") << "" << "SurveyRegister" << "SurveyRegister";
+        QTest::newRow("characters of no name") << " A:B*C?\"<>|\\ " << "L" << "A-B-C------ L";
+        QTest::newRow("nothing") << "" << "" << "Untitled";
+    }
+    void exportNameOfAReport()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, layout);
+        QFETCH(QString, name);
+        QCOMPARE(PreviewActions::exportName(number, layout), name);
     }
 
     void reportSubmissionWithoutWindowIsLogged()

@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <sys/resource.h>
+#include <QStandardPaths>
 
 using namespace vesk;
 
@@ -107,6 +108,7 @@ class TestReportExport : public QObject
     }
 
 private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
         f.setUp();

@@ -237,13 +237,15 @@ void ReportViewer::exportToRtf(const QString& path)
     showCurrent();
 }
 
-bool ReportViewer::exportReport()
+bool ReportViewer::exportReport(const QString& name)
 {
     CommonDialog dialog;
     dialog.DialogTitle = QStringLiteral("Export");
     dialog.Filter = QStringLiteral("PDF files (*.pdf)|*.pdf|Rich Text Format (*.rtf)|*.rtf");
-    dialog.DefaultExt = QStringLiteral("pdf");
-    dialog.FileName = QStringLiteral("Untitled.pdf");
+    dialog.FilterIndex = 2;
+    dialog.DefaultExt = QStringLiteral("rtf");
+    dialog.FileName = name + QStringLiteral(".rtf");
+    dialog.FolderKind = QStringLiteral("ReportRtf");
     if (!dialog.ShowSave(this))
         return false;
     if (QFileInfo(dialog.FileName).suffix().compare(QLatin1String("rtf"), Qt::CaseInsensitive) == 0)

@@ -61,8 +61,9 @@ public:
     void printReport(QPrinter& printer);
     void exportToPdf(const QString& path);
     void exportToRtf(const QString& path);
-    // Export with the viewer's own prompt: a save dialog offering PDF and RTF.
-    bool exportReport();
+    // Export with the viewer's own prompt: a save dialog offering RTF, chosen, and PDF, the
+    // name proposed in the folder RTF files were last exported to.
+    bool exportReport(const QString& name = QStringLiteral("Untitled"));
 
     // The pages of the last formatting pass, the rest formatted first.
     const PageStore& pages();
