@@ -103,6 +103,7 @@ void PrintPreview::ensureLoaded()
 int PrintPreview::showModal()
 {
     ensureLoaded();
+    m_viewer->setFocus(); // the pages, not the ribbon's zoom box
     return exec();
 }
 

@@ -118,6 +118,8 @@ void PrintPreviewMotor::showModal(QWidget* parent)
 {
     PrintPreviewMotor window(parent);
     window.Form_Load();
+    if (window.m_current)
+        window.m_current->setFocus(); // the pages, not a box of the ribbon
     window.exec();
 }
 

@@ -497,7 +497,8 @@ private Q_SLOTS:
     }
 
     // A window of its own, every setting at its default whatever the shared one was last
-    // given, at the screen's top left; it shows the report prepared for it.
+    // given, at the screen's top left; it shows the report prepared for it, the keyboard on
+    // its pages.
     void aNewPreviewOfItsOwn()
     {
         TestLayoutSet layouts;
@@ -511,8 +512,11 @@ private Q_SLOTS:
         bool multi = true;
         QPoint at;
         report::Report* shown = nullptr;
+        bool pagesFocused = false;
         whenModalShown<PrintPreview>(this, seen, [&](PrintPreview& w) {
             window = &w;
+            // The pages have the keyboard, not the ribbon's zoom box.
+            pagesFocused = w.CRViewer1()->isAncestorOf(QApplication::focusWidget());
             formateNo = w.FormateNo;
             trnNo = w.Cur_TrnNo;
             multi = w.IsMultiReport;
@@ -528,6 +532,7 @@ private Q_SLOTS:
         QVERIFY(!multi);
         QCOMPARE(at, QPoint(twipsToPixels(10), twipsToPixels(10)));
         QCOMPARE(shown, &prepared);
+        QVERIFY(pagesFocused);
         PrintPreview::instance().FormateNo = 0;
         PrintPreview::instance().Cur_TrnNo = 0;
     }

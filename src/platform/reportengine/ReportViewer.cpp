@@ -27,6 +27,8 @@ ReportViewer::ReportViewer(QWidget* parent)
     m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_scroll->setWidget(m_view);
     layout->addWidget(m_scroll);
+    // The keyboard given to the viewer goes to its pages, which scroll under the keys.
+    setFocusProxy(m_scroll);
 }
 
 ReportViewer::~ReportViewer() = default;
