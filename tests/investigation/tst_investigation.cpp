@@ -347,11 +347,14 @@ private Q_SLOTS:
         clickTab(*w, Investigation::FeeBillTab);
         VeskGrid* lines = w->feeBill()->fg4();
         lines->setCurrentCell(1, 2);
-        lines->view()->setFocus();
         m_script->clear();
+        lines->view()->setFocus();
+        // Said as the grid takes the keyboard, before a key.
+        QCOMPARE(m_script->shown().size(), 1);
+        QCOMPARE(m_script->shown().value(0).text, QStringLiteral("Please Save first Investigation Report"));
         QTest::keyClick(lines->view(), Qt::Key_Return);
         QTRY_VERIFY(lines->isEditing());
-        QCOMPARE(m_script->shown().value(0).text, QStringLiteral("Please Save first Investigation Report"));
+        QCOMPARE(m_script->shown().size(), 1);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3500"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(!lines->isEditing());

@@ -194,23 +194,33 @@ class TestMotorJourney : public QObject
 
     void landOn(VeskGrid& g, int row, int col, const QString& after) { test::landOn(m_checks, g, row, col, after); }
 
-    // One line from its particular on: particular, Enter, remark, Enter, Qty, Enter (when the
-    // sheet asks for it), Estimate, Enter, then the assessed amount in its column and Enter.
+    // One line from its particular on: particular, Enter, remark, Enter, Qty, Enter (where the
+    // row shows none; a new row's 1 is passed, and gone back to with Left when it is not the
+    // line's), Estimate, Enter, then the assessed amount in its column and Enter.
     void typeLine(VeskGrid& g, int row, const char* particular, const char* remark, const char* qty,
                   const char* estimate, const char* assessed, int amountCol)
     {
         using namespace AssessmentCol;
         const QString line = QStringLiteral("line %1 (%2)").arg(row).arg(QLatin1String(particular));
+        const QString shownQty = g.textMatrix(row, Qty);
         landOn(g, row, Particular, line + QStringLiteral(" begun"));
         type(QLatin1String(particular));
         press(Qt::Key_Return);
         landOn(g, row, Remark, line + QStringLiteral(": particular, Enter"));
         type(QLatin1String(remark));
         press(Qt::Key_Return);
-        // Qty on every line, also where the new row already shows 1.
-        landOn(g, row, Qty, line + QStringLiteral(": remark, Enter"));
-        type(QLatin1String(qty));
-        press(Qt::Key_Return);
+        if (shownQty.isEmpty()) {
+            landOn(g, row, Qty, line + QStringLiteral(": remark, Enter"));
+        } else {
+            landOn(g, row, Estimate, line + QStringLiteral(": remark, Enter past Qty ") + shownQty);
+            if (shownQty != QLatin1String(qty))
+                press(Qt::Key_Left);
+        }
+        if (shownQty != QLatin1String(qty)) {
+            landOn(g, row, Qty, line + QStringLiteral(": to Qty"));
+            type(QLatin1String(qty));
+            press(Qt::Key_Return);
+        }
         landOn(g, row, Estimate, line + QStringLiteral(": Qty, Enter"));
         type(QLatin1String(estimate));
         press(Qt::Key_Return);

@@ -516,7 +516,7 @@ private Q_SLOTS:
         whenModalShown<PrintPreview>(this, seen, [&](PrintPreview& w) {
             window = &w;
             // The pages have the keyboard, not the ribbon's zoom box.
-            pagesFocused = w.CRViewer1()->isAncestorOf(QApplication::focusWidget());
+            pagesFocused = w.CRViewer1()->isAncestorOf(w.focusWidget());
             formateNo = w.FormateNo;
             trnNo = w.Cur_TrnNo;
             multi = w.IsMultiReport;
