@@ -231,6 +231,11 @@ private Q_SLOTS:
         Connection file;
         file.open(path);
         QCOMPARE(rowsOf(file, "SELECT Transactionno, Description FROM Assessment"), QStringList{"12|Bumper"});
+        // The next export proposes the report's name in the folder this one went to.
+        window->Export_data();
+        QCOMPARE(dialogs.shown().size(), 2);
+        QCOMPARE(dialogs.shown().at(1).fileName, QString("FINAL_Report_ID_12"));
+        QCOMPARE(QDir(dialogs.shown().at(1).folder), QDir(m_out.path()));
     }
 
     // Killed at any moment of an export over an earlier file: the earlier file or the new one is
