@@ -27,10 +27,10 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QStandardPaths>
 
 using namespace vesk;
 

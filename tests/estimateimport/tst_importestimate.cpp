@@ -17,11 +17,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
-#include <QStandardPaths>
 
 using namespace vesk;
 using namespace vesk::test;

@@ -16,8 +16,8 @@
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QTest>
 #include <QStandardPaths>
+#include <QTest>
 
 using namespace vesk;
 using namespace vesk::report;

@@ -9,9 +9,10 @@ class VeskGrid;
 
 // A message a grid gives before the user types into a cell rather than under a key: when a
 // cell is clicked, or entered by the keyboard (Tab, a move, the grid's page shown), so that a
-// user who closes it types on into the cell; an edit begun without it shows it first. A message box shown between two keys takes
-// the keys that follow, as on any desktop. Once shown it stands until the next edit begins,
-// so that a click, a move and an edit's end following each other without typing say it once.
+// user who closes it types on into the cell; an edit begun without it shows it first. A
+// message box shown between two keys takes the keys that follow, as on any desktop. Once
+// shown it stands until the next edit begins, so that a click, a move and an edit's end
+// following each other without typing say it once.
 class GridNotice : public QObject
 {
 public:
