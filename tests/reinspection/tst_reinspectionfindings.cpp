@@ -407,7 +407,7 @@ private Q_SLOTS:
                 burst += QStringLiteral("Part %1\t\t\t").arg(i + 1);
             burst += remarks.at(i) + u'\r';
         }
-        burst += QStringLiteral("Rear bumper\rpushed in badly");
+        burst += QStringLiteral("Rear bumper\rpushed in"); // one blank: a toggle would show
         test::typeAtPace(burst, 15);
         QTRY_VERIFY(!g.isEditing());
         QCOMPARE(g.rows(), 5);
