@@ -1,9 +1,12 @@
 // Compiled into every test (not the benchmarks): temporary folders, and so every test's program
 // folder and database, go to the RAM disk /dev/shm where the machine has one with room, so that
 // no test waits for the disk to flush its commits. A TMPDIR set by the caller is kept.
+// The settings folder of a test that does not turn on Qt's test mode is a folder of its own,
+// removed at exit, so no test writes into the machine's settings or reads another run's.
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -23,6 +26,19 @@ void useRamDiskForTemporaryFolders()
     qputenv("TMPDIR", ramDisk.toLocal8Bit());
 }
 
+void useOwnSettingsFolder()
+{
+    static QTemporaryDir folder;
+    if (folder.isValid())
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
+}
+
+void prepareTestFolders()
+{
+    useRamDiskForTemporaryFolders();
+    useOwnSettingsFolder();
+}
+
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(useRamDiskForTemporaryFolders)
+Q_COREAPP_STARTUP_FUNCTION(prepareTestFolders)
