@@ -13,7 +13,8 @@ namespace vesk {
 class ImportWorkingCopy
 {
 public:
-    // Copies the chosen file; a failure leaves nothing in Data.
+    // Copies the chosen file; a failure leaves nothing in Data, and a disk without room for the
+    // copy raises FileWriteError saying how much more it needs.
     explicit ImportWorkingCopy(const QString& chosen);
     ~ImportWorkingCopy();
     ImportWorkingCopy(const ImportWorkingCopy&) = delete;
