@@ -84,11 +84,14 @@ ImportWorkingCopy::ImportWorkingCopy(const QString& chosen)
         }
     }
     copy.close();
+    if (DiskSpace::take(size)) // what the copy holds of a test's disk that fills
+        m_taken = size;
 }
 
 ImportWorkingCopy::~ImportWorkingCopy()
 {
     removeWithJournals(m_path);
+    DiskSpace::release(m_taken);
     m_lock->unlock();
 }
 

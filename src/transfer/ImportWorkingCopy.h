@@ -29,6 +29,7 @@ public:
 private:
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
+    qint64 m_taken = 0; // of a test's full disk (DiskSpace)
 };
 
 } // namespace vesk
