@@ -45,11 +45,10 @@ QString text(const VeskError& error, const QString& folder, int added, const QSt
         if (free >= 0 && bytes > free)
             said += QStringLiteral(" (%1 more is needed)").arg(FileWriteError::amountText(bytes - free));
     }
-    if (full)
-        return said + QStringLiteral(". Make room on the disk, then add them again.");
-    if (file)
-        return said + QStringLiteral(". Let the program write to the folder, then add them again.");
-    return said + QStringLiteral(". Let the program write to the database file and to its folder, then add them again.");
+    const QString mend = full ? QStringLiteral("Make room on the disk")
+        : file                ? QStringLiteral("Let the program write to the folder")
+                              : QStringLiteral("Let the program write to the database file and to its folder");
+    return said + QStringLiteral(". %1, then add %2 again.").arg(mend, rest == 1 ? QStringLiteral("it") : QStringLiteral("them"));
 }
 
 } // namespace vesk::PhotoAddStop
