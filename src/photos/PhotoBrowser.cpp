@@ -350,7 +350,7 @@ void PhotoBrowser::cmdcopy_Click()
         int copied = 0;
         int added = 0;
         progress.step(copied);
-        for (int i = 0; i < m_fg->rows() && stopped.isEmpty(); ++i) {
+        for (int i = 0; i < m_fg->rows(); ++i) {
             QCoreApplication::processEvents();
             if (!toCopy(i))
                 continue;

@@ -5,8 +5,8 @@
 namespace vesk {
 
 // The room left on the disk that holds a folder, and a test's disk that fills: while a Limit
-// lives, the writes of WholeFile share its bytes, a write beyond them fails as on a full disk,
-// and available() says what is left of them.
+// lives, the files written through WholeFile (and the import's working copy) take from its
+// bytes, a write beyond them fails as on a full disk, and available() says what is left.
 class DiskSpace
 {
 public:
