@@ -1,5 +1,6 @@
 #include "common/ErrorReport.h"
 
+#include "platform/core/FileWriteError.h"
 #include "platform/core/VeskError.h"
 #include "platform/db/DatabaseError.h"
 
@@ -7,6 +8,8 @@ namespace vesk {
 
 bool saidInWords(const VeskError& error)
 {
+    if (const auto* file = dynamic_cast<const FileWriteError*>(&error))
+        return file->inWords();
     const auto* database = dynamic_cast<const DatabaseError*>(&error);
     return database && database->inWords();
 }

@@ -13,7 +13,7 @@ class VeskError;
 // How a procedure that guards itself reports a failure: the error number, the separator
 // (a blank unless the window's own form says otherwise) and the description, under a
 // title that names the failed action, with the critical icon unless the form says another.
-// A database error said in words is shown without its number.
+// A database error or a file write said in words is shown without its number.
 void showError(const VeskError& error, const QString& title, QWidget* parent = nullptr,
                const QString& separator = QStringLiteral(" "), MsgIcon icon = MsgIcon::Critical);
 

@@ -4,13 +4,13 @@
 #include "photos/PhotoStore.h"
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/VeskError.h"
+#include "platform/core/WholeFile.h"
 #include "printing/behaviours/PhotoFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QUuid>
 
 namespace vesk {
 
@@ -23,21 +23,20 @@ namespace {
 }
 
 // Copies the file over the target through a work file beside it, so a failed copy leaves
-// the target as it was.
+// the target as it was and no file of its own; a target that cannot be written says why.
 void copyReplacing(const QString& source, const QString& target)
 {
-    const QString work = QFileInfo(target).dir().filePath(
-        QStringLiteral(".copy-") + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".part"));
-    if (!QFile::copy(source, work))
-        accessError(target);
-    if (QFileInfo::exists(target) && !QFile::remove(target)) {
-        QFile::remove(work);
-        accessError(target);
+    QFile from(source);
+    if (!from.open(QIODevice::ReadOnly))
+        accessError(source);
+    WholeFile to(target, from.size());
+    while (!from.atEnd() && !to.failed()) {
+        const QByteArray block = from.read(1 << 20);
+        if (block.isEmpty() && from.error() != QFile::NoError)
+            accessError(source);
+        to.write(block);
     }
-    if (!QFile::rename(work, target)) {
-        QFile::remove(work);
-        accessError(target);
-    }
+    to.commit();
 }
 
 bool sameFile(const QString& a, const QString& b)

@@ -22,8 +22,9 @@ public:
     PhotoAdd(QString folderPath, QString folderName, qint32 transactionno, ClashResolver resolver);
 
     // Handles one photograph; answers the file name recorded, empty when nothing was
-    // recorded. A failure raises with nothing recorded, and no file of it left behind; a
-    // photograph over MaxPhotoPixels is refused by its header (7).
+    // recorded. A failure raises with nothing recorded, and no file of it left behind (a file
+    // that cannot be written: FileWriteError); a photograph over MaxPhotoPixels is refused by
+    // its header (7).
     QString addPhoto(const QString& source);
 
     // The first of "Copy Of X", "Copy (2) Of X", ... that neither a file of the folder nor

@@ -1,8 +1,10 @@
 #include "photos/PhotoBrowser.h"
 
+#include "common/ErrorReport.h"
 #include "common/GuardedStep.h"
 #include "common/PhotoFolder.h"
 #include "photos/PhotoAdd.h"
+#include "photos/PhotoAddStop.h"
 #include "photos/PhotoCompare.h"
 #include "photos/PhotoPreview.h"
 #include "photos/PhotoView.h"
@@ -29,6 +31,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace vesk {
 
@@ -320,12 +324,18 @@ void PhotoBrowser::Check1_Click()
 
 void PhotoBrowser::cmdcopy_Click()
 {
-    const auto shown = [this](auto&& work) { runGuarded(QStringLiteral("Error photo load "), this, work); };
-    shown([this] { saveLastPath(); });
+    const QString title = QStringLiteral("Error photo load ");
+    const auto shown = [&](auto&& work) { runGuarded(title, this, work); };
+    // The place is remembered first; its failure is said after the photographs, unless a full
+    // disk stopped them and says it once for both.
+    std::optional<VeskError> placeFailure;
+    runGuarded(ErrorSink([&](const VeskError& e) { placeFailure = VeskError(e.number(), e.description()); }),
+               [this] { saveLastPath(); });
     SelectedImage = false;
     const QString folderName = m_folderName->text();
     QString target;
     shown([&] { target = MakePhotoFolderNamed(folderName); });
+    QString stopped; // the one message of an add that ran out of room or of a folder to write
     if (!target.isEmpty()) {
         PhotoAdd add(target, folderName, wholeOfText(m_transactionText),
                      [this](const QString& existing, const QString& source) {
@@ -338,17 +348,42 @@ void PhotoBrowser::cmdcopy_Click()
             count += toCopy(i);
         WorkProgress progress(m_progress, count);
         int copied = 0;
+        int added = 0;
         progress.step(copied);
         for (int i = 0; i < m_fg->rows(); ++i) {
             QCoreApplication::processEvents();
             if (!toCopy(i))
                 continue;
             const QString source = m_fg->textMatrix(i, Path);
-            shown([&] { add.addPhoto(source); });
+            const ErrorSink sink([&](const VeskError& e) {
+                if (!saidInWords(e)) {
+                    showError(e, title, this);
+                    return;
+                }
+                QStringList left;
+                for (int j = i; j < m_fg->rows(); ++j)
+                    if (toCopy(j))
+                        left << m_fg->textMatrix(j, Path);
+                stopped = PhotoAddStop::text(e, target, added, left);
+            });
+            runGuarded(sink, [&] {
+                if (!add.addPhoto(source).isEmpty())
+                    ++added;
+            });
+            if (!stopped.isEmpty())
+                break;
             runLogged(lcUi(), QStringLiteral("Photo Browser: picture"), [&] { showPhoto(source); });
             m_fg->setRow(i);
             progress.step(++copied);
         }
+    }
+    if (!stopped.isEmpty())
+        messageBox(stopped, title, MsgIcon::Critical, MsgButtons::OkOnly, this);
+    if (placeFailure) {
+        if (stopped.isEmpty())
+            showError(*placeFailure, title, this);
+        else
+            logError(lcUi(), *placeFailure, QStringLiteral("Photo Browser: last folder"));
     }
     SelectedImage = true;
     accept();

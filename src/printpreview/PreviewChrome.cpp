@@ -81,11 +81,13 @@ bool PreviewChrome::execute(int id, CommandControl* given)
     case PrintSetup:
         step([&] { PreviewActions::pageSetup(viewer(), m_printer, &m_window); });
         return true;
+    // A file that could not be written is said; Cancel says nothing.
     case ExportPdf:
-        step([&] { PreviewActions::exportToPdf(viewer(), exportName(viewer()), &m_window); });
+        runGuarded(QStringLiteral("Export To PDF"), &m_window,
+                   [&] { PreviewActions::exportToPdf(viewer(), exportName(viewer()), &m_window); });
         return true;
     case ExportTo:
-        step([&] { viewer().exportReport(exportName(viewer())); });
+        runGuarded(QStringLiteral("Export"), &m_window, [&] { viewer().exportReport(exportName(viewer())); });
         return true;
     case PhotoAttach:
         step([&] { PreviewActions::togglePhotoAttach(box(), viewer()); });

@@ -9,6 +9,7 @@
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WorkProgress.h"
+#include "transfer/ImportStop.h"
 #include "transfer/PhotoTransfer.h"
 
 #include <QButtonGroup>
@@ -106,8 +107,15 @@ ImportReport* ImportReport::open(QWidget* parent, const QString& chosenFile)
 {
     ImportReport* window = nullptr;
     const ErrorSink shown = ErrorSink::shown(ErrorTitle, parent, QStringLiteral(" "), MsgIcon::Information);
+    const ErrorSink copyShown([&](const VeskError& e) {
+        const QString stopped = ImportStop::text(e, ImportStop::Stage::Opening);
+        if (stopped.isEmpty())
+            shown.report(e);
+        else
+            messageBox(stopped, ErrorTitle, MsgIcon::Information, MsgButtons::OkOnly, parent);
+    });
     std::unique_ptr<ImportWorkingCopy> copy;
-    if (!runGuarded(shown, [&] { copy = std::make_unique<ImportWorkingCopy>(chosenFile); }))
+    if (!runGuarded(copyShown, [&] { copy = std::make_unique<ImportWorkingCopy>(chosenFile); }))
         return nullptr;
     window = new ImportReport(parent, std::move(copy));
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -401,27 +409,37 @@ void ImportReport::saveReport()
     runGuarded(ErrorTitle, this, [&] { listCandidates(); });
 }
 
-// A failed import under the title of the step it failed at.
+// A failed import under the title of the step it failed at; one stopped by its disk says so in words.
 void ImportReport::showImportError(const VeskError& error, ReportImport::Step step)
 {
     using Step = ReportImport::Step;
+    QString title = ErrorTitle;
+    QString separator = QStringLiteral(" ");
+    MsgIcon icon = MsgIcon::Critical;
     switch (step) {
     case Step::ReplaceRows:
-        showError(error, QStringLiteral("Update Record Error"), this, QStringLiteral(" "), MsgIcon::Information);
-        return;
+        title = QStringLiteral("Update Record Error");
+        icon = MsgIcon::Information;
+        break;
     case Step::UpdateReport:
-        showError(error, QStringLiteral("Update Error"), this, QStringLiteral(" -"), MsgIcon::Critical);
-        return;
+        title = QStringLiteral("Update Error");
+        separator = QStringLiteral(" -");
+        break;
     case Step::MergeHeadings:
-        showError(error, QStringLiteral("Add Master Record Error"), this, QStringLiteral(" :- "), MsgIcon::Critical);
-        return;
+        title = QStringLiteral("Add Master Record Error");
+        separator = QStringLiteral(" :- ");
+        break;
     case Step::CopyRows:
-        showError(error, QStringLiteral("Insert Record Error"), this, QStringLiteral(" "), MsgIcon::Information);
-        return;
+        title = QStringLiteral("Insert Record Error");
+        icon = MsgIcon::Information;
+        break;
     case Step::Prepare:
         break;
     }
-    showError(error, ErrorTitle, this, QStringLiteral(" "), MsgIcon::Critical);
+    if (const QString stopped = ImportStop::text(error, ImportStop::Stage::Importing); !stopped.isEmpty())
+        messageBox(stopped, title, icon, MsgButtons::OkOnly, this);
+    else
+        showError(error, title, this, separator, icon);
 }
 
 void ImportReport::openrepo()

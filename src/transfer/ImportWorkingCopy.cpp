@@ -1,6 +1,8 @@
 #include "transfer/ImportWorkingCopy.h"
 
+#include "platform/core/DiskSpace.h"
 #include "platform/core/ErrorNumbers.h"
+#include "platform/core/FileWriteError.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/VeskError.h"
 #include "platform/db/Connection.h"
@@ -8,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QTemporaryFile>
 
@@ -44,11 +47,23 @@ ImportWorkingCopy::ImportWorkingCopy(const QString& chosen)
     if (!source.open(QIODevice::ReadOnly))
         throw VeskError(ErrNo::FileNotFound, QStringLiteral("The file '%1' cannot be read: %2")
                                                  .arg(QDir::toNativeSeparators(chosen), source.errorString()));
-    QDir().mkpath(programPath(QStringLiteral("Data")));
-    QTemporaryFile copy(programPath(QStringLiteral("Data/Import-XXXXXX.mdb")));
+    const QString data = programPath(QStringLiteral("Data"));
+    QDir().mkpath(data);
+    // A disk without room for the copy is said as such, before anything is made and whatever
+    // step it stops.
+    const qint64 size = source.size();
+    const auto refuseFull = [&] {
+        const qint64 free = DiskSpace::available(data);
+        if (free >= 0 && free < size)
+            throw FileWriteError(FileWriteError::Cause::DiskFull, QDir(data).filePath(QFileInfo(chosen).fileName()),
+                                 QStringLiteral("Nothing was made in the Data folder."), size - free);
+    };
+    refuseFull();
+    QTemporaryFile copy(QDir(data).filePath(QStringLiteral("Import-XXXXXX.mdb")));
     copy.setAutoRemove(false);
-    const auto refuse = [&copy](const QString& why) {
+    const auto refuse = [&](const QString& why) {
         copy.remove();
+        refuseFull();
         return VeskError(ErrNo::PathFileAccessError, QStringLiteral("No working copy can be made in the Data folder: %1").arg(why));
     };
     if (!copy.open())
@@ -62,18 +77,21 @@ ImportWorkingCopy::ImportWorkingCopy(const QString& chosen)
         const QByteArray block = source.read(1 << 20);
         if (block.isEmpty() && source.error() != QFile::NoError)
             break;
-        if (copy.write(block) != block.size()) {
+        if (copy.write(block) != block.size() || !copy.flush()) {
             const QString why = copy.errorString();
             m_lock->unlock();
             throw refuse(why);
         }
     }
     copy.close();
+    if (DiskSpace::take(size)) // what the copy holds of a test's disk that fills
+        m_taken = size;
 }
 
 ImportWorkingCopy::~ImportWorkingCopy()
 {
     removeWithJournals(m_path);
+    DiskSpace::release(m_taken);
     m_lock->unlock();
 }
 

@@ -13,7 +13,8 @@ namespace vesk {
 class ImportWorkingCopy
 {
 public:
-    // Copies the chosen file; a failure leaves nothing in Data.
+    // Copies the chosen file; a failure leaves nothing in Data, and a disk without room for the
+    // copy raises FileWriteError saying how much more it needs.
     explicit ImportWorkingCopy(const QString& chosen);
     ~ImportWorkingCopy();
     ImportWorkingCopy(const ImportWorkingCopy&) = delete;
@@ -28,6 +29,7 @@ public:
 private:
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
+    qint64 m_taken = 0; // of a test's full disk (DiskSpace)
 };
 
 } // namespace vesk

@@ -2,7 +2,10 @@
 
 #include "photos/PhotoImage.h"
 #include "photos/PhotoPaths.h"
+#include "platform/core/DiskSpace.h"
 #include "platform/core/ErrorNumbers.h"
+#include "platform/core/FileWriteError.h"
+#include "platform/core/ProgramFolder.h"
 #include "platform/db/Connection.h"
 #include "printing/behaviours/PhotoFiles.h"
 #include "transfer/PlacedPictures.h"
@@ -108,6 +111,16 @@ QString unusedName(const QString& folder, const QString& name)
     }
 }
 
+const QString NothingPlaced = QStringLiteral("No picture of the report was left in the photo folder.");
+
+// A disk with less room than `bytes` for files in `folder`, said as such.
+void refuseUnlessRoom(const QString& folder, const QString& path, qint64 bytes)
+{
+    const qint64 free = DiskSpace::available(folder);
+    if (free >= 0 && free < bytes)
+        throw FileWriteError(FileWriteError::Cause::DiskFull, path, NothingPlaced, bytes - free);
+}
+
 void writeNew(const QString& path, const QByteArray& bytes)
 {
     QFile out(path);
@@ -115,6 +128,7 @@ void writeNew(const QString& path, const QByteArray& bytes)
         const QString why = out.errorString();
         out.close();
         QFile::remove(path);
+        refuseUnlessRoom(QFileInfo(path).absolutePath(), path, bytes.size());
         throw VeskError(ErrNo::PathFileAccessError, QStringLiteral("The photograph could not be written as '%1': %2")
                                                         .arg(QDir::toNativeSeparators(path), why));
     }
@@ -201,6 +215,9 @@ Outcome place(Connection& db, const QString& folderName, PlacedPictures& placed,
     db.execute(QStringLiteral("DELETE FROM %1").arg(Placed));
     Outcome outcome;
     if (fileHasTable(db)) {
+        // Room for every picture first, so that a full disk stops the import before anything is written.
+        refuseUnlessRoom(programFolder(), programPath(QStringLiteral("Photo/") + folderName),
+                         db.scalar(QStringLiteral("SELECT coalesce(sum(length(Picture)), 0) FROM %1").arg(inFile())).toLongLong());
         const QString folder = placed.useFolder(db, folderName);
         QSqlQuery rows = db.query(QStringLiteral("SELECT rowid, Pathname, Filename1 FROM %1 ORDER BY rowid").arg(inFile()));
         QList<std::tuple<qint64, QVariant, QVariant>> pictures;

@@ -2,12 +2,12 @@
 #include "platform/reportengine/ReportOutput.h"
 
 #include "platform/core/VeskError.h"
+#include "platform/core/WholeFile.h"
 #include "platform/reportengine/PagePainter.h"
 #include "platform/reportengine/PageStore.h"
 #include "platform/reportengine/PdfReportWriter.h"
 #include "platform/ui/WorkProgress.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -60,19 +60,12 @@ QPageSize pageSizeOf(const Pages& pages)
                      QPageSize::ExactMatch);
 }
 
-[[noreturn]] void cannotWrite(const QString& path)
-{
-    throw VeskError(ErrNo::PathFileAccessError, QStringLiteral("Path/File access error: %1").arg(path));
-}
-
 // The pages through the program's own PDF writer; false when they need Qt's engine.
 bool writeOwnPdf(const Pages& pages, const QString& path, const QString& title)
 {
     if (pages.rich)
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        cannotWrite(path);
+    WholeFile file(path);
     PdfReportWriter writer(file, pages.size, title);
     WorkProgress progress(nullptr, QStringLiteral("Writing the PDF file ..."), pages.count);
     bool written = true;
@@ -81,10 +74,14 @@ bool writeOwnPdf(const Pages& pages, const QString& path, const QString& title)
         progress.step(i + 1);
         return written;
     });
+    file.raiseFailure();
     if (!written)
         return false;
-    if (!writer.finish() || !file.flush())
-        cannotWrite(path);
+    const bool finished = writer.finish();
+    file.raiseFailure();
+    if (!finished)
+        throw VeskError(ErrNo::PathFileAccessError, QStringLiteral("Path/File access error: %1").arg(path));
+    file.commit();
     return true;
 }
 
@@ -92,24 +89,28 @@ void writePdfPages(const Pages& pages, const QString& path, const QString& title
 {
     if (writeOwnPdf(pages, path, title))
         return;
-    QPdfWriter writer(path);
+    WholeFile file(path);
+    QPdfWriter writer(&file);
     writer.setResolution(1440);
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("VESK"));
     writer.setPageSize(pageSizeOf(pages));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter;
-    if (!painter.begin(&writer))
-        cannotWrite(path);
+    if (!painter.begin(&writer)) {
+        file.raiseFailure();
+        throw VeskError(ErrNo::PathFileAccessError, QStringLiteral("Path/File access error: %1").arg(path));
+    }
     WorkProgress progress(nullptr, QStringLiteral("Writing the PDF file ..."), pages.count);
     pages.each(0, pages.count - 1, [&](int i, const RenderedPage& page) {
         if (i > 0)
             writer.newPage();
         paintPage(painter, page);
         progress.step(i + 1);
-        return true;
+        return !file.failed();
     });
     painter.end();
+    file.commit();
 }
 
 void printPagesOf(const Pages& pages, QPrinter& printer, int fromPage, int toPage)

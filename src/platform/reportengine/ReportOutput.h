@@ -10,7 +10,8 @@ namespace vesk::report {
 
 class PageStore;
 
-// Writes the pages to a PDF file; raises error 75 when the file cannot be written.
+// Writes the pages to a PDF file, beside its place and put there only when whole (WholeFile);
+// raises error 75 when the file cannot be written (FileWriteError: why, and what was kept).
 void writePdf(const RenderedReport& report, const QString& path, const QString& title = QString());
 
 // Prints the pages on a printer that has been set up (a print dialog, or a PDF printer).

@@ -1,13 +1,12 @@
 #include "platform/reportengine/RtfExport.h"
 
 #include "platform/core/VeskError.h"
+#include "platform/core/WholeFile.h"
 #include "platform/reportengine/PageStore.h"
 #include "platform/reportengine/RtfParagraphs.h"
 #include "platform/reportengine/RtfRows.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <functional>
 
@@ -213,11 +212,14 @@ namespace {
 void writeFile(const QString& path, QSize size, QMargins margins, int count,
                const std::function<RenderedPage(int)>& pageAt)
 {
-    QFile file(path);
-    QTemporaryFile scratch(path + QStringLiteral(".XXXXXX"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !scratch.open()
-        || !RtfWriter().write(file, scratch, size, margins, count, pageAt))
+    WholeFile file(path);
+    WholeFile scratch(path); // never committed
+    const bool written = RtfWriter().write(file, scratch, size, margins, count, pageAt);
+    scratch.raiseFailure();
+    file.raiseFailure();
+    if (!written)
         throw VeskError(75, QStringLiteral("Path/File access error: %1").arg(path));
+    file.commit();
 }
 
 } // namespace

@@ -15,7 +15,7 @@ class PageStore;
 // alignment, pictures embedded.
 QString pagesToRtf(const RenderedReport& report);
 
-// Writes pagesToRtf to a file; raises error 75 when the file cannot be written.
+// Writes pagesToRtf to a file as writePdf does: whole or not at all, error 75 saying why.
 void writeRtf(const RenderedReport& report, const QString& path);
 // The same document of the stored pages, read back one at a time.
 void writeRtf(const PageStore& pages, const QString& path);
