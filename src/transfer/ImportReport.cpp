@@ -10,6 +10,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WorkProgress.h"
 #include "transfer/PhotoTransfer.h"
+#include "transfer/UpdateChanges.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -36,6 +37,12 @@ ReportOpener& reportOpener()
 {
     static ReportOpener opener;
     return opener;
+}
+
+std::function<bool(qint32)>& openReportCheck()
+{
+    static std::function<bool(qint32)> check;
+    return check;
 }
 
 QString cellText(const QVariant& v)
@@ -100,6 +107,11 @@ VeskGrid* newGrid(QWidget* parent, const QString& name)
 void ImportReport::setReportOpener(std::function<void(qint32)> opener)
 {
     reportOpener() = std::move(opener);
+}
+
+void ImportReport::setOpenReportCheck(std::function<bool(qint32)> isOpen)
+{
+    openReportCheck() = std::move(isOpen);
 }
 
 ImportReport* ImportReport::open(QWidget* parent, const QString& chosenFile)
@@ -203,7 +215,11 @@ ImportReport::ImportReport(QWidget* parent, std::unique_ptr<ImportWorkingCopy> w
 
     connect(m_addNew, &QRadioButton::clicked, this, [this] { m_updatePanel->setVisible(m_update->isChecked()); });
     connect(m_update, &QRadioButton::clicked, this, [this] { m_updatePanel->setVisible(m_update->isChecked()); });
-    connect(m_company, &QComboBox::activated, this, [this] { companyPicked(); });
+    connect(m_company, &QComboBox::activated, this, [this] {
+        m_officePicked = true;
+        companyPicked();
+    });
+    connect(m_office, &QComboBox::activated, this, [this] { m_officePicked = true; });
     connect(m_make, &QComboBox::activated, this, [this] { makePicked(); });
     connect(m_ok, &QPushButton::clicked, this, [this] { saveReport(); });
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::close);
@@ -338,11 +354,63 @@ qint32 ImportReport::tickedCandidate()
     return target;
 }
 
+bool ImportReport::refusedAsOpen(qint32 target)
+{
+    if (target == 0 || !openReportCheck() || !openReportCheck()(target))
+        return false;
+    messageBox(QStringLiteral("The report to be updated is open in a window. Close its window first, then update it."),
+               QStringLiteral("Update against report"), MsgIcon::Exclamation, MsgButtons::OkOnly, this);
+    return true;
+}
+
+// An update keeps the local report's insurer and office unless the user picked others.
+void ImportReport::keepLocalOffice(qint32 target)
+{
+    if (m_officePicked || target == 0)
+        return;
+    QSqlQuery q = DbCon().query(QStringLiteral("SELECT Companycode, Branchautocode FROM PolicyMaster WHERE Transactionno = ?"),
+                                {target});
+    if (!q.next())
+        return;
+    const qint32 insurer = q.value(0).toInt();
+    const qint32 office = q.value(1).toInt();
+    q.finish();
+    if (m_company->findData(insurer) < 0)
+        return;
+    choose(m_company, insurer);
+    fillPicker(m_office, ImportStore::offices(DbCon(), insurer));
+    choose(m_office, office);
+}
+
+ImportChoice ImportReport::choice() const
+{
+    ImportChoice choice;
+    choice.company = m_company->currentData().toInt();
+    choice.office = m_office->currentData().toInt();
+    if (m_listing.contents.kind.hasVehicle) {
+        choice.make = m_make->currentData().toInt();
+        choice.model = m_model->currentData().toInt();
+    }
+    return choice;
+}
+
 void ImportReport::saveReport()
 {
     const bool add = m_addNew->isChecked();
-    const QString question = add ? QStringLiteral(" Do you want to add this report in your databse ? ")
-                                 : QStringLiteral(" Do you want to update this report ? ");
+    const qint32 ticked = add ? 0 : tickedCandidate();
+    if (refusedAsOpen(ticked))
+        return;
+    QString question = QStringLiteral(" Do you want to add this report in your databse ? ");
+    if (!add) {
+        question = UpdateChanges::question({});
+        if (ticked != 0 && !runGuarded(ErrorTitle, this, [&] {
+                keepLocalOffice(ticked);
+                CheckedTransferFile file(DbCon(), m_workingCopy->path());
+                question = UpdateChanges::question(UpdateChanges::of(DbCon(), file.contents(), choice(), ticked));
+                file.detach();
+            }))
+            return;
+    }
     if (messageBox(question, QStringLiteral("Confirm Add or Update Report"), MsgIcon::Information, MsgButtons::YesNo, this)
         != MsgResult::Yes)
         return;
@@ -352,16 +420,10 @@ void ImportReport::saveReport()
         || (vehicle && !picked(m_make, QStringLiteral("Please Select Valid Make !")))
         || (vehicle && !picked(m_model, QStringLiteral("Please Select Valid Model !"))))
         return;
-    ImportChoice choice;
-    choice.company = m_company->currentData().toInt();
-    choice.office = m_office->currentData().toInt();
-    if (vehicle) {
-        choice.make = m_make->currentData().toInt();
-        choice.model = m_model->currentData().toInt();
-    }
+    const ImportChoice chosen = choice();
     qint32 target = 0;
     if (!add) {
-        target = tickedCandidate();
+        target = ticked;
         if (target == 0) {
             messageBox(QStringLiteral("Please Select Any Record First"), QStringLiteral("Select Record"), MsgIcon::Information,
                        MsgButtons::OkOnly, this);
@@ -379,8 +441,8 @@ void ImportReport::saveReport()
             progress.step(n);
         };
         CheckedTransferFile file(DbCon(), m_workingCopy->path());
-        result = add ? ReportImport::add(DbCon(), file.contents(), choice, stepped, &step)
-                     : ReportImport::update(DbCon(), file.contents(), choice, target, stepped, &step);
+        result = add ? ReportImport::add(DbCon(), file.contents(), chosen, stepped, &step)
+                     : ReportImport::update(DbCon(), file.contents(), chosen, target, stepped, &step);
         file.detach();
     });
     if (!done)
