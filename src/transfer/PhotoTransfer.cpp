@@ -3,6 +3,7 @@
 #include "photos/PhotoImage.h"
 #include "photos/PhotoPaths.h"
 #include "platform/core/ErrorNumbers.h"
+#include "platform/core/Log.h"
 #include "platform/db/Connection.h"
 #include "printing/behaviours/PhotoFiles.h"
 #include "transfer/PlacedPictures.h"
@@ -15,6 +16,8 @@
 #include <QHash>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QSet>
+#include <cstdio>
 #include <tuple>
 
 namespace vesk::PhotoTransfer {
@@ -108,6 +111,12 @@ QString unusedName(const QString& folder, const QString& name)
     }
 }
 
+bool sameBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+}
+
 void writeNew(const QString& path, const QByteArray& bytes)
 {
     QFile out(path);
@@ -195,24 +204,39 @@ int countIn(Connection& db)
     return fileHasTable(db) ? db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(inFile())).toInt() : 0;
 }
 
-Outcome place(Connection& db, const QString& folderName, PlacedPictures& placed, const Step& step)
+Outcome place(Connection& db, const QString& folderName, PlacedPictures& placed, const Step& step, const QStringList& replaced)
 {
     TransferSql::createOutsideMain(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS xfer_photos (path TEXT, name TEXT, new TEXT)"));
     db.execute(QStringLiteral("DELETE FROM %1").arg(Placed));
     Outcome outcome;
     if (fileHasTable(db)) {
         const QString folder = placed.useFolder(db, folderName);
+        outcome.folder = folder;
+        QSet<QString> givenNow; // two pictures of one name in the file: the second is a copy
         QSqlQuery rows = db.query(QStringLiteral("SELECT rowid, Pathname, Filename1 FROM %1 ORDER BY rowid").arg(inFile()));
         QList<std::tuple<qint64, QVariant, QVariant>> pictures;
         while (rows.next())
             pictures.append({rows.value(0).toLongLong(), rows.value(1), rows.value(2)});
         rows.finish();
         for (const auto& [rowid, path, name] : pictures) {
-            const QString given = unusedName(folder, plainName(name.toString()));
-            const QString file = QDir(folder).filePath(given);
-            placed.willPlace(given);
-            writeNew(file, db.scalar(QStringLiteral("SELECT Picture FROM %1 WHERE rowid = ?").arg(inFile()), {rowid}).toByteArray());
-            db.onRollback([file] { QFile::remove(file); });
+            const QByteArray bytes =
+                db.scalar(QStringLiteral("SELECT Picture FROM %1 WHERE rowid = ?").arg(inFile()), {rowid}).toByteArray();
+            const QString plain = plainName(name.toString());
+            const bool again = givenNow.contains(plain.toCaseFolded());
+            const QString own = !again && replaced.contains(plain, Qt::CaseInsensitive) ? findFileInFolder(folder, plain) : QString();
+            QString given = plain;
+            if (own.isEmpty() || !sameBytes(own, bytes)) {
+                const QString writtenAs = own.isEmpty() ? unusedName(folder, plain) : unusedName(folder, QStringLiteral("~") + plain);
+                const QString file = QDir(folder).filePath(writtenAs);
+                placed.willPlace(writtenAs);
+                writeNew(file, bytes);
+                db.onRollback([file] { QFile::remove(file); });
+                if (own.isEmpty())
+                    given = writtenAs;
+                else
+                    outcome.replacing.append({file, own});
+            }
+            givenNow.insert(given.toCaseFolded());
             db.execute(QStringLiteral("INSERT INTO %1 (path, name, new) VALUES (?, ?, ?)").arg(Placed), {path, name, given});
             ++outcome.carried;
             if (step)
@@ -226,6 +250,23 @@ Outcome place(Connection& db, const QString& folderName, PlacedPictures& placed,
     while (missing.next())
         outcome.leftOut << missing.value(0).toString();
     return outcome;
+}
+
+void finish(const Outcome& outcome, const QStringList& stale)
+{
+    const auto failed = [](const QString& what, const QString& path) {
+        logError(lcDb(), VeskError(ErrNo::PathFileAccessError, QStringLiteral("The photograph '%1' could not be %2.")
+                                                                   .arg(QDir::toNativeSeparators(path), what)),
+                 QStringLiteral("Import"));
+    };
+    for (const auto& [work, file] : outcome.replacing)
+        if (std::rename(QFile::encodeName(work).constData(), QFile::encodeName(file).constData()) != 0)
+            failed(QStringLiteral("put in place"), file);
+    for (const QString& name : stale) {
+        const QString file = outcome.folder.isEmpty() ? QString() : findFileInFolder(outcome.folder, name);
+        if (!file.isEmpty() && !QFile::remove(file))
+            failed(QStringLiteral("removed"), file);
+    }
 }
 
 QString placedName(const QString& pathname, const QString& filename)

@@ -211,6 +211,17 @@ QVariant registrationOf(Connection& db, const QString& schema, qint32 transactio
         : db.scalar(QStringLiteral("SELECT RegistereNo FROM xfer.SpotFinalRegister LIMIT 1"));
 }
 
+QStringList photoFiles(Connection& db, qint32 transactionno)
+{
+    QSqlQuery q = db.query(QStringLiteral("SELECT DISTINCT Filename1 FROM main.phototransaction WHERE Transactionno = ? "
+                                          "AND Filename1 IS NOT NULL"),
+                           {transactionno});
+    QStringList names;
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
 ImportResult copyReport(Connection& db, const TransferContents& file, const ImportChoice& choice, Target target,
                         const Progress& progress, Step* step)
 {
@@ -219,6 +230,7 @@ ImportResult copyReport(Connection& db, const TransferContents& file, const Impo
     Step& at = step ? *step : unused;
     at = Step::Prepare;
     ImportResult result;
+    QStringList replaced; // on update, the files of the report's photo rows before
     target.kindCode = TransferKinds::programCode(db.scalar(QStringLiteral("SELECT Shiftto FROM xfer.PolicyMaster")).toString());
     Transaction tx(db);
     if (!target.update) {
@@ -240,6 +252,7 @@ ImportResult copyReport(Connection& db, const TransferContents& file, const Impo
             result.replacedRegistration = registrationOf(db, QStringLiteral("main"), target.transactionno);
             result.importedRegistration = registrationOf(db, QStringLiteral("xfer"), target.transactionno);
         }
+        replaced = photoFiles(db, target.transactionno);
         at = Step::ReplaceRows;
         for (const TransferTable& t : kind.tables)
             if (t.imported)
@@ -260,7 +273,7 @@ ImportResult copyReport(Connection& db, const TransferContents& file, const Impo
     };
     PlacedPictures placed;
     const PhotoTransfer::Outcome photos =
-        PhotoTransfer::place(db, PhotoFolderName(kind.photoPrefix, target.transactionno), placed, stepped);
+        PhotoTransfer::place(db, PhotoFolderName(kind.photoPrefix, target.transactionno), placed, stepped, replaced);
     result.photos = photos.carried;
     result.photosLeftOut = photos.leftOut;
     for (const TransferTable& t : kind.tables) {
@@ -272,8 +285,16 @@ ImportResult copyReport(Connection& db, const TransferContents& file, const Impo
     }
     at = Step::Prepare;
     db.execute(QStringLiteral("DELETE FROM %1").arg(KeyMap));
+    QStringList stale;
+    if (target.update) {
+        const QStringList now = photoFiles(db, target.transactionno);
+        for (const QString& name : replaced)
+            if (!now.contains(name, Qt::CaseInsensitive))
+                stale << name;
+    }
     tx.commit();
     placed.committed();
+    PhotoTransfer::finish(photos, stale);
     return result;
 }
 

@@ -14,6 +14,9 @@
 #include "transfer/TransferKinds.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -278,6 +281,50 @@ private Q_SLOTS:
                  qPrintable(script.shown().at(0).text));
         QCOMPARE(valuesOf(DbCon(), "SELECT Branchautocode FROM PolicyMaster WHERE Transactionno = 3"), QStringLiteral("9"));
         window->close();
+    }
+
+    // The same file imported again gives the same photo rows and files: no "Copy Of" and no
+    // file left of a photograph the report no longer has; a picture changed takes its row's name.
+    void anUpdateKeepsThePhotographsNames()
+    {
+        DbCon().execute("UPDATE phototransaction SET Pathname = 'FINAL_3', Filename1 = 'tyre_' || Idno || '.jpg' "
+                        "WHERE Transactionno = 3");
+        const QStringList names = valuesOf(DbCon(), "SELECT Filename1 FROM phototransaction WHERE Transactionno = 3 "
+                                                    "ORDER BY Filename1").split(';');
+        QCOMPARE(names.size(), 2);
+        const auto picture = [&](const QString& name, Qt::GlobalColor colour) {
+            QImage image(32, 24, QImage::Format_RGB32);
+            image.fill(colour);
+            QDir().mkpath(m_office->file("Photo/FINAL_3"));
+            QVERIFY(image.save(m_office->file("Photo/FINAL_3/" + name), "JPG"));
+        };
+        for (const QString& name : names)
+            picture(name, Qt::red);
+        ReportExport::write(DbCon(), m_kind, 3, file("photos.mdb"));
+        Connection& laptop = *m_laptop;
+        QCOMPARE(importInto(laptop, file("photos.mdb"), m_laptopMasters).transactionno, 41);
+        const QString rows = QStringLiteral("SELECT Pathname, Filename1 FROM phototransaction WHERE Transactionno = 41 ORDER BY 2");
+        const QString placed = valuesOf(laptop, rows);
+        const QDir folder(m_office->file("Photo/FINAL_41"));
+        QCOMPARE(folder.entryList(QDir::Files, QDir::Name), names);
+
+        for (int i = 0; i < 2; ++i) {
+            importInto(laptop, file("photos.mdb"), m_laptopMasters, 41);
+            QCOMPARE(valuesOf(laptop, rows), placed);
+            QCOMPARE(folder.entryList(QDir::Files, QDir::Name), names);
+        }
+
+        // The office changes one picture and drops the other photograph.
+        picture(names.at(0), Qt::blue);
+        DbCon().execute("DELETE FROM phototransaction WHERE Transactionno = 3 AND Filename1 = ?", {names.at(1)});
+        ReportExport::write(DbCon(), m_kind, 3, file("photos2.mdb"));
+        importInto(laptop, file("photos2.mdb"), m_laptopMasters, 41);
+        QCOMPARE(valuesOf(laptop, rows), QStringLiteral("FINAL_41|") + names.at(0));
+        QCOMPARE(folder.entryList(QDir::Files, QDir::Name), QStringList{names.at(0)});
+        QFile changed(folder.filePath(names.at(0)));
+        QFile sent(m_office->file("Photo/FINAL_3/" + names.at(0)));
+        QVERIFY(changed.open(QIODevice::ReadOnly) && sent.open(QIODevice::ReadOnly));
+        QCOMPARE(changed.readAll(), sent.readAll());
     }
 
     // A report open in a window is not replaced behind it.
