@@ -111,6 +111,17 @@ QString unusedName(const QString& folder, const QString& name)
     }
 }
 
+// Whether a JPEG or PNG picture lacks its end (the end-of-image marker, the IEND chunk) within
+// its last bytes: a picture cut short in copying. Other formats are not judged.
+bool cutShort(const QByteArray& format, const QByteArray& tail)
+{
+    if (format == "jpeg" || format == "jpg")
+        return !tail.contains(QByteArray::fromHex("ffd9"));
+    if (format == "png")
+        return !tail.contains(QByteArray("IEND"));
+    return false;
+}
+
 bool sameBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -176,7 +187,7 @@ QString refusal(Connection& db, const QStringList& columns)
             return QStringLiteral("its table %1 lacks the column %2").arg(QLatin1String(TableName), QLatin1String(needed));
     // A picture's header is within its first bytes; the whole of it is read only to be placed.
     QSqlQuery q = db.query(QStringLiteral("SELECT Filename1, typeof(Filename1), typeof(Picture), length(Picture), "
-                                          "substr(Picture, 1, 262144) FROM %1")
+                                          "substr(Picture, 1, 262144), substr(Picture, -65536) FROM %1")
                                .arg(inFile()));
     while (q.next()) {
         const QString name = q.value(0).toString();
@@ -195,6 +206,8 @@ QString refusal(Connection& db, const QStringList& columns)
         const QSize size = reader.size();
         if (size.isValid() && qint64(size.width()) * size.height() > MaxPhotoPixels)
             return oversizeRefusal(name, size);
+        if (cutShort(reader.format(), q.value(5).toByteArray()))
+            return QStringLiteral("its photograph %1 is cut short").arg(name);
     }
     return {};
 }

@@ -13,6 +13,7 @@
 #include "transfer/TransferFile.h"
 #include "transfer/TransferKinds.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -325,6 +326,45 @@ private Q_SLOTS:
         QFile sent(m_office->file("Photo/FINAL_3/" + names.at(0)));
         QVERIFY(changed.open(QIODevice::ReadOnly) && sent.open(QIODevice::ReadOnly));
         QCOMPARE(changed.readAll(), sent.readAll());
+    }
+
+    // A photograph cut short in the file is refused with the file's other bad contents.
+    void aCutPhotographIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("a whole JPEG") << QByteArray("JPG") << false;
+        QTest::newRow("a cut JPEG") << QByteArray("JPG") << true;
+        QTest::newRow("a cut PNG") << QByteArray("PNG") << true;
+    }
+    void aCutPhotographIsRefused()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(bool, cut);
+        ReportExport::write(DbCon(), m_kind, 3, file("cut.mdb"));
+        QImage image(64, 48, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) % 256));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(image.save(&buffer, format.constData()));
+        if (cut)
+            bytes.truncate(bytes.size() * 2 / 3);
+        test::execOnFile(file("cut.mdb"), {QStringLiteral("INSERT INTO TransferPhoto VALUES ('FINAL_3', 'tyre_laptop.%1', x'%2')")
+                                               .arg(QString::fromLatin1(format.toLower()), QString::fromLatin1(bytes.toHex()))});
+        Connection& laptop = *m_laptop;
+        const QString before = transferfiles::rowCounts(laptop);
+        try {
+            importInto(laptop, file("cut.mdb"), m_laptopMasters);
+            QVERIFY(!cut);
+        } catch (const VeskError& e) {
+            QVERIFY2(cut, qPrintable(e.description()));
+            QVERIFY2(e.description().contains(QStringLiteral("its photograph tyre_laptop.%1 is cut short").arg(QString::fromLatin1(format.toLower()))),
+                     qPrintable(e.description()));
+            QCOMPARE(transferfiles::rowCounts(laptop), before);
+        }
     }
 
     // A report open in a window is not replaced behind it.
