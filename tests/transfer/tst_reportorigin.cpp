@@ -213,19 +213,28 @@ private Q_SLOTS:
     void anUpdateSaysWhatItChanges_data()
     {
         QTest::addColumn<int>("target");
+        QTest::addColumn<QStringList>("billed"); // what the file's copy holds of a bill
         QTest::addColumn<QStringList>("named");
-        QTest::newRow("an older copy") << 3
+        QTest::newRow("a copy made before the bill")
+            << 3
+            << QStringList{"UPDATE PolicyMaster SET Totalfees = NULL, Servicetax = NULL", "DELETE FROM SurveyfeeBill",
+                           "DELETE FROM travelling_details", "DELETE FROM halting_details", "DELETE FROM other_details"}
+            << QStringList{"the fee bill of ₹ 1062.00 is removed (receipt 2 stays recorded against it)"};
+        QTest::newRow("an older copy") << 3 << QStringList{}
                                        << QStringList{"the fee bill changes from ₹ 1062.00 to ₹ 21.00 (receipt 2 stays recorded against it)",
                                                       "the assessed total changes from ₹ 38500.00 to ₹ 1.00"};
-        QTest::newRow("another claim") << 4
+        QTest::newRow("another claim") << 4 << QStringList{}
                                        << QStringList{"the insured changes from \"INSURED 4/0\" to \"INSURED 3/0\"",
                                                       "the vehicle changes from \"RegistereNo 4/0\" to \"RegistereNo 3/0\""};
     }
     void anUpdateSaysWhatItChanges()
     {
         QFETCH(int, target);
+        QFETCH(QStringList, billed);
         QFETCH(QStringList, named);
         ReportExport::write(DbCon(), m_kind, 3, file("older.mdb"));
+        if (!billed.isEmpty())
+            test::execOnFile(file("older.mdb"), billed);
         // Since the export, the office filed the report under its Rajkot office and billed it.
         DbCon().execute("INSERT INTO Companysub (Branchautocode, CompanyCode, BranchCode, BRDIV, BranchAddress1) VALUES "
                         "(9, 1, 'DO', 'Divisional Office', 'Rajkot')");
