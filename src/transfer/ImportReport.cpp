@@ -114,6 +114,11 @@ void ImportReport::setOpenReportCheck(std::function<bool(qint32)> isOpen)
     openReportCheck() = std::move(isOpen);
 }
 
+bool ImportReport::reportIsOpen(qint32 transactionno)
+{
+    return openReportCheck() && openReportCheck()(transactionno);
+}
+
 ImportReport* ImportReport::open(QWidget* parent, const QString& chosenFile)
 {
     ImportReport* window = nullptr;
@@ -356,7 +361,7 @@ qint32 ImportReport::tickedCandidate()
 
 bool ImportReport::refusedAsOpen(qint32 target)
 {
-    if (target == 0 || !openReportCheck() || !openReportCheck()(target))
+    if (target == 0 || !reportIsOpen(target))
         return false;
     messageBox(QStringLiteral("The report to be updated is open in a window. Close its window first, then update it."),
                QStringLiteral("Update against report"), MsgIcon::Exclamation, MsgButtons::OkOnly, this);

@@ -38,6 +38,7 @@ public:
     static void setReportOpener(std::function<void(qint32)> opener);
     // Whether a report is open in a window; an update never replaces such a report.
     static void setOpenReportCheck(std::function<bool(qint32)> isOpen);
+    static bool reportIsOpen(qint32 transactionno);
 
     VeskGrid* fgnew() const { return m_fgnew; }
     VeskGrid* FgList() const { return m_fgList; }
