@@ -368,23 +368,16 @@ bool ImportReport::refusedAsOpen(qint32 target)
     return true;
 }
 
-// An update keeps the local report's insurer and office unless the user picked others.
-void ImportReport::keepLocalOffice(qint32 target)
+// The local report's insurer and office, which an update keeps unless the user picked others.
+bool ImportReport::localOffice(qint32 target, ImportChoice& choice)
 {
-    if (m_officePicked || target == 0)
-        return;
     QSqlQuery q = DbCon().query(QStringLiteral("SELECT Companycode, Branchautocode FROM PolicyMaster WHERE Transactionno = ?"),
                                 {target});
     if (!q.next())
-        return;
-    const qint32 insurer = q.value(0).toInt();
-    const qint32 office = q.value(1).toInt();
-    q.finish();
-    if (m_company->findData(insurer) < 0)
-        return;
-    choose(m_company, insurer);
-    fillPicker(m_office, ImportStore::offices(DbCon(), insurer));
-    choose(m_office, office);
+        return false;
+    choice.company = q.value(0).toInt();
+    choice.office = q.value(1).toInt();
+    return true;
 }
 
 ImportChoice ImportReport::choice() const
@@ -405,13 +398,15 @@ void ImportReport::saveReport()
     const qint32 ticked = add ? 0 : tickedCandidate();
     if (refusedAsOpen(ticked))
         return;
+    ImportChoice chosen = choice();
+    bool keptOffice = false;
     QString question = QStringLiteral(" Do you want to add this report in your databse ? ");
     if (!add) {
         question = UpdateChanges::question({});
         if (ticked != 0 && !runGuarded(ErrorTitle, this, [&] {
-                keepLocalOffice(ticked);
+                keptOffice = !m_officePicked && localOffice(ticked, chosen);
                 CheckedTransferFile file(DbCon(), m_workingCopy->path());
-                question = UpdateChanges::question(UpdateChanges::of(DbCon(), file.contents(), choice(), ticked));
+                question = UpdateChanges::question(UpdateChanges::of(DbCon(), file.contents(), chosen, ticked));
                 file.detach();
             }))
             return;
@@ -420,12 +415,12 @@ void ImportReport::saveReport()
         != MsgResult::Yes)
         return;
     const bool vehicle = m_listing.contents.kind.hasVehicle;
-    if (!picked(m_company, QStringLiteral("Please Select Valid Insurer Name !"))
-        || !picked(m_office, QStringLiteral("Please Select Valid Insurer Address !"))
+    if ((!keptOffice
+         && (!picked(m_company, QStringLiteral("Please Select Valid Insurer Name !"))
+             || !picked(m_office, QStringLiteral("Please Select Valid Insurer Address !"))))
         || (vehicle && !picked(m_make, QStringLiteral("Please Select Valid Make !")))
         || (vehicle && !picked(m_model, QStringLiteral("Please Select Valid Model !"))))
         return;
-    const ImportChoice chosen = choice();
     qint32 target = 0;
     if (!add) {
         target = ticked;

@@ -71,7 +71,7 @@ private:
     bool picked(QComboBox* picker, const QString& message);
     qint32 tickedCandidate();
     bool refusedAsOpen(qint32 target);
-    void keepLocalOffice(qint32 target);
+    static bool localOffice(qint32 target, ImportChoice& choice);
     ImportChoice choice() const;
     void openrepo();
 
