@@ -14,6 +14,7 @@
 #include "app/LookSettings.h"
 #include "app/OldDatabaseRibbon.h"
 #include "app/Skin.h"
+#include "app/UpgradeNotice.h"
 #include "app/WindowPlacement.h"
 #include "app/WindowTable.h"
 #include "app/frmPane.h"
@@ -218,6 +219,8 @@ void MainMenu::finishLoad()
         if (dueReminderCount() >= 1)
             ShowReminderPopup();
     });
+    // What an upgrade of the database at this start changed, said once.
+    loadStep([&] { UpgradeNotice::tellOnce(DbCon(), this); });
     // The word lists are read on a thread of their own once the window is ready, so they take
     // no processor time from the start on a machine of few cores.
     loadStep([&] { m_spelling.loadDictionary(); });

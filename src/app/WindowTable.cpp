@@ -30,6 +30,10 @@
 #include "settings/spotFinalseating.h"
 #include "textservices/Autocorrect.h"
 #include "transfer/ImportReport.h"
+#include "common/ReportForm.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace vesk {
 
@@ -70,6 +74,12 @@ void registerCommandWindows()
     CommandDispatcher::registerWindow(Cmd::DatabaseBackup, [](MainMenu& main) { BackupDatabase(&main).exec(); });
     CommandDispatcher::registerWindow(Cmd::ImportReport, [](MainMenu& main) {
         ImportReport::setReportOpener([&main](qint32 transactionno) { main.Show_report(transactionno); });
+        ImportReport::setOpenReportCheck([&main](qint32 transactionno) {
+            for (QMdiSubWindow* sub : main.mdiArea()->subWindowList())
+                if (auto* form = dynamic_cast<ReportForm*>(sub->widget()); form && form->shownReport() == transactionno)
+                    return true;
+            return false;
+        });
         ImportReport::open(&main, main.dlgCommonDialog().FileName);
     });
     CommandDispatcher::registerWindow(Cmd::DataConversion, [](MainMenu& main) { FrmDataConversion::showShared(main); });

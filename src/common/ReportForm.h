@@ -16,6 +16,8 @@ public:
     virtual void Save_data() { notSupported(); }
     virtual void Print_report() { notSupported(); }
     virtual void Export_data() { notSupported(); }
+    // The report's Transactionno a claim-report window shows; 0 for other windows.
+    virtual qint32 shownReport() const { return 0; }
 
 protected:
     [[noreturn]] static void notSupported()

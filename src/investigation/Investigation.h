@@ -56,6 +56,7 @@ public:
     void Form_Activate();
 
     qint32 transactionno() const { return m_transactionno; }
+    qint32 shownReport() const override { return m_transactionno; }
     bool isNewReport() const { return IsNewReport; }
 
     QTabWidget* C1Tab1() const { return m_tabs; }

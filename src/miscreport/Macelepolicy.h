@@ -44,6 +44,7 @@ public:
 
     const QString& shiftto() const { return m_shiftto; }
     qint32 transactionno() const { return m_transactionno; }
+    qint32 shownReport() const override { return m_transactionno; }
     bool isNewReport() const { return IsNewReport; }
 
     ReportHeadingLine* headingLine() const { return m_heading; }

@@ -118,6 +118,7 @@ public:
     void printPaintingSummary();
     // Writes the saved report into a transfer file the user names (MotorExport.cpp).
     void Export_data() override;
+    qint32 shownReport() const override { return m_transactionno; }
 
     // Whether the saved report has what a report made from it needs (a final report, a
     // re-inspection); the first gap is shown and gives false (MotorSpotExport.cpp).

@@ -404,7 +404,7 @@ void ReceiptForm::Save_data()
 bool ReceiptForm::save()
 {
     using ReceiptRules::Refusal;
-    const Refusal refusal = ReceiptRules::saveRefusal({m_received->text(), m_billTotal->text(),
+    const Refusal refusal = ReceiptRules::saveRefusal({m_received->text(), m_tds->text(), m_billTotal->text(), m_serviceTax->text(),
                                                        ReceiptGrid::count(*m_fgReceipt), m_bank->text(), m_cheque->text()});
     if (refusal != Refusal::None) {
         if (StopSaveProgress)

@@ -19,9 +19,9 @@ QString totalText(const QList<double>& amounts)
     return formatMask(wholeTotal(amounts), QStringLiteral("00.00#"));
 }
 
-bool receivedAboveBill(const QString& received, const QString& billTotal)
+bool receivedAboveBill(const QString& received, const QString& tds, const QString& billTotal, const QString& serviceTax)
 {
-    return float(leadingNumber(received)) > float(leadingNumber(billTotal));
+    return float(leadingNumber(received) + leadingNumber(tds)) > float(leadingNumber(billTotal) + leadingNumber(serviceTax));
 }
 
 bool lineTakes(const QString& lineAmount, const QString& receiptAmount)
@@ -31,7 +31,7 @@ bool lineTakes(const QString& lineAmount, const QString& receiptAmount)
 
 Refusal saveRefusal(const SaveEntry& entry)
 {
-    if (receivedAboveBill(entry.received, entry.billTotal))
+    if (receivedAboveBill(entry.received, entry.tds, entry.billTotal, entry.serviceTax))
         return Refusal::ReceivedAboveBill;
     if (entry.reports < 1)
         return Refusal::NoReports;

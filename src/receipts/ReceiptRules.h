@@ -15,9 +15,10 @@ double wholeTotal(const QList<double>& amounts);
 // whole total (1234 shows "1234.00").
 QString totalText(const QList<double>& amounts);
 
-// Whether the received amount goes above the bill total, both typed texts read by their
-// leading number as single-precision values ("1,500" is 1500).
-bool receivedAboveBill(const QString& received, const QString& billTotal);
+// Whether the received amount with its TDS goes above what the bills ask, their fees with
+// their service tax; every text read by its leading number ("1,500" is 1500), the sums
+// compared as single-precision values.
+bool receivedAboveBill(const QString& received, const QString& tds, const QString& billTotal, const QString& serviceTax);
 
 // Whether a bill line may take the receipt amount: the line's amount is not below it.
 bool lineTakes(const QString& lineAmount, const QString& receiptAmount);
@@ -28,7 +29,9 @@ enum class Refusal { None, ReceivedAboveBill, NoReports, NoBank, NoCheque };
 struct SaveEntry
 {
     QString received;
+    QString tds;
     QString billTotal;
+    QString serviceTax;
     int reports = 0;
     QString bank;
     QString cheque;

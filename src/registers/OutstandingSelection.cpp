@@ -9,7 +9,7 @@ OutstandingSelection::OutstandingSelection(RegisterScope scope, qint32 companyCo
 
 QString OutstandingSelection::formula() const
 {
-    const QString base = QStringLiteral("{PolicyMaster.Reciptno} = 0 and {PolicyMaster.Totalfees} > 0");
+    const QString base = QStringLiteral("{PolicyMaster.Reciptno} = 0 and {PolicyMaster.PaidAtOrigin} = 0 and {PolicyMaster.Totalfees} > 0");
     switch (m_scope) {
     case RegisterScope::All:
         return base;

@@ -6,8 +6,9 @@
 
 namespace vesk {
 
-// What the outstanding-bills letter selects and prints: the unpaid fee bills (no receipt,
-// a positive fee total) of every insurer, one insurer or one office; the opening and
+// What the outstanding-bills letter selects and prints: the unpaid fee bills (no receipt, not
+// paid where the report came from, a positive fee total) of every insurer, one insurer or one
+// office; the opening and
 // closing texts print only in the letter to an office.
 class OutstandingSelection
 {

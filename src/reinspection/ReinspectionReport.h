@@ -47,6 +47,7 @@ public:
     explicit ReinspectionReport(QWidget* parent = nullptr);
 
     qint32 transactionno() const { return m_transactionno; }
+    qint32 shownReport() const override { return m_transactionno; }
     bool isNewReport() const { return IsNewReport; }
 
     ReportHeadingLine* headingLine() const { return m_heading; }

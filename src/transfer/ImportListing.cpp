@@ -77,6 +77,13 @@ Entries entries(Connection& db, const QString& sql, const QVariantList& params =
 
 } // namespace
 
+QString fileOrigin(Connection& db, const TransferContents& contents)
+{
+    if (!contents.columns.of(QStringLiteral("PolicyMaster")).contains(QStringLiteral("ExportOrigin"), Qt::CaseInsensitive))
+        return {};
+    return db.scalar(QStringLiteral("SELECT ExportOrigin FROM xfer.PolicyMaster LIMIT 1")).toString();
+}
+
 ImportListing read(Connection& db, const TransferContents& contents, const MatchFailed& matchFailed)
 {
     ImportListing l;
@@ -116,10 +123,18 @@ ImportListing read(Connection& db, const TransferContents& contents, const Match
                                     {m.localCode, d.name}, matchFailed);
         l.masters << m << d;
     }
-    l.found = rows(db,
-                   QStringLiteral("SELECT %1 FROM main.PolicyMaster WHERE Transactionno = ? AND Shiftto = ?")
-                       .arg(TransferSql::columnList(ImportListing::foundColumns())),
-                   {l.exportId, l.contents.shiftto}, int(ImportListing::foundColumns().size()));
+    l.origin = fileOrigin(db, contents);
+    const QString found = TransferSql::columnList(ImportListing::foundColumns());
+    if (l.origin.isEmpty())
+        // A file of an earlier version, or a copy of unknown origin: its number alone.
+        l.found = rows(db, QStringLiteral("SELECT %1 FROM main.PolicyMaster WHERE Transactionno = ? AND Shiftto = ?").arg(found),
+                       {l.exportId, l.contents.shiftto}, int(ImportListing::foundColumns().size()));
+    else
+        l.found = rows(db,
+                       QStringLiteral("SELECT %1 FROM main.PolicyMaster WHERE ExportOrigin = ? AND ExportId = ? AND Shiftto = ? "
+                                      "ORDER BY Transactionno")
+                           .arg(found),
+                       {l.origin, l.exportId, l.contents.shiftto}, int(ImportListing::foundColumns().size()));
     l.candidates = candidates(db, l.contents.shiftto);
     return l;
 }

@@ -29,8 +29,11 @@ struct ImportListing
     QVariantList report;       // the file's report, the columns of reportColumns()
     QString heading;           // "<heading> Report No :<report text>"
     QVariant exportId;
+    QString origin;            // the installation the report was first exported from; empty when unknown
     QList<ImportMaster> masters; // insurer, office, and for a kind with a vehicle make and model
-    QList<QVariantList> found; // the local report the file was exported from: foundColumns()
+    // The local reports of the file's origin (its original, copies of it): foundColumns(). A
+    // file that names no origin is matched by its number alone.
+    QList<QVariantList> found;
     QList<QVariantList> candidates; // local reports of the kind an update may replace: candidateColumns()
 
     static const QStringList& reportColumns();
@@ -45,6 +48,8 @@ namespace ImportStore {
 // A master whose match by name failed keeps no local code; the failure goes to `matchFailed`
 // and the matching goes on.
 using MatchFailed = std::function<void(const VeskError&)>;
+// The installation the file's report was first exported from, empty when the file does not say.
+QString fileOrigin(Connection& db, const TransferContents& contents);
 ImportListing read(Connection& db, const TransferContents& contents, const MatchFailed& matchFailed = {});
 QList<QVariantList> candidates(Connection& db, const QString& shiftto);
 

@@ -11,6 +11,7 @@
 #include "platform/ui/WorkProgress.h"
 #include "transfer/ImportStop.h"
 #include "transfer/PhotoTransfer.h"
+#include "transfer/UpdateChanges.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -37,6 +38,12 @@ ReportOpener& reportOpener()
 {
     static ReportOpener opener;
     return opener;
+}
+
+std::function<bool(qint32)>& openReportCheck()
+{
+    static std::function<bool(qint32)> check;
+    return check;
 }
 
 QString cellText(const QVariant& v)
@@ -101,6 +108,16 @@ VeskGrid* newGrid(QWidget* parent, const QString& name)
 void ImportReport::setReportOpener(std::function<void(qint32)> opener)
 {
     reportOpener() = std::move(opener);
+}
+
+void ImportReport::setOpenReportCheck(std::function<bool(qint32)> isOpen)
+{
+    openReportCheck() = std::move(isOpen);
+}
+
+bool ImportReport::reportIsOpen(qint32 transactionno)
+{
+    return openReportCheck() && openReportCheck()(transactionno);
 }
 
 ImportReport* ImportReport::open(QWidget* parent, const QString& chosenFile)
@@ -211,7 +228,11 @@ ImportReport::ImportReport(QWidget* parent, std::unique_ptr<ImportWorkingCopy> w
 
     connect(m_addNew, &QRadioButton::clicked, this, [this] { m_updatePanel->setVisible(m_update->isChecked()); });
     connect(m_update, &QRadioButton::clicked, this, [this] { m_updatePanel->setVisible(m_update->isChecked()); });
-    connect(m_company, &QComboBox::activated, this, [this] { companyPicked(); });
+    connect(m_company, &QComboBox::activated, this, [this] {
+        m_officePicked = true;
+        companyPicked();
+    });
+    connect(m_office, &QComboBox::activated, this, [this] { m_officePicked = true; });
     connect(m_make, &QComboBox::activated, this, [this] { makePicked(); });
     connect(m_ok, &QPushButton::clicked, this, [this] { saveReport(); });
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::close);
@@ -346,30 +367,71 @@ qint32 ImportReport::tickedCandidate()
     return target;
 }
 
+bool ImportReport::refusedAsOpen(qint32 target)
+{
+    if (target == 0 || !reportIsOpen(target))
+        return false;
+    messageBox(QStringLiteral("The report to be updated is open in a window. Close its window first, then update it."),
+               QStringLiteral("Update against report"), MsgIcon::Exclamation, MsgButtons::OkOnly, this);
+    return true;
+}
+
+// The local report's insurer and office, which an update keeps unless the user picked others.
+bool ImportReport::localOffice(qint32 target, ImportChoice& choice)
+{
+    QSqlQuery q = DbCon().query(QStringLiteral("SELECT Companycode, Branchautocode FROM PolicyMaster WHERE Transactionno = ?"),
+                                {target});
+    if (!q.next())
+        return false;
+    choice.company = q.value(0).toInt();
+    choice.office = q.value(1).toInt();
+    return true;
+}
+
+ImportChoice ImportReport::choice() const
+{
+    ImportChoice choice;
+    choice.company = m_company->currentData().toInt();
+    choice.office = m_office->currentData().toInt();
+    if (m_listing.contents.kind.hasVehicle) {
+        choice.make = m_make->currentData().toInt();
+        choice.model = m_model->currentData().toInt();
+    }
+    return choice;
+}
+
 void ImportReport::saveReport()
 {
     const bool add = m_addNew->isChecked();
-    const QString question = add ? QStringLiteral(" Do you want to add this report in your databse ? ")
-                                 : QStringLiteral(" Do you want to update this report ? ");
+    const qint32 ticked = add ? 0 : tickedCandidate();
+    if (refusedAsOpen(ticked))
+        return;
+    ImportChoice chosen = choice();
+    bool keptOffice = false;
+    QString question = QStringLiteral(" Do you want to add this report in your databse ? ");
+    if (!add) {
+        question = UpdateChanges::question({});
+        if (ticked != 0 && !runGuarded(ErrorTitle, this, [&] {
+                keptOffice = !m_officePicked && localOffice(ticked, chosen);
+                CheckedTransferFile file(DbCon(), m_workingCopy->path());
+                question = UpdateChanges::question(UpdateChanges::of(DbCon(), file.contents(), chosen, ticked));
+                file.detach();
+            }))
+            return;
+    }
     if (messageBox(question, QStringLiteral("Confirm Add or Update Report"), MsgIcon::Information, MsgButtons::YesNo, this)
         != MsgResult::Yes)
         return;
     const bool vehicle = m_listing.contents.kind.hasVehicle;
-    if (!picked(m_company, QStringLiteral("Please Select Valid Insurer Name !"))
-        || !picked(m_office, QStringLiteral("Please Select Valid Insurer Address !"))
+    if ((!keptOffice
+         && (!picked(m_company, QStringLiteral("Please Select Valid Insurer Name !"))
+             || !picked(m_office, QStringLiteral("Please Select Valid Insurer Address !"))))
         || (vehicle && !picked(m_make, QStringLiteral("Please Select Valid Make !")))
         || (vehicle && !picked(m_model, QStringLiteral("Please Select Valid Model !"))))
         return;
-    ImportChoice choice;
-    choice.company = m_company->currentData().toInt();
-    choice.office = m_office->currentData().toInt();
-    if (vehicle) {
-        choice.make = m_make->currentData().toInt();
-        choice.model = m_model->currentData().toInt();
-    }
     qint32 target = 0;
     if (!add) {
-        target = tickedCandidate();
+        target = ticked;
         if (target == 0) {
             messageBox(QStringLiteral("Please Select Any Record First"), QStringLiteral("Select Record"), MsgIcon::Information,
                        MsgButtons::OkOnly, this);
@@ -387,8 +449,8 @@ void ImportReport::saveReport()
             progress.step(n);
         };
         CheckedTransferFile file(DbCon(), m_workingCopy->path());
-        result = add ? ReportImport::add(DbCon(), file.contents(), choice, stepped, &step)
-                     : ReportImport::update(DbCon(), file.contents(), choice, target, stepped, &step);
+        result = add ? ReportImport::add(DbCon(), file.contents(), chosen, stepped, &step)
+                     : ReportImport::update(DbCon(), file.contents(), chosen, target, stepped, &step);
         file.detach();
     });
     if (!done)

@@ -36,6 +36,9 @@ public:
 
     // Opens a report by its number in its window (the main window's Show_report).
     static void setReportOpener(std::function<void(qint32)> opener);
+    // Whether a report is open in a window; an update never replaces such a report.
+    static void setOpenReportCheck(std::function<bool(qint32)> isOpen);
+    static bool reportIsOpen(qint32 transactionno);
 
     VeskGrid* fgnew() const { return m_fgnew; }
     VeskGrid* FgList() const { return m_fgList; }
@@ -67,11 +70,15 @@ private:
     void showImportError(const VeskError& error, ReportImport::Step step);
     bool picked(QComboBox* picker, const QString& message);
     qint32 tickedCandidate();
+    bool refusedAsOpen(qint32 target);
+    static bool localOffice(qint32 target, ImportChoice& choice);
+    ImportChoice choice() const;
     void openrepo();
 
     std::unique_ptr<ImportWorkingCopy> m_workingCopy;
     ImportListing m_listing;
     qint32 m_target = 0;
+    bool m_officePicked = false; // the user picked the insurer or office by hand
     QLabel* m_heading;
     VeskGrid* m_fgnew;
     QLabel* m_foundCaption;

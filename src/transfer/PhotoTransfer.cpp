@@ -5,6 +5,7 @@
 #include "platform/core/DiskSpace.h"
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/FileWriteError.h"
+#include "platform/core/Log.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/db/Connection.h"
 #include "printing/behaviours/PhotoFiles.h"
@@ -18,6 +19,8 @@
 #include <QHash>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QSet>
+#include <cstdio>
 #include <tuple>
 
 namespace vesk::PhotoTransfer {
@@ -121,6 +124,23 @@ void refuseUnlessRoom(const QString& folder, const QString& path, qint64 bytes)
         throw FileWriteError(FileWriteError::Cause::DiskFull, path, NothingPlaced, bytes - free);
 }
 
+// Whether a JPEG or PNG picture lacks its end (the end-of-image marker, the IEND chunk) within
+// its last bytes: a picture cut short in copying. Other formats are not judged.
+bool cutShort(const QByteArray& format, const QByteArray& tail)
+{
+    if (format == "jpeg" || format == "jpg")
+        return !tail.contains(QByteArray::fromHex("ffd9"));
+    if (format == "png")
+        return !tail.contains(QByteArray("IEND"));
+    return false;
+}
+
+bool sameBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+}
+
 void writeNew(const QString& path, const QByteArray& bytes)
 {
     QFile out(path);
@@ -181,7 +201,7 @@ QString refusal(Connection& db, const QStringList& columns)
             return QStringLiteral("its table %1 lacks the column %2").arg(QLatin1String(TableName), QLatin1String(needed));
     // A picture's header is within its first bytes; the whole of it is read only to be placed.
     QSqlQuery q = db.query(QStringLiteral("SELECT Filename1, typeof(Filename1), typeof(Picture), length(Picture), "
-                                          "substr(Picture, 1, 262144) FROM %1")
+                                          "substr(Picture, 1, 262144), substr(Picture, -65536) FROM %1")
                                .arg(inFile()));
     while (q.next()) {
         const QString name = q.value(0).toString();
@@ -200,6 +220,8 @@ QString refusal(Connection& db, const QStringList& columns)
         const QSize size = reader.size();
         if (size.isValid() && qint64(size.width()) * size.height() > MaxPhotoPixels)
             return oversizeRefusal(name, size);
+        if (cutShort(reader.format(), q.value(5).toByteArray()))
+            return QStringLiteral("its photograph %1 is cut short").arg(name);
     }
     return {};
 }
@@ -209,7 +231,7 @@ int countIn(Connection& db)
     return fileHasTable(db) ? db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(inFile())).toInt() : 0;
 }
 
-Outcome place(Connection& db, const QString& folderName, PlacedPictures& placed, const Step& step)
+Outcome place(Connection& db, const QString& folderName, PlacedPictures& placed, const Step& step, const QStringList& replaced)
 {
     TransferSql::createOutsideMain(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS xfer_photos (path TEXT, name TEXT, new TEXT)"));
     db.execute(QStringLiteral("DELETE FROM %1").arg(Placed));
@@ -219,17 +241,32 @@ Outcome place(Connection& db, const QString& folderName, PlacedPictures& placed,
         refuseUnlessRoom(programFolder(), programPath(QStringLiteral("Photo/") + folderName),
                          db.scalar(QStringLiteral("SELECT coalesce(sum(length(Picture)), 0) FROM %1").arg(inFile())).toLongLong());
         const QString folder = placed.useFolder(db, folderName);
+        outcome.folder = folder;
+        QSet<QString> givenNow; // two pictures of one name in the file: the second is a copy
         QSqlQuery rows = db.query(QStringLiteral("SELECT rowid, Pathname, Filename1 FROM %1 ORDER BY rowid").arg(inFile()));
         QList<std::tuple<qint64, QVariant, QVariant>> pictures;
         while (rows.next())
             pictures.append({rows.value(0).toLongLong(), rows.value(1), rows.value(2)});
         rows.finish();
         for (const auto& [rowid, path, name] : pictures) {
-            const QString given = unusedName(folder, plainName(name.toString()));
-            const QString file = QDir(folder).filePath(given);
-            placed.willPlace(given);
-            writeNew(file, db.scalar(QStringLiteral("SELECT Picture FROM %1 WHERE rowid = ?").arg(inFile()), {rowid}).toByteArray());
-            db.onRollback([file] { QFile::remove(file); });
+            const QByteArray bytes =
+                db.scalar(QStringLiteral("SELECT Picture FROM %1 WHERE rowid = ?").arg(inFile()), {rowid}).toByteArray();
+            const QString plain = plainName(name.toString());
+            const bool again = givenNow.contains(plain.toCaseFolded());
+            const QString own = !again && replaced.contains(plain, Qt::CaseInsensitive) ? findFileInFolder(folder, plain) : QString();
+            QString given = plain;
+            if (own.isEmpty() || !sameBytes(own, bytes)) {
+                const QString writtenAs = own.isEmpty() ? unusedName(folder, plain) : unusedName(folder, QStringLiteral("~") + plain);
+                const QString file = QDir(folder).filePath(writtenAs);
+                placed.willPlace(writtenAs);
+                writeNew(file, bytes);
+                db.onRollback([file] { QFile::remove(file); });
+                if (own.isEmpty())
+                    given = writtenAs;
+                else
+                    outcome.replacing.append({file, own});
+            }
+            givenNow.insert(given.toCaseFolded());
             db.execute(QStringLiteral("INSERT INTO %1 (path, name, new) VALUES (?, ?, ?)").arg(Placed), {path, name, given});
             ++outcome.carried;
             if (step)
@@ -243,6 +280,23 @@ Outcome place(Connection& db, const QString& folderName, PlacedPictures& placed,
     while (missing.next())
         outcome.leftOut << missing.value(0).toString();
     return outcome;
+}
+
+void finish(const Outcome& outcome, const QStringList& stale)
+{
+    const auto failed = [](const QString& what, const QString& path) {
+        logError(lcDb(), VeskError(ErrNo::PathFileAccessError, QStringLiteral("The photograph '%1' could not be %2.")
+                                                                   .arg(QDir::toNativeSeparators(path), what)),
+                 QStringLiteral("Import"));
+    };
+    for (const auto& [work, file] : outcome.replacing)
+        if (std::rename(QFile::encodeName(work).constData(), QFile::encodeName(file).constData()) != 0)
+            failed(QStringLiteral("put in place"), file);
+    for (const QString& name : stale) {
+        const QString file = outcome.folder.isEmpty() ? QString() : findFileInFolder(outcome.folder, name);
+        if (!file.isEmpty() && !QFile::remove(file))
+            failed(QStringLiteral("removed"), file);
+    }
 }
 
 QString placedName(const QString& pathname, const QString& filename)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
+#include <QList>
 
 namespace vesk {
 
@@ -24,6 +26,10 @@ struct Outcome
 {
     int carried = 0;
     QStringList leftOut;
+    // On update: pictures written beside the report's own file of that name, each to take its
+    // place once the import has committed (work file, then the file).
+    QList<std::pair<QString, QString>> replacing;
+    QString folder; // the photo folder the pictures went into
 };
 
 using Step = std::function<void()>;
@@ -41,8 +47,15 @@ QString refusal(Connection& db, const QStringList& columns);
 // Import, inside its transaction: each picture written into the target's photo folder under
 // a name of the import's own, never over a file there, and listed in `placed` first; the files
 // go again if the transaction rolls back. Left out are the file's photo rows without a picture.
+// On update, `replaced` names the files of the report's photo rows being replaced: a picture
+// of such a name keeps it (the file as it is when the bytes are the same, else written anew
+// and put in place by `finish`), so the same file imported again gives the same names.
 int countIn(Connection& db);
-Outcome place(Connection& db, const QString& folderName, PlacedPictures& placed, const Step& step);
+Outcome place(Connection& db, const QString& folderName, PlacedPictures& placed, const Step& step,
+              const QStringList& replaced = {});
+// After the commit: the pictures written anew take their places, and the files of `stale`
+// (the replaced rows' files no photo row names now) go. A failure is logged.
+void finish(const Outcome& outcome, const QStringList& stale);
 // The SQL of a copied photo row's file name: the name its picture was placed under, else the
 // file's name (a row without a picture).
 QString placedName(const QString& pathname, const QString& filename);

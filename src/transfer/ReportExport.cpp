@@ -9,6 +9,7 @@
 #include "platform/db/Transaction.h"
 #include "transfer/AttachedFile.h"
 #include "transfer/PhotoTransfer.h"
+#include "transfer/ReportOrigin.h"
 #include "transfer/TransferFile.h"
 #include "transfer/TransferSql.h"
 
@@ -179,6 +180,7 @@ QString workPath(const QString& path)
 ExportResult write(Connection& db, const TransferKind& kind, qint32 transactionno, const QString& path, const Progress& progress)
 {
     refuseUnsaved(db, transactionno);
+    const QString here = ReportOrigin::installation(db);
     WorkFile work{workPath(path)};
     copyTemplate(work.path);
     ExportResult result;
@@ -197,8 +199,8 @@ ExportResult write(Connection& db, const TransferKind& kind, qint32 transactionn
         const PhotoTransfer::Outcome photos = writeTables(db, kind, transactionno, progress);
         result.photos = photos.carried;
         result.photosLeftOut = photos.leftOut;
-        // The report as it is marked below: a first export gives it its ExportId.
-        db.execute(QStringLiteral("UPDATE xfer.PolicyMaster SET ExportId = Transactionno WHERE IsExported = 0"));
+        // The report as it is marked below: its own first export gives it its origin.
+        db.execute(ReportOrigin::firstExportSql(QStringLiteral("xfer")), {here});
         // The schema version the file's columns are those of; the program's own number.
         db.execute(QStringLiteral("PRAGMA xfer.user_version = %1").arg(Schema::storedVersion(db)));
         copy.commit();
@@ -212,8 +214,8 @@ ExportResult write(Connection& db, const TransferKind& kind, qint32 transactionn
     std::optional<Transaction> mark;
     try {
         mark.emplace(db);
-        db.execute(QStringLiteral("UPDATE PolicyMaster SET ExportId = Transactionno WHERE Transactionno = ? AND IsExported = 0"),
-                   {transactionno});
+        db.execute(ReportOrigin::firstExportSql(QStringLiteral("main")) + QStringLiteral(" AND Transactionno = ?"),
+                   {here, transactionno});
         db.execute(QStringLiteral("UPDATE PolicyMaster SET IsExported = 1 WHERE Transactionno = ?"), {transactionno});
     } catch (const VeskError& e) {
         throw VeskError(e.number(), e.description() + NotExported);

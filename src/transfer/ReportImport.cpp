@@ -7,6 +7,7 @@
 #include "platform/db/Transaction.h"
 #include "transfer/PhotoTransfer.h"
 #include "transfer/PlacedPictures.h"
+#include "transfer/ReportOrigin.h"
 #include "transfer/TransferKinds.h"
 #include "transfer/TransferSql.h"
 
@@ -26,6 +27,8 @@ struct Target
     bool update = false;
     QVariant receipt;    // the local report's, on update
     QVariant closed;     // the local report's, on update
+    QVariant exported;   // the local report's, on update
+    bool ownOrigin = false; // the local report is its own origin, on update
     QString kindCode;    // the file's, as the program writes it
 };
 
@@ -61,6 +64,18 @@ Copy copyOf(Connection& db, const TransferKind& kind, const TransferTable& t, co
             put(QStringLiteral("?"), {target.transactionno});
             continue;
         }
+        const TransferColumnLink* link = t.link(name);
+        if (link && link->link == TransferLink::PaidAtOrigin) {
+            QStringList paid;
+            for (const QString& mark : {QStringLiteral("Reciptno"), QStringLiteral("PaidAtOrigin")})
+                if (fileColumns.contains(mark, Qt::CaseInsensitive))
+                    paid << QStringLiteral("coalesce(x.%1, 0) <> 0").arg(quoted(mark));
+            if (paid.isEmpty())
+                paid << QStringLiteral("0");
+            put(QStringLiteral("CASE WHEN ? THEN 0 WHEN %1 THEN 1 ELSE 0 END").arg(paid.join(QStringLiteral(" OR "))),
+                {target.ownOrigin});
+            continue;
+        }
         if (!fileColumns.contains(name, Qt::CaseInsensitive))
             continue; // left to the column's default
         const bool isKey = c.rowidAlias || name.compare(t.rowKey, Qt::CaseInsensitive) == 0;
@@ -86,7 +101,6 @@ Copy copyOf(Connection& db, const TransferKind& kind, const TransferTable& t, co
             put(QStringLiteral("?"), {choice.model});
             continue;
         }
-        const TransferColumnLink* link = t.link(name);
         if (!link) {
             put(x);
             continue;
@@ -106,7 +120,7 @@ Copy copyOf(Connection& db, const TransferKind& kind, const TransferTable& t, co
             break;
         case TransferLink::KeptOnUpdate:
             if (target.update)
-                put(QStringLiteral("?"), QVariantList{target.closed});
+                put(QStringLiteral("?"), QVariantList{folded == QLatin1String("isexported") ? target.exported : target.closed});
             else
                 put(x);
             break;
@@ -120,6 +134,7 @@ Copy copyOf(Connection& db, const TransferKind& kind, const TransferTable& t, co
             put(PhotoTransfer::placedName(QStringLiteral("x.") + quoted(QStringLiteral("Pathname")), x));
             break;
         case TransferLink::Dropped:
+        case TransferLink::PaidAtOrigin:
         case TransferLink::Company:
         case TransferLink::Office:
         case TransferLink::Make:
@@ -196,6 +211,17 @@ QVariant registrationOf(Connection& db, const QString& schema, qint32 transactio
         : db.scalar(QStringLiteral("SELECT RegistereNo FROM xfer.SpotFinalRegister LIMIT 1"));
 }
 
+QStringList photoFiles(Connection& db, qint32 transactionno)
+{
+    QSqlQuery q = db.query(QStringLiteral("SELECT DISTINCT Filename1 FROM main.phototransaction WHERE Transactionno = ? "
+                                          "AND Filename1 IS NOT NULL"),
+                           {transactionno});
+    QStringList names;
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
 ImportResult copyReport(Connection& db, const TransferContents& file, const ImportChoice& choice, Target target,
                         const Progress& progress, Step* step)
 {
@@ -204,6 +230,7 @@ ImportResult copyReport(Connection& db, const TransferContents& file, const Impo
     Step& at = step ? *step : unused;
     at = Step::Prepare;
     ImportResult result;
+    QStringList replaced; // on update, the files of the report's photo rows before
     target.kindCode = TransferKinds::programCode(db.scalar(QStringLiteral("SELECT Shiftto FROM xfer.PolicyMaster")).toString());
     Transaction tx(db);
     if (!target.update) {
@@ -212,17 +239,20 @@ ImportResult copyReport(Connection& db, const TransferContents& file, const Impo
             throw VeskError(ErrNo::Overflow, QStringLiteral("The database holds the highest report number already."));
         target.transactionno = qint32(next);
     } else {
-        QSqlQuery q = db.query(QStringLiteral("SELECT Reciptno, CloseReport FROM PolicyMaster WHERE Transactionno = ?"),
+        QSqlQuery q = db.query(QStringLiteral("SELECT Reciptno, CloseReport, IsExported FROM PolicyMaster WHERE Transactionno = ?"),
                                {target.transactionno});
         if (!q.next())
             throw VeskError(ErrNo::NoCurrentRecord, QStringLiteral("The report to be updated is no longer in the database."));
         target.receipt = q.value(0);
         target.closed = q.value(1);
+        target.exported = q.value(2);
         q.finish();
+        target.ownOrigin = ReportOrigin::isOwnOrigin(db, target.transactionno);
         if (kind.hasVehicle && kind.table(QStringLiteral("SpotFinalRegister"))) {
             result.replacedRegistration = registrationOf(db, QStringLiteral("main"), target.transactionno);
             result.importedRegistration = registrationOf(db, QStringLiteral("xfer"), target.transactionno);
         }
+        replaced = photoFiles(db, target.transactionno);
         at = Step::ReplaceRows;
         for (const TransferTable& t : kind.tables)
             if (t.imported)
@@ -243,7 +273,7 @@ ImportResult copyReport(Connection& db, const TransferContents& file, const Impo
     };
     PlacedPictures placed;
     const PhotoTransfer::Outcome photos =
-        PhotoTransfer::place(db, PhotoFolderName(kind.photoPrefix, target.transactionno), placed, stepped);
+        PhotoTransfer::place(db, PhotoFolderName(kind.photoPrefix, target.transactionno), placed, stepped, replaced);
     result.photos = photos.carried;
     result.photosLeftOut = photos.leftOut;
     for (const TransferTable& t : kind.tables) {
@@ -255,8 +285,16 @@ ImportResult copyReport(Connection& db, const TransferContents& file, const Impo
     }
     at = Step::Prepare;
     db.execute(QStringLiteral("DELETE FROM %1").arg(KeyMap));
+    QStringList stale;
+    if (target.update) {
+        const QStringList now = photoFiles(db, target.transactionno);
+        for (const QString& name : replaced)
+            if (!now.contains(name, Qt::CaseInsensitive))
+                stale << name;
+    }
     tx.commit();
     placed.committed();
+    PhotoTransfer::finish(photos, stale);
     return result;
 }
 

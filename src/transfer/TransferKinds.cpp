@@ -29,7 +29,9 @@ bool TransferTable::takesFileValue(const QString& column, bool rowidAlias) const
         || folded == QLatin1String("modlno"))
         return false;
     const TransferColumnLink* l = link(column);
-    return !l || (l->link != TransferLink::Receipt && l->link != TransferLink::Dropped && l->link != TransferLink::KindCode);
+    return !l
+        || (l->link != TransferLink::Receipt && l->link != TransferLink::Dropped && l->link != TransferLink::KindCode
+            && l->link != TransferLink::PaidAtOrigin);
 }
 
 namespace TransferKinds {
@@ -77,6 +79,8 @@ TransferTable policyMaster()
     return reportRow(QStringLiteral("PolicyMaster"), {{QStringLiteral("Shiftto"), TransferLink::KindCode},
                                                       {QStringLiteral("Reciptno"), TransferLink::Receipt},
                                                       {QStringLiteral("CloseReport"), TransferLink::KeptOnUpdate},
+                                                      {QStringLiteral("IsExported"), TransferLink::KeptOnUpdate},
+                                                      {QStringLiteral("PaidAtOrigin"), TransferLink::PaidAtOrigin},
                                                       {QStringLiteral("Photofolder"), TransferLink::PhotoFolder}});
 }
 

@@ -4,6 +4,7 @@
 #include "common/AppState.h"
 
 #include <QList>
+#include <QStringList>
 #include <QShowEvent>
 
 // A report window of any kind that records what the shell handed it when it loaded.
@@ -28,6 +29,12 @@ public:
     }
 
     void Save_data() override { ++saves; }
+    // A claim report's window shows the report it opened; a valuation or letter window none.
+    qint32 shownReport() const override
+    {
+        static const QStringList claims{"MOT", "SPO", "RIN", "OPI", "INV", "MIS", "ENG", "FIR"};
+        return claims.contains(kind) && loadedId > 0 ? loadedId : 0;
+    }
 
 protected:
     void showEvent(QShowEvent* event) override

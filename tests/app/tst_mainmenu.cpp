@@ -1,4 +1,5 @@
 #include "FakeReport.h"
+#include "FakeReportWindow.h"
 #include "MainMenuFixture.h"
 #include "TestProgramFolder.h"
 #include "app/CommandDispatcher.h"
@@ -6,6 +7,7 @@
 #include "app/CommandIds.h"
 #include "app/FrameLookStyle.h"
 #include "app/MainMenu.h"
+#include "app/ReportOpening.h"
 #include "app/SaveProgress.h"
 #include "app/WindowPlacement.h"
 #include "app/frmPane.h"
@@ -28,6 +30,7 @@
 #include "registers/ReminderStore.h"
 #include "settings/spotFinalseating.h"
 #include "textservices/CurRichText.h"
+#include "transfer/ImportReport.h"
 
 #include <QDir>
 #include <QFile>
@@ -309,6 +312,27 @@ private Q_SLOTS:
         QCOMPARE(files.shownTitles(), QStringList({"Import As", "Import As"}));
         QCOMPARE(opened, QStringList({"/tmp/transfer.mdb"}));
         QVERIFY(m_script->shown().isEmpty());
+    }
+
+    // The import asks the main window which reports its windows show: a claim report's window
+    // holds its report, a valuation letter's none.
+    void importKnowsTheReportsOpenInWindows()
+    {
+        start();
+        registerFakeWindows();
+        ReportOpening::SurveyRepor(*m_main->mdiArea(), QStringLiteral("FIR"), 3);
+        ReportOpening::SurveyRepor(*m_main->mdiArea(), QStringLiteral("MAC"), 4);
+        CommonDialogScript files;
+        files.answer(m_folder->file("none"));
+        m_main->dispatcher().execute(Cmd::ImportReport); // no such file: refused, told
+        unregisterFakeWindows();
+        QCOMPARE(m_script->shown().size(), 1);
+        QCOMPARE(m_script->shown().at(0).title, QStringLiteral("Import Error "));
+        QVERIFY(ImportReport::reportIsOpen(3));
+        QVERIFY(!ImportReport::reportIsOpen(4));
+        m_main->mdiArea()->closeAllSubWindows();
+        QVERIFY(!ImportReport::reportIsOpen(3));
+        ImportReport::setOpenReportCheck({});
     }
 
     // A failure of the import step ends the command without a message; the error goes to the log.

@@ -17,6 +17,8 @@
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStandardPaths>
 
 #include <QApplication>
@@ -302,6 +304,79 @@ private Q_SLOTS:
         QCOMPARE(Main(), 0);
         QVERIFY(!DbCon().pendingCheck());
         QVERIFY(script.shown().isEmpty());
+    }
+
+    // The last version's database (schema 22) with a year's rows: the upgrade keeps every row
+    // as it was but the shipped net-of-salvage line the wreck-value step mends, and the first
+    // start says once what it changed, naming the reports of that basis.
+    void anUpgradeSaysOnceWhatItChanged()
+    {
+        test::TestProgramFolder folder(test::TestProgramFolder::Database::None);
+        folder.installResources();
+        const QString db = folder.databasePath();
+        QVERIFY(QDir().mkpath(QFileInfo(db).absolutePath()));
+        // Every table of the last version, as one text per table.
+        QStringList tables;
+        const auto dump = [&](Connection& c) {
+            QStringList all;
+            for (const QString& t : tables) {
+                QSqlQuery q = c.query(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(t));
+                QStringList rows;
+                while (q.next()) {
+                    QStringList values;
+                    for (int i = 0; i < q.record().count(); ++i)
+                        if (q.record().fieldName(i) != QLatin1String("ExportOrigin") && q.record().fieldName(i) != QLatin1String("PaidAtOrigin"))
+                            values << q.value(i).toString();
+                    rows << values.join('|');
+                }
+                all << t + ':' + rows.join(';');
+            }
+            return all;
+        };
+        QStringList before;
+        {
+            Connection c;
+            c.open(db, Connection::OpenMode::CreateNew);
+            Schema::ladder().runSteps(c, 0, 22);
+            c.execute("INSERT INTO PolicyMaster (Transactionno, Reporttext, Shiftto, Totalfees, Servicetax, IsExported, ExportId) "
+                      "VALUES (1, 'FI-1/2026', 'MOT', 900, 162, 1, 1), (2, 'FI-2/2026', 'MOT', 1050, 189, 0, 9)");
+            c.execute("INSERT INTO SurveyfeeBill (ShowId, Sequence, LeftHeading, Transactionno, Rs) VALUES "
+                      "(1, 1, 'Professional fee', 1, 500), (2, 2, 'Travelling', 1, 400)");
+            c.execute("INSERT INTO LossAssess (TransactionNo, Srno, groupnm, LeftHeading, fieldnm, rs, Symbol, GroupId, "
+                      "Grandtotal, LossId) VALUES (1, 2, 'Net of Salvage Basis', 'Less Salvage Value (retained by the insured)', "
+                      "'LessSalvage', 5000, '-', 3, 95000, 3)");
+            QSqlQuery q = c.query("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
+                                  "AND name <> 'LossAssessMaster' ORDER BY name");
+            while (q.next())
+                tables << q.value(0).toString();
+            q.finish();
+            before = dump(c);
+        }
+        MessageBoxScript script;
+        QCOMPARE(Main(), 0);
+        QTRY_COMPARE(script.shown().size(), 1);
+        const QString said = script.shown().at(0).text;
+        QVERIFY2(said.contains("is now \"Less Wreck Value (retained by the insured)\"") && said.contains("FI-1/2026")
+                     && !said.contains("FI-2/2026"),
+                 qPrintable(said));
+        QCOMPARE(dump(DbCon()), before);
+        QCOMPARE(DbCon().scalar("SELECT fieldnm FROM LossAssessMaster WHERE LossId = 3 AND srno = 2").toString(),
+                 QStringLiteral("WreckValue"));
+        // The report exported from here before keeps that as its origin; the copy's stays unknown.
+        QCOMPARE(DbCon().scalar("SELECT count(*) FROM PolicyMaster WHERE Transactionno = 1 AND "
+                                "ExportOrigin = (SELECT InstallationId FROM Installation)").toInt(), 1);
+        QVERIFY(DbCon().scalar("SELECT ExportOrigin FROM PolicyMaster WHERE Transactionno = 2").isNull());
+        // Said once: nothing is left for the next start to say.
+        QCOMPARE(DbCon().scalar("SELECT count(*) FROM UpgradeNote").toInt(), 0);
+    }
+
+    // A database made new has no upgrade to tell of.
+    void aFreshDatabaseHoldsNoUpgradeNote()
+    {
+        test::TestProgramFolder folder;
+        Connection c;
+        c.open(folder.databasePath());
+        QCOMPARE(c.scalar("SELECT count(*) FROM UpgradeNote").toInt(), 0);
     }
 
     // A database the program may not write to ends the start with a message in words; what

@@ -161,7 +161,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("cheque");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("received above the bill") << true << "1181" << "SBI" << "1" << "Your Amount Is Greater Than Bill Amount !"
+        QTest::newRow("received above fees and tax") << true << "1361" << "SBI" << "1" << "Your Amount Is Greater Than Bill Amount !"
                                                  << "TxtReceivedAmt";
         QTest::newRow("no report, an amount") << false << "5" << "SBI" << "1" << "Your Amount Is Greater Than Bill Amount !"
                                               << "TxtReceivedAmt";
@@ -194,6 +194,38 @@ private Q_SLOTS:
         QCOMPARE(storedReceipts(), 0);
         QCOMPARE(form.receiptNumber(), 0);
         QCOMPARE(ReceiptFolder::receiptOf(101), 0);
+    }
+
+    // Mended: a bill is paid with its service tax; the TDS the insurer keeps counts as paid.
+    void receiptOfFeesAndTax_data()
+    {
+        QTest::addColumn<QString>("tds");
+        QTest::addColumn<QString>("received");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("fees and tax") << "" << "1239" << true;
+        QTest::newRow("fees and tax less TDS") << "105" << "1134" << true;
+        QTest::newRow("a rupee more") << "105" << "1135" << false;
+    }
+    void receiptOfFeesAndTax()
+    {
+        QFETCH(QString, tds);
+        QFETCH(QString, received);
+        QFETCH(bool, stored);
+        ReceiptForm& form = *m_form;
+        ReceiptFolder::addReport(106, QStringLiteral("FIN/106"), QStringLiteral("Desai Motors"), 1050, 189, {500, 550});
+        test::typeInto(*form.TxtSearch(), QStringLiteral("FIN/106"));
+        test::pickReport(form, QStringLiteral("FIN/106"));
+        test::typeInto(*form.TxtTds(), tds);
+        fillPayment(form, received);
+        QTest::mouseClick(form.CmdSave(), Qt::LeftButton);
+        if (stored) {
+            QCOMPARE(m_script->shown().size(), 0);
+            QVERIFY(ReceiptFolder::receiptOf(106) > 0);
+        } else {
+            QCOMPARE(m_script->shown().size(), 1);
+            QCOMPARE(m_script->shown().first().text, QStringLiteral("Your Amount Is Greater Than Bill Amount !"));
+            QCOMPARE(storedReceipts(), 0);
+        }
     }
 
     // Mended: a received amount typed with grouping commas is read whole.

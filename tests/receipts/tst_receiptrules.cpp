@@ -31,23 +31,32 @@ private Q_SLOTS:
         QCOMPARE(ReceiptRules::totalText(amounts), shown);
     }
 
+    // Mended: an insurer pays the service tax with the fee; what it keeps as TDS counts as paid.
     void receivedAgainstBill_data()
     {
         QTest::addColumn<QString>("received");
+        QTest::addColumn<QString>("tds");
         QTest::addColumn<QString>("bill");
+        QTest::addColumn<QString>("tax");
         QTest::addColumn<bool>("above");
-        QTest::newRow("equal") << "1234" << "1234.00" << false;
-        QTest::newRow("a paisa above") << "1234.01" << "1234.00" << true;
-        QTest::newRow("grouping commas read whole") << "1,234" << "1234.00" << false;
-        QTest::newRow("grouping commas above") << "1,50,000" << "1234.00" << true;
-        QTest::newRow("empty against nothing") << "" << "0" << false;
+        QTest::newRow("equal") << "1234" << "" << "1234.00" << "0" << false;
+        QTest::newRow("a paisa above") << "1234.01" << "" << "1234.00" << "0" << true;
+        QTest::newRow("grouping commas read whole") << "1,234" << "" << "1234.00" << "0" << false;
+        QTest::newRow("grouping commas above") << "1,50,000" << "" << "1234.00" << "0" << true;
+        QTest::newRow("empty against nothing") << "" << "" << "0" << "0" << false;
+        QTest::newRow("fees and tax") << "1239" << "" << "1050.00" << "189.00" << false;
+        QTest::newRow("fees and tax less TDS") << "1134" << "105" << "1050.00" << "189.00" << false;
+        QTest::newRow("a rupee more") << "1135" << "105" << "1050.00" << "189.00" << true;
+        QTest::newRow("TDS above the rest") << "1239" << "1" << "1050.00" << "189.00" << true;
     }
     void receivedAgainstBill()
     {
         QFETCH(QString, received);
+        QFETCH(QString, tds);
         QFETCH(QString, bill);
+        QFETCH(QString, tax);
         QFETCH(bool, above);
-        QCOMPARE(ReceiptRules::receivedAboveBill(received, bill), above);
+        QCOMPARE(ReceiptRules::receivedAboveBill(received, tds, bill, tax), above);
     }
 
     void saveChecksInOrder_data()
@@ -71,7 +80,7 @@ private Q_SLOTS:
         QFETCH(QString, cheque);
         QFETCH(Refusal, refusal);
         const QString bill = reports > 0 ? QStringLiteral("100.00") : QStringLiteral("0");
-        QCOMPARE(ReceiptRules::saveRefusal({received, bill, reports, bank, cheque}), refusal);
+        QCOMPARE(ReceiptRules::saveRefusal({received, QString(), bill, QStringLiteral("0"), reports, bank, cheque}), refusal);
     }
 
     void kinds_data()

@@ -29,7 +29,7 @@ void RegisterFolder::addRows()
     office(71, 7, "BO 2, Station Road, Anand");
     office(80, 8, "DO 1, Ring Road, Surat");
     addReport(1, QStringLiteral("REG-01"), QDate(2014, 6, 30), 7, 70, 0, 1000);
-    addReport(2, QStringLiteral("REG-02"), QDate(2014, 7, 1), 7, 70, 0, 1500);
+    addReport(2, QStringLiteral("REG-02"), QDate(2014, 7, 1), 7, 70, 0, 1500, 270);
     addReport(3, QStringLiteral("REG-03"), QDate(2014, 7, 15), 7, 71, 0, 0);
     addReport(4, QStringLiteral("REG-04"), QDate(2014, 7, 31), 8, 80, 0, 2000);
     addReport(5, QStringLiteral("REG-05"), QDate(2014, 7, 20), 7, 70, 5, 1200);
@@ -38,12 +38,12 @@ void RegisterFolder::addRows()
 }
 
 void RegisterFolder::addReport(int transactionno, const QString& reportText, const QDate& date, int company, int office,
-                               int receipt, double fees)
+                               int receipt, double fees, double tax)
 {
     DbCon().execute(QStringLiteral("INSERT INTO PolicyMaster (Transactionno, Reportno, Reporttext, ReportDate, Companycode,"
-                                   " Branchautocode, Reciptno, Totalfees, INSURED, PolicyNo, Claimno, PolicyCode, CompID)"
-                                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 1)"),
-                    {transactionno, transactionno, reportText, date.toString(Qt::ISODate), company, office, receipt, fees,
+                                   " Branchautocode, Reciptno, Totalfees, Servicetax, INSURED, PolicyNo, Claimno, PolicyCode, CompID)"
+                                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 1)"),
+                    {transactionno, transactionno, reportText, date.toString(Qt::ISODate), company, office, receipt, fees, tax,
                      QStringLiteral("Insured %1").arg(transactionno), QStringLiteral("POL/%1").arg(transactionno),
                      QStringLiteral("CLM/%1").arg(transactionno)});
 }

@@ -24,7 +24,7 @@ public:
     // The two insurers, their offices and the seven reports, on the connection open.
     static void addRows();
     static void addReport(int transactionno, const QString& reportText, const QDate& date, int company, int office,
-                          int receipt, double fees);
+                          int receipt, double fees, double tax = 0);
     TestProgramFolder& folder() { return m_folder; }
 
 private:

@@ -349,9 +349,43 @@ private Q_SLOTS:
         auto layout = prepared(QStringLiteral("SurveyRegisterReport"));
         const RenderedReport r = test::runLayout(*layout);
         // Insurer 7: REG-02 1500 and REG-03 without a fee; insurer 8: REG-04 2000.
+        // Each bill as issued: its fees, their service tax and its total.
         QCOMPARE(test::sectionText(r, QStringLiteral("Section6")),
-                 QStringLiteral("Total of the insurer|2|report(s)|1500.00|Total of the insurer|1|report(s)|2000.00"));
-        QCOMPARE(test::sectionText(r, QStringLiteral("Section9")), QStringLiteral("Total of the register|3|report(s)|3500.00"));
+                 QStringLiteral("Total of the insurer|2|report(s)|1500.00|270.00|1770.00|Total of the insurer|1|report(s)|2000.00|0.00|2000.00"));
+        QCOMPARE(test::sectionText(r, QStringLiteral("Section9")),
+                 QStringLiteral("Total of the register|3|report(s)|3500.00|270.00|3770.00"));
+    }
+
+    // Mended: the statement asks for each bill as it was issued, the total owed is the sum of
+    // the bills' totals; a copy of a report paid where it came from is not asked for.
+    void theStatementAsksForTheBillsAsIssued_data()
+    {
+        QTest::addColumn<double>("fees");
+        QTest::addColumn<double>("tax");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("owed");
+        QTest::newRow("with tax") << 900.0 << 162.0 << "900.00|162.00|1062.00" << "6300.00|432.00|6732.00";
+        QTest::newRow("without tax") << 900.0 << 0.0 << "900.00|0.00|900.00" << "6300.00|270.00|6570.00";
+    }
+    void theStatementAsksForTheBillsAsIssued()
+    {
+        QFETCH(double, fees);
+        QFETCH(double, tax);
+        QFETCH(QString, line);
+        QFETCH(QString, owed);
+        test::RegisterFolder folder;
+        test::RegisterFolder::addReport(8, QStringLiteral("REG-08"), QDate(2014, 7, 2), 7, 70, 0, fees, tax);
+        test::RegisterFolder::addReport(9, QStringLiteral("REG-09"), QDate(2014, 7, 3), 7, 70, 0, 1050, 189);
+        DbCon().execute("UPDATE PolicyMaster SET PaidAtOrigin = 1 WHERE Transactionno = 9");
+        auto layout = outstandingLayout(RegisterScope::All, QString(), QString());
+        SetReportLocation(*layout);
+        const RenderedReport r = test::runLayout(*layout);
+        QVERIFY(r.errors.empty());
+        const QString details = test::sectionText(r, QStringLiteral("Section5"));
+        QVERIFY2(details.contains(QStringLiteral("REG-08|")) && details.contains(line), qPrintable(details));
+        QVERIFY2(details.contains(QStringLiteral("1500.00|270.00|1770.00")), qPrintable(details));
+        QVERIFY2(!details.contains(QStringLiteral("REG-09")), qPrintable(details));
+        QCOMPARE(test::sectionText(r, QStringLiteral("Section7")), QStringLiteral("Total outstanding|5|bill(s)|") + owed);
     }
 };
 

@@ -117,7 +117,7 @@ private Q_SLOTS:
         QTest::addColumn<RegisterScope>("scope");
         QTest::addColumn<int>("office");
         QTest::addColumn<QString>("formula");
-        const QString base = QStringLiteral("{PolicyMaster.Reciptno} = 0 and {PolicyMaster.Totalfees} > 0");
+        const QString base = QStringLiteral("{PolicyMaster.Reciptno} = 0 and {PolicyMaster.PaidAtOrigin} = 0 and {PolicyMaster.Totalfees} > 0");
         QTest::newRow("all") << RegisterScope::All << 80 << base;
         QTest::newRow("insurer 12") << RegisterScope::Company << 80 << base + " and {PolicyMaster.Companycode} =12";
         QTest::newRow("no office") << RegisterScope::Branch << 0 << base + " and {PolicyMaster.Branchautocode} =0";

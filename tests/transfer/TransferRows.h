@@ -94,9 +94,9 @@ inline void add(const vesk::TransferKind& kind, qint32 transactionno, int policy
                     v = policyCode;
                 else if (n == "shiftto")
                     v = kind.codes.first();
-                else if (n == "isexported" || n == "reciptno" || n == "closereport" || n == "issubmit")
+                else if (n == "isexported" || n == "reciptno" || n == "closereport" || n == "issubmit" || n == "paidatorigin")
                     v = 0;
-                else if (n == "exportid")
+                else if (n == "exportid" || n == "exportorigin")
                     v = QVariant();
                 else if (n == "auttran" && !assessmentKeys.isEmpty())
                     v = assessmentKeys.at(row % assessmentKeys.size());

@@ -130,6 +130,9 @@ void SchemaLadder::createDatabase(const QString& path) const
         connection.execute(QStringLiteral("PRAGMA journal_mode = WAL"));
         Transaction tx(connection);
         runSteps(connection, 0);
+        // A database made new was upgraded from nothing: there is nothing to tell of.
+        if (connection.tableExists(QStringLiteral("UpgradeNote")))
+            connection.execute(QStringLiteral("DELETE FROM UpgradeNote"));
         tx.commit();
     } catch (...) {
         connection.close();

@@ -169,7 +169,7 @@ private Q_SLOTS:
                                   "Spellcheck", "PaintCalc", "PaintCalcFbc", "PaintCalcSummary", "PaintCalcSummaryFbc"})
             QVERIFY2(c.tableExists(table), table);
         const TableInfo& policy = c.tableInfo("PolicyMaster");
-        QCOMPARE(policy.columnCount(), 95);
+        QCOMPARE(policy.columnCount(), 97);
         // Read by an older report layout only: a whole number and a single-precision one.
         for (const auto& [field, kind] : {std::pair{"AmountAssessed", ColumnKind::Integer},
                                           std::pair{"ETAX", ColumnKind::Single}}) {
