@@ -14,3 +14,10 @@ ALTER TABLE PolicyMaster ADD COLUMN PaidAtOrigin BOOLEAN NOT NULL DEFAULT 0;
 -- copy from elsewhere carries another's, and its origin stays unknown.
 UPDATE PolicyMaster SET ExportOrigin = (SELECT InstallationId FROM Installation)
  WHERE IsExported <> 0 AND ExportId = Transactionno;
+
+-- A database that took step 23 before it noted its changes gets the table empty.
+CREATE TABLE IF NOT EXISTS UpgradeNote (
+    NoteId INTEGER PRIMARY KEY AUTOINCREMENT,
+    Version INTEGER NOT NULL,
+    Note TEXT NOT NULL
+);
