@@ -158,10 +158,11 @@ const QStringList& registerColumns()
 
 namespace {
 
+// A copy whose bill was paid where it came from is not waiting for a receipt here.
 const QString UnpaidFrom = QStringLiteral(" FROM PolicyMaster p"
                                           " JOIN Companysub s ON s.Branchautocode = p.Branchautocode"
                                           " JOIN Companymaster m ON m.Companycode = s.CompanyCode"
-                                          " WHERE p.Reciptno = 0");
+                                          " WHERE p.Reciptno = 0 AND p.PaidAtOrigin = 0");
 
 } // namespace
 

@@ -634,6 +634,14 @@ private Q_SLOTS:
         QCOMPARE(test::unpaidShown(form), (QStringList{"FIN/101", "FIN/102", "FIN/104"}));
     }
 
+    // A copy of a report paid where it came from waits for no receipt here.
+    void aCopyPaidAtItsOriginIsNotListed()
+    {
+        DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET PaidAtOrigin = 1 WHERE Transactionno = 102"));
+        ReceiptForm opened;
+        QCOMPARE(test::unpaidShown(opened), (QStringList{"FIN/101", "FIN/103"}));
+    }
+
 private:
     std::unique_ptr<ReceiptFolder> m_folder;
     std::unique_ptr<MessageBoxScript> m_script;
