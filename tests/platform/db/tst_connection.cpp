@@ -46,7 +46,7 @@ class TestConnection : public QObject
 
 private Q_SLOTS:
     // A log another process has open is SQLite's, never judged: the file opens beside it with
-    // the log untouched. Once that process is killed, the log it left is judged its file's own.
+    // the log untouched. Once that process is killed, the log it left is the program's own.
     void aLogInUseByAnotherProcessIsNotJudged()
     {
         test::TestProgramFolder folder;
@@ -73,7 +73,7 @@ private Q_SLOTS:
         QCOMPARE(int(live), int(LogBeside::Verdict::NoLog));
         QCOMPARE(read, 2);
         QVERIFY(QFile::exists(db + "-wal"));
-        QCOMPARE(int(LogBeside::judge(db).verdict), int(LogBeside::Verdict::OnlySizeTies));
+        QCOMPARE(int(LogBeside::judge(db).verdict), int(LogBeside::Verdict::Belongs));
         Connection after;
         after.open(db);
         QCOMPARE(after.scalar("SELECT count(*) FROM Notes").toInt(), 2);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace vesk {
+
+// What the program records beside a database file ("<file>-logtie") of the write-ahead log it
+// writes there: the log's checkpoint count and salts, as its header holds them, and the file's
+// inode, size and modification and change times as the program last left it. In WAL mode the
+// file's header does not move with each commit and a copy put back may keep the file's inode,
+// so a log beside a file is the program's own only while both are still as recorded. Written
+// before a session's first commit and before each checkpoint (synced), after each commit that
+// began a new log and after each checkpoint; removed once the last close removed the log.
+class LogTie
+{
+public:
+    enum class Verdict {
+        Own,
+        CannotTell, // a checkpoint or a new log's first commit was cut short by the end
+        NotOwn,
+    };
+    struct Finding
+    {
+        Verdict verdict = Verdict::NotOwn;
+        QString why; // for NotOwn
+    };
+
+    // The log whose header holds those checkpoint count and salts (its bytes 12 to 23) beside
+    // the file at path, judged by the record.
+    static Finding judge(const QString& path, const QByteArray& logId);
+    // The record of a log that was set aside.
+    static void forget(const QString& path);
+    static QString recordName(const QString& path);
+
+    // The program's connections report by the file's name as SQLite opened it.
+    static void beforeCommit(const QByteArray& file);
+    static void afterCommit(const QByteArray& file);
+    // After the process's last connection on the file closed.
+    static void closed(const QByteArray& file);
+
+    // Held over anything that writes the log into the file.
+    class Checkpoint
+    {
+    public:
+        explicit Checkpoint(QByteArray file);
+        ~Checkpoint();
+        Checkpoint(const Checkpoint&) = delete;
+        Checkpoint& operator=(const Checkpoint&) = delete;
+
+    private:
+        QByteArray m_file;
+    };
+};
+
+} // namespace vesk
