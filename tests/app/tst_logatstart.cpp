@@ -150,6 +150,7 @@ private Q_SLOTS:
         QTest::newRow("own log after a kill, grown by a checkpoint, a commit after it") << "own, checkpointed" << "quiet" << 2601;
         QTest::newRow("own log after a kill during a backup") << "own, backup" << "quiet" << 130;
         QTest::newRow("own log after a kill during a backup, a commit after its hold") << "own, backup, commit" << "quiet" << 131;
+        QTest::newRow("own log after a kill, its record cut short") << "own, record cut short" << "copies" << 130;
         QTest::newRow("a restored backup, an older log beside it") << "older" << "set aside" << 120;
         QTest::newRow("a restored backup, an older log beside it that never wrote the first page") << "older, in place" << "set aside" << 100;
         QTest::newRow("a restored backup, an older log of the program with its record") << "older, recorded" << "set aside" << 100;
@@ -180,6 +181,10 @@ private Q_SLOTS:
                 c.execute("INSERT INTO Marks VALUES (5000, NULL)");
             });
             QVERIFY(QFileInfo(db).size() > before);
+        } else if (beside == "own, record cut short") {
+            killedAfter(db, [](Connection& c) { c.execute(addMarks(100, 30)); });
+            QVERIFY(QFile::resize(db + "-logtie", 40));
+            aside = KeptLog::of(db);
         } else if (beside.startsWith("own, backup")) {
             const bool commitAfter = beside.endsWith("commit");
             killedAfter(db, [commitAfter, &db](Connection& c) {
@@ -256,11 +261,22 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!DbCon().pendingCheck(), 10000);
         QVERIFY(DbCon().isOpen());
         QCOMPARE(DbCon().scalar("PRAGMA integrity_check").toString(), QString("ok"));
-        QVERIFY(besideTheDatabase(db).filter("before-log").isEmpty());
         if (marks >= 0)
             QCOMPARE(DbCon().scalar("SELECT count(*) FROM Marks").toInt(), marks);
         else
             QVERIFY(!DbCon().tableExists("Marks"));
+        if (outcome == "copies") {
+            // Applied as SQLite would, after copies of both were kept and said.
+            QCOMPARE(script.shown().size(), 1);
+            const QString text = script.shown().first().text;
+            QVERIFY2(text.contains("could not be told") && text.contains(QDir::toNativeSeparators(db + ".before-log")),
+                     qPrintable(text));
+            QCOMPARE(bytesOf(db + ".before-log"), file);
+            QCOMPARE(bytesOf(db + ".before-log-wal"), aside.wal);
+            QVERIFY(besideTheDatabase(db).filter("not-its-own").isEmpty());
+            return;
+        }
+        QVERIFY(besideTheDatabase(db).filter("before-log").isEmpty());
         if (outcome == "quiet") {
             QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().value(0).text));
             QVERIFY(besideTheDatabase(db).filter("not-its-own").isEmpty());

@@ -14,6 +14,9 @@
 #include <QThread>
 #include <QTest>
 
+#include <sqlite3.h>
+#include <stdexcept>
+
 
 using namespace vesk;
 
@@ -78,6 +81,47 @@ private Q_SLOTS:
         after.open(db);
         QCOMPARE(after.scalar("SELECT count(*) FROM Notes").toInt(), 2);
         QVERIFY(QDir(folder.file("Data")).entryList({"*not-its-own*"}).isEmpty());
+    }
+
+    // A log begun after the one the program recorded, over the file as the record left it, is
+    // what a kill between a new log's first commit and its record leaves (here that commit is
+    // another connection's, which tells the record nothing): it cannot be told from another
+    // copy's next log, so it is applied after copies are kept. Once the file is no longer as
+    // recorded, it is not the program's.
+    void aLogBegunAfterTheRecordedOne_data()
+    {
+        QTest::addColumn<bool>("fileChanged");
+        QTest::newRow("over the file as recorded") << false;
+        QTest::newRow("over a file changed since") << true;
+    }
+    void aLogBegunAfterTheRecordedOne()
+    {
+        QFETCH(bool, fileChanged);
+        test::TestProgramFolder folder;
+        const QString db = folder.databasePath();
+        test::execOnFile(db, {"PRAGMA journal_mode = WAL", "CREATE TABLE Notes (t TEXT)"});
+        test::HoldingChild holder([&db] {
+            auto* own = new Connection;
+            own->open(db);
+            own->execute("INSERT INTO Notes VALUES ('recorded')");
+            if (own->scalar("PRAGMA wal_checkpoint(PASSIVE)").toInt() != 0)
+                throw std::runtime_error("checkpoint refused");
+            sqlite3* other = nullptr;
+            sqlite3_open_v2(QFile::encodeName(db).constData(), &other, SQLITE_OPEN_READWRITE, nullptr);
+            if (sqlite3_exec(other, "INSERT INTO Notes VALUES ('new log')", nullptr, nullptr, nullptr) != SQLITE_OK)
+                throw std::runtime_error("not written");
+        });
+        QVERIFY(holder.pid() > 0);
+        QVERIFY(holder.kill());
+        if (fileChanged) {
+            QFile file(db);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            const QByteArray first = file.read(1);
+            QVERIFY(file.seek(0));
+            QCOMPARE(file.write(first), 1);
+        }
+        const LogBeside::Verdict verdict = LogBeside::judge(db).verdict;
+        QCOMPARE(int(verdict), int(fileChanged ? LogBeside::Verdict::Foreign : LogBeside::Verdict::CannotTell));
     }
 
     void refusesWhatIsNoUsableDatabase_data()
