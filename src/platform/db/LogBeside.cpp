@@ -121,7 +121,7 @@ LogBeside::Finding LogBeside::judge(const QString& path)
     if (log.committedFrames == 0)
         return cutShort ? Finding{Verdict::CutShort, shortWhy} : Finding{};
     const QString why = mismatch(db, log);
-    const LogTie::Finding tie = why.isEmpty() ? LogTie::judge(path, log.logId) : LogTie::Finding{LogTie::Verdict::NotOwn, why};
+    const LogTie::Finding tie = why.isEmpty() ? LogTie::judge(path, log) : LogTie::Finding{LogTie::Verdict::NotOwn, why};
     switch (tie.verdict) {
     case LogTie::Verdict::Own:
         return {Verdict::Belongs, {}};

@@ -1,12 +1,15 @@
 #include "platform/db/LogTie.h"
 
 #include "platform/core/Log.h"
+#include "platform/db/WalHeaders.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QList>
 #include <QMutex>
+
+#include <algorithm>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -134,8 +137,8 @@ QHash<QByteArray, Session>& sessions()
 }
 
 // Written in place, one block, so that it can be written on a full disk once it exists. A
-// record the end cuts short is told by its checksum.
-void write(const QByteArray& file, Session& s, char phase, bool synced)
+// record the end cuts short is told by its checksum. Whether it was made now.
+bool write(const QByteArray& file, Session& s, char phase)
 {
     const Record r{s.checkpoints > 0 ? Checkpointing : phase, logIdOf(file), stateOf(file)};
     s.logId = r.logId;
@@ -144,23 +147,48 @@ void write(const QByteArray& file, Session& s, char phase, bool synced)
     const bool existed = ::access(name.constData(), F_OK) == 0;
     const QByteArray text = textOf(r);
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    bool written = fd >= 0 && ::pwrite(fd, text.constData(), size_t(text.size()), 0) == ssize_t(text.size())
-        && (!synced || ::fdatasync(fd) == 0);
+    bool written = fd >= 0 && ::pwrite(fd, text.constData(), size_t(text.size()), 0) == ssize_t(text.size());
     if (fd >= 0)
         written = ::close(fd) == 0 && written;
-    if (written && synced && !existed) {
-        const int folder = ::open(QFile::encodeName(QFileInfo(QFile::decodeName(file)).absolutePath()).constData(),
-                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (folder >= 0) {
-            ::fsync(folder);
-            ::close(folder);
-        }
-    }
     if (!written && !s.warned) {
         s.warned = true;
         qCWarning(lcDb).noquote() << "The record of the log beside" << QFile::decodeName(file) << "could not be written to"
                                   << QFile::decodeName(name) << "so after a kill the log would be set aside.";
     }
+    return written && !existed;
+}
+
+// The record on the disk before what follows it may write the file; outside the lock, so that
+// no commit on another thread waits for the sync.
+void sync(const QByteArray& file, bool made)
+{
+    const int fd = ::open(recordOf(file).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fdatasync(fd);
+        ::close(fd);
+    }
+    if (!made)
+        return;
+    const int folder = ::open(QFile::encodeName(QFileInfo(QFile::decodeName(file)).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
+// Whether the file can be the recorded one with a checkpoint of the log cut short in it.
+bool midCheckpoint(const FileState& now, const FileState& recorded, const WalHeaders::LogContents& log)
+{
+    if (now.inode != recorded.inode || log.pageSize == 0 || now.size % log.pageSize != 0)
+        return false;
+    qint64 least = recorded.size;
+    qint64 most = recorded.size;
+    for (const quint32 pages : log.commitSizes) {
+        least = std::min(least, qint64(pages) * log.pageSize);
+        most = std::max(most, qint64(pages) * log.pageSize);
+    }
+    return now.size >= least && now.size <= most;
 }
 
 } // namespace
@@ -170,8 +198,9 @@ QString LogTie::recordName(const QString& path)
     return path + QStringLiteral("-logtie");
 }
 
-LogTie::Finding LogTie::judge(const QString& path, const QByteArray& logId)
+LogTie::Finding LogTie::judge(const QString& path, const WalHeaders::LogContents& log)
 {
+    const QByteArray& logId = log.logId;
     const QByteArray file = QFile::encodeName(path);
     Record r;
     switch (readRecord(recordOf(file), r)) {
@@ -182,15 +211,17 @@ LogTie::Finding LogTie::judge(const QString& path, const QByteArray& logId)
     case Read::Sound:
         break;
     }
-    const bool sameFile = stateOf(file) == r.file;
+    const FileState now = stateOf(file);
+    const bool sameFile = now == r.file;
     if (logId == r.logId) {
         if (sameFile)
             return {Verdict::Own, {}};
-        if (r.phase == Checkpointing)
+        if (r.phase == Checkpointing && midCheckpoint(now, r.file, log))
             return {Verdict::CannotTell, {}};
         return {Verdict::NotOwn, QStringLiteral("the file was put in its place after the log was written")};
     }
-    if (begunAfter(r.logId, logId) && (sameFile || r.phase == Checkpointing))
+    // Where a power cut took the records after a checkpoint, the file has moved on in place.
+    if (begunAfter(r.logId, logId) && (sameFile || (r.phase == Checkpointing && now.inode == r.file.inode)))
         return {Verdict::CannotTell, {}};
     return {Verdict::NotOwn, QStringLiteral("it is an earlier log of the file or the log of another copy of it")};
 }
@@ -207,8 +238,11 @@ void LogTie::beforeCommit(const QByteArray& file)
     QMutexLocker lock(&sessionsMutex);
     Session& s = sessions()[file];
     // Only a file in WAL mode has its log beside it by the time it commits.
-    if (!s.recorded && QFileInfo::exists(QFile::decodeName(file + "-wal")))
-        write(file, s, Pending, true);
+    if (s.recorded || !QFileInfo::exists(QFile::decodeName(file + "-wal")))
+        return;
+    const bool made = write(file, s, Pending);
+    lock.unlock();
+    sync(file, made);
 }
 
 void LogTie::afterCommit(const QByteArray& file)
@@ -218,7 +252,7 @@ void LogTie::afterCommit(const QByteArray& file)
     QMutexLocker lock(&sessionsMutex);
     Session& s = sessions()[file];
     if (!s.recorded || logIdOf(file) != s.logId)
-        write(file, s, Logged, false);
+        write(file, s, Logged);
 }
 
 void LogTie::closed(const QByteArray& file)
@@ -238,7 +272,9 @@ LogTie::Checkpoint::Checkpoint(QByteArray file) : m_file(std::move(file))
     QMutexLocker lock(&sessionsMutex);
     Session& s = sessions()[m_file];
     ++s.checkpoints;
-    write(m_file, s, Checkpointing, true);
+    const bool made = write(m_file, s, Checkpointing);
+    lock.unlock();
+    sync(m_file, made);
 }
 
 LogTie::Checkpoint::~Checkpoint()
@@ -249,7 +285,7 @@ LogTie::Checkpoint::~Checkpoint()
     Session& s = sessions()[m_file];
     if (--s.checkpoints <= 0) {
         s.checkpoints = 0;
-        write(m_file, s, Logged, false);
+        write(m_file, s, Logged);
     }
 }
 

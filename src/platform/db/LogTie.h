@@ -5,6 +5,10 @@
 
 namespace vesk {
 
+namespace WalHeaders {
+struct LogContents;
+}
+
 // What the program records beside a database file ("<file>-logtie") of the write-ahead log it
 // writes there: the log's checkpoint count and salts, as its header holds them, and the file's
 // inode, size and modification and change times as the program last left it. In WAL mode the
@@ -26,9 +30,10 @@ public:
         QString why; // for NotOwn
     };
 
-    // The log whose header holds those checkpoint count and salts (its bytes 12 to 23) beside
-    // the file at path, judged by the record.
-    static Finding judge(const QString& path, const QByteArray& logId);
+    // The log beside the file at path, judged by the record. A checkpoint cut short leaves the
+    // file where it was, its pages written in place from the log and its size that of one of
+    // the log's commits or on the way to it.
+    static Finding judge(const QString& path, const WalHeaders::LogContents& log);
     // The record of a log that was set aside.
     static void forget(const QString& path);
     static QString recordName(const QString& path);

@@ -5,10 +5,12 @@
 #include "platform/db/BackgroundCount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/LogBeside.h"
+#include "platform/db/LogTie.h"
 #include "platform/db/ReadAside.h"
 #include "platform/db/Transaction.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QRegularExpression>
 #include <QThread>
@@ -122,6 +124,46 @@ private Q_SLOTS:
         }
         const LogBeside::Verdict verdict = LogBeside::judge(db).verdict;
         QCOMPARE(int(verdict), int(fileChanged ? LogBeside::Verdict::Foreign : LogBeside::Verdict::CannotTell));
+    }
+
+    // A kill in the middle of a checkpoint leaves the file partly written from the log: that
+    // cannot be told from a copy written over it in place, so the log is applied after copies
+    // are kept. A file put in its place as a new one is not the log's.
+    void aCheckpointCutShort_data()
+    {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("the file as the checkpoint left it") << false;
+        QTest::newRow("a copy put in its place as a new file") << true;
+    }
+    void aCheckpointCutShort()
+    {
+        QFETCH(bool, replaced);
+        test::TestProgramFolder folder;
+        const QString db = folder.databasePath();
+        test::execOnFile(db, {"PRAGMA journal_mode = WAL", "CREATE TABLE Notes (t TEXT)"});
+        test::HoldingChild holder([&db] {
+            auto* own = new Connection;
+            own->open(db);
+            own->execute("INSERT INTO Notes VALUES ('recorded')");
+            // The program's checkpoint begun, and the file written by it, but never ended.
+            new LogTie::Checkpoint(QFile::encodeName(QFileInfo(db).absoluteFilePath()));
+            sqlite3* other = nullptr;
+            sqlite3_open_v2(QFile::encodeName(db).constData(), &other, SQLITE_OPEN_READWRITE, nullptr);
+            // A first read opens the log on that connection.
+            if (sqlite3_exec(other, "SELECT count(*) FROM Notes", nullptr, nullptr, nullptr) != SQLITE_OK
+                || sqlite3_wal_checkpoint_v2(other, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
+                throw std::runtime_error("checkpoint refused");
+        });
+        QVERIFY(holder.pid() > 0);
+        QVERIFY(holder.kill());
+        if (replaced) {
+            const QString copy = db + ".copy";
+            QVERIFY(QFile::copy(db, copy));
+            QVERIFY(QFile::remove(db));
+            QVERIFY(QFile::rename(copy, db));
+        }
+        const LogBeside::Verdict verdict = LogBeside::judge(db).verdict;
+        QCOMPARE(int(verdict), int(replaced ? LogBeside::Verdict::Foreign : LogBeside::Verdict::CannotTell));
     }
 
     void refusesWhatIsNoUsableDatabase_data()
