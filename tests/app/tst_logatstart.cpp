@@ -4,6 +4,8 @@
 #include "app/MainMenu.h"
 #include "platform/db/Connection.h"
 #include "platform/db/HeldDatabaseFile.h"
+#include "platform/db/LogTie.h"
+#include "platform/db/WalHeaders.h"
 #include "platform/db/WalCheckpointer.h"
 #include "platform/ui/MessageBoxScript.h"
 
@@ -274,6 +276,8 @@ private Q_SLOTS:
             QCOMPARE(bytesOf(db + ".before-log"), file);
             QCOMPARE(bytesOf(db + ".before-log-wal"), aside.wal);
             QVERIFY(besideTheDatabase(db).filter("not-its-own").isEmpty());
+            // The log is the program's own from now on: a kill after this start is quiet.
+            QCOMPARE(int(LogTie::judge(db, WalHeaders::logContentsOf(db + "-wal")).verdict), int(LogTie::Verdict::Own));
             return;
         }
         QVERIFY(besideTheDatabase(db).filter("before-log").isEmpty());

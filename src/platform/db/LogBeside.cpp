@@ -91,6 +91,7 @@ QString keepCopiesBeforeTheLog(const QString& path)
     const QString log = path + QStringLiteral(".before-log-wal");
     replaceCopy(path, file);
     replaceCopy(path + QStringLiteral("-wal"), log);
+    LogTie::adopt(path);
     const QString notice =
         QStringLiteral("The log file beside the database '%1' could not be told for certain from the one the program "
                        "left there when it last ended without closing. It was applied, after copies of the database and "

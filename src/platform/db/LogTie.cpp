@@ -231,6 +231,13 @@ void LogTie::forget(const QString& path)
     QFile::remove(recordName(path));
 }
 
+void LogTie::adopt(const QString& path)
+{
+    const QByteArray file = QFile::encodeName(path);
+    Session s;
+    sync(file, write(file, s, Logged));
+}
+
 void LogTie::beforeCommit(const QByteArray& file)
 {
     if (file.isEmpty())

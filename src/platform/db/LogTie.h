@@ -36,6 +36,8 @@ public:
     static Finding judge(const QString& path, const WalHeaders::LogContents& log);
     // The record of a log that was set aside.
     static void forget(const QString& path);
+    // Records the log beside the file as the program's own, once the user was told it is applied.
+    static void adopt(const QString& path);
     static QString recordName(const QString& path);
 
     // The program's connections report by the file's name as SQLite opened it.
