@@ -13,7 +13,7 @@ class LogBeside
 {
 public:
     enum class Verdict {
-        NoLog,        // none, or none that SQLite would apply
+        NoLog,      // none, or none that SQLite would apply
         Belongs,    // the program's own log on the file as it left it
         CannotTell, // the program's end cut a checkpoint or a new log's first commit short
         Foreign,
