@@ -8,11 +8,13 @@
 // check alone. The starts measured against the goals are ordinary ones: each program folder
 // was started and closed cleanly once before, so the unchanged file is not checked again. The
 // start after an unclean end (the program killed once its load had finished), which checks the
-// file, is shown beside them without a goal.
+// file, is shown beside them without a goal, and so is the start after a kill that left the
+// program's own log beside the file.
 //
 //   xvfb-run -a bench_startup [runs]
 
 #include "BenchGoals.h"
+#include "HoldingChild.h"
 #include "OfficeData.h"
 #include "TestProgramFolder.h"
 #include "platform/db/Connection.h"
@@ -21,6 +23,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QThread>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -77,8 +80,9 @@ struct Side
             p.kill();
             p.waitForFinished(60000);
             if (!reported())
-                fail(QStringLiteral("%1 did not report \"%2\" before it was killed: %3")
-                         .arg(program, QString::fromLatin1(word.trimmed()), QString::fromLocal8Bit(out)));
+                fail(QStringLiteral("%1 did not report \"%2\" before it was killed: %3%4")
+                         .arg(program, QString::fromLatin1(word.trimmed()), QString::fromLocal8Bit(out),
+                              QString::fromLocal8Bit(p.readAllStandardError())));
             return ms;
         }
         p.waitForFinished(60000);
@@ -120,6 +124,32 @@ void fillOffice(const QString& folder, const OfficeData& office)
     writeRecentFile(office.reports);
     DbCon().close();
     qunsetenv("VESK_HOME");
+}
+
+// The program's own connection, killed after about 6 MB of commits, the background checkpoint
+// they started and one more commit: its log stays beside the file.
+void leaveOwnLog(const QString& path)
+{
+    test::HoldingChild child([&path] {
+        auto* c = new Connection; // let go of by the kill alone
+        c->open(path);
+        c->execute(QStringLiteral("CREATE TABLE IF NOT EXISTS BenchKilledLog (k INTEGER PRIMARY KEY, pad BLOB)"));
+        const int before = c->checkpointer()->checkpointsRun();
+        for (int i = 0; i < 60; ++i)
+            c->execute(QStringLiteral("INSERT OR REPLACE INTO BenchKilledLog VALUES (?, randomblob(100000))"), {i});
+        // Killed once the checkpoints are done: after a kill in the middle of one the start keeps
+        // copies of the file and the log and says so.
+        int done = before;
+        for (int still = 0; done == before || still < 100;) {
+            QThread::msleep(2);
+            const int now = c->checkpointer()->checkpointsRun();
+            still = now == done ? still + 1 : 0;
+            done = now;
+        }
+        c->execute(QStringLiteral("INSERT OR REPLACE INTO BenchKilledLog VALUES (60, randomblob(100000))"));
+    });
+    if (child.pid() <= 0)
+        Side::fail(QStringLiteral("No log could be left beside %1.").arg(path));
 }
 
 double integrityCheckMs(const QString& path, int runs)
@@ -219,6 +249,17 @@ int main(int argc, char** argv)
     goals.note(QStringLiteral("program, %1 reports, after an unclean end (checks the file): %2 ms to the finished load")
                    .arg(office.reports)
                    .arg(median(uncleanMs), 0, 'f', 1));
+    // The same after a kill that left the program's own log beside the file, which the start
+    // judges and applies.
+    const QString officeDatabase = officeFolder.filePath(QStringLiteral("Data/VireRava.mdb"));
+    QList<double> ownLogMs;
+    for (int r = 0; r < runs; ++r) {
+        leaveOwnLog(officeDatabase);
+        ownLogMs << unclean.start(config, true);
+    }
+    goals.note(QStringLiteral("program, %1 reports, after a kill that left its own log: %2 ms to the finished load")
+                   .arg(office.reports)
+                   .arg(median(ownLogMs), 0, 'f', 1));
     goals.note(QStringLiteral("quick check of the %1-report database alone: %2 ms")
                    .arg(office.reports)
                    .arg(integrityCheckMs(officeFolder.filePath(QStringLiteral("Data/VireRava.mdb")), runs), 0, 'f', 1));

@@ -35,7 +35,7 @@ std::unique_ptr<QLockFile> lockOf(const QString& copy)
 
 void removeWithJournals(const QString& copy)
 {
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+    for (const char* suffix : {"", "-journal", "-wal", "-shm", "-logtie"})
         QFile::remove(copy + QLatin1String(suffix));
 }
 

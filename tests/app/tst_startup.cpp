@@ -48,21 +48,6 @@ void writeFile(const QString& path, const QByteArray& content)
     f.write(content);
 }
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The names in the database's folder that start with its name, but for the file itself.
-QStringList besideTheDatabase(const QString& db)
-{
-    const QFileInfo file(db);
-    QStringList names = QDir(file.absolutePath()).entryList({file.fileName() + "?*"}, QDir::Files);
-    names.sort();
-    return names;
-}
-
 bool anyVisibleTopLevel()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -155,110 +140,6 @@ private Q_SLOTS:
         QVERIFY(!anyVisibleTopLevel());
         delete MainMenu::instance();
         QCOMPARE(fileHash(db), before);
-    }
-
-    // A log left by a kill beside the database (as SQLite leaves -wal and -shm) meets the
-    // file put there since: SQLite applies only its own file's log; another file is refused with
-    // all three untouched, or opened without the log, which is kept aside under a name of its own.
-    void aLogIsAppliedOnlyToItsOwnFile_data()
-    {
-        QTest::addColumn<QString>("beside");
-        QTest::newRow("its own file") << "own";
-        QTest::newRow("its own file, the log without the first page") << "own, in place";
-        QTest::newRow("a text file") << "text";
-        QTest::newRow("an older copy of the database") << "older";
-        QTest::newRow("a database of another page size") << "page size";
-        QTest::newRow("an older copy cut short") << "cut short";
-    }
-    void aLogIsAppliedOnlyToItsOwnFile()
-    {
-        QFETCH(QString, beside);
-        test::TestProgramFolder folder;
-        folder.installResources();
-        const QString db = folder.databasePath();
-        const QString wal = db + "-wal";
-        const QString shm = db + "-shm";
-        const QByteArray older = bytesOf(db);
-        test::execOnFile(db, {"PRAGMA journal_mode = WAL", "CREATE TABLE Marks (n INTEGER, pad BLOB)",
-                              "WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 100) "
-                              "INSERT INTO Marks SELECT n, randomblob(2000) FROM c"});
-        // The three files as a kill leaves them: taken while the connection that wrote is open.
-        QByteArray killed[3];
-        {
-            Connection writer;
-            writer.open(db);
-            QCOMPARE(writer.scalar("PRAGMA journal_mode").toString(), QString("wal"));
-            if (beside == "own, in place")
-                writer.execute("UPDATE Marks SET n = 1001 WHERE n = 1");
-            else
-                writer.execute("INSERT INTO Marks SELECT n + 100, randomblob(2000) FROM Marks");
-            killed[0] = bytesOf(db);
-            killed[1] = bytesOf(wal);
-            killed[2] = bytesOf(shm);
-        }
-        QVERIFY(!killed[1].isEmpty());
-        if (beside == "text") {
-            writeFile(db, "Notes of the survey at the garage, 12.\n");
-        } else if (beside == "older" || beside == "cut short") {
-            writeFile(db, beside == "older" ? older : older.left(older.size() / 2));
-        } else if (beside == "page size") {
-            writeFile(db, older);
-            test::execOnFile(db, {"PRAGMA journal_mode = DELETE", "PRAGMA page_size = 8192", "VACUUM", "PRAGMA journal_mode = WAL"});
-            QCOMPARE(bytesOf(db).mid(16, 2), QByteArray::fromHex("2000"));
-        } else {
-            writeFile(db, killed[0]);
-        }
-        writeFile(wal, killed[1]);
-        writeFile(shm, killed[2]);
-        const QByteArray file = bytesOf(db);
-
-        MessageBoxScript script;
-        const int status = Main();
-        if (beside == "text" || beside == "cut short") {
-            QVERIFY(status != 0);
-            QCOMPARE(script.shown().size(), 1);
-            QVERIFY2(script.shown().first().text.contains("Error 3343: Unrecognized database format"), qPrintable(script.shown().first().text));
-            QVERIFY(!MainMenu::instance());
-            QVERIFY(!anyVisibleTopLevel());
-            QCOMPARE(bytesOf(db), file);
-            QCOMPARE(bytesOf(wal), killed[1]);
-            QCOMPARE(bytesOf(shm), killed[2]);
-            QCOMPARE(besideTheDatabase(db), QStringList({"VireRava.mdb-shm", "VireRava.mdb-wal"}));
-            return;
-        }
-        QCOMPARE(status, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!DbCon().pendingCheck(), 10000);
-        QVERIFY(DbCon().isOpen());
-        QCOMPARE(DbCon().scalar("PRAGMA integrity_check").toString(), QString("ok"));
-        if (beside.startsWith("own")) {
-            QVERIFY(script.shown().isEmpty());
-            QCOMPARE(DbCon().scalar("SELECT count(*) FROM Marks").toInt(), beside == "own" ? 200 : 100);
-            QCOMPARE(DbCon().scalar("SELECT max(n) FROM Marks").toInt(), beside == "own" ? 200 : 1001);
-            QVERIFY(besideTheDatabase(db).filter("not-its-own").isEmpty());
-            if (beside == "own") {
-                QVERIFY(!QFile::exists(db + ".before-log"));
-            } else {
-                // Tied by its page size and page count alone, the log is applied after a copy
-                // of both was kept.
-                QCOMPARE(bytesOf(db + ".before-log"), file);
-                QCOMPARE(bytesOf(db + ".before-log-wal"), killed[1]);
-            }
-            return;
-        }
-        QCOMPARE(script.shown().size(), 1);
-        const ShownMessage& m = script.shown().first();
-        QCOMPARE(m.icon, MsgIcon::Exclamation);
-        QVERIFY2(m.text.contains("does not belong to it"), qPrintable(m.text));
-        QVERIFY(!DbCon().tableExists("Marks"));
-        QVERIFY(DbCon().tableExists("PolicyMaster"));
-        const QStringList kept = besideTheDatabase(db).filter(".not-its-own-");
-        QCOMPARE(kept.size(), 2);
-        const QString keptLog = QFileInfo(db).dir().filePath(kept.at(0));
-        QVERIFY2(m.text.contains(keptLog), qPrintable(m.text));
-        QCOMPARE(bytesOf(keptLog), killed[1]);
-        QCOMPARE(bytesOf(keptLog + "-shm"), killed[2]);
-        EndProgram();
-        QCOMPARE(besideTheDatabase(db), kept);
     }
 
     // One copy of the program on a program folder: a second start is refused naming the first,

@@ -7,12 +7,14 @@
 #include "platform/db/CleanCloseStamp.h"
 #include "platform/db/Collation.h"
 #include "platform/db/LogBeside.h"
+#include "platform/db/LogTie.h"
 #include "platform/db/SqlErrors.h"
 #include "platform/db/SqliteHandle.h"
 #include "platform/db/TableDefinitions.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
@@ -52,9 +54,25 @@ bool changesSchema(const QString& sql)
 }
 
 // A checkpoint asked for waits for one running in the background, which would have it refused.
-std::unique_lock<std::mutex> holdCheckpointsFor(const QString& sql)
+struct HeldForCheckpoint
 {
-    return WalCheckpointer::isCheckpoint(sql) ? WalCheckpointer::holdCheckpoints() : std::unique_lock<std::mutex>();
+    std::unique_lock<std::mutex> held;
+    std::optional<LogTie::Checkpoint> tie;
+};
+std::unique_ptr<HeldForCheckpoint> holdCheckpointsFor(const QString& sql, const QByteArray& file)
+{
+    if (!WalCheckpointer::isCheckpoint(sql))
+        return {};
+    auto held = std::make_unique<HeldForCheckpoint>();
+    held->held = WalCheckpointer::holdCheckpoints();
+    held->tie.emplace(file);
+    return held;
+}
+
+QByteArray sqliteFileOf(const QSqlDatabase& db)
+{
+    const char* name = sqlite3_db_filename(sqliteHandleOf(db), "main");
+    return name ? QByteArray(name) : QByteArray();
 }
 
 // The files the process's connections hold, by canonical path: a log beside one of them is in use.
@@ -127,6 +145,7 @@ void Connection::open(const QString& path, OpenMode mode)
         ++heldFiles()[m_heldPath];
     }
     installCollation(db);
+    m_sqliteFile = sqliteFileOf(db);
     m_checkpointer = std::make_unique<WalCheckpointer>(sqliteHandleOf(db));
     // Long lists read an index in the order of their sort and look up each row's joined rows
     // on the way: in SQLite's default cache of 2 MB those pages are read from the file again
@@ -182,9 +201,19 @@ void Connection::close()
     m_txDepth = 0;
     m_txFailed = false;
     m_undo.clear();
+    bool lastHolder = false;
+    if (!m_heldPath.isEmpty()) {
+        QMutexLocker held(&heldFilesMutex);
+        lastHolder = heldFiles().value(m_heldPath) <= 1;
+    }
+    const QByteArray sqliteFile = std::exchange(m_sqliteFile, QByteArray());
     if (QSqlDatabase::contains(m_name)) {
         {
             QSqlDatabase db = QSqlDatabase::database(m_name, false);
+            // The last close writes the log into the file and removes it.
+            std::optional<LogTie::Checkpoint> tie;
+            if (lastHolder && QFileInfo(QFile::decodeName(sqliteFile + "-wal")).size() > 0)
+                tie.emplace(sqliteFile);
             if (db.isOpen())
                 db.close();
         }
@@ -197,6 +226,8 @@ void Connection::close()
             heldFiles().remove(m_heldPath);
         m_heldPath.clear();
     }
+    if (lastHolder)
+        LogTie::closed(sqliteFile);
     // After the close, as the last connection's close folds the WAL into the file.
     if (stamp)
         CleanCloseStamp::keep(path);
@@ -237,7 +268,7 @@ QSqlQuery Connection::run(const QString& sql, const QVariantList& params, bool f
         throw sqlError(q.lastError(), sql);
     for (const QVariant& p : params)
         q.addBindValue(p);
-    const auto held = holdCheckpointsFor(sql);
+    const auto held = holdCheckpointsFor(sql, m_sqliteFile);
     if (!q.exec())
         throw sqlError(q.lastError(), sql);
     return q;
@@ -280,7 +311,7 @@ QSqlQuery& Connection::keptQuery(const QString& sql, const QVariantList& params)
     q.finish(); // a read left unfinished by an error
     for (int i = 0; i < params.size(); ++i)
         q.bindValue(i, params.at(i));
-    const auto held = holdCheckpointsFor(sql);
+    const auto held = holdCheckpointsFor(sql, m_sqliteFile);
     if (!q.exec()) {
         const DatabaseError error = sqlError(q.lastError(), sql);
         m_kept.remove(sql);

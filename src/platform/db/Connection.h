@@ -124,6 +124,7 @@ private:
     QString m_path;
     QString m_openNotice;
     QString m_heldPath; // canonical, while this connection counts among the file's holders
+    QByteArray m_sqliteFile; // the file's name as SQLite opened it
     QHash<TableNameKey, TableInfo> m_tables;
     QHash<QString, std::shared_ptr<QSqlQuery>> m_kept; // prepared statements by their text
     KeptStatements m_statements;

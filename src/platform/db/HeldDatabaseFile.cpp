@@ -1,6 +1,7 @@
 #include "platform/db/HeldDatabaseFile.h"
 
 #include "platform/core/Log.h"
+#include "platform/db/LogTie.h"
 #include "platform/db/WalCheckpointer.h"
 
 #include <optional>
@@ -85,6 +86,7 @@ bool HeldDatabaseFile::hold(const QByteArray& path)
             return false;
         const QList<qint64> checkpoint = [&] {
             const auto held = WalCheckpointer::holdCheckpoints();
+            const LogTie::Checkpoint tie(sqlite3_db_filename(m_reader, "main"));
             return firstRow(m_reader, "PRAGMA wal_checkpoint(PASSIVE)");
         }();
         if (checkpoint.size() != 3 || checkpoint[0] != 0 || checkpoint[1] != checkpoint[2]) {

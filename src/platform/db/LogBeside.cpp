@@ -3,6 +3,7 @@
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/Log.h"
 #include "platform/core/VeskError.h"
+#include "platform/db/LogTie.h"
 #include "platform/db/WalHeaders.h"
 
 #include <QDateTime>
@@ -54,8 +55,10 @@ QString mismatch(const WalHeaders::DatabaseHeader& db, const WalHeaders::LogCont
     if (log.pageSize != db.pageSize)
         return QStringLiteral("its pages are of %1 bytes, the file's of %2").arg(log.pageSize).arg(db.pageSize);
     const qsizetype sameSize = log.firstPageCounters.isEmpty() ? log.commitSizes.size() : log.commitsBeforeFirstPage;
-    // Without its first page in the log, a commit cannot have changed the file's size.
-    if (db.pageCount != 0)
+    // Without its first page in the log, a commit cannot have changed the file's size; once a
+    // checkpoint wrote a first page of the log into the file, the file's size is a later one.
+    const bool firstPageInFile = !log.firstPageCounters.isEmpty() && db.changeCounter != log.firstPageCounters.first() - 1;
+    if (db.pageCount != 0 && !firstPageInFile)
         for (qsizetype i = 0; i < sameSize; ++i)
             if (log.commitSizes.at(i) != db.pageCount)
                 return QStringLiteral("it holds a database of %1 pages, the file has %2").arg(log.commitSizes.at(i)).arg(db.pageCount);
@@ -81,6 +84,24 @@ void replaceCopy(const QString& from, const QString& to)
                  QStringLiteral("LogBeside::prepare"));
 }
 
+// Copies of the file and the log as they were, before SQLite applies the log.
+QString keepCopiesBeforeTheLog(const QString& path)
+{
+    const QString file = path + QStringLiteral(".before-log");
+    const QString log = path + QStringLiteral(".before-log-wal");
+    replaceCopy(path, file);
+    replaceCopy(path + QStringLiteral("-wal"), log);
+    LogTie::adopt(path);
+    const QString notice =
+        QStringLiteral("The log file beside the database '%1' could not be told for certain from the one the program "
+                       "left there when it last ended without closing. It was applied, after copies of the database and "
+                       "of the log were kept as '%2' and '%3'.\n\nIf a report is missing or wrong, close the program, "
+                       "move away '%4-wal' and '%4-shm', and put '%2' back as '%1'.")
+            .arg(shown(path), shown(file), shown(log), shown(path));
+    qCWarning(lcDb).noquote() << notice;
+    return notice;
+}
+
 } // namespace
 
 LogBeside::Finding LogBeside::judge(const QString& path)
@@ -101,12 +122,17 @@ LogBeside::Finding LogBeside::judge(const QString& path)
     if (log.committedFrames == 0)
         return cutShort ? Finding{Verdict::CutShort, shortWhy} : Finding{};
     const QString why = mismatch(db, log);
-    if (!why.isEmpty())
-        return cutShort ? Finding{Verdict::CutShort, shortWhy + QStringLiteral(", and the log beside it is not its own: ") + why}
-                        : Finding{Verdict::Foreign, why};
-    if (!log.firstPageCounters.isEmpty())
+    const LogTie::Finding tie = why.isEmpty() ? LogTie::judge(path, log) : LogTie::Finding{LogTie::Verdict::NotOwn, why};
+    switch (tie.verdict) {
+    case LogTie::Verdict::Own:
         return {Verdict::Belongs, {}};
-    return cutShort ? Finding{Verdict::CutShort, shortWhy} : Finding{Verdict::OnlySizeTies, {}};
+    case LogTie::Verdict::CannotTell:
+        return cutShort ? Finding{Verdict::CutShort, shortWhy} : Finding{Verdict::CannotTell, {}};
+    case LogTie::Verdict::NotOwn:
+        break;
+    }
+    return cutShort ? Finding{Verdict::CutShort, shortWhy + QStringLiteral(", and the log beside it is not its own: ") + tie.why}
+                    : Finding{Verdict::Foreign, tie.why};
 }
 
 QString LogBeside::setAsideName(const QString& path)
@@ -136,10 +162,8 @@ QString LogBeside::prepare(const QString& path)
                         QStringLiteral("Unrecognized database format '%1': it is cut short (%2). It and the log files "
                                        "beside it (-wal, -shm) were left as they are; put back the database from its backup.")
                             .arg(shown(path), found.why));
-    case Verdict::OnlySizeTies:
-        replaceCopy(path, path + QStringLiteral(".before-log"));
-        replaceCopy(path + QStringLiteral("-wal"), path + QStringLiteral(".before-log-wal"));
-        return {};
+    case Verdict::CannotTell:
+        return keepCopiesBeforeTheLog(path);
     case Verdict::Foreign:
         break;
     }
@@ -152,6 +176,7 @@ QString LogBeside::prepare(const QString& path)
     const QString shm = path + QStringLiteral("-shm");
     if (QFileInfo::exists(shm) && !QFile::rename(shm, aside + QStringLiteral("-shm")))
         QFile::remove(shm); // the log's index, made anew from the log whenever it is wanted
+    LogTie::forget(path);
     const QString notice =
         QStringLiteral("The log file beside the database '%1' does not belong to it (%2). The database was opened "
                        "without it, and the log was kept as '%3'.\n\nIf the database was just put back from a backup, "

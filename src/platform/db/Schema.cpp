@@ -136,7 +136,7 @@ void SchemaLadder::createDatabase(const QString& path) const
         tx.commit();
     } catch (...) {
         connection.close();
-        for (const char* suffix : {"", "-wal", "-shm"})
+        for (const char* suffix : {"", "-wal", "-shm", "-logtie"})
             QFile::remove(path + QLatin1String(suffix));
         throw;
     }

@@ -1,6 +1,7 @@
 #include "platform/db/WalCheckpointer.h"
 
 #include "platform/core/Log.h"
+#include "platform/db/LogTie.h"
 
 #include <sqlite3.h>
 
@@ -22,10 +23,12 @@ WalCheckpointer::WalCheckpointer(sqlite3* connection) : m_connection(connection)
 {
     // Takes the place of SQLite's checkpoint at a commit (sqlite3_wal_autocheckpoint).
     sqlite3_wal_hook(m_connection, &WalCheckpointer::onCommit, this);
+    sqlite3_commit_hook(m_connection, &WalCheckpointer::beforeCommit, this);
 }
 
 WalCheckpointer::~WalCheckpointer()
 {
+    sqlite3_commit_hook(m_connection, nullptr, nullptr);
     sqlite3_wal_hook(m_connection, nullptr, nullptr);
     {
         const std::lock_guard lock(m_mutex);
@@ -54,14 +57,24 @@ int WalCheckpointer::checkpointsRun() const
     return m_done;
 }
 
+int WalCheckpointer::beforeCommit(void* self)
+{
+    LogTie::beforeCommit(static_cast<WalCheckpointer*>(self)->m_path);
+    return 0;
+}
+
 int WalCheckpointer::onCommit(void* self, sqlite3* connection, const char* schema, int pages)
 {
+    const bool main = std::strcmp(schema, "main") == 0;
+    if (main)
+        LogTie::afterCommit(static_cast<WalCheckpointer*>(self)->m_path);
     if (pages < LogPages)
         return SQLITE_OK;
-    if (std::strcmp(schema, "main") != 0) {
+    if (!main) {
         sqlite3_wal_checkpoint(connection, schema); // an attached file, as SQLite would
     } else if (pages >= MostLogPages) {
         const auto held = holdCheckpoints();
+        const LogTie::Checkpoint tie(static_cast<WalCheckpointer*>(self)->m_path);
         sqlite3_wal_checkpoint(connection, schema);
     } else {
         static_cast<WalCheckpointer*>(self)->request();
@@ -103,6 +116,7 @@ void WalCheckpointer::run()
         int rc = SQLITE_OK;
         {
             const auto held = holdCheckpoints();
+            const LogTie::Checkpoint tie(m_path);
             rc = sqlite3_wal_checkpoint_v2(own, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         }
         if (rc != SQLITE_OK && rc != SQLITE_BUSY)

@@ -18,7 +18,8 @@ namespace vesk {
 // after a whole one starts the log over. Where commits outrun the thread (a long run of large
 // writes) and the log reaches MostLogPages, the commit checkpoints it itself, as SQLite would,
 // so that the log stays within bounds. The thread starts with the first checkpoint and ends,
-// its checkpoint done, before the checkpointer does: end it before the connection closes.
+// its checkpoint done, before the checkpointer does: end it before the connection closes. Each
+// commit and checkpoint is told to LogTie.
 class WalCheckpointer
 {
 public:
@@ -43,6 +44,7 @@ public:
     int checkpointsRun() const;
 
 private:
+    static int beforeCommit(void* self);
     static int onCommit(void* self, sqlite3* connection, const char* schema, int pages);
     void request();
     void run();

@@ -93,6 +93,7 @@ LogContents logContentsOf(const QString& walPath)
     if (!sum.matches(header.constData() + 24) || !allowedPageSize(log.pageSize))
         return log;
     log.headerValid = true;
+    log.logId = header.mid(12, 12);
     const QByteArray salts = header.mid(16, 8);
     QList<quint32> counters;
     DatabaseHeader firstOfFirst;

@@ -26,6 +26,7 @@ struct LogContents
 {
     bool headerValid = false;
     quint32 pageSize = 0;
+    QByteArray logId; // the header's checkpoint count and salts
     int committedFrames = 0;
     QList<quint32> commitSizes;     // the database's size in pages after each commit, in order
     QList<quint32> firstPageCounters;

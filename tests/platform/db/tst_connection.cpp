@@ -5,14 +5,19 @@
 #include "platform/db/BackgroundCount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/LogBeside.h"
+#include "platform/db/LogTie.h"
 #include "platform/db/ReadAside.h"
 #include "platform/db/Transaction.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QRegularExpression>
 #include <QThread>
 #include <QTest>
+
+#include <sqlite3.h>
+#include <stdexcept>
 
 
 using namespace vesk;
@@ -46,7 +51,7 @@ class TestConnection : public QObject
 
 private Q_SLOTS:
     // A log another process has open is SQLite's, never judged: the file opens beside it with
-    // the log untouched. Once that process is killed, the log it left is judged its file's own.
+    // the log untouched. Once that process is killed, the log it left is the program's own.
     void aLogInUseByAnotherProcessIsNotJudged()
     {
         test::TestProgramFolder folder;
@@ -73,11 +78,92 @@ private Q_SLOTS:
         QCOMPARE(int(live), int(LogBeside::Verdict::NoLog));
         QCOMPARE(read, 2);
         QVERIFY(QFile::exists(db + "-wal"));
-        QCOMPARE(int(LogBeside::judge(db).verdict), int(LogBeside::Verdict::OnlySizeTies));
+        QCOMPARE(int(LogBeside::judge(db).verdict), int(LogBeside::Verdict::Belongs));
         Connection after;
         after.open(db);
         QCOMPARE(after.scalar("SELECT count(*) FROM Notes").toInt(), 2);
         QVERIFY(QDir(folder.file("Data")).entryList({"*not-its-own*"}).isEmpty());
+    }
+
+    // A log begun after the one the program recorded, over the file as the record left it, is
+    // what a kill between a new log's first commit and its record leaves (here that commit is
+    // another connection's, which tells the record nothing): it cannot be told from another
+    // copy's next log, so it is applied after copies are kept. Once the file is no longer as
+    // recorded, it is not the program's.
+    void aLogBegunAfterTheRecordedOne_data()
+    {
+        QTest::addColumn<bool>("fileChanged");
+        QTest::newRow("over the file as recorded") << false;
+        QTest::newRow("over a file changed since") << true;
+    }
+    void aLogBegunAfterTheRecordedOne()
+    {
+        QFETCH(bool, fileChanged);
+        test::TestProgramFolder folder;
+        const QString db = folder.databasePath();
+        test::execOnFile(db, {"PRAGMA journal_mode = WAL", "CREATE TABLE Notes (t TEXT)"});
+        test::HoldingChild holder([&db] {
+            auto* own = new Connection;
+            own->open(db);
+            own->execute("INSERT INTO Notes VALUES ('recorded')");
+            if (own->scalar("PRAGMA wal_checkpoint(PASSIVE)").toInt() != 0)
+                throw std::runtime_error("checkpoint refused");
+            sqlite3* other = nullptr;
+            sqlite3_open_v2(QFile::encodeName(db).constData(), &other, SQLITE_OPEN_READWRITE, nullptr);
+            if (sqlite3_exec(other, "INSERT INTO Notes VALUES ('new log')", nullptr, nullptr, nullptr) != SQLITE_OK)
+                throw std::runtime_error("not written");
+        });
+        QVERIFY(holder.pid() > 0);
+        QVERIFY(holder.kill());
+        if (fileChanged) {
+            QFile file(db);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            const QByteArray first = file.read(1);
+            QVERIFY(file.seek(0));
+            QCOMPARE(file.write(first), 1);
+        }
+        const LogBeside::Verdict verdict = LogBeside::judge(db).verdict;
+        QCOMPARE(int(verdict), int(fileChanged ? LogBeside::Verdict::Foreign : LogBeside::Verdict::CannotTell));
+    }
+
+    // A kill in the middle of a checkpoint leaves the file partly written from the log: that
+    // cannot be told from a copy written over it in place, so the log is applied after copies
+    // are kept. A file put in its place as a new one is not the log's.
+    void aCheckpointCutShort_data()
+    {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("the file as the checkpoint left it") << false;
+        QTest::newRow("a copy put in its place as a new file") << true;
+    }
+    void aCheckpointCutShort()
+    {
+        QFETCH(bool, replaced);
+        test::TestProgramFolder folder;
+        const QString db = folder.databasePath();
+        test::execOnFile(db, {"PRAGMA journal_mode = WAL", "CREATE TABLE Notes (t TEXT)"});
+        test::HoldingChild holder([&db] {
+            auto* own = new Connection;
+            own->open(db);
+            own->execute("INSERT INTO Notes VALUES ('recorded')");
+            // The program's checkpoint begun, and the file written by it, but never ended.
+            new LogTie::Checkpoint(QFile::encodeName(QFileInfo(db).absoluteFilePath()));
+            sqlite3* other = nullptr;
+            sqlite3_open_v2(QFile::encodeName(db).constData(), &other, SQLITE_OPEN_READWRITE, nullptr);
+            // A first read opens the log on that connection.
+            if (sqlite3_exec(other, "SELECT count(*) FROM Notes", nullptr, nullptr, nullptr) != SQLITE_OK
+                || sqlite3_wal_checkpoint_v2(other, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
+                throw std::runtime_error("checkpoint refused");
+        });
+        QVERIFY(holder.pid() > 0);
+        QVERIFY(holder.kill());
+        if (replaced) {
+            const QString copy = db + ".copy";
+            QVERIFY(QFile::copy(db, copy));
+            QVERIFY(QFile::remove(db));
+            QVERIFY(QFile::rename(copy, db));
+        }
+        const LogBeside::Verdict verdict = LogBeside::judge(db).verdict;
+        QCOMPARE(int(verdict), int(replaced ? LogBeside::Verdict::Foreign : LogBeside::Verdict::CannotTell));
     }
 
     void refusesWhatIsNoUsableDatabase_data()

@@ -1,0 +1,316 @@
+#include "HoldingChild.h"
+#include "TestProgramFolder.h"
+#include "app/Main.h"
+#include "app/MainMenu.h"
+#include "platform/db/Connection.h"
+#include "platform/db/HeldDatabaseFile.h"
+#include "platform/db/LogTie.h"
+#include "platform/db/WalHeaders.h"
+#include "platform/db/WalCheckpointer.h"
+#include "platform/ui/MessageBoxScript.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTest>
+#include <QThread>
+
+#include <sqlite3.h>
+#include <stdexcept>
+
+using namespace vesk;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(content), content.size());
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The names in the database's folder that start with its name, but for the file itself.
+QStringList besideTheDatabase(const QString& db)
+{
+    const QFileInfo file(db);
+    QStringList names = QDir(file.absolutePath()).entryList({file.fileName() + "?*"}, QDir::Files);
+    names.sort();
+    return names;
+}
+
+// A connection of SQLite's own, as another program (or a copy of SQLite) would open the file.
+class PlainConnection
+{
+public:
+    explicit PlainConnection(const QString& path)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(m_db));
+    }
+    ~PlainConnection() { sqlite3_close(m_db); }
+    PlainConnection(const PlainConnection&) = delete;
+    PlainConnection& operator=(const PlainConnection&) = delete;
+
+    void exec(const QString& sql)
+    {
+        char* error = nullptr;
+        if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+            const std::string text = error ? error : "failed";
+            sqlite3_free(error);
+            throw std::runtime_error(text);
+        }
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+// Adds rows of 2,000 bytes each to Marks, numbered on from `from`: each such commit grows the
+// file and so writes its first page.
+QString addMarks(int from, int count)
+{
+    return QStringLiteral("WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < %2) "
+                          "INSERT INTO Marks SELECT n + %1, randomblob(2000) FROM c")
+        .arg(from)
+        .arg(count);
+}
+
+// Commits in place, in a page of the table's own: neither writes the file's first page, so the
+// files' headers cannot tell the states apart.
+const QString MarkInPlace = QStringLiteral("UPDATE Marks SET n = -n WHERE n = 1");
+const QString LaterMark = QStringLiteral("UPDATE Marks SET n = 7777 WHERE n IN (1, -1)");
+
+// The log (-wal, -shm) as it stands beside the file while a plain connection has it open.
+struct KeptLog
+{
+    QByteArray wal;
+    QByteArray shm;
+    QByteArray tie;
+
+    static KeptLog of(const QString& db)
+    {
+        return {bytesOf(db + "-wal"), bytesOf(db + "-shm"), bytesOf(db + "-logtie")};
+    }
+    void putBeside(const QString& db) const
+    {
+        writeFile(db + "-wal", wal);
+        writeFile(db + "-shm", shm);
+        if (!tie.isEmpty())
+            writeFile(db + "-logtie", tie);
+    }
+};
+
+// The program's own connection in a child process that the test kills, as a user's kill or a
+// crash ends the program: its files stay as they are at that moment.
+template <typename Steps>
+void killedAfter(const QString& db, Steps steps)
+{
+    test::HoldingChild child([&db, &steps] {
+        auto* c = new Connection; // let go of by the kill alone
+        c->open(db);
+        steps(*c);
+    });
+    QVERIFY(child.pid() > 0);
+    QVERIFY(child.kill());
+    QVERIFY(QFileInfo(db + "-wal").size() > 0);
+}
+
+} // namespace
+
+class TestLogAtStart : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void cleanup()
+    {
+        delete MainMenu::instance();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Every way a log can stand beside the file at a start. The program's own log after a kill
+    // is applied quietly; a log of another file, or of an earlier or other state of this file,
+    // is set aside and said; a file that is no database or is cut short is refused with all
+    // three untouched. The newer state's rows are never lost.
+    void theLogBesideTheFileAtTheStart_data()
+    {
+        QTest::addColumn<QString>("beside");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<int>("marks");
+
+        QTest::newRow("no log") << "none" << "quiet" << 100;
+        QTest::newRow("own log after a kill, grown by a checkpoint, a commit after it") << "own, checkpointed" << "quiet" << 2601;
+        QTest::newRow("own log after a kill during a backup") << "own, backup" << "quiet" << 130;
+        QTest::newRow("own log after a kill during a backup, a commit after its hold") << "own, backup, commit" << "quiet" << 131;
+        QTest::newRow("own log after a kill, its record cut short") << "own, record cut short" << "copies" << 130;
+        QTest::newRow("a restored backup, an older log beside it") << "older" << "set aside" << 120;
+        QTest::newRow("a restored backup, an older log beside it that never wrote the first page") << "older, in place" << "set aside" << 100;
+        QTest::newRow("a restored backup, an older log of the program with its record") << "older, recorded" << "set aside" << 100;
+        QTest::newRow("the log of another copy of the same database") << "other copy" << "set aside" << 100;
+        QTest::newRow("the log of another database") << "page size" << "set aside" << -1;
+        QTest::newRow("a text file") << "text" << "refused" << 0;
+        QTest::newRow("an older copy cut short") << "cut short" << "refused" << 0;
+    }
+    void theLogBesideTheFileAtTheStart()
+    {
+        QFETCH(QString, beside);
+        QFETCH(QString, outcome);
+        QFETCH(int, marks);
+        test::TestProgramFolder folder;
+        folder.installResources();
+        const QString db = folder.databasePath();
+        const QByteArray fresh = bytesOf(db);
+        test::execOnFile(db, {"PRAGMA journal_mode = WAL", "CREATE TABLE Marks (n INTEGER, pad BLOB)", addMarks(0, 100)});
+
+        KeptLog aside; // the log expected to be set aside or left as it is
+        if (beside == "own, checkpointed") {
+            const qint64 before = QFileInfo(db).size();
+            // About 5 MB in one commit: the background checkpoint writes it into the file.
+            killedAfter(db, [](Connection& c) {
+                c.execute(addMarks(100, 2500));
+                while (c.checkpointer()->checkpointsRun() == 0)
+                    QThread::msleep(2);
+                c.execute("INSERT INTO Marks VALUES (5000, NULL)");
+            });
+            QVERIFY(QFileInfo(db).size() > before);
+        } else if (beside == "own, record cut short") {
+            killedAfter(db, [](Connection& c) { c.execute(addMarks(100, 30)); });
+            QVERIFY(QFile::resize(db + "-logtie", 40));
+            aside = KeptLog::of(db);
+        } else if (beside.startsWith("own, backup")) {
+            const bool commitAfter = beside.endsWith("commit");
+            killedAfter(db, [commitAfter, &db](Connection& c) {
+                c.execute(MarkInPlace);
+                c.execute(addMarks(100, 15));
+                c.execute(addMarks(115, 15));
+                if (!(new HeldDatabaseFile(QFile::encodeName(db)))->isHeld())
+                    throw std::runtime_error("the file is not held");
+                if (commitAfter)
+                    c.execute("INSERT INTO Marks VALUES (5000, NULL)");
+            });
+        } else if (beside.startsWith("older") || beside == "other copy") {
+            if (beside == "older, recorded") {
+                killedAfter(db, [](Connection& c) { c.execute(MarkInPlace); });
+                aside = KeptLog::of(db);
+                PlainConnection(db).exec(LaterMark);
+            } else if (beside == "other copy") {
+                const QString laptop = folder.file("laptop.mdb");
+                QVERIFY(QFile::copy(db, laptop));
+                {
+                    PlainConnection other(laptop);
+                    other.exec(addMarks(1000, 30));
+                    aside = KeptLog::of(laptop);
+                }
+                PlainConnection(db).exec(LaterMark);
+            } else {
+                {
+                    PlainConnection first(db);
+                    first.exec(beside == "older" ? addMarks(1000, 20) : MarkInPlace);
+                    aside = KeptLog::of(db);
+                }
+                PlainConnection(db).exec(LaterMark);
+            }
+            QVERIFY(!QFile::exists(db + "-wal"));
+            // Put back in place, as cp writes it: the inode stays.
+            const QByteArray backup = bytesOf(db);
+            writeFile(db, backup);
+            aside.putBeside(db);
+        } else if (beside != "none") {
+            {
+                PlainConnection writer(db);
+                writer.exec(addMarks(100, 100));
+                aside = KeptLog::of(db);
+            }
+            if (beside == "text")
+                writeFile(db, "Notes of the survey at the garage, 12.\n");
+            else if (beside == "cut short")
+                writeFile(db, fresh.left(fresh.size() / 2));
+            else
+                writeFile(db, fresh);
+            if (beside == "page size") {
+                test::execOnFile(db, {"PRAGMA journal_mode = DELETE", "PRAGMA page_size = 8192", "VACUUM", "PRAGMA journal_mode = WAL"});
+                QCOMPARE(bytesOf(db).mid(16, 2), QByteArray::fromHex("2000"));
+            }
+            aside.putBeside(db);
+        }
+        const QByteArray file = bytesOf(db);
+
+        MessageBoxScript script;
+        const int status = Main();
+        if (outcome == "refused") {
+            QVERIFY(status != 0);
+            QCOMPARE(script.shown().size(), 1);
+            QVERIFY2(script.shown().first().text.contains("Error 3343: Unrecognized database format"),
+                     qPrintable(script.shown().first().text));
+            QVERIFY(!MainMenu::instance());
+            QCOMPARE(bytesOf(db), file);
+            QCOMPARE(bytesOf(db + "-wal"), aside.wal);
+            QCOMPARE(bytesOf(db + "-shm"), aside.shm);
+            QCOMPARE(besideTheDatabase(db), QStringList({"VireRava.mdb-shm", "VireRava.mdb-wal"}));
+            return;
+        }
+        QCOMPARE(status, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!DbCon().pendingCheck(), 10000);
+        QVERIFY(DbCon().isOpen());
+        QCOMPARE(DbCon().scalar("PRAGMA integrity_check").toString(), QString("ok"));
+        if (marks >= 0)
+            QCOMPARE(DbCon().scalar("SELECT count(*) FROM Marks").toInt(), marks);
+        else
+            QVERIFY(!DbCon().tableExists("Marks"));
+        if (outcome == "copies") {
+            // Applied as SQLite would, after copies of both were kept and said.
+            QCOMPARE(script.shown().size(), 1);
+            const QString text = script.shown().first().text;
+            QVERIFY2(text.contains("could not be told") && text.contains(QDir::toNativeSeparators(db + ".before-log")),
+                     qPrintable(text));
+            QCOMPARE(bytesOf(db + ".before-log"), file);
+            QCOMPARE(bytesOf(db + ".before-log-wal"), aside.wal);
+            QVERIFY(besideTheDatabase(db).filter("not-its-own").isEmpty());
+            // The log is the program's own from now on: a kill after this start is quiet.
+            QCOMPARE(int(LogTie::judge(db, WalHeaders::logContentsOf(db + "-wal")).verdict), int(LogTie::Verdict::Own));
+            return;
+        }
+        QVERIFY(besideTheDatabase(db).filter("before-log").isEmpty());
+        if (outcome == "quiet") {
+            QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().value(0).text));
+            QVERIFY(besideTheDatabase(db).filter("not-its-own").isEmpty());
+            if (beside.contains("commit") || beside.contains("checkpointed"))
+                QCOMPARE(DbCon().scalar("SELECT count(*) FROM Marks WHERE n = 5000").toInt(), 1);
+            if (beside.startsWith("own, backup"))
+                QCOMPARE(DbCon().scalar("SELECT count(*) FROM Marks WHERE n = -1").toInt(), 1);
+            EndProgram();
+            QCOMPARE(besideTheDatabase(db), QStringList());
+            return;
+        }
+        QCOMPARE(script.shown().size(), 1);
+        const ShownMessage& m = script.shown().first();
+        QCOMPARE(m.icon, MsgIcon::Exclamation);
+        QVERIFY2(m.text.contains("does not belong to it"), qPrintable(m.text));
+        // The newer state is the one opened, whole.
+        if (marks >= 0)
+            QCOMPARE(DbCon().scalar("SELECT count(*) FROM Marks WHERE n = 7777").toInt(), 1);
+        if (beside == "other copy")
+            QCOMPARE(DbCon().scalar("SELECT count(*) FROM Marks WHERE n BETWEEN 1001 AND 1030").toInt(), 0);
+        const QStringList kept = besideTheDatabase(db).filter(".not-its-own-");
+        QCOMPARE(kept.size(), 2);
+        const QString keptLog = QFileInfo(db).dir().filePath(kept.at(0));
+        QVERIFY2(m.text.contains(QDir::toNativeSeparators(keptLog)), qPrintable(m.text));
+        QCOMPARE(bytesOf(keptLog), aside.wal);
+        QCOMPARE(bytesOf(keptLog + "-shm"), aside.shm);
+        EndProgram();
+        QCOMPARE(besideTheDatabase(db), kept);
+    }
+};
+
+QTEST_MAIN(TestLogAtStart)
+#include "tst_logatstart.moc"
