@@ -5,12 +5,37 @@
 #include "transfer/TransferKind.h"
 
 #include <QList>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // Saved reports with rows in every table of their kind, and the masters they name, for the
 // transfer tests and benchmarks.
 namespace transferrows {
+
+// Every row of a query as the texts of its values joined by '|', in the query's order.
+inline QStringList queryRows(vesk::Connection& db, const QString& sql, const QVariantList& params = {})
+{
+    QSqlQuery q = db.query(sql, params);
+    QStringList rows;
+    while (q.next()) {
+        QStringList values;
+        for (int i = 0; i < q.record().count(); ++i)
+            values << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
+        rows << values.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+// The same rows in a fixed order.
+inline QStringList rowsOf(vesk::Connection& db, const QString& sql, const QVariantList& params = {})
+{
+    QStringList rows = queryRows(db, sql, params);
+    rows.sort();
+    return rows;
+}
 
 // A value of the column's kind that says which report, row and column it belongs to.
 inline QVariant valueFor(const vesk::ColumnInfo& c, qint32 report, int row)

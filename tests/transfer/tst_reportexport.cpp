@@ -26,20 +26,7 @@ using namespace vesk;
 
 namespace {
 
-// Every row of a query, each as the texts of its values, in a fixed order.
-QStringList rowsOf(Connection& db, const QString& sql, const QVariantList& params = {})
-{
-    QSqlQuery q = db.query(sql, params);
-    QStringList rows;
-    while (q.next()) {
-        QStringList values;
-        for (int i = 0; i < q.record().count(); ++i)
-            values << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
-        rows << values.join(QLatin1Char('|'));
-    }
-    rows.sort();
-    return rows;
-}
+using transferrows::rowsOf;
 
 QString columnsOf(Connection& db, const QString& table)
 {

@@ -36,19 +36,7 @@ using namespace vesk;
 
 namespace {
 
-QStringList rowsOf(Connection& db, const QString& sql, const QVariantList& params = {})
-{
-    QSqlQuery q = db.query(sql, params);
-    QStringList rows;
-    while (q.next()) {
-        QStringList values;
-        for (int i = 0; i < q.record().count(); ++i)
-            values << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
-        rows << values.join(QLatin1Char('|'));
-    }
-    rows.sort();
-    return rows;
-}
+using transferrows::rowsOf;
 
 // The columns of a table that travel unchanged: all but its report number, row number, masters and links.
 QString plainColumns(Connection& db, const TransferTable& t)

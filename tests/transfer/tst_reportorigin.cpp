@@ -31,15 +31,7 @@ namespace {
 
 QString valuesOf(Connection& db, const QString& sql, const QVariantList& params = {})
 {
-    QSqlQuery q = db.query(sql, params);
-    QStringList rows;
-    while (q.next()) {
-        QStringList values;
-        for (int i = 0; i < q.record().count(); ++i)
-            values << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
-        rows << values.join(QLatin1Char('|'));
-    }
-    return rows.join(QLatin1Char(';'));
+    return transferrows::queryRows(db, sql, params).join(QLatin1Char(';'));
 }
 
 ImportResult importInto(Connection& db, const QString& file, const ImportChoice& choice, qint32 update = 0)
