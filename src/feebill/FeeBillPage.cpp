@@ -591,7 +591,7 @@ void FeeBillPage::Set_BillTo()
 void FeeBillPage::composeBillTo()
 {
     const auto [company, office] = m_host.insurerOffice();
-    m_billTo->setPlainText(FeeBillStore::billTo(company, office, m_profile.billToBranchCode));
+    m_billTo->setPlainText(FeeBillStore::billTo(company, office));
     m_billToFor = {company, office};
 }
 

@@ -38,7 +38,6 @@ AssessmentSummaryFigures::AssessmentSummaryFigures(const report::Report& layout,
     add("SumLabPartsF", [](const TotalsFigures& f) { return assessedOf(f, L::LabourFromParts); });
     add("SumDepF", [](const TotalsFigures& f) { return assessedOf(f, L::Depreciation); });
     add("SumShareF", [](const TotalsFigures& f) { return assessedOf(f, L::InsuredShare); });
-    add("SumEstF", [](const TotalsFigures& f) { return f.totals.estimateTotal; });
     add("SumGrossF", [](const TotalsFigures& f) {
         return roundHalfEven(f.totals.sum[AssessmentTotals::TotalRow].assessed(), 2);
     });

@@ -18,7 +18,8 @@ namespace vesk {
 // has stored, the figures the Bill Check tab's Summary page shows: the parts, labour,
 // depreciation, insured's share and total rows by class, the taxes added, the total, the
 // add/less values and the net amount with its words, set on the part's Prepared fields. The
-// estimate column holds the repairer's estimate of parts and of labour, and their sum.
+// estimate column holds the final report summary's estimates of parts and labour and their
+// total, under the same captions (taxed while the bill check adds taxes).
 class BillCheckSummaryFigures
 {
 public:
@@ -51,7 +52,7 @@ private:
     BillCheckTotals m_totals;
     bool m_applyTax = false;
     QString m_taxText;
-    std::array<double, 2> m_estimate{}; // parts, labour
+    std::array<double, 3> m_estimate{}; // parts, labour, total
 };
 
 } // namespace vesk
