@@ -84,7 +84,8 @@ MsgResult messageBox(const QString& text, const QString& title, MsgIcon icon, Ms
         set |= c.button;
     box.setStandardButtons(set);
     box.setDefaultButton(choices.at(qMin(qsizetype(defaultButton), choices.size() - 1)).button);
-    // After the icon and buttons, which lay the box out anew: a box narrower than its title would have the title cut in the frame.
+    // After the icon and buttons, which lay the box out anew: a box narrower than its title
+    // would have the title cut in the frame.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(messageBoxTitleWidth(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
