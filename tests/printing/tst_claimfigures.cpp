@@ -3,6 +3,7 @@
 #include "LayoutRuns.h"
 #include "TestProgramFolder.h"
 
+#include "platform/db/Connection.h"
 #include "platform/reportengine/Report.h"
 #include "printing/LayoutCatalog.h"
 #include "printing/ReportLocation.h"
@@ -127,8 +128,20 @@ private Q_SLOTS:
     }
 
     // Every table of the Banglore Maruti layout carries the metal rate under its Metal heading.
+    void everyMetalHeadingCarriesTheRate_data()
+    {
+        QTest::addColumn<int>("moreLines");
+        QTest::newRow("one page") << 0;
+        QTest::newRow("tables over pages") << 60;
+    }
     void everyMetalHeadingCarriesTheRate()
     {
+        QFETCH(int, moreLines);
+        for (int n = 1; n <= moreLines; ++n)
+            DbCon().execute(QStringLiteral("INSERT INTO FinalBillcheck (Transactionno, groupcode, Subgroupcode, srno, PartLabour, "
+                                           "Labour, AssessedXdep) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                            {test::FinalReportFixture::Transactionno, n % 2 + 1, n % 2 ? 6 : 1, 10 + n,
+                             QStringLiteral("Extra line %1").arg(n), n % 2 ? 100 : 0, n % 2 ? 0 : 100});
         std::unique_ptr<Report> layout = LayoutCatalog::makeFresh(QStringLiteral("BillcheckNewMaruti"));
         SetReportLocation(*layout);
         layout->setRecordSelectionFormula(
@@ -146,7 +159,10 @@ private Q_SLOTS:
                                       && below.rect.top() > o.rect.top() && below.rect.top() - o.rect.bottom() < 100);
                 QVERIFY2(rated, qPrintable(o.section));
             }
-        QCOMPARE(headings, 3); // the summary, the parts and the labour
+        if (moreLines == 0)
+            QCOMPARE(headings, 3); // the summary, the parts and the labour
+        else
+            QVERIFY(headings > 3);
     }
 
 private:
