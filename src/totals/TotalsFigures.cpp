@@ -14,6 +14,7 @@ TotalsFigures TotalsFigures::compute(std::vector<AmountBucket> buckets, const To
     TotalsFigures f;
     f.buckets = std::move(buckets);
     f.applyTax = sources.rates.applyTax;
+    f.percent = sources.percent;
     f.painting = PaintingSummary::compute(f.buckets, sources.percent, sources.paintRates, sources.intDep);
 
     TotalsInput input;

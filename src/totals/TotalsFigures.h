@@ -32,6 +32,7 @@ struct TotalsFigures
     AssessmentTotals totals;
     PaintingSummary::Lines painting;
     bool applyTax = false;
+    PaintPercentages percent; // painting split: the net labour charges stand for the labour's labour
 
     static TotalsFigures compute(std::vector<AmountBucket> buckets, const TotalsSources& sources);
     // From what the report has stored (a report being printed): its lines, its FinalSheet2

@@ -98,6 +98,37 @@ private Q_SLOTS:
         QCOMPARE(m.captured(1).split(u' ', Qt::SkipEmptyParts).size(), 1);
     }
 
+    // With painting split, the summary's labour figure is the split's net labour charges:
+    // every layout prints the split's lines beside it, down to that figure.
+    void splitLabourFigureShowsItsLines_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : test::everyFinalLayout())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void splitLabourFigureShowsItsLines()
+    {
+        QFETCH(QString, name);
+        const QString text = pdfTextOf(name);
+        static const QRegularExpression labour(QStringLiteral("^Labour charges with taxes ([\\d.]+) ([\\d.]+)$"),
+                                               QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch m = labour.match(text);
+        QVERIFY2(m.hasMatch(), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("PAINTING AND DENTING SUMMARY")), qPrintable(text));
+        for (const char* line : {"Painting Material", "V.A.T. On Painting Material 14.5 %", "Less Dep. 15 %",
+                                 "Service Tax On Painting Labour 12 %", "Total Painting Labour"})
+            QVERIFY2(text.contains(QLatin1String(line)), line);
+        QVERIFY2(text.contains(QStringLiteral("Net Labour Charges ") + m.captured(1) + u' ' + m.captured(2)), qPrintable(text));
+    }
+
+    // Without the split the labour figure is the labour table's, and no split prints.
+    void noSplitNoSplitLines()
+    {
+        DbCon().execute(QStringLiteral("DELETE FROM PaintCalc WHERE Transactionno = ?"), {test::FinalReportFixture::Transactionno});
+        for (const QString& name : test::everyFinalLayout())
+            QVERIFY2(!pdfTextOf(name).contains(QStringLiteral("PAINTING AND DENTING SUMMARY")), qPrintable(name));
+    }
+
     // The Tax% column prints every rate a line is charged: the parts' rate, the labour rate
     // with the line's second rate, and the painting tax on a painting line.
     void taxColumnShowsEveryRateApplied_data()

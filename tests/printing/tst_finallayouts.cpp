@@ -650,8 +650,17 @@ private Q_SLOTS:
         QCOMPARE(rates.contains(QStringLiteral("14.5")), applyTax);
         if (!applyTax)
             QCOMPARE(rates, QStringList());
-        const QString text = test::pdfText(r, m_folder->file(layout + QStringLiteral(".pdf")), QString());
-        QCOMPARE(text.contains(QStringLiteral("12.36")), applyTax);
+        // The painting split's tax lines name their rates as the Painting Calc. page does,
+        // taxes added or not; the rest of the page names 12.36 only with the taxes.
+        QStringList lines = test::pdfText(r, m_folder->file(layout + QStringLiteral(".pdf")), QString()).split(u'\n');
+        const qsizetype split = lines.indexOf(QStringLiteral("PAINTING AND DENTING SUMMARY"));
+        for (qsizetype at = split; at >= 0 && at < lines.size();) {
+            const bool last = lines.at(at).startsWith(QLatin1String("Net Labour Charges"));
+            lines.removeAt(at);
+            if (last)
+                break;
+        }
+        QCOMPARE(lines.join(u'\n').contains(QStringLiteral("12.36")), applyTax);
     }
 
     // The painting tables print only when the report splits painting or denting labour; without
