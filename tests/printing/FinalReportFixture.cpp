@@ -235,6 +235,10 @@ void FinalReportFixture::addBillCheck()
         BillCheckStore::saveLine(T, line);
     }
     TaxStore::saveBillcheckSet(T, taxSet());
+    PaintPercentages shares;
+    shares.paintMaterial = 60;
+    shares.paintLabour = 40;
+    PaintStore::savePercentages(PaintSheet::BillCheck, T, shares);
     DbCon().execute(QStringLiteral("UPDATE FinalSheet2 SET AddtaxFbc = 1, ServiceTaxLab = 12, VATonpainting = 14.5, "
                                    "FbcDate = '2014-07-20' WHERE Transactionno = ?"),
                     {T});

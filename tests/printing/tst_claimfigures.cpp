@@ -121,11 +121,34 @@ private Q_SLOTS:
         QVERIFY2(text.contains(QStringLiteral("Net Labour Charges ") + m.captured(1) + u' ' + m.captured(2)), qPrintable(text));
     }
 
+    // A bill check's split labour figure stands above the split's lines, down to that figure.
+    void billCheckSplitLabourShowsItsLines_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : billCheckLayouts)
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void billCheckSplitLabourShowsItsLines()
+    {
+        QFETCH(QString, name);
+        const QString text = pdfTextOf(name);
+        static const QRegularExpression labour(QStringLiteral("^Labour with taxes (?:[\\d.]+ ){5}([\\d.]+)$"),
+                                               QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch m = labour.match(text);
+        QVERIFY2(m.hasMatch(), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("PAINTING AND DENTING SUMMARY")), qPrintable(text));
+        static const QRegularExpression net(QStringLiteral("^Net Labour Charges [\\d.]+ ([\\d.]+)$"),
+                                            QRegularExpression::MultilineOption);
+        QCOMPARE(net.match(text).captured(1), m.captured(1));
+    }
+
     // Without the split the labour figure is the labour table's, and no split prints.
     void noSplitNoSplitLines()
     {
-        DbCon().execute(QStringLiteral("DELETE FROM PaintCalc WHERE Transactionno = ?"), {test::FinalReportFixture::Transactionno});
-        for (const QString& name : test::everyFinalLayout())
+        for (const char* table : {"PaintCalc", "PaintCalcFbc"})
+            DbCon().execute(QStringLiteral("DELETE FROM %1 WHERE Transactionno = ?").arg(QLatin1String(table)),
+                            {test::FinalReportFixture::Transactionno});
+        for (const QString& name : test::everyFinalLayout() + billCheckLayouts)
             QVERIFY2(!pdfTextOf(name).contains(QStringLiteral("PAINTING AND DENTING SUMMARY")), qPrintable(name));
     }
 

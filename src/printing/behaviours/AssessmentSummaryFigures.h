@@ -9,11 +9,11 @@
 namespace vesk::report {
 class Report;
 class ReportObject;
-class ReportSection;
 } // namespace vesk::report
 
 namespace vesk {
 
+class PaintingSplitFigures;
 struct TotalsFigures;
 
 // The figures of a layout's assessment summary (the part SummaryFigures.vlay) from the
@@ -45,10 +45,8 @@ private:
 
     const report::ReportObject& m_transactionno;
     QString m_splitSection;
-    report::ReportSection& m_paintSplit;
     std::vector<Figure> m_figures;
-    std::vector<Figure> m_splitFigures;
-    std::shared_ptr<TotalsFigures> m_figuresShown; // shared by the copies a layout's steps hold
+    std::shared_ptr<PaintingSplitFigures> m_split; // shared by the copies a layout's steps hold
 };
 
 } // namespace vesk

@@ -129,7 +129,9 @@ BillCheckSummaryFigures::BillCheckSummaryFigures(const report::Report& layout, c
       m_taxes(layout.object(subreport, QStringLiteral("BcTaxes"))),
       m_beforeAddLess(layout.object(subreport, QStringLiteral("BcBeforeAddLess"))),
       m_net(layout.object(subreport, QStringLiteral("BcNet"))),
-      m_netInWords(layout.object(subreport, QStringLiteral("BcNetInWords")))
+      m_netInWords(layout.object(subreport, QStringLiteral("BcNetInWords"))),
+      m_splitSection(PaintingSplitFigures::sectionName(subreport, QStringLiteral("BcPaintSplitSection"))),
+      m_split(layout, subreport, QStringLiteral("BcPaintSplitSection"))
 {
     const QString prefix = subreport.isEmpty() ? QString() : subreport + u'_';
     for (int part = 0; part < PartCount; ++part)
@@ -145,6 +147,11 @@ BillCheckSummaryFigures::BillCheckSummaryFigures(const report::Report& layout, c
     }
 }
 
+void BillCheckSummaryFigures::formatSplit() const
+{
+    m_split.format();
+}
+
 void BillCheckSummaryFigures::format(Part part)
 {
     if (part == Heading) {
@@ -152,6 +159,7 @@ void BillCheckSummaryFigures::format(Part part)
         if (m_transactionno.value().isNull()) {
             for (report::ReportSection* section : m_sections)
                 section->setSuppress(true);
+            m_split.show({}, {});
             return;
         }
         const qint32 transactionno = qint32(amountValue(m_transactionno.value()));
@@ -190,6 +198,7 @@ void BillCheckSummaryFigures::format(Part part)
                       summary.totals.estimateTotal};
         for (report::ReportSection* section : m_sections)
             section->setSuppress(!m_totals.hasLines);
+        m_split.show(m_totals.hasLines ? m_totals.painting : PaintingSummary::Lines{}, in.percent);
         return;
     }
     if (part <= TotalRow) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "billcheck/BillCheckTotals.h"
+#include "printing/behaviours/PaintingSplitFigures.h"
 
 #include <QString>
 #include <array>
@@ -33,6 +34,9 @@ public:
     // The figures of one part's section; the heading, formatted first, reads the report's
     // totals for all of them. Without bill-check lines nothing of the summary prints.
     void format(Part part);
+    // The painting split behind the labour row, in its section after the net amount.
+    void formatSplit() const;
+    const QString& splitSection() const { return m_splitSection; }
 
 private:
     struct Row
@@ -53,6 +57,8 @@ private:
     bool m_applyTax = false;
     QString m_taxText;
     std::array<double, 3> m_estimate{}; // parts, labour, total
+    QString m_splitSection;
+    PaintingSplitFigures m_split;
 };
 
 } // namespace vesk
