@@ -1,5 +1,6 @@
 #include "feebill/FeeBillPage.h"
 
+#include "common/AmountFormat.h"
 #include "common/GuardedStep.h"
 #include "common/NumberBox.h"
 #include "common/NumberCells.h"
@@ -237,6 +238,7 @@ QWidget* FeeBillPage::buildBoxes()
     m_fg4->setColHidden(3, true);
     m_fg4->setColHidden(4, true);
     m_fg4->setColEditMaxLength(1, 50);
+    m_fg4->setColFormat(AmountCol, PaisaMask);
     m_fg4->setDefaultRowHeight(LineRowHeight);
     v->addWidget(m_fg4, 1);
     m_fgtot = new VeskGrid(side);
@@ -249,6 +251,7 @@ QWidget* FeeBillPage::buildBoxes()
     m_fgtot->setColWidth(0, 1995);
     m_fgtot->setColWidth(1, 1005);
     m_fgtot->setColAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    m_fgtot->setColFormat(1, PaisaMask);
     m_fgtot->setTextMatrix(0, 0, QStringLiteral("Total Fees"));
     m_fgtot->setEditable(false);
     m_fgtot->setFixedHeight(34);
@@ -569,7 +572,8 @@ void FeeBillPage::Calc_ServiceTax()
 void FeeBillPage::Calc_BillTotal()
 {
     const BillLineRules::Totals t = BillLineRules::totals(lineAmounts(), m_tax->text());
-    m_grandTotal->setText(t.grandTotal);
+    // Shown to the paisa; the fees stay stored as computed.
+    m_grandTotal->setText(paisaText(leadingNumber(t.grandTotal)));
     m_fgtot->setTextMatrix(0, 1, t.totalFees);
     m_inWords->setText(t.inWords);
 }
@@ -591,7 +595,7 @@ void FeeBillPage::Set_BillTo()
 void FeeBillPage::composeBillTo()
 {
     const auto [company, office] = m_host.insurerOffice();
-    m_billTo->setPlainText(FeeBillStore::billTo(company, office, m_profile.billToBranchCode));
+    m_billTo->setPlainText(FeeBillStore::billTo(company, office));
     m_billToFor = {company, office};
 }
 

@@ -20,7 +20,6 @@ FeeBillProfile otherWindow(const QString& host, const QString& tab, const QStrin
     p.otherNotSavedMessage = notSaved;
     p.lineNotSavedMessage = notSaved;
     p.storesSubTotals = true;
-    p.billToBranchCode = true;
     p.travelWidths = std::move(travelWidths);
     p.totalsRowHeight = 400;
     return p;

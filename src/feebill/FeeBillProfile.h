@@ -40,9 +40,6 @@ struct FeeBillProfile
     bool storesSubTotals = false;
     // The bill is saved at every opening of a saved report.
     bool savesAtOpen = false;
-    // The addressee's lines: the insurer, the office's first address line and "Branch Code: "
-    // with the office's code (else the motor window's address).
-    bool billToBranchCode = false;
     // Travelling-grid columns whose width differs from the table's: column and twips.
     QList<std::pair<int, int>> travelWidths;
     // Row heights in twips: the totals row, and the bill lines laid out from the template.

@@ -215,7 +215,7 @@ QList<QStringList> FeeBillStore::templateLines()
     return result;
 }
 
-QString FeeBillStore::billTo(qint32 companyCode, qint32 officeKey, bool branchCode)
+QString FeeBillStore::billTo(qint32 companyCode, qint32 officeKey)
 {
     Recordset rs;
     RssetopenReadOnly(rs,
@@ -227,9 +227,6 @@ QString FeeBillStore::billTo(qint32 companyCode, qint32 officeKey, bool branchCo
     if (rs.eof())
         return {};
     const QString crlf = QStringLiteral("\r\n");
-    if (branchCode)
-        return rs.text(QStringLiteral("CompanyName")) + crlf + rs.text(QStringLiteral("BranchAddress1")) + crlf +
-               QStringLiteral("Branch Code: ") + rs.text(QStringLiteral("BranchCode"));
     // The office's two address lines stay two lines; the second, when empty, adds none.
     const QString second = rs.text(QStringLiteral("BranchAddress2")).trimmed();
     return rs.text(QStringLiteral("CompanyName")) + crlf + rs.text(QStringLiteral("BranchAddress1")) +

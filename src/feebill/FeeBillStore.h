@@ -73,10 +73,10 @@ public:
     // The bill lines of a new bill from BillShowMaster, in the order of ShowId (key empty).
     static QList<QStringList> templateLines();
 
-    // The addressee from the insurer and its office: company name; both address lines;
-    // division and office code; city; lines joined by CR LF. With branchCode: company name;
-    // the first address line; "Branch Code: " and the office code. Empty when the office is gone.
-    static QString billTo(qint32 companyCode, qint32 officeKey, bool branchCode = false);
+    // The addressee from the insurer and its office, the same in every host: company name;
+    // both address lines; division and office code; city; lines joined by CR LF. Empty when
+    // the office is gone.
+    static QString billTo(qint32 companyCode, qint32 officeKey);
 
     static BillHeader header(const Recordset& policy);
     // Sets the header fields (and the sub-totals when given) on the record and updates it.

@@ -14,6 +14,7 @@ TotalsFigures TotalsFigures::compute(std::vector<AmountBucket> buckets, const To
     TotalsFigures f;
     f.buckets = std::move(buckets);
     f.applyTax = sources.rates.applyTax;
+    f.percent = sources.percent;
     f.painting = PaintingSummary::compute(f.buckets, sources.percent, sources.paintRates, sources.intDep);
 
     TotalsInput input;
@@ -31,14 +32,15 @@ TotalsFigures TotalsFigures::compute(std::vector<AmountBucket> buckets, const To
     return f;
 }
 
-TotalsFigures TotalsFigures::ofSavedReport(qint32 transactionno)
+TotalsFigures TotalsFigures::ofSavedReport(qint32 transactionno, std::optional<bool> applyTax)
 {
     Recordset policy, finalSheet2;
     RssetopenReadOnly(policy, QStringLiteral("SELECT * FROM PolicyMaster WHERE Transactionno = ?"), {transactionno});
     RssetopenReadOnly(finalSheet2, QStringLiteral("SELECT * FROM FinalSheet2 WHERE Transactionno = ?"), {transactionno});
     TotalsSources sources;
     sources.intDep = int(recordNumber(finalSheet2, QStringLiteral("intdep")));
-    sources.rates = TotalsRates::fromFinalSheet2(finalSheet2, recordNumber(finalSheet2, QStringLiteral("Addtax")) != 0);
+    sources.rates = TotalsRates::fromFinalSheet2(
+        finalSheet2, applyTax.value_or(recordNumber(finalSheet2, QStringLiteral("Addtax")) != 0));
     sources.paintRates = PaintRates::fromRates(sources.rates);
     sources.percent = PaintStore::loadPercentages(PaintSheet::Assessment, transactionno).value_or(PaintPercentages{});
     sources.addLess = AddLessStore::load(policy, finalSheet2);

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace vesk {
@@ -31,11 +32,13 @@ struct TotalsFigures
     AssessmentTotals totals;
     PaintingSummary::Lines painting;
     bool applyTax = false;
+    PaintPercentages percent; // painting split: the net labour charges stand for the labour's labour
 
     static TotalsFigures compute(std::vector<AmountBucket> buckets, const TotalsSources& sources);
     // From what the report has stored (a report being printed): its lines, its FinalSheet2
-    // rates, tax choice and metal depreciation, its painting shares and add/less values.
-    static TotalsFigures ofSavedReport(qint32 transactionno);
+    // rates, tax choice and metal depreciation, its painting shares and add/less values. A
+    // tax choice given takes the place of the stored one.
+    static TotalsFigures ofSavedReport(qint32 transactionno, std::optional<bool> applyTax = std::nullopt);
 };
 
 } // namespace vesk

@@ -168,27 +168,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("address2");
         QTest::addColumn<QString>("division");
-        QTest::addColumn<bool>("branchCode");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("full") << "Fort" << "DO 3" << false << "Acme General\r\nMG Road\r\nFort\r\nDO 3 113400\r\nMumbai";
-        QTest::newRow("no second address line") << "" << "DO 3" << false
-                                                << "Acme General\r\nMG Road\r\nDO 3 113400\r\nMumbai";
-        QTest::newRow("no division") << "Fort" << "" << false << "Acme General\r\nMG Road\r\nFort\r\n 113400\r\nMumbai";
-        QTest::newRow("branch code lines") << "Fort" << "DO 3" << true << "Acme General\r\nMG Road\r\nBranch Code: 113400";
+        QTest::newRow("full") << "Fort" << "DO 3" << "Acme General\r\nMG Road\r\nFort\r\nDO 3 113400\r\nMumbai";
+        QTest::newRow("no second address line") << "" << "DO 3" << "Acme General\r\nMG Road\r\nDO 3 113400\r\nMumbai";
+        QTest::newRow("no division") << "Fort" << "" << "Acme General\r\nMG Road\r\nFort\r\n 113400\r\nMumbai";
     }
     void billTo()
     {
         QFETCH(QString, address2);
         QFETCH(QString, division);
-        QFETCH(bool, branchCode);
         QFETCH(QString, expected);
         DbCon().execute(QStringLiteral("INSERT INTO Companymaster (Companycode, CompanyName) VALUES (9001, 'Acme General')"));
         DbCon().execute(QStringLiteral("INSERT INTO Companysub (Branchautocode, CompanyCode, BranchAddress1, BranchAddress2, "
                                        "BRDIV, BranchCode, City) VALUES (9002, 9001, 'MG Road', ?, ?, '113400', 'Mumbai')"),
                         {address2.isEmpty() ? QVariant() : QVariant(address2),
                          division.isEmpty() ? QVariant() : QVariant(division)});
-        QCOMPARE(FeeBillStore::billTo(9001, 9002, branchCode), expected);
-        QCOMPARE(FeeBillStore::billTo(9001, 9999, branchCode), QString());
+        QCOMPARE(FeeBillStore::billTo(9001, 9002), expected);
+        QCOMPARE(FeeBillStore::billTo(9001, 9999), QString());
     }
 
     void headerWrittenAndRead()

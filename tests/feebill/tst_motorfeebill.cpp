@@ -104,7 +104,7 @@ private Q_SLOTS:
         QVERIFY(!bill->fg1()->isEditing());
         QCOMPARE(f.m_script->shown().last().text, QStringLiteral("Please Save first Current Report"));
         commit(*bill->fg4(), 1, 2, QStringLiteral("1500"));
-        QCOMPARE(bill->txtgtotal()->text(), QStringLiteral("1500"));
+        QCOMPARE(bill->txtgtotal()->text(), QStringLiteral("1500.00"));
         w->Save_data();
         QCOMPARE(count(QStringLiteral("SurveyfeeBill"), w->m_transactionno), 5);
         QVERIFY(!bill->fg4()->textMatrix(5, 5).isEmpty());
@@ -152,7 +152,7 @@ private Q_SLOTS:
         bill->chksertax()->setChecked(false);
         leave(bill->txtsertax(), QStringLiteral("12.36"));
         QCOMPARE(bill->txttotalsertax()->text(), QStringLiteral("185.4"));
-        QCOMPARE(bill->txtgtotal()->text(), QStringLiteral("3255.4"));
+        QCOMPARE(bill->txtgtotal()->text(), QStringLiteral("3255.40"));
         QCOMPARE(bill->Fgtot()->textMatrix(0, 1), QStringLiteral("3070"));
         QCOMPARE(bill->amountInWords()->text(), QStringLiteral("RUPEES  THREE THOUSAND TWO HUNDRED FIFTY FIVE ONLY"));
         w->Save_data();
@@ -173,7 +173,7 @@ private Q_SLOTS:
                     QCOMPARE(other->textMatrix(r, c), grids->textMatrix(r, c));
         }
         QCOMPARE(shown->fg4()->textMatrix(3, 1), QStringLiteral("Digital Photo Charges  12  No's @ INR  10"));
-        QCOMPARE(shown->txtgtotal()->text(), QStringLiteral("3255.4"));
+        QCOMPARE(shown->txtgtotal()->text(), QStringLiteral("3255.40"));
         QCOMPARE(shown->chksertax()->text(), QStringLiteral("Service Tax on professional fees "));
         QCOMPARE(shown->amountInWords()->text(), bill->amountInWords()->text());
         again->Save_data();
@@ -357,7 +357,7 @@ private Q_SLOTS:
         QCOMPARE(bill->fg4()->col(), 2);
         commit(*bill->fg4(), 5, 2, QStringLiteral("40"), true);
         QCOMPARE(bill->fg4()->row(), 5);
-        QCOMPARE(bill->txtgtotal()->text(), QStringLiteral("840"));
+        QCOMPARE(bill->txtgtotal()->text(), QStringLiteral("840.00"));
     }
 };
 

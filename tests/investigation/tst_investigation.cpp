@@ -365,9 +365,8 @@ private Q_SLOTS:
         QVERIFY(!stored("PolicyMaster", "RecivedFrom", tn).toBool());
         QCOMPARE(w->feeBill()->Check1()->text(), QStringLiteral("Paid By Insured"));
         const QString billTo = w->feeBill()->txtbillto()->toPlainText();
-        QVERIFY2(billTo.startsWith(QLatin1String("The Oriental Insurance Co. Ltd.\nOriental House, Shivaji Nagar\n"
-                                                 "Branch Code: 141200")),
-                 qPrintable(billTo));
+        // The insurer, the office's address, its division and code, and its city, as the motor window's bill.
+        QCOMPARE(billTo, QStringLiteral("The Oriental Insurance Co. Ltd.\nOriental House, Shivaji Nagar\nDO-II 141200\nPune"));
         closeWindow(w);
 
         Investigation* again = open(tn);

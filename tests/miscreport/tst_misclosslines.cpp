@@ -509,6 +509,25 @@ private Q_SLOTS:
         QCOMPARE(page->Assesstot()->text(), assessed + ".00");
     }
 
+    // The fee of 1.5 % taken on 120,000 is 6,299.985: the screen shows it to the paisa, the
+    // bill stores it as computed.
+    void aFeeIsShownToThePaisa()
+    {
+        Macelepolicy* w = f.open("FIR");
+        f.fillInsurer(w);
+        w->Save_data();
+        LossPage* page = showLoss(w);
+        typeLine(page, 1, LossPage::Description, "Stock of cotton bales");
+        typeLine(page, 1, LossPage::Assessed, "120000");
+        FeeBillPage* bill = w->feeBill();
+        QCOMPARE(bill->lineAmount(1), singleText(FeeScales::FeCalculate(120000)));
+        QCOMPARE(bill->fg4()->displayText(1, 2), "6299.98");
+        QCOMPARE(bill->Fgtot()->displayText(0, 1), "6299.98");
+        QCOMPARE(bill->txtgtotal()->text(), "6299.98");
+        w->Save_data();
+        QCOMPARE(stored("SELECT Rs FROM SurveyfeeBill WHERE Sequence = 1").toFloat(), FeeScales::FeCalculate(120000));
+    }
+
     void underInsuranceFromTheStoredValues()
     {
         Macelepolicy* w = f.open("FIR");

@@ -335,7 +335,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("composed") << "" << "Oriental Insurance Co. Ltd.\nStation Road\nBranch Code: 123456";
+        QTest::newRow("composed") << "" << "Oriental Insurance Co. Ltd.\nStation Road\nDO-2 123456\nAnand";
         QTest::newRow("typed") << "The Claims Hub, Anand" << "The Claims Hub, Anand";
     }
     void theBillIsStoredWithItsAddressee()

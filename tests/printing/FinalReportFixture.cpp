@@ -6,6 +6,8 @@
 #include "assessment/AssessmentLine.h"
 #include "assessment/AssessmentStore.h"
 #include "assessment/TaxStore.h"
+#include "billcheck/BillCheckLine.h"
+#include "billcheck/BillCheckStore.h"
 #include "lossbasis/LossStore.h"
 #include "masters/CompanyStore.h"
 #include "masters/MakeModelStore.h"
@@ -82,12 +84,17 @@ void addParticulars()
     storeParticulars(T, finalParticulars());
 }
 
+QList<TaxRow> taxSet()
+{
+    return {{1, QStringLiteral("Parts"), QStringLiteral("VAT on parts"), 14.5, 0},
+            {2, QStringLiteral("Labour"), QStringLiteral("Works contract tax"), 4, 0},
+            {3, QStringLiteral("Labour"), QStringLiteral("Service tax on labour"), 12, 3},
+            {4, QStringLiteral("Painting"), QStringLiteral("VAT on painting material"), 14.5, 0}};
+}
+
 void addTaxes()
 {
-    const QList<TaxRow> set{{1, QStringLiteral("Parts"), QStringLiteral("VAT on parts"), 14.5, 0},
-                            {2, QStringLiteral("Labour"), QStringLiteral("Works contract tax"), 4, 0},
-                            {3, QStringLiteral("Labour"), QStringLiteral("Service tax on labour"), 12, 3},
-                            {4, QStringLiteral("Painting"), QStringLiteral("VAT on painting material"), 14.5, 0}};
+    const QList<TaxRow> set = taxSet();
     TaxStore::saveAssessmentSet(T, set);
     Recordset page2;
     Rssetopen(page2, QStringLiteral("SELECT * FROM FinalSheet2 WHERE Transactionno = ?"), {T});
@@ -193,6 +200,49 @@ void FinalReportFixture::addLines(int parts, int labour)
     for (int n = 1; n <= labour; ++n)
         AssessmentStore::saveLine(sheet, T, line(6, 2, 10 + n, qPrintable(QStringLiteral("Extra labour %1").arg(n)), 100, 100, 'L', 12, 3));
     lines.commit();
+}
+
+void FinalReportFixture::addBillCheck()
+{
+    Transaction billCheck;
+    struct Line
+    {
+        qint32 subgroup, group;
+        const char* name;
+        double metal, rubber, labour, tax1, tax2;
+    };
+    const Line lines[] = {
+        {1, 1, "Front bumper", 0, 4600, 0, 14.5, 0},
+        {1, 1, "Bonnet", 6900, 0, 0, 14.5, 0},
+        {6, 2, "Removing and refitting of front bumper", 0, 0, 700, 12, 3},
+        {7, 2, "Painting of bonnet and front bumper", 0, 0, 5600, 12, 3},
+    };
+    int srno = 0;
+    for (const Line& l : lines) {
+        BillCheckLine line;
+        line.subgroupcode = l.subgroup;
+        line.groupcode = l.group;
+        line.srno = ++srno;
+        line.partLabour = QString::fromLatin1(l.name);
+        line.billno = QStringLiteral("INV/2014/318");
+        line.aqty = l.group == 1 ? QStringLiteral("1") : QString();
+        line.assessedXdep = l.metal;
+        line.assessed50dep = l.rubber;
+        line.labour = l.labour;
+        line.taxType = l.group == 1 ? 1 : 3;
+        line.tax1 = l.tax1;
+        line.tax2 = l.tax2;
+        BillCheckStore::saveLine(T, line);
+    }
+    TaxStore::saveBillcheckSet(T, taxSet());
+    PaintPercentages shares;
+    shares.paintMaterial = 60;
+    shares.paintLabour = 40;
+    PaintStore::savePercentages(PaintSheet::BillCheck, T, shares);
+    DbCon().execute(QStringLiteral("UPDATE FinalSheet2 SET AddtaxFbc = 1, ServiceTaxLab = 12, VATonpainting = 14.5, "
+                                   "FbcDate = '2014-07-20' WHERE Transactionno = ?"),
+                    {T});
+    billCheck.commit();
 }
 
 void FinalReportFixture::add(int photoCount)

@@ -23,6 +23,9 @@ struct FinalReportFixture
     // More assessment lines of spare parts in the front bumper's sub-group (rubber, 100 each)
     // and of labour, after those the report has, so that the tables run over pages.
     static void addLines(int parts, int labour);
+    // A bill check of the report with taxes added: parts, labour and painting lines on the
+    // bill-check tax set, painting split 60 / 40.
+    static void addBillCheck();
 };
 
 } // namespace vesk::test

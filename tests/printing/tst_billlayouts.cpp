@@ -352,15 +352,17 @@ private Q_SLOTS:
                         {taxed, test::BillReportNo});
         DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET LessExcess = 250 WHERE Transactionno = ?"),
                         {test::BillReportNo});
-        DbCon().execute(QStringLiteral("UPDATE FinalSheet2 SET EstimateParts = 13500, EstimateLabour = 3400 WHERE Transactionno = ?"),
-                        {test::BillReportNo});
+        DbCon().execute(QStringLiteral("INSERT INTO Assessment (Transactionno, groupcode, Subgroupcode, srno, PartLabour, "
+                                       "Estimated, DELITM) VALUES (?, 1, 1, 1, 'Front bumper', 13500, 0), "
+                                       "(?, 2, 6, 2, 'Removing and refitting', 3400, 0)"),
+                        {test::BillReportNo, test::BillReportNo});
         if (taxed)
             DbCon().execute(QStringLiteral("UPDATE FinalBillcheck SET TaxType = 1, Tax1 = 12.5 WHERE groupcode = 1"));
         auto layout = prepared(name);
         const QString text = pdfText(*layout).simplified();
         // The bill's spares come to 12705.50 and its labour to 3275.10, with 1125.00 taken off
         // for rubber and fibre; then 250 + 1000 + 150 off and 300 on. The estimate column holds
-        // the repairer's estimate.
+        // the final report summary's estimates.
         const QStringList lines =
             taxed ? QStringList{"Spares with taxes", "Labour with taxes", "Taxes added: "}
                   : QStringList{"Spares 13500.00 6200.00 2875.50 180.00 3450.00 0.00",
@@ -612,16 +614,17 @@ private Q_SLOTS:
         QVERIFY2(text.contains(insurer), qPrintable(text));
     }
 
-    // Mended: with the tax on the professional fees alone, the tax line names its basis.
+    // Mended: the tax line names its basis and shows the fees it is charged on, the whole
+    // bill's or the professional fees alone.
     void taxLineNamesItsBasis_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("onTotal");
         QTest::addColumn<QString>("line");
         for (const QString& name : feeBillLayouts + QStringList{"BillcheckNewMaruti"}) {
-            QTest::addRow("%s on the total", qPrintable(name)) << name << true << "Service Tax @ 12.36% 364.62";
+            QTest::addRow("%s on the total", qPrintable(name)) << name << true << "Service Tax @ 12.36% on the fees of 2950.00 364.62";
             QTest::addRow("%s on the fees", qPrintable(name))
-                << name << false << "Service Tax @ 12.36% on professional fees 185.40";
+                << name << false << "Service Tax @ 12.36% on professional fees of 1500.00 185.40";
         }
     }
     void taxLineNamesItsBasis()

@@ -604,8 +604,9 @@ private Q_SLOTS:
                 QVERIFY(section.contains(QLatin1String("Description")));
     }
 
-    // A line prints the tax rate it is charged, whole on one line of its box: the labour
-    // lines the report's rate on labour; no line a rate while the report adds no tax. No
+    // A line prints the tax rates it is charged, whole on one line of its box: the labour
+    // lines the report's rate on labour before their own; no line a rate while the report
+    // adds no tax. No
     // figure of any page is wider than its box, in the layout's fonts or the report fonts.
     void taxRatesPrintWholeWhereCharged_data()
     {
@@ -644,12 +645,22 @@ private Q_SLOTS:
                 if (o.name == QLatin1String("TaxRate"))
                     rates << o.text;
             }
-        QCOMPARE(rates.contains(QStringLiteral("12.36")), applyTax);
-        QCOMPARE(rates.contains(QStringLiteral("14.50")), applyTax);
+        // The labour lines at 12.36 % and then their own 3 %; the parts at 14.5 %.
+        QCOMPARE(rates.contains(QStringLiteral("12.36+3")), applyTax);
+        QCOMPARE(rates.contains(QStringLiteral("14.5")), applyTax);
         if (!applyTax)
             QCOMPARE(rates, QStringList());
-        const QString text = test::pdfText(r, m_folder->file(layout + QStringLiteral(".pdf")), QString());
-        QCOMPARE(text.contains(QStringLiteral("12.36")), applyTax);
+        // The painting split's tax lines name their rates as the Painting Calc. page does,
+        // taxes added or not; the rest of the page names 12.36 only with the taxes.
+        QStringList lines = test::pdfText(r, m_folder->file(layout + QStringLiteral(".pdf")), QString()).split(u'\n');
+        const qsizetype split = lines.indexOf(QStringLiteral("PAINTING AND DENTING SUMMARY"));
+        for (qsizetype at = split; at >= 0 && at < lines.size();) {
+            const bool last = lines.at(at).startsWith(QLatin1String("Net Labour Charges"));
+            lines.removeAt(at);
+            if (last)
+                break;
+        }
+        QCOMPARE(lines.join(u'\n').contains(QStringLiteral("12.36")), applyTax);
     }
 
     // The painting tables print only when the report splits painting or denting labour; without

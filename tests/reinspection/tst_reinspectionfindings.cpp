@@ -1,7 +1,9 @@
 #include "PacedTyping.h"
 #include "ReinspectionFixture.h"
 #include "claimreport/ReportHeadingLine.h"
+#include "feebill/FeeBillPage.h"
 #include "motor/MotorReport.h"
+#include "platform/richtext/RichTextBox.h"
 #include "reinspection/PartFindingsPage.h"
 
 #include <QLineEdit>
@@ -165,6 +167,9 @@ private Q_SLOTS:
         QCOMPARE(partRows(r->transactionno()), 12);
         QCOMPARE(f.stored("Reinspection", "Repnotext", r->transactionno()).toString(),
                  QString("MF-4/2026 Dated 02/02/2026"));
+        // Its fee bill is addressed as the motor window's: insurer, address, division and code, city.
+        r->feeBill()->Set_BillTo();
+        QCOMPARE(r->feeBill()->txtbillto()->toPlainText(), QString("National Insurance Co. Ltd.\nRing Road\nDivisional Office NI3001\nSurat"));
 
         // Every hand-over opens a window of its own.
         QTest::mouseClick(final->PushButton5(), Qt::LeftButton);

@@ -265,7 +265,8 @@ private Q_SLOTS:
         w->Save_data();
         clickTab(w->C1Tab1(), Theft_Opinion::FeeBillTab);
         RichTextBox* billTo = w->feeBill()->txtbillto();
-        QVERIFY(billTo->toPlainText().startsWith(QStringLiteral("Oriental Insurance")));
+        // The insurer, the office's address, its division and code, and its city.
+        QCOMPARE(billTo->toPlainText(), QStringLiteral("Oriental Insurance\nRing Road\nDivisional Office 141100\nSurat"));
         typeInto(billTo, QStringLiteral(" (claims hub)"));
         const QString written = billTo->toPlainText();
         clickTab(w->C1Tab1(), Theft_Opinion::ContinueTab);

@@ -4,10 +4,22 @@
 #include "platform/ui/MessageBoxScript.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSpacerItem>
 
 namespace vesk {
+
+int messageBoxTitleWidth(const QString& title)
+{
+    // The frame's title font is the window manager's; bold and a sixth wider covers the usual ones.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    constexpr int FrameRoom = 120;
+    return QFontMetrics(font).horizontalAdvance(title) * 7 / 6 + FrameRoom;
+}
 
 MsgResult messageBox(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons, QWidget* parent,
                      MsgDefault defaultButton)
@@ -72,6 +84,11 @@ MsgResult messageBox(const QString& text, const QString& title, MsgIcon icon, Ms
         set |= c.button;
     box.setStandardButtons(set);
     box.setDefaultButton(choices.at(qMin(qsizetype(defaultButton), choices.size() - 1)).button);
+    // After the icon and buttons, which lay the box out anew: a box narrower than its title
+    // would have the title cut in the frame.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(messageBoxTitleWidth(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     // The keys typed after the box go where they went before it, as the desktop gives them
     // back; a window manager may give the window back with no widget of it focused.
     const QPointer<QWidget> focus = QApplication::focusWidget();

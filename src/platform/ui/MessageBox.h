@@ -32,4 +32,8 @@ MsgResult messageBox(const QString& text, const QString& title, MsgIcon icon = M
                      MsgButtons buttons = MsgButtons::OkOnly, QWidget* parent = nullptr,
                      MsgDefault defaultButton = MsgDefault::First);
 
+// The width a message box keeps so that the window frame shows its title whole: the title
+// in the application's font made bold, and room for the frame's icon and close button.
+int messageBoxTitleWidth(const QString& title);
+
 } // namespace vesk

@@ -4,6 +4,7 @@
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportObject.h"
 #include "printing/behaviours/FieldValues.h"
+#include "printing/behaviours/PaintingSplitFigures.h"
 #include "totals/TotalsFigures.h"
 
 namespace vesk {
@@ -20,7 +21,9 @@ QVariant assessedOf(const TotalsFigures& f, L line)
 } // namespace
 
 AssessmentSummaryFigures::AssessmentSummaryFigures(const report::Report& layout, const QString& subreport)
-    : m_transactionno(layout.object(subreport, QStringLiteral("SumTransactionno")))
+    : m_transactionno(layout.object(subreport, QStringLiteral("SumTransactionno"))),
+      m_splitSection(PaintingSplitFigures::sectionName(subreport, QStringLiteral("PaintSplitSection"))),
+      m_split(std::make_shared<PaintingSplitFigures>(layout, subreport, QStringLiteral("PaintSplitSection")))
 {
     const auto add = [&](const char* name, std::function<QVariant(const TotalsFigures&)> value) {
         m_figures.push_back({&layout.object(subreport, QString::fromLatin1(name)), std::move(value)});
@@ -38,7 +41,6 @@ AssessmentSummaryFigures::AssessmentSummaryFigures(const report::Report& layout,
     add("SumLabPartsF", [](const TotalsFigures& f) { return assessedOf(f, L::LabourFromParts); });
     add("SumDepF", [](const TotalsFigures& f) { return assessedOf(f, L::Depreciation); });
     add("SumShareF", [](const TotalsFigures& f) { return assessedOf(f, L::InsuredShare); });
-    add("SumEstF", [](const TotalsFigures& f) { return f.totals.estimateTotal; });
     add("SumGrossF", [](const TotalsFigures& f) {
         return roundHalfEven(f.totals.sum[AssessmentTotals::TotalRow].assessed(), 2);
     });
@@ -56,6 +58,12 @@ void AssessmentSummaryFigures::format() const
     const TotalsFigures figures = TotalsFigures::ofSavedReport(qint32(amountValue(m_transactionno.value())));
     for (const Figure& f : m_figures)
         f.object->setValue(f.value(figures));
+    m_split->show(figures.painting, figures.percent);
+}
+
+void AssessmentSummaryFigures::formatSplit() const
+{
+    m_split->format();
 }
 
 } // namespace vesk

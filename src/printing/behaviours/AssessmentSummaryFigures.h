@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace vesk::report {
@@ -12,12 +13,15 @@ class ReportObject;
 
 namespace vesk {
 
+class PaintingSplitFigures;
 struct TotalsFigures;
 
 // The figures of a layout's assessment summary (the part SummaryFigures.vlay) from the
 // report's totals, the same the Summary page shows: parts, labour, labour on parts lines,
 // depreciation, the insured's share, the total, the six add/less lines and the net
-// liability, set on its Prepared fields.
+// liability, set on its Prepared fields; while painting is split, the eighteen lines of the
+// split behind the labour figure (the part PaintingSplitFigures.vlay, in the section
+// PaintSplitSection beside the summary's), which print only then.
 class AssessmentSummaryFigures
 {
 public:
@@ -25,8 +29,12 @@ public:
     // name raises 9 here, at the layout's load.
     AssessmentSummaryFigures(const report::Report& layout, const QString& subreport);
 
-    // Fills the figures of the report whose Transactionno the section holds.
+    // Fills the figures of the report whose Transactionno the section holds, and prints the
+    // painting split's section only while painting is split.
     void format() const;
+    // The split's lines of the figures format() filled, in the split's own section.
+    void formatSplit() const;
+    const QString& splitSection() const { return m_splitSection; }
 
 private:
     struct Figure
@@ -36,7 +44,9 @@ private:
     };
 
     const report::ReportObject& m_transactionno;
+    QString m_splitSection;
     std::vector<Figure> m_figures;
+    std::shared_ptr<PaintingSplitFigures> m_split; // shared by the copies a layout's steps hold
 };
 
 } // namespace vesk

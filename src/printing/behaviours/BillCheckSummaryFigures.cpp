@@ -13,6 +13,7 @@
 #include "printing/behaviours/FieldValues.h"
 #include "totals/PaintRates.h"
 #include "totals/PaintStore.h"
+#include "totals/TotalsFigures.h"
 #include "totals/TotalsRates.h"
 
 #include <cmath>
@@ -128,7 +129,9 @@ BillCheckSummaryFigures::BillCheckSummaryFigures(const report::Report& layout, c
       m_taxes(layout.object(subreport, QStringLiteral("BcTaxes"))),
       m_beforeAddLess(layout.object(subreport, QStringLiteral("BcBeforeAddLess"))),
       m_net(layout.object(subreport, QStringLiteral("BcNet"))),
-      m_netInWords(layout.object(subreport, QStringLiteral("BcNetInWords")))
+      m_netInWords(layout.object(subreport, QStringLiteral("BcNetInWords"))),
+      m_splitSection(PaintingSplitFigures::sectionName(subreport, QStringLiteral("BcPaintSplitSection"))),
+      m_split(layout, subreport, QStringLiteral("BcPaintSplitSection"))
 {
     const QString prefix = subreport.isEmpty() ? QString() : subreport + u'_';
     for (int part = 0; part < PartCount; ++part)
@@ -144,6 +147,11 @@ BillCheckSummaryFigures::BillCheckSummaryFigures(const report::Report& layout, c
     }
 }
 
+void BillCheckSummaryFigures::formatSplit() const
+{
+    m_split.format();
+}
+
 void BillCheckSummaryFigures::format(Part part)
 {
     if (part == Heading) {
@@ -151,6 +159,7 @@ void BillCheckSummaryFigures::format(Part part)
         if (m_transactionno.value().isNull()) {
             for (report::ReportSection* section : m_sections)
                 section->setSuppress(true);
+            m_split.show({}, {});
             return;
         }
         const qint32 transactionno = qint32(amountValue(m_transactionno.value()));
@@ -183,11 +192,13 @@ void BillCheckSummaryFigures::format(Part part)
         for (const AmountBucket& b : in.buckets)
             charged.paintingLabour = charged.paintingLabour || (b.painting && b.amounts.labour != 0);
         m_taxText = taxText(in.applyTax, charged);
-        // The repairer's estimate, as the report stores it.
-        m_estimate = {recordNumber(finalSheet2, QStringLiteral("EstimateParts")),
-                      recordNumber(finalSheet2, QStringLiteral("EstimateLabour"))};
+        // The final report summary's estimates, taxed while the captions say "with taxes".
+        const TotalsFigures summary = TotalsFigures::ofSavedReport(transactionno, in.applyTax);
+        m_estimate = {summary.totals.line[TotalLines::Parts].estimate, summary.totals.line[TotalLines::Labour].estimate,
+                      summary.totals.estimateTotal};
         for (report::ReportSection* section : m_sections)
             section->setSuppress(!m_totals.hasLines);
+        m_split.show(m_totals.hasLines ? m_totals.painting : PaintingSummary::Lines{}, in.percent);
         return;
     }
     if (part <= TotalRow) {
@@ -198,9 +209,7 @@ void BillCheckSummaryFigures::format(Part part)
         for (int column = 1; column < int(r.amounts.size()); ++column)
             r.amounts[std::size_t(column)]->setValue(rowShowsColumn(row, column) ? QVariant(classAmount(amounts, column))
                                                                                  : QVariant());
-        const double estimate = part == PartsRow ? m_estimate[0]
-                              : part == LabourRow ? m_estimate[1]
-                                                  : roundHalfEven(m_estimate[0] + m_estimate[1], 2);
+        const double estimate = m_estimate[std::size_t(part == PartsRow ? 0 : part == LabourRow ? 1 : 2)];
         r.amounts[0]->setValue(part == PartsRow || part == LabourRow || part == TotalRow ? QVariant(estimate) : QVariant());
         if (r.caption)
             r.caption->setValue(part == PartsRow ? (m_applyTax ? QStringLiteral("Spares with taxes") : QStringLiteral("Spares"))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "billcheck/BillCheckTotals.h"
+#include "printing/behaviours/PaintingSplitFigures.h"
 
 #include <QString>
 #include <array>
@@ -18,7 +19,8 @@ namespace vesk {
 // has stored, the figures the Bill Check tab's Summary page shows: the parts, labour,
 // depreciation, insured's share and total rows by class, the taxes added, the total, the
 // add/less values and the net amount with its words, set on the part's Prepared fields. The
-// estimate column holds the repairer's estimate of parts and of labour, and their sum.
+// estimate column holds the final report summary's estimates of parts and labour and their
+// total, under the same captions (taxed while the bill check adds taxes).
 class BillCheckSummaryFigures
 {
 public:
@@ -32,6 +34,9 @@ public:
     // The figures of one part's section; the heading, formatted first, reads the report's
     // totals for all of them. Without bill-check lines nothing of the summary prints.
     void format(Part part);
+    // The painting split behind the labour row, in its section after the net amount.
+    void formatSplit() const;
+    const QString& splitSection() const { return m_splitSection; }
 
 private:
     struct Row
@@ -51,7 +56,9 @@ private:
     BillCheckTotals m_totals;
     bool m_applyTax = false;
     QString m_taxText;
-    std::array<double, 2> m_estimate{}; // parts, labour
+    std::array<double, 3> m_estimate{}; // parts, labour, total
+    QString m_splitSection;
+    PaintingSplitFigures m_split;
 };
 
 } // namespace vesk

@@ -49,6 +49,7 @@ void BillLayout::addBillCheckSummary(const QString& subreport, const BillCheckSu
     for (int part = 0; part < BillCheckSummaryFigures::PartCount; ++part)
         addFormat(qualified(subreport, sections[std::size_t(part)]),
                   [figures, part] { figures->format(BillCheckSummaryFigures::Part(part)); });
+    addFormat(figures->splitSection(), [figures] { figures->formatSplit(); });
 }
 
 void BillLayout::addAmountInWords(const QString& section, const QString& subreport, const QString& amount,

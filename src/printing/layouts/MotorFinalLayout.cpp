@@ -59,6 +59,7 @@ void MotorFinalLayout::addSummary(const AmountWordsRule& rule)
 {
     const AssessmentSummaryFigures figures(*this, rule.subreport);
     m_steps[rule.section].push_back([figures] { figures.format(); });
+    m_steps[figures.splitSection()].push_back([figures] { figures.formatSplit(); });
     const report::ReportObject& amount = object(rule.subreport, rule.amount);
     report::ReportObject& words = object(rule.subreport, rule.words);
     m_steps[rule.section].push_back([&amount, &words] { formatAmountInWords(amount, words); });

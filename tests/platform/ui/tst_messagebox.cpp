@@ -135,6 +135,22 @@ private Q_SLOTS:
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     }
+
+    // A short text under a long title: the box is as wide as its whole title needs.
+    void aLongTitleIsShownWhole()
+    {
+        const QString title = QStringLiteral("Can't  Print Make model in report ");
+        int width = 0;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            width = box->width();
+            box->close();
+        });
+        messageBox("Invalid Selection Make Or Model !", title, MsgIcon::Information);
+        QVERIFY(messageBoxTitleWidth(title) > QFontMetrics(QApplication::font()).horizontalAdvance(title));
+        QVERIFY2(width >= messageBoxTitleWidth(title), qPrintable(QString::number(width)));
+    }
 };
 
 QTEST_MAIN(TestMessageBox)
