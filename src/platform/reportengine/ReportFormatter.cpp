@@ -325,10 +325,23 @@ void ReportFormatter::placeBands(std::vector<Band>& bands, bool last)
         m_held.clear();
     }
     size_t count = bands.size();
-    // A section kept with the next at the end waits for the bands that follow it.
-    // So does what is kept with it in turn (a group's last line with its total).
-    if (!last && count > 0 && bands[count - 1].withNext) {
-        size_t first = count - 1;
+    // A section kept with the next at the end waits for the bands that follow it, and so
+    // does a heading with the one row under it; so does what is kept with either in turn
+    // (a group's last line with its total).
+    size_t waiting = count;
+    if (!last && count > 0) {
+        if (bands[count - 1].withNext) {
+            waiting = count - 1;
+        } else {
+            size_t lastRow = 0;
+            for (size_t b = 0; b < count; b = rowEnd(bands, b, count) + 1)
+                lastRow = b;
+            if (lastRow > 0 && bands[lastRow - 1].heads && !bands[count - 1].heads)
+                waiting = lastRow - 1;
+        }
+    }
+    if (waiting < count) {
+        size_t first = waiting;
         for (;;) {
             for (size_t b = 0; b < first; ++b)
                 if (bands[b].kept && b + size_t(bands[b].span) == first) {
@@ -396,11 +409,43 @@ int ReportFormatter::keptHeight(const std::vector<Band>& bands, size_t first, si
         int lead = keptHeight(bands, end + 1, count, page);
         if (lead == 0)
             lead = whole <= page ? whole : next.height <= page ? next.height : page / 4;
+        // A heading goes on with two of its rows; a table of one row goes on whole already.
+        const size_t firstRow = rowEnd(bands, end + 1, count);
+        if (bands[end].heads && !bands[firstRow].heads && !bands[firstRow].withNext && firstRow + 1 < count) {
+            const size_t secondRow = rowEnd(bands, firstRow + 1, count);
+            if (!bands[secondRow].heads) {
+                int second = keptHeight(bands, firstRow + 1, count, page);
+                if (second == 0)
+                    second = heightOf(firstRow + 1, secondRow);
+                const int rows = heightOf(end + 1, firstRow) + second;
+                if (height + rows <= page)
+                    lead = std::max(lead, rows);
+            }
+        }
         if (height + lead > page)
             lead = std::min(next.height, page / 4);
         height += lead;
     }
     return height <= page ? height : 0;
+}
+
+size_t ReportFormatter::rowEnd(const std::vector<Band>& bands, size_t first, size_t count)
+{
+    // The last band of the row that starts there: its section's, and those of the sections
+    // after it that print no text (a rule under the row).
+    const auto showsText = [](const Band& band) {
+        return std::any_of(band.objects.begin(), band.objects.end(),
+                           [](const PlacedObject& o) { return !o.text.isEmpty() || o.picture; });
+    };
+    size_t end = std::min(count - 1, first + size_t(bands[first].span));
+    while (end + 1 < count && !bands[end].heads && !bands[end].withNext) {
+        const size_t next = std::min(count - 1, end + 1 + size_t(bands[end + 1].span));
+        for (size_t b = end + 1; b <= next; ++b)
+            if (showsText(bands[b]) || bands[b].heads)
+                return end;
+        end = next;
+    }
+    return end;
 }
 
 int ReportFormatter::cutPosition(const Band& band, int from, int limit) const
@@ -542,7 +587,7 @@ void ReportFormatter::formatSection(const ReportDocument& doc, ReportSection& se
                 runSubreport(*subDoc, record, xOffset + sub->left(), out);
             // What stands above a subreport (its heading) goes on the page of the subreport's start.
             if (out.size() > above + 1 && out[above].height > 0)
-                out[above].withNext = true;
+                out[above].withNext = out[above].heads = true;
             from = std::max(to, sub->top() + sub->height());
         }
         if (section.height() > from)
@@ -557,7 +602,7 @@ void ReportFormatter::formatSection(const ReportDocument& doc, ReportSection& se
     out[first].span = int(out.size() - first - 1);
     out[first].kept = section.keepTogether() || section.keepWithNext();
     if (section.keepWithNext())
-        out.back().withNext = true;
+        out.back().withNext = out.back().heads = true;
 }
 
 void ReportFormatter::runSubreport(const ReportDocument& sub, const Record& parent, int xOffset, std::vector<Band>& out)

@@ -212,6 +212,21 @@ begin subreport Lines link=PolicyMaster.Transactionno:Lines.Transactionno
 end subreport
 )";
 
+// Companies' reports as rows under a heading kept with the next, each row ruled off by a
+// section of its own, under a report header of %1 twips.
+inline constexpr const char* HeadedRowsText = R"(report HeadedRows
+page width=10000 height=6000 margins=500,500,500,500
+table PolicyMaster
+sort PolicyMaster.Transactionno
+section reportheader Section1 height=%1
+section groupheader Section2 height=300 group=PolicyMaster.Companycode keepwithnext
+  text Heading left=0 top=0 width=5000 height=250 "Company"
+section details Section3 height=300
+  field Number left=0 top=0 width=2000 height=250 source=PolicyMaster.Transactionno
+section details Section4 height=20
+  line RowRule left=0 top=0 width=5000 height=0
+)";
+
 class KeptLayout : public Report
 {
 public:
