@@ -689,6 +689,53 @@ private Q_SLOTS:
             QVERIFY2(text.contains(word), qPrintable(word + u'\n' + text));
     }
 
+    // Mended: the signature never starts a page alone; with two lines or a few more, in the
+    // layout's fonts and the report fonts, what stands above it on the page goes on with it.
+    void signatureGoesOnWithWhatIsAboveIt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("reportFonts");
+        for (const QString& name : billCheckLayouts)
+            for (const bool fonts : {false, true})
+                QTest::addRow("%s%s", qPrintable(name), fonts ? " report fonts" : "") << name << fonts;
+    }
+    void signatureGoesOnWithWhatIsAboveIt()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, reportFonts);
+        DbCon().execute(QStringLiteral("DELETE FROM FinalBillcheck WHERE Transactionno = ? AND NOT (Subgroupcode = 1 AND srno <= 2)"),
+                        {test::BillReportNo});
+        if (reportFonts)
+            DbCon().execute(QStringLiteral("UPDATE Fontsettings SET Fontnm = 'Tahoma', Fontsize = 10 WHERE PolicyCode = 1"));
+        // Each line more moves the foot of page 1 up the remarks and the signature by a line.
+        for (int extra = 0; extra <= 10; ++extra) {
+            DbCon().execute(QStringLiteral("DELETE FROM FinalBillcheck WHERE Transactionno = ? AND srno > 10"),
+                            {test::BillReportNo});
+            test::addBillCheckLines(extra);
+            auto layout = prepared(name);
+            if (reportFonts)
+                ApplyReportFonts(*layout, 1);
+            const RenderedReport r = ReportFormatter(*layout).run();
+            QVERIFY(r.errors.empty());
+            for (const RenderedPage& page : r.pages) {
+                const PlacedObject* sign = nullptr;
+                for (const PlacedObject& o : page.objects)
+                    if (o.name == QLatin1String("SignCompany"))
+                        sign = &o;
+                if (!sign)
+                    continue;
+                bool above = false;
+                for (const PlacedObject& o : page.objects)
+                    above = above || (o.area == PageArea::Body && o.section != sign->section && !o.text.isEmpty()
+                                      && o.rect.top() < sign->rect.top() && o.rect.top() >= page.bodyTop);
+                QVERIFY2(above, qPrintable(QStringLiteral("the signature alone on page %1 of %2 with %3 lines more")
+                                               .arg(&page - &r.pages[0] + 1)
+                                               .arg(r.pageCount())
+                                               .arg(extra)));
+            }
+        }
+    }
+
 private:
     std::unique_ptr<test::TestProgramFolder> m_folder;
 };

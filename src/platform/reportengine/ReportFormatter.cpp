@@ -191,6 +191,9 @@ void ReportFormatter::walkRecords(const ReportDocument& doc, const RecordStore& 
         }
     };
     const std::vector<ReportSection*> details = sectionsOf(doc, SectionKind::Details);
+    // What prints first after the last record's details, when no group's total does.
+    const std::vector<ReportSection*> takesLastRow = footers.empty() ? sectionsOf(doc, SectionKind::ReportFooter)
+                                                                     : std::vector<ReportSection*>{};
     std::vector<size_t> sectionEnds; // the last band of each details section the row printed
     for (size_t i = 0; i < rows.size(); ++i) {
         const size_t changed = i > 0 ? changedAfter(i - 1) : 0;
@@ -222,6 +225,8 @@ void ReportFormatter::walkRecords(const ReportDocument& doc, const RecordStore& 
                     out[end].withNext = true;
                 break;
             }
+        if (i == last && !sectionEnds.empty() && !takesLastRow.empty() && takesLastRow.front()->keepWithPrevious())
+            out[sectionEnds.back()].withNext = true;
         flush();
         if (m_stopped)
             return;
@@ -572,6 +577,8 @@ void ReportFormatter::formatSection(const ReportDocument& doc, ReportSection& se
         if (object->kind() == ObjectKind::Subreport && !object->suppress())
             subs.push_back(object.get());
     const size_t first = out.size();
+    if (section.keepWithPrevious() && first > 0)
+        out[first - 1].withNext = true;
     if (subs.empty()) {
         out.push_back(makeBand(doc, section, qualified, 0, section.height(), xOffset, record));
     } else {

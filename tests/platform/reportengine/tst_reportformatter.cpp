@@ -569,6 +569,29 @@ end subreport
         }
     }
 
+    // Wherever the page ends, a section kept with the previous never starts a page alone:
+    // what prints before it goes on with it.
+    void aSignatureTakesWhatIsAboveItAlong_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("records");
+        QTest::newRow("the report footer after the rows") << "reportfooter" << 4;
+        QTest::newRow("a details section after a row") << "details" << 1;
+    }
+    void aSignatureTakesWhatIsAboveItAlong()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, records);
+        addReports(records);
+        for (int top = 2500; top <= 4800; top += 50) {
+            Report layout(readLayout(QString::fromUtf8(SignedText).arg(top).arg(kind)));
+            layout.initialize();
+            const RenderedReport r = ReportFormatter(layout).run();
+            QVERIFY(r.errors.empty());
+            QCOMPARE(pageOf(r, "Sign", 0), pageOf(r, "Number", records - 1));
+        }
+    }
+
     void aGrownFieldPushesWhatIsBelowItDown()
     {
         const char* text = R"(report Growing
