@@ -24,6 +24,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <map>
@@ -502,6 +503,40 @@ private Q_SLOTS:
         const QString text = test::sectionText(r, QString::fromLatin1(regional(layout).summary) + QStringLiteral("_Section5"));
         QVERIFY2(text.contains(QStringLiteral("|29563.13|")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("RUPEES TWENTY NINE THOUSAND FIVE HUNDRED SIXTY THREE ONLY")), qPrintable(text));
+    }
+
+    // Mended: an insured's Gujarati name and a driver's Hindi name read out of the PDF (by
+    // pdftotext, on the page that prints them) as typed, the letterhead's rich fields beside them.
+    void indianNamesReadBackAsTyped_data() { addLayoutRows(); }
+    void indianNamesReadBackAsTyped()
+    {
+        QFETCH(QString, layout);
+        const QString insured = QStringLiteral("ગુજરાત પ્લાસ્ટિક, પટેલ");
+        const QString driver = QStringLiteral("राजेश कुमार शर्मा");
+        DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET INSURED = ?"), {insured});
+        DbCon().execute(QStringLiteral("UPDATE SpotFinalRegister SET drivername = ?"), {driver});
+        auto report = prepared(layout);
+        const RenderedReport r = run(*report);
+        const QString pdf = m_folder->file(QStringLiteral("indian.pdf"));
+        writePdf(r, pdf);
+        test::keepForViewing(pdf, layout + QStringLiteral("Indian.pdf"));
+        const auto pageOf = [&](const QString& text) {
+            for (int p = 0; p < r.pageCount(); ++p)
+                for (const PlacedObject& o : r.pages[size_t(p)].objects)
+                    if (o.text.contains(text))
+                        return p;
+            return -1;
+        };
+        for (const QString& name : {insured, driver}) {
+            const int page = pageOf(name);
+            QVERIFY2(page >= 0, qPrintable(name));
+            QProcess pdftotext;
+            pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page + 1), QStringLiteral("-l"),
+                                                          QString::number(page + 1), pdf, QStringLiteral("-")});
+            QVERIFY(pdftotext.waitForFinished(30000));
+            const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+            QVERIFY2(text.contains(name), qPrintable(name + u'\n' + text));
+        }
     }
 
 private:
