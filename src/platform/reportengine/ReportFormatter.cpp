@@ -2,6 +2,7 @@
 
 #include "platform/core/NumberText.h"
 #include "platform/core/VeskError.h"
+#include "platform/reportengine/BandCut.h"
 #include "platform/reportengine/BandGrowth.h"
 #include "platform/reportengine/FieldSource.h"
 #include "platform/reportengine/FieldValueFormat.h"
@@ -378,7 +379,7 @@ void ReportFormatter::placeBands(std::vector<Band>& bands, bool last)
         for (;;) {
             const int cut = done + (m_bodyBottom - m_y) >= band.height
                                 ? band.height
-                                : cutPosition(band, done, done + std::max(1, m_bodyBottom - m_y));
+                                : cutPosition(band.objects, done, done + std::max(1, m_bodyBottom - m_y));
             placeSlice(band, done, cut);
             m_y += cut - done;
             done = cut;
@@ -451,38 +452,6 @@ size_t ReportFormatter::rowEnd(const std::vector<Band>& bands, size_t first, siz
         end = next;
     }
     return end;
-}
-
-int ReportFormatter::cutPosition(const Band& band, int from, int limit) const
-{
-    // Cut between two lines of every text the cut would cross; a picture crossing it moves on.
-    int cut = limit;
-    for (const PlacedObject& o : band.objects) {
-        const int top = o.rect.top(), bottom = o.rect.top() + o.rect.height();
-        if (top >= limit || bottom <= limit)
-            continue;
-        int best = -1;
-        if (o.kind == ObjectKind::Picture || o.kind == ObjectKind::Box || o.kind == ObjectKind::Line) {
-            best = top;
-        } else if (o.rich) {
-            for (QTextBlock block = o.rich->begin(); block.isValid(); block = block.next()) {
-                const QTextLayout* layout = block.layout();
-                const QPointF at = layout->position();
-                for (int i = 0; i < layout->lineCount(); ++i) {
-                    const QTextLine line = layout->lineAt(i);
-                    const int lineBottom = top + int(std::ceil(at.y() + line.y() + line.height()));
-                    if (lineBottom <= limit)
-                        best = std::max(best, lineBottom);
-                }
-            }
-        } else {
-            const double spacing = QFontMetricsF(twipsFont(o.font)).lineSpacing();
-            best = top + int(std::floor((limit - top) / spacing) * spacing);
-        }
-        if (best > from)
-            cut = std::min(cut, best);
-    }
-    return cut;
 }
 
 void ReportFormatter::placeSlice(Band& band, int from, int to)

@@ -97,7 +97,6 @@ private:
     int keptHeight(const std::vector<Band>& bands, size_t first, size_t count, int page) const;
     static size_t rowEnd(const std::vector<Band>& bands, size_t first, size_t count);
     void placeSlice(Band& band, int from, int to);
-    int cutPosition(const Band& band, int from, int limit) const;
     void startPage(const Record& record);
     void finishPage(const Record& record);
     bool breakPage(); // false when the page limit ends the pass instead
