@@ -1,5 +1,6 @@
 #include "BillFixture.h"
 #include "StoredRtf.h"
+#include "TextOverlaps.h"
 #include "PdfText.h"
 #include "TestProgramFolder.h"
 
@@ -638,6 +639,104 @@ private Q_SLOTS:
         const QString text = pdfText(*layout);
         QVERIFY2(text.contains(line), qPrintable(text));
         QCOMPARE(text.contains(QLatin1String("on professional fees")), !onTotal);
+    }
+
+    // Mended: a row of the travelling table or of the fee lines whose text takes two lines
+    // grows with it (the travelling row's places, a fee line as long as its column holds), in the layout's fonts and in the report fonts: no rule runs through a
+    // text of the row, no text covers another, and every word prints.
+    void everyRowGrowsWithItsText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("reportFonts");
+        for (const QString& name : feeBillLayouts + QStringList{"BillcheckNewMaruti"})
+            for (const bool fonts : {false, true})
+                QTest::addRow("%s%s", qPrintable(name), fonts ? " report fonts" : "") << name << fonts;
+    }
+    void everyRowGrowsWithItsText()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, reportFonts);
+        const QString from = QStringLiteral("Pune Divisional Office");
+        const QString to = QStringLiteral("Bhosari MIDC workshop of the repairer");
+        const QString fee = QStringLiteral("Fees for the survey and the re-inspection of a car"); // the column's 50
+        DbCon().execute(QStringLiteral("UPDATE travelling_details SET travel_from = ?, travel_to = ? WHERE Transactionno = ?"),
+                        {from, to, test::BillReportNo});
+        DbCon().execute(QStringLiteral("UPDATE SurveyfeeBill SET LeftHeading = ? WHERE Transactionno = ? AND Sequence = 1"),
+                        {fee, test::BillReportNo});
+        auto layout = prepared(name);
+        if (reportFonts) {
+            DbCon().execute(QStringLiteral("UPDATE Fontsettings SET Fontnm = 'Tahoma', Fontsize = 10 WHERE PolicyCode = 1"));
+            ApplyReportFonts(*layout, 1);
+        }
+        const RenderedReport r = ReportFormatter(*layout).run();
+        QVERIFY(r.errors.empty());
+        for (const QString& covering : test::coveringTexts(r))
+            QVERIFY2(!covering.contains(from) && !covering.contains(to) && !covering.contains(fee), qPrintable(covering));
+        int grown = 0;
+        for (const RenderedPage& page : r.pages)
+            for (const PlacedObject& text : page.objects) {
+                if (text.kind != ObjectKind::Field || (text.text != fee && text.text != to && text.text != from))
+                    continue;
+                grown += text.text != fee && text.rect.height() > 300;
+                for (const PlacedObject& rule : page.objects)
+                    if (rule.kind == ObjectKind::Line && rule.rect.height() == 0 && rule.rect.top() > text.rect.top()
+                        && rule.rect.top() < text.rect.bottom() && rule.rect.left() < text.rect.right()
+                        && rule.rect.right() > text.rect.left())
+                        QFAIL(qPrintable(QStringLiteral("%1 runs through \"%2\"").arg(rule.name, text.text)));
+            }
+        const bool travels = name == QLatin1String("Billreport") || name == QLatin1String("Billreport3");
+        QVERIFY2(grown >= (travels ? 2 : 0), qPrintable(QString::number(grown)));
+        const QString words = fee + u' ' + (travels ? from + u' ' + to : QString());
+        const QString text = pdfText(*layout).normalized(QString::NormalizationForm_KC).simplified(); // no ligatures
+        for (const QString& word : words.split(u' ', Qt::SkipEmptyParts))
+            QVERIFY2(text.contains(word), qPrintable(word + u'\n' + text));
+    }
+
+    // Mended: the signature never starts a page alone; with two lines or a few more, in the
+    // layout's fonts and the report fonts, what stands above it on the page goes on with it.
+    void signatureGoesOnWithWhatIsAboveIt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("reportFonts");
+        for (const QString& name : billCheckLayouts)
+            for (const bool fonts : {false, true})
+                QTest::addRow("%s%s", qPrintable(name), fonts ? " report fonts" : "") << name << fonts;
+    }
+    void signatureGoesOnWithWhatIsAboveIt()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, reportFonts);
+        DbCon().execute(QStringLiteral("DELETE FROM FinalBillcheck WHERE Transactionno = ? AND NOT (Subgroupcode = 1 AND srno <= 2)"),
+                        {test::BillReportNo});
+        if (reportFonts)
+            DbCon().execute(QStringLiteral("UPDATE Fontsettings SET Fontnm = 'Tahoma', Fontsize = 10 WHERE PolicyCode = 1"));
+        // Each line more moves the foot of page 1 up the remarks and the signature by a line.
+        for (int extra = 0; extra <= 10; ++extra) {
+            DbCon().execute(QStringLiteral("DELETE FROM FinalBillcheck WHERE Transactionno = ? AND srno > 10"),
+                            {test::BillReportNo});
+            test::addBillCheckLines(extra);
+            auto layout = prepared(name);
+            if (reportFonts)
+                ApplyReportFonts(*layout, 1);
+            const RenderedReport r = ReportFormatter(*layout).run();
+            QVERIFY(r.errors.empty());
+            for (const RenderedPage& page : r.pages) {
+                const PlacedObject* sign = nullptr;
+                for (const PlacedObject& o : page.objects)
+                    if (o.name == QLatin1String("SignCompany"))
+                        sign = &o;
+                if (!sign)
+                    continue;
+                bool above = false;
+                for (const PlacedObject& o : page.objects)
+                    above = above || (o.area == PageArea::Body && o.section != sign->section && !o.text.isEmpty()
+                                      && o.rect.top() < sign->rect.top() && o.rect.top() >= page.bodyTop);
+                QVERIFY2(above, qPrintable(QStringLiteral("the signature alone on page %1 of %2 with %3 lines more")
+                                               .arg(&page - &r.pages[0] + 1)
+                                               .arg(r.pageCount())
+                                               .arg(extra)));
+            }
+        }
     }
 
 private:

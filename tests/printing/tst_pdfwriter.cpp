@@ -9,6 +9,7 @@
 #include "platform/reportengine/Picture.h"
 #include "platform/reportengine/RenderedReport.h"
 #include "platform/reportengine/ReportOutput.h"
+#include "platform/reportengine/TwipsText.h"
 #include "platform/ui/DesignFonts.h"
 
 #include <QBuffer>
@@ -16,6 +17,7 @@
 #include <QTextLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <poppler-qt6.h>
@@ -194,6 +196,25 @@ QByteArray fileWithoutDate(const QString& path)
     return file.open(QIODevice::ReadOnly) ? withoutDate(file.readAll()) : QByteArray();
 }
 
+// An RTF document of these paragraphs (RTF control words and text), its letters beyond ASCII
+// as \u escapes.
+QString rtf(const QStringList& paragraphs)
+{
+    QString out = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 Times New Roman;}}\\f0\\fs20 ");
+    for (const QString& paragraph : paragraphs) {
+        for (const QChar c : paragraph)
+            out += c.unicode() < 128 ? QString(c) : QStringLiteral("\\u%1?").arg(int(c.unicode()));
+        out += QStringLiteral("\\par ");
+    }
+    return out + u'}';
+}
+
+QString producer(const QString& pdf)
+{
+    const std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(pdf);
+    return doc ? doc->info(QStringLiteral("Producer")) : QString();
+}
+
 PageStore stored(const RenderedReport& report, const QString& total)
 {
     PageStore store;
@@ -301,8 +322,8 @@ private Q_SLOTS:
         QVERIFY(!fileWithoutDate(whole).isEmpty());
         QCOMPARE(fileWithoutDate(fromStore), fileWithoutDate(whole));
 
-        // A rich field reads back as the same document, and the pages go to Qt's engine; a
-        // character beyond the first plane reads back whole.
+        // A rich field reads back as the same document and prints its words; a character
+        // beyond the first plane reads back whole.
         RenderedReport rich;
         rich.pageSize = placed.pageSize;
         rich.pages.resize(1);
@@ -319,6 +340,86 @@ private Q_SLOTS:
         const QString richPdf = m_dir.filePath(QStringLiteral("rich.pdf"));
         writePdf(richStore, richPdf);
         QCOMPARE(pdfPageTexts(richPdf), QStringList{QStringLiteral("Rich words")});
+    }
+
+    // Mended: a page with a rich field goes to the program's own writer when the field's
+    // paragraphs are black words (bold, italic, underlined, aligned, in Indian scripts): it
+    // looks as Qt's engine draws it, a slice of it over two pages too, and the text behind the
+    // shaped letters is the text typed. A field Qt's engine alone draws (a table, a colour)
+    // goes to that engine with its page.
+    void richFieldsPrintAsQtDrawsThem_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<bool>("own");
+        const QString gujarati = QStringLiteral("ગુજરાત પ્લાસ્ટિક");
+        const QString name = QStringLiteral("પટેલ");
+        const QString hindi = QStringLiteral("राजेश कुमार शर्मा");
+        QTest::newRow("paragraphs")
+            << rtf({"The \\b insured\\b0  was \\i present\\i0  at the \\ul survey\\ul0 .",
+                    "\\qc A centred line in \\f1 Times\\f0 .", "\\qr\\fs28 A larger line on the right.",
+                    "\\ql A long remark that wraps over the lines of its box, with words like office and affidavit, "
+                    "and goes on to a second line and a third."})
+            << QStringList{"insured", "present", "survey", "centred", "right.", "affidavit"} << true;
+        QTest::newRow("Indian names")
+            << rtf({"Insured: " + name + ", " + gujarati, "\\b " + hindi + "\\b0 , Anand"})
+            << QStringList{name, gujarati, hindi, "Anand"} << true;
+        QTest::newRow("a table") << QStringLiteral("<table border=1><tr><td>Cell one</td><td>Cell two</td></tr></table>")
+                                 << QStringList{"Cell one", "Cell two"} << false;
+        QTest::newRow("a colour") << rtf({"{\\colortbl;\\red200\\green0\\blue0;}\\cf1 Red words"})
+                                  << QStringList{"Red words"} << false;
+    }
+    void richFieldsPrintAsQtDrawsThem()
+    {
+        QFETCH(QString, document);
+        QFETCH(QStringList, words);
+        QFETCH(bool, own);
+        RenderedReport report;
+        report.pageSize = QSize(11906, 16838);
+        report.pages.resize(2);
+        const ObjectFont font{QStringLiteral("Arial"), 10};
+        PlacedObject field = text(QString(), QRect(1000, 1000, 6000, 2400), Qt::AlignLeft, font);
+        if (document.startsWith(u'<')) {
+            field.rich = std::make_shared<QTextDocument>();
+            field.rich->setDefaultFont(twipsFont(font));
+            field.rich->setHtml(document);
+            field.rich->setTextWidth(6000);
+        } else {
+            field.rich = richDocument(document, font, 6000);
+        }
+        field.text = field.rich->toPlainText();
+        report.pages[0].objects.push_back(field);
+        // The same field sliced over the foot of the first page and the top of the second.
+        const int full = int(std::ceil(field.rich->size().height()));
+        PlacedObject slice = field;
+        slice.rect = QRect(1000, 15800, 6000, full / 2);
+        slice.fullHeight = full;
+        report.pages[0].objects.push_back(slice);
+        slice.rect = QRect(1000, 700, 6000, full - full / 2);
+        slice.clipTop = full / 2;
+        report.pages[1].objects.push_back(slice);
+
+        const QString ownPdf = m_dir.filePath(QStringLiteral("rich.pdf"));
+        const QString qtPdf = m_dir.filePath(QStringLiteral("rich-qt.pdf"));
+        writePdf(report, ownPdf, QStringLiteral("Rich"));
+        writeWithQt(report, qtPdf);
+        keepForViewing(ownPdf, QStringLiteral("PdfWriterRich %1.pdf").arg(QLatin1String(QTest::currentDataTag())));
+        keepForViewing(qtPdf, QStringLiteral("PdfWriterRich %1 Qt.pdf").arg(QLatin1String(QTest::currentDataTag())));
+        QCOMPARE(producer(ownPdf) == QLatin1String("VESK"), own);
+        const QList<QImage> a = rendered(ownPdf), b = rendered(qtPdf);
+        QCOMPARE(a.size(), 2);
+        QCOMPARE(b.size(), 2);
+        for (int i = 0; i < 2; ++i)
+            QVERIFY2(differing(a[i], b[i]) < 0.0005,
+                     qPrintable(QStringLiteral("page %1: %2 of its pixels differ").arg(i + 1).arg(differing(a[i], b[i]))));
+        // The words as pdftotext reads the first page.
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                      QStringLiteral("1"), ownPdf, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(30000));
+        const QString page = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+        for (const QString& word : words)
+            QVERIFY2(page.contains(word), qPrintable(word + u'\n' + page));
     }
 
     // Gujarati and Devanagari in a design font print in the script families, shaped as Qt

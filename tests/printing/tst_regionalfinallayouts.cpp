@@ -24,6 +24,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <map>
@@ -502,6 +503,84 @@ private Q_SLOTS:
         const QString text = test::sectionText(r, QString::fromLatin1(regional(layout).summary) + QStringLiteral("_Section5"));
         QVERIFY2(text.contains(QStringLiteral("|29563.13|")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("RUPEES TWENTY NINE THOUSAND FIVE HUNDRED SIXTY THREE ONLY")), qPrintable(text));
+    }
+
+    // Mended: however many lines the parts and labour tables hold, an assessment table's
+    // heading never stands at a page foot without two of its lines, or all of a shorter table
+    // (a sub-group of one line, with its sub-total).
+    void aTableHeadingGoesOnWithTwoOfItsLines_data() { addLayoutRows(); }
+    void aTableHeadingGoesOnWithTwoOfItsLines()
+    {
+        QFETCH(QString, layout);
+        for (int extra = 0; extra <= 36; extra += 3) {
+            DbCon().execute(QStringLiteral("DELETE FROM Assessment WHERE Transactionno = ? AND srno > 10"),
+                            {test::FinalReportFixture::Transactionno});
+            test::FinalReportFixture::addLines(extra, extra / 3);
+            auto report = prepared(layout);
+            const RenderedReport r = run(*report);
+            QVERIFY(r.errors.empty());
+            const auto tableOf = [](const PlacedObject& o) { return o.section.section(u'_', 0, 0); };
+            const auto isLine = [](const PlacedObject& o) {
+                return o.name == QLatin1String("Srno") && o.section.endsWith(QLatin1String("_Section3"));
+            };
+            std::map<QString, int> lines; // of each table
+            for (const RenderedPage& page : r.pages)
+                for (const PlacedObject& o : page.objects)
+                    lines[tableOf(o)] += isLine(o) ? 1 : 0;
+            for (const RenderedPage& page : r.pages)
+                for (const PlacedObject& title : page.objects) {
+                    if (title.name != QLatin1String("LinesTitle") || title.text.endsWith(QLatin1String("(continued)")))
+                        continue;
+                    // Its lines under it, and whether a sub-group's lines are there whole.
+                    int under = 0;
+                    bool subTotal = false;
+                    for (const PlacedObject& o : page.objects)
+                        if (tableOf(o) == tableOf(title) && o.rect.top() > title.rect.top()) {
+                            under += isLine(o) ? 1 : 0;
+                            subTotal = subTotal || o.name == QLatin1String("LblSubTotal");
+                        }
+                    QVERIFY2(under >= std::min(2, lines[tableOf(title)]) || (under > 0 && subTotal),
+                             qPrintable(QStringLiteral("\"%1\" with %2 of its lines on page %3, %4 lines more")
+                                            .arg(title.text)
+                                            .arg(under)
+                                            .arg(&page - &r.pages[0] + 1)
+                                            .arg(extra)));
+                }
+        }
+    }
+
+    // Mended: an insured's Gujarati name and a driver's Hindi name read out of the PDF (by
+    // pdftotext, on the page that prints them) as typed, the letterhead's rich fields beside them.
+    void indianNamesReadBackAsTyped_data() { addLayoutRows(); }
+    void indianNamesReadBackAsTyped()
+    {
+        QFETCH(QString, layout);
+        const QString insured = QStringLiteral("ગુજરાત પ્લાસ્ટિક, પટેલ");
+        const QString driver = QStringLiteral("राजेश कुमार शर्मा");
+        DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET INSURED = ?"), {insured});
+        DbCon().execute(QStringLiteral("UPDATE SpotFinalRegister SET drivername = ?"), {driver});
+        auto report = prepared(layout);
+        const RenderedReport r = run(*report);
+        const QString pdf = m_folder->file(QStringLiteral("indian.pdf"));
+        writePdf(r, pdf);
+        test::keepForViewing(pdf, layout + QStringLiteral("Indian.pdf"));
+        const auto pageOf = [&](const QString& text) {
+            for (int p = 0; p < r.pageCount(); ++p)
+                for (const PlacedObject& o : r.pages[size_t(p)].objects)
+                    if (o.text.contains(text))
+                        return p;
+            return -1;
+        };
+        for (const QString& name : {insured, driver}) {
+            const int page = pageOf(name);
+            QVERIFY2(page >= 0, qPrintable(name));
+            QProcess pdftotext;
+            pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page + 1), QStringLiteral("-l"),
+                                                          QString::number(page + 1), pdf, QStringLiteral("-")});
+            QVERIFY(pdftotext.waitForFinished(30000));
+            const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+            QVERIFY2(text.contains(name), qPrintable(name + u'\n' + text));
+        }
     }
 
 private:

@@ -22,9 +22,11 @@
 #include "printing/layouts/MotorFinalLayout.h"
 
 #include <QDir>
+#include <climits>
 #include <functional>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -211,6 +213,66 @@ class TestRtfExport : public QObject
         }
     }
 
+    // Reports that fill a page to its last line: the spot reports' particulars fill page 1 (the
+    // letterhead taking the lines that leave the least room under the last row, in the report
+    // fonts), and the final reports' tables of parts and labour cross pages, in their own fonts
+    // and the report fonts.
+    void exportFilledReports()
+    {
+        const auto firstPageRoom = [](const RenderedReport& r) {
+            int bottom = 0;
+            for (const PlacedObject& o : r.pages.front().objects)
+                if (o.area == PageArea::Body)
+                    bottom = std::max(bottom, o.rect.bottom());
+            return r.pages.front().bodyBottom - bottom;
+        };
+        for (const char* name : {"MotorSpotReportGujrat1", "MotorSpotReportGujrat2", "MotorSpotHUBSystem"}) {
+            test::TestProgramFolder folder;
+            folder.connect();
+            test::SpotReportFixture::add(14, 2);
+            DbCon().execute(QStringLiteral("UPDATE Fontsettings SET Fontnm = 'Tahoma', Fontsize = 10"));
+            const auto letterhead = [](int lines) {
+                QString rtf = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs18 7 Ashram Road");
+                for (int i = 1; i <= lines; ++i)
+                    rtf += QStringLiteral("\\par Navrangpura %1").arg(i);
+                DbCon().execute(QStringLiteral("UPDATE TitelMaster SET HeaderLeft = ?"), {QVariant(rtf + QStringLiteral("\\par}"))});
+            };
+            const auto layout = [&] {
+                std::unique_ptr<Report> report = prepared(QString::fromLatin1(name),
+                                                          QStringLiteral(" {PolicyMaster.Transactionno} =%1")
+                                                              .arg(test::SpotReportFixture::Transactionno));
+                ApplyReportFonts(*report, 1);
+                return report;
+            };
+            int best = 0, least = INT_MAX;
+            for (int lines = 0; lines < 14; ++lines) {
+                letterhead(lines);
+                const int room = firstPageRoom(test::runLayout(*layout()));
+                if (room >= 0 && room < least) {
+                    least = room;
+                    best = lines;
+                }
+            }
+            letterhead(best);
+            exportReport(QStringLiteral("filled-") + QLatin1String(name), *layout());
+        }
+        for (const bool fonts : {false, true})
+            for (const QString& name : test::everyFinalLayout()) {
+                if (!fonts && name != QLatin1String("MotorFinalReportClassic5_L")
+                    && name != QLatin1String("PaintingFinalReportIRDA1"))
+                    continue;
+                test::TestProgramFolder folder;
+                folder.connect();
+                test::FinalReportFixture::add(2);
+                test::FinalReportFixture::addLines(45, 15);
+                DbCon().execute(QStringLiteral("UPDATE Fontsettings SET Fontnm = 'Tahoma', Fontsize = 10"));
+                auto layout = test::preparedFinalLayout(name);
+                if (fonts)
+                    ApplyReportFonts(*layout, 1);
+                exportReport(QStringLiteral("filled-") + name + (fonts ? QStringLiteral("-fonts") : QString()), *layout);
+            }
+    }
+
     static void addEveryLayoutRows()
     {
         QTest::addColumn<QString>("name");
@@ -277,6 +339,7 @@ private Q_SLOTS:
         }
         QCOMPARE(m_reports.size(), size_t(5));
         exportEveryLayout();
+        exportFilledReports();
         if (QTest::currentTestFailed())
             return;
 
@@ -390,6 +453,32 @@ private Q_SLOTS:
                                     .arg(rtf[p].second)
                                     .arg(left)
                                     .arg(right)));
+        }
+    }
+
+    // Mended: a report that fills a page to its last line, or whose tables cross pages, opens
+    // as the program's pages, each with the words the program's page prints.
+    void filledPagesOpenAsTheSamePages_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const Exported& e : m_reports)
+            if (e.name.startsWith(QLatin1String("filled-")))
+                QTest::newRow(qPrintable(e.name.mid(7))) << e.name;
+    }
+    void filledPagesOpenAsTheSamePages()
+    {
+        QFETCH(QString, name);
+        const Exported* e = exported(name);
+        QVERIFY(e);
+        const QStringList own = test::pdfPageTexts(m_out.filePath(QStringLiteral("program/") + name + ".pdf"));
+        const QStringList office = test::pdfPageTexts(m_out.filePath(QStringLiteral("office/") + name + ".pdf"));
+        QCOMPARE(office.size(), own.size());
+        for (qsizetype p = 0; p < own.size(); ++p) {
+            const QString page = office[p].normalized(QString::NormalizationForm_KC).simplified();
+            static const QRegularExpression space(QStringLiteral("\\s+"));
+            for (const QString& word : own[p].normalized(QString::NormalizationForm_KC).split(space, Qt::SkipEmptyParts))
+                QVERIFY2(page.contains(word),
+                         qPrintable(QStringLiteral("page %1: \"%2\" in\n%3").arg(p + 1).arg(word, office[p])));
         }
     }
 

@@ -90,6 +90,7 @@ public:
                 section->setSuppress(st.words.contains(QStringLiteral("suppress"), Qt::CaseInsensitive));
                 section->setKeepTogether(st.words.contains(QStringLiteral("keeptogether"), Qt::CaseInsensitive));
                 section->setKeepWithNext(st.words.contains(QStringLiteral("keepwithnext"), Qt::CaseInsensitive));
+                section->setKeepWithPrevious(st.words.contains(QStringLiteral("keepwithprevious"), Qt::CaseInsensitive));
                 section->setRepeatsOnNewPage(st.words.contains(QStringLiteral("repeat"), Qt::CaseInsensitive));
                 if ((section->kind() == SectionKind::GroupHeader || section->kind() == SectionKind::GroupFooter)
                     && section->groupField().isEmpty())

@@ -19,6 +19,7 @@ namespace vesk::report {
 //   selection <formula text>
 //   section reportheader|pageheader|groupheader|details|groupfooter|pagefooter|reportfooter
 //           <Name> height=<twips> [group=<Table.Field>] [newpage] [suppress] [keeptogether] [keepwithnext]
+//           [keepwithprevious]
 //     field <Name> left= top= width= height= source=<Table.Field>|@<Formula>|PageNumber|TotalPageCount|Prepared
 //           [format=...] [rich [ownface]] [cangrow] [align=left|center|right|justify]
 //           [font="..."] [size=..] [bold] [italic] [underline] [suppress]
@@ -36,7 +37,8 @@ namespace vesk::report {
 //
 // newpage starts a new page after the section; keeptogether moves a section that would
 // break across a page foot to the next page when it fits on one; keepwithnext also keeps
-// it on the page of what prints next (a heading with its first line). A group footer never
+// it on the page of what prints next (a heading with two of its rows); keepwithprevious
+// takes what prints before it along to its page (a signature). A group footer never
 // starts a page alone: the group's last line goes on with it. A Prepared field
 // prints the value its layout class's format handler gives it.
 //

@@ -34,6 +34,7 @@ public:
     void setPageCountText(const QString& total) { m_total = total; }
     // Whether any page holds a rich field.
     bool hasRich() const { return !m_rich.empty(); }
+    const std::vector<std::shared_ptr<QTextDocument>>& richDocuments() const { return m_rich; }
 
 private:
     // What objects share: all of a placed object but its place, text, picture and slice.

@@ -144,6 +144,11 @@ void PdfFont::useText(const QString& text)
     }
 }
 
+bool PdfFont::readsBack(const QList<quint32>& glyphs) const
+{
+    return std::all_of(glyphs.cbegin(), glyphs.cend(), [this](quint32 glyph) { return m_unicode.contains(glyph); });
+}
+
 QByteArray PdfFont::postScriptName() const
 {
     const QByteArray name = m_font.fontTable("name");

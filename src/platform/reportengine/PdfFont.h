@@ -31,6 +31,8 @@ public:
     void useGlyphs(const quint32* glyphs, qsizetype count);
     // The characters of a text drawn in this font, for the ToUnicode map.
     void useText(const QString& text);
+    // Whether every glyph stands for a character of the texts used (a ligature does not).
+    bool readsBack(const QList<quint32>& glyphs) const;
 
     void write(PdfFile& file) const;
 

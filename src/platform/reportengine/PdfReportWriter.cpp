@@ -3,6 +3,7 @@
 #include "platform/reportengine/PdfBytes.h"
 #include "platform/reportengine/PdfFile.h"
 #include "platform/reportengine/PdfFont.h"
+#include "platform/reportengine/PdfRichText.h"
 #include "platform/reportengine/PlainGlyphs.h"
 #include "platform/reportengine/TwipsText.h"
 
@@ -55,33 +56,6 @@ int jpegComponents(const QByteArray& jpeg, QSize* size)
     return 0;
 }
 
-// A line in a script that shapes characters into other glyphs (joined, reordered) than
-// one glyph per character: Indian scripts, Arabic and the like.
-bool shapedOtherwise(QStringView text)
-{
-    for (const QChar c : text)
-        switch (c.script()) {
-        case QChar::Script_Common:
-        case QChar::Script_Inherited:
-        case QChar::Script_Latin:
-        case QChar::Script_Greek:
-        case QChar::Script_Cyrillic:
-            break;
-        default:
-            return true;
-        }
-    return false;
-}
-
-// A PDF text string in UTF-16BE, as hex.
-QByteArray pdfTextString(const QString& text)
-{
-    QByteArray bytes("<FEFF");
-    for (const QChar c : text)
-        bytes += QByteArray::number(c.unicode() | 0x10000, 16).mid(1).toUpper();
-    return bytes + '>';
-}
-
 QByteArray fontKey(const QRawFont& font)
 {
     return font.familyName().toUtf8() + '|' + font.styleName().toUtf8() + '|' + QByteArray::number(font.weight()) + '|'
@@ -109,7 +83,7 @@ bool PdfReportWriter::supports(const RenderedReport& report)
 {
     for (const RenderedPage& page : report.pages)
         for (const PlacedObject& o : page.objects)
-            if (o.rich)
+            if (o.rich && !drawnAsGlyphs(*o.rich))
                 return false;
     return true;
 }
@@ -245,6 +219,7 @@ PdfReportWriter::Shaped PdfReportWriter::shape(const QString& original, const Ob
         const QPointF at(x, yoff);
         const QString lineText = text.mid(line.textStart(), line.textLength()).trimmed();
         const size_t lineRuns = out.runs.size();
+        bool readsBack = true;
         for (const QGlyphRun& run : line.glyphRuns()) {
             const int index = fontIndex(run.rawFont());
             if (index < 0) {
@@ -260,9 +235,11 @@ PdfReportWriter::Shaped PdfReportWriter::shape(const QString& original, const Ob
                 p += at;
             m_fonts[size_t(index)]->useGlyphs(r.glyphs.constData(), r.glyphs.size());
             m_fonts[size_t(index)]->useText(text);
+            readsBack = readsBack && m_fonts[size_t(index)]->readsBack(r.glyphs);
             out.runs.push_back(std::move(r));
         }
-        if (out.runs.size() > lineRuns && shapedOtherwise(lineText)) {
+        // A line of ligatures or shaped clusters carries its text.
+        if (out.runs.size() > lineRuns && (!readsBack || shapedOtherwise(lineText))) {
             out.runs[lineRuns].actualText = pdfTextString(lineText);
             out.runs.back().spanEnds = true;
         }
@@ -328,7 +305,21 @@ void PdfReportWriter::placeText(PageDrawing& page, const PdfBytes& drawing, cons
     const QRectF r(o.rect);
     const bool slice = o.clipTop > 0 || (o.fullHeight > 0 && o.fullHeight != o.rect.height());
     const QSizeF box(r.width(), slice ? o.fullHeight : r.height());
-    const Shaped& text = shapeSimple(o.text, o.font, box, o.alignment, &m_simple) ? m_simple : shaped(o, box);
+    if (o.rich)
+        m_richText = shapeRichText(*o.rich, QRectF(0, o.clipTop, r.width(), r.height()), slice,
+                                   [this](const QGlyphRun& run, const QString& text, bool* readsBack) {
+                                       const int index = fontIndex(run.rawFont());
+                                       if (index >= 0) {
+                                           PdfFont& font = *m_fonts[size_t(index)];
+                                           font.useGlyphs(run.glyphIndexes().constData(), run.glyphIndexes().size());
+                                           font.useText(text);
+                                           *readsBack = *readsBack && font.readsBack(run.glyphIndexes());
+                                       }
+                                       return index;
+                                   });
+    const Shaped& text = o.rich ? m_richText
+                         : shapeSimple(o.text, o.font, box, o.alignment, &m_simple) ? m_simple
+                                                                                   : shaped(o, box);
     if (text.failed) {
         m_failed = true;
         return;

@@ -22,8 +22,9 @@ class PlainGlyphs;
 // TrueType fonts, lines and boxes as strokes, pictures as images (a photograph's JPEG
 // passed through). The texts are laid out as QPainter::drawText lays out a rectangle's
 // word-wrapped text, so the pages look as Qt's PDF engine draws them, in a fraction of
-// its time. Pages with rich text, or fonts without TrueType outlines, it leaves to
-// Qt's engine (supports).
+// its time; a rich field's lines as Qt laid them out (PdfRichText). Pages with rich text
+// it cannot draw so, or fonts without TrueType outlines, it leaves to Qt's engine
+// (supports).
 class PdfReportWriter
 {
 public:
@@ -91,6 +92,7 @@ private:
     };
     std::vector<Plain> m_plain;
     Shaped m_simple; // the last one-line text, its lists kept for the next
+    Shaped m_richText; // the last rich field
     size_t m_lastTexts = 0, m_lastGlyphs = 0; // the last page's, to reserve for the next
 
     bool m_failed = false;

@@ -2,6 +2,7 @@
 
 #include "platform/core/NumberText.h"
 #include "platform/core/VeskError.h"
+#include "platform/reportengine/BandCut.h"
 #include "platform/reportengine/BandGrowth.h"
 #include "platform/reportengine/FieldSource.h"
 #include "platform/reportengine/FieldValueFormat.h"
@@ -191,6 +192,9 @@ void ReportFormatter::walkRecords(const ReportDocument& doc, const RecordStore& 
         }
     };
     const std::vector<ReportSection*> details = sectionsOf(doc, SectionKind::Details);
+    // What prints first after the last record's details, when no group's total does.
+    const std::vector<ReportSection*> takesLastRow = footers.empty() ? sectionsOf(doc, SectionKind::ReportFooter)
+                                                                     : std::vector<ReportSection*>{};
     std::vector<size_t> sectionEnds; // the last band of each details section the row printed
     for (size_t i = 0; i < rows.size(); ++i) {
         const size_t changed = i > 0 ? changedAfter(i - 1) : 0;
@@ -222,6 +226,8 @@ void ReportFormatter::walkRecords(const ReportDocument& doc, const RecordStore& 
                     out[end].withNext = true;
                 break;
             }
+        if (i == last && !sectionEnds.empty() && !takesLastRow.empty() && takesLastRow.front()->keepWithPrevious())
+            out[sectionEnds.back()].withNext = true;
         flush();
         if (m_stopped)
             return;
@@ -325,10 +331,23 @@ void ReportFormatter::placeBands(std::vector<Band>& bands, bool last)
         m_held.clear();
     }
     size_t count = bands.size();
-    // A section kept with the next at the end waits for the bands that follow it.
-    // So does what is kept with it in turn (a group's last line with its total).
-    if (!last && count > 0 && bands[count - 1].withNext) {
-        size_t first = count - 1;
+    // A section kept with the next at the end waits for the bands that follow it, and so
+    // does a heading with the one row under it; so does what is kept with either in turn
+    // (a group's last line with its total).
+    size_t waiting = count;
+    if (!last && count > 0) {
+        if (bands[count - 1].withNext) {
+            waiting = count - 1;
+        } else {
+            size_t lastRow = 0;
+            for (size_t b = 0; b < count; b = rowEnd(bands, b, count) + 1)
+                lastRow = b;
+            if (lastRow > 0 && bands[lastRow - 1].heads && !bands[count - 1].heads)
+                waiting = lastRow - 1;
+        }
+    }
+    if (waiting < count) {
+        size_t first = waiting;
         for (;;) {
             for (size_t b = 0; b < first; ++b)
                 if (bands[b].kept && b + size_t(bands[b].span) == first) {
@@ -360,7 +379,7 @@ void ReportFormatter::placeBands(std::vector<Band>& bands, bool last)
         for (;;) {
             const int cut = done + (m_bodyBottom - m_y) >= band.height
                                 ? band.height
-                                : cutPosition(band, done, done + std::max(1, m_bodyBottom - m_y));
+                                : cutPosition(band.objects, done, done + std::max(1, m_bodyBottom - m_y));
             placeSlice(band, done, cut);
             m_y += cut - done;
             done = cut;
@@ -396,6 +415,19 @@ int ReportFormatter::keptHeight(const std::vector<Band>& bands, size_t first, si
         int lead = keptHeight(bands, end + 1, count, page);
         if (lead == 0)
             lead = whole <= page ? whole : next.height <= page ? next.height : page / 4;
+        // A heading goes on with two of its rows; a table of one row goes on whole already.
+        const size_t firstRow = rowEnd(bands, end + 1, count);
+        if (bands[end].heads && !bands[firstRow].heads && !bands[firstRow].withNext && firstRow + 1 < count) {
+            const size_t secondRow = rowEnd(bands, firstRow + 1, count);
+            if (!bands[secondRow].heads) {
+                int second = keptHeight(bands, firstRow + 1, count, page);
+                if (second == 0)
+                    second = heightOf(firstRow + 1, secondRow);
+                const int rows = heightOf(end + 1, firstRow) + second;
+                if (height + rows <= page)
+                    lead = std::max(lead, rows);
+            }
+        }
         if (height + lead > page)
             lead = std::min(next.height, page / 4);
         height += lead;
@@ -403,36 +435,23 @@ int ReportFormatter::keptHeight(const std::vector<Band>& bands, size_t first, si
     return height <= page ? height : 0;
 }
 
-int ReportFormatter::cutPosition(const Band& band, int from, int limit) const
+size_t ReportFormatter::rowEnd(const std::vector<Band>& bands, size_t first, size_t count)
 {
-    // Cut between two lines of every text the cut would cross; a picture crossing it moves on.
-    int cut = limit;
-    for (const PlacedObject& o : band.objects) {
-        const int top = o.rect.top(), bottom = o.rect.top() + o.rect.height();
-        if (top >= limit || bottom <= limit)
-            continue;
-        int best = -1;
-        if (o.kind == ObjectKind::Picture || o.kind == ObjectKind::Box || o.kind == ObjectKind::Line) {
-            best = top;
-        } else if (o.rich) {
-            for (QTextBlock block = o.rich->begin(); block.isValid(); block = block.next()) {
-                const QTextLayout* layout = block.layout();
-                const QPointF at = layout->position();
-                for (int i = 0; i < layout->lineCount(); ++i) {
-                    const QTextLine line = layout->lineAt(i);
-                    const int lineBottom = top + int(std::ceil(at.y() + line.y() + line.height()));
-                    if (lineBottom <= limit)
-                        best = std::max(best, lineBottom);
-                }
-            }
-        } else {
-            const double spacing = QFontMetricsF(twipsFont(o.font)).lineSpacing();
-            best = top + int(std::floor((limit - top) / spacing) * spacing);
-        }
-        if (best > from)
-            cut = std::min(cut, best);
+    // The last band of the row that starts there: its section's, and those of the sections
+    // after it that print no text (a rule under the row).
+    const auto showsText = [](const Band& band) {
+        return std::any_of(band.objects.begin(), band.objects.end(),
+                           [](const PlacedObject& o) { return !o.text.isEmpty() || o.picture; });
+    };
+    size_t end = std::min(count - 1, first + size_t(bands[first].span));
+    while (end + 1 < count && !bands[end].heads && !bands[end].withNext) {
+        const size_t next = std::min(count - 1, end + 1 + size_t(bands[end + 1].span));
+        for (size_t b = end + 1; b <= next; ++b)
+            if (showsText(bands[b]) || bands[b].heads)
+                return end;
+        end = next;
     }
-    return cut;
+    return end;
 }
 
 void ReportFormatter::placeSlice(Band& band, int from, int to)
@@ -527,6 +546,8 @@ void ReportFormatter::formatSection(const ReportDocument& doc, ReportSection& se
         if (object->kind() == ObjectKind::Subreport && !object->suppress())
             subs.push_back(object.get());
     const size_t first = out.size();
+    if (section.keepWithPrevious() && first > 0)
+        out[first - 1].withNext = true;
     if (subs.empty()) {
         out.push_back(makeBand(doc, section, qualified, 0, section.height(), xOffset, record));
     } else {
@@ -542,7 +563,7 @@ void ReportFormatter::formatSection(const ReportDocument& doc, ReportSection& se
                 runSubreport(*subDoc, record, xOffset + sub->left(), out);
             // What stands above a subreport (its heading) goes on the page of the subreport's start.
             if (out.size() > above + 1 && out[above].height > 0)
-                out[above].withNext = true;
+                out[above].withNext = out[above].heads = true;
             from = std::max(to, sub->top() + sub->height());
         }
         if (section.height() > from)
@@ -557,7 +578,7 @@ void ReportFormatter::formatSection(const ReportDocument& doc, ReportSection& se
     out[first].span = int(out.size() - first - 1);
     out[first].kept = section.keepTogether() || section.keepWithNext();
     if (section.keepWithNext())
-        out.back().withNext = true;
+        out.back().withNext = out.back().heads = true;
 }
 
 void ReportFormatter::runSubreport(const ReportDocument& sub, const Record& parent, int xOffset, std::vector<Band>& out)

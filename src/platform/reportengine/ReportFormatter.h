@@ -25,7 +25,8 @@ struct FormulaNode;
 // Page headers open every page, the report header follows on the first; a section that
 // does not fit in what is left of a page starts the next one, and so do a keep-together
 // section that would break across the page foot and a keep-with-next section that would
-// stand there without what follows it, when they fit on a page. A newpage section breaks
+// stand there without what follows it (a heading: without two of its rows), when they fit
+// on a page. A newpage section breaks
 // the page once, after it. A field that grows pushes the objects below it in its section
 // down, and lines and boxes that reach the section's foot grow with it. "{PageNumber}" and
 // "{TotalPageCount}" in a text, and fields of those sources, print the page numbers.
@@ -65,6 +66,7 @@ private:
         int span = 0;          // on the first band of a section: how many bands of it follow
         bool kept = false;     // on the first band of a section kept together or with the next
         bool withNext = false; // on the last band of a section kept with the next
+        bool heads = false;    // and so on the last band of a heading: it goes on with two of its rows
         int row = -1; // the main report's record whose details it prints
         std::vector<PlacedObject> objects;
         std::vector<size_t> continued;           // objects that mark a repeated heading continued
@@ -93,8 +95,8 @@ private:
     void openGroup(const ReportDocument& doc, size_t level, const std::vector<Band>& bands, size_t first);
     bool breakTable(const Band& band); // breakPage, closing and repeating the band's table
     int keptHeight(const std::vector<Band>& bands, size_t first, size_t count, int page) const;
+    static size_t rowEnd(const std::vector<Band>& bands, size_t first, size_t count);
     void placeSlice(Band& band, int from, int to);
-    int cutPosition(const Band& band, int from, int limit) const;
     void startPage(const Record& record);
     void finishPage(const Record& record);
     bool breakPage(); // false when the page limit ends the pass instead

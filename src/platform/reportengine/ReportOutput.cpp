@@ -6,6 +6,7 @@
 #include "platform/reportengine/PagePainter.h"
 #include "platform/reportengine/PageStore.h"
 #include "platform/reportengine/PdfReportWriter.h"
+#include "platform/reportengine/PdfRichText.h"
 #include "platform/ui/WorkProgress.h"
 
 #include <QPainter>
@@ -22,7 +23,7 @@ struct Pages
 {
     QSize size; // twips
     int count = 0;
-    bool rich = false;
+    bool rich = false; // a rich field only Qt's engine draws
     std::function<RenderedPage(int)> read; // a page of a store
     const std::vector<RenderedPage>* held = nullptr;
 
@@ -51,7 +52,9 @@ Pages pagesOf(const RenderedReport& report)
 
 Pages pagesOf(const PageStore& store)
 {
-    return Pages{store.pageSize(), store.pageCount(), store.hasRich(), [&store](int i) { return store.page(i); }, nullptr};
+    const auto& docs = store.richDocuments();
+    const bool rich = std::any_of(docs.begin(), docs.end(), [](const auto& doc) { return !drawnAsGlyphs(*doc); });
+    return Pages{store.pageSize(), store.pageCount(), rich, [&store](int i) { return store.page(i); }, nullptr};
 }
 
 QPageSize pageSizeOf(const Pages& pages)

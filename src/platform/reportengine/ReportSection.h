@@ -32,6 +32,9 @@ public:
     void setKeepTogether(bool on) { m_keepTogether = on; }
     bool keepWithNext() const { return m_keepWithNext; }
     void setKeepWithNext(bool on) { m_keepWithNext = on; }
+    // Keep with previous: what prints before it goes on to its page with it (a signature).
+    bool keepWithPrevious() const { return m_keepWithPrevious; }
+    void setKeepWithPrevious(bool on) { m_keepWithPrevious = on; }
     // Report or group header: repeated at the top of every page its records go on to, under
     // the repeated headers around it.
     bool repeatsOnNewPage() const { return m_repeat; }
@@ -52,6 +55,7 @@ private:
     bool m_newPageAfter = false;
     bool m_keepTogether = false;
     bool m_keepWithNext = false;
+    bool m_keepWithPrevious = false;
     bool m_repeat = false;
     QString m_groupField;
     std::vector<std::unique_ptr<ReportObject>> m_objects;

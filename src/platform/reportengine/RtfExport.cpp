@@ -17,6 +17,13 @@ namespace {
 constexpr int MinRowHeight = 20; // twips
 constexpr int MinSpacer = 10;    // a gap narrower than this is left to the next row
 constexpr int MinClosing = 2;
+// The body reaches this far into the footer's top: a word processor rounds each row's height
+// to its own unit, and a page filled to its last line would run over by a few twips.
+constexpr int FootSlack = 30;
+// Rows of one table at most: a word processor (LibreOffice Writer) splits a longer table of
+// eight or more columns at a page well before its foot, so longer runs of rows are parted
+// by a paragraph of MinClosing.
+constexpr int MaxTableRows = 20;
 
 QString border(const char* side, int width)
 {
@@ -79,7 +86,7 @@ private:
                           .arg(m.left())
                           .arg(m.right())
                           .arg(bodyTop)
-                          .arg(height - bodyBottom)
+                          .arg(height - bodyBottom - FootSlack)
                           .arg(m.top())
                           .arg(m.bottom());
         // A word processor sets the footer on the bottom margin and lets the header grow
@@ -88,7 +95,7 @@ private:
         const QString header = area(page, PageArea::Header, m.top(), end);
         if (!header.isEmpty())
             out += QStringLiteral("{\\header ") + header + spacer(bodyTop - end) + QStringLiteral("\\par}\n");
-        const QString footer = area(page, PageArea::Footer, bodyBottom, end);
+        const QString footer = area(page, PageArea::Footer, bodyBottom + FootSlack, end);
         if (!footer.isEmpty())
             out += QStringLiteral("{\\footer ") + footer + spacer(height - m.bottom() - end) + QStringLiteral("\\par}\n");
         return out + area(page, PageArea::Body, bodyTop, end) + spacer(MinClosing);
@@ -125,16 +132,20 @@ private:
             out += m_text.framed(*o);
         int y = flowTop;
         int below = 0; // the border under the row before, which a word processor sets below the table it ends
+        int inTable = 0; // rows since the last paragraph
         for (const RtfRow& r : layout.rows) {
             const int gap = r.top - y;
             int top = y;
             // A page opens with a paragraph: a word processor takes the section's page from it.
             const bool opensPage = which == PageArea::Body && &r == &layout.rows.front();
-            if (opensPage || (gap >= MinSpacer && r.framedAbove())) {
+            const bool parts = inTable >= MaxTableRows && r.bottom - y - below - MinClosing >= MinRowHeight;
+            if (opensPage || parts || (gap >= MinSpacer && r.framedAbove())) {
                 const int space = std::max(MinClosing, gap - below);
                 out += spacer(space) + QStringLiteral("\\par\n");
                 top = y + space + below;
+                inTable = 0;
             }
+            ++inTable;
             const int height = std::max(MinRowHeight, r.bottom - top);
             out += row(r, top, height, left, right, top == y ? below : 0);
             y = top + height;

@@ -212,6 +212,35 @@ begin subreport Lines link=PolicyMaster.Transactionno:Lines.Transactionno
 end subreport
 )";
 
+// Companies' reports as rows under a heading kept with the next, each row ruled off by a
+// section of its own, under a report header of %1 twips.
+inline constexpr const char* HeadedRowsText = R"(report HeadedRows
+page width=10000 height=6000 margins=500,500,500,500
+table PolicyMaster
+sort PolicyMaster.Transactionno
+section reportheader Section1 height=%1
+section groupheader Section2 height=300 group=PolicyMaster.Companycode keepwithnext
+  text Heading left=0 top=0 width=5000 height=250 "Company"
+section details Section3 height=300
+  field Number left=0 top=0 width=2000 height=250 source=PolicyMaster.Transactionno
+section details Section4 height=20
+  line RowRule left=0 top=0 width=5000 height=0
+)";
+
+// Reports as rows, then a signature kept with what prints before it: the report footer
+// after the rows, or a details section after each row (%2: reportfooter or details), under
+// a report header of %1 twips.
+inline constexpr const char* SignedText = R"(report Signed
+page width=10000 height=6000 margins=500,500,500,500
+table PolicyMaster
+sort PolicyMaster.Transactionno
+section reportheader Section1 height=%1
+section details Section2 height=300
+  field Number left=0 top=0 width=2000 height=250 source=PolicyMaster.Transactionno
+section %2 Section3 height=1500 keepwithprevious
+  text Sign left=0 top=1000 width=5000 height=250 "Surveyor"
+)";
+
 class KeptLayout : public Report
 {
 public:

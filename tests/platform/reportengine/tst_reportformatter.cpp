@@ -524,6 +524,74 @@ end subreport
         }
     }
 
+    // Wherever the page ends, a heading starts a page with two of its rows, or with the whole
+    // table when it has fewer: in the main report's groups (a row and its rule) and in a
+    // subreport under the heading above it.
+    void aHeadingGoesOnWithTwoOfItsRows_data()
+    {
+        QTest::addColumn<bool>("inSubreport");
+        QTest::addColumn<int>("groupOf");
+        QTest::newRow("the main report's groups") << false << 4;
+        QTest::newRow("a group of one row") << false << 1;
+        QTest::newRow("a subreport's lines") << true << 0;
+    }
+    void aHeadingGoesOnWithTwoOfItsRows()
+    {
+        QFETCH(bool, inSubreport);
+        QFETCH(int, groupOf);
+        addReports(inSubreport ? 1 : 7, std::max(1, groupOf));
+        DbCon().execute("CREATE TABLE Lines (Transactionno INTEGER, Srno INTEGER, Caption VARCHAR(50))");
+        for (int line = 1; inSubreport && line <= 3; ++line)
+            DbCon().execute("INSERT INTO Lines VALUES (1, ?, ?)", {line, QString("line %1").arg(line)});
+        DbCon().forgetTableInfo();
+        const QString heading = inSubreport ? "LinesHeading" : "Heading";
+        const QString row = inSubreport ? "Caption" : "Number";
+        const int rows = inSubreport ? 3 : 7;
+        for (int top = 2800; top <= 4800; top += 20) {
+            Report layout(readLayout(QString::fromUtf8(inSubreport ? HeadedLinesText : HeadedRowsText).arg(top)));
+            layout.initialize();
+            const RenderedReport r = ReportFormatter(layout).run();
+            QVERIFY(r.errors.empty());
+            // Each heading and the rows that follow it up to the next heading, by page.
+            int headings = 0, placed = 0;
+            for (int n = 0; pageOf(r, heading, n) >= 0; ++n) {
+                const int page = pageOf(r, heading, n);
+                const int inTable = inSubreport ? rows : std::min(groupOf, rows - n * groupOf);
+                for (int k = 0; k < std::min(2, inTable); ++k)
+                    QVERIFY2(pageOf(r, row, placed + k) == page,
+                             qPrintable(QString("heading %1 without row %2 under a header of %3").arg(n + 1).arg(k + 1).arg(top)));
+                placed += inTable;
+                ++headings;
+            }
+            QCOMPARE(headings, inSubreport ? 1 : (rows + groupOf - 1) / groupOf);
+            QCOMPARE(pageOf(r, row, rows - 1) >= 0, true);
+            QCOMPARE(pageOf(r, row, rows), -1);
+        }
+    }
+
+    // Wherever the page ends, a section kept with the previous never starts a page alone:
+    // what prints before it goes on with it.
+    void aSignatureTakesWhatIsAboveItAlong_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("records");
+        QTest::newRow("the report footer after the rows") << "reportfooter" << 4;
+        QTest::newRow("a details section after a row") << "details" << 1;
+    }
+    void aSignatureTakesWhatIsAboveItAlong()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, records);
+        addReports(records);
+        for (int top = 2500; top <= 4800; top += 50) {
+            Report layout(readLayout(QString::fromUtf8(SignedText).arg(top).arg(kind)));
+            layout.initialize();
+            const RenderedReport r = ReportFormatter(layout).run();
+            QVERIFY(r.errors.empty());
+            QCOMPARE(pageOf(r, "Sign", 0), pageOf(r, "Number", records - 1));
+        }
+    }
+
     void aGrownFieldPushesWhatIsBelowItDown()
     {
         const char* text = R"(report Growing

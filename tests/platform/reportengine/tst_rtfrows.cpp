@@ -166,7 +166,36 @@ private Q_SLOTS:
         QCOMPARE(rows.rows[1].cells.front().borderTop, 15);
     }
 
-    // Page size and margins, the header and footer in their own groups, each page a section.
+    // A page of many rows goes as tables of twenty rows at most, parted by a paragraph that
+    // takes the space between two rows: each row still ends where it ends on the page.
+    void longTablesArePartedEveryTwentyRows()
+    {
+        std::vector<PlacedObject> objects;
+        for (int i = 0; i < 45; ++i)
+            for (int c = 0; c < 8; ++c)
+                objects.push_back(text(QString("r%1c%2").arg(i).arg(c), 1000 + c * 1200, 1000 + i * 300, 1100));
+        const QString rtf = pagesToRtf(onePage(objects));
+        const QString body = rtf.mid(rtf.indexOf(QStringLiteral("\\trowd")));
+        static const QRegularExpression parting(QStringLiteral("\\\\pard\\\\plain\\\\sl-(\\d+)\\\\slmult0\\\\fs2 \\\\par\n"));
+        const QStringList tables = body.split(parting);
+        QCOMPARE(tables.size(), 3);
+        for (const QString& table : tables)
+            QVERIFY(table.count(QStringLiteral("\\row\n")) <= 20);
+        QCOMPARE(rtf.count(QStringLiteral("\\row\n")), 45);
+        // Rows and partings add up to the page's rows: the first from 1,002 (under the
+        // paragraph that opens the page) to 1,220, then 44 more of 300.
+        int heights = 0;
+        static const QRegularExpression rowHeight(QStringLiteral("\\\\trrh(\\d+)"));
+        for (auto it = rowHeight.globalMatch(body); it.hasNext();)
+            heights += it.next().captured(1).toInt();
+        for (auto it = parting.globalMatch(body); it.hasNext();)
+            heights += it.next().captured(1).toInt();
+        QCOMPARE(heights, 218 + 44 * 300);
+    }
+
+    // Page size and margins, the header and footer in their own groups, each page a section;
+    // the body reaches a few twips into the footer's top, which a word processor's rounding
+    // of row heights takes.
     void pagesAreSectionsWithTheirHeadersAndFooters()
     {
         std::vector<PlacedObject> objects = framedRow(2000);
@@ -184,7 +213,7 @@ private Q_SLOTS:
         QCOMPARE(rtf.count(QStringLiteral("\\sectd")), 2);
         QCOMPARE(rtf.count(QStringLiteral("\\sect\n")), 1);
         QVERIFY(rtf.contains(QStringLiteral("\\pgwsxn12000\\pghsxn16000\\marglsxn1000\\margrsxn1000\\margtsxn1000"
-                                            "\\margbsxn1000\\headery700\\footery700")));
+                                            "\\margbsxn970\\headery700\\footery700")));
         const QString header = sectionOf(rtf, QStringLiteral("\\header"));
         QVERIFY2(header.contains(QStringLiteral("Survey report")), qPrintable(header));
         const QString footer1 = sectionOf(rtf, QStringLiteral("\\footer"));
