@@ -1,7 +1,9 @@
 // Makes the program's database from the schema it carries, when the file is missing.
-// An existing file is never touched.
+// An existing file is never touched. The file carries no installation identity: each program
+// folder laid out from it makes its own at its first start.
 
 #include "platform/core/VeskError.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
 
 #include <QCoreApplication>
@@ -21,6 +23,10 @@ int main(int argc, char** argv)
         return 0;
     try {
         vesk::Schema::createDatabase(path);
+        vesk::Connection made;
+        made.open(path);
+        made.execute(QStringLiteral("DELETE FROM Installation"));
+        made.close();
     } catch (const vesk::VeskError& e) {
         std::fprintf(stderr, "vesk-makedb: %d %s\n", e.number(), qPrintable(e.description()));
         return 1;

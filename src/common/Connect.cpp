@@ -33,6 +33,14 @@ ConnectedLetterhead readLetterhead(Connection& connection)
     return head;
 }
 
+// The database the build lays out carries no identity, so that program folders copied from one
+// build are installations of their own: the program makes it at its first open of the file.
+void claimInstallation(Connection& connection)
+{
+    if (connection.scalar(QStringLiteral("SELECT count(*) FROM Installation")).toInt() == 0)
+        connection.execute(QStringLiteral("INSERT INTO Installation (InstallationId) VALUES (lower(hex(randomblob(16))))"));
+}
+
 void takeLetterhead(const ConnectedLetterhead& head)
 {
     CurCompid = 1;
@@ -56,6 +64,7 @@ void ConnectDatabase()
     // A large file is checked once the program has started (the caller starts the check);
     // its writes wait for the check. A file as the program last closed it is not checked again.
     Schema::openDatabase(connection, DatabasePath, SchemaLadder::Check::LaterUnlessUnchanged);
+    claimInstallation(connection);
     takeLetterhead(readLetterhead(connection));
 }
 
@@ -67,6 +76,7 @@ void ReconnectDatabase(const QString& path)
     auto connection = std::make_unique<Connection>();
     Schema::openDatabase(*connection, path);
     const ConnectedLetterhead head = readLetterhead(*connection);
+    claimInstallation(*connection);
     replaceDbCon(std::move(connection));
     DatabasePath = path;
     takeLetterhead(head);

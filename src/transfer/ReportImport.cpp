@@ -29,6 +29,8 @@ struct Target
     QVariant closed;     // the local report's, on update
     QVariant exported;   // the local report's, on update
     bool ownOrigin = false; // the local report is its own origin, on update
+    QVariant origin;     // the local report's ExportOrigin and ExportId, on update
+    QVariant exportId;
     QString kindCode;    // the file's, as the program writes it
 };
 
@@ -74,6 +76,20 @@ Copy copyOf(Connection& db, const TransferKind& kind, const TransferTable& t, co
                 paid << QStringLiteral("0");
             put(QStringLiteral("CASE WHEN ? THEN 0 WHEN %1 THEN 1 ELSE 0 END").arg(paid.join(QStringLiteral(" OR "))),
                 {target.ownOrigin});
+            continue;
+        }
+        if (link && link->link == TransferLink::Origin) {
+            const bool inFile = fileColumns.contains(name, Qt::CaseInsensitive);
+            if (target.update && !target.origin.isNull()) {
+                const QString fileOrigin = fileColumns.contains(QStringLiteral("ExportOrigin"), Qt::CaseInsensitive)
+                                               ? QStringLiteral("x.") + quoted(QStringLiteral("ExportOrigin"))
+                                               : QStringLiteral("NULL");
+                const bool isOrigin = name.compare(QLatin1String("ExportOrigin"), Qt::CaseInsensitive) == 0;
+                put(QStringLiteral("CASE WHEN %1 IS NULL THEN ? ELSE %2 END").arg(fileOrigin, inFile ? x : QStringLiteral("NULL")),
+                    {isOrigin ? target.origin : target.exportId});
+            } else if (inFile) {
+                put(x);
+            }
             continue;
         }
         if (!fileColumns.contains(name, Qt::CaseInsensitive))
@@ -135,6 +151,7 @@ Copy copyOf(Connection& db, const TransferKind& kind, const TransferTable& t, co
             break;
         case TransferLink::Dropped:
         case TransferLink::PaidAtOrigin:
+        case TransferLink::Origin:
         case TransferLink::Company:
         case TransferLink::Office:
         case TransferLink::Make:
@@ -239,13 +256,16 @@ ImportResult copyReport(Connection& db, const TransferContents& file, const Impo
             throw VeskError(ErrNo::Overflow, QStringLiteral("The database holds the highest report number already."));
         target.transactionno = qint32(next);
     } else {
-        QSqlQuery q = db.query(QStringLiteral("SELECT Reciptno, CloseReport, IsExported FROM PolicyMaster WHERE Transactionno = ?"),
+        QSqlQuery q = db.query(QStringLiteral("SELECT Reciptno, CloseReport, IsExported, ExportOrigin, ExportId FROM PolicyMaster "
+                                              "WHERE Transactionno = ?"),
                                {target.transactionno});
         if (!q.next())
             throw VeskError(ErrNo::NoCurrentRecord, QStringLiteral("The report to be updated is no longer in the database."));
         target.receipt = q.value(0);
         target.closed = q.value(1);
         target.exported = q.value(2);
+        target.origin = q.value(3);
+        target.exportId = q.value(4);
         q.finish();
         target.ownOrigin = ReportOrigin::isOwnOrigin(db, target.transactionno);
         if (kind.hasVehicle && kind.table(QStringLiteral("SpotFinalRegister"))) {

@@ -12,7 +12,8 @@ class Connection;
 // report's own first export sets them; a copy added from a transfer file keeps the file's.
 namespace ReportOrigin {
 
-// This database's identity, made once when its schema was built.
+// This database's identity, made once when its schema was built (the database the build lays
+// out gets its own at the program's first open of it).
 QString installation(Connection& db);
 
 // The SQL that gives a report of `schema` ("main", "xfer") its origin at its first export; a

@@ -26,6 +26,8 @@ enum class TransferLink {
     Receipt,    // the receipt that settled the bill: none for an added report, the local one kept on update
     KeptOnUpdate, // the file's value for an added report, the local report's own on update
     PaidAtOrigin, // whether the bill was paid where the report came from: the file's receipt or mark; never for the origin itself
+    Origin,       // where the report comes from (ExportOrigin, ExportId): the file's, but a report of known origin
+                  // updated from a file of unknown origin keeps its own
     PhotoFolder,  // the report's stored photo folder ("\FINAL_12"): the target report's own
     PhotoPathname, // a photo's folder name ("FINAL_12"): the target report's own
     PhotoFile,     // a photo's file name: the name its picture was given in the target's folder

@@ -81,6 +81,8 @@ TransferTable policyMaster()
                                                       {QStringLiteral("CloseReport"), TransferLink::KeptOnUpdate},
                                                       {QStringLiteral("IsExported"), TransferLink::KeptOnUpdate},
                                                       {QStringLiteral("PaidAtOrigin"), TransferLink::PaidAtOrigin},
+                                                      {QStringLiteral("ExportOrigin"), TransferLink::Origin},
+                                                      {QStringLiteral("ExportId"), TransferLink::Origin},
                                                       {QStringLiteral("Photofolder"), TransferLink::PhotoFolder}});
 }
 

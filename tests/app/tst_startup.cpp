@@ -6,6 +6,7 @@
 #include "app/frmSplash2.h"
 #include "platform/commandbars/RibbonWidget.h"
 #include "common/AppState.h"
+#include "common/Connect.h"
 #include "platform/core/AppVersion.h"
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/LogFile.h"
@@ -16,10 +17,12 @@
 #include "platform/ui/MessageBoxScript.h"
 
 #include <QLabel>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -249,6 +252,29 @@ private Q_SLOTS:
         QVERIFY(DbCon().scalar("SELECT ExportOrigin FROM PolicyMaster WHERE Transactionno = 2").isNull());
         // Said once: nothing is left for the next start to say.
         QCOMPARE(DbCon().scalar("SELECT count(*) FROM UpgradeNote").toInt(), 0);
+    }
+
+    // Two program folders laid out from one build's database are two installations, each with
+    // an identity of its own from its first start, kept from then on.
+    void foldersOfOneBuildAreInstallationsOfTheirOwn()
+    {
+        QTemporaryDir built;
+        const QString made = built.filePath(QStringLiteral("VireRava.mdb"));
+        QCOMPARE(QProcess::execute(QStringLiteral(VESK_MAKEDB), {made}), 0);
+        QStringList identities;
+        for (int i = 0; i < 2; ++i) {
+            test::TestProgramFolder folder(test::TestProgramFolder::Database::None);
+            QVERIFY(QDir().mkpath(QFileInfo(folder.databasePath()).absolutePath()));
+            QVERIFY(QFile::copy(made, folder.databasePath()));
+            ConnectDatabase();
+            const QString identity = DbCon().scalar("SELECT InstallationId FROM Installation").toString();
+            ConnectDatabase();
+            QCOMPARE(DbCon().scalar("SELECT group_concat(InstallationId) FROM Installation").toString(), identity);
+            DbCon().close();
+            identities << identity;
+        }
+        QCOMPARE(identities.at(0).size(), 32);
+        QVERIFY(identities.at(0) != identities.at(1));
     }
 
     // A database made new has no upgrade to tell of.

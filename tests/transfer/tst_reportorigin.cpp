@@ -179,6 +179,31 @@ private Q_SLOTS:
         QCOMPARE(foundFor(DbCon(), file("on.mdb")), QStringList{"3"});
     }
 
+    // A file of unknown origin (an earlier version's, or a copy that came from one) found by its
+    // number updates the report here, which keeps its own origin.
+    void anUpdateOfUnknownOriginKeepsTheReportsOwn_data()
+    {
+        QTest::addColumn<QStringList>("made");
+        QTest::newRow("the previous version's file")
+            << QStringList{"ALTER TABLE PolicyMaster DROP COLUMN ExportOrigin", "ALTER TABLE PolicyMaster DROP COLUMN PaidAtOrigin",
+                           "PRAGMA user_version = 22"};
+        QTest::newRow("a copy of unknown origin") << QStringList{"UPDATE PolicyMaster SET ExportOrigin = NULL"};
+    }
+    void anUpdateOfUnknownOriginKeepsTheReportsOwn()
+    {
+        QFETCH(QStringList, made);
+        ReportExport::write(DbCon(), m_kind, 3, file("unknown.mdb"));
+        test::execOnFile(file("unknown.mdb"), made << "UPDATE PolicyMaster SET Assessed = 777");
+        QCOMPARE(foundFor(DbCon(), file("unknown.mdb")), QStringList{"3"});
+        importInto(DbCon(), file("unknown.mdb"), m_officeMasters, 3);
+        QCOMPARE(valuesOf(DbCon(), "SELECT Assessed FROM PolicyMaster WHERE Transactionno = 3"), QStringLiteral("777"));
+        QCOMPARE(valuesOf(DbCon(), Origin, {3}), QStringLiteral("office|3|1"));
+        // Sent on, it is still the office's: the laptop's own report 3 is not taken for it.
+        ReportExport::write(*m_laptop, m_kind, 3, file("laptop3.mdb"));
+        ReportExport::write(DbCon(), m_kind, 3, file("known.mdb"));
+        QCOMPARE(foundFor(*m_laptop, file("known.mdb")), QStringList());
+    }
+
     // A copy of a report paid where it came from is not chased where it goes; back home the
     // report keeps its receipt.
     void aPaidReportIsNotOutstandingOnItsCopy()
