@@ -153,6 +153,7 @@ private Q_SLOTS:
         QTest::newRow("own log after a kill during a backup") << "own, backup" << "quiet" << 130;
         QTest::newRow("own log after a kill during a backup, a commit after its hold") << "own, backup, commit" << "quiet" << 131;
         QTest::newRow("own log after a kill, its record cut short") << "own, record cut short" << "copies" << 130;
+        QTest::newRow("own log after a kill during a checkpoint that grew the file") << "own, mid-checkpoint" << "copies" << 1000;
         QTest::newRow("a restored backup, an older log beside it") << "older" << "set aside" << 120;
         QTest::newRow("a restored backup, an older log beside it that never wrote the first page") << "older, in place" << "set aside" << 100;
         QTest::newRow("a restored backup, an older log of the program with its record") << "older, recorded" << "set aside" << 100;
@@ -183,6 +184,19 @@ private Q_SLOTS:
                 c.execute("INSERT INTO Marks VALUES (5000, NULL)");
             });
             QVERIFY(QFileInfo(db).size() > before);
+        } else if (beside == "own, mid-checkpoint") {
+            const qint64 before = QFileInfo(db).size();
+            killedAfter(db, [&db](Connection& c) {
+                c.execute(addMarks(100, 900));
+                new LogTie::Checkpoint(QFile::encodeName(QFileInfo(db).canonicalFilePath())); // ended by the kill
+                c.execute("PRAGMA wal_checkpoint(PASSIVE)");
+            });
+            // The kill came while the checkpoint wrote the new pages: the first page, written
+            // first, counts pages the file does not hold yet.
+            const qint64 grown = QFileInfo(db).size();
+            QVERIFY(grown > before + 8192);
+            QVERIFY(QFile::resize(db, (before + grown) / 2 / 4096 * 4096));
+            aside = KeptLog::of(db);
         } else if (beside == "own, record cut short") {
             killedAfter(db, [](Connection& c) { c.execute(addMarks(100, 30)); });
             QVERIFY(QFile::resize(db + "-logtie", 40));

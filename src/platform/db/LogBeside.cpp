@@ -127,7 +127,10 @@ LogBeside::Finding LogBeside::judge(const QString& path)
     case LogTie::Verdict::Own:
         return {Verdict::Belongs, {}};
     case LogTie::Verdict::CannotTell:
-        return cutShort ? Finding{Verdict::CutShort, shortWhy} : Finding{Verdict::CannotTell, {}};
+        // A checkpoint that grows the file writes its first page, with the new size, before the
+        // pages after the old end: cut short in that way, the file is made whole by the log.
+        return cutShort && !log.commitSizes.contains(db.pageCount) ? Finding{Verdict::CutShort, shortWhy}
+                                                                   : Finding{Verdict::CannotTell, {}};
     case LogTie::Verdict::NotOwn:
         break;
     }
