@@ -3,11 +3,11 @@
 #include "estimateimport/ImportErrors.h"
 #include "estimateimport/LineSplitter.h"
 #include "platform/core/VeskError.h"
+#include "platform/core/WholeFile.h"
 #include "platform/richtext/RtfCodepage.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace vesk::TextSource {
@@ -58,10 +58,11 @@ void writeFile(const QString& path, const QString& text)
     QString body;
     for (const QString& line : LineSplitter::linesOf(text))
         body += line + QStringLiteral("\r\n");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(body.toUtf8()) < 0 || !file.commit())
-        throw VeskError(ImportErrNo::PathAccess,
-                        QStringLiteral("The work file %1 cannot be written: %2").arg(path, file.errorString()));
+    // Not QSaveFile: on a full disk its commit can leave an empty work file, read back as no text.
+    const QByteArray bytes = body.toUtf8();
+    WholeFile file(path, bytes.size());
+    file.write(bytes);
+    file.commit();
 }
 
 } // namespace vesk::TextSource

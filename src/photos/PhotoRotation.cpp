@@ -3,11 +3,11 @@
 #include "photos/PhotoImage.h"
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/VeskError.h"
+#include "platform/core/WholeFile.h"
 
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QTransform>
 
 namespace vesk::PhotoRotation {
@@ -45,15 +45,17 @@ void rotateFile(const QString& path, int quarterTurns)
     const int turns = ((quarterTurns % 4) + 4) % 4;
     const QImage turned = turns == 0 ? image : image.transformed(QTransform().rotate(90.0 * turns));
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw VeskError(ErrNo::PathFileAccessError, QStringLiteral("Path/File access error: ") + path);
+    // Not QSaveFile: on a full disk its commit can put an empty file in the photograph's place.
+    WholeFile file(path);
     QImageWriter writer(&file, format);
     if (format == "jpeg" || format == "jpg")
         writer.setQuality(95);
-    if (!writer.write(turned) || !file.commit())
+    const bool written = writer.write(turned);
+    file.raiseFailure();
+    if (!written)
         throw VeskError(ErrNo::PathFileAccessError, QStringLiteral("Path/File access error: ") + path + QStringLiteral(" (") +
                                                  writer.errorString() + u')');
+    file.commit();
 }
 
 } // namespace vesk::PhotoRotation

@@ -2,6 +2,7 @@
 #include "TestProgramFolder.h"
 #include "app/Main.h"
 #include "app/MainMenu.h"
+#include "platform/core/DiskSpace.h"
 #include "platform/db/Connection.h"
 #include "platform/db/HeldDatabaseFile.h"
 #include "platform/db/LogTie.h"
@@ -153,6 +154,7 @@ private Q_SLOTS:
         QTest::newRow("own log after a kill during a backup") << "own, backup" << "quiet" << 130;
         QTest::newRow("own log after a kill during a backup, a commit after its hold") << "own, backup, commit" << "quiet" << 131;
         QTest::newRow("own log after a kill, its record cut short") << "own, record cut short" << "copies" << 130;
+        QTest::newRow("own log after a kill during a checkpoint that grew the file") << "own, mid-checkpoint" << "copies" << 1000;
         QTest::newRow("a restored backup, an older log beside it") << "older" << "set aside" << 120;
         QTest::newRow("a restored backup, an older log beside it that never wrote the first page") << "older, in place" << "set aside" << 100;
         QTest::newRow("a restored backup, an older log of the program with its record") << "older, recorded" << "set aside" << 100;
@@ -183,6 +185,19 @@ private Q_SLOTS:
                 c.execute("INSERT INTO Marks VALUES (5000, NULL)");
             });
             QVERIFY(QFileInfo(db).size() > before);
+        } else if (beside == "own, mid-checkpoint") {
+            const qint64 before = QFileInfo(db).size();
+            killedAfter(db, [&db](Connection& c) {
+                c.execute(addMarks(100, 900));
+                new LogTie::Checkpoint(QFile::encodeName(QFileInfo(db).canonicalFilePath())); // ended by the kill
+                c.execute("PRAGMA wal_checkpoint(PASSIVE)");
+            });
+            // The kill came while the checkpoint wrote the new pages: the first page, written
+            // first, counts pages the file does not hold yet.
+            const qint64 grown = QFileInfo(db).size();
+            QVERIFY(grown > before + 8192);
+            QVERIFY(QFile::resize(db, (before + grown) / 2 / 4096 * 4096));
+            aside = KeptLog::of(db);
         } else if (beside == "own, record cut short") {
             killedAfter(db, [](Connection& c) { c.execute(addMarks(100, 30)); });
             QVERIFY(QFile::resize(db + "-logtie", 40));
@@ -309,6 +324,45 @@ private Q_SLOTS:
         QCOMPARE(bytesOf(keptLog + "-shm"), aside.shm);
         EndProgram();
         QCOMPARE(besideTheDatabase(db), kept);
+    }
+
+    // Where no copies can be kept before a log that cannot be told for certain is applied, the
+    // start is refused saying why, and the file and its log are left as they are.
+    void noRoomForTheCopiesRefusesTheStart()
+    {
+        test::TestProgramFolder folder;
+        folder.installResources();
+        const QString db = folder.databasePath();
+        test::execOnFile(db, {"PRAGMA journal_mode = WAL", "CREATE TABLE Marks (n INTEGER, pad BLOB)", addMarks(0, 100)});
+        killedAfter(db, [](Connection& c) { c.execute(addMarks(100, 30)); });
+        QVERIFY(QFile::resize(db + "-logtie", 40));
+        const QByteArray file = bytesOf(db);
+        const KeptLog log = KeptLog::of(db);
+        {
+            MessageBoxScript script;
+            DiskSpace::Limit full(file.size() / 2);
+            QVERIFY(Main() != 0);
+            QCOMPARE(script.shown().size(), 1);
+            const QString text = script.shown().first().text;
+            QVERIFY2(text.contains("no copies of them could be kept") && text.contains("is full")
+                         && text.contains("left as they are"),
+                     qPrintable(text));
+            QVERIFY(!MainMenu::instance());
+        }
+        QCOMPARE(bytesOf(db), file);
+        QCOMPARE(bytesOf(db + "-wal"), log.wal);
+        QCOMPARE(besideTheDatabase(db), QStringList({"VireRava.mdb-logtie", "VireRava.mdb-shm", "VireRava.mdb-wal"}));
+        QVERIFY(QDir(QFileInfo(db).absolutePath()).entryList({"*.part"}, QDir::Files | QDir::Hidden).isEmpty());
+
+        // With room made, the next start keeps the copies and applies the log.
+        MessageBoxScript script;
+        QCOMPARE(Main(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!DbCon().pendingCheck(), 10000);
+        QCOMPARE(script.shown().size(), 1);
+        QVERIFY(script.shown().first().text.contains("could not be told"));
+        QCOMPARE(bytesOf(db + ".before-log"), file);
+        QCOMPARE(bytesOf(db + ".before-log-wal"), log.wal);
+        QCOMPARE(DbCon().scalar("SELECT count(*) FROM Marks").toInt(), 130);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "estimateimport/SheetSource.h"
 #include "estimateimport/TextSource.h"
 #include "estimateimport/WorkFiles.h"
+#include "platform/core/DiskSpace.h"
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/ProgramModule.h"
 #include "platform/core/VeskError.h"
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void textIsDecoded();
     void badTextFilesAreRefused();
     void writtenTextEndsLinesWithCrLf();
+    void aWorkFileOnAFullDiskIsRefusedAndTheEarlierOneKept();
     // Before any PDF is read: once loaded, the module stays loaded.
     void aProgramFolderWithoutThePdfModuleRefusesPdfs();
     void pdfReadsBackAsLines();
@@ -110,6 +112,18 @@ void TestEstimateSources::writtenTextEndsLinesWithCrLf()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("DOOR  2\r\nWITH \xE2\x82\xB9\r\n"));
+}
+
+void TestEstimateSources::aWorkFileOnAFullDiskIsRefusedAndTheEarlierOneKept()
+{
+    const QString path = m_dir.filePath(QStringLiteral("labour_ y"));
+    TextSource::writeFile(path, QStringLiteral("PAINTING  1200"));
+    const QString before = TextSource::readFile(path);
+    {
+        DiskSpace::Limit full(4);
+        QCOMPARE(errorNumberOf([&] { TextSource::writeFile(path, QStringLiteral("DENTING  800")); }), ImportErrNo::PathAccess);
+    }
+    QCOMPARE(TextSource::readFile(path), before);
 }
 
 void TestEstimateSources::aProgramFolderWithoutThePdfModuleRefusesPdfs()

@@ -30,6 +30,22 @@ qint64 bytesOf(const QStringList& paths)
     return bytes;
 }
 
+// What the browser's note of the last folder (Lastpath.xls) takes from the disk before the
+// photographs are added.
+qint64 lastFolderNoteBytes(const TestProgramFolder& program)
+{
+    VeskGrid note;
+    note.setRows(1);
+    note.setCols(2);
+    note.setTextMatrix(0, 0, "0");
+    note.setTextMatrix(0, 1, program.file("camera"));
+    const QString path = program.file("note.xls");
+    note.saveGrid(path);
+    const qint64 bytes = QFileInfo(path).size();
+    QFile::remove(path);
+    return bytes;
+}
+
 // The browser over the camera folder with the given rows ticked, its Add clicked.
 void addTicked(const TestProgramFolder& program, const QList<int>& rows)
 {
@@ -71,7 +87,7 @@ private Q_SLOTS:
                                 QColor::fromHsv(i * 60, 200, 200));
         const QString folder = program.file("Photo/FINAL_5");
         MessageBoxScript script;
-        const qint64 room = bytesOf(photos.mid(0, fit)) + 100;
+        const qint64 room = bytesOf(photos.mid(0, fit)) + lastFolderNoteBytes(program) + 100;
         {
             DiskSpace::Limit full(room);
             addTicked(program, {0, 1, 2, 3, 4});

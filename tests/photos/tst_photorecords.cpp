@@ -9,8 +9,11 @@
 #include "photos/PhotoSheet.h"
 #include "photos/PhotoStore.h"
 #include "photos/PhotoTabVariant.h"
+#include "platform/core/DiskSpace.h"
+#include "platform/core/FileWriteError.h"
 #include "platform/core/VeskError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QTest>
@@ -272,6 +275,26 @@ private Q_SLOTS:
         QCOMPARE(turned.size(), size);
         QCOMPARE(QColor(turned.pixel(turned.width() / 2, 2)).lightness() < 60, darkAtTop);
         QCOMPARE(QImageReader::imageFormat(path), QByteArray("jpeg"));
+    }
+
+    // The photograph stays as it was, and the message names the full disk.
+    void aRotationOnAFullDiskKeepsThePhotograph()
+    {
+        QTemporaryDir dir;
+        const QString path = writeJpeg(dir.filePath("a.jpg"));
+        const QByteArray before = bytesOf(path);
+        {
+            DiskSpace::Limit full(before.size() / 2);
+            try {
+                PhotoRotation::rotateFile(path, 1);
+                QFAIL("rotated on a full disk");
+            } catch (const FileWriteError& e) {
+                QCOMPARE(e.cause(), FileWriteError::Cause::DiskFull);
+                QVERIFY2(e.description().contains("The earlier file of that name is unchanged."), qPrintable(e.description()));
+            }
+        }
+        QCOMPARE(bytesOf(path), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.jpg"});
     }
 
     void gifCannotBeRotated()

@@ -3,6 +3,7 @@
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/Log.h"
 #include "platform/core/VeskError.h"
+#include "platform/core/WholeFile.h"
 #include "platform/db/LogTie.h"
 #include "platform/db/WalHeaders.h"
 
@@ -10,6 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -76,21 +81,36 @@ QString mismatch(const WalHeaders::DatabaseHeader& db, const WalHeaders::LogCont
     return {};
 }
 
-void replaceCopy(const QString& from, const QString& to)
-{
-    QFile::remove(to);
-    if (QFileInfo::exists(from) && !QFile::copy(from, to))
-        logError(lcDb(), VeskError(ErrNo::PathFileAccessError, QStringLiteral("No copy of '%1' could be kept as '%2'.").arg(shown(from), shown(to))),
-                 QStringLiteral("LogBeside::prepare"));
-}
-
-// Copies of the file and the log as they were, before SQLite applies the log.
+// Copies of the file and the log as they were, before SQLite applies the log: both whole, or
+// neither, earlier ones of those names as they were. Raises when they cannot be kept.
 QString keepCopiesBeforeTheLog(const QString& path)
 {
     const QString file = path + QStringLiteral(".before-log");
     const QString log = path + QStringLiteral(".before-log-wal");
-    replaceCopy(path, file);
-    replaceCopy(path + QStringLiteral("-wal"), log);
+    try {
+        const std::vector<std::pair<QString, QString>> copies{{path, file}, {path + QStringLiteral("-wal"), log}};
+        std::vector<std::unique_ptr<WholeFile>> made;
+        for (const auto& [from, to] : copies) {
+            QFile in(from);
+            if (!in.open(QIODevice::ReadOnly))
+                throw VeskError(ErrNo::PathFileAccessError, QStringLiteral("'%1' cannot be read: %2").arg(shown(from), in.errorString()));
+            made.push_back(std::make_unique<WholeFile>(to, in.size()));
+            QByteArray chunk;
+            while (!(chunk = in.read(1 << 20)).isEmpty() && !made.back()->failed())
+                made.back()->write(chunk);
+            made.back()->raiseFailure();
+            if (in.error() != QFileDevice::NoError)
+                throw VeskError(ErrNo::PathFileAccessError, QStringLiteral("'%1' cannot be read: %2").arg(shown(from), in.errorString()));
+        }
+        for (const auto& copy : made)
+            copy->commit();
+    } catch (const VeskError& e) {
+        throw VeskError(ErrNo::PathFileAccessError,
+                        QStringLiteral("The log file beside the database '%1' could not be told for certain from the one the "
+                                       "program left there when it last ended without closing, and no copies of them could be "
+                                       "kept before it is applied. %2\n\nThe database and its log were left as they are.")
+                            .arg(shown(path), e.description()));
+    }
     LogTie::adopt(path);
     const QString notice =
         QStringLiteral("The log file beside the database '%1' could not be told for certain from the one the program "
@@ -127,7 +147,10 @@ LogBeside::Finding LogBeside::judge(const QString& path)
     case LogTie::Verdict::Own:
         return {Verdict::Belongs, {}};
     case LogTie::Verdict::CannotTell:
-        return cutShort ? Finding{Verdict::CutShort, shortWhy} : Finding{Verdict::CannotTell, {}};
+        // A checkpoint that grows the file writes its first page, with the new size, before the
+        // pages after the old end: cut short in that way, the file is made whole by the log.
+        return cutShort && !log.commitSizes.contains(db.pageCount) ? Finding{Verdict::CutShort, shortWhy}
+                                                                   : Finding{Verdict::CannotTell, {}};
     case LogTie::Verdict::NotOwn:
         break;
     }

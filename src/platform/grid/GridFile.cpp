@@ -1,9 +1,11 @@
 #include "platform/grid/GridFile.h"
 
+#include "platform/core/FileWriteError.h"
+#include "platform/core/WholeFile.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace vesk {
 
@@ -76,10 +78,14 @@ GridFileResult writeGridFile(const QString& path, const GridFileData& data)
     }
     body += "END " + QCryptographicHash::hash(body, QCryptographicHash::Sha1).toHex() + '\n';
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit())
-        return {GridFileResult::Status::WriteFailed,
-                QStringLiteral("The grid file %1 could not be written: %2").arg(path, file.errorString())};
+    // Not QSaveFile: on a full disk its commit can put an empty file in the earlier one's place.
+    try {
+        WholeFile file(path, body.size());
+        file.write(body);
+        file.commit();
+    } catch (const FileWriteError& e) {
+        return {GridFileResult::Status::WriteFailed, e.description()};
+    }
     return {};
 }
 

@@ -1,5 +1,8 @@
 #include "platform/grid/VeskGrid.h"
 
+#include "platform/core/DiskSpace.h"
+
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -123,6 +126,27 @@ private Q_SLOTS:
         QCOMPARE(grid.rows(), grid.fixedRows());
         for (int c = 0; c < grid.cols(); ++c)
             QCOMPARE(grid.textMatrix(0, c), QString());
+    }
+
+    // An earlier file of that name is left byte for byte as it was, with nothing beside it.
+    void aFullDiskKeepsTheEarlierFile()
+    {
+        VeskGrid grid;
+        fill(grid);
+        const QString path = m_dir.filePath("Kept.xls");
+        QCOMPARE(grid.saveGrid(path).status, GridFileResult::Status::Ok);
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        const QByteArray before = earlier.readAll();
+        earlier.close();
+        grid.setTextMatrix(1, 1, QStringLiteral("changed"));
+        DiskSpace::Limit full(10);
+        const GridFileResult result = grid.saveGrid(path);
+        QCOMPARE(result.status, GridFileResult::Status::WriteFailed);
+        QVERIFY2(result.message.contains("is full"), qPrintable(result.message));
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), before);
+        QVERIFY(QDir(m_dir.path()).entryList({".Kept.xls*"}, QDir::Files | QDir::Hidden).isEmpty());
     }
 
     void unwritablePathReports()
