@@ -11,6 +11,7 @@
 #include "platform/grid/VeskGrid.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -33,10 +34,12 @@ void typeInto(VeskGrid& grid, int row, int col, const QString& text)
         QVERIFY(focus);
         QTest::keyClick(focus, c.toLatin1());
     }
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY(focus);
-    QTest::keyClick(focus, Qt::Key_Return);
-    QTRY_VERIFY(!grid.isEditing());
+    const QPointer<QWidget> editor = QApplication::focusWidget();
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The editor that took the keys is gone once the edit has closed; a refused text comes
+    // back in another.
+    QTRY_VERIFY(!editor);
 }
 
 QVariant stored(const QString& sql)
@@ -141,22 +144,21 @@ private Q_SLOTS:
     void init() { f.setUp(); }
     void cleanup() { f.tearDown(); }
 
-    // "I.D.V. of Non-Electrical Accessories", a single-precision amount; the cell takes
-    // digits, signs and the point only.
+    // "I.D.V. of Non-Electrical Accessories", a single-precision amount; every key is taken.
     void particularsAmount_data()
     {
         addColumns();
         const QString refused = QStringLiteral("\"I.D.V. of Non-Electrical Accessories\" cannot hold ");
-        QTest::newRow("1e308") << "1e308" << 1308.0 << "1308" << "";
-        QTest::newRow("1e309") << "1e309" << 1309.0 << "1309" << "";
-        QTest::newRow("NaN") << "NaN" << 2500.0 << "2500" << "";
-        QTest::newRow("inf") << "inf" << 2500.0 << "2500" << "";
+        QTest::newRow("1e308") << "1e308" << 2500.0 << "2500" << refused + "1e308: it holds at most 9999999";
+        QTest::newRow("1e309") << "1e309" << 2500.0 << "2500" << refused + "1e309";
+        QTest::newRow("NaN") << "NaN" << 2500.0 << "2500" << refused + "\"NaN\": it is not a number";
+        QTest::newRow("inf") << "inf" << 2500.0 << "2500" << refused + "\"inf\": it is not a number";
         QTest::newRow("-0") << "-0" << 0.0 << "0" << "";
         QTest::newRow("99999999999999") << "99999999999999" << 2500.0 << "2500"
                                         << refused + "99999999999999: it holds at most 9999999";
         QTest::newRow("2147483648") << "2147483648" << 2500.0 << "2500" << refused + "2147483648";
         QTest::newRow("1,50,000.75") << "1,50,000.75" << 2500.0 << "2500"
-                                     << refused + "150000.75: it holds at most 9999999, and amounts with paise up to 99999.99";
+                                     << refused + "1,50,000.75: it holds at most 9999999, and amounts with paise up to 99999.99";
         QTest::newRow("99999.99") << "99999.99" << double(99999.99f) << "99999.99" << "";
     }
     void particularsAmount()
@@ -182,8 +184,8 @@ private Q_SLOTS:
                  storedValue);
     }
 
-    // The Estimate and Metal cells of a stored line (single-precision amounts); the cells
-    // take digits, signs and the point only.
+    // The Estimate and Metal cells of a stored line (single-precision amounts); every key is
+    // taken.
     void assessmentAmount_data()
     {
         QTest::addColumn<int>("col");
@@ -199,15 +201,17 @@ private Q_SLOTS:
             const QString old = QLatin1String(c.old);
             const QString refused = QStringLiteral("\"%1\" cannot hold ").arg(QLatin1String(c.field));
             const auto row = [&](const char* tag) { return &QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(c.name), QLatin1String(tag)))); };
-            *row("1e308") << c.col << "1e308" << 1308.0 << "1308" << "";
-            *row("1e309") << c.col << "1e309" << 1309.0 << "1309" << "";
-            *row("NaN") << c.col << "NaN" << old.toDouble() << old << "";
-            *row("inf") << c.col << "inf" << old.toDouble() << old << "";
+            *row("1e308") << c.col << "1e308" << old.toDouble() << old << refused + "1e308: it holds at most 9999999";
+            *row("1e309") << c.col << "1e309" << old.toDouble() << old << refused + "1e309";
+            *row("NaN") << c.col << "NaN" << old.toDouble() << old << refused + "\"NaN\": it is not a number";
+            *row("inf") << c.col << "inf" << old.toDouble() << old << refused + "\"inf\": it is not a number";
+            *row("a part's name") << c.col << "Tail Lamp 2x LH 185/65" << old.toDouble() << old
+                                  << refused + "\"Tail Lamp 2x LH 185/65\": it is not a number";
             *row("-0") << c.col << "-0" << 0.0 << "0" << "";
             *row("99999999999999") << c.col << "99999999999999" << old.toDouble() << old
                                    << refused + "99999999999999: it holds at most 9999999";
             *row("2147483648") << c.col << "2147483648" << old.toDouble() << old << refused + "2147483648";
-            *row("1,50,000.75") << c.col << "1,50,000.75" << old.toDouble() << old << refused + "150000.75";
+            *row("1,50,000.75") << c.col << "1,50,000.75" << old.toDouble() << old << refused + "1,50,000.75";
             *row("1234.5") << c.col << "1234.5" << 1234.5 << "1234.5" << "";
         }
     }
