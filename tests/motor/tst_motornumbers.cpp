@@ -1,4 +1,5 @@
 #include "MotorFixture.h"
+#include "PacedTyping.h"
 #include "assessment/AssessmentColumns.h"
 #include "assessment/AssessmentController.h"
 #include "assessment/AssessmentPage.h"
@@ -8,9 +9,11 @@
 #include "motor/MotorTabs.h"
 #include "particulars/ParticularsGrid.h"
 #include "particulars/ParticularsRow.h"
+#include "platform/core/NumberText.h"
 #include "platform/grid/VeskGrid.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -238,6 +241,68 @@ private Q_SLOTS:
         QCOMPARE(grid.textMatrix(1, col), shown);
         const QString field = col == AssessmentCol::Estimate ? QStringLiteral("Estimated") : QStringLiteral("AssessedXdep");
         QCOMPARE(stored(QStringLiteral("SELECT %1 FROM Assessment WHERE Transactionno = ?").arg(field)).toDouble(), storedValue);
+    }
+
+    // A hurried typist who forgot a line's amount types the next part's name into the Metal
+    // cell: refused in words, no figure made of it and nothing stored, the name back in the
+    // cell's editor, selected; the amount typed over it stores the line.
+    void aLineTypedWithItsAmountForgotten()
+    {
+        using namespace AssessmentCol;
+        insertFinalReport();
+        MotorReport* w = openReport(MotorTabs::Assessment);
+        QVERIFY(w);
+        VeskGrid& g = *w->assessment()->AssessmentGrid();
+        int row = 1;
+        while (row < g.rows() && !g.textMatrix(row, Particular).isEmpty())
+            ++row;
+        QVERIFY(row < g.rows());
+        g.setCurrentCell(row, Particular);
+        g.view()->setFocus();
+        const auto enter = [] {
+            QTest::keyClick(test::keyboardReceiver(), Qt::Key_Return);
+            QTest::qWait(20);
+        };
+        test::typeAtPace(QStringLiteral("Head lamp LH"), 15);
+        enter();
+        test::typeAtPace(QStringLiteral("Broken"), 15);
+        enter();
+        if (g.col() == Qty) { // the new line may show its quantity already
+            test::typeAtPace(QStringLiteral("1"), 15);
+            enter();
+        }
+        QCOMPARE(g.col(), int(Estimate));
+        test::typeAtPace(QStringLiteral("5400"), 15);
+        enter();
+        QCOMPARE(g.col(), int(Metal));
+        f.m_script->clear();
+        const QString next = QStringLiteral("Tail Lamp 2x LH 185/65");
+        test::typeAtPace(next, 15);
+        enter();
+        QTRY_VERIFY(!f.m_script->shown().isEmpty());
+        QCoreApplication::processEvents();
+        QStringList said;
+        for (const ShownMessage& m : f.m_script->shown())
+            said << m.text;
+        QCOMPARE(said, QStringList{QStringLiteral("\"Metal 25%\" cannot hold \"%1\": it is not a number.").arg(next)});
+        const QString line = QStringLiteral("SELECT %1 FROM Assessment WHERE Transactionno = ? AND PartLabour = 'Head lamp LH'");
+        QCOMPARE(stored(line.arg(QStringLiteral("Estimated"))).toDouble(), 5400.0);
+        QCOMPARE(stored(line.arg(QStringLiteral("COALESCE(AssessedXdep, 0)"))).toDouble(), 0.0);
+        QCOMPARE(leadingNumber(g.textMatrix(row, Metal)), 0.0);
+        // Nothing typed is lost: the name is in the Metal cell's editor, selected.
+        QVERIFY(g.isEditing());
+        QCOMPARE(g.row(), row);
+        QCOMPARE(g.col(), int(Metal));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), next);
+        QCOMPARE(editor->selectedText(), next);
+        f.m_script->clear();
+        test::typeAtPace(QStringLiteral("4000"), 15);
+        enter();
+        QTRY_COMPARE(stored(line.arg(QStringLiteral("AssessedXdep"))).toDouble(), 4000.0);
+        QVERIFY2(f.m_script->shown().isEmpty(), qPrintable(f.m_script->shown().value(0).text));
+        QCOMPARE(g.textMatrix(row, Metal), QStringLiteral("4000"));
     }
 
     // A line whose estimate would take the report's estimate total past what its field
