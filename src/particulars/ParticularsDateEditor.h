@@ -8,10 +8,11 @@
 namespace vesk {
 
 // The date editor laid over a date cell. The date is typed as "dd/mm/yyyy", with or without
-// the slashes, and read as a whole when the edit ends (explicitly, never through the
-// locale); every key typed goes in; a day alone is that day of the date it opened on; Up and Down step the date a
-// day; the button at its end picks it from a calendar. Enter takes the date, Escape puts
-// back the cell's own text. The keys typed while it is open are its own.
+// the slashes; every key typed goes in, and the text is read as a whole when the edit ends
+// (explicitly, never through the locale); a day alone is that day of the date it opened on;
+// Up and Down step the date a day; the button at its end picks it from a calendar. Enter
+// takes the date, Escape puts back the cell's own text. The keys typed while it is open are
+// its own.
 class ParticularsDateEditor : public QLineEdit
 {
     Q_OBJECT

@@ -488,7 +488,6 @@ void ParticularsGrid::startEdit(int row, int col, bool* cancel)
     }
 }
 
-
 void ParticularsGrid::keyUpEdit(int row, int col, int keyCode)
 {
     Q_UNUSED(row);

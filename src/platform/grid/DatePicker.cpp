@@ -86,9 +86,10 @@ QString DatePicker::fieldName() const
 
 void DatePicker::giveBack(const QString& typed)
 {
+    // The focus first: what the field left ends with reads this box's date, not the text.
+    setFocus(Qt::OtherFocusReason);
     setText(typed);
     setModified(true);
-    setFocus(Qt::OtherFocusReason);
     selectAll();
 }
 
@@ -122,7 +123,8 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
 void DatePicker::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (event->reason() == Qt::PopupFocusReason)
+    // A menu over the box, or another window taking the keyboard, does not end its edit.
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
         return;
     const QString typed = text();
     if (const std::optional<QString> refusal = takeTyped()) {
