@@ -303,6 +303,11 @@ private Q_SLOTS:
             QVERIFY2(said.first().startsWith(u'"' + grid().textMatrix(row, LossSheet::Heading).trimmed()) &&
                          said.first().endsWith(refusal),
                      qPrintable(said.first()));
+            // The typed text is back in the cell's editor; Escape leaves the line as it was.
+            QVERIFY(grid().isEditing());
+            QCOMPARE(grid().editText(), typed);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!grid().isEditing());
         }
         QCOMPARE(grid().textMatrix(row, col), kept);
         const QString field = col == LossSheet::Amount ? QStringLiteral("rs") : QStringLiteral("Percentage");
