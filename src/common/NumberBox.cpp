@@ -70,8 +70,10 @@ bool NumberBox::eventFilter(QObject* watched, QEvent* event)
         return false;
     // A menu or list popping up over the box, or another window taking the keyboard, does not
     // end its edit.
-    const auto reason = event->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(event)->reason() : Qt::OtherFocusReason;
-    bool ends = event->type() == QEvent::FocusOut && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+    const auto reason =
+        event->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(event)->reason() : Qt::OtherFocusReason;
+    bool ends = event->type() == QEvent::FocusOut && reason != Qt::PopupFocusReason &&
+                reason != Qt::ActiveWindowFocusReason;
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         ends = key == Qt::Key_Return || key == Qt::Key_Enter;

@@ -96,7 +96,8 @@ ParticularsGrid::ParticularsGrid(const ParticularsPolicy& policy, QWidget* paren
         if (!r || !r->is("Int"))
             return std::nullopt;
         // A row stored nowhere still takes one number only.
-        const QString table = r->definition.saveData && d->tableOfTag ? d->tableOfTag(r->definition.recordsets) : QString();
+        const QString table =
+            r->definition.saveData && d->tableOfTag ? d->tableOfTag(r->definition.recordsets) : QString();
         return NumberCell{table, r->fieldName(), r->caption()};
     });
 

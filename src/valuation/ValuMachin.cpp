@@ -125,7 +125,8 @@ void ValuMachin::build()
     m_fg->setEditable(true);
     checkNumberCells(*m_fg, [](int, int col) -> std::optional<NumberCell> {
         if (col == SrnoCol)
-            return NumberCell{QStringLiteral("ValuationMachinTran"), QStringLiteral("Srno"), QStringLiteral("Sr No")};
+            return NumberCell{QStringLiteral("ValuationMachinTran"), QStringLiteral("Srno"),
+                              QStringLiteral("Sr No")};
         if (col != AmountCol)
             return std::nullopt;
         return NumberCell{QStringLiteral("ValuationMachinTran"), QStringLiteral("Amount"), QStringLiteral("Amount")};

@@ -113,7 +113,8 @@ void ValuationMotor::build()
     checkNumberCells(*m_grid, [](int, int col) -> std::optional<NumberCell> {
         if (col != SrnoCol)
             return std::nullopt;
-        return NumberCell{QStringLiteral("ValuationTransaction"), QStringLiteral("Srno"), QStringLiteral("Sr.No")};
+        return NumberCell{QStringLiteral("ValuationTransaction"), QStringLiteral("Srno"),
+                          QStringLiteral("Sr.No")};
     });
 
     m_letterList = new VeskGrid(m_format);

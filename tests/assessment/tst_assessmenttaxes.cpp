@@ -412,8 +412,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("col");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("text");
-        QTest::newRow("estimate") << int(Estimate) << "1,5a00" << "1,5a00";
-        QTest::newRow("negative metal") << int(Metal) << "-12.5x" << "-12.5x";
+        QTest::newRow("estimate") << int(Estimate) << "1,5a00"
+                                  << "1,5a00";
+        QTest::newRow("negative metal") << int(Metal) << "-12.5x"
+                                        << "-12.5x";
         QTest::newRow("particular") << int(Particular) << "Bumper 2" << "Bumper 2";
     }
     void cellsTakeEveryKey()

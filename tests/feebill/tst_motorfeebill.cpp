@@ -345,7 +345,8 @@ private Q_SLOTS:
         QCOMPARE(f.m_script->shown().size(), refused ? 1 : 0);
         if (refused) {
             QCOMPARE(f.m_script->shown().at(0).text,
-                     QStringLiteral("\"%1\" cannot hold \"%2\": 31/02/2020 does not exist.").arg(fg1.textMatrix(0, 2).trimmed(), typed));
+                     QStringLiteral("\"%1\" cannot hold \"%2\": 31/02/2020 does not exist.")
+                         .arg(fg1.textMatrix(0, 2).trimmed(), typed));
             QVERIFY(bill->DTPicker13()->isVisible());
             QCOMPARE(bill->DTPicker13()->selectedText(), typed);
         }

@@ -31,8 +31,11 @@ namespace {
 // What a hurried typist types into a figure: a part's name, a reference one row too low, a
 // number with letters after it, decimal commas, grouped digits; a day that does not exist
 // where a date belongs.
-const QStringList NumberTexts{QStringLiteral("Tail Lamp 2x LH 185/65"), QStringLiteral("MOT/2026/VDR/00871"),
-                              QStringLiteral("12abc"), QStringLiteral("1250,50"), QStringLiteral("2,5"),
+const QStringList NumberTexts{QStringLiteral("Tail Lamp 2x LH 185/65"),
+                              QStringLiteral("MOT/2026/VDR/00871"),
+                              QStringLiteral("12abc"),
+                              QStringLiteral("1250,50"),
+                              QStringLiteral("2,5"),
                               QStringLiteral("1,25,000")};
 const QString Grouped = QStringLiteral("1,25,000");
 const QString MissingDay = QStringLiteral("31/02/2026");
@@ -74,7 +77,8 @@ QList<Entry> entriesOf(QWidget& window)
 {
     QList<Entry> found;
     for (QObject* check : window.findChildren<QObject*>(QStringLiteral("NumberBox")))
-        if (auto* box = qobject_cast<QLineEdit*>(check->parent()); box && !box->isReadOnly() && !box->isHidden())
+        if (auto* box = qobject_cast<QLineEdit*>(check->parent());
+            box && !box->isReadOnly() && !box->isHidden())
             found << Entry{Entry::NumberBox, box, -1, -1, {}, nameOf(box)};
     for (DatePicker* box : window.findChildren<DatePicker*>())
         if (!box->isReadOnly() && !box->isHidden() && box->isEnabled())
@@ -87,8 +91,12 @@ QList<Entry> entriesOf(QWidget& window)
             const ParticularsRow* row = fg->rowAt(r);
             if (!row || row->readOnly() || g->rowHidden(r) || !(row->is("Int") || row->is("Dtp")))
                 continue;
-            found << Entry{row->is("Int") ? Entry::NumberCell : Entry::DateCell, g, r, ParticularsCol::Value,
-                           row->caption(), nameOf(g) + QLatin1Char(' ') + row->fieldName()};
+            found << Entry{row->is("Int") ? Entry::NumberCell : Entry::DateCell,
+                           g,
+                           r,
+                           ParticularsCol::Value,
+                           row->caption(),
+                           nameOf(g) + QLatin1Char(' ') + row->fieldName()};
         }
     }
     for (VeskGrid* g : window.findChildren<VeskGrid*>()) {
@@ -107,7 +115,7 @@ QList<Entry> entriesOf(QWidget& window)
                 continue;
             // The field is the column's or, in a grid of one value a row, the row's: named by the
             // window, not known here.
-            found << Entry{number ? Entry::NumberCell : Entry::DateCell, g, row, c, {},
+            found << Entry{number ? Entry::NumberCell : Entry::DateCell,   g, row, c, {},
                            nameOf(g) + QStringLiteral(" column %1").arg(c)};
         }
     }
@@ -127,7 +135,7 @@ class TestTypedFiguresJourney : public QObject
     ReportJourney s{this, QStringLiteral("typedfigures-")};
     int m_found = 0;
     QStringList m_takeNoTyping;
-    QSet<QString> m_unnamedDates; // date boxes whose refusal names no field
+    QSet<QString> m_unnamedDates;  // date boxes whose refusal names no field
     QSet<QString> m_otherMessages; // said by a window after an edit, besides a refusal
 
     QWidget* child() const { return s.f.m_main->activeChild(); }
@@ -144,7 +152,8 @@ class TestTypedFiguresJourney : public QObject
         s.pickEntry(*fg, QStringLiteral("Branchautocode"), QStringLiteral("N"), JourneyOffice);
         const QString before = scalar(QStringLiteral("SELECT COUNT(*) FROM PolicyMaster"));
         press(Qt::Key_S, Qt::ControlModifier);
-        if (!QTest::qWaitFor([&] { return scalar(QStringLiteral("SELECT COUNT(*) FROM PolicyMaster")) != before; }, 5000))
+        if (!QTest::qWaitFor(
+                [&] { return scalar(QStringLiteral("SELECT COUNT(*) FROM PolicyMaster")) != before; }, 5000))
             s.miss(QStringLiteral("the report was not stored"));
         s.f.m_script->clear();
     }
@@ -234,33 +243,40 @@ class TestTypedFiguresJourney : public QObject
         for (const QString& m : said)
             if (!isRefusal(m))
                 m_otherMessages.insert(e.where + QStringLiteral(": ") + m);
-        said.erase(std::remove_if(said.begin(), said.end(), [&](const QString& m) { return !isRefusal(m); }), said.end());
+        said.erase(std::remove_if(said.begin(), said.end(), [&](const QString& m) { return !isRefusal(m); }),
+                   said.end());
         const bool refused = !said.isEmpty();
         const QString value = shownValue(e);
         if (number && text == Grouped && !refused) {
             // Taken: the one number, or the window's own figure where it works the field out.
             if (!sameFigure(value, before))
                 s.expect(what + QStringLiteral(", the figure taken"),
-                         isNumberText(value) ? QString::number(leadingNumber(value)) : value, QStringLiteral("125000"));
+                         isNumberText(value) ? QString::number(leadingNumber(value)) : value,
+                         QStringLiteral("125000"));
             putAway(e, before);
             return true;
         }
         s.expect(what + QStringLiteral(", the messages"), QString::number(said.size()), QStringLiteral("1"));
         const QString message = said.value(0);
-        const bool namesField = e.field.isEmpty() ? message.startsWith(u'"') && message.contains(QLatin1String("\" cannot hold \""))
-                                                  : message.startsWith(QStringLiteral("\"%1\" cannot hold ").arg(e.field));
-        s.expectTrue(what + QStringLiteral(", the refusal \"") + message + QStringLiteral("\" names the field and the text"),
+        const bool namesField =
+            e.field.isEmpty()
+                ? message.startsWith(u'"') && message.contains(QLatin1String("\" cannot hold \""))
+                : message.startsWith(QStringLiteral("\"%1\" cannot hold ").arg(e.field));
+        s.expectTrue(what + QStringLiteral(", the refusal \"") + message +
+                         QStringLiteral("\" names the field and the text"),
                      refused && message.contains(kept) && (namesField || e.kind == Entry::DateBox));
         if (e.kind == Entry::DateBox && !namesField)
             m_unnamedDates.insert(e.where);
         if (text == MissingDay)
             s.expectTrue(what + QStringLiteral(", the refusal names the missing day: ") + message,
                          message.contains(QLatin1String("31/02/2026 does not exist")));
-        if (e.kind != Entry::NumberBox && !sameFigure(value, before)) // a number box shows the typed text again
+        if (e.kind != Entry::NumberBox &&
+            !sameFigure(value, before)) // a number box shows the typed text again
             s.expect(what + QStringLiteral(", the value kept"), value, before);
         auto* back = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         s.expect(what + QStringLiteral(", the typed text back, selected"),
-                 back ? back->text() + QStringLiteral(" / ") + back->selectedText() : QStringLiteral("(no editor)"),
+                 back ? back->text() + QStringLiteral(" / ") + back->selectedText()
+                      : QStringLiteral("(no editor)"),
                  kept + QStringLiteral(" / ") + kept);
         putAway(e, before);
         if (!sameFigure(shownValue(e), before))
@@ -303,15 +319,20 @@ private Q_SLOTS:
             for (const char* kind : {"MIS", "ENG", "FIR"})
                 addKindHeading(QLatin1String(kind), 1, QStringLiteral("Occurrence"));
             ReceiptFolder::addOffice();
-            ReceiptFolder::addReport(901, QStringLiteral("FIN/901"), QStringLiteral("Patel Motors"), 1180, 180, {1180});
+            ReceiptFolder::addReport(901, QStringLiteral("FIN/901"), QStringLiteral("Patel Motors"), 1180,
+                                     180, {1180});
         });
     }
     void cleanupTestCase()
     {
-        qInfo("%d figures in all; taking no typing: %s", m_found, qPrintable(m_takeNoTyping.join(QStringLiteral("; "))));
+        qInfo("%d figures in all; taking no typing: %s", m_found,
+              qPrintable(m_takeNoTyping.join(QStringLiteral("; "))));
         qInfo("other messages after an edit: %s",
-              qPrintable(QStringList(m_otherMessages.cbegin(), m_otherMessages.cend()).join(QStringLiteral("; "))));
-        qInfo("date boxes without a caption to name: %s", qPrintable(QStringList(m_unnamedDates.cbegin(), m_unnamedDates.cend()).join(QStringLiteral("; "))));
+              qPrintable(
+                  QStringList(m_otherMessages.cbegin(), m_otherMessages.cend()).join(QStringLiteral("; "))));
+        qInfo("date boxes without a caption to name: %s",
+              qPrintable(
+                  QStringList(m_unnamedDates.cbegin(), m_unnamedDates.cend()).join(QStringLiteral("; "))));
         s.finish();
     }
     void cleanup()

@@ -303,7 +303,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!editor); // closed; a refused text comes back in another editor
         QCOMPARE(test::messagesSaid(*f.m_script), refusal.isEmpty() ? QStringList() : QStringList{refusal});
         QCOMPARE(lines.textMatrix(1, col), kept);
-        if (!refusal.isEmpty()) { // the typed text back in the cell's editor: Escape leaves the line as it was
+        if (!refusal
+                 .isEmpty()) { // the typed text back in the cell's editor: Escape leaves the line as it was
             QVERIFY(lines.isEditing());
             QCOMPARE(lines.editText(), typed);
             test::press(Qt::Key_Escape);

@@ -15,9 +15,9 @@
 #include "platform/richtext/RichTextBox.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QCheckBox>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>

@@ -160,8 +160,9 @@ private Q_SLOTS:
         QTest::newRow("99999999999999") << "99999999999999" << 2500.0 << "2500"
                                         << refused + "99999999999999: it holds at most 9999999";
         QTest::newRow("2147483648") << "2147483648" << 2500.0 << "2500" << refused + "2147483648";
-        QTest::newRow("1,50,000.75") << "1,50,000.75" << 2500.0 << "2500"
-                                     << refused + "1,50,000.75: it holds at most 9999999, and amounts with paise up to 99999.99";
+        QTest::newRow("1,50,000.75")
+            << "1,50,000.75" << 2500.0 << "2500"
+            << refused + "1,50,000.75: it holds at most 9999999, and amounts with paise up to 99999.99";
         QTest::newRow("99999.99") << "99999.99" << double(99999.99f) << "99999.99" << "";
     }
     void particularsAmount()
@@ -204,7 +205,8 @@ private Q_SLOTS:
             const QString old = QLatin1String(c.old);
             const QString refused = QStringLiteral("\"%1\" cannot hold ").arg(QLatin1String(c.field));
             const auto row = [&](const char* tag) { return &QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(c.name), QLatin1String(tag)))); };
-            *row("1e308") << c.col << "1e308" << old.toDouble() << old << refused + "1e308: it holds at most 9999999";
+            *row("1e308") << c.col << "1e308" << old.toDouble() << old
+                          << refused + "1e308: it holds at most 9999999";
             *row("1e309") << c.col << "1e309" << old.toDouble() << old << refused + "1e309";
             *row("NaN") << c.col << "NaN" << old.toDouble() << old << refused + "\"NaN\": it is not a number";
             *row("inf") << c.col << "inf" << old.toDouble() << old << refused + "\"inf\": it is not a number";
@@ -284,8 +286,11 @@ private Q_SLOTS:
         QStringList said;
         for (const ShownMessage& m : f.m_script->shown())
             said << m.text;
-        QCOMPARE(said, QStringList{QStringLiteral("\"Metal 25%\" cannot hold \"%1\": it is not a number.").arg(next)});
-        const QString line = QStringLiteral("SELECT %1 FROM Assessment WHERE Transactionno = ? AND PartLabour = 'Head lamp LH'");
+        QCOMPARE(
+            said,
+            QStringList{QStringLiteral("\"Metal 25%\" cannot hold \"%1\": it is not a number.").arg(next)});
+        const QString line = QStringLiteral(
+            "SELECT %1 FROM Assessment WHERE Transactionno = ? AND PartLabour = 'Head lamp LH'");
         QCOMPARE(stored(line.arg(QStringLiteral("Estimated"))).toDouble(), 5400.0);
         QCOMPARE(stored(line.arg(QStringLiteral("COALESCE(AssessedXdep, 0)"))).toDouble(), 0.0);
         QCOMPARE(leadingNumber(g.textMatrix(row, Metal)), 0.0);

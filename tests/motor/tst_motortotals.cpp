@@ -18,8 +18,8 @@
 #include "totals/TotalsFigures.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QCheckBox>
+#include <QPointer>
 #include <QSqlQuery>
 #include <QTabBar>
 #include <QTabWidget>

@@ -126,12 +126,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("Int, letters") << "Suminsured" << "1a2-b+.3 x" << ""
+        QTest::newRow("Int, letters") << "Suminsured"
+                                      << "1a2-b+.3 x"
+                                      << ""
                                       << "\"Sum Insured\" cannot hold \"1a2-b+.3 x\": it is not a number.";
-        QTest::newRow("Int, a decimal comma") << "Suminsured" << "1250,50" << ""
-                                              << "\"Sum Insured\" cannot hold \"1250,50\": it is not a number.";
-        QTest::newRow("Int, grouping commas") << "Suminsured" << " 1,25,000 " << "125000" << "";
-        QTest::newRow("Texts") << "Last" << "1a2-b" << "1a2-b" << "";
+        QTest::newRow("Int, a decimal comma")
+            << "Suminsured"
+            << "1250,50"
+            << ""
+            << "\"Sum Insured\" cannot hold \"1250,50\": it is not a number.";
+        QTest::newRow("Int, grouping commas") << "Suminsured"
+                                              << " 1,25,000 "
+                                              << "125000"
+                                              << "";
+        QTest::newRow("Texts") << "Last"
+                               << "1a2-b"
+                               << "1a2-b"
+                               << "";
     }
     void everyKeyGoesIntoTheEditor()
     {
@@ -281,7 +292,10 @@ private Q_SLOTS:
         QTest::newRow("into an empty cell") << "dateofregistration" << "" << "10/05/1985" << "10/05/1985" << false;
         QTest::newRow("leading zeros") << "dateofregistration" << "01/01/2000" << "01052026" << "01/05/2026" << false;
         QTest::newRow("impossible date") << "PeriodFromdate" << "01/01/2000" << "31/02/2020" << "01/01/2000" << true;
-        QTest::newRow("a place typed") << "PeriodFromdate" << "01/01/2000" << "Nashik" << "01/01/2000" << true;
+        QTest::newRow("a place typed") << "PeriodFromdate"
+                                       << "01/01/2000"
+                                       << "Nashik"
+                                       << "01/01/2000" << true;
         QTest::newRow("opened empty, nothing typed") << "PeriodFromdate" << "" << "" << today << false;
         QTest::newRow("a time of day kept") << "PeriodFromdate" << "10/07/2024 12:00" << "" << "10/07/2024 12:00" << false;
         QTest::newRow("a new date keeps the time") << "PeriodFromdate" << "10/07/2024 12:00" << "11072024"
@@ -313,10 +327,12 @@ private Q_SLOTS:
         QCoreApplication::processEvents(); // a refusal is said once the key is done
         QCOMPARE(script.shown().size(), refused ? 1 : 0);
         if (refused) {
-            QCOMPARE(script.shown().at(0).text, QStringLiteral("\"%1\" cannot hold \"%2\": %3.")
-                                                    .arg(m_grid->field(field)->caption(), typed,
-                                                         typed.startsWith(u'3') ? QStringLiteral("31/02/2020 does not exist")
-                                                                                : QStringLiteral("it is not a date; type it as dd/mm/yyyy")));
+            QCOMPARE(script.shown().at(0).text,
+                     QStringLiteral("\"%1\" cannot hold \"%2\": %3.")
+                         .arg(m_grid->field(field)->caption(), typed,
+                              typed.startsWith(u'3')
+                                  ? QStringLiteral("31/02/2020 does not exist")
+                                  : QStringLiteral("it is not a date; type it as dd/mm/yyyy")));
             QCOMPARE(g()->row(), dateRow); // to be typed again
             QVERIFY(date->isVisible());
             QCOMPARE(date->text(), typed);

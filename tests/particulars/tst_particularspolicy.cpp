@@ -168,8 +168,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("policy");
         QTest::addColumn<QString>("table");
-        QTest::newRow("motor") << "motor" << "SpotFinalMaster";
-        QTest::newRow("re-inspection") << "reinspection" << "ReinspectionMaster";
+        QTest::newRow("motor") << "motor"
+                               << "SpotFinalMaster";
+        QTest::newRow("re-inspection") << "reinspection"
+                                       << "ReinspectionMaster";
     }
     void intRowsTakeEveryKey()
     {

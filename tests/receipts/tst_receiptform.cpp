@@ -420,7 +420,9 @@ private Q_SLOTS:
         test::typeDate(*form.DTReceiptDate(), receiptKeys);
         QCOMPARE(m_script->shown().size(), messages);
         if (messages) {
-            QCOMPARE(m_script->shown().at(0).text, QStringLiteral("\"Receipt Date\" cannot hold \"%1\": 31/02/2026 does not exist.").arg(receiptKeys));
+            QCOMPARE(m_script->shown().at(0).text,
+                     QStringLiteral("\"Receipt Date\" cannot hold \"%1\": 31/02/2026 does not exist.")
+                         .arg(receiptKeys));
             QCOMPARE(form.DTReceiptDate()->selectedText(), receiptKeys);
             QTest::keyClicks(form.DTReceiptDate(), receiptDate.toString(QStringLiteral("dd/MM/yyyy")));
             QTest::keyClick(form.DTReceiptDate(), Qt::Key_Tab);

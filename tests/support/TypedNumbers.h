@@ -22,7 +22,8 @@ inline void typeAndLeave(QLineEdit& box, const QString& text, Qt::Key leave = Qt
 
 // A refused text is back in the box, selected, with the focus: the value typed over it, and
 // the box left with the key.
-inline void typeOverRefused(QLineEdit& box, const QString& typed, const QString& value, Qt::Key leave = Qt::Key_Tab)
+inline void typeOverRefused(QLineEdit& box, const QString& typed, const QString& value,
+                            Qt::Key leave = Qt::Key_Tab)
 {
     QCOMPARE(box.text(), typed);
     QCOMPARE(box.selectedText(), typed);

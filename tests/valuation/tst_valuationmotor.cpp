@@ -260,8 +260,10 @@ private Q_SLOTS:
                                  << "\"Total Valuation\" cannot hold 1000.75: it holds whole numbers from -2147483648 "
                                     "to 2147483647.";
         QTest::newRow("1.2.3") << "1.2.3" << "450000" << "\"Total Valuation\" cannot hold \"1.2.3\": it is not a number.";
-        QTest::newRow("a reference") << "MOT/2026/VDR/00871" << "450000"
-                                     << "\"Total Valuation\" cannot hold \"MOT/2026/VDR/00871\": it is not a number.";
+        QTest::newRow("a reference")
+            << "MOT/2026/VDR/00871"
+            << "450000"
+            << "\"Total Valuation\" cannot hold \"MOT/2026/VDR/00871\": it is not a number.";
         QTest::newRow("+450500") << "+450500" << "450500" << "";
     }
     void typedTotalChecked()

@@ -315,7 +315,8 @@ private Q_SLOTS:
         m_script->answer(answer);
         QTest::mouseClick(w->Command1(), Qt::LeftButton);
         QCOMPARE(m_script->shown().size(), 1);
-        QCOMPARE(m_script->shown().first().text, QStringLiteral("Are you sure you want todelete this record ?"));
+        QCOMPARE(m_script->shown().first().text,
+                 QStringLiteral("Are you sure you want todelete this record ?"));
         QCOMPARE(fg.rows(), 2); // an empty row to type into when the last one went
         QCOMPARE(fg.textMatrix(1, ValuMachin::ParticularCol), left);
         QCOMPARE(storedLines(), 0);

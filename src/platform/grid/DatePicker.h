@@ -13,9 +13,10 @@ class DateCalendar;
 // the slashes; every key typed goes in, and the text is read as a whole when Enter is
 // pressed or the box is left, never through the locale. A text that is no date is refused
 // with one message naming the box's caption (a day that does not exist named as such), the
-// box keeps its date and the typed text comes back, selected. The calendar drops down from the button at its end and on Alt+Down. A box that
-// allows no date shows none as an empty box, and emptying it takes none. The box is entered
-// with its date selected (SelectOnEntry), so that a date typed replaces it.
+// box keeps its date and the typed text comes back, selected. The calendar drops down from
+// the button at its end and on Alt+Down. A box that allows no date shows none as an empty
+// box, and emptying it takes none. The box is entered with its date selected
+// (SelectOnEntry), so that a date typed replaces it.
 class DatePicker : public QLineEdit
 {
     Q_OBJECT

@@ -77,9 +77,12 @@ private Q_SLOTS:
             {"with slashes", "30/12/2026", QDate(2026, 12, 30), {}},
             {"without slashes", "15122026", QDate(2026, 12, 15), {}},
             {"one-digit day and month", "1/2/2026", QDate(2026, 2, 1), {}},
-            {"impossible day", "31/02/2026", old, QStringLiteral("\"31/02/2026\" is not a date: 31/02/2026 does not exist.")},
-            {"impossible digits", "31022026", old, QStringLiteral("\"31022026\" is not a date: 31/02/2026 does not exist.")},
-            {"impossible day alone", "32", old, QStringLiteral("\"32\" is not a date: 32/12/2026 does not exist.")},
+            {"impossible day", "31/02/2026", old,
+             QStringLiteral("\"31/02/2026\" is not a date: 31/02/2026 does not exist.")},
+            {"impossible digits", "31022026", old,
+             QStringLiteral("\"31022026\" is not a date: 31/02/2026 does not exist.")},
+            {"impossible day alone", "32", old,
+             QStringLiteral("\"32\" is not a date: 32/12/2026 does not exist.")},
             {"part of a date", "3012", old, form.arg(QLatin1String("3012"))},
             {"letters", "abc", old, form.arg(QLatin1String("abc"))},
             {"a place", "Vadodara DO II, Alkapuri", old, form.arg(QLatin1String("Vadodara DO II, Alkapuri"))},
@@ -128,7 +131,8 @@ private Q_SLOTS:
         d.type(QStringLiteral("31022026"));
         QTest::keyClick(d.box, Qt::Key_Return);
         QCOMPARE(script.shown().size(), 1);
-        QCOMPARE(script.shown().at(0).text, QStringLiteral("\"Period To\" cannot hold \"31022026\": 31/02/2026 does not exist."));
+        QCOMPARE(script.shown().at(0).text,
+                 QStringLiteral("\"Period To\" cannot hold \"31022026\": 31/02/2026 does not exist."));
     }
 
     // Wherever a click lands in a box showing its date, typing replaces the date; once typing
