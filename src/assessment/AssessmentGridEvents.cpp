@@ -6,7 +6,6 @@
 #include "assessment/AssessmentMarks.h"
 #include "assessment/AssessmentRules.h"
 #include "assessment/AssessmentSettings.h"
-#include "common/KeyHandling.h"
 #include "common/AppState.h"
 #include "common/GridProcedures.h"
 #include "common/GuardedStep.h"
@@ -100,14 +99,9 @@ void AssessmentController::beforeEdit(int, int, bool* cancel)
     *cancel = true;
 }
 
-void AssessmentController::keyPressEdit(int, int col, int* keyAscii)
+void AssessmentController::keyPressEdit(int, int, int* keyAscii)
 {
-    // Amount cells take digits, a sign, the point and control keys.
-    if (col >= 0 && col < Count && assessmentColumn(col).type == GridDataType::Number) {
-        NumericKeyAscii(*keyAscii);
-        if (*keyAscii == 0)
-            return;
-    }
+    // Every key goes into the cell; an amount is checked whole when the edit ends.
     if (*keyAscii == KeyCode::Tab) {
         // Tab ends the edit as Enter does; the sheet makes its own move.
         LastEditKey = KeyCode::Return;

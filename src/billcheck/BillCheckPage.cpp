@@ -135,7 +135,9 @@ BillCheckPage::BillCheckPage(AssessmentHost& host, BillCheckTaxes& taxes, BillCh
     top->addWidget(m_deleteRow);
     top->addWidget(m_import);
     top->addStretch(1);
-    top->addWidget(new QLabel(QStringLiteral("Date"), this));
+    auto* dateCaption = new QLabel(QStringLiteral("Date"), this);
+    dateCaption->setBuddy(m_date); // a refused date names it
+    top->addWidget(dateCaption);
     top->addWidget(m_date);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_desc, 1);

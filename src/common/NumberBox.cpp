@@ -55,11 +55,12 @@ std::optional<QString> NumberBox::commit()
 
 void NumberBox::giveBack(const QString& typed)
 {
+    // The focus first: what the field left ends with reads this box's value, not the text.
+    m_box.setFocus(Qt::OtherFocusReason);
     const QString accepted = m_accepted;
     m_box.setText(typed);
     m_accepted = accepted;
     m_box.setModified(true);
-    m_box.setFocus(Qt::OtherFocusReason);
     m_box.selectAll();
 }
 
@@ -67,9 +68,12 @@ bool NumberBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != &m_box)
         return false;
-    // A menu or list popping up over the box does not end its edit.
-    bool ends = event->type() == QEvent::FocusOut &&
-                static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
+    // A menu or list popping up over the box, or another window taking the keyboard, does not
+    // end its edit.
+    const auto reason =
+        event->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(event)->reason() : Qt::OtherFocusReason;
+    bool ends = event->type() == QEvent::FocusOut && reason != Qt::PopupFocusReason &&
+                reason != Qt::ActiveWindowFocusReason;
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         ends = key == Qt::Key_Return || key == Qt::Key_Enter;

@@ -15,10 +15,10 @@ namespace vesk {
 // the box ends (Enter, or the focus leaving it), before any handler of the box sees its
 // text, the text is checked against the field's column (typedNumberFor). Accepted, the box
 // shows the text of the value it will store; refused, it shows again the text it held
-// before the edit, and the refusal is said once the key or the focus change is done. Texts
-// the code puts into the box are taken as they are. A save ends the box's edit first
-// (OpenEdit); a refusal then, or one still unsaid from the click that saves, stops the save
-// and gives the box its typed text again, selected.
+// before the edit, and the refusal is said once the key or the focus change is done, the
+// typed text then back in the box, selected. Texts the code puts into the box are taken as
+// they are. A save ends the box's edit first (OpenEdit); a refusal then, or one still
+// unsaid from the click that saves, stops the save and gives the box its typed text again.
 class NumberBox : public QObject
 {
     Q_OBJECT

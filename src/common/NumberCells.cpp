@@ -28,6 +28,11 @@ const ColumnInfo* typedColumn(const QString& table, const QString& column)
 
 std::optional<TypedNumber> typedNumberFor(const NumberCell& cell, const QString& text)
 {
+    if (cell.table.isEmpty()) {
+        ColumnInfo anyNumber;
+        anyNumber.kind = ColumnKind::Double;
+        return typedNumber(text, anyNumber, cell.field);
+    }
     const ColumnInfo* column = typedColumn(cell.table, cell.column);
     if (!column)
         return std::nullopt;

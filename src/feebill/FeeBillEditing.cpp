@@ -151,6 +151,7 @@ void FeeBillPage::fg1StartEdit(int row, int col, bool* cancel)
 void FeeBillPage::openDate(int row)
 {
     m_dateRow = row;
+    m_date->setFieldName(m_fg1->textMatrix(0, TravelDateCol).trimmed());
     m_date->setCellText(m_fg1->textMatrix(row, TravelDateCol), m_fg1->editStartText());
     m_date->setGeometry(m_fg1->cellRect(row, TravelDateCol));
     m_date->show();

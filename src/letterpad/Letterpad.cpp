@@ -112,7 +112,9 @@ void Letterpad::build()
     auto* head = new QGridLayout;
     head->addWidget(new QLabel(QStringLiteral(" Ref. No."), this), 0, 0);
     head->addWidget(m_reportNo, 0, 1);
-    head->addWidget(new QLabel(QStringLiteral("Date "), this), 0, 2);
+    auto* dateCaption = new QLabel(QStringLiteral("Date "), this);
+    dateCaption->setBuddy(m_date); // a refused date names it
+    head->addWidget(dateCaption, 0, 2);
     head->addWidget(m_date, 0, 3);
     head->addWidget(new QLabel(QStringLiteral("Through :"), this), 1, 0);
     head->addWidget(m_throo, 1, 1);

@@ -6,7 +6,7 @@
 #include "platform/ui/OpenEdit.h"
 
 #include <QKeyEvent>
-#include <QRegularExpressionValidator>
+#include <QPointer>
 
 #include <utility>
 
@@ -14,7 +14,6 @@ namespace vesk {
 
 ParticularsDateEditor::ParticularsDateEditor(QWidget* parent) : QLineEdit(parent)
 {
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9/]{0,10}")), this));
     setFrame(false);
     connect(new DateCalendar(this), &DateCalendar::picked, this, &ParticularsDateEditor::setDate);
     hide();
@@ -26,12 +25,8 @@ ParticularsDateEditor::ParticularsDateEditor(QWidget* parent) : QLineEdit(parent
         const QString typed = text();
         const bool refused = !m_escaped && !typed.trimmed().isEmpty() && !date().isValid();
         Q_EMIT left();
-        if (refused) {
-            show();
-            setText(typed);
-            setFocus(Qt::OtherFocusReason);
-            selectAll();
-        }
+        if (refused)
+            giveBack(typed);
         return !refused;
     });
 }
@@ -50,7 +45,7 @@ void ParticularsDateEditor::setCellText(const QString& text, const QString& type
     setDate(m_opened);
     selectAll();
     if (!typed.isEmpty())
-        insert(typed); // a key that is no part of a date leaves the date selected
+        insert(typed);
 }
 
 std::optional<QString> ParticularsDateEditor::take()
@@ -64,8 +59,27 @@ std::optional<QString> ParticularsDateEditor::take()
     const QDate taken = date();
     if (taken.isValid())
         return formatGridDate(taken) + m_timeOfDay;
-    DatePicker::refuseTyped(typed, parentWidget());
+    QPointer<ParticularsDateEditor> self(this);
+    OpenEdit::refuseLater(
+        *parentWidget(),
+        [self, refusal = typedDateRefusal(typed, m_opened, m_field)] {
+            if (self)
+                DatePicker::refuseTyped(refusal, self->parentWidget());
+        },
+        [self, typed = text()] {
+            if (self && !self->isVisible())
+                self->giveBack(typed);
+        });
     return std::nullopt;
+}
+
+void ParticularsDateEditor::giveBack(const QString& typed)
+{
+    show();
+    raise();
+    setText(typed);
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
 }
 
 QDate ParticularsDateEditor::date() const

@@ -8,10 +8,11 @@
 namespace vesk {
 
 // The date editor laid over a date cell. The date is typed as "dd/mm/yyyy", with or without
-// the slashes, and read as a whole when the edit ends (explicitly, never through the
-// locale); a day alone is that day of the date it opened on; Up and Down step the date a
-// day; the button at its end picks it from a calendar. Enter takes the date, Escape puts
-// back the cell's own text. The keys typed while it is open are its own.
+// the slashes; every key typed goes in, and the text is read as a whole when the edit ends
+// (explicitly, never through the locale); a day alone is that day of the date it opened on;
+// Up and Down step the date a day; the button at its end picks it from a calendar. Enter
+// takes the date, Escape puts back the cell's own text. The keys typed while it is open are
+// its own.
 class ParticularsDateEditor : public QLineEdit
 {
     Q_OBJECT
@@ -25,8 +26,11 @@ public:
     void setCellText(const QString& text, const QString& typed = {});
     // Hides the editor and gives the cell's new text: the date as "dd/mm/yyyy", empty when
     // the editor was emptied, the cell's own text after Escape. A text that is no date is
-    // refused with a message: none, and the cell keeps its own.
+    // refused: none, and the cell keeps its own; once the event at hand is done the message
+    // names the field, and the editor is back over the cell with the typed text, selected.
     std::optional<QString> take();
+    // The field the refusal names.
+    void setFieldName(const QString& field) { m_field = field; }
 
     // The date the editor holds; invalid when it holds none.
     QDate date() const;
@@ -44,7 +48,11 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The typed text back in the editor, selected, with the focus.
+    void giveBack(const QString& typed);
+
     QString m_cellText;
+    QString m_field;
     QDate m_opened; // the date it opened on
     QString m_timeOfDay; // " 12:00" of a cell holding one, kept with the date taken
     bool m_escaped = false;

@@ -1,6 +1,5 @@
 #include "particulars/ParticularsGrid.h"
 
-#include "common/KeyHandling.h"
 #include "common/NumberCells.h"
 #include "particulars/ParticularsDateEditor.h"
 #include "particulars/ParticularsList.h"
@@ -94,11 +93,11 @@ ParticularsGrid::ParticularsGrid(const ParticularsPolicy& policy, QWidget* paren
     d->grid->view()->viewport()->installEventFilter(this);
     checkNumberCells(*d->grid, [this](int row, int col) -> std::optional<NumberCell> {
         const ParticularsRow* r = col == Col::Value ? rowAt(row) : nullptr;
-        if (!r || !r->is("Int") || !r->definition.saveData || !d->tableOfTag)
+        if (!r || !r->is("Int"))
             return std::nullopt;
-        const QString table = d->tableOfTag(r->definition.recordsets);
-        if (table.isEmpty())
-            return std::nullopt;
+        // A row stored nowhere still takes one number only.
+        const QString table =
+            r->definition.saveData && d->tableOfTag ? d->tableOfTag(r->definition.recordsets) : QString();
         return NumberCell{table, r->fieldName(), r->caption()};
     });
 
@@ -112,7 +111,6 @@ ParticularsGrid::ParticularsGrid(const ParticularsPolicy& policy, QWidget* paren
     connect(g, &VeskGrid::cellEntered, this, &ParticularsGrid::cellEntered);
     connect(g, &VeskGrid::beforeEdit, this, &ParticularsGrid::beforeEdit);
     connect(g, &VeskGrid::startEdit, this, &ParticularsGrid::startEdit);
-    connect(g, &VeskGrid::keyPressEdit, this, &ParticularsGrid::keyPressEdit);
     connect(g, &VeskGrid::keyUpEdit, this,
             [this](int row, int col, int keyCode, Qt::KeyboardModifiers) { keyUpEdit(row, col, keyCode); });
     connect(g, &VeskGrid::afterEdit, this, &ParticularsGrid::afterEdit);
@@ -491,14 +489,6 @@ void ParticularsGrid::startEdit(int row, int col, bool* cancel)
     }
 }
 
-void ParticularsGrid::keyPressEdit(int row, int col, int* keyAscii)
-{
-    Q_UNUSED(col);
-    const ParticularsRow* r = rowAt(row);
-    if (d->policy.intRefusesLetters && r && r->is("Int"))
-        NumericKeyAscii(*keyAscii);
-}
-
 void ParticularsGrid::keyUpEdit(int row, int col, int keyCode)
 {
     Q_UNUSED(row);
@@ -555,6 +545,8 @@ void ParticularsGrid::openDate(int gridRow)
     // stays beside the date.
     QRect cell = d->grid->cellRect(gridRow, Col::Value);
     cell.setWidth(std::min(cell.width(), twipsToPixels(d->policy.colWidths.value(Col::Value))));
+    if (const ParticularsRow* r = rowAt(gridRow))
+        d->date->setFieldName(r->caption());
     // Typing on the row begins the date with what was typed.
     d->date->setCellText(d->grid->textMatrix(gridRow, Col::Value), d->grid->editStartText());
     d->date->setGeometry(cell);

@@ -63,7 +63,8 @@ public:
     VeskGrid* grid() const;
 
     // The table a row's recordset tag stores into, for the check of numbers typed into
-    // "Int" rows against their columns (checkNumberCells); an empty name: no check.
+    // "Int" rows against their columns (checkNumberCells); an empty name: one number, of
+    // any size.
     void setTableOfTag(std::function<QString(const QString& tag)> tableOf);
 
     // ---- the rows -------------------------------------------------------------------------
@@ -120,7 +121,6 @@ private:
     void cellEntered(int row, int col);
     void beforeEdit(int row, int col, bool* cancel);
     void startEdit(int row, int col, bool* cancel);
-    void keyPressEdit(int row, int col, int* keyAscii);
     void keyUpEdit(int row, int col, int keyCode);
     void afterEdit(int row, int col, GridEditEnd how);
     void mouseMoved(int row, int col);

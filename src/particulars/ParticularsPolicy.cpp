@@ -37,7 +37,6 @@ ParticularsPolicy reinspectionDesign(const QString& table, int label, int value)
     p.filtersPages = false;
     p.columnCount = 18;
     p.labelIndent = QStringLiteral("    ");
-    p.intRefusesLetters = false;
     p.colWidths = widths(230, 0, label, value, 18);
     p.headings = QStringList{QString(), QStringLiteral("Catogary"), QStringLiteral("Heading"), QStringLiteral("Details")}
                  + hiddenHeadings(QStringLiteral("Types"), QStringLiteral("idno"), QStringLiteral("KeyField"));

@@ -34,7 +34,6 @@ struct ParticularsPolicy
     bool filtersPages = true;                     // only the given pages, hidden rows left out
     int columnCount = 19;                         // 18 where there is no Iscanceledit column
     QString labelIndent = QStringLiteral("  ");
-    bool intRefusesLetters = true;
 
     bool ordersByCategory = true;  // CatogaryId before the order column
     QStringList fixedPages;        // the pages this window always reads, whatever build() is given

@@ -124,6 +124,9 @@ void ValuMachin::build()
     m_fg->setWordWrap(true);
     m_fg->setEditable(true);
     checkNumberCells(*m_fg, [](int, int col) -> std::optional<NumberCell> {
+        if (col == SrnoCol)
+            return NumberCell{QStringLiteral("ValuationMachinTran"), QStringLiteral("Srno"),
+                              QStringLiteral("Sr No")};
         if (col != AmountCol)
             return std::nullopt;
         return NumberCell{QStringLiteral("ValuationMachinTran"), QStringLiteral("Amount"), QStringLiteral("Amount")};
@@ -302,13 +305,12 @@ void ValuMachin::deleteRow()
     const int row = m_fg->row();
     if (row < m_fg->fixedRows() || row >= m_fg->rows())
         return;
-    const qint64 trid = keyOfText(m_fg->textMatrix(row, TridCol));
-    if (trid == 0)
-        return;
     if (messageBox(QStringLiteral("Are you sure you want todelete this record ?"), QStringLiteral("Delete?"),
                    MsgIcon::Question, MsgButtons::YesNo, this, MsgDefault::Second) != MsgResult::Yes)
         return;
-    Machine::deleteLine(trid);
+    // A row never stored has nothing to delete but its cells.
+    if (const qint64 trid = keyOfText(m_fg->textMatrix(row, TridCol)); trid != 0)
+        Machine::deleteLine(trid);
     m_fg->removeItem(row);
     if (m_fg->rows() == m_fg->fixedRows()) {
         m_fg->setRows(m_fg->fixedRows() + 1);

@@ -1,6 +1,7 @@
 #include "valuation/ValuationFormatPage.h"
 
 #include "common/GuardedStep.h"
+#include "common/NumberCells.h"
 #include "masters/GroupMaster.h"
 #include "platform/core/NumberText.h"
 #include "platform/grid/KeyCodes.h"
@@ -50,6 +51,11 @@ ValuationFormatPage::ValuationFormatPage(QWidget* parent) : QWidget(parent)
     m_grid->setColHidden(IdHedCol, true);
     m_grid->setRowHeight(0, 380);
     m_grid->setEditable(true);
+    checkNumberCells(*m_grid, [](int, int col) -> std::optional<NumberCell> {
+        if (col != SrnoCol)
+            return std::nullopt;
+        return NumberCell{QStringLiteral("ValuationFormat"), QStringLiteral("Srno"), QStringLiteral("Sr No")};
+    });
 
     m_add = ValuationWidgets::button(this, "CmdAdrow", QStringLiteral("Add New Row"));
     m_delete = ValuationWidgets::button(this, "CmdDelRow", QStringLiteral("&Delete Row"));

@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -111,6 +110,12 @@ void ValuationMotor::build()
         m_grid->setColHidden(c, true);
     m_grid->setEditable(true);
     m_grid->setWordWrap(true);
+    checkNumberCells(*m_grid, [](int, int col) -> std::optional<NumberCell> {
+        if (col != SrnoCol)
+            return std::nullopt;
+        return NumberCell{QStringLiteral("ValuationTransaction"), QStringLiteral("Srno"),
+                          QStringLiteral("Sr.No")};
+    });
 
     m_letterList = new VeskGrid(m_format);
     m_letterList->setObjectName(QStringLiteral("OpenRecordgrid"));
@@ -132,7 +137,6 @@ void ValuationMotor::build()
     m_netAmount = box(page, "NetAmount");
     m_netAmount->setText(QStringLiteral("0.00"));
     m_netAmount->setAlignment(Qt::AlignRight);
-    m_netAmount->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+0-9.]*")), m_netAmount));
     NumberBox::attach(*m_netAmount, {QStringLiteral("ValuationMaster"), QStringLiteral("Valuate"), QStringLiteral("Total Valuation")});
 
     auto* subjectLine = new QHBoxLayout;

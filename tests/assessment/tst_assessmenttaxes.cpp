@@ -405,18 +405,20 @@ private Q_SLOTS:
         QCOMPARE(storedTax("FBCTaxTrn", 3, "tax1").toDouble(), newReport ? 12.36 : 18.0);
     }
 
-    // The amount cells of the sheet take digits, sign, point and control keys only;
-    // a text cell takes every key.
-    void amountCellsTakeNumberKeys_data()
+    // Every cell of the sheet takes every key typed; an amount is checked whole when its edit
+    // ends.
+    void cellsTakeEveryKey_data()
     {
         QTest::addColumn<int>("col");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("text");
-        QTest::newRow("estimate") << int(Estimate) << "1,5a00" << "1500";
-        QTest::newRow("negative metal") << int(Metal) << "-12.5x" << "-12.5";
+        QTest::newRow("estimate") << int(Estimate) << "1,5a00"
+                                  << "1,5a00";
+        QTest::newRow("negative metal") << int(Metal) << "-12.5x"
+                                        << "-12.5x";
         QTest::newRow("particular") << int(Particular) << "Bumper 2" << "Bumper 2";
     }
-    void amountCellsTakeNumberKeys()
+    void cellsTakeEveryKey()
     {
         QFETCH(int, col);
         QFETCH(QString, typed);

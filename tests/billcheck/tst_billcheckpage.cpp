@@ -220,6 +220,8 @@ private Q_SLOTS:
         QCOMPARE(m_host->m_page2.value(QStringLiteral("FbcDate")).toDate(), date);
         QCOMPARE(m_host->m_page2.value(QStringLiteral("FbcDate")).isNull(), !date.isValid());
         QCOMPARE(m_script->shown().size(), messages);
+        if (messages)
+            test::typeDateAgain(box, date);
         QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(8, box.height() / 2));
         QTest::keyClick(&box, Qt::Key_Delete);
         QTest::keyClick(&box, Qt::Key_Tab);

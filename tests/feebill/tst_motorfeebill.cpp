@@ -308,7 +308,8 @@ private Q_SLOTS:
     }
 
     // The travel date takes a date typed on its selected cell, as the particulars do; an
-    // impossible date is refused with one message and the cell keeps its date.
+    // impossible date is refused with one message naming it, the cell keeping its date and the
+    // typed text back in the date editor, selected.
     void typingATravelDate_data()
     {
         QTest::addColumn<QString>("typed");
@@ -340,7 +341,15 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(!bill->DTPicker13()->isVisible());
         QCOMPARE(fg1.textMatrix(1, 2), stored);
+        QCoreApplication::processEvents(); // a refusal is said once the key is done
         QCOMPARE(f.m_script->shown().size(), refused ? 1 : 0);
+        if (refused) {
+            QCOMPARE(f.m_script->shown().at(0).text,
+                     QStringLiteral("\"%1\" cannot hold \"%2\": 31/02/2020 does not exist.")
+                         .arg(fg1.textMatrix(0, 2).trimmed(), typed));
+            QVERIFY(bill->DTPicker13()->isVisible());
+            QCOMPARE(bill->DTPicker13()->selectedText(), typed);
+        }
     }
 
     // Enter on a bill line of a saved report stores it and moves to the next amount.

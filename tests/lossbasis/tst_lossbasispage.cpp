@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -79,14 +80,14 @@ class TestLossBasisPage : public QObject
     {
         grid().setCurrentCell(row, col);
         grid().editCell();
-        QWidget* editor = grid().view()->indexWidget(grid().view()->currentIndex());
-        if (auto* combo = qobject_cast<QComboBox*>(editor))
+        QPointer<QWidget> editor = grid().view()->indexWidget(grid().view()->currentIndex());
+        if (auto* combo = qobject_cast<QComboBox*>(editor.data()))
             editor = combo->lineEdit();
-        QVERIFY(qobject_cast<QLineEdit*>(editor));
+        QVERIFY(qobject_cast<QLineEdit*>(editor.data()));
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_VERIFY(!grid().isEditing());
+        QTRY_VERIFY(!editor); // closed; a refused text comes back in another editor
     }
 
 private Q_SLOTS:
@@ -302,6 +303,11 @@ private Q_SLOTS:
             QVERIFY2(said.first().startsWith(u'"' + grid().textMatrix(row, LossSheet::Heading).trimmed()) &&
                          said.first().endsWith(refusal),
                      qPrintable(said.first()));
+            // The typed text is back in the cell's editor; Escape leaves the line as it was.
+            QVERIFY(grid().isEditing());
+            QCOMPARE(grid().editText(), typed);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!grid().isEditing());
         }
         QCOMPARE(grid().textMatrix(row, col), kept);
         const QString field = col == LossSheet::Amount ? QStringLiteral("rs") : QStringLiteral("Percentage");

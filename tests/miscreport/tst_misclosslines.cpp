@@ -17,6 +17,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -297,10 +298,18 @@ private Q_SLOTS:
         f.m_script->clear();
         test::clickCell(lines, 1, col);
         test::type(typed);
+        const QPointer<QWidget> editor = QApplication::focusWidget();
         test::press(Qt::Key_Return);
-        QTRY_VERIFY(!lines.isEditing());
+        QTRY_VERIFY(!editor); // closed; a refused text comes back in another editor
         QCOMPARE(test::messagesSaid(*f.m_script), refusal.isEmpty() ? QStringList() : QStringList{refusal});
         QCOMPARE(lines.textMatrix(1, col), kept);
+        if (!refusal
+                 .isEmpty()) { // the typed text back in the cell's editor: Escape leaves the line as it was
+            QVERIFY(lines.isEditing());
+            QCOMPARE(lines.editText(), typed);
+            test::press(Qt::Key_Escape);
+            QTRY_VERIFY(!lines.isEditing());
+        }
         w->Save_data();
         QVERIFY(f.m_script->shown().isEmpty());
         QVERIFY(!w->isNewReport());
@@ -353,9 +362,11 @@ private Q_SLOTS:
         f.m_script->clear();
         test::typeAndLeave(*page->box(box), typed, tab ? Qt::Key_Tab : Qt::Key_Return);
         QCOMPARE(test::messagesSaid(*f.m_script), refusal.isEmpty() ? QStringList() : QStringList{refusal});
-        QCOMPARE(page->box(box)->text(), kept);
-        if (!refusal.isEmpty())
+        if (!refusal.isEmpty()) {
             QCOMPARE((QStringList{shown(page, "Netliablity"), shown(page, "Netkib2")}), before);
+            test::typeOverRefused(*page->box(box), typed, kept, tab ? Qt::Key_Tab : Qt::Key_Return);
+        }
+        QCOMPARE(page->box(box)->text(), kept);
         w->Save_data();
         QCOMPARE(stored(storedSql).toDouble(), kept.toDouble());
     }

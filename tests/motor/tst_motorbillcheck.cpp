@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -275,8 +276,9 @@ private Q_SLOTS:
             for (int i = 0; i < 3; ++i)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
             QTest::keyClicks(QApplication::focusWidget(), text);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QTRY_VERIFY(!g->isEditing());
+            const QPointer<QWidget> editor = QApplication::focusWidget();
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTRY_VERIFY(!editor); // closed; a refused text comes back in another editor
         };
         f.m_script->clear();
         typeSalvage(QStringLiteral("250.6"));
@@ -285,6 +287,11 @@ private Q_SLOTS:
         QCOMPARE(f.m_script->shown().first().text,
                  QStringLiteral("\"Salvage Value\" cannot hold 250.6: it holds whole numbers from -2147483648 to 2147483647."));
         QCOMPARE(g->textMatrix(4, 2), before);
+        // The refused text is back in the cell's editor, selected: Escape, then typed again.
+        QVERIFY(g->isEditing());
+        QCOMPARE(g->editText(), QStringLiteral("250.6"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!g->isEditing());
         typeSalvage(QStringLiteral("251"));
         QCOMPARE(g->textMatrix(4, 2), QStringLiteral("251"));
         QCOMPARE(DbCon()

@@ -1,4 +1,5 @@
 #include "MotorFixture.h"
+#include "PacedTyping.h"
 #include "assessment/AssessmentColumns.h"
 #include "assessment/AssessmentController.h"
 #include "assessment/AssessmentPage.h"
@@ -8,9 +9,12 @@
 #include "motor/MotorTabs.h"
 #include "particulars/ParticularsGrid.h"
 #include "particulars/ParticularsRow.h"
+#include "platform/core/NumberText.h"
 #include "platform/grid/VeskGrid.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -33,10 +37,12 @@ void typeInto(VeskGrid& grid, int row, int col, const QString& text)
         QVERIFY(focus);
         QTest::keyClick(focus, c.toLatin1());
     }
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY(focus);
-    QTest::keyClick(focus, Qt::Key_Return);
-    QTRY_VERIFY(!grid.isEditing());
+    const QPointer<QWidget> editor = QApplication::focusWidget();
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The editor that took the keys is gone once the edit has closed; a refused text comes
+    // back in another.
+    QTRY_VERIFY(!editor);
 }
 
 QVariant stored(const QString& sql)
@@ -141,22 +147,22 @@ private Q_SLOTS:
     void init() { f.setUp(); }
     void cleanup() { f.tearDown(); }
 
-    // "I.D.V. of Non-Electrical Accessories", a single-precision amount; the cell takes
-    // digits, signs and the point only.
+    // "I.D.V. of Non-Electrical Accessories", a single-precision amount; every key is taken.
     void particularsAmount_data()
     {
         addColumns();
         const QString refused = QStringLiteral("\"I.D.V. of Non-Electrical Accessories\" cannot hold ");
-        QTest::newRow("1e308") << "1e308" << 1308.0 << "1308" << "";
-        QTest::newRow("1e309") << "1e309" << 1309.0 << "1309" << "";
-        QTest::newRow("NaN") << "NaN" << 2500.0 << "2500" << "";
-        QTest::newRow("inf") << "inf" << 2500.0 << "2500" << "";
+        QTest::newRow("1e308") << "1e308" << 2500.0 << "2500" << refused + "1e308: it holds at most 9999999";
+        QTest::newRow("1e309") << "1e309" << 2500.0 << "2500" << refused + "1e309";
+        QTest::newRow("NaN") << "NaN" << 2500.0 << "2500" << refused + "\"NaN\": it is not a number";
+        QTest::newRow("inf") << "inf" << 2500.0 << "2500" << refused + "\"inf\": it is not a number";
         QTest::newRow("-0") << "-0" << 0.0 << "0" << "";
         QTest::newRow("99999999999999") << "99999999999999" << 2500.0 << "2500"
                                         << refused + "99999999999999: it holds at most 9999999";
         QTest::newRow("2147483648") << "2147483648" << 2500.0 << "2500" << refused + "2147483648";
-        QTest::newRow("1,50,000.75") << "1,50,000.75" << 2500.0 << "2500"
-                                     << refused + "150000.75: it holds at most 9999999, and amounts with paise up to 99999.99";
+        QTest::newRow("1,50,000.75")
+            << "1,50,000.75" << 2500.0 << "2500"
+            << refused + "1,50,000.75: it holds at most 9999999, and amounts with paise up to 99999.99";
         QTest::newRow("99999.99") << "99999.99" << double(99999.99f) << "99999.99" << "";
     }
     void particularsAmount()
@@ -182,8 +188,8 @@ private Q_SLOTS:
                  storedValue);
     }
 
-    // The Estimate and Metal cells of a stored line (single-precision amounts); the cells
-    // take digits, signs and the point only.
+    // The Estimate and Metal cells of a stored line (single-precision amounts); every key is
+    // taken.
     void assessmentAmount_data()
     {
         QTest::addColumn<int>("col");
@@ -199,15 +205,18 @@ private Q_SLOTS:
             const QString old = QLatin1String(c.old);
             const QString refused = QStringLiteral("\"%1\" cannot hold ").arg(QLatin1String(c.field));
             const auto row = [&](const char* tag) { return &QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(c.name), QLatin1String(tag)))); };
-            *row("1e308") << c.col << "1e308" << 1308.0 << "1308" << "";
-            *row("1e309") << c.col << "1e309" << 1309.0 << "1309" << "";
-            *row("NaN") << c.col << "NaN" << old.toDouble() << old << "";
-            *row("inf") << c.col << "inf" << old.toDouble() << old << "";
+            *row("1e308") << c.col << "1e308" << old.toDouble() << old
+                          << refused + "1e308: it holds at most 9999999";
+            *row("1e309") << c.col << "1e309" << old.toDouble() << old << refused + "1e309";
+            *row("NaN") << c.col << "NaN" << old.toDouble() << old << refused + "\"NaN\": it is not a number";
+            *row("inf") << c.col << "inf" << old.toDouble() << old << refused + "\"inf\": it is not a number";
+            *row("a part's name") << c.col << "Tail Lamp 2x LH 185/65" << old.toDouble() << old
+                                  << refused + "\"Tail Lamp 2x LH 185/65\": it is not a number";
             *row("-0") << c.col << "-0" << 0.0 << "0" << "";
             *row("99999999999999") << c.col << "99999999999999" << old.toDouble() << old
                                    << refused + "99999999999999: it holds at most 9999999";
             *row("2147483648") << c.col << "2147483648" << old.toDouble() << old << refused + "2147483648";
-            *row("1,50,000.75") << c.col << "1,50,000.75" << old.toDouble() << old << refused + "150000.75";
+            *row("1,50,000.75") << c.col << "1,50,000.75" << old.toDouble() << old << refused + "1,50,000.75";
             *row("1234.5") << c.col << "1234.5" << 1234.5 << "1234.5" << "";
         }
     }
@@ -234,6 +243,71 @@ private Q_SLOTS:
         QCOMPARE(grid.textMatrix(1, col), shown);
         const QString field = col == AssessmentCol::Estimate ? QStringLiteral("Estimated") : QStringLiteral("AssessedXdep");
         QCOMPARE(stored(QStringLiteral("SELECT %1 FROM Assessment WHERE Transactionno = ?").arg(field)).toDouble(), storedValue);
+    }
+
+    // A hurried typist who forgot a line's amount types the next part's name into the Metal
+    // cell: refused in words, no figure made of it and nothing stored, the name back in the
+    // cell's editor, selected; the amount typed over it stores the line.
+    void aLineTypedWithItsAmountForgotten()
+    {
+        using namespace AssessmentCol;
+        insertFinalReport();
+        MotorReport* w = openReport(MotorTabs::Assessment);
+        QVERIFY(w);
+        VeskGrid& g = *w->assessment()->AssessmentGrid();
+        int row = 1;
+        while (row < g.rows() && !g.textMatrix(row, Particular).isEmpty())
+            ++row;
+        QVERIFY(row < g.rows());
+        g.setCurrentCell(row, Particular);
+        g.view()->setFocus();
+        const auto enter = [] {
+            QTest::keyClick(test::keyboardReceiver(), Qt::Key_Return);
+            QTest::qWait(20);
+        };
+        test::typeAtPace(QStringLiteral("Head lamp LH"), 15);
+        enter();
+        test::typeAtPace(QStringLiteral("Broken"), 15);
+        enter();
+        if (g.col() == Qty) { // the new line may show its quantity already
+            test::typeAtPace(QStringLiteral("1"), 15);
+            enter();
+        }
+        QCOMPARE(g.col(), int(Estimate));
+        test::typeAtPace(QStringLiteral("5400"), 15);
+        enter();
+        QCOMPARE(g.col(), int(Metal));
+        f.m_script->clear();
+        const QString next = QStringLiteral("Tail Lamp 2x LH 185/65");
+        test::typeAtPace(next, 15);
+        enter();
+        QTRY_VERIFY(!f.m_script->shown().isEmpty());
+        QCoreApplication::processEvents();
+        QStringList said;
+        for (const ShownMessage& m : f.m_script->shown())
+            said << m.text;
+        QCOMPARE(
+            said,
+            QStringList{QStringLiteral("\"Metal 25%\" cannot hold \"%1\": it is not a number.").arg(next)});
+        const QString line = QStringLiteral(
+            "SELECT %1 FROM Assessment WHERE Transactionno = ? AND PartLabour = 'Head lamp LH'");
+        QCOMPARE(stored(line.arg(QStringLiteral("Estimated"))).toDouble(), 5400.0);
+        QCOMPARE(stored(line.arg(QStringLiteral("COALESCE(AssessedXdep, 0)"))).toDouble(), 0.0);
+        QCOMPARE(leadingNumber(g.textMatrix(row, Metal)), 0.0);
+        // Nothing typed is lost: the name is in the Metal cell's editor, selected.
+        QVERIFY(g.isEditing());
+        QCOMPARE(g.row(), row);
+        QCOMPARE(g.col(), int(Metal));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), next);
+        QCOMPARE(editor->selectedText(), next);
+        f.m_script->clear();
+        test::typeAtPace(QStringLiteral("4000"), 15);
+        enter();
+        QTRY_COMPARE(stored(line.arg(QStringLiteral("AssessedXdep"))).toDouble(), 4000.0);
+        QVERIFY2(f.m_script->shown().isEmpty(), qPrintable(f.m_script->shown().value(0).text));
+        QCOMPARE(g.textMatrix(row, Metal), QStringLiteral("4000"));
     }
 
     // A line whose estimate would take the report's estimate total past what its field

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QPointer>
 #include <QSqlQuery>
 #include <QTabBar>
 #include <QTabWidget>
@@ -413,8 +414,9 @@ private Q_SLOTS:
             QTest::keyClick(g->view(), text.at(0).toLatin1());
             QTRY_VERIFY(g->isEditing());
             QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QTRY_VERIFY(!g->isEditing());
+            const QPointer<QWidget> editor = QApplication::focusWidget();
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTRY_VERIFY(!editor); // closed; a refused text comes back in another editor
         };
         f.m_script->clear();
         typeValue(QStringLiteral("250.6"));
@@ -425,7 +427,12 @@ private Q_SLOTS:
                          .arg(g->textMatrix(row, 1))),
                  qPrintable(f.m_script->shown().first().text));
         QCOMPARE(g->textMatrix(row, 2), before);
-        typeValue(QStringLiteral("251"));
+        // The refused text is back in the cell's editor, selected: typed over.
+        QVERIFY(g->isEditing());
+        QCOMPARE(g->editText(), QStringLiteral("250.6"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("251"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!g->isEditing());
 
         QCOMPARE(g->textMatrix(row, 2), QStringLiteral("251"));
         QCOMPARE(w->summaryPage()->fgtotal()->textMatrix(totalLine, 1), QStringLiteral("251"));

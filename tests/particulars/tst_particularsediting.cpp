@@ -118,25 +118,52 @@ private Q_SLOTS:
             QCOMPARE(m_grid->valueOf(field), QStringLiteral("fixed"));
     }
 
-    void intRowsRefuseLettersUnderTheMotorPolicy_data()
+    // Every key goes into the editor; an "Int" row, even one stored nowhere, takes one number
+    // only: anything else is refused in words, the row keeping its value.
+    void everyKeyGoesIntoTheEditor_data()
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("Int") << "Suminsured" << "1a2-b+.3 x" << "12-+.3";
-        QTest::newRow("Texts") << "Last" << "1a2-b" << "1a2-b";
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("Int, letters") << "Suminsured"
+                                      << "1a2-b+.3 x"
+                                      << ""
+                                      << "\"Sum Insured\" cannot hold \"1a2-b+.3 x\": it is not a number.";
+        QTest::newRow("Int, a decimal comma")
+            << "Suminsured"
+            << "1250,50"
+            << ""
+            << "\"Sum Insured\" cannot hold \"1250,50\": it is not a number.";
+        QTest::newRow("Int, grouping commas") << "Suminsured"
+                                              << " 1,25,000 "
+                                              << "125000"
+                                              << "";
+        QTest::newRow("Texts") << "Last"
+                               << "1a2-b"
+                               << "1a2-b"
+                               << "";
     }
-    void intRowsRefuseLettersUnderTheMotorPolicy()
+    void everyKeyGoesIntoTheEditor()
     {
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(QString, kept);
+        QFETCH(QString, refusal);
+        MessageBoxScript script;
         QWidget* editor = openEditor(field.toLatin1().constData());
         QVERIFY(editor);
         QTest::keyClicks(editor, typed);
-        QCOMPARE(g()->editText(), kept);
+        QCOMPARE(g()->editText(), typed);
         g()->finishEditing();
         QCOMPARE(m_grid->valueOf(field), kept); // the model follows the cell
+        QCoreApplication::processEvents();
+        QCOMPARE(script.shown().size(), refusal.isEmpty() ? 0 : 1);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(script.shown().at(0).text, refusal);
+            QVERIFY(g()->isEditing()); // the typed text back, to be mended
+            QCOMPARE(g()->editText(), typed);
+        }
     }
 
     void enterEndsTheEditAndMovesToTheNextValue_data()
@@ -265,6 +292,10 @@ private Q_SLOTS:
         QTest::newRow("into an empty cell") << "dateofregistration" << "" << "10/05/1985" << "10/05/1985" << false;
         QTest::newRow("leading zeros") << "dateofregistration" << "01/01/2000" << "01052026" << "01/05/2026" << false;
         QTest::newRow("impossible date") << "PeriodFromdate" << "01/01/2000" << "31/02/2020" << "01/01/2000" << true;
+        QTest::newRow("a place typed") << "PeriodFromdate"
+                                       << "01/01/2000"
+                                       << "Nashik"
+                                       << "01/01/2000" << true;
         QTest::newRow("opened empty, nothing typed") << "PeriodFromdate" << "" << "" << today << false;
         QTest::newRow("a time of day kept") << "PeriodFromdate" << "10/07/2024 12:00" << "" << "10/07/2024 12:00" << false;
         QTest::newRow("a new date keeps the time") << "PeriodFromdate" << "10/07/2024 12:00" << "11072024"
@@ -293,10 +324,19 @@ private Q_SLOTS:
         QVERIFY(!date->isVisible());
         QCOMPARE(m_grid->valueOf(field), stored);
         QCOMPARE(g()->textMatrix(dateRow, Col::Value), stored);
+        QCoreApplication::processEvents(); // a refusal is said once the key is done
         QCOMPARE(script.shown().size(), refused ? 1 : 0);
         if (refused) {
-            QVERIFY(script.shown().at(0).text.contains(typed));
+            QCOMPARE(script.shown().at(0).text,
+                     QStringLiteral("\"%1\" cannot hold \"%2\": %3.")
+                         .arg(m_grid->field(field)->caption(), typed,
+                              typed.startsWith(u'3')
+                                  ? QStringLiteral("31/02/2020 does not exist")
+                                  : QStringLiteral("it is not a date; type it as dd/mm/yyyy")));
             QCOMPARE(g()->row(), dateRow); // to be typed again
+            QVERIFY(date->isVisible());
+            QCOMPARE(date->text(), typed);
+            QCOMPARE(date->selectedText(), typed);
         }
     }
 

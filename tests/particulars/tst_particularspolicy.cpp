@@ -162,19 +162,21 @@ private Q_SLOTS:
         }
     }
 
-    void onlyTheMotorGridRefusesLettersInIntRows_data()
+    // Every key typed goes into an "Int" row's editor, whatever the window; the text is checked
+    // whole when the edit ends.
+    void intRowsTakeEveryKey_data()
     {
         QTest::addColumn<QString>("policy");
         QTest::addColumn<QString>("table");
-        QTest::addColumn<QString>("kept");
-        QTest::newRow("motor") << "motor" << "SpotFinalMaster" << "12";
-        QTest::newRow("re-inspection") << "reinspection" << "ReinspectionMaster" << "1a2";
+        QTest::newRow("motor") << "motor"
+                               << "SpotFinalMaster";
+        QTest::newRow("re-inspection") << "reinspection"
+                                       << "ReinspectionMaster";
     }
-    void onlyTheMotorGridRefusesLettersInIntRows()
+    void intRowsTakeEveryKey()
     {
         QFETCH(QString, policy);
         QFETCH(QString, table);
-        QFETCH(QString, kept);
         test::addDefinition(table, {.id = 1, .page = "POL", .field = "Amount", .type = "Int"});
         ParticularsGrid grid(policyNamed(policy));
         grid.build({"POL"});
@@ -184,7 +186,7 @@ private Q_SLOTS:
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY(editor);
         QTest::keyClicks(editor, "1a2");
-        QCOMPARE(editor->text(), kept);
+        QCOMPARE(editor->text(), QStringLiteral("1a2"));
     }
 
     void listsThatNeedTheRowAboveByPolicy_data()

@@ -58,7 +58,9 @@ void typeInto(QLineEdit& box, const QString& text)
 
 bool typeInCell(VeskGrid& grid, int row, int col, const QString& text)
 {
-    clickAt(grid, row, col);
+    // A refused text is back in the cell's editor, selected: the keys go over it.
+    if (!grid.isEditing() || grid.row() != row || grid.col() != col)
+        clickAt(grid, row, col);
     // The first key opens the editor; the others go to it.
     for (const QChar c : text) {
         QWidget* target = QApplication::focusWidget();

@@ -241,8 +241,8 @@ private Q_SLOTS:
     }
 
     // Mended: a received amount or TDS typed is one number or it is refused, naming the box,
-    // which keeps its value; the received amount is whole rupees. The receipt stores what the
-    // box shows.
+    // which keeps its value, the typed text back in it, selected; the received amount is whole
+    // rupees. The receipt stores what the box shows.
     void typedAmountsChecked_data()
     {
         QTest::addColumn<QString>("box");
@@ -275,6 +275,12 @@ private Q_SLOTS:
         QVERIFY(edit);
         test::typeAndLeave(*edit, typed);
         QCOMPARE(test::messagesSaid(*m_script), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        if (!refusal.isEmpty()) {
+            QCOMPARE(edit->text(), typed);
+            QCOMPARE(edit->selectedText(), typed);
+            QVERIFY(edit->hasFocus());
+            QTest::keyClicks(edit, shown); // over the typed text
+        }
         QCOMPARE(edit->text(), shown);
         QTest::mouseClick(form.CmdSave(), Qt::LeftButton);
         QCOMPARE(test::messagesSaid(*m_script), QStringList());
@@ -420,7 +426,8 @@ private Q_SLOTS:
     }
 
     // The receipt and cheque dates typed as a person types them are the dates stored; an
-    // impossible one is refused once and the date shown before is stored.
+    // impossible one is refused once, the typed text back in its box, selected, to be typed
+    // again.
     void typedDates_data()
     {
         QTest::addColumn<QString>("receiptKeys");
@@ -443,6 +450,15 @@ private Q_SLOTS:
         ReceiptForm& form = *m_form;
         test::pickReport(form, QStringLiteral("FIN/101"));
         test::typeDate(*form.DTReceiptDate(), receiptKeys);
+        QCOMPARE(m_script->shown().size(), messages);
+        if (messages) {
+            QCOMPARE(m_script->shown().at(0).text,
+                     QStringLiteral("\"Receipt Date\" cannot hold \"%1\": 31/02/2026 does not exist.")
+                         .arg(receiptKeys));
+            QCOMPARE(form.DTReceiptDate()->selectedText(), receiptKeys);
+            QTest::keyClicks(form.DTReceiptDate(), receiptDate.toString(QStringLiteral("dd/MM/yyyy")));
+            QTest::keyClick(form.DTReceiptDate(), Qt::Key_Tab);
+        }
         test::typeDate(*form.DtCheqDate(), chequeKeys);
         QCOMPARE(m_script->shown().size(), messages);
         fillPayment(form, QStringLiteral("1180"));

@@ -128,6 +128,8 @@ private Q_SLOTS:
         chooseReport(window, 2);
         test::typeDate(*window.DTPicker1(), keys);
         QCOMPARE(script.shown().size(), messages);
+        if (messages)
+            test::typeDateAgain(*window.DTPicker1(), date);
         writeReminder(window, QStringLiteral("Dated"));
         QSqlQuery q = DbCon().query(QStringLiteral("SELECT date(Reminderdate) FROM Reminder"));
         QVERIFY(q.next());

@@ -113,6 +113,8 @@ private Q_SLOTS:
         window.show();
         openReport(window, QStringLiteral("POL/2"));
         test::typeDate(*window.DtSubmsion(), keys);
+        if (messages)
+            test::typeDateAgain(*window.DtSubmsion(), date);
         QTest::mouseClick(window.CmdSave(), Qt::LeftButton);
         QCOMPARE(DbCon().scalar(QStringLiteral("SELECT date(SubmisionDate) FROM PolicyMaster WHERE Transactionno = 2")).toString(),
                  date.toString(Qt::ISODate));

@@ -12,6 +12,16 @@ void typeDate(QWidget& box, const QString& keys)
     QTest::mouseClick(&box, Qt::LeftButton);
     QTest::keyClicks(&box, keys);
     QTest::keyClick(&box, Qt::Key_Tab);
+    QCoreApplication::processEvents(); // a refusal is said once the key is done
+}
+
+void typeDateAgain(QWidget& box, const QDate& date)
+{
+    QTest::keyClicks(&box, date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    if (!date.isValid())
+        QTest::keyClick(&box, Qt::Key_Delete);
+    QTest::keyClick(&box, Qt::Key_Tab);
+    QCoreApplication::processEvents();
 }
 
 void typedDateRows(const QDate& before)

@@ -23,6 +23,7 @@
 
 #include <QFileInfo>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
@@ -248,13 +249,19 @@ void ReportJourney::enterRefused(ParticularsGrid& fg, const QString& field, cons
     f.m_script->clear();
     goTo(fg, field);
     type(typed);
+    const QPointer<QWidget> editor = QApplication::focusWidget();
     press(Qt::Key_Return);
-    QTRY_VERIFY(!fg.grid()->isEditing());
+    QTRY_VERIFY(!editor); // the edit closed; the refused text comes back in another editor
     QCoreApplication::processEvents();
     expect(QStringLiteral("%1 typed as \"%2\"").arg(field, typed), fg.valueOf(field), before);
     expect(QStringLiteral("messages after %1 typed as \"%2\"").arg(field, typed),
            QString::number(f.m_script->shown().size()), QStringLiteral("1"));
+    expect(QStringLiteral("%1's editor after \"%2\" was refused").arg(field, typed),
+           fg.grid()->isEditing() ? fg.grid()->editText() : QStringLiteral("(closed)"), typed);
     f.m_script->clear();
+    // Nothing to mend: Escape leaves the value as it was.
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!fg.grid()->isEditing());
 }
 
 void ReportJourney::enterMemo(ParticularsGrid& fg, const QString& field, const QString& text)

@@ -101,7 +101,7 @@ public:
     // The entry of a drop-down row picked by typing its first letters.
     void pickEntry(ParticularsGrid& fg, const QString& field, const QString& start, const QString& expected);
     // A number the field's column cannot hold typed and ended with Enter: refused with one
-    // message, the value before it kept.
+    // message, the value before it kept and the typed text back in the editor; Escape then.
     void enterRefused(ParticularsGrid& fg, const QString& field, const QString& typed);
     // Typed on a "Memo" row, which opens its editor; a click on the row's caption leaves it.
     void enterMemo(ParticularsGrid& fg, const QString& field, const QString& text);

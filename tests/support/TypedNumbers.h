@@ -20,6 +20,19 @@ inline void typeAndLeave(QLineEdit& box, const QString& text, Qt::Key leave = Qt
     QTest::keyClick(&box, leave);
 }
 
+// A refused text is back in the box, selected, with the focus: the value typed over it, and
+// the box left with the key.
+inline void typeOverRefused(QLineEdit& box, const QString& typed, const QString& value,
+                            Qt::Key leave = Qt::Key_Tab)
+{
+    QCOMPARE(box.text(), typed);
+    QCOMPARE(box.selectedText(), typed);
+    QVERIFY(box.hasFocus());
+    QTest::keyClicks(&box, value);
+    QTest::keyClick(&box, leave);
+    QCoreApplication::processEvents();
+}
+
 // The texts of the messages said so far, a refusal said after the event included; the
 // script is cleared.
 inline QStringList messagesSaid(MessageBoxScript& script)

@@ -251,6 +251,8 @@ private Q_SLOTS:
         f.m_script->clear();
         test::typeAndLeave(*edit, typed);
         QCOMPARE(test::messagesSaid(*f.m_script), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        if (!refusal.isEmpty())
+            test::typeOverRefused(*edit, typed, kept);
         QCOMPARE(edit->text(), kept);
         w->Save_data();
         QCOMPARE(TheftFixture::stored(table, field, w->transactionno()).toDouble(), kept.toDouble());

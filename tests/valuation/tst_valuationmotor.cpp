@@ -249,7 +249,8 @@ private Q_SLOTS:
     }
 
     // Mended: the total valuation typed is one whole number or it is refused, naming the
-    // box, which keeps its total; the letter stores what the box shows.
+    // box, which keeps its total, the typed text back in it, selected; every key is typed into
+    // it. The letter stores what the box shows.
     void typedTotalChecked_data()
     {
         QTest::addColumn<QString>("typed");
@@ -259,6 +260,10 @@ private Q_SLOTS:
                                  << "\"Total Valuation\" cannot hold 1000.75: it holds whole numbers from -2147483648 "
                                     "to 2147483647.";
         QTest::newRow("1.2.3") << "1.2.3" << "450000" << "\"Total Valuation\" cannot hold \"1.2.3\": it is not a number.";
+        QTest::newRow("a reference")
+            << "MOT/2026/VDR/00871"
+            << "450000"
+            << "\"Total Valuation\" cannot hold \"MOT/2026/VDR/00871\": it is not a number.";
         QTest::newRow("+450500") << "+450500" << "450500" << "";
     }
     void typedTotalChecked()
@@ -273,6 +278,12 @@ private Q_SLOTS:
         m_script->clear();
         test::typeAndLeave(*w->NetAmount(), typed, Qt::Key_Return);
         QCOMPARE(test::messagesSaid(*m_script), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        if (!refusal.isEmpty()) {
+            QCOMPARE(w->NetAmount()->text(), typed);
+            QCOMPARE(w->NetAmount()->selectedText(), typed);
+            QTest::keyClicks(w->NetAmount(), kept); // over the typed text
+            QTest::keyClick(w->NetAmount(), Qt::Key_Return);
+        }
         QCOMPARE(w->NetAmount()->text(), kept);
         w->Save_data();
         QCOMPARE(test::messagesSaid(*m_script), QStringList());

@@ -12,6 +12,7 @@
 #include "valuation/MachineLetterStore.h"
 #include "valuation/ValuMachin.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -280,6 +281,45 @@ private Q_SLOTS:
         QCOMPARE(m_script->shown().first().defaultButton, MsgDefault::Second);
         QCOMPARE(storedLines(), left);
         QVERIFY(w->fg()->rows() >= 2);
+    }
+
+    // Mended: the serial number is one whole number, a text typed there refused in words, the
+    // row keeping its number; Delete Row takes a row never stored off the grid after the same
+    // question, No leaving it.
+    void anUnsavedRowIsCheckedAndDeleted_data()
+    {
+        QTest::addColumn<MsgResult>("answer");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("yes") << MsgResult::Yes << "";
+        QTest::newRow("no") << MsgResult::No << "Air compressor";
+    }
+    void anUnsavedRowIsCheckedAndDeleted()
+    {
+        QFETCH(MsgResult, answer);
+        QFETCH(QString, left);
+        auto w = open(0);
+        QVERIFY(w);
+        VeskGrid& fg = *w->fg();
+        QCOMPARE(fg.textMatrix(1, ValuMachin::SrnoCol), QStringLiteral("1"));
+        m_script->clear();
+        QVERIFY(test::typeInCell(fg, 1, ValuMachin::SrnoCol, QStringLiteral("261100/44/2026/12")));
+        QCOMPARE(test::messagesSaid(*m_script),
+                 QStringList{"\"Sr No\" cannot hold \"261100/44/2026/12\": it is not a number."});
+        QCOMPARE(fg.textMatrix(1, ValuMachin::SrnoCol), QStringLiteral("1"));
+        QVERIFY(fg.isEditing()); // the typed text back, to be mended
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!fg.isEditing());
+        QVERIFY(test::typeInCell(fg, 1, ValuMachin::ParticularCol, QStringLiteral("Air compressor")));
+        test::clickAt(fg, 1, ValuMachin::ParticularCol);
+        m_script->clear();
+        m_script->answer(answer);
+        QTest::mouseClick(w->Command1(), Qt::LeftButton);
+        QCOMPARE(m_script->shown().size(), 1);
+        QCOMPARE(m_script->shown().first().text,
+                 QStringLiteral("Are you sure you want todelete this record ?"));
+        QCOMPARE(fg.rows(), 2); // an empty row to type into when the last one went
+        QCOMPARE(fg.textMatrix(1, ValuMachin::ParticularCol), left);
+        QCOMPARE(storedLines(), 0);
     }
 
 private:

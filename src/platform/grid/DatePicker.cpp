@@ -7,7 +7,8 @@
 #include "platform/ui/SelectOnEntry.h"
 
 #include <QKeyEvent>
-#include <QRegularExpressionValidator>
+#include <QLabel>
+#include <QPointer>
 
 #include <optional>
 
@@ -15,7 +16,6 @@ namespace vesk {
 
 DatePicker::DatePicker(QWidget* parent) : QLineEdit(parent), m_date(QDate::currentDate())
 {
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9/]{0,10}")), this));
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     setText(formatGridDate(m_date));
     SelectOnEntry::attach(*this);
@@ -29,12 +29,11 @@ DatePicker::DatePicker(QWidget* parent) : QLineEdit(parent), m_date(QDate::curre
         if (!isModified())
             return true;
         const QString typed = text();
-        if (takeTyped())
+        const std::optional<QString> refusal = takeTyped();
+        if (!refusal)
             return true;
-        setText(typed);
-        setModified(true);
-        setFocus(Qt::OtherFocusReason);
-        selectAll();
+        refuseTyped(*refusal, this);
+        giveBack(typed);
         return false;
     });
 }
@@ -50,26 +49,48 @@ void DatePicker::setDate(const QDate& date)
         take(date);
 }
 
-bool DatePicker::takeTyped()
+std::optional<QString> DatePicker::takeTyped()
 {
     if (const std::optional<QDate> typed = typedDate()) {
         take(*typed);
-        return true;
+        return std::nullopt;
     }
     const QString typed = text().trimmed();
     setText(formatGridDate(m_date));
     // An emptied box that needs a date has it back; any other text is refused, the box's date
     // back before the message takes the focus, so that leaving for it finds nothing to refuse.
     if (typed.isEmpty())
-        return true;
-    refuseTyped(typed, this);
-    return false;
+        return std::nullopt;
+    return typedDateRefusal(typed, m_date, fieldName());
 }
 
-void DatePicker::refuseTyped(const QString& typed, QWidget* parent)
+void DatePicker::refuseTyped(const QString& refusal, QWidget* parent)
 {
-    messageBox(QStringLiteral("\"%1\" is not a date; type it as dd/mm/yyyy.").arg(typed), QStringLiteral("VESK"),
-               MsgIcon::Information, MsgButtons::OkOnly, parent);
+    messageBox(refusal, QStringLiteral("VESK"), MsgIcon::Information, MsgButtons::OkOnly, parent);
+}
+
+QString DatePicker::fieldName() const
+{
+    if (!accessibleName().isEmpty())
+        return accessibleName();
+    for (const QLabel* label : window()->findChildren<QLabel*>())
+        if (label->buddy() == this) {
+            QString caption = label->text().trimmed();
+            caption.remove(u'&');
+            while (caption.endsWith(u':'))
+                caption.chop(1);
+            return caption.trimmed();
+        }
+    return {};
+}
+
+void DatePicker::giveBack(const QString& typed)
+{
+    // The focus first: what the field left ends with reads this box's date, not the text.
+    setFocus(Qt::OtherFocusReason);
+    setText(typed);
+    setModified(true);
+    selectAll();
 }
 
 QSize DatePicker::sizeHint() const
@@ -87,9 +108,14 @@ QSize DatePicker::minimumSizeHint() const
 
 void DatePicker::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !takeTyped()) {
-        event->accept(); // a refused date keeps the Enter from the window's default button
-        return;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        const QString typed = text();
+        if (const std::optional<QString> refusal = takeTyped()) {
+            refuseTyped(*refusal, this);
+            giveBack(typed);
+            event->accept(); // a refused date keeps the Enter from the window's default button
+            return;
+        }
     }
     QLineEdit::keyPressEvent(event);
 }
@@ -97,8 +123,23 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
 void DatePicker::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason)
-        takeTyped();
+    // A menu over the box, or another window taking the keyboard, does not end its edit.
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+        return;
+    const QString typed = text();
+    if (const std::optional<QString> refusal = takeTyped()) {
+        QPointer<DatePicker> self(this);
+        OpenEdit::refuseLater(
+            *this,
+            [self, reason = *refusal] {
+                if (self)
+                    refuseTyped(reason, self);
+            },
+            [self, typed] {
+                if (self)
+                    self->giveBack(typed);
+            });
+    }
 }
 
 void DatePicker::take(const QDate& date)

@@ -10,11 +10,13 @@ namespace vesk {
 class DateCalendar;
 
 // The date box of every window: its date shown as "dd/mm/yyyy" and typed so, with or without
-// the slashes; the text is read as a whole when Enter is pressed or the box is left, never
-// through the locale. A text that is no date is refused with one message and the box's date
-// comes back. The calendar drops down from the button at its end and on Alt+Down. A box that
-// allows no date shows none as an empty box, and emptying it takes none. The box is entered
-// with its date selected (SelectOnEntry), so that a date typed replaces it.
+// the slashes; every key typed goes in, and the text is read as a whole when Enter is
+// pressed or the box is left, never through the locale. A text that is no date is refused
+// with one message naming the box's caption (a day that does not exist named as such), the
+// box keeps its date and the typed text comes back, selected. The calendar drops down from
+// the button at its end and on Alt+Down. A box that allows no date shows none as an empty
+// box, and emptying it takes none. The box is entered with its date selected
+// (SelectOnEntry), so that a date typed replaces it.
 class DatePicker : public QLineEdit
 {
     Q_OBJECT
@@ -31,11 +33,15 @@ public:
     bool allowsNone() const { return m_allowsNone; }
     void setAllowsNone(bool allows) { m_allowsNone = allows; }
 
-    // Takes what is typed: false, after the message, when it is no date.
-    bool takeTyped();
+    // Takes what is typed: the refusal's words when it is no date, the box then back at its
+    // date; nothing when it is taken.
+    std::optional<QString> takeTyped();
 
     // The one message for a text typed as a date that is no date.
-    static void refuseTyped(const QString& typed, QWidget* parent);
+    static void refuseTyped(const QString& refusal, QWidget* parent);
+    // The box's caption as the refusal names it: its accessible name, else the text of the
+    // label whose buddy it is; empty when it has neither.
+    QString fieldName() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -49,6 +55,8 @@ protected:
 
 private:
     void take(const QDate& date);
+    // The typed text back in the box, selected, with the focus; the box's date kept.
+    void giveBack(const QString& typed);
     // The typed text read as the box reads it: nullopt when it is no date.
     std::optional<QDate> typedDate() const;
 

@@ -2,6 +2,8 @@
 
 #include "platform/core/DateDigits.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace vesk {
@@ -50,6 +52,50 @@ QDate parseTypedDate(const QString& text, const QDate& shown)
     if (shown.isValid() && !t.isEmpty() && t.size() <= 2 && allDigits(t))
         return QDate(shown.year(), shown.month(), t.toInt());
     return parseTypedDate(t);
+}
+
+QString missingTypedDay(const QString& text, const QDate& shown)
+{
+    const QString t = text.trimmed();
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    if (t.size() == 8 && allDigits(t)) {
+        day = t.left(2).toInt();
+        month = t.mid(2, 2).toInt();
+        year = t.right(4).toInt();
+    } else if (shown.isValid() && !t.isEmpty() && t.size() <= 2 && allDigits(t)) {
+        day = t.toInt();
+        month = shown.month();
+        year = shown.year();
+    } else {
+        const QStringList parts = t.split(u'/');
+        if (parts.size() != 3 || parts.at(0).isEmpty() || parts.at(0).size() > 2 || parts.at(1).isEmpty() ||
+            parts.at(1).size() > 2 || parts.at(2).size() != 4 ||
+            !std::all_of(parts.cbegin(), parts.cend(), [](const QString& p) { return allDigits(p); }))
+            return {};
+        day = parts.at(0).toInt();
+        month = parts.at(1).toInt();
+        year = parts.at(2).toInt();
+    }
+    if (QDate(year, month, day).isValid())
+        return {};
+    return QStringLiteral("%1/%2/%3")
+        .arg(day, 2, 10, QLatin1Char('0'))
+        .arg(month, 2, 10, QLatin1Char('0'))
+        .arg(year, 4, 10, QLatin1Char('0'));
+}
+
+QString typedDateRefusal(const QString& typed, const QDate& shown, const QString& field)
+{
+    const QString t = typed.trimmed();
+    const QString missing = missingTypedDay(t, shown);
+    const QString why = missing.isEmpty() ? QStringLiteral("it is not a date; type it as dd/mm/yyyy")
+                                          : QStringLiteral("%1 does not exist").arg(missing);
+    if (field.isEmpty())
+        return missing.isEmpty() ? QStringLiteral("\"%1\" is not a date; type it as dd/mm/yyyy.").arg(t)
+                                 : QStringLiteral("\"%1\" is not a date: %2.").arg(t, why);
+    return QStringLiteral("\"%1\" cannot hold \"%2\": %3.").arg(field, t, why);
 }
 
 QString formatGridDate(const QDate& date, const QString& format)

@@ -16,6 +16,15 @@ QDate parseTypedDate(const QString& text);
 // date's month, as a date picker's day is typed over.
 QDate parseTypedDate(const QString& text, const QDate& shown);
 
+// The day a text typed in a date's form names when there is no such day, as "dd/mm/yyyy":
+// "31022026", "31/02/2026", or "31" in a box showing a February; empty for a text of another
+// form and for a day that exists.
+QString missingTypedDay(const QString& text, const QDate& shown = {});
+
+// The one refusal of a text typed as a date: a day that does not exist is named as such,
+// any other text is told the form. The field, when given, is named first.
+QString typedDateRefusal(const QString& typed, const QDate& shown, const QString& field = {});
+
 // A date as a date column shows it: "dd/mm/yyyy" unless the column gives another format.
 QString formatGridDate(const QDate& date, const QString& format = {});
 

@@ -149,7 +149,8 @@ public:
     QString comboData() const { return m_comboData; } // key of the entry picked last
     int comboIndex() const { return m_comboIndex; }
     void editCell(); // opens the editor on the current cell
-    // The cell made current and its editor opened on the text, selected.
+    // The cell made current and its editor opened on the text, selected; an editor open on
+    // another cell is left as it is.
     void editCellWith(int row, int col, const QString& text);
     bool isEditing() const;
     QString editText() const;
@@ -160,6 +161,7 @@ public:
     // Checks every edited text after the cell's own checks (length, number, date), before it
     // is kept; a refusal keeps the cell's text and emits editRefused and textRefused.
     void setTextCheck(GridTextCheck check) { m_textCheck = std::move(check); }
+    const GridTextCheck& textCheck() const { return m_textCheck; }
     int editRow() const { return m_editRow; }
     int editCol() const { return m_editCol; }
     // The text typed that began the edit being started; empty when Enter, a double-click or

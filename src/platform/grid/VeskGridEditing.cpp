@@ -128,11 +128,16 @@ void VeskGrid::editCell()
 
 void VeskGrid::editCellWith(int row, int col, const QString& text)
 {
-    setCurrentCell(row, col);
-    setFocus(Qt::OtherFocusReason);
-    if (row != this->row() || col != this->col())
+    // An edit already open is the user's: on another cell it stays, on this one it takes the text.
+    if (isEditing() && (row != this->row() || col != this->col()))
         return;
-    editCell();
+    if (!isEditing()) {
+        setCurrentCell(row, col);
+        setFocus(Qt::OtherFocusReason);
+        if (row != this->row() || col != this->col())
+            return;
+        editCell();
+    }
     setEditText(text);
     QWidget* editor = m_view->currentEditor();
     auto* line = qobject_cast<QLineEdit*>(editor);

@@ -46,9 +46,12 @@ void sayWhenFree(quint64 serial)
         return;
     }
     const std::function<void()> say = std::exchange(p.say, {});
-    p.putBack = {};
-    if (p.from)
-        say();
+    const std::function<void()> putBack = std::exchange(p.putBack, {});
+    if (!p.from)
+        return;
+    say();
+    if (putBack)
+        putBack();
 }
 
 // The refusal left unsaid under root, said now with its field given back; false when there
@@ -88,8 +91,10 @@ bool OpenEdit::endAll(QWidget& root)
     const QList<OpenEdit*> found = root.findChildren<OpenEdit*>();
     const QList<QPointer<OpenEdit>> edits(found.cbegin(), found.cend());
     for (const QPointer<OpenEdit>& edit : edits) {
-        if (edit && edit->m_end && !edit->m_end())
+        if (edit && edit->m_end && !edit->m_end()) {
+            takeOverPending(root); // a refusal the ended edit left for later is said now
             return false;
+        }
         if (takeOverPending(root))
             return false;
     }

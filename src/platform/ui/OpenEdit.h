@@ -33,8 +33,9 @@ public:
     static bool ending();
 
     // A refusal to be said once the event at hand and the mouse button are done (a message
-    // box then would take the focus from where the user is going); putBack gives the
-    // refused field its typed text again, selected, when a save takes the refusal over.
+    // box then would take the focus from where the user is going); putBack then gives the
+    // refused field its typed text again, selected, as it does when a save takes the
+    // refusal over.
     static void refuseLater(QWidget& from, std::function<void()> say, std::function<void()> putBack);
 
 private:

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -56,53 +57,82 @@ class TestDatePicker : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // A refused text is said once, the box keeping its date and the typed text back in it,
+    // selected; a day that does not exist is named as such.
     void typedDates_data()
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<bool>("leaveByTab");
         QTest::addColumn<QDate>("date");
-        QTest::addColumn<int>("messages");
+        QTest::addColumn<QString>("refusal");
         const QDate old(2026, 12, 24);
+        const QString form = QStringLiteral("\"%1\" is not a date; type it as dd/mm/yyyy.");
         const struct
         {
             const char* name;
             const char* keys;
             QDate date;
-            int messages;
+            QString refusal;
         } cases[] = {
-            {"with slashes", "30/12/2026", QDate(2026, 12, 30), 0},
-            {"without slashes", "15122026", QDate(2026, 12, 15), 0},
-            {"one-digit day and month", "1/2/2026", QDate(2026, 2, 1), 0},
-            {"impossible day", "31/02/2026", old, 1},
-            {"impossible digits", "31022026", old, 1},
-            {"part of a date", "3012", old, 1},
-            {"letters are not typed", "abc", old, 0},
+            {"with slashes", "30/12/2026", QDate(2026, 12, 30), {}},
+            {"without slashes", "15122026", QDate(2026, 12, 15), {}},
+            {"one-digit day and month", "1/2/2026", QDate(2026, 2, 1), {}},
+            {"impossible day", "31/02/2026", old,
+             QStringLiteral("\"31/02/2026\" is not a date: 31/02/2026 does not exist.")},
+            {"impossible digits", "31022026", old,
+             QStringLiteral("\"31022026\" is not a date: 31/02/2026 does not exist.")},
+            {"impossible day alone", "32", old,
+             QStringLiteral("\"32\" is not a date: 32/12/2026 does not exist.")},
+            {"part of a date", "3012", old, form.arg(QLatin1String("3012"))},
+            {"letters", "abc", old, form.arg(QLatin1String("abc"))},
+            {"a place", "Vadodara DO II, Alkapuri", old, form.arg(QLatin1String("Vadodara DO II, Alkapuri"))},
         };
         for (const bool tab : {false, true})
             for (const auto& c : cases)
                 QTest::addRow("%s (%s)", c.name, tab ? "Tab" : "Enter")
-                    << QString::fromLatin1(c.keys) << tab << c.date << c.messages;
+                    << QString::fromLatin1(c.keys) << tab << c.date << c.refusal;
     }
     void typedDates()
     {
         QFETCH(QString, keys);
         QFETCH(bool, leaveByTab);
         QFETCH(QDate, date);
-        QFETCH(int, messages);
+        QFETCH(QString, refusal);
         MessageBoxScript script;
         DateDialog d(QDate(2026, 12, 24));
         QSignalSpy changed(d.box, &DatePicker::dateChanged);
         d.type(keys);
         QTest::keyClick(d.box, leaveByTab ? Qt::Key_Tab : Qt::Key_Return);
-        if (!leaveByTab) // Enter takes the date in the box; leaving it then finds nothing more to say
-            QTest::keyClick(d.box, Qt::Key_Tab);
+        QCoreApplication::processEvents(); // a refusal on leaving is said once the key is done
         QCOMPARE(d.box->date(), date);
-        QCOMPARE(d.box->text(), date.toString(QStringLiteral("dd/MM/yyyy")));
-        QCOMPARE(script.shown().size(), messages);
-        if (messages)
-            QVERIFY(script.shown().at(0).text.contains(keys));
         QCOMPARE(changed.size(), date == QDate(2026, 12, 24) ? 0 : 1);
-        QCOMPARE(QApplication::focusWidget(), d.next);
+        if (refusal.isEmpty()) {
+            if (!leaveByTab) // Enter takes the date in the box; leaving it then finds nothing more to say
+                QTest::keyClick(d.box, Qt::Key_Tab);
+            QCOMPARE(d.box->text(), date.toString(QStringLiteral("dd/MM/yyyy")));
+            QVERIFY(script.shown().isEmpty());
+            QCOMPARE(QApplication::focusWidget(), d.next);
+            return;
+        }
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown().at(0).text, refusal);
+        QCOMPARE(d.box->text(), keys);
+        QCOMPARE(d.box->selectedText(), keys);
+        QCOMPARE(QApplication::focusWidget(), d.box);
+    }
+
+    // The refusal names the box by its label.
+    void refusalNamesTheLabel()
+    {
+        MessageBoxScript script;
+        DateDialog d(QDate(2026, 12, 24));
+        auto* label = new QLabel(QStringLiteral("&Period To:"), &d.dialog);
+        label->setBuddy(d.box);
+        d.type(QStringLiteral("31022026"));
+        QTest::keyClick(d.box, Qt::Key_Return);
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown().at(0).text,
+                 QStringLiteral("\"Period To\" cannot hold \"31022026\": 31/02/2026 does not exist."));
     }
 
     // Wherever a click lands in a box showing its date, typing replaces the date; once typing
