@@ -7,6 +7,7 @@
 #include "particulars/ParticularsMemoEditor.h"
 #include "particulars/ParticularsModel.h"
 #include "platform/grid/GridList.h"
+#include "platform/grid/GridModel.h"
 #include "platform/grid/KeyCodes.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/Rtf.h"
@@ -116,6 +117,20 @@ ParticularsGrid::ParticularsGrid(const ParticularsPolicy& policy, QWidget* paren
     connect(g, &VeskGrid::keyUpEdit, this,
             [this](int row, int col, int keyCode, Qt::KeyboardModifiers) { keyUpEdit(row, col, keyCode); });
     connect(g, &VeskGrid::afterEdit, this, &ParticularsGrid::afterEdit);
+    // Up and Down skip the headings, which take no typing, as Enter does.
+    connect(g, &VeskGrid::keyDown, this, [this](int* keyCode, Qt::KeyboardModifiers modifiers) {
+        if ((*keyCode != KeyCode::Up && *keyCode != KeyCode::Down) || modifiers != Qt::NoModifier || d->busy)
+            return;
+        const int step = *keyCode == KeyCode::Down ? 1 : -1;
+        int to = d->grid->row() + step;
+        while (to >= 1 && to < d->grid->rows() && (!isShown(to) || !rowAt(to)))
+            to += step;
+        *keyCode = 0;
+        if (to >= 1 && to < d->grid->rows()) {
+            d->grid->setCurrentCell(to, std::max(d->grid->col(), int(Col::Label)));
+            d->grid->showCell(to, d->grid->col());
+        }
+    });
     connect(g, &VeskGrid::mouseMoved, this, &ParticularsGrid::mouseMoved);
     connect(g, &VeskGrid::clicked, this, [this] { Q_EMIT clicked(); });
     connect(g, &VeskGrid::beforeScroll, this, [this](int, int, bool* cancel) {
@@ -455,6 +470,11 @@ void ParticularsGrid::prepareEditor(int gridRow)
     const bool hasEntries = row && !GridList::parse(row->list).isEmpty();
     d->grid->setComboList(hasEntries ? row->list : QString());
     d->grid->setEditMaxLength(row ? row->maxLength : 0);
+}
+
+bool ParticularsGrid::isShown(int gridRow) const
+{
+    return !d->grid->view()->isRowHidden(d->grid->model()->toViewRow(gridRow));
 }
 
 int ParticularsGrid::nextDataRow(int gridRow, bool skipHeading) const

@@ -114,6 +114,7 @@ private:
     void writeCells(int gridRow);
     void layoutColumns();
     int nextDataRow(int gridRow, bool skipHeading) const;
+    bool isShown(int gridRow) const; // neither hidden nor under a collapsed heading
     void markRow(int gridRow);
     void prepareEditor(int gridRow);
     void hideOverlays();
