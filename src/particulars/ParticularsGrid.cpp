@@ -587,7 +587,11 @@ bool ParticularsGrid::commitDate()
 {
     if (!d->date->isVisible())
         return false;
+    // A hidden editor never keeps the keyboard: the grid takes it back.
+    const bool focused = d->date->hasFocus();
     const std::optional<QString> text = d->date->take();
+    if (focused)
+        d->grid->setFocus();
     ParticularsRow* r = rowAt(d->editRow);
     if (!text || !r)
         return false;
@@ -619,7 +623,10 @@ void ParticularsGrid::commitMemo()
 {
     if (!d->memo->isVisible() || d->memo->isZooming())
         return;
+    const bool focused = d->memo->hasFocus();
     d->memo->hide();
+    if (focused)
+        d->grid->setFocus(); // a hidden editor never keeps the keyboard
     if (ParticularsRow* r = rowAt(d->editRow)) {
         r->rtf = d->memo->textRtf();
         r->text = d->memo->toPlainText();

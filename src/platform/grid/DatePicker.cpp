@@ -3,6 +3,7 @@
 #include "platform/grid/DateCalendar.h"
 #include "platform/grid/GridDate.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/CaretPlace.h"
 #include "platform/ui/OpenEdit.h"
 #include "platform/ui/SelectOnEntry.h"
 
@@ -25,18 +26,32 @@ DatePicker::DatePicker(QWidget* parent) : QLineEdit(parent), m_date(QDate::curre
         selectAll();
     });
     // A save takes a typed date as leaving the box does; refused, it is back, selected.
-    OpenEdit::watch(*this, [this] {
-        if (!isModified())
-            return true;
-        const QString typed = text();
-        if (takeTyped())
-            return true;
-        setText(typed);
-        setModified(true);
-        setFocus(Qt::OtherFocusReason);
-        selectAll();
-        return false;
-    });
+    OpenEdit::watch(
+        *this,
+        [this] {
+            if (!isModified())
+                return true;
+            const QString typed = text();
+            if (takeTyped())
+                return true;
+            setText(typed);
+            setModified(true);
+            setFocus(Qt::OtherFocusReason);
+            selectAll();
+            return false;
+        },
+        // After the save the box holds the date as it was typed, the caret where it was.
+        [this]() -> OpenEdit::Reopen {
+            if (!isModified() || !hasFocus())
+                return {};
+            return [this, typed = text(), caret = CaretPlace::of(*this)] {
+                if (window()->focusWidget() != this || text() == typed)
+                    return;
+                setText(typed);
+                setModified(true);
+                caret.putBack(*this);
+            };
+        });
 }
 
 QDate DatePicker::date() const

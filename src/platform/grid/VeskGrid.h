@@ -12,6 +12,7 @@
 #include <functional>
 #include <unordered_map>
 
+class QLineEdit;
 class QTableView;
 
 // platform/grid: VeskGrid (this file) over GridModel (texts per cell, style, type, format and
@@ -152,6 +153,7 @@ public:
     // The cell made current and its editor opened on the text, selected.
     void editCellWith(int row, int col, const QString& text);
     bool isEditing() const;
+    QLineEdit* editorLine() const; // the open editor's text box, or none
     QString editText() const;
     void setEditText(const QString& text);
     void finishEditing();

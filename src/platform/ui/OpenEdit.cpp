@@ -27,6 +27,20 @@ PendingRefusal& pending()
     return refusal;
 }
 
+// The edits the last endAll ended, to be opened again after its save.
+struct Ended
+{
+    QPointer<QWidget> root;
+    QPointer<QWidget> focus; // where the keyboard was once they were ended
+    QList<std::pair<QPointer<QObject>, OpenEdit::Reopen>> reopens;
+};
+
+Ended& ended()
+{
+    static Ended e;
+    return e;
+}
+
 bool& endingFlag()
 {
     static bool flag = false;
@@ -68,14 +82,15 @@ bool takeOverPending(const QWidget& root)
 
 } // namespace
 
-OpenEdit::OpenEdit(QObject& editor, std::function<bool()> end) : QObject(&editor), m_end(std::move(end))
+OpenEdit::OpenEdit(QObject& editor, std::function<bool()> end, std::function<Reopen()> keep)
+    : QObject(&editor), m_end(std::move(end)), m_keep(std::move(keep))
 {
     setObjectName(QStringLiteral("OpenEdit"));
 }
 
-void OpenEdit::watch(QObject& editor, std::function<bool()> end)
+void OpenEdit::watch(QObject& editor, std::function<bool()> end, std::function<Reopen()> keep)
 {
-    new OpenEdit(editor, std::move(end));
+    new OpenEdit(editor, std::move(end), std::move(keep));
 }
 
 bool OpenEdit::endAll(QWidget& root)
@@ -83,24 +98,50 @@ bool OpenEdit::endAll(QWidget& root)
     if (endingFlag())
         return true;
     const QScopedValueRollback<bool> ending(endingFlag(), true);
+    ended() = {};
     if (takeOverPending(root))
         return false;
     const QList<OpenEdit*> found = root.findChildren<OpenEdit*>();
     const QList<QPointer<OpenEdit>> edits(found.cbegin(), found.cend());
+    Ended done;
     for (const QPointer<OpenEdit>& edit : edits) {
-        if (edit && edit->m_end && !edit->m_end())
+        if (!edit || !edit->m_end)
+            continue;
+        Reopen reopen = edit->m_keep ? edit->m_keep() : Reopen();
+        if (!edit->m_end())
             return false;
         if (takeOverPending(root))
             return false;
+        if (reopen)
+            done.reopens.append({QPointer<QObject>(edit->parent()), std::move(reopen)});
     }
+    done.root = &root;
+    done.focus = root.window()->focusWidget();
+    ended() = std::move(done);
     return true;
+}
+
+void OpenEdit::resume(QWidget& root)
+{
+    Ended e = std::exchange(ended(), {});
+    // The window's own focus: a confirmation closed a moment ago may still hold the keyboard.
+    if (e.root != &root || root.window()->focusWidget() != e.focus)
+        return;
+    for (const auto& [editor, reopen] : e.reopens)
+        if (editor)
+            reopen();
 }
 
 void OpenEdit::onSave(QAbstractButton& button, QWidget& root, std::function<void()> save)
 {
-    QObject::connect(&button, &QAbstractButton::clicked, &root, [root = &root, save = std::move(save)] {
-        if (endAll(*root))
-            save();
+    // A click leaves the keyboard where the typist was; Tab still reaches the button.
+    button.setFocusPolicy(Qt::TabFocus);
+    QObject::connect(&button, &QAbstractButton::clicked, &root, [root = QPointer<QWidget>(&root), save = std::move(save)] {
+        if (!endAll(*root))
+            return;
+        save();
+        if (root)
+            resume(*root);
     });
 }
 
