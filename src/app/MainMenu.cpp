@@ -33,6 +33,7 @@
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/FirstFieldFocus.h"
+#include "platform/ui/FocusReturn.h"
 #include "platform/ui/WindowFitFilter.h"
 #include "registers/ReminderStore.h"
 #include "textservices/AutoCorrectLibrary.h"
@@ -123,6 +124,7 @@ MainMenu::MainMenu(QWidget* parent)
     qApp->installEventFilter(new WindowFitFilter(this));
     // ... and with the focus in its first field.
     qApp->installEventFilter(new FirstFieldFocus(this));
+    new FocusReturn(this);
     registerCommandWindows();
     registerReportWindows();
     SetSaveTooltip = [this](const QString& text) { Set_SaveTooltip(text); };

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace vesk {
 
@@ -64,6 +65,7 @@ struct ParticularsGrid::Impl
     int editRow = -1;
     int editCol = -1;
     int markedRow = 0;
+    bool firstValueFocused = false;
     std::function<QString(const QString&)> tableOfTag;
 };
 
@@ -410,6 +412,8 @@ VeskGrid* ParticularsGrid::grid() const
 
 void ParticularsGrid::focusFirstValue()
 {
+    if (std::exchange(d->firstValueFocused, true))
+        return;
     if (d->grid->rows() > 2)
         d->grid->setCurrentCell(2, Col::Value);
     d->grid->setFocus();
