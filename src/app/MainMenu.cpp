@@ -32,6 +32,7 @@
 #include "platform/ui/DesignFonts.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/DialogEscape.h"
 #include "platform/ui/FirstFieldFocus.h"
 #include "platform/ui/FocusReturn.h"
 #include "platform/ui/WindowFitFilter.h"
@@ -125,6 +126,8 @@ MainMenu::MainMenu(QWidget* parent)
     // ... and with the focus in its first field.
     qApp->installEventFilter(new FirstFieldFocus(this));
     new FocusReturn(this);
+    // Esc does not close a dialog with what was typed in it.
+    qApp->installEventFilter(new DialogEscape(this));
     registerCommandWindows();
     registerReportWindows();
     SetSaveTooltip = [this](const QString& text) { Set_SaveTooltip(text); };
