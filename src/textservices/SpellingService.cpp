@@ -148,7 +148,22 @@ void SpellingService::attach(RichTextBox* box)
     m_contents = connect(box->document(), &QTextDocument::contentsChange, this, &SpellingService::contentsChange);
     box->installEventFilter(this);
     m_watched = box;
-    m_goingAway = connect(box, &RichTextBox::goingAway, this, [this] { attach(nullptr); });
+    m_goingAway = connect(box, &RichTextBox::goingAway, this, &SpellingService::letGo);
+}
+
+void SpellingService::letGo()
+{
+    // The box is still whole; its document takes the highlighter along as it goes.
+    closeTypingMenu();
+    disconnect(m_contents);
+    disconnect(m_goingAway);
+    if (m_highlighter)
+        disconnect(m_highlighter, nullptr, this, nullptr);
+    if (m_box)
+        m_box->removeEventFilter(this);
+    m_highlighter = nullptr;
+    m_watched = nullptr;
+    m_box = nullptr;
 }
 
 void SpellingService::contentsChange(int position, int removed, int added)

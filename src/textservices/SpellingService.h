@@ -76,6 +76,7 @@ private:
     void offerWhileTyping(int start, int length, const QString& word);
     void typingChosen(int index);
     void closeTypingMenu();
+    void letGo(); // of a box that begins to go away
 
     SpellChecker m_checker;
     QPointer<RichTextBox> m_box;
