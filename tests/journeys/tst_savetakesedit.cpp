@@ -402,7 +402,9 @@ private Q_SLOTS:
         VeskGrid& g = *w->assessment()->AssessmentGrid();
         clickCell(g, 1, Particular);
         const QString part = description ? QStringLiteral("Front bumper") : QStringLiteral("Bonnet hinge RH");
-        type(part);
+        // The particular saved in the middle, the rest typed on at once: one line, the whole name.
+        const qsizetype cut = description ? part.size() : 9;
+        type(part.left(cut));
         QVERIFY(g.isEditing());
         const QString text = QStringLiteral("Bent at its left corner");
         if (description) {
@@ -411,6 +413,11 @@ private Q_SLOTS:
             type(text);
         }
         saveBy(way);
+        if (cut < part.size()) {
+            activeWindowBack();
+            typeAtPace(part.mid(cut), 15);
+            saveBy(way);
+        }
         const QString sql = QStringLiteral("SELECT %1 FROM Assessment WHERE Transactionno = ? AND PartLabour = ?")
                                 .arg(description ? QStringLiteral("instr(DescriptionRtf, '%1') > 0").arg(text)
                                                  : QStringLiteral("PartLabour"));
