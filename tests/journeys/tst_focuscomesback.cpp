@@ -1,4 +1,10 @@
+#include "JourneyMasters.h"
 #include "ReportJourney.h"
+#include "miscreport/LossPage.h"
+#include "miscreport/Macelepolicy.h"
+#include "platform/richtext/RichTextBox.h"
+#include "particulars/ParticularsMemoEditor.h"
+#include "PacedTyping.h"
 #include "platform/ui/MessageBoxScript.h"
 #include "app/CommandIds.h"
 #include "claimreport/ReportHeadingLine.h"
@@ -30,7 +36,13 @@ class TestFocusComesBack : public QObject
     ReportJourney s{this, QStringLiteral("focuscomesback-")};
 
 private Q_SLOTS:
-    void initTestCase() { s.start(); }
+    void initTestCase()
+    {
+        s.start([] {
+            addJourneyMasters();
+            addKindHeading(QStringLiteral("FIR"), 1, QStringLiteral("Occurrence"));
+        });
+    }
     void cleanupTestCase() { s.finish(); }
     void cleanup()
     {
@@ -82,6 +94,28 @@ private Q_SLOTS:
         press(Qt::Key_Return);
         QTRY_COMPARE(fg.valueOf(QStringLiteral("INSURED")), QStringLiteral("1500"));
         QCOMPARE(w->findChild<ReportHeadingLine*>()->reporttext()->text(), reportText);
+    }
+
+    // A fire report's loss line opened by a double-click after its first tabs were shown: what
+    // is typed goes into the line's description only, never also into the box above the grid.
+    void aLossLineTakesItsKeysAlone()
+    {
+        s.clickRibbon(Cmd::NewFire);
+        auto* w = s.child<Macelepolicy>();
+        QVERIFY(w);
+        s.maximizeChild();
+        for (int tab : {0, 1, 2})
+            clickTab(w->C1Tab1(), tab);
+        LossPage& page = *w->loss();
+        auto* assDesc = page.findChild<RichTextBox*>(QStringLiteral("AssDesc"));
+        click(assDesc->viewport());
+        typeAtPace(QStringLiteral("Fire in the godwon "), 15);
+        const QString above = assDesc->toPlainText();
+        doubleClickCell(*page.FgAs(), 1, LossPage::Description);
+        QTRY_VERIFY(page.RichTextBox3()->isVisible());
+        typeAtPace(QStringLiteral("Burnt windings of the motor"), 15);
+        QCOMPARE(page.RichTextBox3()->toPlainText(), QStringLiteral("Burnt windings of the motor"));
+        QCOMPARE(assDesc->toPlainText(), above);
     }
 };
 
