@@ -36,7 +36,7 @@ NumberBox::NumberBox(QLineEdit& box, const NumberCell& field)
         },
         // After the save the box holds the figure as it was typed, the caret where it was.
         [this]() -> OpenEdit::Reopen {
-            if (!m_box.isModified() || !m_box.hasFocus())
+            if (!m_box.isModified())
                 return {};
             return [this, typed = m_box.text(), caret = CaretPlace::of(m_box)] {
                 if (m_box.window()->focusWidget() != &m_box || m_box.text() == typed)

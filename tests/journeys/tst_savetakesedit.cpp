@@ -321,7 +321,7 @@ private Q_SLOTS:
         addRow(Cmd::ReceiptForm, RibbonSave, AmountBox, "TxtReceivedAmt", "1,150", received, "1150", "receipt");
         addRow(Cmd::ReceiptForm, RibbonMenu, DateBox, "DTReceiptDate", "15032026", receiptDate, "2026-03-15", "receipt");
         addRow(Cmd::ReceiptForm, SaveButton, AmountBox, "TxtReceivedAmt", "11|70", received, "1170", "receipt");
-        addRow(Cmd::ReceiptForm, SaveButton, DateBox, "DTReceiptDate", "16/03/2026", receiptDate, "2026-03-16", "receipt");
+        addRow(Cmd::ReceiptForm, SaveButton, DateBox, "DTReceiptDate", "16|/03/2026", receiptDate, "2026-03-16", "receipt");
     }
 
     void saveStoresTheOpenEdit()

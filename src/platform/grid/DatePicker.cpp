@@ -42,7 +42,7 @@ DatePicker::DatePicker(QWidget* parent) : QLineEdit(parent), m_date(QDate::curre
         },
         // After the save the box holds the date as it was typed, the caret where it was.
         [this]() -> OpenEdit::Reopen {
-            if (!isModified() || !hasFocus())
+            if (!isModified())
                 return {};
             return [this, typed = text(), caret = CaretPlace::of(*this)] {
                 if (window()->focusWidget() != this || text() == typed)

@@ -1,6 +1,12 @@
 #include "platform/ui/OpenEdit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QTextEdit>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -40,6 +46,66 @@ Ended& ended()
     static Ended e;
     return e;
 }
+
+// The edit a mouse press took the keyboard from, kept as it stood before it ended: a click on a
+// window's Save button gives the keyboard to the window's frame first, which ends the edit.
+struct LeftByClick
+{
+    QPointer<QWidget> editor;
+    OpenEdit::Reopen reopen;
+};
+
+LeftByClick& leftByClick()
+{
+    static LeftByClick left;
+    return left;
+}
+
+// The watch of the edit a widget belongs to: its own, or one of the widget it lies in.
+OpenEdit* watchOf(QWidget& widget, QWidget** editor)
+{
+    if (auto* own = widget.findChild<OpenEdit*>())
+        return *editor = &widget, own;
+    for (QWidget* up = widget.parentWidget(); up && !up->isWindow(); up = up->parentWidget())
+        if (auto* watch = up->findChild<OpenEdit*>(QString(), Qt::FindDirectChildrenOnly))
+            return *editor = up, watch;
+    return nullptr;
+}
+
+bool isTypingField(const QObject* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QComboBox*>(w);
+}
+
+// Watches every focus change of the program for the edit a mouse press leaves.
+class ClickWatch : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Every event of the program passes here: the kind is looked at first.
+        const QEvent::Type kind = event->type();
+        if (kind == QEvent::KeyPress) {
+            leftByClick() = {};
+        } else if (kind == QEvent::FocusIn && watched->isWidgetType()) {
+            LeftByClick& left = leftByClick();
+            auto* w = static_cast<QWidget*>(watched);
+            if (left.editor && w != left.editor && !left.editor->isAncestorOf(w) && isTypingField(w))
+                left = {};
+        } else if (kind == QEvent::FocusOut && watched->isWidgetType() &&
+                   static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+            QWidget* editor = nullptr;
+            if (OpenEdit* watch = watchOf(*static_cast<QWidget*>(watched), &editor))
+                if (OpenEdit::Reopen reopen = watch->kept())
+                    leftByClick() = {editor, std::move(reopen)};
+        }
+        return false;
+    }
+};
 
 bool& endingFlag()
 {
@@ -90,7 +156,17 @@ OpenEdit::OpenEdit(QObject& editor, std::function<bool()> end, std::function<Reo
 
 void OpenEdit::watch(QObject& editor, std::function<bool()> end, std::function<Reopen()> keep)
 {
+    static ClickWatch* clicks = nullptr;
+    if (!clicks && keep && qApp) {
+        clicks = new ClickWatch(qApp);
+        qApp->installEventFilter(clicks);
+    }
     new OpenEdit(editor, std::move(end), std::move(keep));
+}
+
+OpenEdit::Reopen OpenEdit::kept() const
+{
+    return m_keep ? m_keep() : Reopen();
 }
 
 bool OpenEdit::endAll(QWidget& root)
@@ -137,8 +213,12 @@ void OpenEdit::onSave(QAbstractButton& button, QWidget& root, std::function<void
     // A click leaves the keyboard where the typist was; Tab still reaches the button.
     button.setFocusPolicy(Qt::TabFocus);
     QObject::connect(&button, &QAbstractButton::clicked, &root, [root = QPointer<QWidget>(&root), save = std::move(save)] {
+        LeftByClick left = std::exchange(leftByClick(), {});
         if (!endAll(*root))
             return;
+        // The edit the click itself ended is open again after the save, as one the save ended.
+        if (ended().reopens.isEmpty() && left.editor && root->isAncestorOf(left.editor))
+            ended().reopens.append({QPointer<QObject>(left.editor.data()), std::move(left.reopen)});
         save();
         if (root)
             resume(*root);

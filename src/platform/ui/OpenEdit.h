@@ -40,6 +40,8 @@ public:
     // Set while endAll ends edits: what an ended edit starts by itself (an automatic save)
     // is left to the save under way.
     static bool ending();
+    // What opens this edit again as it stands now; nothing when none is open.
+    Reopen kept() const;
 
     // A refusal to be said once the event at hand and the mouse button are done (a message
     // box then would take the focus from where the user is going); putBack gives the
