@@ -61,14 +61,15 @@ LeftByClick& leftByClick()
     return left;
 }
 
-// The watch of the edit a widget belongs to: its own, or one of the widget it lies in.
-OpenEdit* watchOf(QWidget& widget, QWidget** editor)
+// The watched editor a widget belongs to: itself (a box whose watch hangs on a helper of its
+// own) or the widget it lies in (a grid whose cell editor it is); none when there is none.
+QWidget* watchedEditorOf(QWidget& widget)
 {
-    if (auto* own = widget.findChild<OpenEdit*>())
-        return *editor = &widget, own;
+    if (widget.findChild<OpenEdit*>())
+        return &widget;
     for (QWidget* up = widget.parentWidget(); up && !up->isWindow(); up = up->parentWidget())
-        if (auto* watch = up->findChild<OpenEdit*>(QString(), Qt::FindDirectChildrenOnly))
-            return *editor = up, watch;
+        if (up->findChild<OpenEdit*>(QString(), Qt::FindDirectChildrenOnly))
+            return up;
     return nullptr;
 }
 
@@ -98,9 +99,8 @@ protected:
                 left = {};
         } else if (kind == QEvent::FocusOut && watched->isWidgetType() &&
                    static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
-            QWidget* editor = nullptr;
-            if (OpenEdit* watch = watchOf(*static_cast<QWidget*>(watched), &editor))
-                if (OpenEdit::Reopen reopen = watch->kept())
+            if (QWidget* editor = watchedEditorOf(*static_cast<QWidget*>(watched)))
+                if (OpenEdit::Reopen reopen = editor->findChild<OpenEdit*>()->kept())
                     leftByClick() = {editor, std::move(reopen)};
         }
         return false;
