@@ -34,12 +34,20 @@ NumberBox::NumberBox(QLineEdit& box, const NumberCell& field)
             }
             return !refusal;
         },
-        // After the save the box holds the figure as it was typed, the caret where it was.
+        // After the save the box holds the figure as it was typed, the caret where it was, while
+        // it still shows that figure (a save that starts a new form leaves its box alone).
         [this]() -> OpenEdit::Reopen {
             if (!m_box.isModified())
                 return {};
-            return [this, typed = m_box.text(), caret = CaretPlace::of(m_box)] {
-                if (m_box.window()->focusWidget() != &m_box || m_box.text() == typed)
+            QString shown;
+            try {
+                const std::optional<TypedNumber> typedAs = typedNumberFor(m_field, m_box.text());
+                shown = typedAs ? typedAs->shown : m_box.text();
+            } catch (const VeskError&) {
+                return {}; // refused: the end says so and gives the text back itself
+            }
+            return [this, typed = m_box.text(), caret = CaretPlace::of(m_box), shown] {
+                if (m_box.window()->focusWidget() != &m_box || m_box.text() == typed || m_box.text() != shown)
                     return;
                 const QString accepted = m_accepted;
                 m_box.setText(typed);

@@ -40,12 +40,14 @@ DatePicker::DatePicker(QWidget* parent) : QLineEdit(parent), m_date(QDate::curre
             selectAll();
             return false;
         },
-        // After the save the box holds the date as it was typed, the caret where it was.
+        // After the save the box holds the date as it was typed, the caret where it was, while
+        // it still shows that date (a save that starts a new form leaves its box alone).
         [this]() -> OpenEdit::Reopen {
-            if (!isModified())
+            const std::optional<QDate> typedAs = isModified() ? typedDate() : std::nullopt;
+            if (!typedAs)
                 return {};
-            return [this, typed = text(), caret = CaretPlace::of(*this)] {
-                if (window()->focusWidget() != this || text() == typed)
+            return [this, typed = text(), caret = CaretPlace::of(*this), shown = formatGridDate(*typedAs)] {
+                if (window()->focusWidget() != this || text() == typed || text() != shown)
                     return;
                 setText(typed);
                 setModified(true);
