@@ -21,6 +21,7 @@
 #include "platform/ui/OpenEdit.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QDockWidget>
 #include <QKeyEvent>
 #include <QMap>
@@ -289,9 +290,11 @@ void CommandDispatcher::run(int id, CommandControl* control)
         step([&] { m_main.GetRecentdata(); });
         break;
     }
-    case Cmd::Save:
-        // The edit still open in the window ends first, so that the save stores what it shows.
-        if (QWidget* child = m_main.activeChild(); child && !OpenEdit::endAll(*child))
+    case Cmd::Save: {
+        // The edit still open in the window ends first, so that the save stores what it shows,
+        // and is open again afterwards, so that the typist goes on where he was.
+        const QPointer<QWidget> child = m_main.activeChild();
+        if (child && !OpenEdit::endAll(*child))
             break;
         step([&] { m_main.saveProgress().timer()->start(); });
         step([&] { m_main.ShowSaveProgress(); });
@@ -306,7 +309,10 @@ void CommandDispatcher::run(int id, CommandControl* control)
             }
         });
         step([&] { m_main.GetRecentdata(); });
+        if (child)
+            OpenEdit::resume(*child);
         break;
+    }
     case Cmd::Print:
         step([&] {
             QApplication::setOverrideCursor(Qt::WaitCursor);

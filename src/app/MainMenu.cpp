@@ -33,7 +33,9 @@
 #include "platform/ui/DesignFonts.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/DialogEscape.h"
 #include "platform/ui/FirstFieldFocus.h"
+#include "platform/ui/FocusReturn.h"
 #include "platform/ui/WindowFitFilter.h"
 #include "registers/ReminderStore.h"
 #include "textservices/AutoCorrectLibrary.h"
@@ -124,6 +126,9 @@ MainMenu::MainMenu(QWidget* parent)
     qApp->installEventFilter(new WindowFitFilter(this));
     // ... and with the focus in its first field.
     qApp->installEventFilter(new FirstFieldFocus(this));
+    new FocusReturn(this);
+    // Esc does not close a dialog with what was typed in it.
+    qApp->installEventFilter(new DialogEscape(this));
     registerCommandWindows();
     registerReportWindows();
     SetSaveTooltip = [this](const QString& text) { Set_SaveTooltip(text); };

@@ -14,6 +14,7 @@
 #include "platform/grid/GridRedrawPause.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/ui/CaretPlace.h"
 #include "platform/ui/OpenEdit.h"
 #include "platform/ui/WorkProgress.h"
 #include "textservices/RtfFieldConvention.h"
@@ -70,11 +71,25 @@ AssessmentController::AssessmentController(const AssessmentControls& controls, A
         RtfFieldConvention::attach(m_c.descrip, options);
         m_c.descrip->installEventFilter(this);
         // A save while the description is being typed stores it, the cursor kept on its cell.
-        OpenEdit::watch(*m_c.descrip, [this] {
-            if (m_c.descrip->window()->focusWidget() == m_c.descrip)
-                Descrip_LostFocus(false);
-            return true;
-        });
+        OpenEdit::watch(
+            *m_c.descrip,
+            [this] {
+                if (m_c.descrip->window()->focusWidget() == m_c.descrip)
+                    Descrip_LostFocus(false);
+                return true;
+            },
+            // Open again after the save on its line, the caret where it was.
+            [this]() -> OpenEdit::Reopen {
+                if (m_c.descrip->window()->focusWidget() != m_c.descrip || !m_c.descrip->isVisible())
+                    return {};
+                return [this, row = DescripRow, caret = CaretPlace::of(*m_c.descrip)] {
+                    if (m_c.descrip->isVisible() || m_c.grid->row() != row)
+                        return;
+                    Show_DescriptionBox();
+                    m_c.descrip->setFocus();
+                    caret.putBack(*m_c.descrip);
+                };
+            });
         m_richTextInit = m_c.descrip->textRtf();
     }
     if (m_c.find) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/VeskError.h"
 #include "platform/db/TypedNumber.h"
+#include "platform/ui/CaretPlace.h"
 #include "platform/ui/OpenEdit.h"
 
 #include <QEvent>
@@ -22,15 +23,39 @@ NumberBox::NumberBox(QLineEdit& box, const NumberCell& field)
             m_accepted = text;
     });
     box.installEventFilter(this);
-    OpenEdit::watch(*this, [this] {
-        const QString typed = m_box.text();
-        const std::optional<QString> refusal = commit();
-        if (refusal) {
-            sayRefusal(m_box, *refusal);
-            giveBack(typed);
-        }
-        return !refusal;
-    });
+    OpenEdit::watch(
+        *this,
+        [this] {
+            const QString typed = m_box.text();
+            const std::optional<QString> refusal = commit();
+            if (refusal) {
+                sayRefusal(m_box, *refusal);
+                giveBack(typed);
+            }
+            return !refusal;
+        },
+        // After the save the box holds the figure as it was typed, the caret where it was, while
+        // it still shows that figure (a save that starts a new form leaves its box alone).
+        [this]() -> OpenEdit::Reopen {
+            if (!m_box.isModified())
+                return {};
+            QString shown;
+            try {
+                const std::optional<TypedNumber> typedAs = typedNumberFor(m_field, m_box.text());
+                shown = typedAs ? typedAs->shown : m_box.text();
+            } catch (const VeskError&) {
+                return {}; // refused: the end says so and gives the text back itself
+            }
+            return [this, typed = m_box.text(), caret = CaretPlace::of(m_box), shown] {
+                if (m_box.window()->focusWidget() != &m_box || m_box.text() == typed || m_box.text() != shown)
+                    return;
+                const QString accepted = m_accepted;
+                m_box.setText(typed);
+                m_accepted = accepted;
+                m_box.setModified(true);
+                caret.putBack(m_box);
+            };
+        });
 }
 
 void NumberBox::attach(QLineEdit& box, const NumberCell& field)

@@ -105,10 +105,14 @@ SpotDamagePage::SpotDamagePage(QWidget* parent) : QWidget(parent)
         // The grid's list keeps the heading text in the cell and hands the key over.
         m_grid->setComboList(col == HeadingCol ? m_headingList : QString());
     });
-    connect(m_grid, &VeskGrid::afterEdit, this, [this](int row, int col, GridEditEnd) {
+    connect(m_grid, &VeskGrid::afterEdit, this, [this](int row, int col, GridEditEnd how) {
         m_grid->setComboList({});
-        if (col == HeadingCol)
-            headingChosen(row);
+        if (col != HeadingCol)
+            return;
+        headingChosen(row);
+        // A heading typed and ended with Enter goes on to its description, as typing does.
+        if (how == GridEditEnd::Enter)
+            m_grid->setCurrentCell(row, DescriptionCol);
     });
     connect(m_grid, &VeskGrid::keyUpEdit, this, [this](int, int col, int keyCode, Qt::KeyboardModifiers) {
         if (col == HeadingCol && keyCode == KeyCode::F2) {
@@ -277,8 +281,10 @@ void SpotDamagePage::insertRow()
     m_grid->setTextMatrix(row, SrNoCol, row > 1 ? SpotLines::nextSrno(m_grid->textMatrix(row - 1, SrNoCol)) : QStringLiteral("1"));
     showHeadingCell(*m_grid, row);
     m_grid->setRowHeight(row, RowHeight);
-    m_grid->setCurrentCell(row, DescriptionCol);
+    // The keys typed next go to the new row's first cell that takes typing, its heading.
+    m_grid->setCurrentCell(row, HeadingCol);
     m_grid->setTopRow(row);
+    m_grid->setFocus(Qt::OtherFocusReason);
 }
 
 void SpotDamagePage::Delete_SpotLine()

@@ -3,6 +3,7 @@
 #include "platform/grid/DateCalendar.h"
 #include "platform/grid/DatePicker.h"
 #include "platform/grid/GridDate.h"
+#include "platform/ui/CaretPlace.h"
 #include "platform/ui/OpenEdit.h"
 
 #include <QKeyEvent>
@@ -19,16 +20,35 @@ ParticularsDateEditor::ParticularsDateEditor(QWidget* parent) : QLineEdit(parent
     hide();
     // A save takes the date as leaving the editor does; a text that is no date, refused with
     // its message, is back in the editor, selected, and stops the save.
-    OpenEdit::watch(*this, [this] {
-        if (!isVisible())
-            return true;
-        const QString typed = text();
-        const bool refused = !m_escaped && !typed.trimmed().isEmpty() && !date().isValid();
-        Q_EMIT left();
-        if (refused)
-            giveBack(typed);
-        return !refused;
-    });
+    OpenEdit::watch(
+        *this,
+        [this] {
+            if (!isVisible())
+                return true;
+            const QString typed = text();
+            const bool refused = !m_escaped && !typed.trimmed().isEmpty() && !date().isValid();
+            Q_EMIT left();
+            if (refused)
+                giveBack(typed);
+            return !refused;
+        },
+        // After the save it is open again over its cell as it was, the date taken its cell's own.
+        [this]() -> OpenEdit::Reopen {
+            if (!isVisible() || m_escaped)
+                return {};
+            const QDate taken = date();
+            const QString cellText = taken.isValid() ? formatGridDate(taken) + m_timeOfDay : m_cellText;
+            return [this, typed = text(), caret = CaretPlace::of(*this), cellText] {
+                if (isVisible() || !parentWidget() || !parentWidget()->isVisible())
+                    return;
+                m_cellText = cellText;
+                setText(typed);
+                show();
+                raise();
+                setFocus(Qt::OtherFocusReason);
+                caret.putBack(*this);
+            };
+        });
 }
 
 void ParticularsDateEditor::setCellText(const QString& text, const QString& typed)

@@ -6,6 +6,7 @@
 #include "particulars/ParticularsMemoEditor.h"
 #include "particulars/ParticularsModel.h"
 #include "platform/grid/GridList.h"
+#include "platform/grid/GridModel.h"
 #include "platform/grid/KeyCodes.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/Rtf.h"
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace vesk {
 
@@ -62,6 +64,7 @@ struct ParticularsGrid::Impl
     int editRow = -1;
     int editCol = -1;
     int markedRow = 0;
+    bool firstValueFocused = false;
     std::function<QString(const QString&)> tableOfTag;
 };
 
@@ -114,6 +117,20 @@ ParticularsGrid::ParticularsGrid(const ParticularsPolicy& policy, QWidget* paren
     connect(g, &VeskGrid::keyUpEdit, this,
             [this](int row, int col, int keyCode, Qt::KeyboardModifiers) { keyUpEdit(row, col, keyCode); });
     connect(g, &VeskGrid::afterEdit, this, &ParticularsGrid::afterEdit);
+    // Up and Down skip the headings, which take no typing, as Enter does.
+    connect(g, &VeskGrid::keyDown, this, [this](int* keyCode, Qt::KeyboardModifiers modifiers) {
+        if ((*keyCode != KeyCode::Up && *keyCode != KeyCode::Down) || modifiers != Qt::NoModifier || d->busy)
+            return;
+        const int step = *keyCode == KeyCode::Down ? 1 : -1;
+        int to = d->grid->row() + step;
+        while (to >= 1 && to < d->grid->rows() && (!isShown(to) || !rowAt(to)))
+            to += step;
+        *keyCode = 0;
+        if (to >= 1 && to < d->grid->rows()) {
+            d->grid->setCurrentCell(to, std::max(d->grid->col(), int(Col::Label)));
+            d->grid->showCell(to, d->grid->col());
+        }
+    });
     connect(g, &VeskGrid::mouseMoved, this, &ParticularsGrid::mouseMoved);
     connect(g, &VeskGrid::clicked, this, [this] { Q_EMIT clicked(); });
     connect(g, &VeskGrid::beforeScroll, this, [this](int, int, bool* cancel) {
@@ -393,6 +410,8 @@ VeskGrid* ParticularsGrid::grid() const
 
 void ParticularsGrid::focusFirstValue()
 {
+    if (std::exchange(d->firstValueFocused, true))
+        return;
     if (d->grid->rows() > 2)
         d->grid->setCurrentCell(2, Col::Value);
     d->grid->setFocus();
@@ -453,6 +472,11 @@ void ParticularsGrid::prepareEditor(int gridRow)
     const bool hasEntries = row && !GridList::parse(row->list).isEmpty();
     d->grid->setComboList(hasEntries ? row->list : QString());
     d->grid->setEditMaxLength(row ? row->maxLength : 0);
+}
+
+bool ParticularsGrid::isShown(int gridRow) const
+{
+    return !d->grid->view()->isRowHidden(d->grid->model()->toViewRow(gridRow));
 }
 
 int ParticularsGrid::nextDataRow(int gridRow, bool skipHeading) const
@@ -559,7 +583,11 @@ bool ParticularsGrid::commitDate()
 {
     if (!d->date->isVisible())
         return false;
+    // A hidden editor never keeps the keyboard: the grid takes it back.
+    const bool focused = d->date->hasFocus();
     const std::optional<QString> text = d->date->take();
+    if (focused)
+        d->grid->setFocus();
     ParticularsRow* r = rowAt(d->editRow);
     if (!text || !r)
         return false;
@@ -591,7 +619,10 @@ void ParticularsGrid::commitMemo()
 {
     if (!d->memo->isVisible() || d->memo->isZooming())
         return;
+    const bool focused = d->memo->hasFocus();
     d->memo->hide();
+    if (focused)
+        d->grid->setFocus(); // a hidden editor never keeps the keyboard
     if (ParticularsRow* r = rowAt(d->editRow)) {
         r->rtf = d->memo->textRtf();
         r->text = d->memo->toPlainText();

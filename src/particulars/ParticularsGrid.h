@@ -55,7 +55,8 @@ public:
     void setBusy(bool busy);
     bool isBusy() const;
 
-    // The focus into the value cell of the first field.
+    // The focus into the value cell of the first field, once: as the window opens. A window
+    // that comes back keeps the cell the typist was on.
     void focusFirstValue();
     // Writes an open date or rich-text editor back into its cell.
     void commitOpenEditor();
@@ -115,6 +116,7 @@ private:
     void writeCells(int gridRow);
     void layoutColumns();
     int nextDataRow(int gridRow, bool skipHeading) const;
+    bool isShown(int gridRow) const; // neither hidden nor under a collapsed heading
     void markRow(int gridRow);
     void prepareEditor(int gridRow);
     void hideOverlays();

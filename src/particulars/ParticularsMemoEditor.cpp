@@ -1,6 +1,7 @@
 #include "particulars/ParticularsMemoEditor.h"
 
 #include "common/AppState.h"
+#include "platform/ui/CaretPlace.h"
 #include "platform/ui/OpenEdit.h"
 #include "textservices/RtfFieldConvention.h"
 #include "textservices/ZOOM1.h"
@@ -16,11 +17,27 @@ ParticularsMemoEditor::ParticularsMemoEditor(QWidget* parent) : RichTextBox(pare
     RtfFieldConvention::attach(this, options);
     hide();
     // A save takes the text as leaving the editor does.
-    OpenEdit::watch(*this, [this] {
-        if (isVisible() && !m_zooming)
-            Q_EMIT left();
-        return true;
-    });
+    OpenEdit::watch(
+        *this,
+        [this] {
+            if (isVisible() && !m_zooming)
+                Q_EMIT left();
+            return true;
+        },
+        // After the save it is open again over its cell, the caret where it was.
+        [this]() -> OpenEdit::Reopen {
+            if (!isVisible() || m_zooming)
+                return {};
+            return [this, rtf = textRtf(), caret = CaretPlace::of(*this)] {
+                if (isVisible() || !parentWidget() || !parentWidget()->isVisible())
+                    return;
+                setTextRtf(rtf);
+                show();
+                raise();
+                setFocus(Qt::OtherFocusReason);
+                caret.putBack(*this);
+            };
+        });
 }
 
 void ParticularsMemoEditor::open(const QString& rtf, const ParticularsZoom& zoom)

@@ -102,7 +102,8 @@ void SpellingService::reloadAutoCorrect()
 
 bool SpellingService::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_box || !m_typing->isVisible() || watched != m_box)
+    // Compared as objects: a watched box is never cast here.
+    if (!m_watched || watched != m_watched || !m_typing->isVisible())
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::ShortcutOverride:
@@ -132,8 +133,11 @@ void SpellingService::attach(RichTextBox* box)
     closeTypingMenu();
     if (m_contents)
         disconnect(m_contents);
+    if (m_goingAway)
+        disconnect(m_goingAway);
     if (m_box)
         m_box->removeEventFilter(this);
+    m_watched = nullptr;
     delete m_highlighter; // a highlighter of a box that went away went with its document
     m_highlighter = nullptr;
     m_box = box;
@@ -143,6 +147,23 @@ void SpellingService::attach(RichTextBox* box)
     connect(m_highlighter, &QObject::destroyed, this, [this] { m_highlighter = nullptr; });
     m_contents = connect(box->document(), &QTextDocument::contentsChange, this, &SpellingService::contentsChange);
     box->installEventFilter(this);
+    m_watched = box;
+    m_goingAway = connect(box, &RichTextBox::goingAway, this, &SpellingService::letGo);
+}
+
+void SpellingService::letGo()
+{
+    // The box is still whole; its document takes the highlighter along as it goes.
+    closeTypingMenu();
+    disconnect(m_contents);
+    disconnect(m_goingAway);
+    if (m_highlighter)
+        disconnect(m_highlighter, nullptr, this, nullptr);
+    if (m_box)
+        m_box->removeEventFilter(this);
+    m_highlighter = nullptr;
+    m_watched = nullptr;
+    m_box = nullptr;
 }
 
 void SpellingService::contentsChange(int position, int removed, int added)

@@ -76,11 +76,14 @@ private:
     void offerWhileTyping(int start, int length, const QString& word);
     void typingChosen(int index);
     void closeTypingMenu();
+    void letGo(); // of a box that begins to go away
 
     SpellChecker m_checker;
     QPointer<RichTextBox> m_box;
     SpellHighlighter* m_highlighter = nullptr;
+    QObject* m_watched = nullptr; // m_box as the object its events come from
     QMetaObject::Connection m_contents;
+    QMetaObject::Connection m_goingAway;
     bool m_replacing = false;
     bool m_warned = false;
     QMenu* m_menu = nullptr;

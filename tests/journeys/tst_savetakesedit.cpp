@@ -1,5 +1,6 @@
 #include "JourneyMasters.h"
 #include "ReceiptFixture.h"
+#include "PacedTyping.h"
 #include "ReportJourney.h"
 #include "app/CommandIds.h"
 #include "assessment/AssessmentColumns.h"
@@ -262,47 +263,47 @@ private Q_SLOTS:
         const char* reportDate = "SELECT substr(ReportDate, 1, 10) FROM PolicyMaster ORDER BY Transactionno DESC LIMIT 1";
         const char* photos = "SELECT PhotoNo FROM PolicyMaster ORDER BY Transactionno DESC LIMIT 1";
         for (const auto& [command, name] : {std::pair{Cmd::NewFinal, "motor final"}, std::pair{Cmd::NewSpot, "motor spot"}}) {
-            addRow(command, CtrlS, Cell, "INSURED", "Vijay More", insured, "Vijay More", name);
-            addRow(command, RibbonSave, Cell, "INSUREDADDRESS", "12 MG Road, Nashik", address, "12 MG Road, Nashik", name);
+            addRow(command, CtrlS, Cell, "INSURED", "Vijay |More", insured, "Vijay More", name);
+            addRow(command, RibbonSave, Cell, "INSUREDADDRESS", "12 MG R|oad, Nashik", address, "12 MG Road, Nashik", name);
             addRow(command, RibbonMenu, Cell, "INSURED", "Vijay More", insured, "Vijay More", name);
-            addRow(command, CtrlS, DateCell, "PeriodFromdate", "15062024", periodFrom, "2024-06-15", name);
-            addRow(command, RibbonSave, DateBox, "ReportDate", "06012025", reportDate, "2025-01-06", name);
+            addRow(command, CtrlS, DateCell, "PeriodFromdate", "15|062024", periodFrom, "2024-06-15", name);
+            addRow(command, RibbonSave, DateBox, "ReportDate", "06|012025", reportDate, "2025-01-06", name);
         }
-        addRow(Cmd::NewFinal, CtrlS, Memo, "Causeandnarure", "Skidded on wet road",
+        addRow(Cmd::NewFinal, CtrlS, Memo, "Causeandnarure", "Skidded on |wet road",
                "SELECT instr(Causeandnarure, 'Skidded on wet road') > 0 FROM SpotFinalRegister ORDER BY Transactionno DESC LIMIT 1",
                "1", "motor final");
         for (const auto& [command, name] : {std::pair{Cmd::NewReinspection, "re-inspection"},
                                             std::pair{Cmd::NewTheftOpinion, "theft opinion"},
                                             std::pair{Cmd::NewInvestigation, "investigation"}}) {
             addRow(command, CtrlS, Cell, "INSURED", "Vijay More", insured, "Vijay More", name);
-            addRow(command, RibbonSave, Cell, "INSURED", "Anil Patil", insured, "Anil Patil", name);
-            addRow(command, RibbonMenu, DateCell, "PeriodFromdate", "15/06/2024", periodFrom, "2024-06-15", name);
-            addRow(command, CtrlS, DateBox, "ReportDate", "06/01/2025", reportDate, "2025-01-06", name);
+            addRow(command, RibbonSave, Cell, "INSURED", "Anil P|atil", insured, "Anil Patil", name);
+            addRow(command, RibbonMenu, DateCell, "PeriodFromdate", "15|/06/2024", periodFrom, "2024-06-15", name);
+            addRow(command, CtrlS, DateBox, "ReportDate", "06|/01/2025", reportDate, "2025-01-06", name);
         }
         addRow(Cmd::NewTheftOpinion, CtrlS, AmountBox, "txtnophoto", "7", photos, "7", "theft opinion");
-        addRow(Cmd::NewInvestigation, RibbonSave, Memo, "Ref", "Your letter of 02/01/2025",
+        addRow(Cmd::NewInvestigation, RibbonSave, Memo, "Ref", "Your le|tter of 02/01/2025",
                "SELECT instr(Ref, 'Your letter of 02/01/2025') > 0 FROM Invistigation ORDER BY Transactionno DESC LIMIT 1",
                "1", "investigation");
         for (const auto& [command, name] : {std::pair{Cmd::NewMiscellaneous, "miscellaneous"},
                                             std::pair{Cmd::NewEngineering, "engineering"}, std::pair{Cmd::NewFire, "fire"}}) {
-            addRow(command, CtrlS, Cell, "INSURED", "Shreeji Textiles", insured, "Shreeji Textiles", name);
+            addRow(command, CtrlS, Cell, "INSURED", "Shreeji T|extiles", insured, "Shreeji Textiles", name);
             // Texts of their own, so that a report left unsaved cannot pass for the one before.
             const QByteArray narrative = QByteArray("The ") + name + " machine was burnt";
             const QByteArray line = QByteArray("Burnt windings of the ") + name + " motor";
-            addRow(command, RibbonSave, Narrative, "", narrative,
+            addRow(command, RibbonSave, Narrative, "", QByteArray(narrative).replace(" was", " |was"),
                    "SELECT Description FROM MachEleTran ORDER BY Transactionno DESC, Lineno DESC LIMIT 1", narrative, name);
-            addRow(command, RibbonMenu, LossLine, "", line,
+            addRow(command, RibbonMenu, LossLine, "", QByteArray(line).replace(" of", " |of"),
                    "SELECT Details FROM MMEEBAssessment ORDER BY Transactionno DESC, ID DESC LIMIT 1", line, name);
         }
         addRow(Cmd::NewMiscellaneous, CtrlS, LossAmount, "", "45000",
                "SELECT Claimed FROM MMEEBAssessment ORDER BY Transactionno DESC, ID DESC LIMIT 1", "45000", "miscellaneous");
         addRow(Cmd::NewMiscellaneous, RibbonSave, AmountBox, "txtnophoto", "4", photos, "4", "miscellaneous");
-        addRow(Cmd::NewMotorValuation, CtrlS, AmountBox, "NetAmount", "350000",
+        addRow(Cmd::NewMotorValuation, CtrlS, AmountBox, "NetAmount", "350|000",
                "SELECT Valuate FROM ValuationMaster ORDER BY ValuationID DESC LIMIT 1", "350000", "motor valuation");
         addRow(Cmd::NewMotorValuation, RibbonMenu, DateBox, "dtpick", "06012025",
                "SELECT substr(ReportDate, 1, 10) FROM ValuationMaster ORDER BY ValuationID DESC LIMIT 1", "2025-01-06",
                "motor valuation");
-        addRow(Cmd::MachinaryValuation, CtrlS, GridCell, "fg:1:2", "CNC lathe LT-20",
+        addRow(Cmd::MachinaryValuation, CtrlS, GridCell, "fg:1:2", "CNC la|the LT-20",
                "SELECT Description FROM ValuationMachinTran ORDER BY trid DESC LIMIT 1", "CNC lathe LT-20",
                "machinery valuation");
         addRow(Cmd::MachinaryValuation, RibbonSave, DateBox, "ReportDate", "07/01/2025",
@@ -319,8 +320,8 @@ private Q_SLOTS:
         addRow(Cmd::ReceiptForm, CtrlS, AmountBox, "TxtReceivedAmt", "1160", received, "1160", "receipt");
         addRow(Cmd::ReceiptForm, RibbonSave, AmountBox, "TxtReceivedAmt", "1,150", received, "1150", "receipt");
         addRow(Cmd::ReceiptForm, RibbonMenu, DateBox, "DTReceiptDate", "15032026", receiptDate, "2026-03-15", "receipt");
-        addRow(Cmd::ReceiptForm, SaveButton, AmountBox, "TxtReceivedAmt", "1170", received, "1170", "receipt");
-        addRow(Cmd::ReceiptForm, SaveButton, DateBox, "DTReceiptDate", "16/03/2026", receiptDate, "2026-03-16", "receipt");
+        addRow(Cmd::ReceiptForm, SaveButton, AmountBox, "TxtReceivedAmt", "11|70", received, "1170", "receipt");
+        addRow(Cmd::ReceiptForm, SaveButton, DateBox, "DTReceiptDate", "16|/03/2026", receiptDate, "2026-03-16", "receipt");
     }
 
     void saveStoresTheOpenEdit()
@@ -353,11 +354,19 @@ private Q_SLOTS:
         if (auto* machinery = qobject_cast<ValuMachin*>(window()))
             for (QWidget* box : {static_cast<QWidget*>(machinery->Fors()->lineEdit()), static_cast<QWidget*>(machinery->Froms())})
                 typeInto(box, to);
-        openEdit(editor, field, typed);
+        // A "|" in the text is where the save comes: the rest is typed on at once, at a fast
+        // typist's pace, and saved the same way.
+        const qsizetype cut = typed.indexOf(QLatin1Char('|'));
+        openEdit(editor, field, cut < 0 ? typed : typed.left(cut));
         if (QTest::currentTestFailed())
             return;
         s.f.m_script->clear();
         saveBy(way);
+        if (cut >= 0) {
+            activeWindowBack(); // after a confirmation the save asked, as the window manager gives it
+            typeAtPace(typed.mid(cut + 1), 15);
+            saveBy(way);
+        }
         (void)QTest::qWaitFor([&] { return scalar(sql) == stored; }, 3000);
         QVERIFY2(scalar(sql) == stored, qPrintable(saidMessages() + QStringLiteral("; stored ") + scalar(sql)));
         s.stageDone();
@@ -393,7 +402,9 @@ private Q_SLOTS:
         VeskGrid& g = *w->assessment()->AssessmentGrid();
         clickCell(g, 1, Particular);
         const QString part = description ? QStringLiteral("Front bumper") : QStringLiteral("Bonnet hinge RH");
-        type(part);
+        // The particular saved in the middle, the rest typed on at once: one line, the whole name.
+        const qsizetype cut = description ? part.size() : 9;
+        type(part.left(cut));
         QVERIFY(g.isEditing());
         const QString text = QStringLiteral("Bent at its left corner");
         if (description) {
@@ -402,6 +413,11 @@ private Q_SLOTS:
             type(text);
         }
         saveBy(way);
+        if (cut < part.size()) {
+            activeWindowBack();
+            typeAtPace(part.mid(cut), 15);
+            saveBy(way);
+        }
         const QString sql = QStringLiteral("SELECT %1 FROM Assessment WHERE Transactionno = ? AND PartLabour = ?")
                                 .arg(description ? QStringLiteral("instr(DescriptionRtf, '%1') > 0").arg(text)
                                                  : QStringLiteral("PartLabour"));

@@ -1,6 +1,7 @@
 #include "JourneySteps.h"
 #include "MainMenuFixture.h"
 #include "ModalSteps.h"
+#include "PacedTyping.h"
 #include "UserInput.h"
 #include "app/CommandDispatcher.h"
 #include "app/CommandIds.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTabWidget>
 
 using namespace vesk;
 using namespace vesk::test;
@@ -115,6 +117,53 @@ private Q_SLOTS:
         });
         f.m_main->dispatcher().execute(Cmd::InsuranceCompanyMaster);
         QVERIFY(seen);
+    }
+
+    // Keys typed at once after the command, before the window is painted, all reach its
+    // first field in order.
+    void keysTypedWhileAMasterOpensReachItsFirstField()
+    {
+        bool seen = false;
+        QString typed;
+        whenModalShown<QDialog>(this, seen, [&](QDialog& w) {
+            auto* name = w.findChild<QLineEdit*>(QStringLiteral("CompanyName"));
+            QVERIFY(name);
+            (void)QTest::qWaitFor([&] { return name->text().size() >= 20; }, 3000);
+            typed = name->text();
+        });
+        QTimer::singleShot(0, this, [this] { f.m_main->dispatcher().execute(Cmd::InsuranceCompanyMaster); });
+        typeAtPace(QStringLiteral("Western Star General"), 15);
+        QTRY_VERIFY(seen);
+        QCOMPARE(typed, QStringLiteral("Western Star General"));
+    }
+
+    // Esc that closes a combo's completion closes nothing more, and never a master holding
+    // what was typed: the window stays open with every text as typed.
+    void escapeKeepsAMasterWithTypedText()
+    {
+        bool seen = false;
+        bool open = false;
+        QString division;
+        QString code;
+        whenModalShown<QDialog>(this, seen, [&](QDialog& w) {
+            activeWindowBack();
+            clickTab(w.findChild<QTabWidget*>(), 1);
+            auto* branchCode = w.findChild<QLineEdit*>(QStringLiteral("BranchCode"));
+            typeInto(branchCode, QStringLiteral("NSK01"));
+            auto* brdiv = w.findChild<QComboBox*>(QStringLiteral("BRDIV"));
+            typeInto(brdiv->lineEdit(), QStringLiteral("Div"));
+            press(Qt::Key_Escape);
+            press(Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            open = w.isVisible();
+            division = brdiv->currentText();
+            code = branchCode->text();
+        });
+        f.m_main->dispatcher().execute(Cmd::InsuranceCompanyMaster);
+        QVERIFY(seen);
+        QVERIFY(open);
+        QCOMPARE(division, QStringLiteral("Div"));
+        QCOMPARE(code, QStringLiteral("NSK01"));
     }
 
     // Ctrl+F4 closes every child window as the ribbon's Close does; Esc leaves those where

@@ -14,6 +14,8 @@
 #include "textservices/RtfFieldConvention.h"
 #include "textservices/ZoomHistory.h"
 
+#include <QApplication>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
@@ -112,9 +114,29 @@ private Q_SLOTS:
         QCOMPARE(grid()->rows(), 3);
         QCOMPARE(grid()->textMatrix(2, Col::SrNoCol), QString("8"));
         QCOMPARE(grid()->row(), 2);
-        QCOMPARE(grid()->col(), int(Col::DescriptionCol));
+        QCOMPARE(grid()->col(), int(Col::HeadingCol));
         QCOMPARE(grid()->textMatrix(2, Col::IdCol), QString());
         QCOMPARE(rows.count("SELECT COUNT(*) FROM SpotSheet3"), 0);
+    }
+
+    // The button leaves the keyboard with the new row: the heading typed and Enter, then the
+    // description, land in the row inserted, and nothing presses the button again.
+    void typingAfterInsertGoesIntoTheNewRow()
+    {
+        openPage({"A"});
+        QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("iNSSPNEWROW")), Qt::LeftButton);
+        QCOMPARE(grid()->rows(), 3);
+        QCOMPARE(QApplication::focusWidget(), grid()->view());
+        for (const QChar c : QStringLiteral("Rear Bumper"))
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!grid()->isEditing());
+        for (const QChar c : QStringLiteral("Cracked and pushed inside"))
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QCOMPARE(grid()->rows(), 3);
+        QCOMPARE(grid()->textMatrix(2, Col::HeadingCol), QStringLiteral("Rear Bumper"));
+        QVERIFY(page->editorOpen());
+        QCOMPARE(page->Txt()->text(), QStringLiteral("Cracked and pushed inside"));
     }
 
     void savedLinesComeBackInSerialOrder()

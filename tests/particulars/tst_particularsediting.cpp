@@ -195,6 +195,50 @@ private Q_SLOTS:
         QCOMPARE(m_grid->valueOf(field), QStringLiteral("ab"));
     }
 
+    // Up and Down never stop on a heading, which takes no typing: what is typed after them
+    // lands in the next row that takes it.
+    void upAndDownSkipTheHeadings_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("Down over the next category's heading") << "Claimno" << int(Qt::Key_Down) << "Makeno";
+        QTest::newRow("Up over the category's own heading") << "Makeno" << int(Qt::Key_Up) << "Claimno";
+        QTest::newRow("Up from the first row stays") << "PolicyNo" << int(Qt::Key_Up) << "PolicyNo";
+    }
+    void upAndDownSkipTheHeadings()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, to);
+        g()->setCurrentCell(m_grid->rowOf(from), Col::Value);
+        g()->setFocus();
+        QTest::keyClick(g()->view(), Qt::Key(key));
+        QCOMPARE(g()->row(), m_grid->rowOf(to));
+        QCOMPARE(g()->col(), Col::Value);
+        if (to == QLatin1String("Makeno"))
+            return; // a list row: its own tests
+        for (const char c : {'C', '7', '7'})
+            QTest::keyClick(QApplication::focusWidget(), c);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!g()->isEditing());
+        QCOMPARE(m_grid->valueOf(to), QStringLiteral("C77"));
+    }
+
+    // Under a collapsed heading the rows are passed by too.
+    void downPassesACollapsedCategory()
+    {
+        const int heading = m_grid->rowOf("Makeno") - 1;
+        QVERIFY(g()->isHeadingRow(heading));
+        g()->setCollapsed(heading, true);
+        g()->setCurrentCell(row("Locked"), Col::Value);
+        g()->setFocus();
+        QTest::keyClick(g()->view(), Qt::Key_Down);
+        QCOMPARE(g()->row(), row("Claimno"));
+        QTest::keyClick(g()->view(), Qt::Key_Down);
+        QCOMPARE(g()->row(), row("Claimno"));
+    }
+
     void anEditLeftByAClickStaysOnTheClickedCell()
     {
         QWidget* editor = openEditor("PolicyNo");

@@ -3,6 +3,7 @@
 #include "platform/grid/DateCalendar.h"
 #include "platform/grid/GridDate.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/CaretPlace.h"
 #include "platform/ui/OpenEdit.h"
 #include "platform/ui/SelectOnEntry.h"
 
@@ -25,17 +26,33 @@ DatePicker::DatePicker(QWidget* parent) : QLineEdit(parent), m_date(QDate::curre
         selectAll();
     });
     // A save takes a typed date as leaving the box does; refused, it is back, selected.
-    OpenEdit::watch(*this, [this] {
-        if (!isModified())
-            return true;
-        const QString typed = text();
-        const std::optional<QString> refusal = takeTyped();
-        if (!refusal)
-            return true;
-        refuseTyped(*refusal, this);
-        giveBack(typed);
-        return false;
-    });
+    OpenEdit::watch(
+        *this,
+        [this] {
+            if (!isModified())
+                return true;
+            const QString typed = text();
+            const std::optional<QString> refusal = takeTyped();
+            if (!refusal)
+                return true;
+            refuseTyped(*refusal, this);
+            giveBack(typed);
+            return false;
+        },
+        // After the save the box holds the date as it was typed, the caret where it was, while
+        // it still shows that date (a save that starts a new form leaves its box alone).
+        [this]() -> OpenEdit::Reopen {
+            const std::optional<QDate> typedAs = isModified() ? typedDate() : std::nullopt;
+            if (!typedAs)
+                return {};
+            return [this, typed = text(), caret = CaretPlace::of(*this), shown = formatGridDate(*typedAs)] {
+                if (window()->focusWidget() != this || text() == typed || text() != shown)
+                    return;
+                setText(typed);
+                setModified(true);
+                caret.putBack(*this);
+            };
+        });
 }
 
 QDate DatePicker::date() const

@@ -3,9 +3,12 @@
 #include "platform/grid/GridDelegate.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/GridView.h"
+#include "platform/ui/CaretPlace.h"
 #include "platform/ui/OpenEdit.h"
 
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
@@ -41,11 +44,34 @@ VeskGrid::VeskGrid(QWidget* parent)
     layout->addWidget(m_view);
     setFocusProxy(m_view);
     // A save takes the text of the cell being typed into; a refusal is said by the grid's check.
-    OpenEdit::watch(*this, [this] {
-        if (isEditing())
+    // The cursor stays on the cell, whatever the end's reactions move, and the editor is open
+    // again afterwards on the text as it was typed.
+    OpenEdit::watch(
+        *this,
+        [this] {
+            if (!isEditing())
+                return true;
+            const int r = row();
+            const int c = col();
             finishEditing();
-        return true;
-    });
+            if ((row() != r || col() != c) && r < rows() && c < cols())
+                setCurrentCell(r, c);
+            return true;
+        },
+        [this]() -> OpenEdit::Reopen {
+            const QLineEdit* line = editorLine();
+            if (!line)
+                return {};
+            return [this, r = row(), c = col(), text = line->text(), caret = CaretPlace::of(*line)] {
+                if (isEditing() || row() != r || col() != c || window()->focusWidget() != m_view)
+                    return;
+                editCell();
+                if (QLineEdit* reopened = editorLine()) {
+                    reopened->setText(text);
+                    caret.putBack(*reopened);
+                }
+            };
+        });
 
     connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, &VeskGrid::scrolled);
     // Inserted and removed rows keep the heights, hiding and spans their rows carry.

@@ -12,6 +12,7 @@
 #include <functional>
 #include <unordered_map>
 
+class QLineEdit;
 class QTableView;
 
 // platform/grid: VeskGrid (this file) over GridModel (texts per cell, style, type, format and
@@ -153,6 +154,7 @@ public:
     // another cell is left as it is.
     void editCellWith(int row, int col, const QString& text);
     bool isEditing() const;
+    QLineEdit* editorLine() const; // the open editor's text box, or none
     QString editText() const;
     void setEditText(const QString& text);
     void finishEditing();

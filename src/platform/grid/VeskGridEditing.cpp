@@ -147,6 +147,14 @@ void VeskGrid::editCellWith(int row, int col, const QString& text)
         line->selectAll();
 }
 
+QLineEdit* VeskGrid::editorLine() const
+{
+    QWidget* editor = m_view->currentEditor();
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(editor);
+}
+
 bool VeskGrid::isEditing() const
 {
     return m_view->currentEditor() != nullptr;

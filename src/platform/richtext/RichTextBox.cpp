@@ -36,6 +36,11 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
     });
 }
 
+RichTextBox::~RichTextBox()
+{
+    Q_EMIT goingAway();
+}
+
 void RichTextBox::setTabMovesOn(bool on)
 {
     setTabChangesFocus(on);

@@ -22,6 +22,7 @@ class RichTextBox : public QTextEdit
 
 public:
     explicit RichTextBox(QWidget* parent = nullptr);
+    ~RichTextBox() override;
 
     // The content as RTF; written again only after the document or its font has changed.
     QString textRtf() const;
@@ -61,6 +62,11 @@ public:
 
     // A box that is one field of a form: Tab moves to the next field, Ctrl+Tab types a tab.
     void setTabMovesOn(bool on);
+
+Q_SIGNALS:
+    // The box begins to go away, still whole: what watches it lets go now, not from the
+    // events its base classes send while they are destroyed.
+    void goingAway();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

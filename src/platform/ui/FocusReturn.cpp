@@ -1,0 +1,122 @@
+#include "platform/ui/FocusReturn.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace vesk {
+
+namespace {
+
+const char* const Watched = "focusReturn";
+
+QTabWidget* tabsOfPage(QWidget& w)
+{
+    auto* stack = qobject_cast<QStackedWidget*>(w.parentWidget());
+    return stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+}
+
+QMdiSubWindow* frameOfChild(QWidget& w)
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(w.parentWidget());
+    return frame && frame->widget() == &w && frame->mdiArea() ? frame : nullptr;
+}
+
+// A cell editor goes when its edit ends: its grid is what is remembered.
+QWidget* keptFor(QWidget* w)
+{
+    for (QWidget* up = w->parentWidget(); up && !up->isWindow(); up = up->parentWidget())
+        if (auto* view = qobject_cast<QAbstractItemView*>(up))
+            return view;
+    return w;
+}
+
+} // namespace
+
+FocusReturn::FocusReturn(QObject* parent) : QObject(parent)
+{
+    connect(qApp, &QApplication::focusChanged, this, &FocusReturn::focusChanged);
+}
+
+void FocusReturn::remember(QWidget& container, QWidget* widget)
+{
+    if (!m_last.contains(&container))
+        connect(&container, &QObject::destroyed, this, [this, c = &container] { m_last.remove(c); });
+    m_last.insert(&container, widget);
+}
+
+void FocusReturn::focusChanged(QWidget* old, QWidget* now)
+{
+    // A tab page remembers what had the keyboard as it leaves the page.
+    if (old) {
+        for (QWidget* w = old->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+            if (now && w->isAncestorOf(now))
+                break;
+            QTabWidget* tabs = tabsOfPage(*w);
+            if (!tabs)
+                continue;
+            remember(*w, keptFor(old));
+            if (!tabs->property(Watched).toBool()) {
+                tabs->setProperty(Watched, true);
+                connect(tabs, &QTabWidget::currentChanged, this, [this, tabs](int index) { pageShown(*tabs, index); });
+            }
+        }
+    }
+    // A child window remembers what has the keyboard once the event at hand is done, while
+    // it is the active one: the focus Qt passes through windows as one opens or comes back,
+    // there a moment, is no typist's.
+    for (QWidget* w = now; w && !w->isWindow(); w = w->parentWidget()) {
+        QMdiSubWindow* frame = frameOfChild(*w);
+        if (!frame)
+            continue;
+        QTimer::singleShot(0, frame, [this, frame, window = QPointer<QWidget>(w), now = QPointer<QWidget>(now)] {
+            if (window && now && QApplication::focusWidget() == now && frame->mdiArea() &&
+                frame->mdiArea()->activeSubWindow() == frame)
+                remember(*window, keptFor(now));
+        });
+        if (!frame->property(Watched).toBool()) {
+            frame->setProperty(Watched, true);
+            connect(frame, &QMdiSubWindow::aboutToActivate, this, [this, frame] { frameComesBack(*frame); });
+        }
+        break;
+    }
+}
+
+void FocusReturn::frameComesBack(QMdiSubWindow& frame)
+{
+    QWidget* window = frame.widget();
+    const QPointer<QWidget> last = window ? m_last.value(window) : nullptr;
+    if (!last)
+        return;
+    // After the frame's own focus handling, which follows the activation.
+    QTimer::singleShot(0, &frame, [this, frame = &frame, last] {
+        if (last && frame->widget() && frame->mdiArea() && frame->mdiArea()->activeSubWindow() == frame)
+            giveBack(*frame->widget(), last);
+    });
+}
+
+void FocusReturn::pageShown(QTabWidget& tabs, int index)
+{
+    QWidget* page = tabs.widget(index);
+    if (!page)
+        return;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus->window() != tabs.window() || page->isAncestorOf(focus)))
+        return; // the keyboard is elsewhere, or the page placed it itself
+    giveBack(*page, m_last.value(page));
+}
+
+void FocusReturn::giveBack(QWidget& container, QWidget* last)
+{
+    // An editor laid over a grid and hidden since: the grid under it.
+    while (last && last != &container && !last->isVisible())
+        last = last->parentWidget();
+    if (last && last != &container && container.isAncestorOf(last) && last->isEnabled() && !last->hasFocus())
+        last->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace vesk

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+class QMdiSubWindow;
+class QTabWidget;
+class QWidget;
+
+namespace vesk {
+
+// A tab page shown again, and a child window of an MDI area activated again, give the
+// keyboard to the widget in them that had it last (a grid whose cell editor has gone: the
+// grid), not to the window's first field, so that what is typed next lands where the typist
+// was. One for the program.
+class FocusReturn : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FocusReturn(QObject* parent = nullptr);
+
+private:
+    void focusChanged(QWidget* old, QWidget* now);
+    void remember(QWidget& container, QWidget* widget);
+    void pageShown(QTabWidget& tabs, int index);
+    void frameComesBack(QMdiSubWindow& frame);
+    static void giveBack(QWidget& container, QWidget* last);
+
+    // Each tab page's and child window's widget that had the keyboard last.
+    QHash<const QObject*, QPointer<QWidget>> m_last;
+};
+
+} // namespace vesk

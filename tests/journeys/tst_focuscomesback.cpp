@@ -1,0 +1,123 @@
+#include "JourneyMasters.h"
+#include "ReportJourney.h"
+#include "miscreport/LossPage.h"
+#include "miscreport/Macelepolicy.h"
+#include "platform/richtext/RichTextBox.h"
+#include "particulars/ParticularsMemoEditor.h"
+#include "PacedTyping.h"
+#include "platform/ui/MessageBoxScript.h"
+#include "app/CommandIds.h"
+#include "claimreport/ReportHeadingLine.h"
+#include "motor/MotorReport.h"
+#include "motor/MotorTabs.h"
+#include "particulars/ParticularsGrid.h"
+#include "platform/grid/VeskGrid.h"
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QTabWidget>
+
+using namespace vesk;
+using namespace vesk::test;
+
+namespace {
+
+enum Away { OtherWindowClosed, ExportReport, OwnTab };
+
+} // namespace
+
+// A report window that comes back (another window closed by Ctrl+F4, a dialog of the ribbon,
+// another tab of its own) gives the keyboard to the widget that last had it, never to its
+// first field: what is typed next lands where the typist was.
+class TestFocusComesBack : public QObject
+{
+    Q_OBJECT
+
+    ReportJourney s{this, QStringLiteral("focuscomesback-")};
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        s.start([] {
+            addJourneyMasters();
+            addKindHeading(QStringLiteral("FIR"), 1, QStringLiteral("Occurrence"));
+        });
+    }
+    void cleanupTestCase() { s.finish(); }
+    void cleanup()
+    {
+        s.f.m_main->mdiArea()->closeAllSubWindows();
+        QTRY_VERIFY(s.f.m_main->mdiArea()->subWindowList().isEmpty());
+    }
+
+    void theKeyboardIsWhereItWas_data()
+    {
+        QTest::addColumn<int>("away");
+        QTest::newRow("another window closed by Ctrl+F4") << int(OtherWindowClosed);
+        QTest::newRow("Export Report") << int(ExportReport);
+        QTest::newRow("the Import Estimate tab and back") << int(OwnTab);
+    }
+    void theKeyboardIsWhereItWas()
+    {
+        QFETCH(int, away);
+        s.clickRibbon(Cmd::NewFinal);
+        auto* w = s.child<MotorReport>();
+        QVERIFY(w);
+        s.maximizeChild();
+        ParticularsGrid& fg = *w->findChild<ParticularsGrid*>();
+        s.goTo(fg, QStringLiteral("INSURED"));
+        const int row = fg.grid()->row();
+        const QString reportText = w->findChild<ReportHeadingLine*>()->reporttext()->text();
+        switch (away) {
+        case OtherWindowClosed:
+            s.clickRibbon(Cmd::LetterPad);
+            QTRY_VERIFY(s.f.m_main->activeChild() != w);
+            activeWindowBack();
+            press(Qt::Key_F4, Qt::ControlModifier);
+            QTRY_COMPARE(s.f.m_main->activeChild(), w);
+            break;
+        case ExportReport:
+            // A report not saved yet: a message says so, and the window comes back.
+            s.f.m_script->clear();
+            s.clickRibbon(Cmd::ExportReport);
+            QTRY_VERIFY(!s.f.m_script->shown().isEmpty());
+            break;
+        case OwnTab:
+            clickTab(w->C1Tab1(), MotorTabs::ImportEstimate);
+            clickTab(w->C1Tab1(), MotorTabs::Particulars);
+            break;
+        }
+        activeWindowBack();
+        QTRY_COMPARE(QApplication::focusWidget(), fg.grid()->view());
+        QCOMPARE(fg.grid()->row(), row);
+        type(QStringLiteral("1500"));
+        press(Qt::Key_Return);
+        QTRY_COMPARE(fg.valueOf(QStringLiteral("INSURED")), QStringLiteral("1500"));
+        QCOMPARE(w->findChild<ReportHeadingLine*>()->reporttext()->text(), reportText);
+    }
+
+    // A fire report's loss line opened by a double-click after its first tabs were shown: what
+    // is typed goes into the line's description only, never also into the box above the grid.
+    void aLossLineTakesItsKeysAlone()
+    {
+        s.clickRibbon(Cmd::NewFire);
+        auto* w = s.child<Macelepolicy>();
+        QVERIFY(w);
+        s.maximizeChild();
+        for (int tab : {0, 1, 2})
+            clickTab(w->C1Tab1(), tab);
+        LossPage& page = *w->loss();
+        auto* assDesc = page.findChild<RichTextBox*>(QStringLiteral("AssDesc"));
+        click(assDesc->viewport());
+        typeAtPace(QStringLiteral("Fire in the godwon "), 15);
+        const QString above = assDesc->toPlainText();
+        doubleClickCell(*page.FgAs(), 1, LossPage::Description);
+        QTRY_VERIFY(page.RichTextBox3()->isVisible());
+        typeAtPace(QStringLiteral("Burnt windings of the motor"), 15);
+        QCOMPARE(page.RichTextBox3()->toPlainText(), QStringLiteral("Burnt windings of the motor"));
+        QCOMPARE(assDesc->toPlainText(), above);
+    }
+};
+
+QTEST_MAIN(TestFocusComesBack)
+#include "tst_focuscomesback.moc"
