@@ -13,6 +13,7 @@
 #include "printing/LayoutCatalog.h"
 #include "printing/ReportFonts.h"
 #include "printing/ReportLocation.h"
+#include "totals/PaintStore.h"
 
 #include <QFile>
 #include <QTest>
@@ -370,7 +371,8 @@ private Q_SLOTS:
                                 "Labour 3400.00 0.00 0.00 0.00 0.00 3275.10",
                                 "Less: depreciation on spares 0.00 90.00 1035.00",
                                 "Total 16900.00 6200.00 2875.50 90.00 2415.00 3275.10",
-                                "No tax is added to the parts and labour.",
+                                "Taxes added: Service tax on labour 12.36%, VAT on painting material 12.50%, "
+                                "Painting tax on painting labour 4.00%.",
                                 "Total of the bill check 14855.60",
                                 "Less: compulsory excess 250.00",
                                 "Less: imposed excess 1000.00",
@@ -403,10 +405,41 @@ private Q_SLOTS:
         // The parts' two rates, the labour's and the painting labour's, each after its tax names.
         const QString partsRates = QStringLiteral("12.50% + 2.00%");
         QVERIFY2(text.contains(QStringLiteral("Taxes added: VAT and CST on parts ") + partsRates +
-                               QStringLiteral(", Service tax on labour 12.36%, Painting tax on painting labour 4.00%.")),
+                               QStringLiteral(", Service tax on labour 12.36%, VAT on painting material 12.50%, "
+                                              "Painting tax on painting labour 4.00%.")),
                  qPrintable(text));
-        for (const char* uncharged : {"Works contract", "Entry tax", "painting material"})
+        for (const char* uncharged : {"Works contract", "Entry tax"})
             QVERIFY2(!text.contains(QLatin1String(uncharged)), uncharged);
+    }
+
+    // Without Apply tax the split painting labour still bears the split's taxes, and the
+    // taxes line names them; without the split no tax is added.
+    void taxesLineNamesTheSplitsTaxes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("split");
+        QTest::addColumn<QString>("expected");
+        const QString splitTaxes = QStringLiteral("Taxes added: Service tax on labour 12.36%, VAT on painting material "
+                                                  "12.50%, Painting tax on painting labour 4.00%.");
+        for (const QString& name : billCheckLayouts) {
+            QTest::addRow("%s split", qPrintable(name)) << name << true << splitTaxes;
+            QTest::addRow("%s not split", qPrintable(name))
+                << name << false << QStringLiteral("No tax is added to the parts and labour.");
+        }
+    }
+    void taxesLineNamesTheSplitsTaxes()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, split);
+        QFETCH(QString, expected);
+        if (!split)
+            PaintStore::savePercentages(PaintSheet::BillCheck, test::BillReportNo, PaintPercentages{});
+        auto layout = prepared(name);
+        const QString text = pdfText(*layout).simplified();
+        QVERIFY2(text.contains(expected), qPrintable(text));
+        QCOMPARE(text.contains(QLatin1String("Taxes added")), split);
+        // The labour figure: 450 and 1800 with 12.36 %, 600 with 12.5 %, 1800 with 4 %.
+        QVERIFY2(text.contains(split ? QLatin1String("3275.10") : QLatin1String("2850.00")), qPrintable(text));
     }
 
     // Every metal heading carries the report's depreciation rate on metal, as the other

@@ -153,22 +153,38 @@ private Q_SLOTS:
     }
 
     // The Tax% column prints every rate a line is charged: the parts' rate, the labour rate
-    // with the line's second rate, and the painting tax on a painting line.
+    // with the line's second rate, and the painting tax on a painting line. With painting
+    // split the labour is charged as the split charges it: the report's rate on labour alone,
+    // and nothing on the painting and denting lines the split shares out.
     void taxColumnShowsEveryRateApplied_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("split");
+        QTest::addColumn<bool>("taxed");
         QTest::addColumn<QStringList>("shown");
-        for (const QString& name : test::everyFinalLayout())
-            QTest::newRow(qPrintable(name))
-                << name
-                // The painting layouts list the painting lines in tables of their own.
-                << (name.startsWith(QLatin1String("Painting")) ? QStringList{"12+3", "14.5"}
-                                                                 : QStringList{"12+3", "12+3+14.5", "14.5"});
+        for (const QString& name : test::everyFinalLayout()) {
+            QTest::addRow("%s", qPrintable(name)) << name << false << true << QStringList{"12+3", "12+3+14.5", "14.5"};
+            // The painting layouts list the split lines in tables of their own.
+            const bool painting = name.startsWith(QLatin1String("Painting"));
+            QTest::addRow("%s split", qPrintable(name))
+                << name << true << true << (painting ? QStringList{"12", "14.5"} : QStringList{"", "12", "14.5"});
+            // The split taxes its labour also where no tax is added to the lines.
+            QTest::addRow("%s split, no tax added", qPrintable(name))
+                << name << true << false << QStringList{"", "12"};
+        }
     }
     void taxColumnShowsEveryRateApplied()
     {
         QFETCH(QString, name);
+        QFETCH(bool, split);
+        QFETCH(bool, taxed);
         QFETCH(QStringList, shown);
+        if (!taxed)
+            DbCon().execute(QStringLiteral("UPDATE FinalSheet2 SET Addtax = 0 WHERE Transactionno = ?"),
+                            {test::FinalReportFixture::Transactionno});
+        if (!split)
+            DbCon().execute(QStringLiteral("DELETE FROM PaintCalc WHERE Transactionno = ?"),
+                            {test::FinalReportFixture::Transactionno});
         std::unique_ptr<MotorFinalLayout> layout = test::preparedFinalLayout(name);
         const RenderedReport r = test::runLayout(*layout);
         QStringList rates;

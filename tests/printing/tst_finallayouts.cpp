@@ -606,17 +606,20 @@ private Q_SLOTS:
 
     // A line prints the tax rates it is charged, whole on one line of its box: the labour
     // lines the report's rate on labour before their own; no line a rate while the report
-    // adds no tax. No
+    // adds no tax, but the labour lines the painting split charges its rate on labour. No
     // figure of any page is wider than its box, in the layout's fonts or the report fonts.
     void taxRatesPrintWholeWhereCharged_data()
     {
         QTest::addColumn<QString>("layout");
         QTest::addColumn<bool>("applyTax");
         QTest::addColumn<bool>("reportFonts");
+        QTest::addColumn<bool>("splitPainting");
         for (const QString& name : test::everyFinalLayout()) {
-            QTest::newRow(qPrintable(name)) << name << true << false;
-            QTest::newRow(qPrintable(name + QStringLiteral(" report fonts"))) << name << true << true;
-            QTest::newRow(qPrintable(name + QStringLiteral(" no tax"))) << name << false << false;
+            QTest::newRow(qPrintable(name)) << name << true << false << false;
+            QTest::newRow(qPrintable(name + QStringLiteral(" report fonts"))) << name << true << true << false;
+            QTest::newRow(qPrintable(name + QStringLiteral(" no tax"))) << name << false << false << false;
+            QTest::newRow(qPrintable(name + QStringLiteral(" split"))) << name << true << false << true;
+            QTest::newRow(qPrintable(name + QStringLiteral(" split, no tax"))) << name << false << false << true;
         }
     }
     void taxRatesPrintWholeWhereCharged()
@@ -624,7 +627,10 @@ private Q_SLOTS:
         QFETCH(QString, layout);
         QFETCH(bool, applyTax);
         QFETCH(bool, reportFonts);
+        QFETCH(bool, splitPainting);
         const qint32 T = test::FinalReportFixture::Transactionno;
+        if (!splitPainting)
+            DbCon().execute(QStringLiteral("DELETE FROM PaintCalc WHERE Transactionno = ?"), {T});
         DbCon().execute(QStringLiteral("UPDATE FinalSheet2 SET Addtax = ?, AddStonlabor = 12.36 WHERE Transactionno = ?"),
                         {applyTax, T});
         DbCon().execute(QStringLiteral("UPDATE Assessment SET Tax1 = 12.36 WHERE groupcode = 2 AND Transactionno = ?"), {T});
@@ -645,10 +651,12 @@ private Q_SLOTS:
                 if (o.name == QLatin1String("TaxRate"))
                     rates << o.text;
             }
-        // The labour lines at 12.36 % and then their own 3 %; the parts at 14.5 %.
-        QCOMPARE(rates.contains(QStringLiteral("12.36+3")), applyTax);
+        // The labour lines at 12.36 % and then their own 3 %, split labour at 12.36 % alone;
+        // the parts at 14.5 %.
+        QCOMPARE(rates.contains(QStringLiteral("12.36+3")), applyTax && !splitPainting);
+        QCOMPARE(rates.contains(QStringLiteral("12.36")), splitPainting);
         QCOMPARE(rates.contains(QStringLiteral("14.5")), applyTax);
-        if (!applyTax)
+        if (!applyTax && !splitPainting)
             QCOMPARE(rates, QStringList());
         // The painting split's tax lines name their rates as the Painting Calc. page does,
         // taxes added or not; the rest of the page names 12.36 only with the taxes.
@@ -660,7 +668,7 @@ private Q_SLOTS:
             if (last)
                 break;
         }
-        QCOMPARE(lines.join(u'\n').contains(QStringLiteral("12.36")), applyTax);
+        QCOMPARE(lines.join(u'\n').contains(QStringLiteral("12.36")), applyTax || splitPainting);
     }
 
     // The painting tables print only when the report splits painting or denting labour; without

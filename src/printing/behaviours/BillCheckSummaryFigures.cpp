@@ -65,6 +65,16 @@ QString percentText(double rate)
     return QString::number(shownRate(rate), 'f', 2) + u'%';
 }
 
+QString chargedText(const QString& description, double first, double second)
+{
+    if (first == 0 && second == 0)
+        return {};
+    QString text = description.simplified() + u' ' + percentText(first);
+    if (second != 0)
+        text += QStringLiteral(" + ") + percentText(second);
+    return text;
+}
+
 // What the taxes were charged on: each line's tax kind with the rates taken on it (labour's
 // first rate is the report's service tax on labour), and the painting tax on painting labour.
 struct ChargedTaxes
@@ -74,16 +84,34 @@ struct ChargedTaxes
     double serviceTaxLab = 0;
     double paintingTax = 0;
     bool paintingLabour = false;
+    // With painting split the labour figure is the summary's net labour charges, taxed by the
+    // split whether or not taxes are applied.
+    bool split = false;
+    PaintRates splitRates;
+    const PaintingSummary::Lines* summary = nullptr;
 };
 
-QString chargedText(const QString& description, double first, double second)
+bool anyCharged(const PaintingSummary::Lines& summary, std::initializer_list<int> lines)
 {
-    if (first == 0 && second == 0)
-        return {};
-    QString text = description.simplified() + u' ' + percentText(first);
-    if (second != 0)
-        text += QStringLiteral(" + ") + percentText(second);
-    return text;
+    for (const int line : lines)
+        if (summary[std::size_t(line)].assessed != 0)
+            return true;
+    return false;
+}
+
+// The split's taxes, in the order of its lines: service tax, VAT on material, painting tax.
+QStringList splitTaxes(const ChargedTaxes& charged)
+{
+    const PaintingSummary::Lines& summary = *charged.summary;
+    const PaintRates& rates = charged.splitRates;
+    QStringList taxes;
+    if (rates.serviceTax != 0 && anyCharged(summary, {0, 6, 14}))
+        taxes << chargedText(QStringLiteral("Service tax on labour"), rates.serviceTax, 0);
+    if (anyCharged(summary, {2, 10}))
+        taxes << chargedText(QStringLiteral("VAT on painting material"), rates.vat, 0);
+    if (anyCharged(summary, {7, 15}))
+        taxes << chargedText(QStringLiteral("Painting tax on painting labour"), rates.paintingTax, 0);
+    return taxes;
 }
 
 // The taxes some line or the painting rule charged, or that none are added.
@@ -101,12 +129,17 @@ QString taxText(bool applyTax, const ChargedTaxes& charged)
             if (tax.taxType == type)
                 description = tax.description;
         const bool labour = recordNumber(lines, QStringLiteral("groupcode")) == 2;
+        if (labour && charged.split)
+            continue;
         if (description.trimmed().isEmpty())
             description = labour ? QStringLiteral("Tax on labour") : QStringLiteral("Tax on parts");
         add(chargedText(description, labour ? charged.serviceTaxLab : recordNumber(lines, QStringLiteral("Tax1")),
                         recordNumber(lines, QStringLiteral("Tax2"))));
     }
-    if (applyTax && charged.paintingLabour)
+    if (charged.split)
+        for (const QString& text : splitTaxes(charged))
+            add(text);
+    else if (applyTax && charged.paintingLabour)
         add(chargedText(QStringLiteral("Painting tax on painting labour"), charged.paintingTax, 0));
     if (taxes.isEmpty())
         return QStringLiteral("No tax is added to the parts and labour.");
@@ -187,10 +220,16 @@ void BillCheckSummaryFigures::format(Part part)
                           QStringLiteral("SELECT DISTINCT groupcode, TaxType, Tax1, Tax2, TaxDescription FROM FinalBillcheck "
                                          "WHERE Transactionno = ? ORDER BY groupcode, TaxType"),
                           {transactionno});
-        ChargedTaxes charged{taxes, &lines, in.serviceTaxLab,
-                             in.percent.paintingSplit() ? in.paintRates.paintingTax : in.paintingTax, false};
+        ChargedTaxes charged;
+        charged.set = taxes;
+        charged.lines = &lines;
+        charged.serviceTaxLab = in.serviceTaxLab;
+        charged.paintingTax = in.paintingTax;
         for (const AmountBucket& b : in.buckets)
             charged.paintingLabour = charged.paintingLabour || (b.painting && b.amounts.labour != 0);
+        charged.split = in.percent.paintingSplit();
+        charged.splitRates = in.paintRates;
+        charged.summary = &m_totals.painting;
         m_taxText = taxText(in.applyTax, charged);
         // The final report summary's estimates, taxed while the captions say "with taxes".
         const TotalsFigures summary = TotalsFigures::ofSavedReport(transactionno, in.applyTax);
