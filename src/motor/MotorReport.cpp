@@ -216,8 +216,13 @@ void MotorReport::Init_ReportHeading()
 
 void MotorReport::showModeTabs()
 {
-    for (int tab = 0; tab < MotorTabs::Count; ++tab)
-        m_tabs->setTabVisible(tab, MotorTabs::shownIn(tab, m_policycode));
+    // A hidden tab is also disabled: the arrow keys, Ctrl+Tab and the wheel pass over a
+    // disabled tab but not over a hidden one.
+    for (int tab = 0; tab < MotorTabs::Count; ++tab) {
+        const bool shown = MotorTabs::shownIn(tab, m_policycode);
+        m_tabs->setTabVisible(tab, shown);
+        m_tabs->setTabEnabled(tab, shown);
+    }
 }
 
 void MotorReport::Build_ParticularsGrid()

@@ -144,8 +144,8 @@ QWidget* MotorReport::makeTab(int tab)
     }
 }
 
-// The made page takes the place of the tab's empty one, with the tab's caption, visibility
-// and the current tab as they were; no switch is signalled.
+// The made page takes the place of the tab's empty one, with the tab's caption, visibility,
+// enabled state and the current tab as they were; no switch is signalled.
 void MotorReport::placeTab(int tab, QWidget* content)
 {
     if (!content)
@@ -155,11 +155,13 @@ void MotorReport::placeTab(int tab, QWidget* content)
     const int current = m_tabs->currentIndex();
     const QString caption = m_tabs->tabText(tab);
     const bool visible = m_tabs->isTabVisible(tab);
+    const bool enabled = m_tabs->isTabEnabled(tab);
     // At once the size the empty page had, so that it shows laid out at its first show.
     content->setGeometry(empty->geometry());
     m_tabs->removeTab(tab);
     m_tabs->insertTab(tab, content, caption);
     m_tabs->setTabVisible(tab, visible);
+    m_tabs->setTabEnabled(tab, enabled);
     m_tabs->setCurrentIndex(current);
     delete empty;
 }

@@ -64,15 +64,33 @@ void showPagesOf(QWidget* w)
             clickTab(tabWidget, index);
 }
 
+// A figure a person can reach: every widget above it shown, or the page of a tab that is shown
+// and can be chosen.
+bool reachable(const QWidget* w, const QWidget& window)
+{
+    for (const QWidget* child = w; child && child != &window; child = child->parentWidget()) {
+        const QWidget* stack = child->parentWidget();
+        if (auto* tabWidget = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr)
+            if (const int index = tabWidget->indexOf(const_cast<QWidget*>(child)); index >= 0) {
+                if (!tabWidget->isTabVisible(index) || !tabWidget->isTabEnabled(index))
+                    return false;
+                continue;
+            }
+        if (child->isHidden())
+            return false;
+    }
+    return true;
+}
+
 QString nameOf(const QWidget* w)
 {
     return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
 }
 
-// Every box and cell of the window that holds a number or a date, found from its widgets: the
-// boxes with a number check, the date boxes, the particulars rows of number and date kind, and
-// each column of the other grids whose check refuses a text that is no number, or that holds
-// dates.
+// Every box and cell of the window that holds a number or a date and that a person can reach,
+// found from its widgets: the boxes with a number check, the date boxes, the particulars rows
+// of number and date kind, and each column of the other grids whose check refuses a text that
+// is no number, or that holds dates.
 QList<Entry> entriesOf(QWidget& window)
 {
     QList<Entry> found;
@@ -119,6 +137,9 @@ QList<Entry> entriesOf(QWidget& window)
                            nameOf(g) + QStringLiteral(" column %1").arg(c)};
         }
     }
+    found.erase(std::remove_if(found.begin(), found.end(),
+                               [&](const Entry& e) { return !reachable(e.widget, window); }),
+                found.end());
     return found;
 }
 
@@ -234,8 +255,12 @@ class TestTypedFiguresJourney : public QObject
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         QStringList said;
-        for (const ShownMessage& m : s.f.m_script->shown())
+        for (const ShownMessage& m : s.f.m_script->shown()) {
             said << m.text;
+            // A message of its own the window may say; an error it may not.
+            s.expectTrue(what + QStringLiteral(", raises no error: ") + m.text,
+                         m.title != QLatin1String("VESK ERROR"));
+        }
         const auto isRefusal = [](const QString& m) {
             return m.contains(QLatin1String(" cannot hold ")) || m.contains(QLatin1String(" is not a date"));
         };

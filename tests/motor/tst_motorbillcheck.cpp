@@ -4,6 +4,7 @@
 #include "assessment/AddLessGrid.h"
 #include "assessment/AssessmentPage.h"
 #include "assessment/BillCheckTaxes.h"
+#include "assessment/TaxGrid.h"
 #include "billcheck/BillCheckAddLess.h"
 #include "billcheck/BillCheckColumns.h"
 #include "billcheck/BillCheckPage.h"
@@ -22,6 +23,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QWheelEvent>
 #include <QtTest>
 
 using namespace vesk;
@@ -82,6 +84,21 @@ class TestMotorBillCheck : public QObject
         return DbCon()
             .scalar(QStringLiteral("SELECT COUNT(*) FROM FinalBillcheck WHERE Transactionno = ?"), {Report})
             .toInt();
+    }
+
+    // A rate typed key by key into the labour tax's "Tax %" cell, clicked first, then Enter.
+    static void typeRate(VeskGrid& g, const QString& text)
+    {
+        QTest::mouseClick(g.view()->viewport(), Qt::LeftButton, {},
+                          g.view()->viewport()->mapFrom(&g, g.cellRect(3, TaxGrid::Tax1Col).center()));
+        QCOMPARE(g.row(), 3);
+        QTest::keyClick(g.view(), text.at(0).toLatin1());
+        QTRY_VERIFY(g.isEditing());
+        QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+        const QPointer<QWidget> editor = QApplication::focusWidget();
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!editor);
+        QCoreApplication::processEvents();
     }
 
     MotorReport* openOnBillCheck()
@@ -302,6 +319,84 @@ private Q_SLOTS:
         // The compulsory 1,000, the imposed 500 and the salvage of 251.
         QCOMPARE(page->summary()->fgtotal2()->textMatrix(5, 1), QStringLiteral("1751"));
         QCOMPARE(page->summary()->fgFbcGt()->textMatrix(0, 1), QStringLiteral("10413.96"));
+    }
+
+    // "18" typed as the bill check's labour tax, as a person types it: the set and the
+    // report's labour tax of the bill check are stored, nothing is said.
+    void typedTaxRateIsStored()
+    {
+        insertFinalReport();
+        MotorReport* w = f.open(QStringLiteral("MOT"), Report);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(f.m_area.get()));
+        QTabBar* tabs = w->C1Tab1()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(MotorTabs::BillCheck).center());
+        VeskGrid* g = w->billCheckTaxes()->Fbctax();
+        QTRY_VERIFY(g->isVisible());
+        typeRate(*g, QStringLiteral("18"));
+        QVERIFY(f.m_script->shown().isEmpty());
+        QCOMPARE(g->textMatrix(3, TaxGrid::Tax1Col), QStringLiteral("18"));
+        QCOMPARE(
+            DbCon()
+                .scalar(QStringLiteral("SELECT COUNT(*) FROM FBCTaxTrn WHERE Transactionno = ?"), {Report})
+                .toInt(),
+            5);
+        QCOMPARE(
+            DbCon()
+                .scalar(QStringLiteral("SELECT tax1 FROM FBCTaxTrn WHERE Transactionno = ? AND idno = ?"),
+                        {Report, g->textMatrix(3, TaxGrid::LastCol)})
+                .toDouble(),
+            18.0);
+        QCOMPARE(DbCon()
+                     .scalar(QStringLiteral("SELECT ServiceTaxLab FROM FinalSheet2 WHERE Transactionno = ?"),
+                             {Report})
+                     .toDouble(),
+                 18.0);
+    }
+
+    // A spot report has no bill check: walking its tabs with the arrow keys or the wheel
+    // passes over the final report's tabs, so the bill check's tax grid is never shown
+    // and nothing of it is stored.
+    void spotReportWalksPastTheBillCheck_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("arrow keys") << QStringLiteral("arrow");
+        QTest::newRow("wheel") << QStringLiteral("wheel");
+    }
+    void spotReportWalksPastTheBillCheck()
+    {
+        QFETCH(QString, how);
+        test::MotorFixture::insertReport(Report, 5, QStringLiteral("SPO"), 2, QStringLiteral("MS-5/2026"));
+        DbCon().execute(QStringLiteral("INSERT INTO SpotFinalRegister (Transactionno) VALUES (?)"), {Report});
+        DbCon().execute(QStringLiteral("INSERT INTO SpotSheet2 (Transactionno) VALUES (?)"), {Report});
+        MotorReport* w = f.open(QStringLiteral("SPO"), Report);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(f.m_area.get()));
+        QTabBar* tabs = w->C1Tab1()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(MotorTabs::Particulars).center());
+        QList<int> walked;
+        for (int step = 0; step < MotorTabs::Count; ++step) {
+            if (how == QLatin1String("arrow")) {
+                QTest::keyClick(tabs, Qt::Key_Right);
+            } else {
+                const QPointF at = tabs->tabRect(tabs->currentIndex()).center();
+                QWheelEvent wheel(at, tabs->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
+                QApplication::sendEvent(tabs, &wheel);
+            }
+            if (walked.isEmpty() || walked.last() != w->C1Tab1()->currentIndex())
+                walked << w->C1Tab1()->currentIndex();
+            if (walked.last() == MotorTabs::SurveyBill)
+                break;
+        }
+        const QList<int> spotTabs{MotorTabs::SpotDamages, MotorTabs::EndRemark, MotorTabs::AttachLetter,
+                                  MotorTabs::AttachPhotos, MotorTabs::SurveyBill};
+        QCOMPARE(walked, spotTabs);
+        for (int tab : {MotorTabs::Assessment, MotorTabs::LossBasis, MotorTabs::BillCheck})
+            QVERIFY2(!w->isTabBuilt(tab), qPrintable(w->C1Tab1()->tabText(tab)));
+        QVERIFY(!w->billCheckTaxes()->Fbctax()->isVisible());
+        QVERIFY(f.m_script->shown().isEmpty());
+        QCOMPARE(DbCon().scalar(QStringLiteral("SELECT COUNT(*) FROM FBCTaxTrn")).toInt(), 0);
     }
 
     // A new report stores nothing from the tab.
