@@ -101,6 +101,13 @@ Assessmentlabour::Assessmentlabour(QWidget* parent) : QDialog(parent)
     showDeleteState();
 }
 
+// A cell editor the dialog's going away ends reaches none of the dialog's handlers.
+Assessmentlabour::~Assessmentlabour()
+{
+    m_fg3->disconnect(this);
+    m_fgsearch->disconnect(this);
+}
+
 QWidget* Assessmentlabour::buildScheduleTab()
 {
     auto* page = new QWidget(this);

@@ -24,6 +24,7 @@ public:
     enum RateCol { SrnoCol = 0, ModelCol = 1, EstimateCol = 2, AssessedCol = 3, TypeCol = 4, RateidCol = 5 };
 
     explicit Assessmentlabour(QWidget* parent = nullptr);
+    ~Assessmentlabour() override;
 
     QTabWidget* C1Tab1() const { return m_tabs; }
     QLineEdit* partlabour() const { return m_partlabour; }

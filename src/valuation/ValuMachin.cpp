@@ -169,6 +169,12 @@ void ValuMachin::build()
     OpenEdit::onSave(*m_cmdsaveas, *this, [this] { guarded([&] { Save_as(); }); });
 }
 
+// A cell editor the window's going away ends reaches none of the window's handlers.
+ValuMachin::~ValuMachin()
+{
+    m_fg->disconnect(this);
+}
+
 void ValuMachin::Form_Load()
 {
     m_stored = false;

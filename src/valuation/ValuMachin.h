@@ -31,6 +31,7 @@ class ValuMachin : public ValuationLetterWindow
 
 public:
     explicit ValuMachin(QWidget* parent = nullptr);
+    ~ValuMachin() override;
 
     void Save_data() override;
     void Print_report() override;
