@@ -33,6 +33,7 @@
 #include "platform/ui/DesignFonts.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/AccessKeyClick.h"
 #include "platform/ui/FirstFieldFocus.h"
 #include "platform/ui/WindowFitFilter.h"
 #include "registers/ReminderStore.h"
@@ -124,6 +125,8 @@ MainMenu::MainMenu(QWidget* parent)
     qApp->installEventFilter(new WindowFitFilter(this));
     // ... and with the focus in its first field.
     qApp->installEventFilter(new FirstFieldFocus(this));
+    // A button's access key clicks it at once.
+    qApp->installEventFilter(new AccessKeyClick(this));
     registerCommandWindows();
     registerReportWindows();
     SetSaveTooltip = [this](const QString& text) { Set_SaveTooltip(text); };

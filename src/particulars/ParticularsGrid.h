@@ -114,6 +114,8 @@ private:
     void writeCells(int gridRow);
     void layoutColumns();
     int nextDataRow(int gridRow, bool skipHeading) const;
+    // Entered by the keyboard: the current cell is a row's value, the first row's at entry.
+    void enteredByKeys();
     void markRow(int gridRow);
     void prepareEditor(int gridRow);
     void hideOverlays();

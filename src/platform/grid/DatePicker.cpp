@@ -7,6 +7,7 @@
 #include "platform/ui/SelectOnEntry.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QRegularExpressionValidator>
 
 #include <optional>
@@ -31,10 +32,7 @@ DatePicker::DatePicker(QWidget* parent) : QLineEdit(parent), m_date(QDate::curre
         const QString typed = text();
         if (takeTyped())
             return true;
-        setText(typed);
-        setModified(true);
-        setFocus(Qt::OtherFocusReason);
-        selectAll();
+        giveBack(typed);
         return false;
     });
 }
@@ -52,18 +50,46 @@ void DatePicker::setDate(const QDate& date)
 
 bool DatePicker::takeTyped()
 {
+    return takeTyped(Refusal::Now);
+}
+
+bool DatePicker::takeTyped(Refusal when)
+{
     if (const std::optional<QDate> typed = typedDate()) {
         take(*typed);
         return true;
     }
-    const QString typed = text().trimmed();
+    const QString given = text();
+    const QString typed = given.trimmed();
     setText(formatGridDate(m_date));
     // An emptied box that needs a date has it back; any other text is refused, the box's date
     // back before the message takes the focus, so that leaving for it finds nothing to refuse.
     if (typed.isEmpty())
         return true;
-    refuseTyped(typed, this);
+    if (when == Refusal::Now) {
+        refuseTyped(typed, window());
+        return false;
+    }
+    QPointer<DatePicker> self(this);
+    OpenEdit::refuseLater(
+        *this,
+        [self, typed] {
+            if (self)
+                refuseTyped(typed, self->window());
+        },
+        [self, given] {
+            if (self)
+                self->giveBack(given);
+        });
     return false;
+}
+
+void DatePicker::giveBack(const QString& typed)
+{
+    setText(typed);
+    setModified(true);
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
 }
 
 void DatePicker::refuseTyped(const QString& typed, QWidget* parent)
@@ -97,8 +123,9 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
 void DatePicker::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
+    // Left for a click (on Save, say): the refusal waits for the click, which it stops.
     if (event->reason() != Qt::PopupFocusReason)
-        takeTyped();
+        takeTyped(event->reason() == Qt::MouseFocusReason ? Refusal::Later : Refusal::Now);
 }
 
 void DatePicker::take(const QDate& date)

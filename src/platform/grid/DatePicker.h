@@ -48,6 +48,12 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // A refusal said at once, or once the click that left the box is done (a save it
+    // started then says it and stops).
+    enum class Refusal { Now, Later };
+    bool takeTyped(Refusal when);
+    // The refused text back in the box, selected, to be typed again.
+    void giveBack(const QString& typed);
     void take(const QDate& date);
     // The typed text read as the box reads it: nullopt when it is no date.
     std::optional<QDate> typedDate() const;
