@@ -30,12 +30,13 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/VeskError.h"
 #include "platform/grid/VeskGrid.h"
+#include "platform/ui/AccessKeyClick.h"
 #include "platform/ui/DesignFonts.h"
-#include "platform/ui/HelpViewer.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/ui/DialogEscape.h"
 #include "platform/ui/FirstFieldFocus.h"
 #include "platform/ui/FocusReturn.h"
+#include "platform/ui/HelpViewer.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowFitFilter.h"
 #include "registers/ReminderStore.h"
 #include "textservices/AutoCorrectLibrary.h"
@@ -129,6 +130,8 @@ MainMenu::MainMenu(QWidget* parent)
     new FocusReturn(this);
     // Esc does not close a dialog with what was typed in it.
     qApp->installEventFilter(new DialogEscape(this));
+    // A button's access key clicks it at once.
+    qApp->installEventFilter(new AccessKeyClick(this));
     registerCommandWindows();
     registerReportWindows();
     SetSaveTooltip = [this](const QString& text) { Set_SaveTooltip(text); };

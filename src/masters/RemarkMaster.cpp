@@ -64,6 +64,8 @@ RemarkMaster::RemarkMaster(QWidget* parent) : QDialog(parent)
 
     bindRemarks();
     showDeleteState();
+    // The list is for picking: a remark typed at once goes into the box.
+    m_remark->setFocus();
 }
 
 void RemarkMaster::showDeleteState()

@@ -21,6 +21,7 @@
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 #include <QTextCursor>
@@ -248,13 +249,24 @@ void SpotDamagePage::storeRow(int row)
 void SpotDamagePage::Save_SpotLine(int row)
 {
     if (m_report.isNewReport()) {
-        messageBox(SpotLines::NotSavedText, SpotLines::NotSavedTitle, MsgIcon::Information, MsgButtons::OkOnly, this);
+        // A window closing with the description open takes the text into the cell silently.
+        if (!windowClosing())
+            messageBox(SpotLines::NotSavedText, SpotLines::NotSavedTitle, MsgIcon::Information, MsgButtons::OkOnly, this);
         return;
     }
     Transaction tx;
     storeRow(row);
     m_heading->store();
     tx.commit();
+}
+
+bool SpotDamagePage::windowClosing() const
+{
+    // A child window's close hides its window, inside the frame still shown, first.
+    for (const QWidget* w = this; w; w = w->parentWidget())
+        if (qobject_cast<const QMdiSubWindow*>(w->parentWidget()))
+            return w->isHidden();
+    return false;
 }
 
 void SpotDamagePage::Save_SpotLines()

@@ -81,6 +81,7 @@ private:
     void setRow(int row, const SpotLines::Line& line);
     void placeEditor();
     void storeRow(int row);
+    bool windowClosing() const;
     void zoomDescriptions();
     void headingChosen(int row);
     void moveDown(int rows);

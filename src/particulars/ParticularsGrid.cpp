@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -94,6 +95,7 @@ ParticularsGrid::ParticularsGrid(const ParticularsPolicy& policy, QWidget* paren
     }
     layoutColumns();
     d->grid->view()->viewport()->installEventFilter(this);
+    d->grid->view()->installEventFilter(this);
     checkNumberCells(*d->grid, [this](int row, int col) -> std::optional<NumberCell> {
         const ParticularsRow* r = col == Col::Value ? rowAt(row) : nullptr;
         if (!r || !r->is("Int"))
@@ -132,6 +134,12 @@ ParticularsGrid::ParticularsGrid(const ParticularsPolicy& policy, QWidget* paren
         }
     });
     connect(g, &VeskGrid::mouseMoved, this, &ParticularsGrid::mouseMoved);
+    // The captions take no typing: no key moves the cursor onto them.
+    connect(g, &VeskGrid::keyDown, this, [this](int* keyCode, Qt::KeyboardModifiers) {
+        if ((*keyCode == KeyCode::Left || *keyCode == KeyCode::Home) && d->grid->col() == Col::Value &&
+            !d->grid->isEditing())
+            *keyCode = 0;
+    });
     connect(g, &VeskGrid::clicked, this, [this] { Q_EMIT clicked(); });
     connect(g, &VeskGrid::beforeScroll, this, [this](int, int, bool* cancel) {
         if (d->memo->isVisible()) {
@@ -261,6 +269,12 @@ bool ParticularsGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == d->grid->view()->viewport() && event->type() == QEvent::Resize)
         layoutColumns();
+    if (watched == d->grid->view() && event->type() == QEvent::FocusIn) {
+        // Not by a click, which makes its own cell current, nor by the window coming back.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason)
+            enteredByKeys();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -432,6 +446,18 @@ void ParticularsGrid::hideOverlays()
 }
 
 // ---- the current row ---------------------------------------------------------------------
+
+void ParticularsGrid::enteredByKeys()
+{
+    VeskGrid* g = d->grid;
+    if (d->busy || (rowAt(g->row()) && g->col() == Col::Value))
+        return;
+    for (int r = 1; r < g->rows(); ++r)
+        if (rowAt(r)) {
+            g->setCurrentCell(r, Col::Value);
+            return;
+        }
+}
 
 void ParticularsGrid::cellEntered(int row, int col)
 {

@@ -117,6 +117,8 @@ private:
     void layoutColumns();
     int nextDataRow(int gridRow, bool skipHeading) const;
     bool isShown(int gridRow) const; // neither hidden nor under a collapsed heading
+    // Entered by the keyboard: the current cell is a row's value, the first row's at entry.
+    void enteredByKeys();
     void markRow(int gridRow);
     void prepareEditor(int gridRow);
     void hideOverlays();

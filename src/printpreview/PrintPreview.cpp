@@ -10,6 +10,7 @@
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportViewer.h"
 #include "platform/ui/DropDownStyle.h"
+#include "platform/ui/FirstFieldFocus.h"
 #include "printing/FormatList.h"
 #include "printing/ReportFonts.h"
 #include "printing/ReportLocation.h"
@@ -56,6 +57,7 @@ PrintPreview::PrintPreview(QWidget* parent)
     controls->addWidget(m_default);
     controls->addStretch(1);
     m_chrome->pages()->addWidget(m_viewer, 1);
+    FirstFieldFocus::keepsFocus(*m_viewer);
 }
 
 PrintPreview::~PrintPreview() = default;

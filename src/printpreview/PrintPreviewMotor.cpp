@@ -12,6 +12,7 @@
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportViewer.h"
 #include "platform/ui/DropDownStyle.h"
+#include "platform/ui/FirstFieldFocus.h"
 #include "printing/ReportFonts.h"
 #include "printing/ReportLocation.h"
 #include "printing/UnavailableLayout.h"
@@ -89,6 +90,7 @@ void PrintPreviewMotor::buildClient()
     const char* captions[] = {"Final", "BillCheck", "Survey Bill", "Covering Letter"};
     for (int page = 0; page < 4; ++page) {
         m_viewers[size_t(page)] = new report::ReportViewer(m_tabs);
+        FirstFieldFocus::keepsFocus(*m_viewers[size_t(page)]);
         m_tabs->addTab(m_viewers[size_t(page)], QString::fromLatin1(captions[page]));
     }
     m_formatLabel = new QLabel(QStringLiteral("Report Format"), this);

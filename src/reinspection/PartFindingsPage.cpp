@@ -62,8 +62,16 @@ PartFindingsPage::PartFindingsPage(QWidget* parent) : QWidget(parent)
     connect(m_grid, &VeskGrid::keyPress, this, [this](int* keyAscii) { keyOnTick(keyAscii); });
     connect(m_grid, &VeskGrid::cellEntered, this, [this] { m_textOnTick = false; });
     connect(m_grid, &VeskGrid::keyDown, this, [this](int* keyCode, Qt::KeyboardModifiers) {
-        if (*keyCode == KeyCode::Delete && !m_grid->isEditing())
+        if (m_grid->isEditing())
+            return;
+        if (*keyCode == KeyCode::Delete)
             runGuarded(QStringLiteral("Delete Record Error"), this, [this] { deleteCurrentRow(); });
+        // Enter on a tick box moves on, as from the other cells.
+        const int col = m_grid->col();
+        if (*keyCode == KeyCode::Return && (col == Replaced || col == Salvage) && m_grid->row() >= 1) {
+            *keyCode = 0;
+            Move_NextPartCell(m_grid->row(), col);
+        }
     });
     // A new report's rows wait for its first save: said once, when the grid is first clicked
     // or entered, before a key is typed into it.
@@ -161,13 +169,6 @@ void PartFindingsPage::appendBlankRow()
     PartFindingsStore::Finding blank;
     blank.srno = QString::number(last + 1);
     setRow(last + 1, blank);
-}
-
-void PartFindingsPage::offerNextRow()
-{
-    const int last = m_grid->rows() - 1;
-    if (m_grid->row() == last && appendUnderStoredRow())
-        m_grid->setCurrentCell(last + 1, PartName);
 }
 
 void PartFindingsPage::afterEdit(int row, int col, GridEditEnd how)

@@ -47,9 +47,6 @@ public:
     // Inside the report save's transaction: every row with a part name, under the report's
     // number. The numbers given to new rows go again when the transaction rolls back.
     void Save_PartFindings();
-    // After a save: a cursor on the last row, now stored, goes to a blank row appended under
-    // it, so that typing on starts the next part.
-    void offerNextRow();
 
     QList<PartFindingsStore::Finding> findings() const;
     VeskGrid* FgPD() const { return m_grid; }

@@ -55,7 +55,6 @@ void ReinspectionReport::Save_data()
         m_findings->Save_PartFindings();
     };
     ReportSave::run(job);
-    m_findings->offerNextRow();
     CurTransactionno = m_transactionno;
 }
 

@@ -5,6 +5,7 @@
 #include "UserInput.h"
 #include "app/CommandDispatcher.h"
 #include "app/CommandIds.h"
+#include "platform/db/Connection.h"
 #include "registers/ShowReminder.h"
 
 #include <QAbstractButton>
@@ -164,6 +165,27 @@ private Q_SLOTS:
         QVERIFY(open);
         QCOMPARE(division, QStringLiteral("Div"));
         QCOMPARE(code, QStringLiteral("NSK01"));
+    }
+
+    // Alt+S saves at once: a key typed right after it goes into the box after the save.
+    void anAccessKeySavesBeforeTheNextKey()
+    {
+        bool seen = false;
+        QString box;
+        whenModalShown<QDialog>(this, seen, [&](QDialog& w) {
+            activeWindowBack();
+            typeAtPace(QStringLiteral("Sai Motors Garage"), 15);
+            QTest::keyClick(keyboardReceiver(), Qt::Key_S, Qt::AltModifier);
+            typeAtPace(QStringLiteral("X"), 15);
+            box = w.findChild<QLineEdit*>(QStringLiteral("Placeofsurvey"))->text();
+        });
+        f.m_main->dispatcher().execute(Cmd::PlaceOfSurvey);
+        QVERIFY(seen);
+        QCOMPARE(DbCon()
+                     .scalar(QStringLiteral("SELECT Placeofsurvey FROM Placeofsurvey WHERE Placeofsurvey LIKE 'Sai Motors%'"))
+                     .toString(),
+                 QStringLiteral("Sai Motors Garage"));
+        QVERIFY(box.endsWith(QLatin1Char('X')));
     }
 
     // Ctrl+F4 closes every child window as the ribbon's Close does; Esc leaves those where

@@ -9,7 +9,9 @@
 #include "platform/db/Connection.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/ui/FirstFieldFocus.h"
 #include "platform/ui/MessageBoxScript.h"
+#include "PacedTyping.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -111,6 +113,19 @@ private Q_SLOTS:
         w.remove();
         QCOMPARE(test::gridColumn(*w.fgremark(), 1), (QStringList{"Broken", "Not Related To Accident"}));
         QVERIFY(w.isNewMode());
+    }
+
+    void stockRemarkTypedAtOnceLandsInTheRemarkBox()
+    {
+        FirstFieldFocus focus;
+        qApp->installEventFilter(&focus);
+        RemarkMaster w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        test::typeAtPace(QStringLiteral("Wheel alignment"), 15);
+        QCOMPARE(w.Remark()->toPlainText(), QStringLiteral("Wheel alignment"));
+        QCOMPARE(QApplication::focusWidget(), w.Remark());
     }
 
     void stockRemarkAddedThenChanged()

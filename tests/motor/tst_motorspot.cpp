@@ -16,6 +16,8 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTableView>
 #include <QTest>
 
@@ -261,6 +263,32 @@ private Q_SLOTS:
             DbCon().execute("INSERT INTO SpotMaster2 (particuler, HeadingNumber) VALUES (?, ?)", {s, heading});
         DbCon().execute("INSERT INTO SpotMaster2 (particuler, HeadingNumber) VALUES ('Not this', ?)", {heading + 1});
         QCOMPARE(SpotLines::stockSentences(heading), joined);
+    }
+
+    // A new report's child window closed with the description open: no notice, the window goes.
+    void closingTheWindowWithTheEditorOpenSaysNothing()
+    {
+        test::SpotRows::storeHeadings({"A"});
+        rows.isNew = true;
+        QMdiArea area;
+        auto* spot = new SpotDamagePage;
+        spot->setReport(rows.link());
+        QMdiSubWindow* frame = area.addSubWindow(spot);
+        frame->setAttribute(Qt::WA_DeleteOnClose);
+        area.resize(900, 600);
+        area.show();
+        QApplication::setActiveWindow(&area);
+        QVERIFY(QTest::qWaitForWindowActive(&area));
+        spot->Load_SpotHeadings();
+        spot->Spot3Grid()->setCurrentCell(1, Col::DescriptionCol);
+        spot->openEditor('d');
+        QVERIFY(spot->Txt()->hasFocus());
+        QTest::keyClicks(spot->Txt(), "ented");
+        f.m_script->clear();
+        QVERIFY(frame->close());
+        QCoreApplication::processEvents();
+        QCOMPARE(f.m_script->shown().size(), 0);
+        QTRY_VERIFY(area.subWindowList().isEmpty());
     }
 
     void editorOpensOverTheDescription_data()

@@ -1,4 +1,5 @@
 #include "DefinitionFixture.h"
+#include "PacedTyping.h"
 #include "common/AppState.h"
 #include "particulars/ParticularsDateEditor.h"
 #include "particulars/ParticularsGrid.h"
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 using namespace vesk;
 
@@ -237,6 +239,33 @@ private Q_SLOTS:
         QCOMPARE(g()->row(), row("Claimno"));
         QTest::keyClick(g()->view(), Qt::Key_Down);
         QCOMPARE(g()->row(), row("Claimno"));
+    }
+
+    // Tab from the box above into the grid: the first row's value is current, so that the
+    // value typed lands there; Left and Home keep the cursor off the captions.
+    void tabIntoTheGridStartsOnTheFirstValue()
+    {
+        m_grid.reset();
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* refNo = new QLineEdit(&window);
+        auto* grid = new ParticularsGrid(ParticularsPolicy::motor(), &window);
+        layout->addWidget(refNo);
+        layout->addWidget(grid);
+        grid->build({"SF1"});
+        window.resize(900, 700);
+        QVERIFY(test::showActive(window));
+        refNo->setFocus();
+        QTest::keyClick(refNo, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), grid->grid()->view());
+        QCOMPARE(grid->grid()->row(), grid->rowOf("PolicyNo"));
+        QCOMPARE(grid->grid()->col(), Col::Value);
+        QTest::keyClick(grid->grid()->view(), Qt::Key_Left);
+        QTest::keyClick(grid->grid()->view(), Qt::Key_Home);
+        QCOMPARE(grid->grid()->col(), Col::Value);
+        test::typeAtPace(QStringLiteral("FPOL1\r"), 15);
+        QTRY_VERIFY(!grid->grid()->isEditing());
+        QCOMPARE(grid->valueOf("PolicyNo"), QStringLiteral("FPOL1"));
     }
 
     void anEditLeftByAClickStaysOnTheClickedCell()

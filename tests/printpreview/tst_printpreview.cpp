@@ -12,6 +12,7 @@
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportViewer.h"
 #include "platform/ui/CommonDialog.h"
+#include "platform/ui/FirstFieldFocus.h"
 #include "platform/ui/MessageBoxScript.h"
 #include "printing/FormatList.h"
 #include "printing/LayoutCatalog.h"
@@ -494,6 +495,31 @@ private Q_SLOTS:
         QCOMPARE(shown, &prepared); // the list's first entry, prepared for this report
         QCOMPARE(prepared.recordSelectionFormula(), QStringLiteral(" {PolicyMaster.Transactionno} =7"));
         QVERIFY(!PrintPreview::instance().IsMultiReport);
+    }
+
+    // Opened twice, the shared preview gives the keyboard to its pages each time: digits
+    // typed at once leave the zoom box as it was.
+    void digitsTypedAtOpeningMissTheZoomBox()
+    {
+        FirstFieldFocus focus;
+        qApp->installEventFilter(&focus);
+        TestLayoutSet layouts;
+        report::Report& prepared = layouts.add(QStringLiteral("Leterpage"));
+        for (int opening = 0; opening < 2; ++opening) {
+            bool seen = false;
+            QString zoomText;
+            bool pagesFocused = false;
+            whenModalShown<PrintPreview>(this, seen, [&](PrintPreview& w) {
+                QTest::qWait(20);
+                pagesFocused = w.CRViewer1()->isAncestorOf(QApplication::focusWidget());
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("50"));
+                zoomText = w.commandBars()->ribbonBar()->find(PreviewCmd::ZoomBox)->text();
+            });
+            PrintPreview::showFor(&prepared, 0, QString(), 0);
+            QVERIFY(seen);
+            QVERIFY(pagesFocused);
+            QCOMPARE(zoomText, QStringLiteral("100%"));
+        }
     }
 
     // A window of its own, every setting at its default whatever the shared one was last

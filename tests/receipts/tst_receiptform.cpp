@@ -7,10 +7,12 @@
 #include "platform/db/Transaction.h"
 #include "platform/grid/DatePicker.h"
 #include "platform/grid/VeskGrid.h"
+#include "platform/ui/AccessKeyClick.h"
 #include "platform/ui/MessageBoxScript.h"
 #include "receipts/ReceiptForm.h"
 #include "receipts/ReceiptRegisterPage.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -356,6 +358,41 @@ private Q_SLOTS:
             QTest::mouseClick(form.CmdSave(), Qt::LeftButton);
         QTRY_COMPARE(storedReceipts(), 1);
         QVERIFY2(!test::messagesSaid(*m_script).contains(refusal), qPrintable(test::messagesSaid(*m_script).join('|')));
+    }
+
+    // A cheque date that is no date, ended by the click on Save or by Alt+S, refuses that save
+    // as a refused amount does: one message, nothing stored, the box back with its text selected.
+    void refusedChequeDateStopsTheSameSave_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Save clicked") << false;
+        QTest::newRow("Alt+S") << true;
+    }
+    void refusedChequeDateStopsTheSameSave()
+    {
+        QFETCH(bool, byKey);
+        AccessKeyClick accessKeys;
+        qApp->installEventFilter(&accessKeys);
+        ReceiptForm& form = *m_form;
+        test::pickReport(form, QStringLiteral("FIN/103"));
+        fillPayment(form, QStringLiteral("1554"));
+        DatePicker& date = *form.DtCheqDate();
+        date.setFocus();
+        date.selectAll();
+        QTest::keyClicks(&date, QStringLiteral("42"));
+        m_script->clear();
+        if (byKey)
+            QTest::keyClick(&date, Qt::Key_S, Qt::AltModifier);
+        else
+            QTest::mouseClick(form.CmdSave(), Qt::LeftButton);
+        QTRY_VERIFY(!m_script->shown().isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(m_script->shown().size(), 1);
+        QVERIFY2(m_script->shown().first().text.contains(QStringLiteral("42")), qPrintable(m_script->shown().first().text));
+        QCOMPARE(storedReceipts(), 0);
+        QCOMPARE(date.text(), QStringLiteral("42"));
+        QCOMPARE(date.selectedText(), QStringLiteral("42"));
+        QVERIFY(date.hasFocus());
     }
 
     // Mended: a receipt amount typed on a bill line that is not one number is refused, the

@@ -433,6 +433,51 @@ private Q_SLOTS:
         }
     }
 
+    // Enter on a tick box moves on to the next column, in a new report and a saved one.
+    void enterOnATickBoxMovesOn_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("new") << false;
+        QTest::newRow("saved") << true;
+    }
+    void enterOnATickBoxMovesOn()
+    {
+        QFETCH(bool, saved);
+        ReinspectionReport* w = f.open();
+        Fx::chooseInsurerAndVehicle(w);
+        if (saved)
+            w->Save_data();
+        QApplication::setActiveWindow(f.m_area.get());
+        w->C1Tab1()->setCurrentIndex(ReinspectionReport::FindingsTab);
+        VeskGrid& g = *w->findings()->FgPD();
+        clickCell(g, 1, PartFindingsPage::PartName);
+        test::typeAtPace(QStringLiteral("Bonnet\r\r\rloose fitting\r"), 15);
+        QTRY_VERIFY(!g.isEditing());
+        QCOMPARE(g.textMatrix(1, PartFindingsPage::PartName), QString("Bonnet"));
+        QCOMPARE(g.textMatrix(1, PartFindingsPage::Remarks), QString("loose fitting"));
+        QCOMPARE(g.row(), 2);
+        QCOMPARE(g.col(), int(PartFindingsPage::PartName));
+    }
+
+    // A save leaves the cursor where it was, no row appended.
+    void aSaveLeavesTheCursorOnItsCell()
+    {
+        ReinspectionReport* w = f.open();
+        Fx::chooseInsurerAndVehicle(w);
+        QApplication::setActiveWindow(f.m_area.get());
+        w->C1Tab1()->setCurrentIndex(ReinspectionReport::FindingsTab);
+        VeskGrid& g = *w->findings()->FgPD();
+        clickCell(g, 1, PartFindingsPage::PartName);
+        test::typeAtPace(QStringLiteral("Bonnet\r"), 15);
+        QTRY_VERIFY(!g.isEditing());
+        QCOMPARE(g.col(), int(PartFindingsPage::Replaced));
+        w->Save_data();
+        QVERIFY(!w->isNewReport());
+        QCOMPARE(g.rows(), 2);
+        QCOMPARE(g.row(), 1);
+        QCOMPARE(g.col(), int(PartFindingsPage::Replaced));
+    }
+
     // Before the first save a part waits, saying so; the save stores it under the number it
     // takes, also when another report took the proposed number meanwhile.
     void aNewReportsPartsGoUnderTheNumberItsSaveTakes()

@@ -19,6 +19,15 @@ namespace vesk {
 namespace {
 
 const char* const Placed = "firstFieldPlaced";
+const char* const KeepsFocus = "firstFieldKeepsFocus";
+
+bool inPartKeepingFocus(QWidget* focus, const QWidget& window)
+{
+    for (QWidget* w = focus; w && w != &window; w = w->parentWidget())
+        if (w->property(KeepsFocus).toBool())
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -37,6 +46,11 @@ bool FirstFieldFocus::isField(const QWidget& widget)
     if (auto* tick = qobject_cast<const QAbstractButton*>(&widget))
         return tick->isCheckable() && !qobject_cast<const QPushButton*>(&widget);
     return qobject_cast<const QComboBox*>(&widget) || qobject_cast<const QAbstractItemView*>(&widget);
+}
+
+void FirstFieldFocus::keepsFocus(QWidget& part)
+{
+    part.setProperty(KeepsFocus, true);
 }
 
 QWidget* FirstFieldFocus::firstField(QWidget& window)
@@ -59,6 +73,8 @@ void FirstFieldFocus::focusFirstField(QWidget& window)
     // A field the window chose itself keeps the focus; in a dialog a list or grid that has it
     // gives way to the first field, the box above it where there is one.
     QWidget* focus = window.focusWidget();
+    if (focus && focus->isVisible() && inPartKeepingFocus(focus, window))
+        return;
     const bool listInDialog = qobject_cast<QAbstractItemView*>(focus) && qobject_cast<QDialog*>(&window);
     if (focus && focus != &window && window.isAncestorOf(focus) && focus->isVisible() && isField(*focus) &&
         !listInDialog) {

@@ -20,6 +20,9 @@ public:
     static QWidget* firstField(QWidget& window);
     // Whether the widget is a field that takes typing.
     static bool isField(const QWidget& widget);
+    // A part of a window that keeps the focus the window gave it at opening though it is no
+    // field (a preview's pages, which take the keys that page and zoom).
+    static void keepsFocus(QWidget& part);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
