@@ -15,9 +15,9 @@
 #include "textservices/ZoomHistory.h"
 
 #include <QApplication>
-#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
