@@ -10,6 +10,8 @@
 #include "claimreport/ReportHeadingLine.h"
 #include "motor/MotorReport.h"
 #include "motor/MotorTabs.h"
+#include "motor/HeadingTextBox.h"
+#include "motor/SpotDamagePage.h"
 #include "particulars/ParticularsGrid.h"
 #include "platform/grid/VeskGrid.h"
 
@@ -93,6 +95,24 @@ private Q_SLOTS:
         type(QStringLiteral("1500"));
         press(Qt::Key_Return);
         QTRY_COMPARE(fg.valueOf(QStringLiteral("INSURED")), QStringLiteral("1500"));
+        QCOMPARE(w->findChild<ReportHeadingLine*>()->reporttext()->text(), reportText);
+    }
+
+    // A tab shown for the first time by its Alt+letter gives the keyboard to its first field,
+    // never to the report number the hidden tab's focus fell back on.
+    void aTabShownFirstTakesTheKeysInItsFirstField()
+    {
+        s.clickRibbon(Cmd::NewSpot);
+        auto* w = s.child<MotorReport>();
+        QVERIFY(w);
+        s.maximizeChild();
+        const QString reportText = w->findChild<ReportHeadingLine*>()->reporttext()->text();
+        press(Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(w->C1Tab1()->currentWidget(), w->spotDamages());
+        RichTextBox* heading = w->spotDamages()->FinalSpotHed2()->box();
+        QTRY_VERIFY(heading->hasFocus());
+        typeAtPace(QStringLiteral("Rear"), 15);
+        QCOMPARE(heading->toPlainText(), QStringLiteral("Rear"));
         QCOMPARE(w->findChild<ReportHeadingLine*>()->reporttext()->text(), reportText);
     }
 

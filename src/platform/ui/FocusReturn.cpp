@@ -1,5 +1,7 @@
 #include "platform/ui/FocusReturn.h"
 
+#include "platform/ui/FirstFieldFocus.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QMdiArea>
@@ -107,6 +109,13 @@ void FocusReturn::pageShown(QTabWidget& tabs, int index)
     QWidget* focus = QApplication::focusWidget();
     if (focus && (focus->window() != tabs.window() || page->isAncestorOf(focus)))
         return; // the keyboard is elsewhere, or the page placed it itself
+    // A page shown for the first time: its first field, not whatever the hidden page's
+    // focus fell back on (the report number, its text selected).
+    if (!m_last.contains(page)) {
+        if (QWidget* first = FirstFieldFocus::firstField(*page))
+            first->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     giveBack(*page, m_last.value(page));
 }
 
