@@ -98,6 +98,29 @@ private Q_SLOTS:
         QCOMPARE(w->findChild<ReportHeadingLine*>()->reporttext()->text(), reportText);
     }
 
+    // A cell being typed into when another window opens is open again, caret at its end,
+    // once that window is closed by Ctrl+F4: the rest of the word goes on after it.
+    void aCellBeingTypedIsOpenAgainWhenTheWindowComesBack()
+    {
+        s.clickRibbon(Cmd::NewFinal);
+        auto* w = s.child<MotorReport>();
+        QVERIFY(w);
+        s.maximizeChild();
+        ParticularsGrid& fg = *w->findChild<ParticularsGrid*>();
+        s.goTo(fg, QStringLiteral("drivername"));
+        typeAtPace(QStringLiteral("Suresh"), 15);
+        QTRY_VERIFY(fg.grid()->isEditing());
+        s.clickRibbon(Cmd::NewSpot);
+        QTRY_VERIFY(s.f.m_main->activeChild() != w);
+        activeWindowBack();
+        press(Qt::Key_F4, Qt::ControlModifier);
+        QTRY_COMPARE(s.f.m_main->activeChild(), w);
+        activeWindowBack();
+        typeAtPace(QStringLiteral(" Patil"), 15);
+        press(Qt::Key_Return);
+        QTRY_COMPARE(fg.valueOf(QStringLiteral("drivername")), QStringLiteral("Suresh Patil"));
+    }
+
     // A tab shown for the first time by its Alt+letter gives the keyboard to its first field,
     // never to the report number the hidden tab's focus fell back on.
     void aTabShownFirstTakesTheKeysInItsFirstField()
