@@ -17,6 +17,7 @@
 
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QTabBar>
 #include <QTabWidget>
 
 using namespace vesk;
@@ -137,6 +138,22 @@ private Q_SLOTS:
         typeAtPace(QStringLiteral("Rear"), 15);
         QCOMPARE(heading->toPlainText(), QStringLiteral("Rear"));
         QCOMPARE(w->findChild<ReportHeadingLine*>()->reporttext()->text(), reportText);
+    }
+
+    // Arrow keys on the tabs themselves walk the tabs: a page shown keeps the keyboard off.
+    void theTabsWalkedByArrowsKeepTheKeyboard()
+    {
+        s.clickRibbon(Cmd::NewSpot);
+        auto* w = s.child<MotorReport>();
+        QVERIFY(w);
+        s.maximizeChild();
+        QTabBar* bar = w->C1Tab1()->tabBar();
+        bar->setFocus(Qt::TabFocusReason); // as Tab from the report's heading reaches it
+        QTRY_VERIFY(bar->hasFocus());
+        press(Qt::Key_Right);
+        press(Qt::Key_Right);
+        QTRY_COMPARE(w->C1Tab1()->currentIndex(), 2);
+        QVERIFY(bar->hasFocus());
     }
 
     // A fire report's loss line opened by a double-click after its first tabs were shown: what

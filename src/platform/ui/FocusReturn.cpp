@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -152,8 +153,8 @@ void FocusReturn::pageShown(QTabWidget& tabs, int index)
     if (!page)
         return;
     QWidget* focus = QApplication::focusWidget();
-    if (focus && (focus->window() != tabs.window() || page->isAncestorOf(focus)))
-        return; // the keyboard is elsewhere, or the page placed it itself
+    if (focus && (focus->window() != tabs.window() || page->isAncestorOf(focus) || focus == tabs.tabBar()))
+        return; // the keyboard is elsewhere, the page placed it itself, or the tabs are walked
     // A page shown for the first time: its first field, not whatever the hidden page's
     // focus fell back on (the report number, its text selected).
     if (!m_last.contains(page)) {
