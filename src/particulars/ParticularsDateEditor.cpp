@@ -8,6 +8,7 @@
 
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 
 #include <utility>
 
@@ -70,6 +71,12 @@ void ParticularsDateEditor::setCellText(const QString& text, const QString& type
 
 std::optional<QString> ParticularsDateEditor::take()
 {
+    // Hidden with the keyboard, it would pass it on to the next field (the report number):
+    // the grid under it takes it first.
+    if (hasFocus() && parentWidget()) {
+        const QScopedValueRollback<bool> taking(m_taking, true);
+        parentWidget()->setFocus(Qt::OtherFocusReason);
+    }
     hide();
     if (std::exchange(m_escaped, false))
         return m_cellText;
@@ -159,7 +166,7 @@ void ParticularsDateEditor::keyPressEvent(QKeyEvent* event)
 void ParticularsDateEditor::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason && isVisible())
+    if (event->reason() != Qt::PopupFocusReason && isVisible() && !m_taking)
         Q_EMIT left();
 }
 

@@ -56,6 +56,7 @@ private:
     QDate m_opened; // the date it opened on
     QString m_timeOfDay; // " 12:00" of a cell holding one, kept with the date taken
     bool m_escaped = false;
+    bool m_taking = false; // the grid takes the keyboard as the date is taken
 };
 
 } // namespace vesk

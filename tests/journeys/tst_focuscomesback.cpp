@@ -10,11 +10,14 @@
 #include "claimreport/ReportHeadingLine.h"
 #include "motor/MotorReport.h"
 #include "motor/MotorTabs.h"
+#include "motor/HeadingTextBox.h"
+#include "motor/SpotDamagePage.h"
 #include "particulars/ParticularsGrid.h"
 #include "platform/grid/VeskGrid.h"
 
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QTabBar>
 #include <QTabWidget>
 
 using namespace vesk;
@@ -94,6 +97,63 @@ private Q_SLOTS:
         press(Qt::Key_Return);
         QTRY_COMPARE(fg.valueOf(QStringLiteral("INSURED")), QStringLiteral("1500"));
         QCOMPARE(w->findChild<ReportHeadingLine*>()->reporttext()->text(), reportText);
+    }
+
+    // A cell being typed into when another window opens is open again, caret at its end,
+    // once that window is closed by Ctrl+F4: the rest of the word goes on after it.
+    void aCellBeingTypedIsOpenAgainWhenTheWindowComesBack()
+    {
+        s.clickRibbon(Cmd::NewFinal);
+        auto* w = s.child<MotorReport>();
+        QVERIFY(w);
+        s.maximizeChild();
+        ParticularsGrid& fg = *w->findChild<ParticularsGrid*>();
+        s.goTo(fg, QStringLiteral("drivername"));
+        typeAtPace(QStringLiteral("Suresh"), 15);
+        QTRY_VERIFY(fg.grid()->isEditing());
+        s.clickRibbon(Cmd::NewSpot);
+        QTRY_VERIFY(s.f.m_main->activeChild() != w);
+        activeWindowBack();
+        press(Qt::Key_F4, Qt::ControlModifier);
+        QTRY_COMPARE(s.f.m_main->activeChild(), w);
+        activeWindowBack();
+        typeAtPace(QStringLiteral(" Patil"), 15);
+        press(Qt::Key_Return);
+        QTRY_COMPARE(fg.valueOf(QStringLiteral("drivername")), QStringLiteral("Suresh Patil"));
+    }
+
+    // A tab shown for the first time by its Alt+letter gives the keyboard to its first field,
+    // never to the report number the hidden tab's focus fell back on.
+    void aTabShownFirstTakesTheKeysInItsFirstField()
+    {
+        s.clickRibbon(Cmd::NewSpot);
+        auto* w = s.child<MotorReport>();
+        QVERIFY(w);
+        s.maximizeChild();
+        const QString reportText = w->findChild<ReportHeadingLine*>()->reporttext()->text();
+        press(Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(w->C1Tab1()->currentWidget(), w->spotDamages());
+        RichTextBox* heading = w->spotDamages()->FinalSpotHed2()->box();
+        QTRY_VERIFY(heading->hasFocus());
+        typeAtPace(QStringLiteral("Rear"), 15);
+        QCOMPARE(heading->toPlainText(), QStringLiteral("Rear"));
+        QCOMPARE(w->findChild<ReportHeadingLine*>()->reporttext()->text(), reportText);
+    }
+
+    // Arrow keys on the tabs themselves walk the tabs: a page shown keeps the keyboard off.
+    void theTabsWalkedByArrowsKeepTheKeyboard()
+    {
+        s.clickRibbon(Cmd::NewSpot);
+        auto* w = s.child<MotorReport>();
+        QVERIFY(w);
+        s.maximizeChild();
+        QTabBar* bar = w->C1Tab1()->tabBar();
+        bar->setFocus(Qt::TabFocusReason); // as Tab from the report's heading reaches it
+        QTRY_VERIFY(bar->hasFocus());
+        press(Qt::Key_Right);
+        press(Qt::Key_Right);
+        QTRY_COMPARE(w->C1Tab1()->currentIndex(), 2);
+        QVERIFY(bar->hasFocus());
     }
 
     // A fire report's loss line opened by a double-click after its first tabs were shown: what

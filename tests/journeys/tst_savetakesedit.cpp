@@ -5,6 +5,7 @@
 #include "app/CommandIds.h"
 #include "assessment/AssessmentColumns.h"
 #include "assessment/AssessmentPage.h"
+#include "claimreport/ReportHeadingLine.h"
 #include "investigation/Investigation.h"
 #include "letterpad/Letterpad.h"
 #include "miscreport/LossPage.h"
@@ -41,6 +42,22 @@ namespace {
 enum Way { CtrlS, RibbonSave, RibbonMenu, SaveButton };
 // Where the edit is open when the save starts.
 enum Editor { Cell, Memo, DateCell, Narrative, LossLine, LossAmount, AmountBox, DateBox, GridCell };
+
+// Counts the times a widget is given the keyboard.
+class FocusCount : public QObject
+{
+public:
+    explicit FocusCount(QWidget& w) : QObject(&w) { w.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            ++count;
+        return false;
+    }
+};
 
 const char* const wayNames[] = {"Ctrl+S", "ribbon Save", "ribbon menu Save", "Save button"};
 
@@ -491,6 +508,37 @@ private Q_SLOTS:
         QCOMPARE(scalar("SELECT TotalClaimAmount FROM PolicyMaster ORDER BY Transactionno DESC LIMIT 1").toDouble(),
                  215000.0);
         QVERIFY2(!saidMessages().contains(QLatin1String("2.15.000")), qPrintable(saidMessages()));
+        s.f.m_script->clear();
+    }
+
+    // A text that is no date, typed into a date cell and refused as the save ends its edit:
+    // the report number never has the keyboard meanwhile, and after the message the date
+    // editor is back over its cell with the typed text, selected.
+    void refusedDateStopsTheSave()
+    {
+        s.clickRibbon(Cmd::NewFinal);
+        auto* w = qobject_cast<MotorReport*>(window());
+        QVERIFY(w);
+        s.maximizeChild();
+        ParticularsGrid& fg = *w->fg();
+        s.goTo(fg, QStringLiteral("Dateofbirth"));
+        QLineEdit* reportNo = w->findChild<ReportHeadingLine*>()->reporttext();
+        const QString reportText = reportNo->text();
+        auto* reportNoFocus = new FocusCount(*reportNo);
+        typeAtPace(QStringLiteral("1005"), 15);
+        QTRY_VERIFY(fg.dateEditor()->isVisible());
+        s.f.m_script->clear();
+        press(Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!s.f.m_script->shown().isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(s.f.m_script->shown().size(), 1);
+        QVERIFY(w->isNewReport());
+        QTRY_VERIFY(fg.dateEditor()->isVisible());
+        QCOMPARE(fg.dateEditor()->text(), QStringLiteral("1005"));
+        QCOMPARE(QApplication::focusWidget(), fg.dateEditor());
+        QCOMPARE(fg.dateEditor()->selectedText(), QStringLiteral("1005"));
+        QCOMPARE(reportNoFocus->count, 0);
+        QCOMPARE(reportNo->text(), reportText);
         s.f.m_script->clear();
     }
 };

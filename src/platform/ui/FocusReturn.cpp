@@ -1,12 +1,18 @@
 #include "platform/ui/FocusReturn.h"
 
+#include "platform/ui/FirstFieldFocus.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <utility>
 
 namespace vesk {
 
@@ -40,6 +46,33 @@ QWidget* keptFor(QWidget* w)
 FocusReturn::FocusReturn(QObject* parent) : QObject(parent)
 {
     connect(qApp, &QApplication::focusChanged, this, &FocusReturn::focusChanged);
+    qApp->installEventFilter(this);
+}
+
+bool FocusReturn::eventFilter(QObject* watched, QEvent* event)
+{
+    // Every event of the program passes here: the kind is looked at first. The edit is kept
+    // before the editor's own reaction to losing the keyboard ends it.
+    if (event->type() != QEvent::FocusOut || !watched->isWidgetType() ||
+        static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
+        return false;
+    auto* from = static_cast<QWidget*>(watched);
+    QWidget* window = from;
+    while (window && !window->isWindow() && !frameOfChild(*window))
+        window = window->parentWidget();
+    if (!window || window->isWindow())
+        return false;
+    // The keyboard leaves the window, or the editor is hidden as another window opening
+    // changes this one (its focus falling on the next field for a moment).
+    QWidget* now = QApplication::focusWidget();
+    const bool leaves = !now || !window->isAncestorOf(now);
+    if ((!leaves && from->isVisible()) || (now && now->isAncestorOf(from)))
+        return false;
+    if (OpenEdit::Reopen reopen = OpenEdit::keptFor(*from)) {
+        m_leftWindow = window;
+        m_leftEdit = std::move(reopen);
+    }
+    return false;
 }
 
 void FocusReturn::remember(QWidget& container, QWidget* widget)
@@ -75,8 +108,15 @@ void FocusReturn::focusChanged(QWidget* old, QWidget* now)
             continue;
         QTimer::singleShot(0, frame, [this, frame, window = QPointer<QWidget>(w), now = QPointer<QWidget>(now)] {
             if (window && now && QApplication::focusWidget() == now && frame->mdiArea() &&
-                frame->mdiArea()->activeSubWindow() == frame)
+                frame->mdiArea()->activeSubWindow() == frame) {
                 remember(*window, keptFor(now));
+                // The keyboard settled in the window another way than by its coming back:
+                // the edit left stays ended.
+                if (m_leftWindow == window) {
+                    m_leftWindow = nullptr;
+                    m_leftEdit = {};
+                }
+            }
         });
         if (!frame->property(Watched).toBool()) {
             frame->setProperty(Watched, true);
@@ -90,12 +130,20 @@ void FocusReturn::frameComesBack(QMdiSubWindow& frame)
 {
     QWidget* window = frame.widget();
     const QPointer<QWidget> last = window ? m_last.value(window) : nullptr;
+    OpenEdit::Reopen reopen;
+    if (window && m_leftWindow == window) {
+        reopen = std::exchange(m_leftEdit, {});
+        m_leftWindow = nullptr;
+    }
     if (!last)
         return;
     // After the frame's own focus handling, which follows the activation.
-    QTimer::singleShot(0, &frame, [this, frame = &frame, last] {
-        if (last && frame->widget() && frame->mdiArea() && frame->mdiArea()->activeSubWindow() == frame)
-            giveBack(*frame->widget(), last);
+    QTimer::singleShot(0, &frame, [frame = &frame, last, reopen = std::move(reopen)] {
+        if (!last || !frame->widget() || !frame->mdiArea() || frame->mdiArea()->activeSubWindow() != frame)
+            return;
+        giveBack(*frame->widget(), last);
+        if (reopen)
+            reopen();
     });
 }
 
@@ -105,8 +153,15 @@ void FocusReturn::pageShown(QTabWidget& tabs, int index)
     if (!page)
         return;
     QWidget* focus = QApplication::focusWidget();
-    if (focus && (focus->window() != tabs.window() || page->isAncestorOf(focus)))
-        return; // the keyboard is elsewhere, or the page placed it itself
+    if (focus && (focus->window() != tabs.window() || page->isAncestorOf(focus) || focus == tabs.tabBar()))
+        return; // the keyboard is elsewhere, the page placed it itself, or the tabs are walked
+    // A page shown for the first time: its first field, not whatever the hidden page's
+    // focus fell back on (the report number, its text selected).
+    if (!m_last.contains(page)) {
+        if (QWidget* first = FirstFieldFocus::firstField(*page))
+            first->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     giveBack(*page, m_last.value(page));
 }
 

@@ -172,6 +172,18 @@ OpenEdit::Reopen OpenEdit::kept() const
     return m_keep ? m_keep() : Reopen();
 }
 
+OpenEdit::Reopen OpenEdit::keptFor(QWidget& widget)
+{
+    QWidget* editor = watchedEditorOf(widget);
+    Reopen reopen = editor ? editor->findChild<OpenEdit*>()->kept() : Reopen();
+    if (!reopen)
+        return {};
+    return [editor = QPointer<QWidget>(editor), reopen = std::move(reopen)] {
+        if (editor)
+            reopen();
+    };
+}
+
 bool OpenEdit::endAll(QWidget& root)
 {
     if (endingFlag())

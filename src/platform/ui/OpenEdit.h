@@ -42,6 +42,8 @@ public:
     static bool ending();
     // What opens this edit again as it stands now; nothing when none is open.
     Reopen kept() const;
+    // The same for the watched edit the widget belongs to (itself, or the grid it lies in).
+    static Reopen keptFor(QWidget& widget);
 
     // A refusal to be said once the event at hand and the mouse button are done (a message
     // box then would take the focus from where the user is going); putBack then gives the
