@@ -148,11 +148,16 @@ private Q_SLOTS:
         QVERIFY(w);
         s.maximizeChild();
         QTabBar* bar = w->C1Tab1()->tabBar();
+        // The second tab on that a spot report offers (its final report's tabs are out of reach).
+        int expected = bar->currentIndex();
+        for (int steps = 0; steps < 2;)
+            if (bar->isTabEnabled(++expected) && bar->isTabVisible(expected))
+                ++steps;
         bar->setFocus(Qt::TabFocusReason); // as Tab from the report's heading reaches it
         QTRY_VERIFY(bar->hasFocus());
         press(Qt::Key_Right);
         press(Qt::Key_Right);
-        QTRY_COMPARE(w->C1Tab1()->currentIndex(), 2);
+        QTRY_COMPARE(w->C1Tab1()->currentIndex(), expected);
         QVERIFY(bar->hasFocus());
     }
 
