@@ -139,7 +139,9 @@ void GridView::moveToNeighbour(bool forward)
 void GridView::focusInEvent(QFocusEvent* event)
 {
     QModelIndex current = currentIndex();
-    if (!current.isValid() && event->reason() != Qt::MouseFocusReason)
+    const Qt::FocusReason reason = event->reason();
+    if (!current.isValid() && reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason &&
+        reason != Qt::PopupFocusReason)
         current = enterFirstEditableCell();
     if (!current.isValid()) {
         QTableView::focusInEvent(event); // it chooses the first cell
