@@ -15,9 +15,11 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -98,6 +100,7 @@ Compbrch::Compbrch(QWidget* parent) : QDialog(parent)
 Compbrch::~Compbrch()
 {
     m_branchCode->removeEventFilter(this);
+    m_companyMaster1->removeEventFilter(this);
 }
 
 QWidget* Compbrch::buildCompanyTab()
@@ -125,6 +128,7 @@ QWidget* Compbrch::buildOfficeTab()
     // Its width does not follow the insurers' names, so that no box of the form moves with them.
     m_companyMaster1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_companyMaster1->setMinimumContentsLength(20);
+    m_companyMaster1->installEventFilter(this);
     m_branchCode = officeBox(page, QStringLiteral("BranchCode"), QStringLiteral("BranchCode"));
     m_branchCode->installEventFilter(this);
     m_brdiv = new QComboBox(page);
@@ -252,6 +256,15 @@ void Compbrch::officePicked(int row)
 
 bool Compbrch::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_companyMaster1 && event->type() == QEvent::KeyPress) {
+        // A list that is not typed into searches its items for the Tab of Ctrl+Tab: the key is
+        // the tabs' switch.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && (key->modifiers() & Qt::ControlModifier)) {
+            QCoreApplication::sendEvent(m_tabs, event);
+            return true;
+        }
+    }
     if (watched == m_branchCode) {
         if (event->type() == QEvent::FocusIn) {
             m_branchCode->end(false);

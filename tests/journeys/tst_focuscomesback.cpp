@@ -13,6 +13,7 @@
 #include "motor/HeadingTextBox.h"
 #include "motor/SpotDamagePage.h"
 #include "particulars/ParticularsGrid.h"
+#include "billcheck/BillCheckPage.h"
 #include "platform/grid/VeskGrid.h"
 
 #include <QLineEdit>
@@ -159,6 +160,70 @@ private Q_SLOTS:
         press(Qt::Key_Right);
         QTRY_COMPARE(w->C1Tab1()->currentIndex(), expected);
         QVERIFY(bar->hasFocus());
+    }
+
+    // Typed on a report's tab strip, letters and Down go to the page's first field: no key is
+    // lost there.
+    void typingOnTheTabsGoesToThePage_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::newRow("engineering") << Cmd::NewEngineering;
+        QTest::newRow("motor final") << Cmd::NewFinal;
+        QTest::newRow("re-inspection") << Cmd::NewReinspection;
+        QTest::newRow("theft opinion") << Cmd::NewTheftOpinion;
+        QTest::newRow("investigation") << Cmd::NewInvestigation;
+    }
+    void typingOnTheTabsGoesToThePage()
+    {
+        QFETCH(int, command);
+        s.clickRibbon(command);
+        QTRY_VERIFY(s.f.m_main->activeChild());
+        QWidget* w = s.f.m_main->activeChild();
+        s.maximizeChild();
+        auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("C1Tab1"));
+        QVERIFY(tabs);
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_A}) {
+            tabs->tabBar()->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(tabs->tabBar()->hasFocus());
+            press(key);
+            QTRY_VERIFY(tabs->currentWidget()->isAncestorOf(QApplication::focusWidget()));
+        }
+    }
+
+    // Typed after Tab Tab Tab from the engineering report's number, "Abc" lands in the field
+    // the keyboard reached.
+    void typingAfterTheHeadingLandsInTheParticulars()
+    {
+        s.clickRibbon(Cmd::NewEngineering);
+        auto* w = s.child<Macelepolicy>();
+        QVERIFY(w);
+        s.maximizeChild();
+        click(w->findChild<ReportHeadingLine*>()->reporttext());
+        for (int i = 0; i < 3; ++i)
+            press(Qt::Key_Tab);
+        typeAtPace(QStringLiteral("Abc"), 15);
+        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("Abc"));
+    }
+
+    // The bill check shown by its Alt+letter on a new report: its grid has a current cell that
+    // takes typing, and the first key opens its editor.
+    void theBillCheckShownByItsKeyTakesTyping()
+    {
+        s.clickRibbon(Cmd::NewFinal);
+        auto* w = s.child<MotorReport>();
+        QVERIFY(w);
+        s.maximizeChild();
+        press(Qt::Key_B, Qt::AltModifier);
+        QTRY_COMPARE(w->C1Tab1()->currentWidget(), w->billCheck());
+        VeskGrid& grid = *w->billCheck()->BillCheckGrid();
+        QTRY_COMPARE(QApplication::focusWidget(), grid.view());
+        typeAtPace(QStringLiteral("Abc"), 15);
+        QTRY_VERIFY(grid.isEditing());
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("Abc"));
     }
 
     // A fire report's loss line opened by a double-click after its first tabs were shown: what

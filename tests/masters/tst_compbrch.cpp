@@ -266,6 +266,39 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), w.Combo1());
     }
 
+    // From the company's name the keyboard reaches the other tab: Ctrl+Tab switches the tabs,
+    // and Tab walks on to the tab bar, whose arrows walk the tabs.
+    void ctrlTabSwitchesTheTabs()
+    {
+        Compbrch w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::mouseClick(w.CompanyName(), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(w.C1Tab1()->currentIndex(), int(Compbrch::OfficeTab));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(w.C1Tab1()->currentIndex(), int(Compbrch::CompanyTab));
+        // From the list of insurers too.
+        QTest::mouseClick(w.CompanyName(), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.fg1()->view());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(w.C1Tab1()->currentIndex(), int(Compbrch::OfficeTab));
+    }
+    void tabFromTheCompanyNameReachesTheTabBar()
+    {
+        Compbrch w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::mouseClick(w.CompanyName(), Qt::LeftButton);
+        QTabBar* bar = w.C1Tab1()->tabBar();
+        for (int i = 0; i < 6 && QApplication::focusWidget() != bar; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), bar);
+        QTest::keyClick(bar, Qt::Key_Right);
+        QCOMPARE(w.C1Tab1()->currentIndex(), int(Compbrch::OfficeTab));
+    }
+
     void rewrittenOfficeKeepsItsCode()
     {
         MessageBoxScript script;

@@ -138,13 +138,39 @@ void GridView::moveToNeighbour(bool forward)
 // only the frame, the selection and the current cell show the focus.
 void GridView::focusInEvent(QFocusEvent* event)
 {
-    const QModelIndex current = currentIndex();
+    QModelIndex current = currentIndex();
+    const Qt::FocusReason reason = event->reason();
+    if (!current.isValid() && reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason &&
+        reason != Qt::PopupFocusReason)
+        current = enterFirstEditableCell();
     if (!current.isValid()) {
         QTableView::focusInEvent(event); // it chooses the first cell
         return;
     }
     setAttribute(Qt::WA_InputMethodEnabled, bool(current.flags() & Qt::ItemIsEditable));
     updateFocusShown();
+}
+
+QModelIndex GridView::enterFirstEditableCell()
+{
+    // Reached by keys with no current cell, a grid that takes typing makes its first editable
+    // cell current, so that the first key opens that cell's editor.
+    if (!m_grid->editable() || !model())
+        return {};
+    for (int r = 0; r < model()->rowCount(); ++r) {
+        if (isRowHidden(r) || m_grid->isHeadingRow(gridRow(model()->index(r, 0))))
+            continue;
+        for (int c = m_grid->fixedCols(); c < model()->columnCount(); ++c) {
+            const QModelIndex index = model()->index(r, c);
+            if (isColumnHidden(c) || !(model()->flags(index) & Qt::ItemIsEditable))
+                continue;
+            if (!m_grid->requestMove(gridRow(index), c))
+                return {};
+            setCurrentIndex(index);
+            return currentIndex();
+        }
+    }
+    return {};
 }
 
 void GridView::focusOutEvent(QFocusEvent* event)

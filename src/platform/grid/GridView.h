@@ -42,6 +42,7 @@ private:
     int gridRow(const QModelIndex& index) const;
     // The cursor on to the next shown cell after the current one, or back to the one before.
     void moveToNeighbour(bool forward);
+    QModelIndex enterFirstEditableCell();
     void pasteThroughEditor(QKeyEvent* event);
     // What a change of focus changes on screen: the frame, the selection and the current cell.
     void updateFocusShown();

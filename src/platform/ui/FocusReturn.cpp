@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStackedWidget>
@@ -51,8 +52,28 @@ FocusReturn::FocusReturn(QObject* parent) : QObject(parent)
 
 bool FocusReturn::eventFilter(QObject* watched, QEvent* event)
 {
-    // Every event of the program passes here: the kind is looked at first. The edit is kept
-    // before the editor's own reaction to losing the keyboard ends it.
+    // Every event of the program passes here: the kind is looked at first. Typing on a report
+    // window's tab strip (in document mode), whose arrows walk the tabs, goes to the page's
+    // first field, which the keys then reach in order.
+    if (event->type() == QEvent::KeyPress) {
+        auto* bar = qobject_cast<QTabBar*>(watched);
+        auto* tabs = bar && bar->documentMode() ? qobject_cast<QTabWidget*>(bar->parentWidget()) : nullptr;
+        if (!tabs || !tabs->currentWidget())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool typed = !key->text().isEmpty() && key->text().at(0).isPrint() &&
+                           !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (!typed && key->key() != Qt::Key_Down)
+            return false;
+        QWidget* field = FirstFieldFocus::firstField(*tabs->currentWidget());
+        if (!field)
+            return false;
+        field->setFocus(Qt::TabFocusReason);
+        if (key->key() != Qt::Key_Down && QApplication::focusWidget())
+            QCoreApplication::sendEvent(QApplication::focusWidget(), event);
+        return true;
+    }
+    // The edit is kept before the editor's own reaction to losing the keyboard ends it.
     if (event->type() != QEvent::FocusOut || !watched->isWidgetType() ||
         static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
         return false;
