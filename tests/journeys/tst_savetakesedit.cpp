@@ -61,19 +61,6 @@ protected:
 
 const char* const wayNames[] = {"Ctrl+S", "ribbon Save", "ribbon menu Save", "Save button"};
 
-// The tab pages above a widget shown, outermost first, by clicks on their tabs.
-void showTabsOf(QWidget* w)
-{
-    QList<std::pair<QTabWidget*, int>> tabs;
-    for (QWidget* child = w; child && child->parentWidget(); child = child->parentWidget())
-        if (auto* tabWidget = qobject_cast<QTabWidget*>(child->parentWidget()->parentWidget()))
-            if (const int index = tabWidget->indexOf(child); index >= 0)
-                tabs.prepend({tabWidget, index});
-    for (auto [tabWidget, index] : tabs)
-        if (tabWidget->currentIndex() != index)
-            clickTab(tabWidget, index);
-}
-
 int firstLineRow(const VeskGrid& g)
 {
     for (int r = g.fixedRows(); r < g.rows(); ++r)

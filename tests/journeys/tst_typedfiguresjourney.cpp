@@ -51,19 +51,6 @@ struct Entry
     QString where;
 };
 
-// The tab pages above a widget shown, outermost first, by clicks on their tabs.
-void showPagesOf(QWidget* w)
-{
-    QList<std::pair<QTabWidget*, int>> tabs;
-    for (QWidget* child = w; child && child->parentWidget(); child = child->parentWidget())
-        if (auto* tabWidget = qobject_cast<QTabWidget*>(child->parentWidget()->parentWidget()))
-            if (const int index = tabWidget->indexOf(child); index >= 0)
-                tabs.prepend({tabWidget, index});
-    for (auto [tabWidget, index] : tabs)
-        if (tabWidget->currentIndex() != index)
-            clickTab(tabWidget, index);
-}
-
 // A figure a person can reach: every widget above it shown, or the page of a tab that is shown
 // and can be chosen.
 bool reachable(const QWidget* w, const QWidget& window)
@@ -168,7 +155,7 @@ class TestTypedFiguresJourney : public QObject
         auto* fg = w.findChild<ParticularsGrid*>();
         if (!fg)
             return;
-        showPagesOf(fg);
+        showTabsOf(fg);
         s.pickEntry(*fg, QStringLiteral("Companycode"), QStringLiteral("Nat"), JourneyInsurer);
         s.pickEntry(*fg, QStringLiteral("Branchautocode"), QStringLiteral("N"), JourneyOffice);
         const QString before = scalar(QStringLiteral("SELECT COUNT(*) FROM PolicyMaster"));
@@ -182,7 +169,7 @@ class TestTypedFiguresJourney : public QObject
     // The figure made current, as a person clicks into it.
     void enter(const Entry& e)
     {
-        showPagesOf(e.widget);
+        showTabsOf(e.widget);
         if (e.kind == Entry::NumberCell || e.kind == Entry::DateCell) {
             auto* g = static_cast<VeskGrid*>(e.widget.data());
             g->showCell(e.row, e.col);

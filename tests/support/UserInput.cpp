@@ -86,6 +86,18 @@ void clickTab(QTabWidget* tabs, int index)
     click(bar, bar->tabRect(index).center());
 }
 
+void showTabsOf(QWidget* w)
+{
+    QList<std::pair<QTabWidget*, int>> tabs;
+    for (QWidget* child = w; child && child->parentWidget(); child = child->parentWidget())
+        if (auto* tabWidget = qobject_cast<QTabWidget*>(child->parentWidget()->parentWidget()))
+            if (const int index = tabWidget->indexOf(child); index >= 0)
+                tabs.prepend({tabWidget, index});
+    for (auto [tabWidget, index] : tabs)
+        if (tabWidget->currentIndex() != index)
+            clickTab(tabWidget, index);
+}
+
 void choose(QComboBox* combo, const QString& entry)
 {
     const int index = combo->findText(entry);

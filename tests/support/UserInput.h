@@ -26,6 +26,8 @@ void click(QWidget* widget, QPoint at = {});
 // A box emptied and typed into.
 void typeInto(QWidget* box, const QString& text);
 void clickTab(QTabWidget* tabs, int index);
+// The tab pages above a widget shown, outermost first, by clicks on their tabs.
+void showTabsOf(QWidget* w);
 // The entry of a drop-down list chosen as with a mouse and keys: the list dropped down by a
 // click, the arrow keys to the entry, Enter.
 void choose(QComboBox* combo, const QString& entry);
