@@ -64,6 +64,18 @@ QByteArray fontKey(const QRawFont& font)
 
 } // namespace
 
+PdfReportWriter::Run PdfReportWriter::Run::of(const QGlyphRun& run, int font, QPointF at)
+{
+    Run r;
+    r.font = font;
+    r.size = run.rawFont().pixelSize();
+    r.glyphs = run.glyphIndexes();
+    r.positions = run.positions();
+    for (QPointF& p : r.positions)
+        p += at;
+    return r;
+}
+
 PdfReportWriter::PdfReportWriter(QIODevice& out, QSize pageTwips, const QString& title, int threads)
     : m_file(std::make_unique<PdfFile>(out, threads < 0 ? PdfFile::defaultThreads() : threads))
     , m_page(pageTwips)
@@ -226,13 +238,7 @@ PdfReportWriter::Shaped PdfReportWriter::shape(const QString& original, const Ob
                 out.failed = true;
                 return out;
             }
-            Run r;
-            r.font = index;
-            r.size = run.rawFont().pixelSize();
-            r.glyphs = run.glyphIndexes();
-            r.positions = run.positions();
-            for (QPointF& p : r.positions)
-                p += at;
+            Run r = Run::of(run, index, at);
             m_fonts[size_t(index)]->useGlyphs(r.glyphs.constData(), r.glyphs.size());
             m_fonts[size_t(index)]->useText(text);
             readsBack = readsBack && m_fonts[size_t(index)]->readsBack(r.glyphs);

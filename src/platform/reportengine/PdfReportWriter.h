@@ -3,6 +3,7 @@
 #include "platform/reportengine/RenderedReport.h"
 
 #include <QByteArray>
+#include <QGlyphRun>
 #include <QHash>
 #include <QRawFont>
 #include <QString>
@@ -52,6 +53,9 @@ public:
         // from the line's first run to its last carries it, for text extraction.
         QByteArray actualText;
         bool spanEnds = false;
+
+        // A glyph run of a laid-out line in the font of that index, its glyphs placed at `at`.
+        static Run of(const QGlyphRun& run, int font, QPointF at);
     };
     struct Shaped
     {

@@ -88,13 +88,7 @@ PdfReportWriter::Shaped shapeRichText(const QTextDocument& doc, const QRectF& sh
                     out.failed = true;
                     return out;
                 }
-                PdfReportWriter::Run r;
-                r.font = index;
-                r.size = run.rawFont().pixelSize();
-                r.glyphs = run.glyphIndexes();
-                r.positions = run.positions();
-                for (QPointF& p : r.positions)
-                    p += at;
+                PdfReportWriter::Run r = PdfReportWriter::Run::of(run, index, at);
                 if (run.underline()) {
                     const QRectF bounds = run.boundingRect().translated(at.x(), 0);
                     const double y = r.positions.front().y() + std::ceil(run.rawFont().underlinePosition()) + 0.5;
