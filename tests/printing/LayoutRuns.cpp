@@ -102,4 +102,22 @@ QString photoRows(const report::RenderedReport& r, const QString& rowSection)
     return rows.join(u' ');
 }
 
+int headingsWithRate(const report::RenderedReport& r, const QString& heading, const QString& rate, QStringList* unrated)
+{
+    int headings = 0;
+    for (const report::RenderedPage& page : r.pages)
+        for (const report::PlacedObject& o : page.objects) {
+            if (o.text != heading)
+                continue;
+            ++headings;
+            bool rated = false;
+            for (const report::PlacedObject& below : page.objects)
+                rated = rated || (below.text == rate && below.rect.left() == o.rect.left()
+                                  && below.rect.top() > o.rect.top() && below.rect.top() - o.rect.bottom() < 100);
+            if (!rated)
+                unrated->append(o.section);
+        }
+    return headings;
+}
+
 } // namespace vesk::test

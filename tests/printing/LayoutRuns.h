@@ -3,6 +3,7 @@
 #include "platform/reportengine/RenderedReport.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace vesk::report {
 class Report;
@@ -25,6 +26,9 @@ QString pdfText(const report::RenderedReport& r, const QString& pdfPath, const Q
 QString photoRows(const report::RenderedReport& r, const QString& rowSection);
 // How two laid-out pages differ, object by object and in every field; empty when they are the same.
 QString pageDifference(const report::RenderedPage& a, const report::RenderedPage& b);
+// How many texts `heading` the pass prints; the sections of those with no `rate` printed just
+// under them, in their column, go into `unrated`.
+int headingsWithRate(const report::RenderedReport& r, const QString& heading, const QString& rate, QStringList* unrated);
 // The first two texts of a page that cover each other, or an object off the page; empty when none.
 QString textsCovering(const report::RenderedReport& r);
 

@@ -1,4 +1,5 @@
 #include "BillFixture.h"
+#include "LayoutRuns.h"
 #include "StoredRtf.h"
 #include "TextOverlaps.h"
 #include "PdfText.h"
@@ -457,18 +458,9 @@ private Q_SLOTS:
         auto layout = prepared(name);
         const RenderedReport r = ReportFormatter(*layout).run();
         QVERIFY(r.errors.empty());
-        int headings = 0;
-        for (const RenderedPage& page : r.pages)
-            for (const PlacedObject& o : page.objects) {
-                if (o.text != QLatin1String("Metal"))
-                    continue;
-                ++headings;
-                bool rated = false;
-                for (const PlacedObject& below : page.objects)
-                    rated = rated || (below.text == QLatin1String("25%") && below.rect.left() == o.rect.left()
-                                      && below.rect.top() > o.rect.top() && below.rect.top() - o.rect.bottom() < 100);
-                QVERIFY2(rated, qPrintable(o.section));
-            }
+        QStringList unrated;
+        const int headings = test::headingsWithRate(r, QStringLiteral("Metal"), QStringLiteral("25%"), &unrated);
+        QVERIFY2(unrated.isEmpty(), qPrintable(unrated.join(u',')));
         const QString text = pdfText(*layout).simplified();
         QVERIFY(headings > 0);
         if (name == QLatin1String("BillCheckFormat7"))

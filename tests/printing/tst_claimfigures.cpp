@@ -217,18 +217,9 @@ private Q_SLOTS:
         layout->setRecordSelectionFormula(
             QStringLiteral(" {PolicyMaster.Transactionno} =%1").arg(test::FinalReportFixture::Transactionno));
         const RenderedReport r = test::runLayout(*layout);
-        int headings = 0;
-        for (const RenderedPage& page : r.pages)
-            for (const PlacedObject& o : page.objects) {
-                if (o.text != QLatin1String("Metal"))
-                    continue;
-                ++headings;
-                bool rated = false;
-                for (const PlacedObject& below : page.objects)
-                    rated = rated || (below.text == QLatin1String("15%") && below.rect.left() == o.rect.left()
-                                      && below.rect.top() > o.rect.top() && below.rect.top() - o.rect.bottom() < 100);
-                QVERIFY2(rated, qPrintable(o.section));
-            }
+        QStringList unrated;
+        const int headings = test::headingsWithRate(r, QStringLiteral("Metal"), QStringLiteral("15%"), &unrated);
+        QVERIFY2(unrated.isEmpty(), qPrintable(unrated.join(u',')));
         if (moreLines == 0)
             QCOMPARE(headings, 3); // the summary, the parts and the labour
         else
