@@ -1,3 +1,4 @@
+#include "FileChecks.h"
 #include "TestLayouts.h"
 #include "TestProgramFolder.h"
 #include "UserInput.h"
@@ -23,17 +24,6 @@ using namespace vesk;
 using namespace vesk::test;
 
 namespace {
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
-}
 
 // Four photographs of report 12, recorded, and the photo sheet of all of them.
 report::Report& photoSheet(const TestProgramFolder& program)
@@ -105,7 +95,7 @@ private Q_SLOTS:
         const QString earlier = out.filePath("survey." + format);
         exportAs(earlier);
         QVERIFY(script.shown().isEmpty());
-        const QByteArray before = contents(earlier);
+        const QByteArray before = test::fileContents(earlier);
         QVERIFY(before.startsWith(format == "pdf" ? QByteArray("%PDF-") : QByteArray("{\\rtf")));
 
         const QString fresh = out.filePath("again." + format);
@@ -122,8 +112,8 @@ private Q_SLOTS:
                                     "Make room on the disk, then try again.")
                          .arg(path, out.path(), kept));
         }
-        QCOMPARE(entries(out.path()), QStringList{"survey." + format});
-        QCOMPARE(contents(earlier), before);
+        QCOMPARE(test::folderEntries(out.path()), QStringList{"survey." + format});
+        QCOMPARE(test::fileContents(earlier), before);
     }
 };
 

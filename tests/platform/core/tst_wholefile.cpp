@@ -1,3 +1,4 @@
+#include "FileChecks.h"
 #include "platform/core/DiskSpace.h"
 #include "platform/core/FileWriteError.h"
 #include "platform/core/WholeFile.h"
@@ -13,17 +14,6 @@
 using namespace vesk;
 
 namespace {
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
-}
 
 // Writes `bytes` in blocks of 1,000 and commits.
 void writeWhole(const QString& path, const QByteArray& bytes, qint64 expected = 0)
@@ -74,9 +64,9 @@ private Q_SLOTS:
                                           earlier ? "The earlier file of that name is unchanged." : "No file of that name was made.");
             QCOMPARE(e.description(), said);
         }
-        QCOMPARE(entries(dir.path()), earlier ? QStringList{"report.pdf"} : QStringList());
+        QCOMPARE(test::folderEntries(dir.path()), earlier ? QStringList{"report.pdf"} : QStringList());
         if (earlier)
-            QCOMPARE(contents(path), before);
+            QCOMPARE(test::fileContents(path), before);
     }
 
     // A file written whole replaces the earlier one in one step and keeps its permissions.
@@ -88,11 +78,11 @@ private Q_SLOTS:
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
         const QByteArray bytes(250000, 'n');
         writeWhole(path, bytes);
-        QCOMPARE(contents(path), bytes);
+        QCOMPARE(test::fileContents(path), bytes);
         struct stat st {};
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
         QCOMPARE(st.st_mode & 0777, mode_t(0600));
-        QCOMPARE(entries(dir.path()), QStringList{"register.rtf"});
+        QCOMPARE(test::folderEntries(dir.path()), QStringList{"register.rtf"});
     }
 
     // One never committed is a scratch file: read back where it was written, then gone.
@@ -106,9 +96,9 @@ private Q_SLOTS:
             QVERIFY(scratch.seek(6));
             QCOMPARE(scratch.readAll(), QByteArray("second"));
             QVERIFY(scratch.atEnd());
-            QCOMPARE(entries(dir.path()).size(), 1);
+            QCOMPARE(test::folderEntries(dir.path()).size(), 1);
         }
-        QCOMPARE(entries(dir.path()), QStringList());
+        QCOMPARE(test::folderEntries(dir.path()), QStringList());
     }
 
     // A file of a known size says how much more room it needs; the file's own part, given
@@ -127,7 +117,7 @@ private Q_SLOTS:
             QVERIFY2(e.description().contains("is full (2.1 MB more is needed)."), qPrintable(e.description()));
         }
         QCOMPARE(DiskSpace::available(dir.path()), qint64(1'000'000));
-        QCOMPARE(entries(dir.path()), QStringList());
+        QCOMPARE(test::folderEntries(dir.path()), QStringList());
     }
 
     // A folder that is not there: refused before anything is written, in the system's words.
@@ -143,7 +133,7 @@ private Q_SLOTS:
             QVERIFY(!e.inWords());
             QVERIFY(e.description().startsWith(QStringLiteral("The file '%1' could not be written: ").arg(path)));
         }
-        QCOMPARE(entries(dir.path()), QStringList());
+        QCOMPARE(test::folderEntries(dir.path()), QStringList());
     }
 
     void causes_data()

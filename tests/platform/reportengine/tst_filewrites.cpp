@@ -1,3 +1,4 @@
+#include "FileChecks.h"
 #include "platform/core/DiskSpace.h"
 #include "platform/core/FileWriteError.h"
 #include "platform/reportengine/RenderedReport.h"
@@ -39,17 +40,6 @@ RenderedReport pages(bool rich)
     return r;
 }
 
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
-}
-
 } // namespace
 
 class TestFileWrites : public QObject
@@ -85,7 +75,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString earlier = dir.filePath("earlier." + format);
         write(earlier);
-        const QByteArray before = contents(earlier);
+        const QByteArray before = test::fileContents(earlier);
         const QByteArray opening = format == "pdf" ? "%PDF-" : "{\\rtf";
         QVERIFY(before.startsWith(opening));
 
@@ -103,11 +93,11 @@ private Q_SLOTS:
                          qPrintable(e.description()));
             }
         }
-        QCOMPARE(entries(dir.path()), QStringList{"earlier." + format});
-        QCOMPARE(contents(earlier), before);
+        QCOMPARE(test::folderEntries(dir.path()), QStringList{"earlier." + format});
+        QCOMPARE(test::fileContents(earlier), before);
 
         write(fresh); // once there is room
-        QVERIFY(contents(fresh).startsWith(opening));
+        QVERIFY(test::fileContents(fresh).startsWith(opening));
     }
 };
 
