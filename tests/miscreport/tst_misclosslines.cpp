@@ -1,3 +1,4 @@
+#include "GridRefusal.h"
 #include "MiscFixture.h"
 #include "PacedTyping.h"
 #include "TypedNumbers.h"
@@ -45,23 +46,47 @@ class TestMiscLossLines : public QObject
     }
 
     // Types into a cell of the loss lines: the description in its rich-text box, the
-    // amounts in the grid's own editor; the edit ends with Enter.
+    // amounts in the grid's own editor, ended with Enter and taken.
     static void typeLine(LossPage* page, int row, int col, const QString& text)
+    {
+        if (col == LossPage::Description) {
+            typeDescription(page, row, text);
+            return;
+        }
+        endAmount(page, row, col, text);
+        QTRY_VERIFY(!page->FgAs()->isEditing());
+    }
+
+    // An amount the cell refuses, ended with Enter: the refusal said and the text back in the
+    // cell's editor, which Escape then leaves.
+    static void typeRefused(LossPage* page, int row, int col, const QString& text, MessageBoxScript& script,
+                            QStringList& said)
+    {
+        endAmount(page, row, col, text);
+        if (!QTest::currentTestFailed())
+            test::waitForRefusalInCell(*page->FgAs(), script, row, col, text, said);
+    }
+
+    static void typeDescription(LossPage* page, int row, const QString& text)
+    {
+        VeskGrid* g = page->FgAs();
+        g->setCurrentCell(row, LossPage::Description);
+        g->editCell();
+        QVERIFY(page->RichTextBox3()->isVisible());
+        QTest::keySequence(page->RichTextBox3(), QKeySequence::SelectAll);
+        if (text.isEmpty())
+            QTest::keyClick(page->RichTextBox3(), Qt::Key_Delete);
+        else
+            QTest::keyClicks(page->RichTextBox3(), text);
+        g->view()->setFocus(); // leaving the box
+        QTRY_VERIFY(!page->RichTextBox3()->isVisible());
+    }
+
+    static void endAmount(LossPage* page, int row, int col, const QString& text)
     {
         VeskGrid* g = page->FgAs();
         g->setCurrentCell(row, col);
         g->editCell();
-        if (col == LossPage::Description) {
-            QVERIFY(page->RichTextBox3()->isVisible());
-            QTest::keySequence(page->RichTextBox3(), QKeySequence::SelectAll);
-            if (text.isEmpty())
-                QTest::keyClick(page->RichTextBox3(), Qt::Key_Delete);
-            else
-                QTest::keyClicks(page->RichTextBox3(), text);
-            g->view()->setFocus(); // leaving the box
-            QTRY_VERIFY(!page->RichTextBox3()->isVisible());
-            return;
-        }
         QWidget* editor = static_cast<GridView*>(g->view())->currentEditor();
         QVERIFY(editor);
         QTest::keySequence(editor, QKeySequence::SelectAll);
@@ -70,7 +95,6 @@ class TestMiscLossLines : public QObject
         else
             QTest::keyClicks(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_VERIFY(!g->isEditing());
     }
 
     static void typeBox(LossPage* page, const QString& name, const QString& text)
@@ -202,8 +226,15 @@ private Q_SLOTS:
         typeLine(page, 1, LossPage::Description, "Motor of the pump");
         typeLine(page, 1, col, "100");
         f.m_script->clear();
-        typeLine(page, 1, col, typed);
-        QCOMPARE(test::messagesSaid(*f.m_script), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        QStringList said;
+        if (refusal.isEmpty())
+            typeLine(page, 1, col, typed);
+        else
+            typeRefused(page, 1, col, typed, *f.m_script, said);
+        if (QTest::currentTestFailed())
+            return;
+        said += test::messagesSaid(*f.m_script);
+        QCOMPARE(said, refusal.isEmpty() ? QStringList() : QStringList{refusal});
         QCOMPARE(page->FgAs()->textMatrix(1, col), shown);
         QCOMPARE(leadingNumber(col == LossPage::Claimed ? page->Esti()->text() : page->Assesstot()->text()),
                  shown.toDouble());

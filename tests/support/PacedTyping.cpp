@@ -13,7 +13,12 @@ QWidget* keyboardReceiver()
         return grabber;
     if (QWidget* popup = QApplication::activePopupWidget())
         return popup->focusWidget() ? popup->focusWidget() : popup;
-    return QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    // A modal window shown takes the keyboard as the window system gives it the focus; the
+    // windows it blocks take no key, whether or not its activation has been handled yet.
+    QWidget* focus = QApplication::focusWidget();
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && (!focus || focus->window() != modal))
+        return modal->focusWidget() ? modal->focusWidget() : modal;
+    return focus ? focus : QApplication::activeWindow();
 }
 
 QList<QPointer<QWidget>> typeAtPace(const QString& text, int msPerKey)

@@ -9,9 +9,9 @@ namespace vesk::test {
 
 // Text typed at a typist's pace: one key every `msPerKey` while the program runs on, each
 // key sent where a keyboard's goes (a widget that grabbed the keyboard, an open pop-up menu,
-// else the focused widget). Returns the widget each key went to; a pop-up still open after
+// a modal window shown, else the focused widget). Returns the widget each key went to; a pop-up still open after
 // the last key is closed, so that a menu that took the keyboard cannot hold up the test.
-QList<QPointer<QWidget>> typeAtPace(const QString& text, int msPerKey = 40);
+QList<QPointer<QWidget>> typeAtPace(const QString& text, int msPerKey = 15);
 
 // The widget a key pressed now goes to.
 QWidget* keyboardReceiver();

@@ -1,5 +1,6 @@
 #include "WindowGrab.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPixmap>
 #include <QTest>
@@ -11,7 +12,9 @@ void grabWindow(QWidget& window, const QString& name)
 {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(50);
+    // What the showing posted (layouts, a first focus) is done before the picture is taken.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     const QPixmap picture = window.grab();
     QVERIFY(!picture.isNull());
     const QString folder = qEnvironmentVariable("VESK_GRAB_DIR");

@@ -128,6 +128,14 @@ QThreadPool& decodePool()
 
 } // namespace
 
+const Picture::Pixels& Picture::pixels() const
+{
+    const Pixels& p = m_pixels.get();
+    if (!p.failure.isEmpty() && !m_failureLogged.exchange(true))
+        qCWarning(lcReport).noquote() << p.failure;
+    return p;
+}
+
 QSize Picture::printPixels(QSize natural, QSize boxTwips)
 {
     if (natural.isEmpty() || boxTwips.isEmpty())
@@ -174,12 +182,14 @@ std::shared_ptr<const Picture> Picture::fromFile(const QString& path, QSize boxT
     picture->m_pixels = promise->get_future().share();
     decodePool().start([promise, path, boxTwips] {
         Pixels pixels;
+        // A worker never logs: the failure is logged by the thread that asks for the pixels,
+        // so no message is written while the application (or a test run) is ending.
         try {
             pixels = decodeFile(path, boxTwips).pixels;
         } catch (const VeskError& e) {
-            qCWarning(lcReport).noquote() << "Picture" << path << "not decoded:" << e.description();
+            pixels.failure = QStringLiteral("Picture %1 not decoded: %2").arg(path, e.description());
         } catch (const std::exception& e) {
-            qCWarning(lcReport).noquote() << "Picture" << path << "not decoded:" << e.what();
+            pixels.failure = QStringLiteral("Picture %1 not decoded: %2").arg(path, QString::fromLocal8Bit(e.what()));
         }
         promise->set_value(std::move(pixels));
     });
@@ -195,7 +205,7 @@ std::shared_ptr<const Picture> Picture::fromImage(const QImage& image)
         return nullptr;
     auto picture = std::make_shared<Picture>();
     picture->m_size = image.size();
-    picture->m_pixels = ready({QByteArray(), image});
+    picture->m_pixels = ready({QByteArray(), image, QString()});
     return picture;
 }
 

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <atomic>
 #include <future>
 #include <memory>
 
@@ -46,13 +47,15 @@ public:
     {
         QByteArray jpeg; // a photograph
         QImage image;    // any other picture
+        QString failure; // why the decoding failed, logged when the pixels are first asked for
     };
 
 private:
-    const Pixels& pixels() const { return m_pixels.get(); }
+    const Pixels& pixels() const;
 
     QSize m_size;
     std::shared_future<Pixels> m_pixels;
+    mutable std::atomic<bool> m_failureLogged{false};
 };
 
 using PicturePtr = std::shared_ptr<const Picture>;
