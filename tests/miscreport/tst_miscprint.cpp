@@ -1,4 +1,5 @@
 #include "ConfirmAnswers.h"
+#include "LayoutRuns.h"
 #include "MiscFixture.h"
 #include "ModalSteps.h"
 #include "WindowGrab.h"
@@ -44,6 +45,7 @@ class TestMiscPrint : public QObject
         bool list = false;
         qint32 transactionno = 0;
         bool lossLinesHidden = false;
+        QString text; // what the layout prints, its objects' texts joined by "|"
     };
 
     // Print as the ribbon's Print command runs it, with the preview answered; a preview
@@ -58,6 +60,8 @@ class TestMiscPrint : public QObject
             shown.transactionno = preview.Cur_TrnNo;
             if (PreviewReport && PreviewReport->name() != QLatin1String("Billreport"))
                 shown.lossLinesHidden = PreviewReport->section(QStringLiteral("Section15")).suppress();
+            if (PreviewReport)
+                shown.text = test::allText(test::runLayout(*PreviewReport));
             test::grabWindow(preview, QStringLiteral("PrintPreview-") + shown.layout);
         });
         w->Print_report();
@@ -150,6 +154,9 @@ private Q_SLOTS:
         QTest::newRow("accident after the period") << "ENG" << "01/04/2025" << "10/06/2026" << QStringList{after};
         QTest::newRow("no accident date") << "ENG" << "01/04/2026" << "" << QStringList{};
         QTest::newRow("fire report, period only") << "FIR" << "01/04/2026" << "" << QStringList{};
+        QTest::newRow("fire, loss within the period") << "FIR" << "01/04/2026" << "10/06/2026" << QStringList{};
+        QTest::newRow("fire, loss before the period") << "FIR" << "01/04/2026" << "15/03/2026" << QStringList{before};
+        QTest::newRow("fire, loss after the period") << "FIR" << "01/04/2025" << "10/06/2026" << QStringList{after};
     }
     void periodNoticesSkipAMissingDate()
     {
@@ -169,6 +176,26 @@ private Q_SLOTS:
         const Shown shown = print(w);
         QVERIFY(shown.seen);
         QCOMPARE(confirm.texts, notices);
+    }
+
+    // Mended: a fire report's particulars carry its date of loss, stored, shown again on
+    // reopening and printed (the check against the policy period is in the table above).
+    void aFireReportKeepsAndPrintsItsDateOfLoss()
+    {
+        Macelepolicy* w = f.open(QStringLiteral("FIR"));
+        QVERIFY(w);
+        f.fillInsurer(w);
+        f.typeDate(w, QStringLiteral("Dateandtimeofaccident"), QStringLiteral("15/03/2026"));
+        Macelepolicy* again = f.saveAndReopen(w);
+        QVERIFY(again);
+        QCOMPARE(DbCon().scalar(QStringLiteral("SELECT date(Dateandtimeofaccident) FROM PolicyMaster WHERE Transactionno = ?"),
+                                {again->transactionno()}).toString(),
+                 QStringLiteral("2026-03-15"));
+        QCOMPARE(again->fg()->valueOf(QStringLiteral("Dateandtimeofaccident")), QStringLiteral("15/03/2026"));
+        const Shown shown = print(again);
+        QVERIFY(shown.seen);
+        QCOMPARE(shown.layout, QStringLiteral("FireReport"));
+        QVERIFY2(shown.text.contains(QLatin1String("Date of loss|15/03/2026")), qPrintable(shown.text));
     }
 
     // Each print decides the fire layout's loss lines afresh: hidden without lines, shown
