@@ -608,8 +608,8 @@ void FeeBillPage::tabShown()
 
 void FeeBillPage::setTotalsBoxes(const QString& estimate, const QString& assessed)
 {
-    m_estimate->setText(estimate);
-    m_assessed->setText(assessed);
+    NumberBox::put(*m_estimate, estimate);
+    NumberBox::put(*m_assessed, assessed);
     if (m_profile.feeScale == FeeScale::AssessedSlabs)
         Assessed_LostFocus();
 }
