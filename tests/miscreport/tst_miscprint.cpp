@@ -211,6 +211,8 @@ private Q_SLOTS:
                                 {again->transactionno()}).toString(),
                  QStringLiteral("2026-03-15"));
         QCOMPARE(again->fg()->valueOf(QStringLiteral("Dateandtimeofaccident")), QStringLiteral("15/03/2026"));
+        again->fg()->grid()->showCell(again->fg()->rowOf(QStringLiteral("Dateandtimeofaccident")), ParticularsCol::Value);
+        test::grabWindow(*f.m_area, QStringLiteral("Macelepolicy-FireDateOfLoss"));
         const Shown shown = print(again);
         QVERIFY(shown.seen);
         QCOMPARE(shown.layout, QStringLiteral("FireReport"));
