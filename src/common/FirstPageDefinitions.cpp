@@ -62,7 +62,17 @@ QList<GridDefinition> FirstPageDefinitions::readGrid(const GridDefinitionQuery& 
             marks.append(QStringLiteral("?"));
             params.append(page);
         }
-        conditions.append(QStringLiteral("PgNo IN (") + marks.join(QStringLiteral(", ")) + u')');
+        QString pageCondition = QStringLiteral("PgNo IN (") + marks.join(QStringLiteral(", ")) + u')';
+        if (!query.alsoFields.isEmpty()) {
+            QStringList fieldMarks;
+            for (const QString& field : query.alsoFields) {
+                fieldMarks.append(QStringLiteral("?"));
+                params.append(field);
+            }
+            pageCondition = u'(' + pageCondition + QStringLiteral(" OR FieldNameS IN (") +
+                            fieldMarks.join(QStringLiteral(", ")) + QStringLiteral("))");
+        }
+        conditions.append(pageCondition);
     }
     if (query.leaveOutHidden) {
         conditions.append(QStringLiteral("COALESCE(Ishide, 0) = ?"));

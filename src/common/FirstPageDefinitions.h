@@ -48,6 +48,7 @@ struct GridDefinitionQuery
     QString table;            // one of the definition tables
     QStringList orderColumns; // CatogaryId, Srno, SeQuance; none: the table's own order
     QStringList pages;        // PgNo values; none: every page
+    QStringList alsoFields;   // with pages: rows of other pages read by their FieldNameS
     bool leaveOutHidden = false; // rows with Ishide set are not read
 };
 

@@ -1,6 +1,8 @@
 #include "common/NumberBox.h"
 
+#include "platform/core/NumberText.h"
 #include "platform/core/VeskError.h"
+#include "platform/db/Connection.h"
 #include "platform/db/TypedNumber.h"
 #include "platform/ui/CaretPlace.h"
 #include "platform/ui/OpenEdit.h"
@@ -10,6 +12,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+
+#include <limits>
 
 namespace vesk {
 
@@ -61,6 +65,33 @@ NumberBox::NumberBox(QLineEdit& box, const NumberCell& field)
 void NumberBox::attach(QLineEdit& box, const NumberCell& field)
 {
     new NumberBox(box, field);
+}
+
+void NumberBox::put(QLineEdit& box, const QString& figure)
+{
+    const auto* checked = box.findChild<NumberBox*>(QStringLiteral("NumberBox"), Qt::FindDirectChildrenOnly);
+    if (!checked || figure.trimmed().isEmpty()) {
+        box.setText(figure);
+        return;
+    }
+    const std::optional<double> value = numberOfText(figure.trimmed());
+    const std::optional<qint64> whole = value ? wholeInRange(*value, std::numeric_limits<qint32>::min(),
+                                                             std::numeric_limits<qint32>::max())
+                                              : std::nullopt;
+    if (whole && checked->holdsWholeNumbers()) {
+        box.setText(QString::number(*whole));
+        return;
+    }
+    box.setText(figure);
+}
+
+bool NumberBox::holdsWholeNumbers() const
+{
+    if (m_field.table.isEmpty())
+        return false;
+    const TableInfo& info = DbCon().tableInfo(m_field.table);
+    const int index = info.indexOf(m_field.column);
+    return index >= 0 && info.column(index).kind == ColumnKind::Integer;
 }
 
 std::optional<QString> NumberBox::commit()

@@ -26,6 +26,10 @@ class NumberBox : public QObject
 public:
     // Checks the box from now on; its current text counts as accepted.
     static void attach(QLineEdit& box, const NumberCell& field);
+    // A figure the code puts into the box, shown as its field stores it: in a field of whole
+    // numbers rounded to the whole number (halves to the even one), as the save and the fee
+    // scale read it; any other text as it is.
+    static void put(QLineEdit& box, const QString& figure);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -33,6 +37,7 @@ private:
     // Checks an edited text: the refusal's words when it is refused, the box then back at its
     // old text; nothing when it is taken.
     std::optional<QString> commit();
+    bool holdsWholeNumbers() const;
     // The typed text back in the box, selected, with the focus; the accepted text kept.
     void giveBack(const QString& typed);
 

@@ -443,6 +443,8 @@ void FeeBillPage::Load_Bill(const Recordset& policy)
     m_photoRate->setText(h.photoRate);
     m_assessed->setText(h.assessed);
     m_estimate->setText(h.estimate);
+    // The stored fee stands for the stored amount, whatever the scale makes of it.
+    m_feeFor = h.assessed.trimmed().isEmpty() ? std::nullopt : std::optional<qint64>(wholeOfText(h.assessed));
     m_billTo->setTextRtf(h.billTo);
     {
         const QSignalBlocker block(m_onTotal);
@@ -608,8 +610,8 @@ void FeeBillPage::tabShown()
 
 void FeeBillPage::setTotalsBoxes(const QString& estimate, const QString& assessed)
 {
-    m_estimate->setText(estimate);
-    m_assessed->setText(assessed);
+    NumberBox::put(*m_estimate, estimate);
+    NumberBox::put(*m_assessed, assessed);
     if (m_profile.feeScale == FeeScale::AssessedSlabs)
         Assessed_LostFocus();
 }
@@ -645,6 +647,10 @@ void FeeBillPage::Assessed_LostFocus()
 {
     // No slab lies beyond 10^15: a larger amount takes the highest.
     const qint64 assessed = qint64(std::clamp(roundHalfEven(leadingNumber(m_assessed->text())), -1e15, 1e15));
+    // The fee stands while the amount it stands for does: an agreed fee stays.
+    if (m_feeFor == assessed)
+        return;
+    m_feeFor = assessed;
     setLineAmount(1, singleText(FeeScales::FeCalculate(assessed)));
     Calc_ServiceTax();
     Calc_BillTotal();

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <utility>
 
@@ -198,6 +199,7 @@ private:
     std::unique_ptr<FeeBillStore::RowBatch> m_batch;       // while saveEveryRow runs
     int m_dateRow = -1;
     std::pair<qint32, qint32> m_billToFor{0, 0}; // insurer and office the addressee was made for
+    std::optional<qint64> m_feeFor; // the assessed amount the assessed-slab fee was last made for
 };
 
 } // namespace vesk

@@ -31,6 +31,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -119,6 +120,11 @@ Macelepolicy::Macelepolicy(const QString& kind, QWidget* parent) : ReportWindow(
     // The line totals are the fee bill's estimate and assessed amounts, and its fee.
     connect(m_loss, &LossPage::totalsChanged, this,
             [this](const QString& estimate, const QString& assessed) { m_feeBill->setTotalsBoxes(estimate, assessed); });
+    // A percentage typed stands for the values the grid shows then.
+    connect(m_loss->box(QStringLiteral("UIPercentage")), &QLineEdit::textEdited, this, [this] {
+        m_underInsuranceFor = std::pair{leadingNumber(m_fg->valueOf(QStringLiteral("SumInsureForDamage"))),
+                                        leadingNumber(m_fg->valueOf(QStringLiteral("ReinstementValue")))};
+    });
 }
 
 QWidget* Macelepolicy::buildParticularsPage()
@@ -234,7 +240,12 @@ void Macelepolicy::Load_SavedReport()
     Load_NarrativeAndAssessment();
     m_feeBill->Open_Bill();
     m_feeBill->Init_Bill(m_records.main());
-    m_loss->Calc_AssessmentTotals();
+    {
+        // The bill shows its stored amounts and fee; the lines' totals reach it when they change.
+        const QSignalBlocker stored(m_loss);
+        m_loss->Calc_AssessmentTotals();
+    }
+    m_underInsuranceFor = storedInsuredValues();
     // The insurer and office shown from their masters; a failure is shown and the load goes on.
     runGuarded(QStringLiteral("Error open master file"), this,
                [&] { DisplayLookups::Fill_InsurerAndVehicle(*m_fg, header.officeKey, 0); });
@@ -291,13 +302,24 @@ void Macelepolicy::C1Tab1_Click(int tab)
     }
 }
 
-void Macelepolicy::Calc_UnderInsurancePercent()
+std::optional<std::pair<double, double>> Macelepolicy::storedInsuredValues() const
 {
     const Recordset* mem = m_records.byTag(QStringLiteral("MEM"));
-    if (!mem || !mem->isOpen() || mem->recordCount() == 0 || IsNewReport)
+    if (!mem || !mem->isOpen() || mem->recordCount() == 0)
+        return std::nullopt;
+    return std::pair{mem->value(QStringLiteral("SumInsureForDamage")).toDouble(),
+                     mem->value(QStringLiteral("ReinstementValue")).toDouble()};
+}
+
+// Computed again only when the stored values it comes from changed: a percentage agreed
+// and typed stays.
+void Macelepolicy::Calc_UnderInsurancePercent()
+{
+    const std::optional<std::pair<double, double>> values = storedInsuredValues();
+    if (!values || IsNewReport || values == m_underInsuranceFor)
         return;
-    m_loss->Calc_UnderInsurancePercent(mem->value(QStringLiteral("SumInsureForDamage")).toDouble(),
-                                       mem->value(QStringLiteral("ReinstementValue")).toDouble());
+    m_underInsuranceFor = values;
+    m_loss->Calc_UnderInsurancePercent(values->first, values->second);
 }
 
 void Macelepolicy::setBusy(bool busy)

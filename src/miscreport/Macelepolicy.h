@@ -3,6 +3,9 @@
 #include "claimreport/ReportRecords.h"
 #include "common/ReportWindow.h"
 
+#include <optional>
+#include <utility>
+
 class QLineEdit;
 class QTabWidget;
 
@@ -88,6 +91,8 @@ private:
     void Set_WindowCaption();
     void C1Tab1_Click(int tab);
     void Calc_UnderInsurancePercent();
+    // The report's stored sum insured and reinstatement value; none without its row.
+    std::optional<std::pair<double, double>> storedInsuredValues() const;
     void setBusy(bool busy);
 
     // The save (MacelepolicySave.cpp).
@@ -112,6 +117,9 @@ private:
     qint32 m_transactionno = 0;
     bool IsNewReport = true;
     bool m_rowsWritten = false; // set while a save's tab steps write into the new rows
+    // The sum insured and reinstatement value the under-insurance percentage shown stands
+    // for: as stored at the load, as computed, or as the grid held them when it was typed.
+    std::optional<std::pair<double, double>> m_underInsuranceFor;
     bool IsBusy = false;
     int m_proposedReportNo = 0;
     QString m_proposedReportText;

@@ -8,6 +8,7 @@ namespace vesk {
 void ParticularsModel::load(const ParticularsPolicy& policy, const QStringList& pages)
 {
     const GridDefinitionQuery query{policy.definitionTable, policy.orderColumns(), policy.pagesFor(pages),
+                                    policy.fixedPages.isEmpty() ? QStringList() : policy.fieldsOfOtherPages,
                                     policy.filtersPages && policy.fixedPages.isEmpty()};
     const QList<GridDefinition> definitions = FirstPageDefinitions::readGrid(query);
     QList<ParticularsRow> rows;

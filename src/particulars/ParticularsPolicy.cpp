@@ -105,6 +105,8 @@ ParticularsPolicy ParticularsPolicy::miscellaneous(const QString& shiftto)
     p.fixedPages = {QStringLiteral("POL"), QStringLiteral("MEM"), QStringLiteral("FIR")};
     if (shiftto != QLatin1String("FIR"))
         p.fixedPages += {QStringLiteral("ELM"), QStringLiteral("ENG")};
+    else // a fire claim has its date of loss too, checked against the policy period at print
+        p.fieldsOfOtherPages = {QStringLiteral("Dateandtimeofaccident")};
     p.headings[1] = QStringLiteral("Category");
     p.headingBackColor = QColor(247, 255, 242);
     p.tooltip = ParticularsTooltip::None;

@@ -37,6 +37,7 @@ struct ParticularsPolicy
 
     bool ordersByCategory = true;  // CatogaryId before the order column
     QStringList fixedPages;        // the pages this window always reads, whatever build() is given
+    QStringList fieldsOfOtherPages; // with fixedPages: rows of the other pages it reads too
     QList<int> colWidths;          // twips, one per column
     QStringList headings;          // texts of row 0, one per column
     QColor headingBackColor{237, 239, 239};

@@ -38,8 +38,10 @@ QString RegisterSelection::formula() const
         return u' ' + range();
     if (m_kind == Register::IrdaRange)
         return range();
-    QString paid = m_kind == Register::BillIssued ? QStringLiteral("{PolicyMaster.Reciptno} = 0")
-                                                  : QStringLiteral("{PolicyMaster.Reciptno} > 0");
+    // A copy paid where it came from is owed here no more than in the outstanding statement.
+    QString paid = m_kind == Register::BillIssued
+                       ? QStringLiteral("{PolicyMaster.Reciptno} = 0 and {PolicyMaster.PaidAtOrigin} = 0")
+                       : QStringLiteral("{PolicyMaster.Reciptno} > 0");
     switch (m_scope) {
     case RegisterScope::All:
         paid += u' ';

@@ -8,9 +8,9 @@
 namespace vesk {
 
 // The registers of survey reports over a range of report dates, both ends included: the
-// bills issued (no receipt yet), the bills received (a receipt), each for every insurer, one
-// insurer or one office, and the register in the regulator's format, which takes the range
-// alone.
+// bills issued (no receipt yet, nor paid where the copy came from), the bills received (a
+// receipt), each for every insurer, one insurer or one office, and the register in the
+// regulator's format, which takes the range alone.
 class RegisterSelection
 {
 public:

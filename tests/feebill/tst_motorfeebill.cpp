@@ -1,4 +1,5 @@
 #include "MotorFixture.h"
+#include "TypedNumbers.h"
 #include "feebill/FeeBillPage.h"
 #include "motor/MotorTabs.h"
 #include "particulars/ParticularsDateEditor.h"
@@ -210,6 +211,31 @@ private Q_SLOTS:
         QCOMPARE(bill->lineAmount(1), fee);
         // The totals follow the fee at once.
         QCOMPARE(bill->Fgtot()->textMatrix(0, 1), fee);
+    }
+
+    // Mended: the assessment's totals reach the bill's boxes in whole rupees, as the fields
+    // store them and the fee scale reads them; the figure shown, typed again, is taken.
+    void totalsShownInWholeRupees()
+    {
+        MotorReport* w = newReport();
+        w->Save_data();
+        showBill(w);
+        FeeBillPage* bill = w->feeBill();
+        // As the totals hand them on: the estimate total and the assessed total, to the paisa.
+        bill->setTotalsBoxes(QStringLiteral("16839.57"), QStringLiteral("15754.80"));
+        QCOMPARE(bill->Estimate()->text(), QStringLiteral("16840"));
+        QCOMPARE(bill->Assessed()->text(), QStringLiteral("15755"));
+        f.m_script->clear();
+        for (QLineEdit* box : {bill->Estimate(), bill->Assessed()}) {
+            const QString shown = box->text();
+            test::typeAndLeave(*box, shown);
+            QCOMPARE(test::messagesSaid(*f.m_script), QStringList());
+            QCOMPARE(box->text(), shown);
+        }
+        w->Save_data();
+        QCOMPARE(DbCon().scalar(QStringLiteral("SELECT Estimate || ' ' || Assessed FROM PolicyMaster WHERE Transactionno = ?"),
+                                {w->m_transactionno}).toString(),
+                 QStringLiteral("16840 15755"));
     }
 
     // The addressee is made when the box is empty or the insurer or office changed; F2

@@ -7,6 +7,7 @@
 #include "feebill/FeeBillPage.h"
 #include "feebill/FeeScales.h"
 #include "miscreport/LossPage.h"
+#include "miscreport/MiscKind.h"
 #include "miscreport/NarrativePage.h"
 #include "particulars/ParticularsMemoEditor.h"
 #include "platform/core/NumberText.h"
@@ -21,6 +22,8 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <tuple>
 
 using namespace vesk;
 
@@ -168,9 +171,93 @@ private Q_SLOTS:
         typeLine(page, 1, LossPage::Assessed, "1,500");
         typeLine(page, 2, LossPage::Claimed, "345.5");
         QCOMPARE(page->Esti()->text(), "12345.5");
-        QCOMPARE(w->feeBill()->Estimate()->text(), "12345.5");
+        // Stored as whole rupees, shown so.
+        QCOMPARE(w->feeBill()->Estimate()->text(), "12346");
         QCOMPARE(w->feeBill()->Assessed()->text(), "1500");
         QCOMPARE(w->feeBill()->lineAmount(1), singleText(FeeScales::FeCalculate(1500)));
+    }
+
+    // Mended: the bill's estimate and assessed amounts are stored as whole rupees, so their
+    // boxes show the lines' totals so (halves to the even rupee, as the fee scale reads
+    // them); after the save every amount box of the bill and of the adjustment shows what
+    // the database holds, and a figure shown, typed again, is taken.
+    void everyAmountBoxShowsWhatIsStored_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("claimed");
+        QTest::addColumn<QString>("assessed");
+        QTest::addColumn<QString>("estimateShown");
+        QTest::addColumn<QString>("assessedShown");
+        QTest::newRow("miscellaneous, paise") << "MIS" << "16839.57" << "15754.80" << "16840" << "15755";
+        QTest::newRow("fire, paise") << "FIR" << "110000.75" << "110000.75" << "110001" << "110001";
+        QTest::newRow("engineering, half rupees") << "ENG" << "12344.5" << "12345.5" << "12344" << "12346";
+    }
+    void everyAmountBoxShowsWhatIsStored()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, claimed);
+        QFETCH(QString, assessed);
+        QFETCH(QString, estimateShown);
+        QFETCH(QString, assessedShown);
+        Macelepolicy* w = f.open(kind);
+        f.fillInsurer(w);
+        LossPage* page = showLoss(w);
+        typeLine(page, 1, LossPage::Description, "Stock of cloth");
+        typeLine(page, 1, LossPage::Claimed, claimed);
+        typeLine(page, 1, LossPage::Assessed, assessed);
+        typeBox(page, "LessSalvage", "1250.5");
+        typeBox(page, "UIPercentage", "12.5");
+        typeBox(page, "TotallosValue", "200000.25");
+        FeeBillPage* bill = w->feeBill();
+        QCOMPARE(bill->Estimate()->text(), estimateShown);
+        QCOMPARE(bill->Assessed()->text(), assessedShown);
+        const QString fee = singleText(FeeScales::FeCalculate(assessedShown.toLongLong()));
+        QCOMPARE(bill->lineAmount(1), fee);
+        w->Save_data();
+        QVERIFY(f.m_script->shown().isEmpty());
+        const auto storedOf = [&](const QString& table, const QString& column) {
+            // Table and column names from the fixed list below.
+            return stored(QStringLiteral("SELECT %1 FROM %2 WHERE Transactionno = ?").arg(column, table),
+                          {w->transactionno()});
+        };
+        QCOMPARE(storedOf("PolicyMaster", "Estimate").toString(), estimateShown);
+        QCOMPARE(storedOf("PolicyMaster", "Assessed").toString(), assessedShown);
+        const std::tuple<QLineEdit*, const char*, const char*> boxes[] = {
+            {bill->Estimate(), "PolicyMaster", "Estimate"},
+            {bill->Assessed(), "PolicyMaster", "Assessed"},
+            {bill->txtnophoto(), "PolicyMaster", "PhotoNo"},
+            {bill->txtrateperphoto(), "PolicyMaster", "PhotoRate"},
+            {bill->txtsertax(), "PolicyMaster", "ST"},
+            {bill->txttotalsertax(), "PolicyMaster", "Servicetax"},
+            {page->box("Dep"), "MachEleMast", "Dep"},
+            {page->box("LessSalvage"), "PolicyMaster", "LessSalvage"},
+            {page->box("UIPercentage"), "MachEleMast", "UIPercentage"},
+            {page->box("LessExcess"), "PolicyMaster", "LessExcess"},
+            {page->box("TotallosValue"), "MachEleMast", "TotallosValue"},
+            {page->box("LessDep1"), "MachEleMast", "LEssDep"},
+            {page->box("LessSalvageTotalloss"), "MachEleMast", "LessSalvageTotalloss"},
+            {page->box("LessUIPercentage"), "MachEleMast", "LessUIPercentage"},
+            {page->box("LEssExcessTotlos"), "MachEleMast", "LEssExcessTotlos"}};
+        for (const auto& [box, table, column] : boxes) {
+            // Single-precision fields compare as the program reads them back.
+            const double held = storedOf(QString::fromLatin1(table), QString::fromLatin1(column)).toDouble();
+            QVERIFY2(float(leadingNumber(box->text())) == float(held),
+                     qPrintable(QStringLiteral("%1 shows %2, %3 holds %4").arg(box->objectName(), box->text(), column)
+                                    .arg(held, 0, 'g', 17)));
+        }
+        // The figures shown, typed again, are taken; the fee stays what it was.
+        w->C1Tab1()->setCurrentIndex(MiscKind::FeeBill);
+        f.m_script->clear();
+        for (QLineEdit* box : {bill->Assessed(), bill->Estimate()}) {
+            const QString shown = box->text();
+            test::typeAndLeave(*box, shown);
+            QCOMPARE(test::messagesSaid(*f.m_script), QStringList());
+            QCOMPARE(box->text(), shown);
+        }
+        QCOMPARE(bill->lineAmount(1), fee);
+        w->Save_data();
+        QCOMPARE(storedOf("PolicyMaster", "Estimate").toString(), estimateShown);
+        QCOMPARE(storedOf("PolicyMaster", "Assessed").toString(), assessedShown);
     }
 
     void linesSavedAndReopened()
@@ -189,7 +276,7 @@ private Q_SLOTS:
         QCOMPARE(page->FgAs()->textMatrix(1, LossPage::Claimed), "1500.75");
         QCOMPARE(page->FgAs()->textMatrix(2, LossPage::Claimed), "300");
         QCOMPARE(page->Esti()->text(), "1800.75");
-        QCOMPARE(again->feeBill()->Estimate()->text(), "1800.75");
+        QCOMPARE(again->feeBill()->Estimate()->text(), "1801");
         // A description taken out is stored so.
         typeLine(page, 1, LossPage::Description, "");
         again->Save_data();

@@ -106,10 +106,12 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(bool, machineryRows);
         Macelepolicy* w = f.open(kind);
-        for (const char* field : {"PolicyNo", "Companycode", "SumInsureForDamage", "ReinstementValue", "AssHed"})
+        // Every kind has its date of loss, for the policy period's check.
+        for (const char* field :
+             {"PolicyNo", "Companycode", "SumInsureForDamage", "ReinstementValue", "AssHed", "Dateandtimeofaccident"})
             QVERIFY2(w->fg()->rowOf(QString::fromLatin1(field)) > 0, field);
         QCOMPARE(w->fg()->rowOf("SrnoofDamage") > 0, machineryRows);
-        QCOMPARE(w->fg()->rowOf("Dateandtimeofaccident") > 0, machineryRows);
+        QCOMPARE(w->fg()->rowOf("PersonPresentDurngSurv") > 0, machineryRows);
         // The pairs the grid relies on are neighbours.
         QCOMPARE(w->fg()->rowOf("Branchautocode"), w->fg()->rowOf("Companycode") + 1);
         QCOMPARE(w->fg()->rowOf("Periodtodate"), w->fg()->rowOf("PeriodFromdate") + 1);

@@ -582,7 +582,13 @@ private Q_SLOTS:
         // Fee 1,500, travel 40 km at 5 twice 400, photos 4 at 10.
         expect(QStringLiteral("travel amount"), bill->fg1()->textMatrix(1, 8), QStringLiteral("400"));
         expect(QStringLiteral("fee bill total"), bill->Fgtot()->textMatrix(0, 1), QStringLiteral("1940"));
+        // The assessment's totals, as they are stored.
+        expect(QStringLiteral("Estimate Amount"), bill->Estimate()->text(), QStringLiteral("26100"));
+        expect(QStringLiteral("Assessed Amount"), bill->Assessed()->text(), QStringLiteral("23450"));
         save();
+        expect(QStringLiteral("stored estimate and assessed amounts"),
+               scalar("SELECT Estimate || ' ' || Assessed FROM PolicyMaster WHERE Transactionno = ?", {m_final}),
+               bill->Estimate()->text() + u' ' + bill->Assessed()->text());
         expect(QStringLiteral("stored travel rows"),
                scalar("SELECT COUNT(*) FROM travelling_details WHERE Transactionno = ?", {m_final}),
                QStringLiteral("1"));

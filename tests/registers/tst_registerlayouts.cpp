@@ -356,6 +356,28 @@ private Q_SLOTS:
                  QStringLiteral("Total of the register|3|report(s)|3500.00|270.00|3770.00"));
     }
 
+    // Mended: a copy of a report paid where it came from is owed neither in the bills-issued
+    // register nor in the outstanding statement; both totals stay as without it.
+    void theRegisterAndTheStatementAgreeOnACopyPaidAtItsOrigin()
+    {
+        test::RegisterFolder folder;
+        test::RegisterFolder::addReport(9, QStringLiteral("REG-09"), QDate(2014, 7, 3), 7, 70, 0, 750, 135);
+        DbCon().execute("UPDATE PolicyMaster SET PaidAtOrigin = 1 WHERE Transactionno = 9");
+        auto issued = prepared(QStringLiteral("SurveyRegisterReport"));
+        const RenderedReport inRegister = test::runLayout(*issued);
+        QVERIFY(inRegister.errors.empty());
+        auto statement = outstandingLayout(RegisterScope::All, QString(), QString());
+        SetReportLocation(*statement);
+        const RenderedReport inStatement = test::runLayout(*statement);
+        QVERIFY(inStatement.errors.empty());
+        for (const RenderedReport* r : {&inRegister, &inStatement})
+            QVERIFY2(!test::allText(*r).contains(QLatin1String("REG-09")), qPrintable(test::allText(*r)));
+        QCOMPARE(test::sectionText(inRegister, QStringLiteral("Section9")),
+                 QStringLiteral("Total of the register|3|report(s)|3500.00|270.00|3770.00"));
+        QCOMPARE(test::sectionText(inStatement, QStringLiteral("Section7")),
+                 QStringLiteral("Total outstanding|4|bill(s)|5400.00|270.00|5670.00"));
+    }
+
     // Mended: the statement asks for each bill as it was issued, the total owed is the sum of
     // the bills' totals; a copy of a report paid where it came from is not asked for.
     void theStatementAsksForTheBillsAsIssued_data()

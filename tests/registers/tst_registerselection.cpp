@@ -48,11 +48,12 @@ private Q_SLOTS:
         const QString range = QStringLiteral(
             "{PolicyMaster.ReportDate} >= Date(2014,07,01) and {PolicyMaster.ReportDate} <= Date(2014,07,31) ");
         QTest::newRow("issued, all") << Register::BillIssued << RegisterScope::All
-                                     << QStringLiteral("{PolicyMaster.Reciptno} = 0  and ") + range
+                                     << QStringLiteral("{PolicyMaster.Reciptno} = 0 and {PolicyMaster.PaidAtOrigin} = 0  and ") + range
                                      << QStringLiteral("Survey Report Bill Issued From 01/07/2014 To 31/07/2014");
         QTest::newRow("issued, insurer 7")
             << Register::BillIssued << RegisterScope::Company
-            << QStringLiteral("{PolicyMaster.Reciptno} = 0 and {PolicyMaster.Companycode} =7 and ") + range
+            << QStringLiteral("{PolicyMaster.Reciptno} = 0 and {PolicyMaster.PaidAtOrigin} = 0 and "
+                              "{PolicyMaster.Companycode} =7 and ") + range
             << QStringLiteral("Survey Report Bill Issued From 01/07/2014 To 31/07/2014");
         QTest::newRow("received, office 80")
             << Register::BillReceived << RegisterScope::Branch

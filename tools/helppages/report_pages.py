@@ -396,10 +396,13 @@ def write():
             [('How to use it', 'list', [
                 'Write the assessment description in the box at the top.',
                 'Add one line per item: its description (a text box opens over the cell), the estimate and the '
-                'assessed amount. The totals follow as you type.',
+                'assessed amount. The totals follow as you type; the assessed total, in whole rupees, is the '
+                'Survey Bill\'s <b>Assessed Amount</b>, from which the professional fee follows the fee scale '
+                'whenever the total changes (a fee you type stays until then).',
                 'Fill in the loss adjustment: depreciation in per cent, salvage and excess; the under-insurance '
-                'per cent is worked out from the sum insured and the reinstatement value of the particulars and '
-                'is taken off too. The net loss and its text follow.',
+                'per cent is worked out from the sum insured and the reinstatement value of the particulars once '
+                'they are saved, and is taken off too. A per cent you type stays until those values change. The '
+                'net loss and its text follow.',
                 'For a total loss fill in the <b>Loss Adjustment on Total Loss Basis</b>: the total-loss value, '
                 'less salvage and excess.']),
              ('Keys', 'keys', [F1,
