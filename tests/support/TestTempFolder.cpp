@@ -1,8 +1,9 @@
 // Compiled into every test (not the benchmarks): temporary folders, and so every test's program
 // folder and database, go to the RAM disk /dev/shm where the machine has one with room, so that
 // no test waits for the disk to flush its commits. A TMPDIR set by the caller is kept.
-// The settings folder of a test that does not turn on Qt's test mode is a folder of its own,
-// removed at exit, so no test writes into the machine's settings or reads another run's.
+// Every test's settings folder is a folder of its own, removed at exit, so no test writes into
+// the machine's settings or reads another test's running beside it: Qt's test mode puts it
+// under the home folder, which is that folder too (the caches stay where they were).
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -29,8 +30,12 @@ void useRamDiskForTemporaryFolders()
 void useOwnSettingsFolder()
 {
     static QTemporaryDir folder;
-    if (folder.isValid())
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
+    if (!folder.isValid())
+        return;
+    if (!qEnvironmentVariableIsSet("XDG_CACHE_HOME") && qEnvironmentVariableIsSet("HOME"))
+        qputenv("XDG_CACHE_HOME", qgetenv("HOME") + "/.cache");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
+    qputenv("HOME", QFile::encodeName(folder.path()));
 }
 
 void prepareTestFolders()
