@@ -67,6 +67,7 @@ private:
         bool kept = false;     // on the first band of a section kept together or with the next
         bool withNext = false; // on the last band of a section kept with the next
         bool heads = false;    // and so on the last band of a heading: it goes on with two of its rows
+        bool printsNothing = false; // a section of empty captioned texts only
         int row = -1; // the main report's record whose details it prints
         std::vector<PlacedObject> objects;
         std::vector<size_t> continued;           // objects that mark a repeated heading continued
@@ -92,6 +93,10 @@ private:
     Band makeBand(const ReportDocument& doc, const ReportSection& section, const QString& qualified, int from, int to,
                   int xOffset, const Record& record);
     void placeBands(std::vector<Band>& bands, bool last = false);
+    // The band at `at` goes on to its page with what follows it, and so do the bands before
+    // it back to the last that prints something.
+    static void keepWithPrinted(std::vector<Band>& bands, size_t at);
+    static bool printsSomething(const Band& band);
     void openGroup(const ReportDocument& doc, size_t level, const std::vector<Band>& bands, size_t first);
     bool breakTable(const Band& band); // breakPage, closing and repeating the band's table
     int keptHeight(const std::vector<Band>& bands, size_t first, size_t count, int page) const;
