@@ -202,10 +202,10 @@ void ReportFormatter::walkRecords(const ReportDocument& doc, const RecordStore& 
             m_openTables.close(&doc, level + 1);
         }
     };
-    // A table's total (what prints first after the last record's details, when no group's
-    // total does) goes on with its last row.
-    const bool footed = footers.empty() && !sectionsOf(doc, SectionKind::ReportFooter).empty();
+    // A table's total goes on with its last row, or with the last group's total.
+    const bool footed = !sectionsOf(doc, SectionKind::ReportFooter).empty();
     std::vector<size_t> sectionEnds; // the last band of each details section the row printed
+    bool rowsPrinted = false;
     for (size_t i = 0; i < rows.size(); ++i) {
         const size_t changed = i > 0 ? changedAfter(i - 1) : 0;
         if (i > 0)
@@ -224,6 +224,7 @@ void ReportFormatter::walkRecords(const ReportDocument& doc, const RecordStore& 
             format(s, i);
             if (out.size() > before)
                 sectionEnds.push_back(out.size() - 1);
+            rowsPrinted = rowsPrinted || out.size() > before;
         }
         if (main)
             for (size_t b = firstDetail; b < out.size(); ++b)
@@ -236,14 +237,18 @@ void ReportFormatter::walkRecords(const ReportDocument& doc, const RecordStore& 
                     out[end].withNext = true;
                 break;
             }
-        if (i == last && !sectionEnds.empty() && footed)
+        if (i == last && !sectionEnds.empty() && footed && footers.empty())
             keepWithPrinted(out, sectionEnds.back());
         flush();
         if (m_stopped)
             return;
     }
-    if (!rows.empty())
+    if (!rows.empty()) {
+        const size_t before = out.size();
         closeGroups(0, last);
+        if (footed && rowsPrinted && out.size() > before)
+            keepWithPrinted(out, out.size() - 1);
+    }
     m_openTables.close(&doc, 0);
     for (ReportSection* s : sectionsOf(doc, SectionKind::ReportFooter))
         format(s, last);
