@@ -49,12 +49,9 @@ bool dropEmptyCaptions(std::vector<PlacedObject>& objects, std::vector<int>& des
         if (!captioned)
             continue;
         dropped[f] = true;
-        int top = designedTops[f];
-        for (size_t i : caption) {
+        for (size_t i : caption)
             dropped[i] = true;
-            top = std::min(top, designedTops[i]);
-        }
-        rooms.push_back({top, bottomOf(f)});
+        rooms.push_back({floor, bottomOf(f)});
     }
     if (rooms.empty())
         return false;

@@ -26,7 +26,10 @@ struct FormulaNode;
 // does not fit in what is left of a page starts the next one, and so do a keep-together
 // section that would break across the page foot and a keep-with-next section that would
 // stand there without what follows it (a heading: without two of its rows), when they fit
-// on a page. A newpage section breaks
+// on a page. A subreport's heading goes on with its first row, a table's total with its last
+// row (or its last group's total), a keep-with-previous section (a signature) with the last
+// band above it that prints something; a caption over a text that prints nothing is left out
+// with it (see EmptyCaptions). A newpage section breaks
 // the page once, after it. A field that grows pushes the objects below it in its section
 // down, and lines and boxes that reach the section's foot grow with it. "{PageNumber}" and
 // "{TotalPageCount}" in a text, and fields of those sources, print the page numbers.
