@@ -2,6 +2,7 @@
 #include "DemoFixture.h"
 #include "FinalReportFixture.h"
 #include "MiscReportFixture.h"
+#include "PdfText.h"
 #include "ReinspectionReportFixture.h"
 #include "SpotReportFixture.h"
 #include "TestProgramFolder.h"
@@ -19,6 +20,7 @@
 #include "printing/LayoutCatalog.h"
 #include "printing/ReportLocation.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -171,6 +173,7 @@ class TestPageBreaks : public QObject
             if (lines % 20 == 0) {
                 const QString pdf = m_out.filePath(QStringLiteral("%1-%2.pdf").arg(name).arg(lines));
                 writePdf(r, pdf);
+                test::keepForViewing(pdf, QFileInfo(pdf).fileName());
                 QProcess qpdf;
                 qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
                 QVERIFY2(qpdf.waitForFinished(60000), "qpdf is missing: scripts/install-deps installs it");
