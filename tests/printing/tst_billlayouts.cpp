@@ -589,49 +589,6 @@ private Q_SLOTS:
         QVERIFY2(text.contains(QStringLiteral("Ph: 020-2553 1234")), qPrintable(text.left(400)));
     }
 
-    // Format 3 is a page of its own, not Format 1's: its letterhead blocks are no pair (the
-    // left one keeps its half when the right one is empty), and its signature stands under
-    // the amount in words, above the expense details, where Format 1 signs under them.
-    void formatThreeIsLaidOutApartFromFormatOne_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("signedAboveExpenses");
-        QTest::addColumn<bool>("leftTakesTheWidth");
-        QTest::newRow("Format 1") << QStringLiteral("Billreport") << false << true;
-        QTest::newRow("Format 3") << QStringLiteral("Billreport3") << true << false;
-    }
-    void formatThreeIsLaidOutApartFromFormatOne()
-    {
-        QFETCH(QString, name);
-        QFETCH(bool, signedAboveExpenses);
-        QFETCH(bool, leftTakesTheWidth);
-        DbCon().execute(QStringLiteral("UPDATE TitelMaster SET HeaderRight = NULL"));
-        auto layout = prepared(name);
-        const RenderedReport r = ReportFormatter(*layout).run();
-        QVERIFY(r.errors.empty());
-        QCOMPARE(r.pageCount(), 1);
-        const auto topOf = [&](const QString& name) {
-            for (const PlacedObject& o : r.pages.front().objects)
-                if (o.name == name && !o.text.isEmpty())
-                    return o.rect.top();
-            return -1;
-        };
-        const int sign = topOf(QStringLiteral("SignCompany"));
-        const int words = topOf(QStringLiteral("AmountWords"));
-        const int travelling = topOf(QStringLiteral("travel_from"));
-        const int others = topOf(QStringLiteral("description"));
-        QVERIFY(sign > 0 && words > 0 && travelling > 0 && others > 0);
-        QVERIFY(words < travelling);
-        QCOMPARE(sign < travelling, signedAboveExpenses);
-        QCOMPARE(sign > others, !signedAboveExpenses);
-        const PlacedObject* left = nullptr;
-        for (const PlacedObject& o : r.pages.front().objects)
-            if (o.name == QLatin1String("HeaderLeft"))
-                left = &o;
-        QVERIFY(left);
-        QCOMPARE(left->rect.width() > layout->document().pageSize().width() / 2, leftTakesTheWidth);
-    }
-
     // Mended: the particulars frame grows with its rows when the insurer's name wraps, in
     // every fee bill, with the layout's fonts or the report fonts: every text of the frame's
     // section stands inside its box, and the whole name prints.

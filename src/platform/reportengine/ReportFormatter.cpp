@@ -255,22 +255,6 @@ void ReportFormatter::walkRecords(const ReportDocument& doc, const RecordStore& 
     flush();
 }
 
-void ReportFormatter::keepWithPrinted(std::vector<Band>& bands, size_t at)
-{
-    // Rules and empty bands between do not count as what is kept.
-    for (size_t b = at + 1; b-- > 0;) {
-        bands[b].withNext = true;
-        if (printsSomething(bands[b]))
-            return;
-    }
-}
-
-bool ReportFormatter::printsSomething(const Band& band)
-{
-    return std::any_of(band.objects.begin(), band.objects.end(),
-                       [](const PlacedObject& o) { return !o.text.trimmed().isEmpty() || o.picture; });
-}
-
 void ReportFormatter::openGroup(const ReportDocument& doc, size_t level, const std::vector<Band>& bands, size_t first)
 {
     RepeatedHeading heading;
@@ -464,25 +448,6 @@ int ReportFormatter::keptHeight(const std::vector<Band>& bands, size_t first, si
         height += lead;
     }
     return height <= page ? height : 0;
-}
-
-size_t ReportFormatter::rowEnd(const std::vector<Band>& bands, size_t first, size_t count)
-{
-    // The last band of the row that starts there: its section's, and those of the sections
-    // after it that print no text (a rule under the row).
-    const auto showsText = [](const Band& band) {
-        return std::any_of(band.objects.begin(), band.objects.end(),
-                           [](const PlacedObject& o) { return !o.text.isEmpty() || o.picture; });
-    };
-    size_t end = std::min(count - 1, first + size_t(bands[first].span));
-    while (end + 1 < count && !bands[end].heads && !bands[end].withNext) {
-        const size_t next = std::min(count - 1, end + 1 + size_t(bands[end + 1].span));
-        for (size_t b = end + 1; b <= next; ++b)
-            if (showsText(bands[b]) || bands[b].heads)
-                return end;
-        end = next;
-    }
-    return end;
 }
 
 void ReportFormatter::placeSlice(Band& band, int from, int to)

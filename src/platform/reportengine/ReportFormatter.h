@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/reportengine/FormattedBand.h"
 #include "platform/reportengine/RecordSource.h"
 #include "platform/reportengine/RenderedReport.h"
 #include "platform/reportengine/SummaryFunction.h"
@@ -61,21 +62,7 @@ public:
     const std::shared_ptr<const RecordStore>& records() const { return m_records; }
 
 private:
-    struct Band
-    {
-        QString section;
-        int height = 0;
-        bool newPageAfter = false;
-        int span = 0;          // on the first band of a section: how many bands of it follow
-        bool kept = false;     // on the first band of a section kept together or with the next
-        bool withNext = false; // on the last band of a section kept with the next
-        bool heads = false;    // and so on the last band of a heading: it goes on with two of its rows
-        bool printsNothing = false; // a section of empty captioned texts only
-        int row = -1; // the main report's record whose details it prints
-        std::vector<PlacedObject> objects;
-        std::vector<size_t> continued;           // objects that mark a repeated heading continued
-        std::shared_ptr<const OpenHeadings> open; // the repeating headers open at the band
-    };
+    using Band = FormattedBand;
 
 
     // The records of the document being walked and the one being formatted.
@@ -96,14 +83,9 @@ private:
     Band makeBand(const ReportDocument& doc, const ReportSection& section, const QString& qualified, int from, int to,
                   int xOffset, const Record& record);
     void placeBands(std::vector<Band>& bands, bool last = false);
-    // The band at `at` goes on to its page with what follows it, and so do the bands before
-    // it back to the last that prints something.
-    static void keepWithPrinted(std::vector<Band>& bands, size_t at);
-    static bool printsSomething(const Band& band);
     void openGroup(const ReportDocument& doc, size_t level, const std::vector<Band>& bands, size_t first);
     bool breakTable(const Band& band); // breakPage, closing and repeating the band's table
     int keptHeight(const std::vector<Band>& bands, size_t first, size_t count, int page) const;
-    static size_t rowEnd(const std::vector<Band>& bands, size_t first, size_t count);
     void placeSlice(Band& band, int from, int to);
     void startPage(const Record& record);
     void finishPage(const Record& record);
