@@ -205,10 +205,12 @@ private Q_SLOTS:
                      || name == QLatin1String("TATAAIG"))
                 finals << name;
         }
-        // A fee bill with a row in each of the three expense grids; bill-check lines over pages.
+        // A fee bill with a row in each of the three expense grids; bill-check lines over pages
+        // and no remarks on the bill check.
         QTest::newRow("bills") << bills << std::function<void()>([] {
             test::addBillReport();
             test::addBillCheckLines(30);
+            DbCon().execute(QStringLiteral("UPDATE FinalSheet2 SET FbCRemark = NULL"));
         }) << byTransaction(test::BillReportNo) << false;
         QTest::newRow("finals") << finals << std::function<void()>([] {
             test::FinalReportFixture::add(2);
