@@ -15,6 +15,7 @@
 #include "printing/layouts/ReinspectionFamily.h"
 
 #include <QTest>
+#include <climits>
 
 using namespace vesk;
 using namespace vesk::report;
@@ -92,6 +93,39 @@ private Q_SLOTS:
         QVERIFY(r.errors.empty());
         const QString text = test::pdfText(r, m_folder->file(layout + QStringLiteral(".pdf")), QString());
         QCOMPARE(test::rtfCodesIn(text), QStringList());
+    }
+
+    // A parts table carried over a page repeats its title, marked continued, and its column
+    // headings on the next page, above the rows that go on there.
+    void aCarriedPartsTableRepeatsItsHeadings_data() { addLayoutRows(); }
+    void aCarriedPartsTableRepeatsItsHeadings()
+    {
+        QFETCH(QString, layout);
+        addReinspectionReport(45);
+        auto report = prepared(layout);
+        const RenderedReport r = test::runLayout(*report);
+        QVERIFY(r.errors.empty());
+        int carried = 0;
+        for (size_t p = 1; p < r.pages.size(); ++p) {
+            const PlacedObject* heading = nullptr;
+            const PlacedObject* title = nullptr;
+            int firstRow = INT_MAX;
+            for (const PlacedObject& o : r.pages[p].objects) {
+                if (o.name == QLatin1String("HPart"))
+                    heading = &o;
+                if (o.name == QLatin1String("PartsTitle"))
+                    title = &o;
+                if (o.name == QLatin1String("PartName"))
+                    firstRow = std::min(firstRow, o.rect.top());
+            }
+            if (firstRow == INT_MAX)
+                continue;
+            ++carried;
+            QVERIFY2(heading && heading->text == QLatin1String("Part Name") && heading->rect.bottom() < firstRow,
+                     qPrintable(QStringLiteral("page %1").arg(p + 1)));
+            QVERIFY(title && title->text.endsWith(QLatin1String(" (continued)")));
+        }
+        QVERIFY(carried > 0);
     }
 
     // A report without parts prints all the same, without the parts table.

@@ -3,6 +3,10 @@ photographs, the print preview, the loss-format designer and Find and Replace.""
 from helppage import *
 
 CLOSE = ('Esc', 'Closes the window.')
+FEE_BILL_FORMATS = ('A fee bill in <b>Format 1</b> (<b>Classic 1</b>) lists its lines, the amount in words, the '
+                    'travelling, halting and other expenses and then the signature. <b>Format 3</b> '
+                    '(<b>Classic 3</b>) signs under the amount in words and lists the expenses after the signature, '
+                    'with the letterhead\'s left and right blocks each in its own half.')
 
 
 def write():
@@ -125,6 +129,7 @@ def write():
         [('How to use it', 'list', [
             'Choose the layout in <b>Select Report Format :</b> or <b>Report Format</b>; <b>Set Default Print '
             'Format</b> keeps it for the next printout of that kind.',
+            FEE_BILL_FORMATS,
             'Move through the pages, zoom, print, set up the page, or export the printout to PDF or RTF.']),
          ('Keys', 'keys', [F1, CLOSE])],
         [(66557, 'Survey Report tab')])
@@ -136,6 +141,7 @@ def write():
         [('How to use it', 'list', [
             'Choose a page, then its layout in <b>Report Format</b>; <b>Set Default Print Format</b> keeps it for the '
             'next printout of that kind.',
+            FEE_BILL_FORMATS,
             'Move through the pages, zoom, print, set up the page, or export the printout to PDF or RTF.']),
          ('Keys', 'keys', [F1, CLOSE])],
         [(111, 'Final report'), (171, 'Spot report'), (245, 'Print Preview')])

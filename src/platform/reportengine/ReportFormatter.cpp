@@ -4,6 +4,7 @@
 #include "platform/core/VeskError.h"
 #include "platform/reportengine/BandCut.h"
 #include "platform/reportengine/BandGrowth.h"
+#include "platform/reportengine/EmptyCaptions.h"
 #include "platform/reportengine/FieldSource.h"
 #include "platform/reportengine/FieldValueFormat.h"
 #include "platform/reportengine/Formula.h"
@@ -150,13 +151,23 @@ void ReportFormatter::walkRecords(const ReportDocument& doc, const RecordStore& 
     };
     const size_t last = rows.empty() ? 0 : rows.size() - 1;
 
+    const std::vector<ReportSection*> details = sectionsOf(doc, SectionKind::Details);
     // A repeating report header opens the table of all the records (level 0), a group header its group's.
+    const size_t headStart = out.size();
     for (ReportSection* s : sectionsOf(doc, SectionKind::ReportHeader)) {
         const size_t before = out.size();
         format(s, 0);
         if (s->repeatsOnNewPage())
             openGroup(doc, 0, out, before);
     }
+    // A subreport's heading goes on with its first row.
+    if (!main && !rows.empty() && !details.empty())
+        for (size_t b = out.size(); b-- > headStart;)
+            if (printsSomething(out[b])) {
+                for (; b < out.size(); ++b)
+                    out[b].withNext = true;
+                break;
+            }
     flush();
     if (m_stopped)
         return;
@@ -191,11 +202,10 @@ void ReportFormatter::walkRecords(const ReportDocument& doc, const RecordStore& 
             m_openTables.close(&doc, level + 1);
         }
     };
-    const std::vector<ReportSection*> details = sectionsOf(doc, SectionKind::Details);
-    // What prints first after the last record's details, when no group's total does.
-    const std::vector<ReportSection*> takesLastRow = footers.empty() ? sectionsOf(doc, SectionKind::ReportFooter)
-                                                                     : std::vector<ReportSection*>{};
+    // A table's total goes on with its last row, or with the last group's total.
+    const bool footed = !sectionsOf(doc, SectionKind::ReportFooter).empty();
     std::vector<size_t> sectionEnds; // the last band of each details section the row printed
+    bool rowsPrinted = false;
     for (size_t i = 0; i < rows.size(); ++i) {
         const size_t changed = i > 0 ? changedAfter(i - 1) : 0;
         if (i > 0)
@@ -214,6 +224,7 @@ void ReportFormatter::walkRecords(const ReportDocument& doc, const RecordStore& 
             format(s, i);
             if (out.size() > before)
                 sectionEnds.push_back(out.size() - 1);
+            rowsPrinted = rowsPrinted || out.size() > before;
         }
         if (main)
             for (size_t b = firstDetail; b < out.size(); ++b)
@@ -226,14 +237,18 @@ void ReportFormatter::walkRecords(const ReportDocument& doc, const RecordStore& 
                     out[end].withNext = true;
                 break;
             }
-        if (i == last && !sectionEnds.empty() && !takesLastRow.empty() && takesLastRow.front()->keepWithPrevious())
-            out[sectionEnds.back()].withNext = true;
+        if (i == last && !sectionEnds.empty() && footed && footers.empty())
+            keepWithPrinted(out, sectionEnds.back());
         flush();
         if (m_stopped)
             return;
     }
-    if (!rows.empty())
+    if (!rows.empty()) {
+        const size_t before = out.size();
         closeGroups(0, last);
+        if (footed && rowsPrinted && out.size() > before)
+            keepWithPrinted(out, out.size() - 1);
+    }
     m_openTables.close(&doc, 0);
     for (ReportSection* s : sectionsOf(doc, SectionKind::ReportFooter))
         format(s, last);
@@ -435,25 +450,6 @@ int ReportFormatter::keptHeight(const std::vector<Band>& bands, size_t first, si
     return height <= page ? height : 0;
 }
 
-size_t ReportFormatter::rowEnd(const std::vector<Band>& bands, size_t first, size_t count)
-{
-    // The last band of the row that starts there: its section's, and those of the sections
-    // after it that print no text (a rule under the row).
-    const auto showsText = [](const Band& band) {
-        return std::any_of(band.objects.begin(), band.objects.end(),
-                           [](const PlacedObject& o) { return !o.text.isEmpty() || o.picture; });
-    };
-    size_t end = std::min(count - 1, first + size_t(bands[first].span));
-    while (end + 1 < count && !bands[end].heads && !bands[end].withNext) {
-        const size_t next = std::min(count - 1, end + 1 + size_t(bands[end + 1].span));
-        for (size_t b = end + 1; b <= next; ++b)
-            if (showsText(bands[b]) || bands[b].heads)
-                return end;
-        end = next;
-    }
-    return end;
-}
-
 void ReportFormatter::placeSlice(Band& band, int from, int to)
 {
     ReportDocument& doc = m_report.document();
@@ -546,10 +542,11 @@ void ReportFormatter::formatSection(const ReportDocument& doc, ReportSection& se
         if (object->kind() == ObjectKind::Subreport && !object->suppress())
             subs.push_back(object.get());
     const size_t first = out.size();
-    if (section.keepWithPrevious() && first > 0)
-        out[first - 1].withNext = true;
     if (subs.empty()) {
-        out.push_back(makeBand(doc, section, qualified, 0, section.height(), xOffset, record));
+        Band band = makeBand(doc, section, qualified, 0, section.height(), xOffset, record);
+        if (band.printsNothing)
+            return;
+        out.push_back(std::move(band));
     } else {
         // Each subreport's bands flow in its place; the objects between and below them follow.
         std::stable_sort(subs.begin(), subs.end(),
@@ -569,6 +566,8 @@ void ReportFormatter::formatSection(const ReportDocument& doc, ReportSection& se
         if (section.height() > from)
             out.push_back(makeBand(doc, section, qualified, from, section.height(), xOffset, record));
     }
+    if (section.keepWithPrevious() && first > 0)
+        keepWithPrinted(out, first - 1);
     for (size_t b = first; b < out.size(); ++b)
         if (!out[b].open)
             out[b].open = m_openTables.headings();
@@ -602,6 +601,7 @@ ReportFormatter::Band ReportFormatter::makeBand(const ReportDocument& doc, const
     band.height = std::max(0, to - from);
     band.objects.reserve(section.objects().size());
     std::vector<int> designedTops, designedHeights; // per placed object, in the band
+    std::vector<bool> growing;
     for (const auto& object : section.objects()) {
         const ReportObject& o = *object;
         if (o.suppress() || o.kind() == ObjectKind::Subreport)
@@ -649,10 +649,20 @@ ReportFormatter::Band ReportFormatter::makeBand(const ReportDocument& doc, const
             band.continued.push_back(band.objects.size());
         designedTops.push_back(placed.rect.top());
         designedHeights.push_back(o.height());
+        growing.push_back(o.kind() == ObjectKind::Field && o.canGrow());
         placed.rect.setHeight(height);
         band.objects.push_back(std::move(placed));
     }
-    growBandObjects(band.objects, band.height, designedTops, designedHeights, std::max(0, to - from));
+    int designedHeight = std::max(0, to - from);
+    if (from == 0 && to == section.height()
+        && dropEmptyCaptions(band.objects, designedTops, designedHeights, growing, designedHeight)) {
+        band.objects.clear();
+        band.height = 0;
+        band.printsNothing = true;
+        return band;
+    }
+    band.height = designedHeight;
+    growBandObjects(band.objects, band.height, designedTops, designedHeights, designedHeight);
     Q_UNUSED(doc);
     Q_UNUSED(record);
     return band;

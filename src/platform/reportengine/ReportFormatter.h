@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/reportengine/FormattedBand.h"
 #include "platform/reportengine/RecordSource.h"
 #include "platform/reportengine/RenderedReport.h"
 #include "platform/reportengine/SummaryFunction.h"
@@ -26,7 +27,10 @@ struct FormulaNode;
 // does not fit in what is left of a page starts the next one, and so do a keep-together
 // section that would break across the page foot and a keep-with-next section that would
 // stand there without what follows it (a heading: without two of its rows), when they fit
-// on a page. A newpage section breaks
+// on a page. A subreport's heading goes on with its first row, a table's total with its last
+// row (or its last group's total), a keep-with-previous section (a signature) with the last
+// band above it that prints something; a caption over a text that prints nothing is left out
+// with it (see EmptyCaptions). A newpage section breaks
 // the page once, after it. A field that grows pushes the objects below it in its section
 // down, and lines and boxes that reach the section's foot grow with it. "{PageNumber}" and
 // "{TotalPageCount}" in a text, and fields of those sources, print the page numbers.
@@ -58,20 +62,7 @@ public:
     const std::shared_ptr<const RecordStore>& records() const { return m_records; }
 
 private:
-    struct Band
-    {
-        QString section;
-        int height = 0;
-        bool newPageAfter = false;
-        int span = 0;          // on the first band of a section: how many bands of it follow
-        bool kept = false;     // on the first band of a section kept together or with the next
-        bool withNext = false; // on the last band of a section kept with the next
-        bool heads = false;    // and so on the last band of a heading: it goes on with two of its rows
-        int row = -1; // the main report's record whose details it prints
-        std::vector<PlacedObject> objects;
-        std::vector<size_t> continued;           // objects that mark a repeated heading continued
-        std::shared_ptr<const OpenHeadings> open; // the repeating headers open at the band
-    };
+    using Band = FormattedBand;
 
 
     // The records of the document being walked and the one being formatted.
@@ -95,7 +86,6 @@ private:
     void openGroup(const ReportDocument& doc, size_t level, const std::vector<Band>& bands, size_t first);
     bool breakTable(const Band& band); // breakPage, closing and repeating the band's table
     int keptHeight(const std::vector<Band>& bands, size_t first, size_t count, int page) const;
-    static size_t rowEnd(const std::vector<Band>& bands, size_t first, size_t count);
     void placeSlice(Band& band, int from, int to);
     void startPage(const Record& record);
     void finishPage(const Record& record);

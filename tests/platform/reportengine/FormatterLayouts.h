@@ -241,6 +241,31 @@ section %2 Section3 height=1500 keepwithprevious
   text Sign left=0 top=1000 width=5000 height=250 "Surveyor"
 )";
 
+// An expense table in a subreport under a report header of %1 twips: its heading, rows and
+// total with no keeping flags, a rule, and the signature kept with what is above it.
+inline constexpr const char* ExpensesText = R"(report Expenses
+page width=10000 height=6000 margins=500,500,500,500
+table PolicyMaster
+sort PolicyMaster.Transactionno
+section reportheader Section1 height=%1
+section details Section2 height=300
+  subreport Lines left=0 top=0 width=5000 height=300 report=Lines
+section details Section3 height=100
+  line Rule left=0 top=50 width=5000 height=0
+section details Section4 height=1200 keepwithprevious
+  text Sign left=0 top=900 width=5000 height=250 "Surveyor"
+begin subreport Lines link=PolicyMaster.Transactionno:Lines.Transactionno
+  table Lines
+  sort Lines.Srno
+  section reportheader Section1 height=600
+    text LinesHeading left=0 top=300 width=2000 height=250 "OTHER EXPENSES"
+  section details Section2 height=300
+    field Caption left=500 top=0 width=2000 height=250 source=Lines.Caption
+  section reportfooter Section3 height=300
+    text LinesTotal left=0 top=0 width=2000 height=250 "Total other expenses"
+end subreport
+)";
+
 class KeptLayout : public Report
 {
 public:

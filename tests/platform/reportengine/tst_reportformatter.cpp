@@ -592,6 +592,35 @@ end subreport
         }
     }
 
+    // Wherever the page ends, a subreport's table of one or more rows never leaves its heading
+    // at the foot of a page nor starts one with its total, and the signature under a rule goes
+    // on with the total.
+    void aTablesHeadingTotalAndSignatureStayWithItsRows_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("one row") << 1;
+        QTest::newRow("three rows") << 3;
+    }
+    void aTablesHeadingTotalAndSignatureStayWithItsRows()
+    {
+        QFETCH(int, rows);
+        addReports(1);
+        DbCon().execute("CREATE TABLE Lines (Transactionno INTEGER, Srno INTEGER, Caption VARCHAR(50))");
+        for (int line = 1; line <= rows; ++line)
+            DbCon().execute("INSERT INTO Lines VALUES (1, ?, ?)", {line, QString("line %1").arg(line)});
+        DbCon().forgetTableInfo();
+        for (int top = 2000; top <= 4950; top += 50) {
+            Report layout(readLayout(QString::fromUtf8(ExpensesText).arg(top)));
+            layout.initialize();
+            const RenderedReport r = ReportFormatter(layout).run();
+            QVERIFY(r.errors.empty());
+            const QString at = QString("under a header of %1").arg(top);
+            QVERIFY2(pageOf(r, "LinesHeading", 0) == pageOf(r, "Caption", 0), qPrintable(at));
+            QVERIFY2(pageOf(r, "LinesTotal", 0) == pageOf(r, "Caption", rows - 1), qPrintable(at));
+            QVERIFY2(pageOf(r, "Sign", 0) == pageOf(r, "LinesTotal", 0), qPrintable(at));
+        }
+    }
+
     void aGrownFieldPushesWhatIsBelowItDown()
     {
         const char* text = R"(report Growing
