@@ -39,6 +39,7 @@ void BillCheckEngine::Query_BillcheckSums(bool store)
     const SignedSums::AddLess addLess = m_addLess.signedSums();
     in.less = addLess.less;
     in.add = addLess.add;
+    in.takeEstimates(m_host.transactionno());
     const BillCheckTotals totals = BillCheckTotals::compute(in);
     m_summary.setMetalRate(in.intDep);
     // Without lines the grids keep what they show, unless they show lines since deleted.

@@ -137,7 +137,9 @@ private Q_SLOTS:
         const QRegularExpressionMatch m = labour.match(text);
         QVERIFY2(m.hasMatch(), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("PAINTING AND DENTING SUMMARY")), qPrintable(text));
-        static const QRegularExpression net(QStringLiteral("^Net Labour Charges [\\d.]+ ([\\d.]+)$"),
+        // The split is of the bill's one labour amount: no estimate stands beside it.
+        QVERIFY2(text.contains(QStringLiteral("\nParticulars Assessed ₹\n")), qPrintable(text));
+        static const QRegularExpression net(QStringLiteral("^Net Labour Charges ([\\d.]+)$"),
                                             QRegularExpression::MultilineOption);
         QCOMPARE(net.match(text).captured(1), m.captured(1));
     }
