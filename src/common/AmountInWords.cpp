@@ -70,7 +70,7 @@ QString words(qint64 n)
         return u' ' + twoDigits(int(n / 100000)) + QLatin1String(" LAC ") + belowLac(int(n % 100000));
     const qint64 crore = n / 10000000;
     const int rest = int(n % 10000000);
-    QString text = (crore < 100 ? u' ' + twoDigits(int(crore)) : words(crore)) + QLatin1String(" CRORE ");
+    QString text = (crore < 100 ? u' ' + twoDigits(int(crore)) : belowThousand(int(crore))) + QLatin1String(" CRORE ");
     if (rest / 100000 > 0)
         text += u' ' + twoDigits(rest / 100000) + QLatin1String(" LAC ");
     return text + belowLac(rest % 100000);

@@ -10,11 +10,10 @@ namespace vesk {
 // ONLY"; below a rupee "PAISE FIFTY ONLY"). The empty text for 0 or less, and past
 // AmountInWordsLimit. Each group piece brings its own leading blank, so the text often holds
 // two blanks in a row ("RUPEES  ONE LAC  FIFTY ONLY"). Past six digits it goes on in the
-// same way with TEN LAC to NINETY NINE LAC, then CRORE (a count of crores in words as any
-// amount: "ONE THOUSAND CRORE").
+// same way with TEN LAC to NINETY NINE LAC, then CRORE.
 QString AmountInWords(double amount);
 
-// The largest amount the words spell: below it every paisa of a double is exact.
-inline constexpr double AmountInWordsLimit = 9999999999999.99;
+// The largest amount the words spell (999 crore and more): a money figure to the paisa.
+inline constexpr double AmountInWordsLimit = 9999999999.99;
 
 } // namespace vesk
