@@ -46,10 +46,11 @@ void BillCheckEngine::Query_BillcheckSums(bool store)
     if (!totals.hasLines && !m_totals)
         return;
     m_totals = totals;
+    m_input = std::move(in);
     m_summary.showTotals(totals);
     m_painting.showSummary(totals.painting);
     if (store)
-        m_stored.store(m_host.transactionno(), in.percent, totals.painting);
+        m_stored.store(m_host.transactionno(), m_input.percent, totals.painting);
 }
 
 void BillCheckEngine::Calc_FbcExcess()
@@ -62,6 +63,18 @@ void BillCheckEngine::Calc_FbcExcess()
         return;
     m_totals->setAddLess(addLess.less, addLess.add);
     m_summary.showAddLess(*m_totals);
+}
+
+void BillCheckEngine::refreshEstimates()
+{
+    if (m_host.isNewReport() || !m_totals)
+        return;
+    const double parts = m_input.partsEstimate, labour = m_input.labourEstimate;
+    m_input.takeEstimates(m_host.transactionno());
+    if (m_input.partsEstimate == parts && m_input.labourEstimate == labour)
+        return;
+    m_totals = BillCheckTotals::compute(m_input);
+    m_summary.showTotals(*m_totals);
 }
 
 void BillCheckEngine::loadPainting()

@@ -212,6 +212,16 @@ private Q_SLOTS:
         QCOMPARE(sum.textMatrix(5, 2).toDouble(), roundHalfEven(parts + labour, 2));
         QVERIFY(page->painting()->fgpaintdentsummary()->colHidden(5));
         QVERIFY(!w->paintingPage() || !w->paintingPage()->fgpaintdentsummary()->colHidden(5));
+
+        // An estimate changed on the assessment is the bill check's when its tab comes back.
+        w->C1Tab1()->setCurrentIndex(MotorTabs::Assessment);
+        DbCon().execute(QStringLiteral("UPDATE Assessment SET Estimated = 9000 WHERE Transactionno = ? AND "
+                                       "PartLabour = 'Front bumper'"),
+                        {Report});
+        w->C1Tab1()->setCurrentIndex(MotorTabs::BillCheck);
+        const double raised = TotalsFigures::ofSavedReport(Report, true).totals.line[TotalLines::Parts].estimate;
+        QVERIFY(raised > parts);
+        QCOMPARE(sum.textMatrix(1, 2).toDouble(), raised);
     }
 
     // Coming back to the tab fills a description box with its default only when it is empty:
