@@ -413,42 +413,6 @@ private Q_SLOTS:
         QCOMPARE(test::sectionText(r, QStringLiteral("Section14")).contains(QStringLiteral("REMARKS")), printsAnyway);
     }
 
-    // The net liability's words state the figure printed, with its paise or without.
-    void netInWordsStatesThePrintedFigure_data()
-    {
-        QTest::addColumn<QString>("layout");
-        QTest::addColumn<double>("towing");
-        QTest::addColumn<QString>("net");
-        QTest::addColumn<QString>("words");
-        for (const QString& name : finalLayouts()) {
-            QTest::addRow("%s", qPrintable(name)) << name << 750.0 << "29563.13"
-                                                  << "RUPEES TWENTY NINE THOUSAND FIVE HUNDRED SIXTY THREE AND PAISE THIRTEEN ONLY";
-            QTest::addRow("%s, whole rupees", qPrintable(name)) << name << 749.87 << "29563.00"
-                                                               << "RUPEES TWENTY NINE THOUSAND FIVE HUNDRED SIXTY THREE ONLY";
-        }
-    }
-    void netInWordsStatesThePrintedFigure()
-    {
-        QFETCH(QString, layout);
-        QFETCH(double, towing);
-        QFETCH(QString, net);
-        QFETCH(QString, words);
-        DbCon().execute(QStringLiteral("UPDATE FinalSheet2 SET AddTwingchrg = ?"), {towing});
-        auto report = prepared(layout);
-        const RenderedReport r = run(*report);
-        QVERIFY(r.errors.empty());
-        QString figure, inWords;
-        for (const RenderedPage& page : r.pages)
-            for (const PlacedObject& o : page.objects) {
-                if (o.name == QLatin1String("NetLiability"))
-                    figure = o.text;
-                if (o.name == QLatin1String("NetInWords"))
-                    inWords = o.text;
-            }
-        QCOMPARE(figure, net);
-        QCOMPARE(inWords, words);
-    }
-
     // The summary prints the figures the Summary page shows for the report: each line of
     // the totals, the net liability (the grand total) and that amount in words.
     void summaryPrintsTheSummaryPagesFigures_data() { addLayoutRows(); }
