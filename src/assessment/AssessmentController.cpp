@@ -238,6 +238,8 @@ void AssessmentController::Load_AssessmentGrid()
         g.setTextMatrix(1, SrNo, QStringLiteral("1"));
         for (int col : {int(End23), int(Del), int(KO)})
             g.setTextMatrix(1, col, QStringLiteral("False"));
+        // The first line takes the report's tax as every later line does.
+        Set_DefaultRowTax(1);
         g.setRowHeight(1, LoadedRowHeight);
         IsUpdating = wasUpdating;
         return;

@@ -3,6 +3,7 @@
 #include "assessment/AssessmentColumns.h"
 #include "assessment/AssessmentController.h"
 #include "assessment/AssessmentHost.h"
+#include "assessment/AssessmentRules.h"
 #include "assessment/RowTax.h"
 #include "assessment/TaxStore.h"
 #include "common/GuardedStep.h"
@@ -92,6 +93,30 @@ void AssessmentTaxes::Update_AssessmentTax(int taxRow)
     TaxStore::updateAssessmentLines(m_host.transactionno(), rowAt(taxRow));
 }
 
+void AssessmentTaxes::giveUntypedLinesTheirType()
+{
+    namespace Rules = AssessmentRules;
+    using namespace AssessmentCol;
+    VeskGrid& sheet = *m_sheet.grid();
+    if (TaxStore::assessmentSet(m_host.transactionno()).isEmpty())
+        m_host.saveTaxSet();
+    TaxStore::typeUntypedAssessmentLines(m_host.transactionno(), Rules::PartTaxType, Rules::LabourTaxType);
+    QList<std::pair<int, QString>> typed;
+    for (int row = sheet.fixedRows(); row < sheet.rows(); ++row) {
+        const int group = sheet.textMatrix(row, Groupcode).toInt();
+        if (group > 0 && sheet.textMatrix(row, TaxType).toInt() <= 0) {
+            typed.append({row, sheet.textMatrix(row, TaxType)});
+            sheet.setTextMatrix(row, TaxType, QString::number(Rules::defaultTaxType(group)));
+        }
+    }
+    // Not stored after all: the rows show no type again.
+    undoOnRollback(&sheet, [grid = &sheet, typed] {
+        for (const auto& [row, text] : typed)
+            if (row < grid->rows())
+                grid->setTextMatrix(row, TaxType, text);
+    });
+}
+
 void AssessmentTaxes::beforeEdit(bool* cancel)
 {
     if (!m_host.isNewReport())
@@ -120,6 +145,7 @@ void AssessmentTaxes::Addtax_Click()
     {
         Transaction transaction;
         if (ticked) {
+            giveUntypedLinesTheirType();
             // Every tax row, each into the rows of its own type.
             for (int taxRow = grid()->fixedRows(); taxRow < grid()->rows(); ++taxRow) {
                 Copy_TaxToRows(taxRow);

@@ -34,6 +34,9 @@ public:
     void Addtax_Click();
 
 private:
+    // Apply tax ticked: a line (stored or in the sheet) without a tax type takes its group's,
+    // so the rates reach it; a report without a stored set stores it first.
+    void giveUntypedLinesTheirType();
     void beforeEdit(bool* cancel);
     void afterEdit(int taxRow);
 

@@ -120,6 +120,13 @@ std::optional<TaxRow> billcheckTax(qint32 transactionno, qint32 taxType)
                                         {transactionno, taxType})));
 }
 
+void typeUntypedAssessmentLines(qint32 transactionno, qint32 partType, qint32 otherType)
+{
+    DbCon().execute(QStringLiteral("UPDATE Assessment SET TaxType = CASE WHEN groupcode = 1 THEN ? ELSE ? END "
+                                   "WHERE Transactionno = ? AND COALESCE(TaxType, 0) = 0"),
+                    {partType, otherType, transactionno});
+}
+
 void updateAssessmentLines(qint32 transactionno, const TaxRow& tax)
 {
     DbCon().execute(QStringLiteral("UPDATE Assessment SET Tax1 = ?, Tax2 = ?, TaxDescription = ? "

@@ -36,6 +36,10 @@ QList<qint64> saveBillcheckSet(qint32 transactionno, const QList<TaxRow>& rows);
 // The report's bill-check kind of a type; none when the set has no row of it.
 std::optional<TaxRow> billcheckTax(qint32 transactionno, qint32 taxType);
 
+// The report's stored lines without a tax type take their group's type (a spare part
+// `partType`, any other line `otherType`).
+void typeUntypedAssessmentLines(qint32 transactionno, qint32 partType, qint32 otherType);
+
 // The rates and description of a kind into the report's stored lines of its type.
 void updateAssessmentLines(qint32 transactionno, const TaxRow& tax);
 void updateBillcheckLines(qint32 transactionno, const TaxRow& tax);

@@ -39,16 +39,18 @@ void BillCheckEngine::Query_BillcheckSums(bool store)
     const SignedSums::AddLess addLess = m_addLess.signedSums();
     in.less = addLess.less;
     in.add = addLess.add;
+    in.takeEstimates(m_host.transactionno());
     const BillCheckTotals totals = BillCheckTotals::compute(in);
     m_summary.setMetalRate(in.intDep);
     // Without lines the grids keep what they show, unless they show lines since deleted.
     if (!totals.hasLines && !m_totals)
         return;
     m_totals = totals;
+    m_input = std::move(in);
     m_summary.showTotals(totals);
     m_painting.showSummary(totals.painting);
     if (store)
-        m_stored.store(m_host.transactionno(), in.percent, totals.painting);
+        m_stored.store(m_host.transactionno(), m_input.percent, totals.painting);
 }
 
 void BillCheckEngine::Calc_FbcExcess()
@@ -61,6 +63,18 @@ void BillCheckEngine::Calc_FbcExcess()
         return;
     m_totals->setAddLess(addLess.less, addLess.add);
     m_summary.showAddLess(*m_totals);
+}
+
+void BillCheckEngine::refreshEstimates()
+{
+    if (m_host.isNewReport() || !m_totals)
+        return;
+    const double parts = m_input.partsEstimate, labour = m_input.labourEstimate;
+    m_input.takeEstimates(m_host.transactionno());
+    if (m_input.partsEstimate == parts && m_input.labourEstimate == labour)
+        return;
+    m_totals = BillCheckTotals::compute(m_input);
+    m_summary.showTotals(*m_totals);
 }
 
 void BillCheckEngine::loadPainting()

@@ -33,6 +33,8 @@ public:
     void Calc_FbcExcess();
     // The report's stored painting percentages and summary.
     void loadPainting();
+    // The final report's estimates again (its assessment may have changed since the sums ran).
+    void refreshEstimates();
 
     const std::optional<BillCheckTotals>& totals() const { return m_totals; }
 
@@ -43,6 +45,7 @@ private:
     PaintingPage& m_painting;
     BillCheckAddLess& m_addLess;
     std::optional<BillCheckTotals> m_totals;
+    BillCheckTotalsInput m_input; // what m_totals were computed from
     StoredPainting m_stored{PaintSheet::BillCheck};
 };
 

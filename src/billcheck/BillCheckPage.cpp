@@ -191,6 +191,7 @@ void BillCheckPage::Load_SavedBillCheck(const Recordset& finalPage2)
 void BillCheckPage::tabShown()
 {
     m_inner->setCurrentIndex(TaxAndAddLess);
+    m_engine->refreshEstimates();
     m_engine->Calc_FbcExcess();
 }
 

@@ -4,6 +4,7 @@
 #include "totals/ClassRules.h"
 #include "totals/GroupSums.h"
 #include "totals/SignedSums.h"
+#include "totals/TotalsFigures.h"
 #include "totals/TotalsRates.h"
 
 namespace vesk {
@@ -16,6 +17,13 @@ double r2(double v)
 }
 
 } // namespace
+
+void BillCheckTotalsInput::takeEstimates(qint32 transactionno)
+{
+    const TotalsFigures final = TotalsFigures::ofSavedReport(transactionno, applyTax);
+    partsEstimate = final.totals.line[TotalLines::Parts].estimate;
+    labourEstimate = final.totals.line[TotalLines::Labour].estimate;
+}
 
 BillCheckTotals BillCheckTotals::compute(const BillCheckTotalsInput& in)
 {
@@ -32,16 +40,15 @@ BillCheckTotals BillCheckTotals::compute(const BillCheckTotalsInput& in)
     t.sum[PartsRow] = ClassRules::rounded(GroupSums::group(sums, 1));
     t.sum[LabourRow] = ClassRules::rounded(GroupSums::group(sums, 2));
 
-    // A bill-check line has one labour amount: both columns of the painting summary take it.
-    std::vector<AmountBucket> labour = in.buckets;
-    for (AmountBucket& b : labour)
-        b.amounts.estimate = b.amounts.labour;
-    t.painting = PaintingSummary::compute(labour, in.percent, in.paintRates, in.intDep);
-    if (in.percent.paintingSplit()) {
-        const double net = t.painting[PaintingSummary::NetLabourLine - 1].assessed;
-        t.sum[LabourRow].labour = r2(net);
-        t.sum[LabourRow].estimate = r2(net);
-    }
+    t.sum[PartsRow].estimate = r2(in.partsEstimate);
+    t.sum[LabourRow].estimate = r2(in.labourEstimate);
+
+    // A bill-check line has one labour amount: the painting summary splits the bill alone.
+    t.painting = PaintingSummary::compute(in.buckets, in.percent, in.paintRates, in.intDep);
+    for (PaintSummaryLine& line : t.painting)
+        line.estimated = 0;
+    if (in.percent.paintingSplit())
+        t.sum[LabourRow].labour = r2(t.painting[PaintingSummary::NetLabourLine - 1].assessed);
 
     t.sum[InsuredShareRow] = ClassRules::insuredShare(
         GroupSums::allGroups(GroupSums::byGroup(in.buckets, rates, true)), in.intDep);

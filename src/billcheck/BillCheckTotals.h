@@ -22,6 +22,13 @@ struct BillCheckTotalsInput
     PaintRates paintRates;    // Fbctax rows 1, 3 and 4
     double less = 0;          // the add/less values that take off (excesses, salvage)
     double add = 0;           // and those that add (towing, spot repair)
+    // The final report's estimates of parts and labour, taxed as the bill check's switch
+    // says: what the Estimate column shows beside the bill.
+    double partsEstimate = 0;
+    double labourEstimate = 0;
+
+    // The estimates from the report's stored assessment, with applyTax already set.
+    void takeEstimates(qint32 transactionno);
 };
 
 // The bill check's summary fgsum2, its add/less summary fgtotal2, the grand total fgFbcGt

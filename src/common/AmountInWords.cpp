@@ -1,6 +1,9 @@
 #include "common/AmountInWords.h"
 
+#include "platform/core/NumberText.h"
+
 #include <array>
+#include <cmath>
 
 namespace vesk {
 
@@ -51,23 +54,23 @@ QString belowLac(int r)
     return words + belowThousand(r % 1000);
 }
 
-QString words(qint32 n)
+QString words(qint64 n)
 {
     if (n < 10)
-        return twoDigits(n);
+        return twoDigits(int(n));
     if (n < 100)
-        return u' ' + twoDigits(n);
+        return u' ' + twoDigits(int(n));
     if (n < 1000)
-        return belowThousand(n);
+        return belowThousand(int(n));
     if (n < 10000)
-        return u' ' + twoDigits(n / 1000) + QLatin1String(" THOUSAND") + belowThousand(n % 1000);
+        return u' ' + twoDigits(int(n / 1000)) + QLatin1String(" THOUSAND") + belowThousand(int(n % 1000));
     if (n < 100000)
-        return thousands(n / 1000) + belowThousand(n % 1000);
+        return thousands(int(n / 1000)) + belowThousand(int(n % 1000));
     if (n < 10000000)
-        return u' ' + twoDigits(n / 100000) + QLatin1String(" LAC ") + belowLac(n % 100000);
-    const int crore = n / 10000000;
-    const int rest = n % 10000000;
-    QString text = (crore < 100 ? u' ' + twoDigits(crore) : belowThousand(crore)) + QLatin1String(" CRORE ");
+        return u' ' + twoDigits(int(n / 100000)) + QLatin1String(" LAC ") + belowLac(int(n % 100000));
+    const qint64 crore = n / 10000000;
+    const int rest = int(n % 10000000);
+    QString text = (crore < 100 ? u' ' + twoDigits(int(crore)) : belowThousand(int(crore))) + QLatin1String(" CRORE ");
     if (rest / 100000 > 0)
         text += u' ' + twoDigits(rest / 100000) + QLatin1String(" LAC ");
     return text + belowLac(rest % 100000);
@@ -75,11 +78,21 @@ QString words(qint32 n)
 
 } // namespace
 
-QString AmountInWords(qint32 amount)
+QString AmountInWords(double amount)
 {
-    if (amount <= 0)
+    if (!std::isfinite(amount) || amount > AmountInWordsLimit)
         return {};
-    return QLatin1String("RUPEES ") + words(amount) + QLatin1String(" ONLY");
+    const qint64 paisa = qint64(std::llround(roundHalfEven(amount, 2) * 100));
+    if (paisa <= 0)
+        return {};
+    const qint64 rupees = paisa / 100;
+    const int paise = int(paisa % 100);
+    if (paise == 0)
+        return QLatin1String("RUPEES ") + words(rupees) + QLatin1String(" ONLY");
+    const QString paiseWords = QLatin1String("PAISE ") + twoDigits(paise) + QLatin1String(" ONLY");
+    if (rupees == 0)
+        return paiseWords;
+    return QLatin1String("RUPEES ") + words(rupees) + QLatin1String(" AND ") + paiseWords;
 }
 
 } // namespace vesk

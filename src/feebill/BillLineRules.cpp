@@ -25,16 +25,15 @@ QString BillLineRules::serviceTax(bool onTotal, const QStringList& amounts, cons
 {
     const float base = onTotal ? float(linesSum(amounts)) : float(amounts.isEmpty() ? 0 : leadingNumber(amounts.first()));
     const float tax = base / 100 * float(leadingNumber(rate));
-    return singleText(tax);
+    // The bill states its tax to the paisa: that is the amount shown, stored and summed.
+    return singleText(float(roundHalfEven(double(tax), 2)));
 }
 
 BillLineRules::Totals BillLineRules::totals(const QStringList& amounts, const QString& serviceTax)
 {
     const double lines = linesSum(amounts);
     const double grand = lines + leadingNumber(serviceTax);
-    const double whole = roundHalfEven(grand);
-    const QString words = whole > 0 && whole <= 2147483647 ? AmountInWords(qint32(whole)) : QString();
-    return {doubleText(grand), doubleText(lines), words};
+    return {doubleText(grand), doubleText(lines), AmountInWords(grand)};
 }
 
 QString BillLineRules::serviceTaxCaption(bool onTotal)

@@ -26,8 +26,8 @@ struct BillLineRules
     static PhotoLine photoCharges(const QString& count, const QString& rate);
     // Sum of the amounts that hold a number.
     static double linesSum(const QStringList& amounts);
-    // The tax on the total bill (onTotal) or on the professional fee, at the rate in percent;
-    // single precision, not rounded.
+    // The tax on the total bill (onTotal) or on the professional fee, at the rate in percent,
+    // computed in single precision and rounded to the paisa ("123.85", "185.4").
     static QString serviceTax(bool onTotal, const QStringList& amounts, const QString& rate);
     static Totals totals(const QStringList& amounts, const QString& serviceTax);
     // The caption of the service-tax box for its state.

@@ -10,6 +10,7 @@
 #include "feebill/ExpenseRules.h"
 #include "feebill/FeeBillStore.h"
 #include "feebill/FeeScales.h"
+#include "feebill/GridWheel.h"
 #include "particulars/ParticularsDateEditor.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
@@ -126,6 +127,8 @@ FeeBillPage::FeeBillPage(FeeBillProfile profile, QWidget* parent) : QWidget(pare
     m_sides->addWidget(m_gridSide, 3);
     m_sides->addWidget(m_boxSide, 2);
     scroll->setWidget(m_content);
+    for (VeskGrid* grid : {m_fg1, m_fg2, m_fg3, m_fg4, m_fgtot})
+        GridWheel::attach(grid->view(), scroll);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);

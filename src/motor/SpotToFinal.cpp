@@ -1,5 +1,6 @@
 #include "motor/SpotToFinal.h"
 
+#include "assessment/TaxStore.h"
 #include "claimreport/ReportHeading.h"
 #include "common/Numbering.h"
 #include "common/RowWrite.h"
@@ -97,6 +98,13 @@ FinalReport convert(qint32 spotTransactionno, const QDate& spotReportDate, const
         page2.setValue(QStringLiteral("Transactionno"), made.transactionno);
         page2.setValue(QStringLiteral("intdep"), made.intDep);
     });
+    // The report's own taxes, as a new final report's first save stores them: its lines take
+    // their rates from these sets.
+    const QList<TaxRow> kinds = TaxStore::taxKinds();
+    TaxStore::saveAssessmentSet(made.transactionno, kinds);
+    TaxStore::saveBillcheckSet(made.transactionno, kinds);
+    TaxStore::writeAssessmentFields(page2, kinds);
+    TaxStore::writeBillcheckFields(page2, kinds);
     tx.commit();
     return made;
 }

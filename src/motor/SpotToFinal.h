@@ -8,8 +8,9 @@ namespace vesk {
 
 // A saved motor spot report carried over into a new final report: its PolicyMaster and
 // SpotFinalRegister rows copied under a new transaction number, the final kind's next
-// report number and its text, and a FinalSheet2 row with the metal depreciation of the
-// vehicle's age. The spot report stays as it was; its damages, letters, photographs and fee
+// report number and its text, a FinalSheet2 row with the metal depreciation of the
+// vehicle's age and the tax fields, and the report's two tax sets (copies of the tax kinds,
+// as a new final report's first save stores them). The spot report stays as it was; its damages, letters, photographs and fee
 // bill stay its own.
 namespace SpotToFinal {
 

@@ -106,6 +106,8 @@ void PaintingPage::setupSummary()
     setAmountColumn(g, AssessedCol, 1600, AmountDisplayFormat);
     g.setColHidden(FieldTypeCol, true);
     setAmountColumn(g, EstimatedCol, 1600, AmountDisplayFormat);
+    // The bill check splits the bill's one labour amount: no estimate stands beside it.
+    g.setColHidden(EstimatedCol, !isAssessment(m_sheet));
     g.setTextMatrix(0, 1, QStringLiteral("PDID"));
     g.setTextMatrix(0, SummaryCaptionCol, QStringLiteral("Painting / Denting Summary"));
     g.setTextMatrix(0, AssessedCol, QStringLiteral("Assesed Amount"));

@@ -92,8 +92,8 @@ private Q_SLOTS:
         QCOMPARE(m_window->settings().FgSet()->textMatrix(6, 1), QStringLiteral("Remove Particular and remark Combo List"));
     }
 
-    // An empty sheet opens with one row of the first sub-group and no tax; the sub-group
-    // chosen brings the tax of parts or of labour.
+    // An empty sheet opens with one row of the first sub-group and its tax, as every later row
+    // takes its own; the sub-group chosen brings the tax of parts or of labour.
     void emptySheetTakesItsTaxWithTheSubGroup_data()
     {
         QTest::addColumn<QString>("group");
@@ -111,7 +111,8 @@ private Q_SLOTS:
         QCOMPARE(g().rows(), 2);
         QCOMPARE(g().textMatrix(1, Under), QStringLiteral("1"));
         QCOMPARE(g().textMatrix(1, SrNo), QStringLiteral("1"));
-        QCOMPARE(g().textMatrix(1, TaxType), QString());
+        QCOMPARE(g().textMatrix(1, TaxType), QStringLiteral("1"));
+        QCOMPARE(g().textMatrix(1, Tax1), QStringLiteral("12.5"));
         commit(1, Under, group);
         QCOMPARE(g().textMatrix(1, TaxType), type);
         QCOMPARE(g().textMatrix(1, Tax1), tax1);

@@ -77,10 +77,13 @@ private Q_SLOTS:
         QCOMPARE(T::compute(in).sum[T::InsuredShareRow].labour, share);
     }
 
-    // The worked painting split: 1,000 of painting labour beside 500 of other labour.
+    // The worked painting split: 1,000 of painting labour beside 500 of other labour. The split
+    // is the bill's alone; the Estimate column holds the final report's estimates.
     void paintingSplit()
     {
         BillCheckTotalsInput in;
+        in.partsEstimate = 2500;
+        in.labourEstimate = 1800;
         in.percent = {40, 60, 0, 0};
         in.paintRates = {12.5, 12, 4};
         in.buckets = {bucket(2, 7, labour(1000), false, 0, 0, true), bucket(2, 2, labour(500))};
@@ -89,10 +92,13 @@ private Q_SLOTS:
                                              {7, 72},  {8, 24},  {9, 696}, {18, 1706}};
         for (const auto& [line, amount] : expected) {
             QCOMPARE(t.painting[std::size_t(line - 1)].assessed, amount);
-            QCOMPARE(t.painting[std::size_t(line - 1)].estimated, amount);
         }
+        for (const PaintSummaryLine& line : t.painting)
+            QCOMPARE(line.estimated, 0.0);
         QCOMPARE(t.sum[T::LabourRow].labour, 1706.0);
-        QCOMPARE(t.sum[T::LabourRow].estimate, 1706.0);
+        QCOMPARE(t.sum[T::PartsRow].estimate, 2500.0);
+        QCOMPARE(t.sum[T::LabourRow].estimate, 1800.0);
+        QCOMPARE(t.sum[T::TotalRow].estimate, 4300.0);
         QCOMPARE(t.line[T::LabourLine], 1706.0);
     }
 

@@ -132,12 +132,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("totalFees");
         const QStringList five{"1500", "1000", "120", "400", "50"};
         QTest::newRow("on the fee") << false << five << "12.36" << "185.4" << "3255.4" << "3070";
-        QTest::newRow("on the total") << true << five << "12.36" << "379.452" << "3449.452" << "3070";
+        QTest::newRow("on the total") << true << five << "12.36" << "379.45" << "3449.45" << "3070";
         QTest::newRow("a sixth line counts")
             << true << QStringList{"1500", "1000", "120", "400", "50", "930"} << "10" << "400" << "4400" << "4000";
         QTest::newRow("no rate") << false << five << "" << "0" << "3070" << "3070";
         QTest::newRow("empty and text cells") << true << QStringList{"", "abc", "100"} << "10" << "10" << "110" << "100";
-        QTest::newRow("a third") << false << QStringList{"100"} << "33.333333" << "33.33333" << "133.33333" << "100";
+        QTest::newRow("a third") << false << QStringList{"100"} << "33.333333" << "33.33" << "133.33" << "100";
+        QTest::newRow("a half paisa to the even paisa") << false << QStringList{"1000"} << "0.0125" << "0.12" << "1000.12"
+                                                        << "1000";
     }
     void serviceTax()
     {
@@ -160,12 +162,12 @@ private Q_SLOTS:
         QCOMPARE(BillLineRules::serviceTaxCaption(false), QStringLiteral("Service Tax on professional fees "));
     }
 
-    // The words on the bill are those of the grand total, in whole rupees.
+    // The words on the bill are those of the grand total, to the paisa.
     void amountInWordsFollowsTheTotal()
     {
         const BillLineRules::Totals t = BillLineRules::totals({"1500", "1000"}, QStringLiteral("185.4"));
         QCOMPARE(t.grandTotal, QStringLiteral("2685.4"));
-        QCOMPARE(t.inWords, QStringLiteral("RUPEES  TWO THOUSAND SIX HUNDRED EIGHTY FIVE ONLY"));
+        QCOMPARE(t.inWords, QStringLiteral("RUPEES  TWO THOUSAND SIX HUNDRED EIGHTY FIVE AND PAISE FORTY ONLY"));
         QCOMPARE(BillLineRules::totals({}, QString()).inWords, QString());
     }
 

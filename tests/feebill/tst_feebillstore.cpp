@@ -5,6 +5,7 @@
 #include "platform/core/VeskError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Schema.h"
 
 #include <QtTest>
 
@@ -47,6 +48,29 @@ private Q_SLOTS:
         m_folder->connect();
     }
     void cleanup() { m_folder.reset(); }
+
+    // The upgrade rounds a tax stored unrounded to the paisa its bill prints (a half paisa to
+    // the even paisa), notes the bills it rounded, and leaves a tax already at its paisa.
+    void upgradeRoundsStoredTaxesToThePaisa()
+    {
+        Connection c;
+        c.openInMemory();
+        Schema::ladder().runSteps(c, 0, 24);
+        const QList<std::pair<QVariant, QVariant>> taxes{
+            {123.8472, 123.85}, {1306.797, 1306.8}, {10.125, 10.12}, {double(float(123.85)), double(float(123.85))},
+            {double(float(12345.67)), double(float(12345.67))}, {QVariant(), QVariant()}};
+        for (int i = 0; i < taxes.size(); ++i)
+            c.execute("INSERT INTO PolicyMaster (Transactionno, Reporttext, Servicetax) VALUES (?, ?, ?)",
+                      {i + 1, QStringLiteral("F-%1/2026").arg(i + 1), taxes.at(i).first});
+        Schema::ladder().runSteps(c, 24, 25);
+        for (int i = 0; i < taxes.size(); ++i) {
+            const QVariant stored = c.scalar("SELECT Servicetax FROM PolicyMaster WHERE Transactionno = ?", {i + 1});
+            QCOMPARE(stored.isNull(), taxes.at(i).second.isNull());
+            QCOMPARE(stored.toDouble(), taxes.at(i).second.toDouble());
+        }
+        const QString note = c.scalar("SELECT Note FROM UpgradeNote WHERE Version = 25").toString();
+        QVERIFY2(note.endsWith(QStringLiteral(": F-1/2026, F-2/2026, F-3/2026.")), qPrintable(note));
+    }
 
     void templateInTheOrderOfTheBill()
     {

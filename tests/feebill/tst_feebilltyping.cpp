@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QWheelEvent>
 #include <QTest>
 
 using namespace vesk;
@@ -260,6 +261,40 @@ private Q_SLOTS:
         const QRect lastLine = lines.cellRect(lines.rows() - 1, 2);
         QVERIFY(viewport->rect().contains(
             QRect(viewport->mapFrom(&lines, lastLine.topLeft()), viewport->mapFrom(&lines, lastLine.bottomRight()))));
+    }
+
+    // The wheel over a grid of a bill taller than its window scrolls the page, not the grid's
+    // rows behind a hidden scroll bar: the cell under the pointer is the one the user sees.
+    void theWheelOverAGridScrollsThePage_data()
+    {
+        QTest::addColumn<int>("grid");
+        QTest::newRow("travelling") << 1;
+        QTest::newRow("bill lines") << 4;
+    }
+    void theWheelOverAGridScrollsThePage()
+    {
+        QFETCH(int, grid);
+        ReportWindow* w = open(QStringLiteral("MOT"), false);
+        QVERIFY(w);
+        FeeBillPage* bill = showBill(w, QStringLiteral("Survey Bill"));
+        QVERIFY(bill);
+        auto* page = bill->findChild<QScrollArea*>(QStringLiteral("SurveyBillScroll"));
+        QVERIFY(page);
+        w->window()->resize(w->window()->width(), 300);
+        page->resize(page->width(), 200);
+        QTRY_VERIFY(page->verticalScrollBar()->maximum() > 0);
+        VeskGrid& g = grid == 1 ? *bill->fg1() : *bill->fg4();
+        page->ensureWidgetVisible(&g, 0, 0);
+        QWidget* viewport = g.view()->viewport();
+        const int gridRowsAt = g.view()->verticalScrollBar()->value();
+        const int pageAt = page->verticalScrollBar()->value();
+        const QPoint at = viewport->rect().center();
+        const bool down = pageAt < page->verticalScrollBar()->maximum();
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, down ? -120 : 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+        QTRY_VERIFY(page->verticalScrollBar()->value() != pageAt);
+        QCOMPARE(g.view()->verticalScrollBar()->value(), gridRowsAt);
     }
 
     // Tab from the box before the bill lines enters them: the message comes then, before a

@@ -155,7 +155,7 @@ private Q_SLOTS:
         QCOMPARE(bill->txttotalsertax()->text(), QStringLiteral("185.4"));
         QCOMPARE(bill->txtgtotal()->text(), QStringLiteral("3255.40"));
         QCOMPARE(bill->Fgtot()->textMatrix(0, 1), QStringLiteral("3070"));
-        QCOMPARE(bill->amountInWords()->text(), QStringLiteral("RUPEES  THREE THOUSAND TWO HUNDRED FIFTY FIVE ONLY"));
+        QCOMPARE(bill->amountInWords()->text(), QStringLiteral("RUPEES  THREE THOUSAND TWO HUNDRED FIFTY FIVE AND PAISE FORTY ONLY"));
         w->Save_data();
         w->Save_data();
         for (const char* table : {"travelling_details", "halting_details", "other_details"})

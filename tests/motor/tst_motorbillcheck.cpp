@@ -11,9 +11,12 @@
 #include "billcheck/BillCheckSummaryPage.h"
 #include "motor/MotorTabs.h"
 #include "particulars/ParticularsGrid.h"
+#include "platform/core/NumberText.h"
 #include "platform/grid/DatePicker.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
+#include "totals/PaintingPage.h"
+#include "totals/TotalsFigures.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -183,6 +186,42 @@ private Q_SLOTS:
         QCOMPARE(reopened->summary()->fgFbcGt()->textMatrix(0, 1), QStringLiteral("10464.96"));
         QCOMPARE(reopened->fbcremark()->text(), QStringLiteral("Bill checked against the assessment."));
         QCOMPARE(reopened->FbcDate()->date(), QDate::currentDate());
+    }
+
+    // The Summary page's Estimate column holds the final report's estimates, as the page
+    // prints them; the painting split of the bill's one amount has no estimate column.
+    void estimateColumnHoldsTheEstimates()
+    {
+        insertFinalReport();
+        DbCon().execute(QStringLiteral("UPDATE Assessment SET Estimated = CASE groupcode WHEN 1 THEN 5000 ELSE 2000 END "
+                                       "WHERE Transactionno = ? AND DELITM = 0"),
+                        {Report});
+        MotorReport* w = openOnBillCheck();
+        QVERIFY(w);
+        BillCheckPage* page = w->billCheck();
+        page->PushButton2()->click();
+        QVERIFY(f.m_script->shown().isEmpty());
+        const TotalsFigures final = TotalsFigures::ofSavedReport(Report, w->billCheckTaxes()->AddtaxFbc()->isChecked());
+        const double parts = final.totals.line[TotalLines::Parts].estimate;
+        const double labour = final.totals.line[TotalLines::Labour].estimate;
+        QVERIFY(parts > 10000 && labour > 4000);
+        const VeskGrid& sum = *page->summary()->fgsum2();
+        QCOMPARE(sum.textMatrix(0, 2), QStringLiteral("Estimate"));
+        QCOMPARE(sum.textMatrix(1, 2).toDouble(), parts);
+        QCOMPARE(sum.textMatrix(2, 2).toDouble(), labour);
+        QCOMPARE(sum.textMatrix(5, 2).toDouble(), roundHalfEven(parts + labour, 2));
+        QVERIFY(page->painting()->fgpaintdentsummary()->colHidden(5));
+        QVERIFY(!w->paintingPage() || !w->paintingPage()->fgpaintdentsummary()->colHidden(5));
+
+        // An estimate changed on the assessment is the bill check's when its tab comes back.
+        w->C1Tab1()->setCurrentIndex(MotorTabs::Assessment);
+        DbCon().execute(QStringLiteral("UPDATE Assessment SET Estimated = 9000 WHERE Transactionno = ? AND "
+                                       "PartLabour = 'Front bumper'"),
+                        {Report});
+        w->C1Tab1()->setCurrentIndex(MotorTabs::BillCheck);
+        const double raised = TotalsFigures::ofSavedReport(Report, true).totals.line[TotalLines::Parts].estimate;
+        QVERIFY(raised > parts);
+        QCOMPARE(sum.textMatrix(1, 2).toDouble(), raised);
     }
 
     // Coming back to the tab fills a description box with its default only when it is empty:

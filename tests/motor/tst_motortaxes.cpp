@@ -125,6 +125,35 @@ private Q_SLOTS:
         test::grabWindow(*f.m_area, QStringLiteral("MotorReport-addlesstax-1366x768"));
     }
 
+    // Lines stored without a tax type (a final report made before its sets were stored): Apply
+    // tax gives each its group's type and the rates of the report's set.
+    void applyTaxReachesUntypedLines()
+    {
+        test::MotorFixture::insertReport(602, 14, QStringLiteral("FIN"), 1);
+        DbCon().execute(QStringLiteral("INSERT INTO FinalSheet2 (Transactionno, intdep) VALUES (602, 0)"));
+        DbCon().execute(QStringLiteral("INSERT INTO Assessment (Transactionno, groupcode, Subgroupcode, srno, PartLabour, "
+                                       "AssessedXdep, labour, TaxType, DELITM) VALUES (602, 1, 1, 1, 'Bonnet', 2000, 0, 0, 0), "
+                                       "(602, 1, 1, 2, 'Grille', 1000, 0, NULL, 0), (602, 2, 6, 1, 'Refitting', 0, 500, 0, 0)"));
+        MotorReport* w = f.open(QStringLiteral("MOT"), 602);
+        QVERIFY(w);
+        w->C1Tab1()->setCurrentIndex(MotorTabs::Assessment);
+        w->assessment()->Addtax()->click();
+        const auto typed = [](const QString& particular) {
+            return DbCon()
+                .scalar(QStringLiteral("SELECT TaxType || '/' || Tax1 || '/' || Tax2 FROM Assessment WHERE Transactionno = 602 "
+                                       "AND PartLabour = ?"),
+                        {particular})
+                .toString();
+        };
+        QCOMPARE(typed(QStringLiteral("Bonnet")), QStringLiteral("1/12.5/2.0"));
+        QCOMPARE(typed(QStringLiteral("Grille")), QStringLiteral("1/12.5/2.0"));
+        QCOMPARE(typed(QStringLiteral("Refitting")), QStringLiteral("3/12.3599996566772/0.0"));
+        QCOMPARE(count(QStringLiteral("AssTaxTran"), 602), 5);
+        VeskGrid* grid = w->assessment()->AssessmentGrid();
+        for (int row = 1; row <= 3; ++row)
+            QVERIFY2(grid->textMatrix(row, TaxType).toInt() > 0, qPrintable(QString::number(row)));
+    }
+
     // A saved report without a set gets one when a row takes its sub-group.
     void rowOfSavedReportWithoutSetStoresIt()
     {

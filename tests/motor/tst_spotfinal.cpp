@@ -1,4 +1,10 @@
 #include "SpotFixture.h"
+#include "UserInput.h"
+#include "assessment/AssessmentColumns.h"
+#include "assessment/AssessmentPage.h"
+#include "motor/MotorTabs.h"
+#include "platform/grid/VeskGrid.h"
+#include "totals/TotalsFigures.h"
 #include "claimreport/ReportHeadingLine.h"
 #include "particulars/ParticularsGrid.h"
 #include "motor/SpotExportCheck.h"
@@ -9,7 +15,9 @@
 #include "platform/db/TableInfo.h"
 #include "platform/grid/DatePicker.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -256,6 +264,56 @@ private Q_SLOTS:
         QCOMPARE(spot->m_transactionno, Spot);
         QCOMPARE(spot->policyCode(), 2);
         QCOMPARE(spot->headingLine()->reporttext()->text(), QString("MS-4/2014"));
+    }
+
+    // The final report made by Export To final has its own taxes: three spare parts typed in
+    // its first sub-group carry the parts tax, Apply tax ticked reaches each of them, and the
+    // summary the pages print holds the parts with their taxes as summed by hand.
+    void finalLinesTakeTheReportsTaxes()
+    {
+        using namespace AssessmentCol;
+        MotorReport* spot = openSpot();
+        QTest::mouseClick(spot->cmdExporttoFinal(), Qt::LeftButton);
+        auto* final = qobject_cast<MotorReport*>(f.m_area->activeSubWindow()->widget());
+        QVERIFY(final && final != spot);
+        const qint32 trn = final->m_transactionno;
+        test::clickTab(final->C1Tab1(), MotorTabs::Assessment);
+        AssessmentPage* page = final->assessment();
+        VeskGrid& g = *page->AssessmentGrid();
+        const QList<std::pair<QString, QString>> parts{{"Front bumper", "1000"}, {"Bonnet", "2000"}, {"Grille", "3000"}};
+        for (int row = 1; row <= parts.size(); ++row) {
+            const auto& [particular, amount] = parts.at(row - 1);
+            test::clickCell(g, row, Particular);
+            test::type(particular);
+            test::press(Qt::Key_Return);
+            QTRY_VERIFY(!g.isEditing());
+            test::clickCell(g, row, Metal);
+            test::type(amount);
+            test::press(Qt::Key_Return);
+            QTRY_COMPARE(DbCon()
+                             .scalar(QStringLiteral("SELECT AssessedXdep FROM Assessment WHERE Transactionno = ? AND "
+                                                    "PartLabour = ?"),
+                                     {trn, particular})
+                             .toString(),
+                         amount);
+        }
+        QVERIFY(f.m_script->shown().isEmpty());
+        const auto linesOfType = [trn](const QString& where) {
+            return DbCon()
+                .scalar(QStringLiteral("SELECT COUNT(*) FROM Assessment WHERE Transactionno = ? AND ") + where, {trn})
+                .toInt();
+        };
+        QCOMPARE(linesOfType(QStringLiteral("TaxType = 1 AND Tax1 = 12.5 AND Tax2 = 2")), 3);
+
+        test::clickTab(page->C1Tab2(), AssessmentPage::AddLessTax);
+        QTest::mouseClick(page->Addtax(), Qt::LeftButton, {}, QPoint(5, page->Addtax()->height() / 2));
+        QTRY_VERIFY(page->Addtax()->isChecked());
+        QCOMPARE(linesOfType(QStringLiteral("TaxType = 1 AND Tax1 = 12.5 AND Tax2 = 2")), 3);
+        for (int row = 1; row <= parts.size(); ++row)
+            QCOMPARE(g.textMatrix(row, TaxType), QStringLiteral("1"));
+        // 6,000 raised by 12.5 % and that by 2 %.
+        const TotalsFigures printed = TotalsFigures::ofSavedReport(trn);
+        QCOMPARE(printed.totals.line[TotalLines::Parts].assessed, 6885.0);
     }
 
     // A refusal shows its message and writes nothing; no window opens.

@@ -301,28 +301,33 @@ private Q_SLOTS:
         QCOMPARE(found, name == QLatin1String("BillReport2") ? 2 : 1);
     }
 
+    // The words state the total printed above them, its paise included.
     void amountInWordsOnEveryFeeBill_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("copies");
-        QTest::addColumn<bool>("zeroBill");
+        QTest::addColumn<QVariant>("serviceTax");
+        QTest::addColumn<QString>("words");
         for (const QString& name : feeBillLayouts + QStringList{"BillcheckNewMaruti"}) {
             const int copies = name == QLatin1String("BillReport2") ? 2 : 1;
-            QTest::addRow("%s", qPrintable(name)) << name << copies << false;
-            QTest::addRow("%s nothing to pay", qPrintable(name)) << name << copies << true;
+            // The lines, 2950, and the service tax.
+            QTest::addRow("%s", qPrintable(name))
+                << name << copies << QVariant(364.62)
+                << "RUPEES  THREE THOUSAND THREE HUNDRED FOURTEEN AND PAISE SIXTY TWO ONLY";
+            QTest::addRow("%s whole rupees", qPrintable(name))
+                << name << copies << QVariant(365.0) << "RUPEES  THREE THOUSAND THREE HUNDRED FIFTEEN ONLY";
+            QTest::addRow("%s nothing to pay", qPrintable(name)) << name << copies << QVariant() << "";
         }
     }
     void amountInWordsOnEveryFeeBill()
     {
         QFETCH(QString, name);
         QFETCH(int, copies);
-        QFETCH(bool, zeroBill);
-        if (zeroBill) {
+        QFETCH(QVariant, serviceTax);
+        QFETCH(QString, words);
+        if (serviceTax.isNull())
             DbCon().execute(QStringLiteral("UPDATE SurveyfeeBill SET Rs = 0"));
-            DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET Servicetax = NULL"));
-        }
-        // The lines, 2950, and the service tax, 364.62, in whole rupees.
-        const QString words = zeroBill ? QString() : AmountInWords(3315);
+        DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET Servicetax = ?"), {serviceTax});
         auto layout = prepared(name);
         const RenderedReport r = ReportFormatter(*layout).run();
         QVERIFY(r.errors.empty());
@@ -380,7 +385,7 @@ private Q_SLOTS:
                                 "Less: salvage 150.00",
                                 "Add: towing charges 300.00",
                                 "NET AMOUNT AS PER BILL CHECK 13755.60",
-                                "RUPEES THIRTEEN THOUSAND SEVEN HUNDRED FIFTY SIX ONLY"};
+                                "RUPEES THIRTEEN THOUSAND SEVEN HUNDRED FIFTY FIVE AND PAISE SIXTY ONLY"};
         for (const QString& line : lines)
             QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" in ") + text));
     }

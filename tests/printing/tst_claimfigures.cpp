@@ -2,6 +2,7 @@
 #include "FinalReportFixture.h"
 #include "LayoutRuns.h"
 #include "TestProgramFolder.h"
+#include "common/AmountInWords.h"
 
 #include "platform/db/Connection.h"
 #include "platform/reportengine/Report.h"
@@ -79,6 +80,44 @@ private Q_SLOTS:
         QCOMPARE(figureAfter(text, QStringLiteral("Labour with taxes")), labour);
     }
 
+    // Every claim layout's net amount in words states the figure printed above it, with its
+    // paise (the towing charges 750) and without (749.87 leaves the final's net whole).
+    void netInWordsStatesThePrintedFigure_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("towing");
+        for (const QString& name : test::everyFinalLayout() + billCheckLayouts) {
+            QTest::addRow("%s", qPrintable(name)) << name << 750.0;
+            QTest::addRow("%s, whole rupees", qPrintable(name)) << name << 749.87;
+        }
+    }
+    void netInWordsStatesThePrintedFigure()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, towing);
+        DbCon().execute(QStringLiteral("UPDATE FinalSheet2 SET AddTwingchrg = ?"), {towing});
+        std::unique_ptr<Report> layout = LayoutCatalog::makeFresh(name);
+        SetReportLocation(*layout);
+        layout->setRecordSelectionFormula(
+            QStringLiteral(" {PolicyMaster.Transactionno} =%1").arg(test::FinalReportFixture::Transactionno));
+        const RenderedReport r = test::runLayout(*layout);
+        QVERIFY(r.errors.empty());
+        QString figure, words;
+        for (const RenderedPage& page : r.pages)
+            for (const PlacedObject& o : page.objects) {
+                if (o.name == QLatin1String("NetLiability") || o.name == QLatin1String("BcNet"))
+                    figure = o.text;
+                if (o.name == QLatin1String("NetInWords") || o.name == QLatin1String("BcNetInWords"))
+                    words = o.text;
+            }
+        QVERIFY2(!figure.isEmpty() && !words.isEmpty(), qPrintable(figure + u'|' + words));
+        QCOMPARE(words, AmountInWords(figure.toDouble()));
+        // The figure's paise are in the words, or none are.
+        QCOMPARE(words.contains(QStringLiteral(" AND PAISE ")), !figure.endsWith(QStringLiteral(".00")));
+        if (!billCheckLayouts.contains(name))
+            QCOMPARE(figure, towing == 750.0 ? QStringLiteral("29563.13") : QStringLiteral("29563.00"));
+    }
+
     // The loss net of depreciation stands beside the assessed figure alone: the estimate
     // takes no depreciation off.
     void lossNetOfDepreciationHasOneFigure_data()
@@ -137,7 +176,9 @@ private Q_SLOTS:
         const QRegularExpressionMatch m = labour.match(text);
         QVERIFY2(m.hasMatch(), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("PAINTING AND DENTING SUMMARY")), qPrintable(text));
-        static const QRegularExpression net(QStringLiteral("^Net Labour Charges [\\d.]+ ([\\d.]+)$"),
+        // The split is of the bill's one labour amount: no estimate stands beside it.
+        QVERIFY2(text.contains(QStringLiteral("\nParticulars Assessed ₹\n")), qPrintable(text));
+        static const QRegularExpression net(QStringLiteral("^Net Labour Charges ([\\d.]+)$"),
                                             QRegularExpression::MultilineOption);
         QCOMPARE(net.match(text).captured(1), m.captured(1));
     }

@@ -442,7 +442,7 @@ private Q_SLOTS:
             printed[o->name] = o->text;
         const auto figure = [&](const char* name) { return numberOfText(printed[QLatin1String(name)]).value_or(-2); };
         QCOMPARE(figure("NetLiability"), net);
-        QCOMPARE(printed["NetInWords"], AmountInWords(int(std::nearbyint(net))));
+        QCOMPARE(printed["NetInWords"], AmountInWords(net));
         const std::pair<const char*, int> lines[] = {
             {"SumPartsAssF", TotalLines::Parts},           {"SumLabAssF", TotalLines::Labour},
             {"SumLabPartsF", TotalLines::LabourFromParts}, {"SumDepF", TotalLines::Depreciation},

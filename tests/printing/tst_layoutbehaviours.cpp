@@ -132,18 +132,19 @@ private Q_SLOTS:
         QCOMPARE(AmountInWords(amount), words);
     }
 
-    void amountInWordsSectionRoundsHalfToEven_data()
+    // The words state the figure as printed, its paise included.
+    void amountInWordsSectionStatesTheFigure_data()
     {
         QTest::addColumn<double>("claimed");
         QTest::addColumn<QString>("words");
         // Net liability = claimed - 250 - 16.
-        QTest::newRow("1,234.50") << 1500.5 << "RUPEES  ONE THOUSAND TWO HUNDRED THIRTY FOUR ONLY";
-        QTest::newRow("1,235.50") << 1501.5 << "RUPEES  ONE THOUSAND TWO HUNDRED THIRTY SIX ONLY";
+        QTest::newRow("1,234.50") << 1500.5 << "RUPEES  ONE THOUSAND TWO HUNDRED THIRTY FOUR AND PAISE FIFTY ONLY";
+        QTest::newRow("1,235.00") << 1501.0 << "RUPEES  ONE THOUSAND TWO HUNDRED THIRTY FIVE ONLY";
         QTest::newRow("nothing") << 266.0 << "";
         QTest::newRow("negative") << 100.0 << "";
     }
 
-    void amountInWordsSectionRoundsHalfToEven()
+    void amountInWordsSectionStatesTheFigure()
     {
         QFETCH(double, claimed);
         QFETCH(QString, words);

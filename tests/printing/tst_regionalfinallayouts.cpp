@@ -502,7 +502,7 @@ private Q_SLOTS:
         const RenderedReport r = run(*report);
         const QString text = test::sectionText(r, QString::fromLatin1(regional(layout).summary) + QStringLiteral("_Section5"));
         QVERIFY2(text.contains(QStringLiteral("|29563.13|")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("RUPEES TWENTY NINE THOUSAND FIVE HUNDRED SIXTY THREE ONLY")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("RUPEES TWENTY NINE THOUSAND FIVE HUNDRED SIXTY THREE AND PAISE THIRTEEN ONLY")), qPrintable(text));
     }
 
     // Mended: however many lines the parts and labour tables hold, an assessment table's

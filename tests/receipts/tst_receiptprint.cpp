@@ -1,7 +1,6 @@
 #include "LayoutRuns.h"
 #include "ReceiptFixture.h"
 #include "StoredRtf.h"
-#include "common/AmountInWords.h"
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportFormatter.h"
 #include "printing/LayoutCatalog.h"
@@ -25,19 +24,29 @@ private Q_SLOTS:
     void receiptPrintsThePaymentInWords_data()
     {
         QTest::addColumn<bool>("rich");
-        QTest::newRow("as typed") << false;
-        QTest::newRow("rich text") << true;
+        QTest::addColumn<QString>("received");
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<QString>("words");
+        const QString whole = QStringLiteral("RUPEES  ONE LAC FIFTY THOUSAND SEVEN HUNDRED TWENTY ONLY");
+        QTest::newRow("as typed") << false << "1,50,720" << "150720.00" << whole;
+        QTest::newRow("rich text") << true << "1,50,720" << "150720.00" << whole;
+        // The receipt holds whole rupees: the words are those of the figure it prints.
+        QTest::newRow("typed with paise") << false << "1559.96" << "1560.00"
+                                          << "RUPEES  ONE THOUSAND FIVE HUNDRED SIXTY ONLY";
     }
     void receiptPrintsThePaymentInWords()
     {
         QFETCH(bool, rich);
+        QFETCH(QString, received);
+        QFETCH(QString, figure);
+        QFETCH(QString, words);
         ReceiptFolder folder;
         ReceiptFolder::addReport(101, QStringLiteral("FIN/101"), QStringLiteral("Patel Motors"), 1180, 180, {1000, 180});
         ReceiptFolder::addReport(102, QStringLiteral("FIN/102"), QStringLiteral("Shah Transport"), 540.5, 40.5, {500});
         ReceiptStore::Receipt receipt;
         receipt.receiptDate = QDate(2026, 12, 17);
         receipt.chequeDate = QDate(2026, 12, 10);
-        receipt.received = QStringLiteral("1,50,720");
+        receipt.received = received;
         receipt.tds = QStringLiteral("172");
         receipt.surveyFee = QStringLiteral("1720.00");
         receipt.serviceTax = QStringLiteral("220.00");
@@ -61,8 +70,9 @@ private Q_SLOTS:
         const QString text = test::pdfText(r, dir.filePath(QStringLiteral("receipt.pdf")), QStringLiteral("ReceiptReport.pdf"));
         const QString plain = text.simplified();
         QCOMPARE(test::rtfCodesIn(text), QStringList());
-        QVERIFY2(plain.contains(AmountInWords(150720).simplified()), qPrintable(text));
-        for (const char* shown : {"RECEIPT", "150720.00", "State Bank of India", "004512", "17/12/2026", "10/12/2026",
+        QVERIFY2(plain.contains(words.simplified()), qPrintable(text));
+        QVERIFY2(plain.contains(figure), qPrintable(text));
+        for (const char* shown : {"RECEIPT", "State Bank of India", "004512", "17/12/2026", "10/12/2026",
                                   "FIN/101", "FIN/102", "Patel Motors", "1720.00", "172.00"})
             QVERIFY2(plain.contains(QLatin1String(shown)), shown);
     }

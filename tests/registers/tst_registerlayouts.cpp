@@ -343,6 +343,45 @@ private Q_SLOTS:
         QVERIFY2(ink > 20, qPrintable(QString::number(ink)));
     }
 
+    // Taxes stored unrounded (123.8472): each bill's total is its printed fees and tax, and the
+    // last line's totals are the sums of the printed cells above them.
+    void totalsAreTheSumsOfThePrintedCells_data() { layoutsMatchGolden_data(); }
+    void totalsAreTheSumsOfThePrintedCells()
+    {
+        QFETCH(QString, name);
+        test::RegisterFolder folder;
+        // Each tax 0.0049 above the paisa it prints as, each fee 0.004 above.
+        DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET Servicetax = 100 + Transactionno + 0.3349, "
+                                       "Totalfees = COALESCE(Totalfees, 0) + 0.004"));
+        auto layout = prepared(name);
+        const RenderedReport r = test::runLayout(*layout);
+        QVERIFY(r.errors.empty());
+        QMap<QString, double> sums;
+        QMap<QString, QString> grand;
+        int rows = 0;
+        for (const RenderedPage& page : r.pages) {
+            QMap<int, QMap<QString, QString>> line; // by top, the row's three cells
+            for (const PlacedObject& o : page.objects) {
+                for (const char* column : {"Totalfees", "Servicetax", "BillTotal"})
+                    if (o.name == QLatin1String(column)) {
+                        line[o.rect.top()][o.name] = o.text;
+                        sums[o.name] += o.text.toDouble();
+                    }
+                if (o.name.startsWith(QLatin1String("Grand")))
+                    grand[o.name] = o.text;
+            }
+            for (const QMap<QString, QString>& cells : std::as_const(line)) {
+                ++rows;
+                QCOMPARE(QString::number(cells.value("Totalfees").toDouble() + cells.value("Servicetax").toDouble(), 'f', 2),
+                         cells.value("BillTotal"));
+            }
+        }
+        QVERIFY2(rows >= 2, qPrintable(QString::number(rows)));
+        QCOMPARE(grand.value("GrandFees"), QString::number(sums.value("Totalfees"), 'f', 2));
+        QCOMPARE(grand.value("GrandTax"), QString::number(sums.value("Servicetax"), 'f', 2));
+        QCOMPARE(grand.value("GrandTotal"), QString::number(sums.value("BillTotal"), 'f', 2));
+    }
+
     void totalsPerInsurerAndOverall()
     {
         test::RegisterFolder folder;

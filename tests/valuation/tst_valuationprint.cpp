@@ -206,6 +206,48 @@ private Q_SLOTS:
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
 
+    // Both letters print their total's words as the total prints (their amounts are whole
+    // rupees); the machinery total also past the 32-bit whole numbers.
+    void wordsStateTheTotal_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QStringList>("amounts");
+        QTest::addColumn<QString>("words");
+        const QString big = QStringLiteral(
+            "RUPEES  TWO HUNDRED FOURTEEN CRORE  SEVENTY FOUR LAC EIGHTY THREE THOUSAND SIX HUNDRED FORTY EIGHT ONLY");
+        QTest::newRow("machinery, past 2147483647") << "ValuationMachnERY" << QStringList{"2147483647", "1"} << big;
+        QTest::newRow("machinery, whole") << "ValuationMachnERY" << QStringList{"1000", "560"}
+                                          << "RUPEES  ONE THOUSAND FIVE HUNDRED SIXTY ONLY";
+        // The motor letter's total is whole rupees (a 32-bit field refuses more).
+        QTest::newRow("motor") << "MotorValu" << QStringList{"1560"} << "RUPEES  ONE THOUSAND FIVE HUNDRED SIXTY ONLY";
+    }
+    void wordsStateTheTotal()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QStringList, amounts);
+        QFETCH(QString, words);
+        qint32 id = 0;
+        QString selection;
+        if (layout == QLatin1String("MotorValu")) {
+            id = motorLetter(amounts.first());
+            selection = QStringLiteral(" {ValuationMaster.ValuationID} =%1").arg(id);
+        } else {
+            QList<MachineLetterStore::Line> lines = tenMachines().mid(0, int(amounts.size()));
+            for (int i = 0; i < lines.size(); ++i)
+                lines[i].amount = amounts.at(i);
+            id = Machine::save(machineLetter(), lines).id;
+            selection = QStringLiteral("{ValuationMachinTran.ValuationID} = %1").arg(id);
+        }
+        const RenderedReport r = run(layout, selection);
+        QVERIFY(r.errors.empty());
+        QString printed;
+        for (const RenderedPage& page : r.pages)
+            for (const PlacedObject& o : page.objects)
+                if (o.name == QLatin1String("AmountWords") || o.name == QLatin1String("AmountLine"))
+                    printed += o.text + u'|';
+        QVERIFY2(printed.contains(words), qPrintable(printed));
+    }
+
     // An item's second value stands beside its first; an item without one has the width alone.
     void anItemsSecondValueStandsBesideItsFirst()
     {

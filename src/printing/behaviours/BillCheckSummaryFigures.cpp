@@ -164,7 +164,7 @@ BillCheckSummaryFigures::BillCheckSummaryFigures(const report::Report& layout, c
       m_net(layout.object(subreport, QStringLiteral("BcNet"))),
       m_netInWords(layout.object(subreport, QStringLiteral("BcNetInWords"))),
       m_splitSection(PaintingSplitFigures::sectionName(subreport, QStringLiteral("BcPaintSplitSection"))),
-      m_split(layout, subreport, QStringLiteral("BcPaintSplitSection"))
+      m_split(layout, subreport, QStringLiteral("BcPaintSplitSection"), PaintingSplitFigures::Columns::AssessedOnly)
 {
     const QString prefix = subreport.isEmpty() ? QString() : subreport + u'_';
     for (int part = 0; part < PartCount; ++part)
@@ -213,6 +213,7 @@ void BillCheckSummaryFigures::format(Part part)
         const SignedSums::AddLess addLess = BillCheckAddLess::storedSums(policy, finalSheet2);
         in.less = addLess.less;
         in.add = addLess.add;
+        in.takeEstimates(transactionno);
         m_totals = BillCheckTotals::compute(in);
         m_applyTax = in.applyTax;
         Recordset lines;
@@ -231,10 +232,6 @@ void BillCheckSummaryFigures::format(Part part)
         charged.splitRates = in.paintRates;
         charged.summary = &m_totals.painting;
         m_taxText = taxText(in.applyTax, charged);
-        // The final report summary's estimates, taxed while the captions say "with taxes".
-        const TotalsFigures summary = TotalsFigures::ofSavedReport(transactionno, in.applyTax);
-        m_estimate = {summary.totals.line[TotalLines::Parts].estimate, summary.totals.line[TotalLines::Labour].estimate,
-                      summary.totals.estimateTotal};
         for (report::ReportSection* section : m_sections)
             section->setSuppress(!m_totals.hasLines);
         m_split.show(m_totals.hasLines ? m_totals.painting : PaintingSummary::Lines{}, in.percent);
@@ -245,11 +242,9 @@ void BillCheckSummaryFigures::format(Part part)
         Row& r = m_rows[std::size_t(part - PartsRow)];
         r.section->setSuppress(!m_totals.hasLines || !m_totals.rowShown[std::size_t(row)]);
         const ClassAmounts& amounts = m_totals.sum[std::size_t(row)];
-        for (int column = 1; column < int(r.amounts.size()); ++column)
+        for (int column = 0; column < int(r.amounts.size()); ++column)
             r.amounts[std::size_t(column)]->setValue(rowShowsColumn(row, column) ? QVariant(classAmount(amounts, column))
                                                                                  : QVariant());
-        const double estimate = m_estimate[std::size_t(part == PartsRow ? 0 : part == LabourRow ? 1 : 2)];
-        r.amounts[0]->setValue(part == PartsRow || part == LabourRow || part == TotalRow ? QVariant(estimate) : QVariant());
         if (r.caption)
             r.caption->setValue(part == PartsRow ? (m_applyTax ? QStringLiteral("Spares with taxes") : QStringLiteral("Spares"))
                                                  : (m_applyTax ? QStringLiteral("Labour with taxes")
@@ -265,7 +260,7 @@ void BillCheckSummaryFigures::format(Part part)
         beforeAddLess += Totals::lineAdds(line) ? m_totals.line[std::size_t(line)] : -m_totals.line[std::size_t(line)];
     m_beforeAddLess.setValue(roundHalfEven(beforeAddLess, 2));
     m_net.setValue(m_totals.grandTotal);
-    m_netInWords.setValue(AmountInWords(qint32(std::nearbyint(m_totals.grandTotal))));
+    m_netInWords.setValue(AmountInWords(m_totals.grandTotal));
 }
 
 } // namespace vesk

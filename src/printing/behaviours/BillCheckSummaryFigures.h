@@ -56,7 +56,6 @@ private:
     BillCheckTotals m_totals;
     bool m_applyTax = false;
     QString m_taxText;
-    std::array<double, 3> m_estimate{}; // parts, labour, total
     QString m_splitSection;
     PaintingSplitFigures m_split;
 };

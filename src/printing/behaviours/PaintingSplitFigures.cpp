@@ -44,14 +44,18 @@ QString PaintingSplitFigures::sectionName(const QString& subreport, const QStrin
     return QString(subreport + u'_' + section);
 }
 
-PaintingSplitFigures::PaintingSplitFigures(const report::Report& layout, const QString& subreport, const QString& section)
+PaintingSplitFigures::PaintingSplitFigures(const report::Report& layout, const QString& subreport, const QString& section,
+                                           Columns columns)
     : m_section(layout.section(sectionName(subreport, section)))
 {
+    const bool estimates = columns == Columns::EstimatedAndAssessed;
+    layout.object(subreport, QStringLiteral("PaintSplitH2")).setSuppress(!estimates);
     for (int n = 1; n <= PaintingSummary::LineCount; ++n) {
         const auto object = [&](const char* field) {
             return &layout.object(subreport, QString::fromLatin1(field) + QString::number(n));
         };
         m_rows[std::size_t(n - 1)] = {object("PaintSplitCaption"), object("PaintSplitEstF"), object("PaintSplitAssF")};
+        m_rows[std::size_t(n - 1)].estimated->setSuppress(!estimates);
     }
 }
 

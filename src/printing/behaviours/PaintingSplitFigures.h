@@ -20,9 +20,13 @@ namespace vesk {
 class PaintingSplitFigures
 {
 public:
+    // A bill check splits the bill's one labour amount: its split prints no estimates.
+    enum class Columns { EstimatedAndAssessed, AssessedOnly };
+
     // The part's objects and its section within one subreport ("" the main report's own); a
     // missing name raises 9 here, at the layout's load.
-    PaintingSplitFigures(const report::Report& layout, const QString& subreport, const QString& section);
+    PaintingSplitFigures(const report::Report& layout, const QString& subreport, const QString& section,
+                         Columns columns = Columns::EstimatedAndAssessed);
 
     // The section prints only while painting is split and some line of the split has an
     // amount; set before the section is formatted.

@@ -34,16 +34,14 @@ MotorValu::MotorValu()
     report::ReportObject& words = object(QStringLiteral("AmountWords"));
     report::ReportObject& line = object(QStringLiteral("AmountLine"));
     addFormat(QStringLiteral("Section17"), [&amount, &words, &line] {
-        // The stored total is whole; a value the letter cannot be read as leaves the layout's texts.
+        // A value the letter cannot be read as leaves the layout's texts.
         const QVariant value = amount.value();
         if (value.isNull())
             return;
         const double total = amountValue(value);
-        const std::optional<qint64> whole = wholeInRange(total, std::numeric_limits<qint32>::min(),
-                                                         std::numeric_limits<qint32>::max());
-        if (!whole)
+        if (!std::isfinite(total) || std::fabs(total) > AmountInWordsLimit)
             return;
-        words.setText(QStringLiteral(" (") + AmountInWords(qint32(*whole)) + u')');
+        words.setText(QStringLiteral(" (") + AmountInWords(total) + u')');
         if (total > 0)
             line.setText(QStringLiteral("value Rs. ") + u' ' + formatMask(total, QStringLiteral("#00.00")) + u' ' +
                          words.text());
