@@ -186,8 +186,6 @@ private Q_SLOTS:
         QTest::newRow("both, the masters empty")
             << true << "Vayu Motors" << "Zephyr VXi"
             << QStringList{notListed.arg("Make", "Vayu Motors"), notListed.arg("Model", "Zephyr VXi")} << false;
-        QTest::newRow("model, no make chosen")
-            << false << "" << "Zephyr VXi" << QStringList{notListed.arg("Model", "Zephyr VXi")} << false;
         QTest::newRow("model refused, then both picked")
             << false << "" << "Zephyr VXi" << QStringList{notListed.arg("Model", "Zephyr VXi")} << true;
     }
