@@ -15,7 +15,8 @@ namespace vesk {
 
 // A pop-up notice that slides in at the bottom right of its parent widget (of the screen when
 // it has none), holds items laid out by rectangles (texts in their colours and fonts, icons),
-// stays a while (or until it is closed) and goes. A click on an item raises itemClicked with the item's id.
+// stays a while (or until it is closed) and goes. A click on an item raises itemClicked with
+// the item's id.
 class PopupControl : public QWidget
 {
     Q_OBJECT
