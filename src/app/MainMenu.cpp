@@ -299,7 +299,9 @@ void MainMenu::Set_SaveTooltip(const QString& Tolltipa)
 
 void MainMenu::ShowReminderPopup()
 {
-    m_popup->setShowDelay(7000);
+    // The notice waits for the user: gone by itself, it would leave the due list out of reach
+    // until the next start.
+    m_popup->setShowDelay(0);
     m_popup->setAnimateDelay(200);
     SetOffice2007Theme(*m_popup, dueReminderCount());
     m_popup->showPopup();

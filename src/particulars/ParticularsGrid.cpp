@@ -105,6 +105,13 @@ ParticularsGrid::ParticularsGrid(const ParticularsPolicy& policy, QWidget* paren
             r->definition.saveData && d->tableOfTag ? d->tableOfTag(r->definition.recordsets) : QString();
         return NumberCell{table, r->fieldName(), r->caption()};
     });
+    // A make or a model is an entry of its list; the refusal is said as a number's is.
+    d->grid->setTextCheck([this, numbers = d->grid->textCheck()](int row, int col, const QString& text) {
+        const ParticularsRow* r = col == Col::Value ? rowAt(row) : nullptr;
+        if (r && r->is("Combo") && d->policy.listOnlyFields.contains(r->fieldName()))
+            return listEntryOf(*r, text);
+        return numbers(row, col, text);
+    });
 
     d->date = new ParticularsDateEditor(d->grid);
     d->memo = new ParticularsMemoEditor(d->grid);

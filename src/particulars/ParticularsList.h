@@ -5,8 +5,10 @@
 
 namespace vesk {
 
+struct GridCheckedText;
 struct GridDefinition;
 struct ParticularsPolicy;
+struct ParticularsRow;
 
 // The drop-down of a definition row as the build gives it: none for a query of 10
 // characters or fewer and for the rows whose list needs the key of the row above; a
@@ -17,5 +19,9 @@ QString buildRowList(const GridDefinition& row, const ParticularsPolicy& policy)
 // parent key): entries of its ListFieldname with their KeyFieldName, led by "|" unless the
 // row is a "Combo" row. A failing query raises its error.
 QString rowListOf(const GridDefinition& row, const QVariantList& params = {});
+
+// A text typed into a row that takes only an entry of its list: the entry's own text, an
+// empty text as it is, any other text refused in words.
+GridCheckedText listEntryOf(const ParticularsRow& row, const QString& text);
 
 } // namespace vesk

@@ -43,6 +43,8 @@ struct ParticularsPolicy
     QColor headingBackColor{237, 239, 239};
     ParticularsTooltip tooltip = ParticularsTooltip::MotorF2;
     QStringList listlessFields{QStringLiteral("Branchautocode"), QStringLiteral("Modlno")}; // lists need the row above's key
+    // "Combo" rows whose value is an entry of their list: a name typed that is not there is refused.
+    QStringList listOnlyFields{QStringLiteral("Makeno"), QStringLiteral("Modlno")};
     bool dateEnterSkipsHeading = true;      // Enter in the date editor passes over a heading row
     QString masterRowType = QStringLiteral("Lists"); // beside "Combo", the row type whose F2 opens the row's master
     QHash<QString, QString> recordTables;   // Recordsets tag -> table the row stores into

@@ -102,7 +102,7 @@ private:
     bool guarded(F&& step);
 
     QTabWidget* m_tabs;
-    ReceiptList m_unpaid{[] { return ReceiptStore::unpaidReports(); }, ReceiptList::EmptyCells::NeverMatch};
+    ReceiptList m_unpaid{[] { return ReceiptStore::unpaidReports(); }};
     ReceiptRegisterPage* m_register;
     VeskGrid* m_fgPolicy;
     VeskGrid* m_fgReceipt;

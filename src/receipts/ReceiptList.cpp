@@ -7,8 +7,7 @@
 
 namespace vesk {
 
-ReceiptList::ReceiptList(std::function<ReceiptStore::Rows()> read, EmptyCells emptyCells)
-    : m_read(std::move(read)), m_emptyCells(emptyCells)
+ReceiptList::ReceiptList(std::function<ReceiptStore::Rows()> read) : m_read(std::move(read))
 {
 }
 
@@ -62,25 +61,14 @@ ReceiptStore::Rows ReceiptList::search(const QString& column, const QString& wor
 
     ReceiptStore::Rows found;
     found.fields = m_all.fields;
-    const bool emptyHidden = m_emptyCells == EmptyCells::NeverMatch;
-    if (word.isEmpty() && !emptyHidden) {
-        found.rows = m_all.rows;
-        return found;
-    }
     if (word.isEmpty()) {
-        // Every text holds the empty word: only the rows' empty cells count.
-        for (const QStringList& row : std::as_const(m_all.rows))
-            if (!row.at(col).isEmpty())
-                found.rows << row;
+        found.rows = m_all.rows;
         return found;
     }
     const QString wordForm = TextMatch::matchForm(word);
     const std::vector<QString>& folded = foldedColumn(int(col));
     for (qsizetype r = 0; r < m_all.rows.size(); ++r) {
-        const QString& cell = folded.at(size_t(r));
-        if (emptyHidden && cell.isEmpty())
-            continue;
-        if (TextMatch::holds(cell, wordForm))
+        if (TextMatch::holds(folded.at(size_t(r)), wordForm))
             found.rows << m_all.rows.at(r);
     }
     return found;

@@ -13,13 +13,11 @@ namespace vesk {
 class ReceiptList
 {
 public:
-    enum class EmptyCells { MatchEmptyWord, NeverMatch };
-
-    ReceiptList(std::function<ReceiptStore::Rows()> read, EmptyCells emptyCells);
+    explicit ReceiptList(std::function<ReceiptStore::Rows()> read);
 
     // The rows whose column (a field name, letter case ignored) contains the word, letter
-    // case ignored; every row for an empty word, but for a row left out by its empty cell.
-    // An unknown column is refused with 3265.
+    // case ignored; every row for an empty word, an empty cell too. An unknown column is
+    // refused with 3265.
     ReceiptStore::Rows search(const QString& column, const QString& word);
 
     // The next search reads the list again.
@@ -33,7 +31,6 @@ private:
     const std::vector<QString>& foldedColumn(int column);
 
     std::function<ReceiptStore::Rows()> m_read;
-    EmptyCells m_emptyCells;
     ReceiptStore::Rows m_all;
     std::vector<std::vector<QString>> m_folded; // per column, filled at its first search
     DataStamp m_stamp;

@@ -42,7 +42,7 @@ private:
     QComboBox* m_search;
     QLineEdit* m_word;
     VeskGrid* m_grid;
-    ReceiptList m_receipts{[] { return ReceiptStore::receipts(); }, ReceiptList::EmptyCells::MatchEmptyWord};
+    ReceiptList m_receipts{[] { return ReceiptStore::receipts(); }};
 };
 
 } // namespace vesk

@@ -169,10 +169,13 @@ const QString UnpaidFrom = QStringLiteral(" FROM PolicyMaster p"
 Query unpaidQuery(const QString& column, const QString& word)
 {
     const QString searched = expressionOf(UnpaidList, column);
-    return {QStringLiteral("SELECT ") + selectList(UnpaidList) + UnpaidFrom + QStringLiteral(" AND ") +
-                TextMatch::containsClause(searched) + QStringLiteral(" AND ") + searched +
-                QStringLiteral(" <> '' ORDER BY p.Transactionno"),
-            {TextMatch::containsPattern(word)}};
+    Query query{QStringLiteral("SELECT ") + selectList(UnpaidList) + UnpaidFrom, {}};
+    if (!word.isEmpty()) {
+        query.sql += QStringLiteral(" AND ") + TextMatch::containsClause(searched);
+        query.params << TextMatch::containsPattern(word);
+    }
+    query.sql += QStringLiteral(" ORDER BY p.Transactionno");
+    return query;
 }
 
 Query unpaidListQuery()

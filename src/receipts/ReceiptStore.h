@@ -41,7 +41,7 @@ Rows unpaidReports();
 // The query unpaidReports reads.
 Query unpaidListQuery();
 // SQLite's own search of the same rows: those whose column (one of unpaidColumns) contains
-// the word, a row whose column is empty left out. An unknown column is refused with 3265.
+// the word; every row for an empty word. An unknown column is refused with 3265.
 Query unpaidQuery(const QString& column, const QString& word);
 
 // Every receipt, the dates as they are shown, "dd/mm/yyyy"; a ReceiptList searches them.

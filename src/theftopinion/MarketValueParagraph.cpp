@@ -4,6 +4,20 @@
 
 namespace vesk::MarketValueParagraph {
 
+namespace {
+
+// The make and the model with one blank between them; either alone when the other is empty.
+QString makeAndModel(const Values& v)
+{
+    QStringList parts;
+    for (const QString& part : {v.make, v.model})
+        if (!part.isEmpty())
+            parts << part;
+    return parts.join(u' ');
+}
+
+} // namespace
+
 Values fromRows(const std::function<QString(int gridRow)>& textOfRow)
 {
     return {textOfRow(RegistrationDateRow), textOfRow(MakeRow),      textOfRow(ModelRow),
@@ -13,8 +27,7 @@ Values fromRows(const std::function<QString(int gridRow)>& textOfRow)
 QString compose(const Values& v)
 {
     return QStringList{QStringLiteral(" The insured "),
-                       v.make,
-                       v.model,
+                       makeAndModel(v),
                        QStringLiteral(" is of model having date of "),
                        QStringLiteral(" registration "),
                        v.registrationDate,
@@ -29,9 +42,7 @@ QString compose(const Values& v)
                        QStringLiteral(" local market of second hand private vehicle and with the agents dealing in "
                                       "sales and purchases"),
                        QStringLiteral(" of second hand vehicle. Market value of this "),
-                       v.make,
-                       QStringLiteral(" "),
-                       v.model,
+                       makeAndModel(v),
                        QStringLiteral(" at the time of theft ie. as on may have been about Rs. "),
                        v.marketValue}
         .join(QString());

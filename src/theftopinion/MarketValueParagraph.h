@@ -31,8 +31,8 @@ struct Values
 // heading row or a row the grid does not have).
 Values fromRows(const std::function<QString(int gridRow)>& textOfRow);
 
-// The paragraph with the values where the date of registration, the make and model, the
-// date and place of the theft and the amount stand.
+// The paragraph with the values where the date of registration, the make and model (one
+// blank between them), the date and place of the theft and the amount stand.
 QString compose(const Values& values);
 
 } // namespace MarketValueParagraph

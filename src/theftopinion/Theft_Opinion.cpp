@@ -142,7 +142,8 @@ void Theft_Opinion::Form_Load()
     setBusy(true);
     m_headingCode = CurPolicyCode;
     ReportTypeNo = ReportTypeNumber;
-    m_tabs->setCurrentIndex(OpinionTab);
+    // The particulars first: the opinion's paragraph is made from them when it is entered.
+    m_tabs->setCurrentIndex(ContinueTab);
     Init_Report();
     m_description->setPlainText(defaultDescription());
     m_feeBill->Init_BillGrids();
@@ -209,6 +210,8 @@ void Theft_Opinion::Form_Activate()
         SaveTooltipText = QStringLiteral("Save Theft Opinion Report ") + m_heading->reporttext()->text();
         if (SetSaveTooltip)
             SetSaveTooltip(SaveTooltipText);
+        if (m_tabs->currentIndex() == ContinueTab)
+            m_fg->focusFirstValue();
     });
 }
 

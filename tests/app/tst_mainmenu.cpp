@@ -28,6 +28,7 @@
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/MessageBoxScript.h"
 #include "registers/ReminderStore.h"
+#include "registers/ShowReminder.h"
 #include "settings/spotFinalseating.h"
 #include "textservices/CurRichText.h"
 #include "transfer/ImportReport.h"
@@ -644,6 +645,42 @@ private Q_SLOTS:
             QCOMPARE(m_main->popupControl()->items().first().id, Cmd::PopupCloseMark);
         }
         QVERIFY(loadMessages().isEmpty());
+    }
+
+    // A click anywhere on the pop-up but its close mark shows Show Reminder; the close mark
+    // only closes the pop-up.
+    void aClickOnThePopupShowsTheReminders_data()
+    {
+        QTest::addColumn<QString>("item"); // the item's text; empty for a place between items
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("title") << "Reminder" << true;
+        QTest::newRow("message") << "Please Click This Message To Show Details " << true;
+        QTest::newRow("count") << "1 Unread Messages Wait For You. " << true;
+        QTest::newRow("between items") << "" << true;
+        QTest::newRow("close mark") << "V" << false;
+    }
+    void aClickOnThePopupShowsTheReminders()
+    {
+        QFETCH(QString, item);
+        QFETCH(bool, opens);
+        m_folder->connect();
+        DbCon().execute("INSERT INTO Companymaster (Companycode, CompanyName) VALUES (7, 'New India')");
+        addReport(1, 7);
+        DbCon().execute("INSERT INTO Reminder (Transactionno, Reminderdate, Subject, IsClose) VALUES (1, ?, 'x', 0)",
+                        {QDate::currentDate().toString("yyyy-MM-dd")});
+        start();
+        PopupControl* popup = m_main->popupControl();
+        QVERIFY(popup->isShowing());
+        QPoint at(popup->width() - 4, popup->height() - 2); // below the count, right of the icon
+        for (const PopupControl::Item& shown : popup->items())
+            if (!item.isEmpty() && shown.text == item)
+                at = shown.rect.center();
+        // Clicked where a person clicks: through the main window, once the notice has come in.
+        QTRY_VERIFY(popup->geometry().bottom() < popup->parentWidget()->height());
+        QTest::mouseClick(m_main->windowHandle(), Qt::LeftButton, {},
+                          popup->mapTo(m_main, at) * 1);
+        QTRY_COMPARE(qobject_cast<ShowReminder*>(m_main->activeChild()) != nullptr, opens);
+        QCOMPARE(popup->isShowing(), opens);
     }
 
     // The pop-up counts the reminders the reminder list shows: dated up to today (a time of day

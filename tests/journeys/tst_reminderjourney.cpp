@@ -128,9 +128,15 @@ private Q_SLOTS:
         PopupControl* popup = f.m_main->popupControl();
         QVERIFY(popup->isShowing());
         QVERIFY(!popup->items().isEmpty());
-        const PopupControl::Item message = popup->items().constLast();
-        m_checks.expect(QStringLiteral("pop-up message"), message.text, QStringLiteral("1 Unread Messages Wait For You. "));
-        click(popup, message.rect.center());
+        m_checks.expect(QStringLiteral("pop-up count"), popup->items().constLast().text,
+                        QStringLiteral("1 Unread Messages Wait For You. "));
+        const QString prompt = QStringLiteral("Please Click This Message To Show Details ");
+        QRect message;
+        for (const PopupControl::Item& item : popup->items())
+            if (item.text == prompt)
+                message = item.rect;
+        QVERIFY2(!message.isEmpty(), qPrintable(prompt));
+        click(popup, message.center());
         auto* shown = qobject_cast<ShowReminder*>(f.m_main->activeChild());
         QVERIFY2(shown, "no Show Reminder window");
         VeskGrid& due = *shown->fg();

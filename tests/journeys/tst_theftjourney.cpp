@@ -9,9 +9,11 @@
 #include "particulars/ParticularsGrid.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
+#include "theftopinion/MarketValueParagraph.h"
 #include "theftopinion/OpinionPage.h"
 #include "theftopinion/Theft_Opinion.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -58,7 +60,11 @@ private Q_SLOTS:
         Theft_Opinion* w = report();
         QVERIFY(w);
         s.maximizeChild();
-        clickTab(w->C1Tab1(), Theft_Opinion::ContinueTab);
+        // Mended: the window opens on its particulars, the opinion not yet made from them.
+        s.expect(QStringLiteral("page at opening"), w->C1Tab1()->tabText(w->C1Tab1()->currentIndex()),
+                 QStringLiteral("Continue"));
+        QTRY_VERIFY(w->fg()->grid()->isAncestorOf(QApplication::focusWidget()));
+        s.expect(QStringLiteral("opinion at opening"), w->opinion()->AboutOpinion()->toPlainText(), QString());
         s.typeReportDate(*w->headingLine(), QStringLiteral("25022025"), QDate(2025, 2, 25));
         s.enterRefused(*w->fg(), QStringLiteral("SumInsured"), QStringLiteral("12.50.000"));
         s.enterFields(*w->fg(), {
@@ -88,6 +94,8 @@ private Q_SLOTS:
                                     {"dateofAlltmentofSurvey1", "21022025"},
                                     {"SurveyedBy", "A. R. Mehta"},
                                 });
+        // Mended: a model typed before its make is chosen is in no list: refused at its row.
+        s.enterRefused(*w->fg(), QStringLiteral("Modlno"), QStringLiteral("Zephyr VXi"));
         // The make and model, the insurer, its office and a new place of survey through F2 in their masters.
         s.pickWithF2<MakeModel>(*w->fg(), QStringLiteral("Makeno"), [](MakeModel& m) {
             clickCell(*m.DataGrid1(), 1, 1);
@@ -151,6 +159,12 @@ private Q_SLOTS:
         QVERIFY(w);
         clickTab(w->C1Tab1(), Theft_Opinion::OpinionTab);
         OpinionPage* page = w->opinion();
+        // The empty opinion, entered, is made from the particulars typed.
+        click(page->AboutOpinion()->viewport());
+        s.expect(QStringLiteral("opinion entered"), page->AboutOpinion()->toPlainText(),
+                 MarketValueParagraph::compose({QStringLiteral("12/04/2021"), QStringLiteral("Mahindra"),
+                                                QStringLiteral("Scorpio N"), QStringLiteral("18/02/2025"),
+                                                QStringLiteral("Athwa Lines"), QStringLiteral("1100000")}));
         typeInto(page->AboutOpinion(),
                  QStringLiteral("The market value of the vehicle on the day of the theft"));
         typeInto(page->rstxt(), QStringLiteral("985000"));

@@ -58,12 +58,7 @@ private Q_SLOTS:
         m_folder = std::make_unique<ReceiptFolder>();
         addThreeBills();
         m_script = std::make_unique<MessageBoxScript>();
-        m_form = std::make_unique<ReceiptForm>();
-        m_form->resize(1200, 700);
-        m_form->show();
-        m_form->activateWindow();
-        QApplication::setActiveWindow(m_form.get());
-        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        openForm();
     }
     void cleanup()
     {
@@ -652,7 +647,8 @@ private Q_SLOTS:
     }
 
     // The outstanding list shows what was written since it was last read, by this program
-    // or another on the same file; a report whose searched column is empty never shows.
+    // or another on the same file; a report whose searched column is empty shows for an
+    // empty word.
     void searchesSeeLaterWrites_data()
     {
         QTest::addColumn<bool>("otherConnection");
@@ -684,7 +680,37 @@ private Q_SLOTS:
         QCOMPARE(test::unpaidShown(form), QStringList{"FIN/104"});
         QTest::keyClick(form.TxtSearch(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(form.TxtSearch(), Qt::Key_Backspace);
-        QCOMPARE(test::unpaidShown(form), (QStringList{"FIN/101", "FIN/102", "FIN/104"}));
+        QCOMPARE(test::unpaidShown(form), (QStringList{"FIN/101", "FIN/102", "FIN/104", "FIN/105"}));
+    }
+
+    // Mended: three receipts in a row, the search column changed by a click before each; after
+    // every save and every New the list holds every unpaid report, those whose searched cell
+    // is empty too.
+    void everyUnpaidReportStaysListedAcrossReceipts()
+    {
+        DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET Subject = 'Own damage', PolicyNo = '1411/31/2024'"
+                                       " WHERE Transactionno = 101"));
+        DbCon().execute(QStringLiteral("UPDATE PolicyMaster SET Subject = '' WHERE Transactionno = 102"));
+        ReceiptFolder::addReport(104, QStringLiteral("FIN/104"), QString(), 800, 0, {800});
+        openForm();
+        ReceiptForm& form = *m_form;
+        QStringList unpaid{"FIN/101", "FIN/102", "FIN/103", "FIN/104"};
+        QCOMPARE(test::unpaidShown(form), unpaid);
+        const std::pair<int, const char*> receipts[] = {{2, "FIN/102"}, {3, "FIN/101"}, {4, "FIN/104"}};
+        for (const auto& [col, report] : receipts) {
+            test::clickAt(*form.FgPolicy(), 1, col); // Subject, INSURED, PolicyNo
+            QCOMPARE(form.LblSearchWith()->text(), form.FgPolicy()->textMatrix(0, col));
+            test::pickReport(form, QString::fromLatin1(report));
+            fillPayment(form, QStringLiteral("100"));
+            QTest::mouseClick(form.CmdSave(), Qt::LeftButton);
+            QCOMPARE(test::messagesSaid(*m_script), QStringList());
+            QVERIFY(ReceiptFolder::receiptOf(QString::fromLatin1(report).mid(4).toInt()) > 0);
+            unpaid.removeOne(QString::fromLatin1(report));
+            QCOMPARE(test::unpaidShown(form), unpaid);
+            QTest::mouseClick(form.CmdNew(), Qt::LeftButton);
+            QCOMPARE(test::unpaidShown(form), unpaid);
+        }
+        QCOMPARE(storedReceipts(), 3);
     }
 
     // A copy of a report paid where it came from waits for no receipt here.
@@ -696,6 +722,17 @@ private Q_SLOTS:
     }
 
 private:
+    void openForm()
+    {
+        m_form.reset();
+        m_form = std::make_unique<ReceiptForm>();
+        m_form->resize(1200, 700);
+        m_form->show();
+        m_form->activateWindow();
+        QApplication::setActiveWindow(m_form.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+
     std::unique_ptr<ReceiptFolder> m_folder;
     std::unique_ptr<MessageBoxScript> m_script;
     std::unique_ptr<ReceiptForm> m_form;

@@ -20,7 +20,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("paragraph");
         QTest::newRow("every row filled")
             << QStringList{"12/03/2015", "Maruti Suzuki", "Swift VXI", "04/11/2026", "Adajan, Surat", "3,10,000"}
-            << " The insured Maruti SuzukiSwift VXI is of model having date of  registration 12/03/2015. This vehicle "
+            << " The insured Maruti Suzuki Swift VXI is of model having date of  registration 12/03/2015. This vehicle "
                "is stolen on 04/11/2026 at Adajan, Surat ie. insured vehicle was in use for a period from 12/03/2015 "
                "as per our enquiries in the local market of second hand private vehicle and with the agents dealing "
                "in sales and purchases of second hand vehicle. Market value of this Maruti Suzuki Swift VXI at the "
@@ -30,7 +30,15 @@ private Q_SLOTS:
             << " The insured  is of model having date of  registration . This vehicle is stolen on  at  ie. insured "
                "vehicle was in use for a period from  as per our enquiries in the local market of second hand "
                "private vehicle and with the agents dealing in sales and purchases of second hand vehicle. Market "
-               "value of this   at the time of theft ie. as on may have been about Rs. ";
+               "value of this  at the time of theft ie. as on may have been about Rs. ";
+        // Mended: one blank between make and model, none doubled when one of them is empty.
+        QTest::newRow("make without model")
+            << QStringList{"12/03/2015", "Maruti Suzuki", "", "04/11/2026", "Adajan, Surat", "3,10,000"}
+            << " The insured Maruti Suzuki is of model having date of  registration 12/03/2015. This vehicle "
+               "is stolen on 04/11/2026 at Adajan, Surat ie. insured vehicle was in use for a period from 12/03/2015 "
+               "as per our enquiries in the local market of second hand private vehicle and with the agents dealing "
+               "in sales and purchases of second hand vehicle. Market value of this Maruti Suzuki at the "
+               "time of theft ie. as on may have been about Rs. 3,10,000";
     }
     void eachValueStandsInItsPlace()
     {

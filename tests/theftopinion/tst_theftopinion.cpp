@@ -70,7 +70,10 @@ private Q_SLOTS:
         Theft_Opinion* w = f.open();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Theft OPinion Report"));
-        QCOMPARE(w->C1Tab1()->currentIndex(), int(Theft_Opinion::OpinionTab));
+        // Mended: on its particulars, the opinion left to be made from them.
+        QCOMPARE(w->C1Tab1()->currentIndex(), int(Theft_Opinion::ContinueTab));
+        QTRY_VERIFY(w->fg()->grid()->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(w->opinion()->AboutOpinion()->toPlainText().isEmpty());
         QStringList captions;
         for (int page = 0; page < w->C1Tab1()->count(); ++page)
             captions << w->C1Tab1()->tabText(page);
@@ -165,6 +168,74 @@ private Q_SLOTS:
         QCOMPARE(again->feeBill()->txtnophoto()->text(), QStringLiteral("4"));
         for (const ShownMessage& shown : f.m_script->shown()) // the remark and enclosures of the new report
             QCOMPARE(shown.text, QStringLiteral("Please Save first Theft Opinion Report"));
+    }
+
+    // Mended: the make and model take only entries of their lists. A name typed where the
+    // list has no entries (the masters empty, or no make chosen for the model) is refused at
+    // its row, naming it, and nothing of it is kept or stored; the entries picked afterwards
+    // are stored and shown when the report is opened again.
+    void typedMakeAndModel_data()
+    {
+        QTest::addColumn<bool>("emptyMasters");
+        QTest::addColumn<QString>("make");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QStringList>("refusals");
+        QTest::addColumn<bool>("thenPick");
+        const QString notListed =
+            QStringLiteral("\"%1\" cannot hold \"%2\": it is not in the list. Pick it from the list, or add it with F2.");
+        QTest::newRow("both, the masters empty")
+            << true << "Vayu Motors" << "Zephyr VXi"
+            << QStringList{notListed.arg("Make", "Vayu Motors"), notListed.arg("Model", "Zephyr VXi")} << false;
+        QTest::newRow("model refused, then both picked")
+            << false << "" << "Zephyr VXi" << QStringList{notListed.arg("Model", "Zephyr VXi")} << true;
+    }
+    void typedMakeAndModel()
+    {
+        QFETCH(bool, emptyMasters);
+        QFETCH(QString, make);
+        QFETCH(QString, model);
+        QFETCH(QStringList, refusals);
+        QFETCH(bool, thenPick);
+        if (emptyMasters) {
+            DbCon().execute(QStringLiteral("DELETE FROM Model"));
+            DbCon().execute(QStringLiteral("DELETE FROM Make"));
+        }
+        Theft_Opinion* w = newReportWithInsurer();
+        QVERIFY(w);
+        ParticularsGrid& fg = *w->fg();
+        f.m_script->clear();
+        int said = 0;
+        for (const auto& [field, typed] :
+             {std::pair{QStringLiteral("Makeno"), make}, std::pair{QStringLiteral("Modlno"), model}}) {
+            if (typed.isEmpty())
+                continue;
+            test::clickValue(fg, field);
+            test::type(typed);
+            test::press(Qt::Key_Return);
+            // Said at the row, the typed name back in its editor to be mended.
+            ++said;
+            QTRY_COMPARE(int(f.m_script->shown().size()), said);
+            QTRY_VERIFY(fg.grid()->isEditing());
+            QCOMPARE(fg.grid()->row(), fg.rowOf(field));
+            QCOMPARE(fg.grid()->editText(), typed);
+            test::press(Qt::Key_Escape);
+            QTRY_VERIFY(!fg.grid()->isEditing());
+            QCOMPARE(fg.valueOf(field), QString());
+            QCOMPARE(fg.keyOf(field), QString());
+        }
+        QCOMPARE(test::messagesSaid(*f.m_script), refusals);
+        if (thenPick) {
+            test::pickEntry(fg, QStringLiteral("Makeno"), QStringLiteral("M"), QStringLiteral("Maruti Suzuki"));
+            test::pickEntry(fg, QStringLiteral("Modlno"), QStringLiteral("S"), QStringLiteral("Swift VXI"));
+        }
+
+        w->Save_data();
+        QVERIFY(!w->isNewReport());
+        QCOMPARE(TheftFixture::stored("TheftOpinion", "Modlno", w->transactionno()).toInt(), thenPick ? 5 : 0);
+        Theft_Opinion* again = f.open(w->transactionno());
+        QVERIFY(again);
+        QCOMPARE(again->fg()->valueOf(QStringLiteral("Makeno")), thenPick ? QStringLiteral("Maruti Suzuki") : QString());
+        QCOMPARE(again->fg()->valueOf(QStringLiteral("Modlno")), thenPick ? QStringLiteral("Swift VXI") : QString());
     }
 
     // Entering the empty opinion composes it from the rows the user filled; a text there stays.
@@ -310,6 +381,7 @@ private Q_SLOTS:
         first->Save_data();
         Theft_Opinion* w = f.open();
         QVERIFY(w);
+        clickTab(w->C1Tab1(), Theft_Opinion::OpinionTab);
         test::click(w->opinion()->Remark()->viewport());
         bool seen = false;
         QString offered;

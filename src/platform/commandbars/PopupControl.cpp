@@ -125,7 +125,8 @@ void PopupControl::showPopup()
     m_slide->setStartValue(start);
     m_slide->setEndValue(end);
     m_slide->start(QAbstractAnimation::DeleteWhenStopped);
-    m_hideTimer->start(m_showDelay);
+    if (m_showDelay > 0)
+        m_hideTimer->start(m_showDelay);
 }
 
 void PopupControl::closePopup()
@@ -196,7 +197,7 @@ void PopupControl::enterEvent(QEnterEvent*)
 
 void PopupControl::leaveEvent(QEvent*)
 {
-    if (m_showing)
+    if (m_showing && m_showDelay > 0)
         m_hideTimer->start(m_showDelay);
 }
 

@@ -15,7 +15,8 @@ namespace vesk {
 
 // A pop-up notice that slides in at the bottom right of its parent widget (of the screen when
 // it has none), holds items laid out by rectangles (texts in their colours and fonts, icons),
-// stays a while and goes. A click on an item raises itemClicked with the item's id.
+// stays a while (or until it is closed) and goes. A click on an item raises itemClicked with
+// the item's id.
 class PopupControl : public QWidget
 {
     Q_OBJECT
@@ -41,7 +42,8 @@ public:
     int theme() const { return m_theme; }
     // The size given, wider where a text item would not show whole.
     void setPopupSize(const QSize& size);
-    // How long the notice stays before it goes, in milliseconds, and how long it slides.
+    // How long the notice stays before it goes, in milliseconds (0: until it is closed), and
+    // how long it slides.
     void setShowDelay(int ms) { m_showDelay = ms; }
     void setAnimateDelay(int ms) { m_animateDelay = ms; }
 

@@ -319,6 +319,31 @@ private Q_SLOTS:
 
     // Inside a window the notice slides into its owner's bottom right corner, keeps to it when
     // the owner changes size, and leaves the owner's area when it closes.
+    // A notice of no show delay stays until it is closed: it outlives one that goes at once,
+    // also after the pointer has been over it and left.
+    void popupWithoutDelayStaysUntilClosed()
+    {
+        QWidget owner;
+        owner.resize(800, 500);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        PopupControl staying(&owner);
+        staying.setShowDelay(0);
+        staying.setAnimateDelay(1);
+        staying.showPopup();
+        QTRY_VERIFY(owner.rect().contains(staying.geometry()));
+        QTest::mouseMove(&owner, staying.geometry().center());
+        QTest::mouseMove(&owner, QPoint(5, 5));
+        PopupControl going(&owner);
+        going.setShowDelay(1);
+        going.showPopup();
+        QTRY_VERIFY(!going.isShowing());
+        QVERIFY(staying.isShowing());
+        QVERIFY(owner.rect().contains(staying.geometry()));
+        staying.closePopup();
+        QVERIFY(!staying.isShowing());
+    }
+
     void popupInsideAWindowKeepsToItsCorner()
     {
         QWidget owner;
