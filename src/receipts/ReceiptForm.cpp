@@ -251,11 +251,7 @@ void ReceiptForm::build()
         if (col != ReceiptAmountCol || row < m_fg4->fixedRows())
             *cancel = true;
     });
-    // A refused receipt amount leaves the line as it was: nothing is stored for it.
-    connect(m_fg4, &VeskGrid::editRefused, this, [this] { m_lineRefused = true; });
     connect(m_fg4, &VeskGrid::afterEdit, this, [this](int row, int col, GridEditEnd how) {
-        if (std::exchange(m_lineRefused, false))
-            return;
         guarded([&] { feeEdited(row, col, how == GridEditEnd::Enter); });
     });
 
