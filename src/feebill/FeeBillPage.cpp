@@ -286,12 +286,17 @@ QWidget* FeeBillPage::buildBoxes()
         m_payer->setText(m_profile.payerTicked);
     v->addWidget(m_payer);
     // The boxes typed into, each stored in a field of the report's PolicyMaster row.
-    const std::tuple<QLineEdit*, const char*, const char*> numbers[] = {
-        {m_estimate, "Estimate", "Estimate Amount"},      {m_assessed, "Assessed", "Assessed Amount"},
-        {m_photoNo, "PhotoNo", "No. of Photo"},           {m_photoRate, "PhotoRate", "Rate Per Photograph"},
-        {m_taxRate, "ST", "Service Tax Rate"},            {m_tax, "Servicetax", "Service Tax"}};
-    for (const auto& [edit, column, field] : numbers)
-        NumberBox::attach(*edit, {QStringLiteral("PolicyMaster"), QString::fromLatin1(column), QString::fromLatin1(field)});
+    constexpr TypedFigure Rupees = TypedFigure::Rupees;
+    const std::tuple<QLineEdit*, const char*, const char*, TypedFigure> numbers[] = {
+        {m_estimate, "Estimate", "Estimate Amount", Rupees},
+        {m_assessed, "Assessed", "Assessed Amount", Rupees},
+        {m_photoNo, "PhotoNo", "No. of Photo", TypedFigure::Number},
+        {m_photoRate, "PhotoRate", "Rate Per Photograph", Rupees},
+        {m_taxRate, "ST", "Service Tax Rate", TypedFigure::Number},
+        {m_tax, "Servicetax", "Service Tax", Rupees}};
+    for (const auto& [edit, column, field, figure] : numbers)
+        NumberBox::attach(*edit,
+                          {QStringLiteral("PolicyMaster"), QString::fromLatin1(column), QString::fromLatin1(field), figure});
     return side;
 }
 

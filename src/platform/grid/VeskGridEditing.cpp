@@ -81,8 +81,10 @@ void VeskGrid::commitEditorText(int row, int col, const QString& text, int picke
     const int maxLength = editorMaxLength(col);
     const GridDataType type = m_model->cellType(row, col);
     bool refused = maxLength > 0 && !picked && value.size() > maxLength;
-    if (type == GridDataType::Number && !value.trimmed().isEmpty() && !isNumberText(value))
-        refused = true;
+    if (type == GridDataType::Number && !value.trimmed().isEmpty()) {
+        const TextNumber::Kind read = readTypedNumber(value).kind;
+        refused = refused || (read != TextNumber::Number && read != TextNumber::BeyondRange);
+    }
     if (type == GridDataType::Date && !value.trimmed().isEmpty()) {
         const QDate date = parseGridDate(value);
         if (!date.isValid()) {
