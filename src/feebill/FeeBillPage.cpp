@@ -68,13 +68,22 @@ VeskGrid* billGrid(const BillTable& table, const QString& name, QWidget* parent)
     }
     grid->setColHidden(table.keyCol(), true);
     grid->setDefaultRowHeight(ExpenseRowHeight);
-    checkNumberCells(*grid, [t = &table](int, int col) -> std::optional<NumberCell> {
+    // A refusal names the line with the column: by its description where it has one, else its number.
+    checkNumberCells(*grid, [t = &table, grid](int row, int col) -> std::optional<NumberCell> {
         if (col < 0 || col >= t->cols())
             return std::nullopt;
         const BillColumn& column = t->columns.at(col);
         if (column.kind != BillColumnKind::Whole && column.kind != BillColumnKind::Single)
             return std::nullopt;
-        return NumberCell{t->table, column.field, column.heading};
+        int described = t->colOf(QStringLiteral("description"));
+        if (described < 0)
+            described = t->colOf(QStringLiteral("LeftHeading"));
+        QString line = described >= 0 ? grid->textMatrix(row, described).simplified() : QString();
+        if (line.isEmpty()) {
+            const QString number = grid->textMatrix(row, 0).trimmed();
+            line = QStringLiteral("line %1").arg(number.isEmpty() ? QString::number(row) : number);
+        }
+        return NumberCell{t->table, column.field, QStringLiteral("%1 of %2").arg(column.heading, line)};
     });
     return grid;
 }

@@ -378,7 +378,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("distance");
         addColumns();
-        const QString km = QStringLiteral("\"Dist K.M.\" cannot hold ");
+        const QString km = QStringLiteral("\"Dist K.M. of line 1\" cannot hold ");
         const QString whole = QStringLiteral(": it holds whole numbers up to 2147483647");
         QTest::newRow("km 1e308") << true << "1e308" << 40.0 << "40" << km + "\"1e308\": a figure is typed in digits";
         QTest::newRow("km 1e309") << true << "1e309" << 40.0 << "40" << km + "\"1e309\": a figure is typed in digits";
@@ -389,7 +389,7 @@ private Q_SLOTS:
         QTest::newRow("km 2147483648") << true << "2147483648" << 40.0 << "40" << km + "2147483648" + whole;
         QTest::newRow("km 1,50,000.75") << true << "1,50,000.75" << 40.0 << "40" << km + "1,50,000.75: it holds whole numbers, no fraction";
         QTest::newRow("km 1,500") << true << "1,500" << 1500.0 << "1500" << "";
-        const QString amount = QStringLiteral("\"Amount\" cannot hold ");
+        const QString amount = QStringLiteral("\"Amount of Courier\" cannot hold ");
         QTest::newRow("amount 1e308") << false << "1e308" << 300.0 << "300" << amount + "\"1e308\": a figure is typed in digits";
         QTest::newRow("amount 1e309") << false << "1e309" << 300.0 << "300" << amount + "\"1e309\": a figure is typed in digits";
         QTest::newRow("amount NaN") << false << "NaN" << 300.0 << "300" << amount + "\"NaN\": it is not a number";
