@@ -528,6 +528,36 @@ private Q_SLOTS:
         QCOMPARE(reportNo->text(), reportText);
         s.f.m_script->clear();
     }
+
+    // The refusal's message box takes the keyboard from the date editor it gave the text back
+    // to, as any other window does: that ends no edit, so the refusal is said once, and the
+    // typed text waits in the editor when the window has the keyboard again.
+    void anotherWindowEndsNoDateEdit()
+    {
+        s.clickRibbon(Cmd::NewFinal);
+        auto* w = qobject_cast<MotorReport*>(window());
+        QVERIFY(w);
+        s.maximizeChild();
+        ParticularsGrid& fg = *w->fg();
+        s.goTo(fg, QStringLiteral("Dateofbirth"));
+        typeAtPace(QStringLiteral("31/02/2026"), 15);
+        QTRY_VERIFY(fg.dateEditor()->isVisible());
+        s.f.m_script->clear();
+        press(Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(s.f.m_script->shown().size(), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), fg.dateEditor());
+        QWidget box; // where a message box would take the keyboard
+        box.show();
+        QApplication::setActiveWindow(&box);
+        QTRY_VERIFY(!fg.dateEditor()->hasFocus());
+        QApplication::setActiveWindow(s.f.m_main);
+        QTRY_COMPARE(QApplication::focusWidget(), fg.dateEditor());
+        QCoreApplication::processEvents();
+        QCOMPARE(s.f.m_script->shown().size(), 1);
+        QVERIFY(fg.dateEditor()->isVisible());
+        QCOMPARE(fg.dateEditor()->text(), QStringLiteral("31/02/2026"));
+        s.f.m_script->clear();
+    }
 };
 
 QTEST_MAIN(TestSaveTakesEdit)
