@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPushButton>
 
 using namespace vesk;
 using namespace vesk::test;
@@ -23,6 +24,9 @@ namespace {
 
 // A typed figure refused: the text that is no number, the decimal comma.
 const QStringList RefusedTexts{QStringLiteral("abc"), QStringLiteral("2,5")};
+
+// How a grid's line is stored: as it is typed, by the report's save, by a button of its own.
+enum StoredBy { AtOnce, ReportSave, AddButton };
 
 } // namespace
 
@@ -59,6 +63,16 @@ class TestRefusedLinesJourney : public QObject
         QCoreApplication::processEvents();
         QVERIFY2(s.f.m_script->shown().isEmpty(), qPrintable(s.f.m_script->shown().value(0).text));
         Q_UNUSED(before);
+    }
+
+    QStringList messagesSaid()
+    {
+        QCoreApplication::processEvents();
+        QStringList texts;
+        for (const ShownMessage& m : s.f.m_script->shown())
+            texts << m.text;
+        s.f.m_script->clear();
+        return texts;
     }
 
     // The text typed into the cell and ended with Enter, refused: one message, no edit, the
@@ -136,18 +150,21 @@ private Q_SLOTS:
         QTest::addColumn<int>("col");       // the figure's column
         QTest::addColumn<QString>("table"); // where its lines are stored
         QTest::addColumn<QString>("field"); // the figure's field
-        QTest::addColumn<bool>("atOnce");   // the line stored as it is typed, not by the report's save
+        QTest::addColumn<int>("storedBy");
         QTest::addColumn<int>("lineCol");   // the column whose figure makes the line one to store
         QTest::newRow("assessment estimate") << int(Cmd::NewFinal) << "AssessmentGrid" << int(AssessmentCol::Estimate)
-                                             << "Assessment" << "Estimated" << true << int(AssessmentCol::Estimate);
+                                             << "Assessment" << "Estimated" << int(AtOnce) << int(AssessmentCol::Estimate);
         QTest::newRow("travelling distance") << int(Cmd::NewFinal) << "fg1" << 4 << "travelling_details" << "dist_km"
-                                             << false << 4;
-        QTest::newRow("halting days") << int(Cmd::NewFinal) << "fg2" << 2 << "halting_details" << "days" << false << 5;
-        QTest::newRow("other expense") << int(Cmd::NewFinal) << "fg3" << 2 << "other_details" << "amount" << false << 2;
+                                             << int(ReportSave) << 4;
+        QTest::newRow("halting days") << int(Cmd::NewFinal) << "fg2" << 2 << "halting_details" << "days" << int(ReportSave) << 5;
+        QTest::newRow("other expense") << int(Cmd::NewFinal) << "fg3" << 2 << "other_details" << "amount" << int(ReportSave) << 2;
         QTest::newRow("loss line claimed") << int(Cmd::NewMiscellaneous) << "FgAs" << int(LossPage::Claimed)
-                                           << "MMEEBAssessment" << "Claimed" << false << int(LossPage::Claimed);
+                                           << "MMEEBAssessment" << "Claimed" << int(ReportSave) << int(LossPage::Claimed);
         QTest::newRow("valuation item") << int(Cmd::MachinaryValuation) << "fg" << ValuMachin::AmountCol
-                                        << "ValuationMachinTran" << "Amount" << false << ValuMachin::ParticularCol;
+                                        << "ValuationMachinTran" << "Amount" << int(ReportSave) << ValuMachin::ParticularCol;
+        QTest::newRow("bill check new item") << int(Cmd::NewFinal) << "AddNewGrid" << int(BillCheckColumns::Metal)
+                                             << "FinalBillcheck" << "AssessedXdep" << int(AddButton)
+                                             << int(BillCheckColumns::Metal);
     }
     void refusedFigureStoresNothing()
     {
@@ -156,7 +173,7 @@ private Q_SLOTS:
         QFETCH(int, col);
         QFETCH(QString, table);
         QFETCH(QString, field);
-        QFETCH(bool, atOnce);
+        QFETCH(int, storedBy);
         QFETCH(int, lineCol);
         s.clickRibbon(command);
         QWidget* w = child();
@@ -178,30 +195,39 @@ private Q_SLOTS:
         for (const QString& text : RefusedTexts)
             if (typeRefused(*g, row, col, text); QTest::currentTestFailed())
                 return;
-        if (!atOnce)
-            save();
+        const auto store = [&] {
+            if (storedBy == ReportSave)
+                save();
+            else if (storedBy == AddButton)
+                click(w->findChild<QPushButton*>(QStringLiteral("Cmdadd")));
+        };
+        if (storedBy == AddButton) {
+            store();
+            QCOMPARE(messagesSaid(), QStringList{QStringLiteral("Please Enter Assess value ")});
+        } else {
+            store();
+        }
         QCOMPARE(scalar(count), lines);
 
         typeTaken(*g, row, col, QStringLiteral("250"));
         if (lineCol != col)
             typeTaken(*g, row, lineCol, QStringLiteral("100"));
-        if (!atOnce)
-            save();
+        store();
         QTRY_COMPARE(scalar(count), QString::number(lines.toInt() + 1));
         const QString stored = QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid DESC LIMIT 1").arg(field, table);
         QCOMPARE(scalar(stored).toDouble(), 250.0);
+        if (storedBy == AddButton)
+            return; // the line added leaves this grid for the bill check's, tried as a stored line below
 
         // The line stored: a refused figure leaves it as it is.
         for (const QString& text : RefusedTexts)
             if (typeRefused(*g, row, col, text); QTest::currentTestFailed())
                 return;
-        if (!atOnce)
-            save();
+        store();
         QCOMPARE(scalar(count), QString::number(lines.toInt() + 1));
         QCOMPARE(scalar(stored).toDouble(), 250.0);
         typeTaken(*g, row, col, QStringLiteral("300"));
-        if (!atOnce)
-            save();
+        store();
         QTRY_COMPARE(scalar(stored).toDouble(), 300.0);
         QCOMPARE(scalar(count), QString::number(lines.toInt() + 1));
     }
