@@ -1,6 +1,7 @@
 #include "JourneyMasters.h"
 #include "ReceiptFixture.h"
 #include "ReportJourney.h"
+#include "TypedNumbers.h"
 #include "app/CommandIds.h"
 #include "assessment/AssessmentColumns.h"
 #include "assessment/AssessmentPage.h"
@@ -50,10 +51,7 @@ class TestFigureRulesJourney : public QObject
         if (!w)
             return nullptr;
         s.maximizeChild();
-        ParticularsGrid& fg = *w->fg();
-        s.pickEntry(fg, QStringLiteral("Companycode"), QStringLiteral("Nat"), JourneyInsurer);
-        s.pickEntry(fg, QStringLiteral("Branchautocode"), QStringLiteral("N"), JourneyOffice);
-        saved();
+        storeWithJourneyInsurer(s, *w);
         return w->isNewReport() ? nullptr : w;
     }
 
@@ -62,26 +60,17 @@ class TestFigureRulesJourney : public QObject
     {
         s.f.m_script->clear();
         press(Qt::Key_S, Qt::ControlModifier);
-        return messagesSaid();
-    }
-
-    QStringList messagesSaid()
-    {
-        QCoreApplication::processEvents();
-        QStringList texts;
-        for (const ShownMessage& m : s.f.m_script->shown())
-            texts << m.text;
-        s.f.m_script->clear();
-        return texts;
+        return messagesSaid(*s.f.m_script);
     }
 
     // The refusal said once, naming the field and the text, and the text back in its editor.
     void expectRefused(const QString& field, const QString& typed)
     {
         QTRY_VERIFY(!s.f.m_script->shown().isEmpty());
-        const QStringList said = messagesSaid();
+        const QStringList said = messagesSaid(*s.f.m_script);
         QCOMPARE(said.size(), 1);
-        QVERIFY2(said.first().startsWith(QStringLiteral("\"%1\" cannot hold ").arg(field)) && said.first().contains(typed),
+        QVERIFY2(said.first().startsWith(QStringLiteral("\"%1\" cannot hold ").arg(field)) &&
+                     said.first().contains(typed),
                  qPrintable(said.first()));
         QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
         QCOMPARE(static_cast<QLineEdit*>(QApplication::focusWidget())->text(), typed);
@@ -93,16 +82,12 @@ private Q_SLOTS:
         s.start([] {
             addJourneyMasters();
             ReceiptFolder::addOffice();
-            ReceiptFolder::addReport(901, QStringLiteral("FIN/901"), QStringLiteral("Patel Motors"), 125000, 0, {125000});
+            ReceiptFolder::addReport(901, QStringLiteral("FIN/901"), QStringLiteral("Patel Motors"), 125000,
+                                     0, {125000});
         });
     }
     void cleanupTestCase() { s.finish(); }
-    void cleanup()
-    {
-        s.f.m_main->mdiArea()->closeAllSubWindows();
-        QTRY_VERIFY(s.f.m_main->mdiArea()->subWindowList().isEmpty());
-        s.f.m_script->clear();
-    }
+    void cleanup() { s.closeChildren(); }
 
     void figureTyped_data()
     {
@@ -148,11 +133,12 @@ private Q_SLOTS:
                 QCOMPARE(ReceiptFolder::receiptOf(901), 0);
                 return;
             }
-            QCOMPARE(messagesSaid(), QStringList());
+            QCOMPARE(messagesSaid(*s.f.m_script), QStringList());
             QCOMPARE(w->TxtReceivedAmt()->text(), stored);
             QCOMPARE(saved(), QStringList());
             QTRY_VERIFY(w->receiptNumber() > 0);
-            QCOMPARE(scalar(QStringLiteral("SELECT RecivedAmount FROM Receipt WHERE Reciptno = ?"), {w->receiptNumber()}),
+            QCOMPARE(scalar(QStringLiteral("SELECT RecivedAmount FROM Receipt WHERE Reciptno = ?"),
+                            {w->receiptNumber()}),
                      stored);
             return;
         }
@@ -173,7 +159,7 @@ private Q_SLOTS:
                 return;
             }
             QTRY_COMPARE(scalar(lines, {w->m_transactionno}), QStringLiteral("1"));
-            QCOMPARE(messagesSaid(), QStringList());
+            QCOMPARE(messagesSaid(*s.f.m_script), QStringList());
             QCOMPARE(scalar(QStringLiteral("SELECT Estimated FROM Assessment WHERE Transactionno = ?"),
                             {w->m_transactionno}),
                      stored);
@@ -187,8 +173,9 @@ private Q_SLOTS:
             s.goTo(fg, field);
             type(typed);
             press(Qt::Key_Return);
-            const QString value = QStringLiteral("SELECT COALESCE(CostofEleIdv, 0) FROM SpotFinalRegister WHERE "
-                                                 "Transactionno = ?");
+            const QString value =
+                QStringLiteral("SELECT COALESCE(CostofEleIdv, 0) FROM SpotFinalRegister WHERE "
+                               "Transactionno = ?");
             if (refused) {
                 expectRefused(QStringLiteral("I.D.V. of Electrical Accessories"), typed);
                 press(Qt::Key_Escape);
@@ -198,7 +185,7 @@ private Q_SLOTS:
                 return;
             }
             QTRY_VERIFY(!fg.grid()->isEditing());
-            QCOMPARE(messagesSaid(), QStringList());
+            QCOMPARE(messagesSaid(*s.f.m_script), QStringList());
             QCOMPARE(fg.valueOf(field), stored);
             QCOMPARE(saved(), QStringList());
             QCOMPARE(scalar(value, {w->m_transactionno}), stored);

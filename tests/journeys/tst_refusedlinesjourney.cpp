@@ -1,5 +1,6 @@
 #include "JourneyMasters.h"
 #include "ReportJourney.h"
+#include "TypedNumbers.h"
 #include "app/CommandIds.h"
 #include "assessment/AssessmentColumns.h"
 #include "billcheck/BillCheckColumns.h"
@@ -7,8 +8,8 @@
 #include "miscreport/LossPage.h"
 #include "motor/MotorReport.h"
 #include "motor/MotorTabs.h"
-#include "platform/db/Connection.h"
 #include "particulars/ParticularsGrid.h"
+#include "platform/db/Connection.h"
 #include "platform/grid/VeskGrid.h"
 #include "valuation/ValuMachin.h"
 
@@ -42,37 +43,12 @@ class TestRefusedLinesJourney : public QObject
 
     QWidget* child() const { return s.f.m_main->activeChild(); }
 
-    // The report made a stored one, so that every grid takes typing: insurer and office
-    // picked, then Ctrl+S.
-    void storeReport(QWidget& w)
-    {
-        auto* fg = w.findChild<ParticularsGrid*>();
-        if (!fg)
-            return;
-        showTabsOf(fg);
-        s.pickEntry(*fg, QStringLiteral("Companycode"), QStringLiteral("Nat"), JourneyInsurer);
-        s.pickEntry(*fg, QStringLiteral("Branchautocode"), QStringLiteral("N"), JourneyOffice);
-        save();
-    }
-
+    // Ctrl+S, which says nothing.
     void save()
     {
-        const QString before = scalar(QStringLiteral("SELECT total_changes()"));
         s.f.m_script->clear();
         press(Qt::Key_S, Qt::ControlModifier);
-        QCoreApplication::processEvents();
-        QVERIFY2(s.f.m_script->shown().isEmpty(), qPrintable(s.f.m_script->shown().value(0).text));
-        Q_UNUSED(before);
-    }
-
-    QStringList messagesSaid()
-    {
-        QCoreApplication::processEvents();
-        QStringList texts;
-        for (const ShownMessage& m : s.f.m_script->shown())
-            texts << m.text;
-        s.f.m_script->clear();
-        return texts;
+        QCOMPARE(messagesSaid(*s.f.m_script), QStringList());
     }
 
     // The text typed into the cell and ended with Enter, refused: one message, no edit, the
@@ -136,12 +112,7 @@ private Q_SLOTS:
         });
     }
     void cleanupTestCase() { s.finish(); }
-    void cleanup()
-    {
-        s.f.m_main->mdiArea()->closeAllSubWindows();
-        QTRY_VERIFY(s.f.m_main->mdiArea()->subWindowList().isEmpty());
-        s.f.m_script->clear();
-    }
+    void cleanup() { s.closeChildren(); }
 
     void refusedFigureStoresNothing_data()
     {
@@ -151,20 +122,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("table"); // where its lines are stored
         QTest::addColumn<QString>("field"); // the figure's field
         QTest::addColumn<int>("storedBy");
-        QTest::addColumn<int>("lineCol");   // the column whose figure makes the line one to store
-        QTest::newRow("assessment estimate") << int(Cmd::NewFinal) << "AssessmentGrid" << int(AssessmentCol::Estimate)
-                                             << "Assessment" << "Estimated" << int(AtOnce) << int(AssessmentCol::Estimate);
-        QTest::newRow("travelling distance") << int(Cmd::NewFinal) << "fg1" << 4 << "travelling_details" << "dist_km"
-                                             << int(ReportSave) << 4;
-        QTest::newRow("halting days") << int(Cmd::NewFinal) << "fg2" << 2 << "halting_details" << "days" << int(ReportSave) << 5;
-        QTest::newRow("other expense") << int(Cmd::NewFinal) << "fg3" << 2 << "other_details" << "amount" << int(ReportSave) << 2;
-        QTest::newRow("loss line claimed") << int(Cmd::NewMiscellaneous) << "FgAs" << int(LossPage::Claimed)
-                                           << "MMEEBAssessment" << "Claimed" << int(ReportSave) << int(LossPage::Claimed);
-        QTest::newRow("valuation item") << int(Cmd::MachinaryValuation) << "fg" << ValuMachin::AmountCol
-                                        << "ValuationMachinTran" << "Amount" << int(ReportSave) << ValuMachin::ParticularCol;
-        QTest::newRow("bill check new item") << int(Cmd::NewFinal) << "AddNewGrid" << int(BillCheckColumns::Metal)
-                                             << "FinalBillcheck" << "AssessedXdep" << int(AddButton)
-                                             << int(BillCheckColumns::Metal);
+        QTest::addColumn<int>("lineCol"); // the column whose figure makes the line one to store
+        QTest::newRow("assessment estimate")
+            << int(Cmd::NewFinal) << "AssessmentGrid" << int(AssessmentCol::Estimate) << "Assessment"
+            << "Estimated" << int(AtOnce) << int(AssessmentCol::Estimate);
+        QTest::newRow("travelling distance") << int(Cmd::NewFinal) << "fg1" << 4 << "travelling_details"
+                                             << "dist_km" << int(ReportSave) << 4;
+        QTest::newRow("halting days") << int(Cmd::NewFinal) << "fg2" << 2 << "halting_details"
+                                      << "days" << int(ReportSave) << 5;
+        QTest::newRow("other expense") << int(Cmd::NewFinal) << "fg3" << 2 << "other_details"
+                                       << "amount" << int(ReportSave) << 2;
+        QTest::newRow("loss line claimed")
+            << int(Cmd::NewMiscellaneous) << "FgAs" << int(LossPage::Claimed) << "MMEEBAssessment"
+            << "Claimed" << int(ReportSave) << int(LossPage::Claimed);
+        QTest::newRow("valuation item")
+            << int(Cmd::MachinaryValuation) << "fg" << ValuMachin::AmountCol << "ValuationMachinTran"
+            << "Amount" << int(ReportSave) << ValuMachin::ParticularCol;
+        QTest::newRow("bill check new item")
+            << int(Cmd::NewFinal) << "AddNewGrid" << int(BillCheckColumns::Metal) << "FinalBillcheck"
+            << "AssessedXdep" << int(AddButton) << int(BillCheckColumns::Metal);
     }
     void refusedFigureStoresNothing()
     {
@@ -179,9 +155,8 @@ private Q_SLOTS:
         QWidget* w = child();
         QVERIFY(w);
         s.maximizeChild();
-        storeReport(*w);
-        if (auto* machinery = qobject_cast<ValuMachin*>(w))
-        {
+        storeWithJourneyInsurer(s, *w);
+        if (auto* machinery = qobject_cast<ValuMachin*>(w)) {
             showTabsOf(machinery->Fors());
             typeInto(machinery->Fors()->lineEdit(), QStringLiteral("The Divisional Manager"));
             typeInto(machinery->Froms(), QStringLiteral("Patel Engineering Works"));
@@ -203,7 +178,7 @@ private Q_SLOTS:
         };
         if (storedBy == AddButton) {
             store();
-            QCOMPARE(messagesSaid(), QStringList{QStringLiteral("Please Enter Assess value ")});
+            QCOMPARE(messagesSaid(*s.f.m_script), QStringList{QStringLiteral("Please Enter Assess value ")});
         } else {
             store();
         }
@@ -214,7 +189,8 @@ private Q_SLOTS:
             typeTaken(*g, row, lineCol, QStringLiteral("100"));
         store();
         QTRY_COMPARE(scalar(count), QString::number(lines.toInt() + 1));
-        const QString stored = QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid DESC LIMIT 1").arg(field, table);
+        const QString stored =
+            QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid DESC LIMIT 1").arg(field, table);
         QCOMPARE(scalar(stored).toDouble(), 250.0);
         if (storedBy == AddButton)
             return; // the line added leaves this grid for the bill check's, tried as a stored line below
@@ -243,9 +219,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("col");
         QTest::addColumn<QString>("stored"); // the figure as stored, for the report
         QTest::addColumn<bool>("atOnce");
-        QTest::newRow("bill check metal") << "BillCheckGrid" << "Front bumper" << int(BillCheckColumns::Particular) << int(BillCheckColumns::Metal)
-                                          << "SELECT AssessedXdep FROM FinalBillcheck WHERE Transactionno = ?" << true;
-        QTest::newRow("fee bill line") << "fg4" << "Professional Fees" << 1 << 2
+        QTest::newRow("bill check metal")
+            << "BillCheckGrid"
+            << "Front bumper" << int(BillCheckColumns::Particular) << int(BillCheckColumns::Metal)
+            << "SELECT AssessedXdep FROM FinalBillcheck WHERE Transactionno = ?" << true;
+        QTest::newRow("fee bill line") << "fg4"
+                                       << "Professional Fees" << 1 << 2
                                        << "SELECT Rs FROM SurveyfeeBill WHERE Transactionno = ? AND "
                                           "LeftHeading = 'Professional Fees'"
                                        << false;
@@ -262,16 +241,18 @@ private Q_SLOTS:
         auto* w = s.child<MotorReport>();
         QVERIFY(w);
         s.maximizeChild();
-        storeReport(*w);
+        storeWithJourneyInsurer(s, *w);
         const qint32 report = w->m_transactionno;
         if (grid == QLatin1String("BillCheckGrid")) {
-            DbCon().execute(QStringLiteral("INSERT INTO Assessment (Transactionno, Subgroupcode, groupcode, srno, "
-                                           "PartLabour, EQty, Estimated, AQty, AssessedXdep, TaxType) VALUES (?, 1, 1, "
-                                           "1, ?, '1', 500, '1', 400, 1)"),
-                            {report, line});
+            DbCon().execute(
+                QStringLiteral("INSERT INTO Assessment (Transactionno, Subgroupcode, groupcode, srno, "
+                               "PartLabour, EQty, Estimated, AQty, AssessedXdep, TaxType) VALUES (?, 1, 1, "
+                               "1, ?, '1', 500, '1', 400, 1)"),
+                {report, line});
             clickTab(w->C1Tab1(), MotorTabs::BillCheck);
             click(w->billCheck()->PushButton2()); // the lines taken from the assessment
-            QTRY_COMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM FinalBillcheck WHERE Transactionno = ?"), {report}),
+            QTRY_COMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM FinalBillcheck WHERE Transactionno = ?"),
+                                {report}),
                          QStringLiteral("1"));
         }
         auto* g = w->findChild<VeskGrid*>(grid);

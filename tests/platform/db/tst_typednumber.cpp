@@ -35,27 +35,48 @@ private Q_SLOTS:
         const QString exponent = QStringLiteral("a figure is typed in digits, without an exponent");
         const QString blank = QStringLiteral("a blank may only group the digits, as a comma does");
         const QString notNumber = QStringLiteral("it is not a number");
-        QTest::newRow("1e3") << "1e3" << paise << rupees << "" << "\"1e3\": " + exponent;
-        QTest::newRow("2E5 whole") << "2E5" << whole << rupees << "" << "\"2E5\": " + exponent;
-        QTest::newRow("1e-2") << "1e-2" << paise << rupees << "" << "\"1e-2\": " + exponent;
-        QTest::newRow("4 00") << "4 00" << paise << rupees << "" << "\"4 00\": " + blank;
-        QTest::newRow("1 2") << "1 2" << whole << TypedFigure::Number << "" << "\"1 2\": " + blank;
-        QTest::newRow("12 50 for 12.50") << "12 50" << paise << rupees << "" << "\"12 50\": " + blank;
-        QTest::newRow("blank after the minus") << "- 500" << paise << addLess << "" << "\"- 500\": " + blank;
-        QTest::newRow("blank in the paise") << "12.5 0" << paise << rupees << "" << "\"12.5 0\": " + blank;
-        QTest::newRow("4 000") << "4 000" << whole << rupees << "4000" << "";
-        QTest::newRow("1 25 000") << "1 25 000" << paise << rupees << "125000" << "";
-        QTest::newRow("(500)") << "(500)" << paise << rupees << "" << "\"(500)\": " + notNumber;
-        QTest::newRow("rupee sign") << "₹500" << whole << rupees << "" << "\"₹500\": " + notNumber;
-        QTest::newRow("-500 received") << "-500" << whole << rupees << "" << "-500: it holds no figure below 0";
-        QTest::newRow("-500 value") << "-500" << paise << rupees << "" << "-500: it holds no figure below 0";
-        QTest::newRow("-5 quantity") << "-5" << paise << TypedFigure::Number << "" << "-5: it holds no figure below 0";
-        QTest::newRow("-500 add/less") << "-500" << whole << addLess << "-500" << "";
-        QTest::newRow("-0") << "-0" << whole << rupees << "0" << "";
-        QTest::newRow(" 42 ") << " 42 " << whole << rupees << "42" << "";
-        QTest::newRow("0012") << "0012" << paise << rupees << "12" << "";
-        QTest::newRow("1,25,000") << "1,25,000" << whole << rupees << "125000" << "";
-        QTest::newRow("2,5") << "2,5" << paise << rupees << "" << "\"2,5\": " + notNumber;
+        QTest::newRow("1e3") << "1e3" << paise << rupees << ""
+                             << "\"1e3\": " + exponent;
+        QTest::newRow("2E5 whole") << "2E5" << whole << rupees << ""
+                                   << "\"2E5\": " + exponent;
+        QTest::newRow("1e-2") << "1e-2" << paise << rupees << ""
+                              << "\"1e-2\": " + exponent;
+        QTest::newRow("4 00") << "4 00" << paise << rupees << ""
+                              << "\"4 00\": " + blank;
+        QTest::newRow("1 2") << "1 2" << whole << TypedFigure::Number << ""
+                             << "\"1 2\": " + blank;
+        QTest::newRow("12 50 for 12.50") << "12 50" << paise << rupees << ""
+                                         << "\"12 50\": " + blank;
+        QTest::newRow("blank after the minus") << "- 500" << paise << addLess << ""
+                                               << "\"- 500\": " + blank;
+        QTest::newRow("blank in the paise") << "12.5 0" << paise << rupees << ""
+                                            << "\"12.5 0\": " + blank;
+        QTest::newRow("4 000") << "4 000" << whole << rupees << "4000"
+                               << "";
+        QTest::newRow("1 25 000") << "1 25 000" << paise << rupees << "125000"
+                                  << "";
+        QTest::newRow("(500)") << "(500)" << paise << rupees << ""
+                               << "\"(500)\": " + notNumber;
+        QTest::newRow("rupee sign") << "₹500" << whole << rupees << ""
+                                    << "\"₹500\": " + notNumber;
+        QTest::newRow("-500 received") << "-500" << whole << rupees << ""
+                                       << "-500: it holds no figure below 0";
+        QTest::newRow("-500 value") << "-500" << paise << rupees << ""
+                                    << "-500: it holds no figure below 0";
+        QTest::newRow("-5 quantity") << "-5" << paise << TypedFigure::Number << ""
+                                     << "-5: it holds no figure below 0";
+        QTest::newRow("-500 add/less") << "-500" << whole << addLess << "-500"
+                                       << "";
+        QTest::newRow("-0") << "-0" << whole << rupees << "0"
+                            << "";
+        QTest::newRow(" 42 ") << " 42 " << whole << rupees << "42"
+                              << "";
+        QTest::newRow("0012") << "0012" << paise << rupees << "12"
+                              << "";
+        QTest::newRow("1,25,000") << "1,25,000" << whole << rupees << "125000"
+                                  << "";
+        QTest::newRow("2,5") << "2,5" << paise << rupees << ""
+                             << "\"2,5\": " + notNumber;
         QTest::newRow("paise in whole rupees") << "1000.75" << whole << rupees << ""
                                                << "1000.75: it holds whole rupees, no paise.";
         QTest::newRow("fraction of a count") << "2.5" << whole << TypedFigure::Number << ""
