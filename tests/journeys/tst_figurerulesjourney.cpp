@@ -22,15 +22,23 @@ namespace {
 
 enum Place { Received, Estimate, Particular };
 
-// The typed figure's text taken, as the field shows it: refused when empty.
+// A typed figure and what the field stores of it, or the words of its refusal.
 struct Rule
 {
     const char* typed;
-    const char* stored;
+    const char* stored; // empty: refused
+    const char* why;
 };
 // An exponent, a blank that groups nothing, a minus where none belongs, and blanks that
 // group as commas do.
-const Rule Rules[] = {{"1e3", ""}, {"4 00", ""}, {"-500", ""}, {"1 25 000", "125000"}};
+const Rule Rules[] = {{"1e3", "", "a figure is typed in digits, without an exponent"},
+                      {"4 00", "", "a blank may only group the digits"},
+                      {"-500", "", "it holds no figure below 0"},
+                      {"1 25 000", "125000", ""}};
+// Paise: refused in a field of whole rupees, taken in an estimate.
+const Rule Paise[] = {{"125000.50", "", "it holds whole rupees, no paise"},
+                      {"1000.75", "1000.75", ""},
+                      {"2500.50", "", "it holds whole rupees, no paise"}};
 
 } // namespace
 
@@ -63,14 +71,16 @@ class TestFigureRulesJourney : public QObject
         return messagesSaid(*s.f.m_script);
     }
 
-    // The refusal said once, naming the field and the text, and the text back in its editor.
+    // The refusal said once, naming the field and the text and why, and the text back in its
+    // editor.
     void expectRefused(const QString& field, const QString& typed)
     {
+        QFETCH(QString, why);
         QTRY_VERIFY(!s.f.m_script->shown().isEmpty());
         const QStringList said = messagesSaid(*s.f.m_script);
         QCOMPARE(said.size(), 1);
         QVERIFY2(said.first().startsWith(QStringLiteral("\"%1\" cannot hold ").arg(field)) &&
-                     said.first().contains(typed),
+                     said.first().contains(typed) && said.first().contains(why),
                  qPrintable(said.first()));
         QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
         QCOMPARE(static_cast<QLineEdit*>(QApplication::focusWidget())->text(), typed);
@@ -94,10 +104,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("place");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored"); // empty: refused
+        QTest::addColumn<QString>("why");    // part of the refusal
+        // The figure taken comes last: the receipt saved pays the bill.
         for (const auto& [place, name] : {std::pair{Received, "received"}, std::pair{Estimate, "estimate"},
                                           std::pair{Particular, "electrical accessories"}})
-            for (const Rule& rule : Rules)
-                QTest::addRow("%s %s", name, rule.typed) << int(place) << rule.typed << rule.stored;
+            for (const Rule& rule : {Rules[0], Rules[1], Rules[2], Paise[place], Rules[3]})
+                QTest::addRow("%s %s", name, rule.typed)
+                    << int(place) << rule.typed << rule.stored << rule.why;
     }
     void figureTyped()
     {
