@@ -304,8 +304,8 @@ QWidget* FeeBillPage::buildBoxes()
         {m_taxRate, "ST", "Service Tax Rate", TypedFigure::Number},
         {m_tax, "Servicetax", "Service Tax", Rupees}};
     for (const auto& [edit, column, field, figure] : numbers)
-        NumberBox::attach(*edit,
-                          {QStringLiteral("PolicyMaster"), QString::fromLatin1(column), QString::fromLatin1(field), figure});
+        NumberBox::attach(*edit, {QStringLiteral("PolicyMaster"), QString::fromLatin1(column),
+                                  QString::fromLatin1(field), figure});
     return side;
 }
 

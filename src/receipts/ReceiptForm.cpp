@@ -152,9 +152,10 @@ void ReceiptForm::build()
         total->setAlignment(Qt::AlignRight);
     }
     guarded([&] { limitToField(*m_bank, QStringLiteral("Receipt"), QStringLiteral("Accountname")); });
-    NumberBox::attach(*m_received, {QStringLiteral("Receipt"), QStringLiteral("RecivedAmount"), QStringLiteral("Received Amount"),
-                                    TypedFigure::Rupees});
-    NumberBox::attach(*m_tds, {QStringLiteral("Receipt"), QStringLiteral("TDS"), QStringLiteral("TDS"), TypedFigure::Rupees});
+    NumberBox::attach(*m_received, {QStringLiteral("Receipt"), QStringLiteral("RecivedAmount"),
+                                    QStringLiteral("Received Amount"), TypedFigure::Rupees});
+    NumberBox::attach(*m_tds, {QStringLiteral("Receipt"), QStringLiteral("TDS"), QStringLiteral("TDS"),
+                               TypedFigure::Rupees});
 
     m_cmdSave = button(page, "CmdSave", QStringLiteral("&Save"));
     m_cmdNew = button(page, "CmdNew", QStringLiteral("&New"));
@@ -182,8 +183,8 @@ void ReceiptForm::build()
     checkNumberCells(*m_fg4, [](int, int col) -> std::optional<NumberCell> {
         if (col != ReceiptAmountCol)
             return std::nullopt;
-        return NumberCell{QStringLiteral("SurveyfeeBill"), QStringLiteral("ReceiptFee"), QStringLiteral("Receipt Amount"),
-                          TypedFigure::Rupees};
+        return NumberCell{QStringLiteral("SurveyfeeBill"), QStringLiteral("ReceiptFee"),
+                          QStringLiteral("Receipt Amount"), TypedFigure::Rupees};
     });
 
     auto* search = new QHBoxLayout;

@@ -38,7 +38,8 @@ inline void storeWithJourneyInsurer(ReportJourney& s, QWidget& window)
     const QString before = scalar(QStringLiteral("SELECT COUNT(*) FROM PolicyMaster"));
     s.f.m_script->clear();
     press(Qt::Key_S, Qt::ControlModifier);
-    if (!QTest::qWaitFor([&] { return scalar(QStringLiteral("SELECT COUNT(*) FROM PolicyMaster")) != before; }, 5000))
+    if (!QTest::qWaitFor(
+            [&] { return scalar(QStringLiteral("SELECT COUNT(*) FROM PolicyMaster")) != before; }, 5000))
         s.miss(QStringLiteral("the report was not stored"));
     s.f.m_script->clear();
 }

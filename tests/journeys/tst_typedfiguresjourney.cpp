@@ -148,7 +148,6 @@ class TestTypedFiguresJourney : public QObject
 
     QWidget* child() const { return s.f.m_main->activeChild(); }
 
-
     // The figure made current, as a person clicks into it.
     void enter(const Entry& e)
     {

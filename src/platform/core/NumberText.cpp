@@ -184,13 +184,15 @@ TextNumber readTypedNumber(const QString& text)
             continue;
         blanks = true;
         if (inFraction || !isDigit(i - 1) || !isDigit(i + 1))
-            return readNumberText(typed).kind == TextNumber::None ? TextNumber{} : TextNumber{TextNumber::StrayBlank, 0};
+            return readNumberText(typed).kind == TextNumber::None ? TextNumber{}
+                                                                  : TextNumber{TextNumber::StrayBlank, 0};
         grouped[i] = u',';
     }
     const TextNumber read = readNumberText(grouped);
     if (read.kind == TextNumber::None)
-        return blanks && readNumberText(typed).kind != TextNumber::None ? TextNumber{TextNumber::StrayBlank, 0}
-                                                                         : read;
+        return blanks && readNumberText(typed).kind != TextNumber::None
+                   ? TextNumber{TextNumber::StrayBlank, 0}
+                   : read;
     // The only letters the reader takes are an exponent's.
     for (const QChar c : grouped)
         if (c.isLetter())

@@ -26,8 +26,9 @@ QString holdsText(ColumnKind kind, TypedFigure figure, bool fraction)
             return rupees ? QStringLiteral("it holds whole rupees, no paise")
                           : QStringLiteral("it holds whole numbers, no fraction");
         const QString what = rupees ? QStringLiteral("whole rupees") : QStringLiteral("whole numbers");
-        return figure == TypedFigure::AddOrLess ? QStringLiteral("it holds %1 from -2147483648 to 2147483647").arg(what)
-                                                : QStringLiteral("it holds %1 up to 2147483647").arg(what);
+        return figure == TypedFigure::AddOrLess
+                   ? QStringLiteral("it holds %1 from -2147483648 to 2147483647").arg(what)
+                   : QStringLiteral("it holds %1 up to 2147483647").arg(what);
     }
     case ColumnKind::Single:
         return QStringLiteral("it holds at most 9999999, and amounts with paise up to 99999.99");
@@ -43,7 +44,8 @@ QString holdsText(ColumnKind kind, TypedFigure figure, bool fraction)
 
 } // namespace
 
-TypedNumber typedNumber(const QString& text, const ColumnInfo& column, const QString& field, TypedFigure figure)
+TypedNumber typedNumber(const QString& text, const ColumnInfo& column, const QString& field,
+                        TypedFigure figure)
 {
     const ColumnKind kind = column.kind;
     if (kind != ColumnKind::Integer && kind != ColumnKind::Single && kind != ColumnKind::Double)
@@ -57,7 +59,8 @@ TypedNumber typedNumber(const QString& text, const ColumnInfo& column, const QSt
     case TextNumber::None:
         refuseTyped(ErrNo::TypeMismatch, field, quoted, QStringLiteral("it is not a number"));
     case TextNumber::Exponent:
-        refuseTyped(ErrNo::TypeMismatch, field, quoted, QStringLiteral("a figure is typed in digits, without an exponent"));
+        refuseTyped(ErrNo::TypeMismatch, field, quoted,
+                    QStringLiteral("a figure is typed in digits, without an exponent"));
     case TextNumber::StrayBlank:
         refuseTyped(ErrNo::TypeMismatch, field, quoted,
                     QStringLiteral("a blank may only group the digits, as a comma does (4 000, 1 25 000)"));
@@ -72,12 +75,13 @@ TypedNumber typedNumber(const QString& text, const ColumnInfo& column, const QSt
     switch (kind) {
     case ColumnKind::Integer: {
         const bool fraction = value != std::trunc(value);
-        const std::optional<qint64> whole =
-            fraction ? std::nullopt
-                     : wholeInRange(value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+        const std::optional<qint64> whole = fraction ? std::nullopt
+                                                     : wholeInRange(value, std::numeric_limits<qint32>::min(),
+                                                                    std::numeric_limits<qint32>::max());
         if (!whole)
-            refuseTyped(ErrNo::Overflow, field, typed,
-                        holdsText(kind, figure, fraction && std::fabs(value) <= std::numeric_limits<qint32>::max()));
+            refuseTyped(
+                ErrNo::Overflow, field, typed,
+                holdsText(kind, figure, fraction && std::fabs(value) <= std::numeric_limits<qint32>::max()));
         return {*whole, QString::number(*whole)};
     }
     case ColumnKind::Single: {

@@ -557,9 +557,11 @@ private Q_SLOTS:
             return GridCheckedText{!number, text, number ? QString() : QStringLiteral("no number")};
         });
         QStringList reactions;
-        connect(&grid, &VeskGrid::afterEdit, this, [&](int row, int col) { reactions << QStringLiteral("%1,%2").arg(row).arg(col); });
+        connect(&grid, &VeskGrid::afterEdit, this,
+                [&](int row, int col) { reactions << QStringLiteral("%1,%2").arg(row).arg(col); });
         QStringList reasons;
-        connect(&grid, &VeskGrid::textRefused, this, [&](int, int, const QString& reason) { reasons << reason; });
+        connect(&grid, &VeskGrid::textRefused, this,
+                [&](int, int, const QString& reason) { reasons << reason; });
         grid.setCurrentCell(1, 1);
         grid.view()->setFocus();
         QTest::keyClick(grid.view(), typed.at(0).toLatin1());
