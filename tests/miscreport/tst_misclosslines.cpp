@@ -62,7 +62,7 @@ class TestMiscLossLines : public QObject
             QTRY_VERIFY(!page->RichTextBox3()->isVisible());
             return;
         }
-        QWidget* editor = static_cast<GridView*>(g->view())->currentEditor();
+        const QPointer<QWidget> editor = static_cast<GridView*>(g->view())->currentEditor();
         QVERIFY(editor);
         QTest::keySequence(editor, QKeySequence::SelectAll);
         if (text.isEmpty())
@@ -70,7 +70,7 @@ class TestMiscLossLines : public QObject
         else
             QTest::keyClicks(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_VERIFY(!g->isEditing());
+        QTRY_VERIFY(!editor); // closed; a refused text comes back in another editor
     }
 
     static void typeBox(LossPage* page, const QString& name, const QString& text)
@@ -203,6 +203,15 @@ private Q_SLOTS:
         typeLine(page, 1, col, "100");
         f.m_script->clear();
         typeLine(page, 1, col, typed);
+        if (!refusal.isEmpty()) {
+            // The refusal said, the text back in its editor on the cell, the cell's value kept.
+            QTRY_VERIFY(!f.m_script->shown().isEmpty());
+            QTRY_VERIFY(page->FgAs()->isEditing() && page->FgAs()->editText() == typed);
+            QCOMPARE(page->FgAs()->row(), 1);
+            QCOMPARE(page->FgAs()->col(), col);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!page->FgAs()->isEditing());
+        }
         QCOMPARE(test::messagesSaid(*f.m_script), refusal.isEmpty() ? QStringList() : QStringList{refusal});
         QCOMPARE(page->FgAs()->textMatrix(1, col), shown);
         QCOMPARE(leadingNumber(col == LossPage::Claimed ? page->Esti()->text() : page->Assesstot()->text()),
