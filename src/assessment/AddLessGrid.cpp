@@ -34,8 +34,8 @@ AddLessGrid::AddLessGrid(AssessmentHost& host, QWidget* parent) : QWidget(parent
         if (col != AmountCol || row < 1 || row > AddLessRows::Count)
             return std::nullopt;
         const AddLessRows::Definition& d = AddLessRows::definition(row);
-        return NumberCell{d.inPolicy ? QStringLiteral("PolicyMaster") : QStringLiteral("FinalSheet2"), d.storedField,
-                          d.caption};
+        return NumberCell{d.inPolicy ? QStringLiteral("PolicyMaster") : QStringLiteral("FinalSheet2"),
+                          d.storedField, d.caption, TypedFigure::AddOrLess};
     });
     m_grid->setTextMatrix(0, CaptionCol, QStringLiteral("Ass. summary Add and Less"));
     m_grid->setTextMatrix(0, AmountCol, QStringLiteral("INR"));

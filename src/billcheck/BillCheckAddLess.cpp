@@ -63,7 +63,8 @@ BillCheckAddLess::BillCheckAddLess(QWidget* parent) : QWidget(parent), m_grid(ne
             return std::nullopt;
         const ValueRow& r = Rows[std::size_t(row - 1)];
         return NumberCell{r.inPolicy ? QStringLiteral("PolicyMaster") : QStringLiteral("FinalSheet2"),
-                          QLatin1String(r.storedField), QString::fromLatin1(r.caption)};
+                          QLatin1String(r.storedField), QString::fromLatin1(r.caption),
+                          TypedFigure::AddOrLess};
     });
     for (int row = 1; row <= ValueRows; ++row) {
         const ValueRow& r = Rows[std::size_t(row - 1)];

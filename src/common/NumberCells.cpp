@@ -31,12 +31,12 @@ std::optional<TypedNumber> typedNumberFor(const NumberCell& cell, const QString&
     if (cell.table.isEmpty()) {
         ColumnInfo anyNumber;
         anyNumber.kind = ColumnKind::Double;
-        return typedNumber(text, anyNumber, cell.field);
+        return typedNumber(text, anyNumber, cell.field, cell.figure);
     }
     const ColumnInfo* column = typedColumn(cell.table, cell.column);
     if (!column)
         return std::nullopt;
-    return typedNumber(text, *column, cell.field);
+    return typedNumber(text, *column, cell.field, cell.figure);
 }
 
 void sayRefusal(QWidget& from, const QString& reason)

@@ -15,12 +15,14 @@ namespace vesk {
 class VeskGrid;
 
 // A grid cell or box that stores a typed number: the table and column it is stored in, and
-// the field's name as messages give it. A cell of no table holds any one finite number.
+// the field's name as messages give it, and what the figure is (rupees, a line that adds or
+// takes off). A cell of no table holds any one finite number.
 struct NumberCell
 {
     QString table;
     QString column;
     QString field;
+    TypedFigure figure = TypedFigure::Number;
 };
 using NumberCellOf = std::function<std::optional<NumberCell>(int row, int col)>;
 // A further rule a checked number must meet: throws a VeskError to refuse it.

@@ -69,13 +69,22 @@ VeskGrid* billGrid(const BillTable& table, const QString& name, QWidget* parent)
     }
     grid->setColHidden(table.keyCol(), true);
     grid->setDefaultRowHeight(ExpenseRowHeight);
-    checkNumberCells(*grid, [t = &table](int, int col) -> std::optional<NumberCell> {
+    // A refusal names the line with the column: by its description where it has one, else its number.
+    checkNumberCells(*grid, [t = &table, grid](int row, int col) -> std::optional<NumberCell> {
         if (col < 0 || col >= t->cols())
             return std::nullopt;
         const BillColumn& column = t->columns.at(col);
         if (column.kind != BillColumnKind::Whole && column.kind != BillColumnKind::Single)
             return std::nullopt;
-        return NumberCell{t->table, column.field, column.heading};
+        int described = t->colOf(QStringLiteral("description"));
+        if (described < 0)
+            described = t->colOf(QStringLiteral("LeftHeading"));
+        QString line = described >= 0 ? grid->textMatrix(row, described).simplified() : QString();
+        if (line.isEmpty()) {
+            const QString number = grid->textMatrix(row, 0).trimmed();
+            line = QStringLiteral("line %1").arg(number.isEmpty() ? QString::number(row) : number);
+        }
+        return NumberCell{t->table, column.field, QStringLiteral("%1 of %2").arg(column.heading, line)};
     });
     return grid;
 }
@@ -289,12 +298,17 @@ QWidget* FeeBillPage::buildBoxes()
         m_payer->setText(m_profile.payerTicked);
     v->addWidget(m_payer);
     // The boxes typed into, each stored in a field of the report's PolicyMaster row.
-    const std::tuple<QLineEdit*, const char*, const char*> numbers[] = {
-        {m_estimate, "Estimate", "Estimate Amount"},      {m_assessed, "Assessed", "Assessed Amount"},
-        {m_photoNo, "PhotoNo", "No. of Photo"},           {m_photoRate, "PhotoRate", "Rate Per Photograph"},
-        {m_taxRate, "ST", "Service Tax Rate"},            {m_tax, "Servicetax", "Service Tax"}};
-    for (const auto& [edit, column, field] : numbers)
-        NumberBox::attach(*edit, {QStringLiteral("PolicyMaster"), QString::fromLatin1(column), QString::fromLatin1(field)});
+    constexpr TypedFigure Rupees = TypedFigure::Rupees;
+    const std::tuple<QLineEdit*, const char*, const char*, TypedFigure> numbers[] = {
+        {m_estimate, "Estimate", "Estimate Amount", Rupees},
+        {m_assessed, "Assessed", "Assessed Amount", Rupees},
+        {m_photoNo, "PhotoNo", "No. of Photo", TypedFigure::Number},
+        {m_photoRate, "PhotoRate", "Rate Per Photograph", Rupees},
+        {m_taxRate, "ST", "Service Tax Rate", TypedFigure::Number},
+        {m_tax, "Servicetax", "Service Tax", Rupees}};
+    for (const auto& [edit, column, field, figure] : numbers)
+        NumberBox::attach(*edit, {QStringLiteral("PolicyMaster"), QString::fromLatin1(column),
+                                  QString::fromLatin1(field), figure});
     return side;
 }
 

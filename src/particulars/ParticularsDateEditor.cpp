@@ -166,7 +166,10 @@ void ParticularsDateEditor::keyPressEvent(QKeyEvent* event)
 void ParticularsDateEditor::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason && isVisible() && !m_taking)
+    // A list popping up, or another window taking the keyboard (a refusal's message box among
+    // them), ends no edit: the date is taken when the keyboard leaves the editor in its window.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && isVisible() && !m_taking)
         Q_EMIT left();
 }
 

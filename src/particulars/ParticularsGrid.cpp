@@ -100,10 +100,10 @@ ParticularsGrid::ParticularsGrid(const ParticularsPolicy& policy, QWidget* paren
         const ParticularsRow* r = col == Col::Value ? rowAt(row) : nullptr;
         if (!r || !r->is("Int"))
             return std::nullopt;
-        // A row stored nowhere still takes one number only.
+        // A row stored nowhere still takes one number only. The number rows are amounts.
         const QString table =
             r->definition.saveData && d->tableOfTag ? d->tableOfTag(r->definition.recordsets) : QString();
-        return NumberCell{table, r->fieldName(), r->caption()};
+        return NumberCell{table, r->fieldName(), r->caption(), TypedFigure::Rupees};
     });
     // A make or a model is an entry of its list; the refusal is said as a number's is.
     d->grid->setTextCheck([this, numbers = d->grid->textCheck()](int row, int col, const QString& text) {

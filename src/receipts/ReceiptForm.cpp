@@ -152,8 +152,10 @@ void ReceiptForm::build()
         total->setAlignment(Qt::AlignRight);
     }
     guarded([&] { limitToField(*m_bank, QStringLiteral("Receipt"), QStringLiteral("Accountname")); });
-    NumberBox::attach(*m_received, {QStringLiteral("Receipt"), QStringLiteral("RecivedAmount"), QStringLiteral("Received Amount")});
-    NumberBox::attach(*m_tds, {QStringLiteral("Receipt"), QStringLiteral("TDS"), QStringLiteral("TDS")});
+    NumberBox::attach(*m_received, {QStringLiteral("Receipt"), QStringLiteral("RecivedAmount"),
+                                    QStringLiteral("Received Amount"), TypedFigure::Rupees});
+    NumberBox::attach(*m_tds, {QStringLiteral("Receipt"), QStringLiteral("TDS"), QStringLiteral("TDS"),
+                               TypedFigure::Rupees});
 
     m_cmdSave = button(page, "CmdSave", QStringLiteral("&Save"));
     m_cmdNew = button(page, "CmdNew", QStringLiteral("&New"));
@@ -181,7 +183,8 @@ void ReceiptForm::build()
     checkNumberCells(*m_fg4, [](int, int col) -> std::optional<NumberCell> {
         if (col != ReceiptAmountCol)
             return std::nullopt;
-        return NumberCell{QStringLiteral("SurveyfeeBill"), QStringLiteral("ReceiptFee"), QStringLiteral("Receipt Amount")};
+        return NumberCell{QStringLiteral("SurveyfeeBill"), QStringLiteral("ReceiptFee"),
+                          QStringLiteral("Receipt Amount"), TypedFigure::Rupees};
     });
 
     auto* search = new QHBoxLayout;
@@ -251,11 +254,7 @@ void ReceiptForm::build()
         if (col != ReceiptAmountCol || row < m_fg4->fixedRows())
             *cancel = true;
     });
-    // A refused receipt amount leaves the line as it was: nothing is stored for it.
-    connect(m_fg4, &VeskGrid::editRefused, this, [this] { m_lineRefused = true; });
     connect(m_fg4, &VeskGrid::afterEdit, this, [this](int row, int col, GridEditEnd how) {
-        if (std::exchange(m_lineRefused, false))
-            return;
         guarded([&] { feeEdited(row, col, how == GridEditEnd::Enter); });
     });
 

@@ -130,7 +130,6 @@ private:
     qint32 m_billTransactionno = 0;
     bool m_receiptSaved = false;
     bool m_receiptOnFile = false;
-    bool m_lineRefused = false; // the fee grid's edit that is closing was refused
 };
 
 } // namespace vesk

@@ -46,7 +46,8 @@ OpinionPage::OpinionPage(QWidget* parent) : QWidget(parent)
     m_amount = new QLineEdit(this);
     m_amount->setObjectName(QStringLiteral("rstxt"));
     m_amount->setMaximumWidth(m_amount->fontMetrics().horizontalAdvance(QString(14, u'0')));
-    NumberBox::attach(*m_amount, {QStringLiteral("TheftOpinion"), QStringLiteral("AssessedRs"), QStringLiteral("Rs.")});
+    NumberBox::attach(*m_amount, {QStringLiteral("TheftOpinion"), QStringLiteral("AssessedRs"),
+                                  QStringLiteral("Rs."), TypedFigure::Rupees});
     // The history of the remark is the remarks of the theft opinions, where this box is stored.
     RtfFieldOptions remark = opinionFieldOptions(QStringLiteral("SELECT TheftOpinion.Remark FROM TheftOpinion"), true);
     remark.tabMovesOn = true;

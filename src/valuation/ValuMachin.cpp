@@ -129,7 +129,8 @@ void ValuMachin::build()
                               QStringLiteral("Sr No")};
         if (col != AmountCol)
             return std::nullopt;
-        return NumberCell{QStringLiteral("ValuationMachinTran"), QStringLiteral("Amount"), QStringLiteral("Amount")};
+        return NumberCell{QStringLiteral("ValuationMachinTran"), QStringLiteral("Amount"),
+                          QStringLiteral("Amount"), TypedFigure::Rupees};
     });
 
     auto* detailsLayout = new QVBoxLayout(details);

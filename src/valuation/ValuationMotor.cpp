@@ -137,7 +137,8 @@ void ValuationMotor::build()
     m_netAmount = box(page, "NetAmount");
     m_netAmount->setText(QStringLiteral("0.00"));
     m_netAmount->setAlignment(Qt::AlignRight);
-    NumberBox::attach(*m_netAmount, {QStringLiteral("ValuationMaster"), QStringLiteral("Valuate"), QStringLiteral("Total Valuation")});
+    NumberBox::attach(*m_netAmount, {QStringLiteral("ValuationMaster"), QStringLiteral("Valuate"),
+                                     QStringLiteral("Total Valuation"), TypedFigure::Rupees});
 
     auto* subjectLine = new QHBoxLayout;
     subjectLine->addWidget(label(page, QStringLiteral("Subject,"), m_subject));

@@ -372,7 +372,7 @@ private Q_SLOTS:
         QVERIFY(f.m_host.m_calls.contains(QStringLiteral("estimate")));
     }
 
-    // A positive amount moves to the next row; a zero labour too; a negative one stays.
+    // A positive amount moves to the next row; a zero labour too; a negative one is refused and stays.
     void amountMovesOnOnlyWhenPositive_data()
     {
         QTest::addColumn<int>("col");
@@ -380,7 +380,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("toCol");
         QTest::newRow("metal positive") << int(Metal) << "100" << 2 << int(Particular);
-        QTest::newRow("metal negative") << int(Metal) << "-5" << 1 << int(Rubber);
+        QTest::newRow("metal negative") << int(Metal) << "-5" << 1 << int(Metal);
         QTest::newRow("labour zero") << int(Labour) << "0" << 2 << int(Particular);
     }
     void amountMovesOnOnlyWhenPositive()

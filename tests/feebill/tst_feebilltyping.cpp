@@ -418,24 +418,26 @@ private Q_SLOTS:
         QTest::addColumn<int>("col");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown"); // empty: refused, the cell keeps its text
-        QTest::newRow("per km 2,5") << "fg1" << 7 << "2,5" << "";
-        QTest::newRow("per km 2,50") << "fg1" << 7 << "2,50" << "";
-        QTest::newRow("halting 1250,50") << "fg2" << 5 << "1250,50" << "";
-        QTest::newRow("bill line 1,2,3") << "fg4" << 2 << "1,2,3" << "";
-        QTest::newRow("halting 1,500") << "fg2" << 5 << "1,500" << "1500";
-        QTest::newRow("bill line in lakhs") << "fg4" << 2 << "1,25,000" << "125000";
-        QTest::newRow("bill line 1,50,000") << "fg4" << 2 << "1,50,000" << "150000";
-        QTest::newRow("bill line in thousands") << "fg4" << 2 << "1,250,000" << "1250000";
-        QTest::newRow("bill line with paise") << "fg4" << 2 << "1,500.50" << "1500.5";
+        QTest::addColumn<QString>("field"); // what the refusal names: the column and the line
+        QTest::newRow("per km 2,5") << "fg1" << 7 << "2,5" << "" << "Per km of line 1";
+        QTest::newRow("per km 2,50") << "fg1" << 7 << "2,50" << "" << "Per km of line 1";
+        QTest::newRow("halting 1250,50") << "fg2" << 5 << "1250,50" << "" << "Amount of line 1";
+        QTest::newRow("bill line 1,2,3") << "fg4" << 2 << "1,2,3" << "" << "Amount of Professional Fees";
+        QTest::newRow("halting 1,500") << "fg2" << 5 << "1,500" << "1500" << "Amount of line 1";
+        QTest::newRow("bill line in lakhs") << "fg4" << 2 << "1,25,000" << "125000" << "Amount of Professional Fees";
+        QTest::newRow("bill line 1,50,000") << "fg4" << 2 << "1,50,000" << "150000" << "Amount of Professional Fees";
+        QTest::newRow("bill line in thousands") << "fg4" << 2 << "1,250,000" << "1250000" << "Amount of Professional Fees";
+        QTest::newRow("bill line with paise") << "fg4" << 2 << "1,500.50" << "1500.5" << "Amount of Professional Fees";
     }
     // A comma in an amount typed is taken only where it groups the digits; any other is
-    // refused as "12abc" is, naming the column, and the cell keeps its amount.
+    // refused as "12abc" is, naming the column and the line, and the cell keeps its amount.
     void aCommaIsTakenOnlyWhereItGroups()
     {
         QFETCH(QString, grid);
         QFETCH(int, col);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
+        QFETCH(QString, field);
         ReportWindow* w = open(QStringLiteral("MOT"), true);
         QVERIFY(w);
         FeeBillPage* bill = showBill(w, QStringLiteral("Survey Bill"));
@@ -457,8 +459,7 @@ private Q_SLOTS:
         for (const ShownMessage& m : f.m_script->shown())
             said << m.text;
         if (shown.isEmpty()) {
-            QCOMPARE(said, QStringList{QStringLiteral("\"%1\" cannot hold \"%2\": it is not a number.")
-                                           .arg(g->textMatrix(0, col).trimmed(), typed)});
+            QCOMPARE(said, QStringList{QStringLiteral("\"%1\" cannot hold \"%2\": it is not a number.").arg(field, typed)});
             QCOMPARE(g->textMatrix(1, col), QStringLiteral("300"));
         } else {
             QCOMPARE(said, QStringList());

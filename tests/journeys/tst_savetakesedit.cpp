@@ -500,9 +500,20 @@ private Q_SLOTS:
 
     // A text that is no date, typed into a date cell and refused as the save ends its edit:
     // the report number never has the keyboard meanwhile, and after the message the date
-    // editor is back over its cell with the typed text, selected.
+    // editor is back over its cell with the typed text, selected. The message box takes the
+    // keyboard from that editor, as any other window does: that ends no edit, so the refusal
+    // is said once and the typed text waits in the editor when the window has the keyboard.
+    void refusedDateStopsTheSave_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("otherWindow"); // another window takes the keyboard after the message
+        QTest::newRow("no date") << "1005" << false;
+        QTest::newRow("a day that does not exist, a box over it") << "31/02/2026" << true;
+    }
     void refusedDateStopsTheSave()
     {
+        QFETCH(QString, typed);
+        QFETCH(bool, otherWindow);
         s.clickRibbon(Cmd::NewFinal);
         auto* w = qobject_cast<MotorReport*>(window());
         QVERIFY(w);
@@ -512,7 +523,7 @@ private Q_SLOTS:
         QLineEdit* reportNo = w->findChild<ReportHeadingLine*>()->reporttext();
         const QString reportText = reportNo->text();
         auto* reportNoFocus = new FocusCount(*reportNo);
-        typeAtPace(QStringLiteral("1005"), 15);
+        typeAtPace(typed, 15);
         QTRY_VERIFY(fg.dateEditor()->isVisible());
         s.f.m_script->clear();
         press(Qt::Key_S, Qt::ControlModifier);
@@ -521,11 +532,23 @@ private Q_SLOTS:
         QCOMPARE(s.f.m_script->shown().size(), 1);
         QVERIFY(w->isNewReport());
         QTRY_VERIFY(fg.dateEditor()->isVisible());
-        QCOMPARE(fg.dateEditor()->text(), QStringLiteral("1005"));
+        QCOMPARE(fg.dateEditor()->text(), typed);
         QCOMPARE(QApplication::focusWidget(), fg.dateEditor());
-        QCOMPARE(fg.dateEditor()->selectedText(), QStringLiteral("1005"));
+        QCOMPARE(fg.dateEditor()->selectedText(), typed);
         QCOMPARE(reportNoFocus->count, 0);
         QCOMPARE(reportNo->text(), reportText);
+        if (otherWindow) {
+            QWidget box; // where a message box takes the keyboard
+            box.show();
+            QApplication::setActiveWindow(&box);
+            QTRY_VERIFY(!fg.dateEditor()->hasFocus());
+            QApplication::setActiveWindow(s.f.m_main);
+            QTRY_COMPARE(QApplication::focusWidget(), fg.dateEditor());
+            QCoreApplication::processEvents();
+            QCOMPARE(s.f.m_script->shown().size(), 1);
+            QVERIFY(fg.dateEditor()->isVisible());
+            QCOMPARE(fg.dateEditor()->text(), typed);
+        }
         s.f.m_script->clear();
     }
 };

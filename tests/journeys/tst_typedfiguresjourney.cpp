@@ -148,24 +148,6 @@ class TestTypedFiguresJourney : public QObject
 
     QWidget* child() const { return s.f.m_main->activeChild(); }
 
-    // The report made a stored one, so that every grid takes typing: insurer and office
-    // picked, then Ctrl+S.
-    void storeReport(QWidget& w)
-    {
-        auto* fg = w.findChild<ParticularsGrid*>();
-        if (!fg)
-            return;
-        showTabsOf(fg);
-        s.pickEntry(*fg, QStringLiteral("Companycode"), QStringLiteral("Nat"), JourneyInsurer);
-        s.pickEntry(*fg, QStringLiteral("Branchautocode"), QStringLiteral("N"), JourneyOffice);
-        const QString before = scalar(QStringLiteral("SELECT COUNT(*) FROM PolicyMaster"));
-        press(Qt::Key_S, Qt::ControlModifier);
-        if (!QTest::qWaitFor(
-                [&] { return scalar(QStringLiteral("SELECT COUNT(*) FROM PolicyMaster")) != before; }, 5000))
-            s.miss(QStringLiteral("the report was not stored"));
-        s.f.m_script->clear();
-    }
-
     // The figure made current, as a person clicks into it.
     void enter(const Entry& e)
     {
@@ -347,12 +329,7 @@ private Q_SLOTS:
                   QStringList(m_unnamedDates.cbegin(), m_unnamedDates.cend()).join(QStringLiteral("; "))));
         s.finish();
     }
-    void cleanup()
-    {
-        s.f.m_main->mdiArea()->closeAllSubWindows();
-        QTRY_VERIFY(s.f.m_main->mdiArea()->subWindowList().isEmpty());
-        s.f.m_script->clear();
-    }
+    void cleanup() { s.closeChildren(); }
 
     void everyFigureOfAChildWindow_data()
     {
@@ -378,7 +355,7 @@ private Q_SLOTS:
         QWidget* w = child();
         QVERIFY(w);
         s.maximizeChild();
-        storeReport(*w);
+        storeWithJourneyInsurer(s, *w);
         typeEverywhere(*w, QString::fromLatin1(QTest::currentDataTag()));
         s.stageDone();
     }

@@ -341,7 +341,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(f.m_script->shown().size(), 1);
         QCOMPARE(f.m_script->shown().first().text,
-                 QStringLiteral("\"Salvage Value\" cannot hold 250.6: it holds whole numbers from -2147483648 to 2147483647."));
+                 QStringLiteral("\"Salvage Value\" cannot hold 250.6: it holds whole rupees, no paise."));
         QCOMPARE(g->textMatrix(4, 2), before);
         // The refused text is back in the cell's editor, selected: Escape, then typed again.
         QVERIFY(g->isEditing());

@@ -152,8 +152,8 @@ private Q_SLOTS:
     {
         addColumns();
         const QString refused = QStringLiteral("\"I.D.V. of Non-Electrical Accessories\" cannot hold ");
-        QTest::newRow("1e308") << "1e308" << 2500.0 << "2500" << refused + "1e308: it holds at most 9999999";
-        QTest::newRow("1e309") << "1e309" << 2500.0 << "2500" << refused + "1e309";
+        QTest::newRow("1e308") << "1e308" << 2500.0 << "2500" << refused + "\"1e308\": a figure is typed in digits, without an exponent";
+        QTest::newRow("1e309") << "1e309" << 2500.0 << "2500" << refused + "\"1e309\": a figure is typed in digits, without an exponent";
         QTest::newRow("NaN") << "NaN" << 2500.0 << "2500" << refused + "\"NaN\": it is not a number";
         QTest::newRow("inf") << "inf" << 2500.0 << "2500" << refused + "\"inf\": it is not a number";
         QTest::newRow("-0") << "-0" << 0.0 << "0" << "";
@@ -206,8 +206,8 @@ private Q_SLOTS:
             const QString refused = QStringLiteral("\"%1\" cannot hold ").arg(QLatin1String(c.field));
             const auto row = [&](const char* tag) { return &QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(c.name), QLatin1String(tag)))); };
             *row("1e308") << c.col << "1e308" << old.toDouble() << old
-                          << refused + "1e308: it holds at most 9999999";
-            *row("1e309") << c.col << "1e309" << old.toDouble() << old << refused + "1e309";
+                          << refused + "\"1e308\": a figure is typed in digits, without an exponent";
+            *row("1e309") << c.col << "1e309" << old.toDouble() << old << refused + "\"1e309\": a figure is typed in digits, without an exponent";
             *row("NaN") << c.col << "NaN" << old.toDouble() << old << refused + "\"NaN\": it is not a number";
             *row("inf") << c.col << "inf" << old.toDouble() << old << refused + "\"inf\": it is not a number";
             *row("a part's name") << c.col << "Tail Lamp 2x LH 185/65" << old.toDouble() << old
@@ -337,8 +337,8 @@ private Q_SLOTS:
     {
         addColumns();
         const QString refused = QStringLiteral("\"25% Metal\" cannot hold ");
-        QTest::newRow("1e308") << "1e308" << 400.0 << "400" << refused + "1e308: it holds at most 9999999";
-        QTest::newRow("1e309") << "1e309" << 400.0 << "400" << refused + "1e309";
+        QTest::newRow("1e308") << "1e308" << 400.0 << "400" << refused + "\"1e308\": a figure is typed in digits, without an exponent";
+        QTest::newRow("1e309") << "1e309" << 400.0 << "400" << refused + "\"1e309\": a figure is typed in digits, without an exponent";
         QTest::newRow("NaN") << "NaN" << 400.0 << "400" << refused + "\"NaN\": it is not a number";
         QTest::newRow("inf") << "inf" << 400.0 << "400" << refused + "\"inf\": it is not a number";
         QTest::newRow("-0") << "-0" << 0.0 << "0" << "";
@@ -378,20 +378,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("distance");
         addColumns();
-        const QString km = QStringLiteral("\"Dist K.M.\" cannot hold ");
-        const QString whole = QStringLiteral(": it holds whole numbers from -2147483648 to 2147483647");
-        QTest::newRow("km 1e308") << true << "1e308" << 40.0 << "40" << km + "1e308" + whole;
-        QTest::newRow("km 1e309") << true << "1e309" << 40.0 << "40" << km + "1e309" + whole;
+        const QString km = QStringLiteral("\"Dist K.M. of line 1\" cannot hold ");
+        const QString whole = QStringLiteral(": it holds whole numbers up to 2147483647");
+        QTest::newRow("km 1e308") << true << "1e308" << 40.0 << "40" << km + "\"1e308\": a figure is typed in digits";
+        QTest::newRow("km 1e309") << true << "1e309" << 40.0 << "40" << km + "\"1e309\": a figure is typed in digits";
         QTest::newRow("km NaN") << true << "NaN" << 40.0 << "40" << km + "\"NaN\": it is not a number";
         QTest::newRow("km inf") << true << "inf" << 40.0 << "40" << km + "\"inf\": it is not a number";
         QTest::newRow("km -0") << true << "-0" << 0.0 << "0" << "";
         QTest::newRow("km 99999999999999") << true << "99999999999999" << 40.0 << "40" << km + "99999999999999" + whole;
         QTest::newRow("km 2147483648") << true << "2147483648" << 40.0 << "40" << km + "2147483648" + whole;
-        QTest::newRow("km 1,50,000.75") << true << "1,50,000.75" << 40.0 << "40" << km + "1,50,000.75" + whole;
+        QTest::newRow("km 1,50,000.75") << true << "1,50,000.75" << 40.0 << "40" << km + "1,50,000.75: it holds whole numbers, no fraction";
         QTest::newRow("km 1,500") << true << "1,500" << 1500.0 << "1500" << "";
-        const QString amount = QStringLiteral("\"Amount\" cannot hold ");
-        QTest::newRow("amount 1e308") << false << "1e308" << 300.0 << "300" << amount + "1e308: it holds at most 9999999";
-        QTest::newRow("amount 1e309") << false << "1e309" << 300.0 << "300" << amount + "1e309";
+        const QString amount = QStringLiteral("\"Amount of Courier\" cannot hold ");
+        QTest::newRow("amount 1e308") << false << "1e308" << 300.0 << "300" << amount + "\"1e308\": a figure is typed in digits";
+        QTest::newRow("amount 1e309") << false << "1e309" << 300.0 << "300" << amount + "\"1e309\": a figure is typed in digits";
         QTest::newRow("amount NaN") << false << "NaN" << 300.0 << "300" << amount + "\"NaN\": it is not a number";
         QTest::newRow("amount inf") << false << "inf" << 300.0 << "300" << amount + "\"inf\": it is not a number";
         QTest::newRow("amount -0") << false << "-0" << 0.0 << "0" << "";

@@ -423,7 +423,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(f.m_script->shown().size(), 1);
         QVERIFY2(f.m_script->shown().first().text.startsWith(
-                     QStringLiteral("\"%1\" cannot hold 250.6: it holds whole numbers")
+                     QStringLiteral("\"%1\" cannot hold 250.6: it holds whole rupees, no paise.")
                          .arg(g->textMatrix(row, 1))),
                  qPrintable(f.m_script->shown().first().text));
         QCOMPARE(g->textMatrix(row, 2), before);

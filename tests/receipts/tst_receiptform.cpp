@@ -253,7 +253,7 @@ private Q_SLOTS:
                                       << notNumber.arg(QLatin1String("Received Amount"), QLatin1String("abc"));
         QTest::newRow("received 1000.75")
             << "TxtReceivedAmt" << "1000.75" << "100"
-            << "\"Received Amount\" cannot hold 1000.75: it holds whole numbers from -2147483648 to 2147483647.";
+            << "\"Received Amount\" cannot hold 1000.75: it holds whole rupees, no paise.";
         QTest::newRow("received 1,180") << "TxtReceivedAmt" << " 1,180 " << "1180" << "";
         QTest::newRow("TDS inf") << "TxtTds" << "inf" << "100" << notNumber.arg(QLatin1String("TDS"), QLatin1String("inf"));
         QTest::newRow("TDS 12.5") << "TxtTds" << "12.5" << "12.5" << "";
@@ -313,7 +313,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("byKey");
         QTest::addColumn<QString>("refusal");
         const QString fraction =
-            QStringLiteral("\"Received Amount\" cannot hold 1234.01: it holds whole numbers from -2147483648 to 2147483647.");
+            QStringLiteral("\"Received Amount\" cannot hold 1234.01: it holds whole rupees, no paise.");
         QTest::newRow("received 1234.01, Save clicked") << "TxtReceivedAmt" << "1234.01" << false << fraction;
         QTest::newRow("received 1234.01, Alt+S") << "TxtReceivedAmt" << "1234.01" << true << fraction;
         QTest::newRow("TDS 12abc, Save clicked")

@@ -144,6 +144,13 @@ void ReportJourney::maximizeChild()
     QCoreApplication::processEvents();
 }
 
+void ReportJourney::closeChildren()
+{
+    f.m_main->mdiArea()->closeAllSubWindows();
+    QTRY_VERIFY(f.m_main->mdiArea()->subWindowList().isEmpty());
+    f.m_script->clear();
+}
+
 void ReportJourney::openReport(int kind)
 {
     whenShown<OpenRepor>([this, kind](OpenRepor& open) {

@@ -70,6 +70,8 @@ public:
     void clickRibbon(int id);
     template <class W> W* child() const { return qobject_cast<W*>(f.m_main->activeChild()); }
     void maximizeChild();
+    // Every child window closed, and the messages said forgotten: a test's clean-up.
+    void closeChildren();
     // Open Report (Ctrl+O): the kind's list, its last report double-clicked.
     void openReport(int kind);
     // The active report closed from the ribbon and opened again through Open Report.

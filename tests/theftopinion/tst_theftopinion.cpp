@@ -290,7 +290,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("field");
         const QString notNumber = QStringLiteral("\"%1\" cannot hold \"%2\": it is not a number.");
-        const QString whole = QStringLiteral("\"%1\" cannot hold %2: it holds whole numbers from -2147483648 to 2147483647.");
+        const QString whole = QStringLiteral("\"%1\" cannot hold %2: it holds whole rupees, no paise.");
         QTest::newRow("opinion 12abc") << "rstxt" << "12abc" << "1000" << notNumber.arg("Rs.", "12abc") << "TheftOpinion"
                                        << "AssessedRs";
         QTest::newRow("opinion 1000.75") << "rstxt" << "1000.75" << "1000" << whole.arg("Rs.", "1000.75")

@@ -257,8 +257,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("refusal");
         QTest::newRow("1000.75") << "1000.75" << "450000"
-                                 << "\"Total Valuation\" cannot hold 1000.75: it holds whole numbers from -2147483648 "
-                                    "to 2147483647.";
+                                 << "\"Total Valuation\" cannot hold 1000.75: it holds whole rupees, no paise.";
         QTest::newRow("1.2.3") << "1.2.3" << "450000" << "\"Total Valuation\" cannot hold \"1.2.3\": it is not a number.";
         QTest::newRow("a reference")
             << "MOT/2026/VDR/00871"

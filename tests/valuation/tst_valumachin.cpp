@@ -135,8 +135,7 @@ private Q_SLOTS:
         QTest::newRow("12abc") << "12abc" << "650000" << "\"Amount\" cannot hold \"12abc\": it is not a number.";
         QTest::newRow("inf") << "inf" << "650000" << "\"Amount\" cannot hold \"inf\": it is not a number.";
         QTest::newRow("1000.75") << "1000.75" << "650000"
-                                 << "\"Amount\" cannot hold 1000.75: it holds whole numbers from -2147483648 to "
-                                    "2147483647.";
+                                 << "\"Amount\" cannot hold 1000.75: it holds whole rupees, no paise.";
         QTest::newRow("6,50,500") << "6,50,500" << "650500" << "";
     }
     void typedAmountsChecked()

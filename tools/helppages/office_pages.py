@@ -422,8 +422,11 @@ def write():
         [(218, 'Zoom editor'), (66558, 'Edit tab')])
 
     page(219, 'Confirmation Alert Message', [
-        'A question before a step that cannot be undone. Read the text and answer.'],
-        [('Buttons', 'fields', [('OK', 'Goes ahead.'), ('Cancel', 'Leaves things as they are.')]),
+        'A question before a step, or what a report\'s save found worth a second look (the save is already '
+        'done). Read the text and answer.'],
+        [('Buttons', 'fields', [('OK', 'Goes ahead; after a save, closes the message.'),
+                                ('Cancel', 'Does not take the step asked about. After a save the report stays saved '
+                                 'as it is: correct what the message names and save again.')]),
          ('Keys', 'keys', [F1, ('Esc', 'Cancel.')])],
         [(139, 'Main window')])
 

@@ -294,7 +294,8 @@ def write():
             '<b>To Name</b> is the addressee; when it is empty it is filled from the report as the tab is shown. '
             'F2 in it fills it again.',
             'On a final report the professional fee follows the fee scale from the <b>Estimate Amount</b> and is '
-            'never lowered below a fee you typed; on a spot report an empty fee becomes 500.',
+            'never lowered: a fee raised by a figure typed in error stays when the figure is corrected, so type the '
+            'fee again; on a spot report an empty fee becomes 500.',
             'Fill in the <b>Travelling Details</b>, <b>Halting Details</b> and <b>Other Details</b> grids; the '
             'travelling amount and the sub-totals are computed.',
             '<b>No. of Photo</b> and <b>Rate Per Photograph</b> give the photographs\' line; the service tax and '

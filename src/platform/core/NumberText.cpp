@@ -166,6 +166,40 @@ TextNumber readNumberText(const QString& text)
     return {TextNumber::Number, value + 0.0};
 }
 
+TextNumber readTypedNumber(const QString& text)
+{
+    const QString typed = text.trimmed();
+    // A blank between two digits of the whole part groups them as a comma; any other is stray.
+    QString grouped = typed;
+    bool blanks = false;
+    bool inFraction = false;
+    const auto isDigit = [&](qsizetype i) {
+        return i >= 0 && i < typed.size() && typed.at(i).unicode() >= u'0' && typed.at(i).unicode() <= u'9';
+    };
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const QChar c = typed.at(i);
+        if (c == u'.')
+            inFraction = true;
+        if (!isBlank(c))
+            continue;
+        blanks = true;
+        if (inFraction || !isDigit(i - 1) || !isDigit(i + 1))
+            return readNumberText(typed).kind == TextNumber::None ? TextNumber{}
+                                                                  : TextNumber{TextNumber::StrayBlank, 0};
+        grouped[i] = u',';
+    }
+    const TextNumber read = readNumberText(grouped);
+    if (read.kind == TextNumber::None)
+        return blanks && readNumberText(typed).kind != TextNumber::None
+                   ? TextNumber{TextNumber::StrayBlank, 0}
+                   : read;
+    // The only letters the reader takes are an exponent's.
+    for (const QChar c : grouped)
+        if (c.isLetter())
+            return {TextNumber::Exponent, 0};
+    return read;
+}
+
 std::optional<qint64> wholeInRange(double value, qint64 low, qint64 high)
 {
     if (!std::isfinite(value))

@@ -18,11 +18,18 @@ double leadingNumber(const QString& text);
 // makes the text no number.
 struct TextNumber
 {
-    enum Kind { None, Number, BeyondRange };
+    // Exponent and StrayBlank: what readTypedNumber refuses in a text read as a number.
+    enum Kind { None, Number, BeyondRange, Exponent, StrayBlank };
     Kind kind = None;
     double value = 0; // a Number's value; -0 reads as 0
 };
 TextNumber readNumberText(const QString& text);
+
+// A whole text a person typed for a figure, read as readNumberText reads it, except that an
+// exponent makes it Exponent ("1e3", "2E5": a slip of a key must not multiply the figure) and
+// a blank inside it is taken only where a comma could group the digits ("4 000",
+// "1 25 000"); any other ("4 00", "12 50", "- 5", "1 .5") makes it StrayBlank.
+TextNumber readTypedNumber(const QString& text);
 
 // The whole number a double holds, rounded half to even, when it lies within [low, high];
 // none outside it and for NaN or infinity, so that no conversion leaves an integer's range.

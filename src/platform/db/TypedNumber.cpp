@@ -16,11 +16,20 @@ constexpr double SingleLimit = 1e7;
 // Half a paisa: a stored amount may differ from the typed one by less.
 constexpr double HalfPaisa = 0.005;
 
-QString holdsText(ColumnKind kind)
+// What the column holds, said when a typed value is beyond it; fraction: the value has one.
+QString holdsText(ColumnKind kind, TypedFigure figure, bool fraction)
 {
     switch (kind) {
-    case ColumnKind::Integer:
-        return QStringLiteral("it holds whole numbers from -2147483648 to 2147483647");
+    case ColumnKind::Integer: {
+        const bool rupees = figure != TypedFigure::Number;
+        if (fraction)
+            return rupees ? QStringLiteral("it holds whole rupees, no paise")
+                          : QStringLiteral("it holds whole numbers, no fraction");
+        const QString what = rupees ? QStringLiteral("whole rupees") : QStringLiteral("whole numbers");
+        return figure == TypedFigure::AddOrLess
+                   ? QStringLiteral("it holds %1 from -2147483648 to 2147483647").arg(what)
+                   : QStringLiteral("it holds %1 up to 2147483647").arg(what);
+    }
     case ColumnKind::Single:
         return QStringLiteral("it holds at most 9999999, and amounts with paise up to 99999.99");
     default:
@@ -35,7 +44,8 @@ QString holdsText(ColumnKind kind)
 
 } // namespace
 
-TypedNumber typedNumber(const QString& text, const ColumnInfo& column, const QString& field)
+TypedNumber typedNumber(const QString& text, const ColumnInfo& column, const QString& field,
+                        TypedFigure figure)
 {
     const ColumnKind kind = column.kind;
     if (kind != ColumnKind::Integer && kind != ColumnKind::Single && kind != ColumnKind::Double)
@@ -43,20 +53,35 @@ TypedNumber typedNumber(const QString& text, const ColumnInfo& column, const QSt
     const QString typed = text.trimmed();
     if (typed.isEmpty())
         return {};
-    const TextNumber read = readNumberText(typed);
-    if (read.kind == TextNumber::None)
-        refuseTyped(ErrNo::TypeMismatch, field, QStringLiteral("\"%1\"").arg(typed), QStringLiteral("it is not a number"));
-    if (read.kind == TextNumber::BeyondRange)
-        refuseTyped(ErrNo::Overflow, field, typed, holdsText(kind));
+    const TextNumber read = readTypedNumber(typed);
+    const QString quoted = QStringLiteral("\"%1\"").arg(typed);
+    switch (read.kind) {
+    case TextNumber::None:
+        refuseTyped(ErrNo::TypeMismatch, field, quoted, QStringLiteral("it is not a number"));
+    case TextNumber::Exponent:
+        refuseTyped(ErrNo::TypeMismatch, field, quoted,
+                    QStringLiteral("a figure is typed in digits, without an exponent"));
+    case TextNumber::StrayBlank:
+        refuseTyped(ErrNo::TypeMismatch, field, quoted,
+                    QStringLiteral("a blank may only group the digits, as a comma does (4 000, 1 25 000)"));
+    case TextNumber::BeyondRange:
+        refuseTyped(ErrNo::Overflow, field, typed, holdsText(kind, figure, false));
+    case TextNumber::Number:
+        break;
+    }
     const double value = read.value;
+    if (value < 0 && figure != TypedFigure::AddOrLess)
+        refuseTyped(ErrNo::Overflow, field, typed, QStringLiteral("it holds no figure below 0"));
     switch (kind) {
     case ColumnKind::Integer: {
-        const std::optional<qint64> whole =
-            value == std::trunc(value)
-                ? wholeInRange(value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max())
-                : std::nullopt;
+        const bool fraction = value != std::trunc(value);
+        const std::optional<qint64> whole = fraction ? std::nullopt
+                                                     : wholeInRange(value, std::numeric_limits<qint32>::min(),
+                                                                    std::numeric_limits<qint32>::max());
         if (!whole)
-            refuseTyped(ErrNo::Overflow, field, typed, holdsText(kind));
+            refuseTyped(
+                ErrNo::Overflow, field, typed,
+                holdsText(kind, figure, fraction && std::fabs(value) <= std::numeric_limits<qint32>::max()));
         return {*whole, QString::number(*whole)};
     }
     case ColumnKind::Single: {
@@ -65,7 +90,7 @@ TypedNumber typedNumber(const QString& text, const ColumnInfo& column, const QSt
         const std::optional<double> back = numberOfText(shown);
         if (!std::isfinite(single) || std::fabs(double(single)) >= SingleLimit ||
             std::fabs(double(single) - value) >= HalfPaisa || !back || float(*back) != single)
-            refuseTyped(ErrNo::Overflow, field, typed, holdsText(kind));
+            refuseTyped(ErrNo::Overflow, field, typed, holdsText(kind, figure, false));
         return {double(single), shown};
     }
     default:

@@ -94,8 +94,9 @@ void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
     m_grid->editorClosed();
     // Tab and Shift+Tab end the edit and go on to the next or previous cell, unless the
-    // edit's handlers moved the cursor themselves.
-    if ((hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem) &&
+    // edit's handlers moved the cursor themselves; a refused text keeps the cursor on its cell.
+    if (!m_grid->lastEditRefused() &&
+        (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem) &&
         state() != EditingState && currentIndex() == edited)
         moveToNeighbour(hint == QAbstractItemDelegate::EditNextItem);
 }

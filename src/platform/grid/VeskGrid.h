@@ -160,8 +160,11 @@ public:
     void finishEditing();
     void cancelEditing();
     GridEditEnd lastEditEnd() const { return m_editEnd; }
+    // The last edit's text was refused: the cell kept its text and no afterEdit followed.
+    bool lastEditRefused() const { return m_editRefused; }
     // Checks every edited text after the cell's own checks (length, number, date), before it
-    // is kept; a refusal keeps the cell's text and emits editRefused and textRefused.
+    // is kept; a refusal keeps the cell's text, emits editRefused and textRefused and ends the
+    // edit without afterEdit, the current cell staying where it is.
     void setTextCheck(GridTextCheck check) { m_textCheck = std::move(check); }
     const GridTextCheck& textCheck() const { return m_textCheck; }
     int editRow() const { return m_editRow; }
@@ -286,6 +289,7 @@ private:
     int m_editRow = -1;
     int m_editCol = -1;
     GridEditEnd m_editEnd = GridEditEnd::Code;
+    bool m_editRefused = false;
     QString m_editStartText;
     int m_outlineCol = -1;
     int m_defaultRowHeight = 300;

@@ -27,6 +27,7 @@ bool VeskGrid::requestEdit(int row, int col, const QString& typed)
     m_editRow = row;
     m_editCol = col;
     m_editEnd = GridEditEnd::FocusLost;
+    m_editRefused = false;
     m_editStartText = typed;
     Q_EMIT startEdit(row, col, &cancel);
     m_editStartText.clear();
@@ -35,6 +36,9 @@ bool VeskGrid::requestEdit(int row, int col, const QString& typed)
 
 void VeskGrid::editorClosed()
 {
+    // A refused text is no edit: the window's reactions to an edit do not run for it.
+    if (m_editRefused)
+        return;
     Q_EMIT afterEdit(m_editRow, m_editCol, m_editEnd);
 }
 
@@ -77,8 +81,10 @@ void VeskGrid::commitEditorText(int row, int col, const QString& text, int picke
     const int maxLength = editorMaxLength(col);
     const GridDataType type = m_model->cellType(row, col);
     bool refused = maxLength > 0 && !picked && value.size() > maxLength;
-    if (type == GridDataType::Number && !value.trimmed().isEmpty() && !isNumberText(value))
-        refused = true;
+    if (type == GridDataType::Number && !value.trimmed().isEmpty()) {
+        const TextNumber::Kind read = readTypedNumber(value).kind;
+        refused = refused || (read != TextNumber::Number && read != TextNumber::BeyondRange);
+    }
     if (type == GridDataType::Date && !value.trimmed().isEmpty()) {
         const QDate date = parseGridDate(value);
         if (!date.isValid()) {
@@ -89,6 +95,7 @@ void VeskGrid::commitEditorText(int row, int col, const QString& text, int picke
         }
     }
     if (refused) {
+        m_editRefused = true;
         Q_EMIT editRefused(row, col, text);
         // The check says why, when it refuses the text too.
         if (m_textCheck)
@@ -99,6 +106,7 @@ void VeskGrid::commitEditorText(int row, int col, const QString& text, int picke
     if (m_textCheck) {
         const GridCheckedText checked = m_textCheck(row, col, value);
         if (checked.refused) {
+            m_editRefused = true;
             Q_EMIT editRefused(row, col, text);
             Q_EMIT textRefused(row, col, checked.reason);
             return;
@@ -115,6 +123,7 @@ void VeskGrid::toggleTick(int row, int col)
     if (!requestEdit(row, col))
         return;
     m_editEnd = GridEditEnd::Toggle;
+    m_editRefused = false;
     setChecked(row, col, !isChecked(row, col));
     Q_EMIT afterEdit(row, col, GridEditEnd::Toggle);
 }

@@ -506,6 +506,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stored");
         QTest::newRow("number refused") << int(GridDataType::Number) << "12abc" << "7";
         QTest::newRow("number taken") << int(GridDataType::Number) << "1,500.5" << "1,500.5";
+        QTest::newRow("exponent refused") << int(GridDataType::Number) << "1e3" << "7";
+        QTest::newRow("stray blank refused") << int(GridDataType::Number) << "12 50" << "7";
+        QTest::newRow("grouping blank taken") << int(GridDataType::Number) << "1 25 000" << "1 25 000";
         QTest::newRow("date refused") << int(GridDataType::Date) << "31/02/2026" << "7";
         QTest::newRow("date taken") << int(GridDataType::Date) << "5/3/2026" << "05/03/2026";
         QTest::newRow("emptied") << int(GridDataType::Number) << "" << "";
@@ -519,13 +522,59 @@ private Q_SLOTS:
         grid.setColDataType(2, GridDataType(type));
         grid.setTextMatrix(1, 2, "7");
         int refusals = 0;
+        int edits = 0;
         connect(&grid, &VeskGrid::editRefused, this, [&] { ++refusals; });
+        connect(&grid, &VeskGrid::afterEdit, this, [&] { ++edits; });
         grid.setCurrentCell(1, 2);
         grid.editCell();
         lineEditor()->setText(typed);
         grid.finishEditing();
         QCOMPARE(grid.textMatrix(1, 2), stored);
         QCOMPARE(refusals, stored == "7" ? 1 : 0);
+        QCOMPARE(edits, stored == "7" ? 0 : 1); // a refused text is no edit
+    }
+
+    // A text the grid's check refuses ends the edit with no reaction: the window's afterEdit
+    // does not run, and neither Enter's nor Tab's move takes the cursor off the cell.
+    void refusedTextIsNoEdit_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("Enter, refused") << int(Qt::Key_Return) << "abc" << true;
+        QTest::newRow("Tab, refused") << int(Qt::Key_Tab) << "2,5" << true;
+        QTest::newRow("Tab, taken") << int(Qt::Key_Tab) << "25" << false;
+    }
+    void refusedTextIsNoEdit()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        VeskGrid& grid = makeGrid();
+        grid.setTextMatrix(1, 1, "7");
+        grid.setTextCheck([](int, int, const QString& text) {
+            const bool number = text.toInt() > 0;
+            return GridCheckedText{!number, text, number ? QString() : QStringLiteral("no number")};
+        });
+        QStringList reactions;
+        connect(&grid, &VeskGrid::afterEdit, this,
+                [&](int row, int col) { reactions << QStringLiteral("%1,%2").arg(row).arg(col); });
+        QStringList reasons;
+        connect(&grid, &VeskGrid::textRefused, this,
+                [&](int, int, const QString& reason) { reasons << reason; });
+        grid.setCurrentCell(1, 1);
+        grid.view()->setFocus();
+        QTest::keyClick(grid.view(), typed.at(0).toLatin1());
+        QVERIFY(grid.isEditing());
+        QTest::keyClicks(QApplication::focusWidget(), typed.mid(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QTRY_VERIFY(!grid.isEditing()); // Enter closes the editor once its key is done
+        QCOMPARE(grid.lastEditRefused(), refused);
+        QCOMPARE(reactions, refused ? QStringList() : QStringList{"1,1"});
+        QCOMPARE(reasons, refused ? QStringList{"no number"} : QStringList());
+        QCOMPARE(grid.textMatrix(1, 1), refused ? "7" : typed);
+        QCOMPARE(grid.col(), refused ? 1 : 2);
+        QCOMPARE(grid.row(), 1);
     }
 
     void keyedColumnListStoresKey()
