@@ -9,7 +9,9 @@
 #include "masters/MasterWidgets.h"
 #include "platform/grid/DatePicker.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/ui/FullBoxSign.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ProposedTextBox.h"
 #include "printing/ReportLocation.h"
 #include "printpreview/PrintPreview.h"
 #include "registers/SampleLetterStore.h"
@@ -24,6 +26,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace vesk {
 
@@ -75,7 +79,11 @@ QSize Letterpad::sizeHint() const
 
 void Letterpad::build()
 {
-    m_reportNo = MasterWidgets::makeBox(this, QStringLiteral("reportno"), 60);
+    // The proposed number: a key typed on it never replaces it.
+    m_reportNo = new ProposedTextBox(this);
+    m_reportNo->setObjectName(QStringLiteral("reportno"));
+    m_reportNo->setMaxLength(60);
+    FullBoxSign::attach(*m_reportNo);
     m_date = new DatePicker(this);
     m_date->setObjectName(QStringLiteral("LetDate"));
     m_tothe = typedCombo(this, "Tothe", {QStringLiteral("To,"), QStringLiteral("To The "), QStringLiteral("To The General Manager")});
@@ -171,7 +179,12 @@ void Letterpad::load()
     else
         openletter();
     ReportTypeNo = 12;
-    MdiActivation::attach(this, [this] { activated(); });
+    MdiActivation::attach(this, [this, first = true]() mutable {
+        // Opened, the keys go to the addressee's line, never to the proposed number.
+        if (std::exchange(first, false))
+            m_tothe->setFocus(Qt::TabFocusReason);
+        activated();
+    });
 }
 
 void Letterpad::NewLetter()

@@ -105,6 +105,11 @@ AttachLetterPage::AttachLetterPage(QWidget* parent) : QWidget(parent)
     form->addRow(QStringLiteral("Subject  : "), m_subject);
     form->addRow(QStringLiteral("Letter"), m_letterDesc);
 
+    // Tab goes down the letter as it stands on the screen.
+    setTabOrder(m_letDate, m_address);
+    setTabOrder(m_address, m_tothe);
+    setTabOrder(m_tothe, m_subject);
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(head);
     layout->addLayout(form, 3);

@@ -123,12 +123,9 @@ ParticularsGrid::ParticularsGrid(const ParticularsPolicy& policy, QWidget* paren
     connect(g, &VeskGrid::keyDown, this, [this](int* keyCode, Qt::KeyboardModifiers modifiers) {
         if ((*keyCode != KeyCode::Up && *keyCode != KeyCode::Down) || modifiers != Qt::NoModifier || d->busy)
             return;
-        const int step = *keyCode == KeyCode::Down ? 1 : -1;
-        int to = d->grid->row() + step;
-        while (to >= 1 && to < d->grid->rows() && (!isShown(to) || !rowAt(to)))
-            to += step;
+        const int to = valueRowFrom(d->grid->row(), *keyCode == KeyCode::Down);
         *keyCode = 0;
-        if (to >= 1 && to < d->grid->rows()) {
+        if (to > 0) {
             d->grid->setCurrentCell(to, std::max(d->grid->col(), int(Col::Label)));
             d->grid->showCell(to, d->grid->col());
         }
@@ -159,11 +156,24 @@ ParticularsGrid::ParticularsGrid(const ParticularsPolicy& policy, QWidget* paren
     });
     connect(d->date, &ParticularsDateEditor::left, this, &ParticularsGrid::commitDate);
     connect(d->memo, &ParticularsMemoEditor::left, this, &ParticularsGrid::commitMemo);
-    // Tab leaves the text for the next row, as Enter leaves the grid's own editor.
-    connect(d->memo, &ParticularsMemoEditor::tabbed, this, [this] {
-        const int next = nextDataRow(d->editRow, true);
-        d->grid->setCurrentCell(next > 0 ? next : d->editRow, Col::Value);
+    // Tab leaves the text for the next row (Shift+Tab: the row before).
+    connect(d->memo, &ParticularsMemoEditor::tabbed, this, [this](bool forward) {
+        const int to = valueRowFrom(d->editRow, forward);
+        d->grid->setCurrentCell(to > 0 ? to : d->editRow, Col::Value);
         d->grid->setFocus();
+    });
+    // Tab and Shift+Tab go from value to value, an editor open or not; the grid is left only
+    // past its last (before its first) value row.
+    g->setTabBehavior(GridTabBehavior::CellsThenControls);
+    g->setTabStep([this](bool forward) {
+        if (d->busy)
+            return false;
+        const int to = valueRowFrom(d->grid->row(), forward);
+        if (to < 1)
+            return false;
+        d->grid->setCurrentCell(to, Col::Value);
+        d->grid->showCell(to, Col::Value);
+        return true;
     });
 }
 
@@ -505,6 +515,15 @@ bool ParticularsGrid::isShown(int gridRow) const
     return !d->grid->view()->isRowHidden(d->grid->model()->toViewRow(gridRow));
 }
 
+int ParticularsGrid::valueRowFrom(int gridRow, bool forward) const
+{
+    const int step = forward ? 1 : -1;
+    int to = gridRow + step;
+    while (to >= 1 && to < d->grid->rows() && (!isShown(to) || !rowAt(to)))
+        to += step;
+    return to >= 1 && to < d->grid->rows() ? to : -1;
+}
+
 int ParticularsGrid::nextDataRow(int gridRow, bool skipHeading) const
 {
     int next = gridRow + 1;
@@ -567,8 +586,9 @@ void ParticularsGrid::afterEdit(int row, int col, GridEditEnd how)
         }
     }
     Q_EMIT editEnded(row);
-    // Only an edit ended by Enter or Tab moves on: a click elsewhere keeps the cell clicked.
-    if (how == GridEditEnd::Enter || how == GridEditEnd::Tab) {
+    // Only an edit ended by Enter moves on here (Tab: the grid's Tab step); a click elsewhere
+    // keeps the cell clicked.
+    if (how == GridEditEnd::Enter) {
         const int next = nextDataRow(row, true);
         if (next > 0) {
             d->grid->setCurrentCell(next, Col::Value);

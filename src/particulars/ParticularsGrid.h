@@ -116,6 +116,8 @@ private:
     void writeCells(int gridRow);
     void layoutColumns();
     int nextDataRow(int gridRow, bool skipHeading) const;
+    // The next (previous) shown row that holds a value, or -1.
+    int valueRowFrom(int gridRow, bool forward) const;
     bool isShown(int gridRow) const; // neither hidden nor under a collapsed heading
     // Entered by the keyboard: the current cell is a row's value, the first row's at entry.
     void enteredByKeys();

@@ -231,6 +231,7 @@ void ReportHed::buildClient()
         setTabOrder(m_boxes[i], m_boxes[i + 1]);
 
     RtfFieldOptions rtf; // F2 without history, no F5 default text
+    rtf.tabMovesOn = true;
     for (RichTextBox* box : m_boxes) {
         RtfFieldConvention::attach(box, rtf);
         // Installed after the convention, so this window's menus come first.

@@ -61,7 +61,11 @@ void ValuationLetterWindow::showEvent(QShowEvent* event)
 {
     ReportWindow::showEvent(event);
     if (loadOnFirstShow([this] { Form_Load(); }))
-        MdiActivation::attach(this, [this] { Form_Activate(); });
+        MdiActivation::attach(this, [this] {
+            if (QWidget* first = std::exchange(m_firstField, nullptr))
+                first->setFocus(Qt::TabFocusReason);
+            Form_Activate();
+        });
 }
 
 void ValuationLetterWindow::Form_Activate()

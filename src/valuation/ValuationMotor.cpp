@@ -79,6 +79,7 @@ void ValuationMotor::build()
     heading()->addTrailing(m_cmdsaveas);
 
     m_toname = box(page, "toname", 120);
+    setFirstField(m_toname);
     m_toadd = box(page, "toadd", 120);
     m_fromnm = box(page, "fromnm", 120);
     m_fromadd = box(page, "fromadd", 120);
