@@ -27,8 +27,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include <utility>
-
 namespace vesk {
 
 namespace {
@@ -179,12 +177,9 @@ void Letterpad::load()
     else
         openletter();
     ReportTypeNo = 12;
-    MdiActivation::attach(this, [this, first = true]() mutable {
-        // Opened, the keys go to the addressee's line, never to the proposed number.
-        if (std::exchange(first, false))
-            m_tothe->setFocus(Qt::TabFocusReason);
-        activated();
-    });
+    // Opened, the keys go to the addressee's line, never to the proposed number.
+    m_tothe->setFocus(Qt::TabFocusReason);
+    MdiActivation::attach(this, [this] { activated(); });
 }
 
 void Letterpad::NewLetter()

@@ -43,7 +43,7 @@ protected:
         return runGuarded(m_kind.caption, this, std::forward<F>(step));
     }
 
-    // The field the keys go to when the window first becomes active (never the number).
+    // The field the keys go to when the window opens (never the number).
     void setFirstField(QWidget* field) { m_firstField = field; }
 
     // The heading line as the kind declares it, in the parent; the window lays it out.
@@ -74,7 +74,7 @@ protected:
 private:
     const ValuationLetterKind m_kind;
     ReportHeadingLine* m_heading = nullptr;
-    QPointer<QWidget> m_firstField; // emptied once it has had the focus
+    QPointer<QWidget> m_firstField;
 };
 
 } // namespace vesk
