@@ -105,10 +105,12 @@ AttachLetterPage::AttachLetterPage(QWidget* parent) : QWidget(parent)
     form->addRow(QStringLiteral("Subject  : "), m_subject);
     form->addRow(QStringLiteral("Letter"), m_letterDesc);
 
-    // Tab goes down the letter as it stands on the screen.
-    setTabOrder(m_letDate, m_address);
-    setTabOrder(m_address, m_tothe);
-    setTabOrder(m_tothe, m_subject);
+    // Tab goes down the page as it stands on the screen: the choices above the letter, the
+    // letter, its history.
+    const QList<QWidget*> order{m_insurer, m_insured, m_newLetter, m_letDate, m_address,
+                                m_tothe,   m_subject, m_letterDesc, m_history};
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order.at(i), order.at(i + 1));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(head);

@@ -4,14 +4,18 @@
 #include "app/CommandDispatcher.h"
 #include "claimreport/ReportHeadingLine.h"
 #include "miscreport/Macelepolicy.h"
+#include "motor/MotorReport.h"
 #include "motor/MotorTabs.h"
+#include "motor/SpotDamagePage.h"
 #include "particulars/ParticularsGrid.h"
 #include "particulars/ParticularsRow.h"
 #include "platform/grid/DatePicker.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/ui/FirstFieldFocus.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -50,6 +54,78 @@ int nextValueRow(const ParticularsGrid& fg, int row)
         if (fg.rowAt(r) && !fg.grid()->rowHidden(r))
             return r;
     return -1;
+}
+
+
+// Whether the widget stands after the box on the screen: lower down, or beside it further
+// right (on its line, or in a column to its right).
+bool standsAfter(const QWidget& widget, const QWidget& box)
+{
+    const QRect w(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+    const QRect b(box.mapToGlobal(QPoint(0, 0)), box.size());
+    return w.top() > b.center().y() || (w.top() < b.bottom() && w.bottom() > b.top() && w.left() > b.left());
+}
+
+// Whether Tab from the widget can go on to a field of the window that stands after it; from
+// the last one on the screen it goes round.
+bool fieldStandsAfter(QWidget& window, const QWidget& box)
+{
+    for (QWidget* w : window.findChildren<QWidget*>())
+        if (w != &box && !box.isAncestorOf(w) && w->isVisible() && w->isEnabled() && !w->focusProxy() &&
+            (w->focusPolicy() & Qt::TabFocus) && FirstFieldFocus::isField(*w) && standsAfter(*w, box))
+            return true;
+    return false;
+}
+
+// Tab in the box moves the keyboard on, to a field that stands after it, and types no tab;
+// Ctrl+Tab types one and keeps the keyboard (and the tab page) where it is. The number of
+// boxes tried.
+int checkTabInBoxes(QWidget& window)
+{
+    // Pages made when first shown are made: every tab of every tab strip shown once.
+    for (int made = -1; made != int(window.findChildren<QTabWidget*>().size());) {
+        made = int(window.findChildren<QTabWidget*>().size());
+        for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+            showTabsOf(tabs);
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->isTabEnabled(i) && tabs->isTabVisible(i))
+                    clickTab(tabs, i);
+        }
+    }
+    int tried = 0;
+    for (RichTextBox* box : window.findChildren<RichTextBox*>()) {
+        showTabsOf(box);
+        // Editors laid over cells are shown only while a cell is edited.
+        if (!box->isVisible() || box->isReadOnly())
+            continue;
+        ++tried;
+        const QString name = box->objectName();
+        click(box);
+        if (!QTest::qWaitFor([&] { return box->hasFocus(); }, 2000)) {
+            qWarning() << name << "took no keyboard";
+            return -1;
+        }
+        type(QStringLiteral("ab"));
+        press(Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        const bool onward = now && ((now != box && standsAfter(*now, *box)) || !fieldStandsAfter(window, *box));
+        if (box->toPlainText().contains(u'\t') || !onward) {
+            qWarning() << name << "Tab went to" << now << (now ? now->parentWidget() : nullptr)
+                       << (now ? now->mapToGlobal(QPoint(0, 0)) : QPoint()) << box->mapToGlobal(QPoint(0, 0))
+                       << box->size() << box->toPlainText();
+            return -1;
+        }
+        QWidget* page = box->parentWidget();
+        click(box);
+        QTest::qWaitFor([&] { return box->hasFocus(); }, 2000);
+        const bool pageShown = page->isVisible();
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        if (!box->hasFocus() || !box->toPlainText().contains(u'\t') || page->isVisible() != pageShown) {
+            qWarning() << name << "Ctrl+Tab typed no tab" << box->toPlainText();
+            return -1;
+        }
+    }
+    return tried;
 }
 
 } // namespace
@@ -211,6 +287,126 @@ private Q_SLOTS:
         QCOMPARE(g.textMatrix(next, 3), QStringLiteral("X"));
         QCOMPARE(g.row(), from);
         QVERIFY(g.view()->hasFocus());
+    }
+
+    // Every rich-text box of a form: Tab moves on down the screen, Ctrl+Tab types a tab.
+    void tabMovesOnFromEveryTextBox_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::newRow("motor final") << Cmd::NewFinal;
+        QTest::newRow("motor spot") << Cmd::NewSpot;
+        QTest::newRow("re-inspection") << Cmd::NewReinspection;
+        QTest::newRow("theft opinion") << Cmd::NewTheftOpinion;
+        QTest::newRow("investigation") << Cmd::NewInvestigation;
+        QTest::newRow("fire") << Cmd::NewFire;
+        QTest::newRow("motor valuation") << Cmd::NewMotorValuation;
+        QTest::newRow("machinery valuation") << Cmd::MachinaryValuation;
+        QTest::newRow("letter pad") << Cmd::LetterPad;
+    }
+    void tabMovesOnFromEveryTextBox()
+    {
+        QFETCH(int, command);
+        s.clickRibbon(command);
+        QTRY_VERIFY(s.f.m_main->activeChild());
+        s.maximizeChild();
+        const int tried = checkTabInBoxes(*s.f.m_main->activeChild());
+        QVERIFY(tried > 0);
+    }
+
+    void tabMovesOnFromTheLetterheadBoxes()
+    {
+        int tried = 0;
+        bool seen = false;
+        whenModalShown<QDialog>(this, seen, [&](QDialog& w) {
+            activeWindowBack();
+            tried = checkTabInBoxes(w);
+        });
+        s.f.m_main->dispatcher().execute(Cmd::ReportHeaderFooter);
+        QVERIFY(seen);
+        QCOMPARE(tried, 7);
+    }
+
+    // Tab passes over a tab strip: the page's first box takes what is typed next.
+    void tabPassesOverTheLetterheadTabs()
+    {
+        bool seen = false;
+        QString heading;
+        QString focus;
+        whenModalShown<QDialog>(this, seen, [&](QDialog& w) {
+            activeWindowBack();
+            click(w.findChild<QLineEdit*>(QStringLiteral("VMCompanyname")));
+            typeAtPace(QStringLiteral("VESK Surveyors\t"), 15);
+            typeAtPace(QStringLiteral("SLA-204\tShah & Associates"), 15);
+            focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            heading = w.findChild<RichTextBox*>(QStringLiteral("FirstLine"))->toPlainText();
+        });
+        s.f.m_main->dispatcher().execute(Cmd::ReportHeaderFooter);
+        QVERIFY(seen);
+        QCOMPARE(focus, QStringLiteral("FirstLine"));
+        QCOMPARE(heading, QStringLiteral("Shah & Associates"));
+    }
+
+    // From the last address box of the machinery letter Tab goes into the details, and from
+    // the details on to their grid.
+    void tabPassesOverTheValuationDetailsTab()
+    {
+        s.clickRibbon(Cmd::MachinaryValuation);
+        QTRY_VERIFY(s.f.m_main->activeChild());
+        QWidget* w = s.f.m_main->activeChild();
+        auto* instruction = w->findChild<RichTextBox*>(QStringLiteral("Instruction"));
+        auto* grid = w->findChild<VeskGrid*>(QStringLiteral("fg"));
+        click(w->findChild<QLineEdit*>(QStringLiteral("FromsAddress")));
+        typeAtPace(QStringLiteral("Ring Road, Surat\tPlant and machinery at the works\t"), 15);
+        QCOMPARE(instruction->toPlainText(), QStringLiteral("Plant and machinery at the works"));
+        QVERIFY(grid->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    // On the letter, Tab goes down the boxes as they stand: address, salutation, subject.
+    void tabGoesDownTheCoveringLetter()
+    {
+        s.clickRibbon(Cmd::NewFinal);
+        auto* w = s.child<MotorReport>();
+        QVERIFY(w);
+        s.maximizeChild();
+        clickTab(w->C1Tab1(), MotorTabs::AttachLetter);
+        auto* address = w->findChild<RichTextBox*>(QStringLiteral("address"));
+        auto* tothe = w->findChild<QLineEdit*>(QStringLiteral("Tothe"));
+        auto* subject = w->findChild<RichTextBox*>(QStringLiteral("Subject"));
+        click(address);
+        QTRY_VERIFY(address->hasFocus());
+        press(Qt::Key_Tab);
+        QVERIFY(tothe->hasFocus());
+        press(Qt::Key_Tab);
+        QVERIFY(subject->hasFocus());
+    }
+
+    // Two parts with their descriptions typed in one burst, Tab between them: two lines.
+    void spotDamagesTypedWithTabGiveOneLineEach()
+    {
+        s.clickRibbon(Cmd::NewSpot);
+        auto* w = s.child<MotorReport>();
+        QVERIFY(w);
+        s.maximizeChild();
+        s.enterFields(*w->fg(), {{"Companycode", "N", JourneyInsurer}, {"Branchautocode", "N", JourneyOffice}});
+        press(Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!w->isNewReport());
+        clickTab(w->C1Tab1(), MotorTabs::SpotDamages);
+        SpotDamagePage& page = *w->spotDamages();
+        VeskGrid& g = *page.Spot3Grid();
+        click(page.iNSSPNEWROW());
+        const int first = g.rows() - 1;
+        QTRY_COMPARE(g.row(), first);
+        typeAtPace(QStringLiteral("Rear Bumper\tDented and cracked\tTail Lamp LH\tBroken\t"), 15);
+        QTRY_COMPARE(g.rows(), first + 3);
+        QCOMPARE(g.textMatrix(first, SpotDamagePage::HeadingCol), QStringLiteral("Rear Bumper"));
+        QCOMPARE(g.textMatrix(first, SpotDamagePage::DescriptionCol), QStringLiteral("Dented and cracked"));
+        QCOMPARE(g.textMatrix(first + 1, SpotDamagePage::HeadingCol), QStringLiteral("Tail Lamp LH"));
+        QCOMPARE(g.textMatrix(first + 1, SpotDamagePage::DescriptionCol), QStringLiteral("Broken"));
+        // The keyboard waits on the next new line's part name.
+        QCOMPARE(g.row(), first + 2);
+        QCOMPARE(g.col(), int(SpotDamagePage::HeadingCol));
+        QCOMPARE(scalar(QStringLiteral("SELECT group_concat(Heading || ':' || Description, '|') FROM SpotSheet3")),
+                 QStringLiteral("Rear Bumper:Dented and cracked|Tail Lamp LH:Broken"));
     }
 };
 
