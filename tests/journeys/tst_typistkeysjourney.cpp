@@ -287,6 +287,15 @@ private Q_SLOTS:
         QCOMPARE(g.textMatrix(next, 3), QStringLiteral("X"));
         QCOMPARE(g.row(), from);
         QVERIFY(g.view()->hasFocus());
+        // Only past the last row the keyboard leaves the grid.
+        int last = -1;
+        for (int r = nextValueRow(*fg, 0); r > 0; r = nextValueRow(*fg, r))
+            last = r;
+        clickCell(g, last, 3);
+        QTRY_COMPARE(g.row(), last);
+        QVERIFY(!g.isEditing());
+        press(Qt::Key_Tab);
+        QVERIFY(!g.isAncestorOf(QApplication::focusWidget()));
     }
 
     // Every rich-text box of a form: Tab moves on down the screen, Ctrl+Tab types a tab.
