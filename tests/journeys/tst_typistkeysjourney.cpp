@@ -2,6 +2,7 @@
 #include "PacedTyping.h"
 #include "ReportJourney.h"
 #include "app/CommandDispatcher.h"
+#include "common/ReportForm.h"
 #include "claimreport/ReportHeadingLine.h"
 #include "miscreport/Macelepolicy.h"
 #include "motor/MotorReport.h"
@@ -27,7 +28,7 @@ using namespace vesk::test;
 
 namespace {
 
-enum Kind { Misc, MotorValuation, MachineryValuation, LetterPad };
+enum Kind { Particulars, MotorValuation, MachineryValuation, LetterPad };
 
 const QString TypedPolicyNo = QStringLiteral("141200/11/2026/000321");
 
@@ -157,9 +158,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("command");
         QTest::addColumn<int>("kind");
-        QTest::newRow("fire") << Cmd::NewFire << int(Misc);
-        QTest::newRow("engineering") << Cmd::NewEngineering << int(Misc);
-        QTest::newRow("miscellaneous") << Cmd::NewMiscellaneous << int(Misc);
+        QTest::newRow("fire") << Cmd::NewFire << int(Particulars);
+        QTest::newRow("engineering") << Cmd::NewEngineering << int(Particulars);
+        QTest::newRow("miscellaneous") << Cmd::NewMiscellaneous << int(Particulars);
+        QTest::newRow("motor final") << Cmd::NewFinal << int(Particulars);
+        QTest::newRow("motor spot") << Cmd::NewSpot << int(Particulars);
         QTest::newRow("motor valuation") << Cmd::NewMotorValuation << int(MotorValuation);
         QTest::newRow("machinery valuation") << Cmd::MachinaryValuation << int(MachineryValuation);
         QTest::newRow("letter pad") << Cmd::LetterPad << int(LetterPad);
@@ -183,15 +186,20 @@ private Q_SLOTS:
 
         QString stored;
         switch (kind) {
-        case Misc: {
-            auto* report = qobject_cast<Macelepolicy*>(w);
-            QVERIFY(report);
-            QCOMPARE(report->fg()->valueOf(QStringLiteral("PolicyNo")), TypedPolicyNo);
-            s.enterFields(*report->fg(), {{"Companycode", "N", JourneyInsurer}, {"Branchautocode", "N", JourneyOffice}});
+        case Particulars: {
+            auto* fg = w->findChild<ParticularsGrid*>();
+            QVERIFY(fg);
+            // The first particular (the policy number where the kind asks for it first).
+            QCOMPARE(fg->grid()->textMatrix(nextValueRow(*fg, 0), 3), TypedPolicyNo);
+            s.enterFields(*fg, {{"Companycode", "N", JourneyInsurer}, {"Branchautocode", "N", JourneyOffice}});
             press(Qt::Key_S, Qt::ControlModifier);
-            QTRY_VERIFY(!report->isNewReport());
+            const auto* report = dynamic_cast<const ReportForm*>(w);
+            QVERIFY(report);
+            QTRY_VERIFY(!scalar(QStringLiteral("SELECT Reporttext FROM PolicyMaster WHERE Transactionno = ?"),
+                                {report->shownReport()})
+                             .isEmpty());
             stored = scalar(QStringLiteral("SELECT Reporttext FROM PolicyMaster WHERE Transactionno = ?"),
-                            {report->transactionno()});
+                            {report->shownReport()});
             break;
         }
         case MotorValuation:
