@@ -149,7 +149,8 @@ ParticularsGrid::ParticularsGrid(const ParticularsPolicy& policy, QWidget* paren
             commitDate();
         d->plverify->hide();
     });
-    connect(d->date, &ParticularsDateEditor::entered, this, &ParticularsGrid::dateEntered);
+    connect(d->date, &ParticularsDateEditor::entered, this, [this] { dateEntered(true); });
+    connect(d->date, &ParticularsDateEditor::enteredBack, this, [this] { dateEntered(false); });
     connect(d->date, &ParticularsDateEditor::escaped, this, [this] {
         commitDate();
         d->grid->setFocus();
@@ -643,11 +644,13 @@ bool ParticularsGrid::commitDate()
     return true;
 }
 
-void ParticularsGrid::dateEntered()
+void ParticularsGrid::dateEntered(bool forward)
 {
     const int edited = d->editRow;
     // A refused date stays on its row, to be typed again.
-    const int next = commitDate() ? nextDataRow(edited, d->policy.dateEnterSkipsHeading) : -1;
+    int next = -1;
+    if (commitDate())
+        next = forward ? nextDataRow(edited, d->policy.dateEnterSkipsHeading) : valueRowFrom(edited, false);
     d->grid->setCurrentCell(next > 0 ? next : edited, Col::Value);
     d->grid->setFocus();
 }

@@ -132,7 +132,7 @@ private:
     void mouseMoved(int row, int col);
     void openDate(int gridRow);
     bool commitDate(); // false when no date was written
-    void dateEntered();
+    void dateEntered(bool forward); // Enter or Tab; Shift+Tab goes back
     void openMemo(int gridRow);
     void commitMemo();
 
