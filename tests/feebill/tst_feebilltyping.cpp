@@ -332,6 +332,14 @@ private Q_SLOTS:
         press(Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != g->view());
         QVERIFY(!g->isAncestorOf(QApplication::focusWidget()));
+        // So does Tab that ends an edit there, the value kept.
+        clickCell(*g, g->rows() - 1, last);
+        type(QStringLiteral("7"));
+        QVERIFY(g->isEditing());
+        press(Qt::Key_Tab);
+        QVERIFY(!g->isEditing());
+        QCOMPARE(g->textMatrix(g->rows() - 1, last).left(1), QStringLiteral("7"));
+        QVERIFY(!g->isAncestorOf(QApplication::focusWidget()));
     }
 
     // The motor window's travelling grid refuses a new report's edit before it starts: the

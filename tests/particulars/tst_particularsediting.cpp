@@ -264,11 +264,11 @@ private Q_SLOTS:
         else
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTRY_VERIFY(!g()->isEditing() && !m_grid->dateEditor()->isVisible());
+        if (editor == QLatin1String("text"))
+            QCOMPARE(m_grid->valueOf(from), QStringLiteral("a"));
         QCOMPARE(g()->row(), m_grid->rowOf(to));
         QCOMPARE(g()->col(), Col::Value);
         QCOMPARE(QApplication::focusWidget(), g()->view());
-        if (editor == QLatin1String("text"))
-            QCOMPARE(m_grid->valueOf(from), QStringLiteral("a"));
     }
 
     // Under a collapsed heading the rows are passed by too.

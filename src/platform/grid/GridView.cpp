@@ -96,8 +96,12 @@ void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
     // Tab and Shift+Tab end the edit and go on to the next or previous cell, unless the
     // edit's handlers moved the cursor themselves.
     if ((hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem) &&
-        state() != EditingState && currentIndex() == edited)
-        tabStep(hint == QAbstractItemDelegate::EditNextItem);
+        state() != EditingState && currentIndex() == edited) {
+        const bool forward = hint == QAbstractItemDelegate::EditNextItem;
+        // Past the last (before the first) cell the keyboard goes on out of the grid.
+        if (!tabStep(forward) && m_grid->tabBehavior() == GridTabBehavior::CellsThenControls && hasFocus())
+            QTableView::focusNextPrevChild(forward);
+    }
 }
 
 bool GridView::focusNextPrevChild(bool next)
