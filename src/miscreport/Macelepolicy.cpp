@@ -192,9 +192,6 @@ void Macelepolicy::Form_Load()
         Load_SavedReport();
     Set_WindowCaption();
     setBusy(false);
-    // Opened, the keys go to the first particular, never to the report number: from the first
-    // key on, also one typed before the window is active.
-    m_fg->focusFirstValue();
 }
 
 void Macelepolicy::Prepare_NewReport()
@@ -263,6 +260,9 @@ void Macelepolicy::Form_Activate()
     runLogged(lcUi(), QStringLiteral("Activating the miscellaneous report"), [this] {
         if (IsOldDatabase)
             return;
+        // Opened, the keys go to the first particular, never to the report number.
+        if (m_tabs->currentIndex() == MiscKind::Particulars)
+            m_fg->focusFirstValue();
         if (!MiscKind::isKnown(m_shiftto))
             return;
         ReportTypeNo = *MiscKind::reportTypeNo(m_shiftto);

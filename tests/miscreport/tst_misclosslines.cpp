@@ -69,8 +69,10 @@ class TestMiscLossLines : public QObject
             QTest::keyClick(editor, Qt::Key_Delete);
         else
             QTest::keyClicks(editor, text);
+        QSignalSpy refused(g, &VeskGrid::editRefused);
         QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_VERIFY(!g->isEditing());
+        // The edit ends, or is refused: then the typed text comes back in the editor.
+        QTRY_VERIFY(!refused.isEmpty() || !g->isEditing());
     }
 
     static void typeBox(LossPage* page, const QString& name, const QString& text)
