@@ -99,7 +99,9 @@ AssessmentPage::AssessmentPage(AssessmentHost& host, QWidget* parent)
     sheets->addButton(m_addandumrs);
     m_addedumNote->setObjectName(QStringLiteral("AddedumNote"));
     m_addedumNote->hide();
-    RtfFieldConvention::attach(m_addedumNote);
+    RtfFieldOptions noteOptions;
+    noteOptions.tabMovesOn = true;
+    RtfFieldConvention::attach(m_addedumNote, noteOptions);
     m_subTabs->setObjectName(QStringLiteral("C1Tab2"));
     auto* addLessTax = new QWidget(m_subTabs);
     addLessTax->setObjectName(QStringLiteral("AddLessTaxPage"));

@@ -1,6 +1,7 @@
 #include "claimreport/ReportHeadingLine.h"
 
 #include "platform/grid/DatePicker.h"
+#include "platform/ui/ProposedTextBox.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -29,13 +30,14 @@ ReportHeadingLine::ReportHeadingLine(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("C1Elastic2"));
 
-    m_reporttext = new QLineEdit(this);
+    // The number text is the program's proposal: a key typed on it never replaces it.
+    m_reporttext = new ProposedTextBox(this);
     m_reporttext->setObjectName(QStringLiteral("reporttext"));
     m_reporttext->setMaxLength(ReportTextSize);
     m_reporttext->setMinimumWidth(m_reporttext->fontMetrics().horizontalAdvance(QString(ReportTextSize, u'0')));
     m_reporttext->installEventFilter(this);
 
-    m_reportno = new QLineEdit(this);
+    m_reportno = new ProposedTextBox(this);
     m_reportno->setObjectName(QStringLiteral("reportno"));
     m_reportno->setToolTip(QStringLiteral("Report number"));
     m_reportno->setValidator(new QRegularExpressionValidator(

@@ -60,6 +60,8 @@ VeskGrid* billGrid(const BillTable& table, const QString& name, QWidget* parent)
     grid->setFixedRows(1);
     grid->setFixedCols(1);
     grid->setCaptionsWhole(true);
+    // Tab goes through the cells; only past the last row to the next box.
+    grid->setTabBehavior(GridTabBehavior::CellsThenControls);
     for (int c = 0; c < table.cols(); ++c) {
         const BillColumn& column = table.columns.at(c);
         grid->setTextMatrix(0, c, column.heading);
@@ -229,6 +231,7 @@ QWidget* FeeBillPage::buildBoxes()
     m_billTo->setObjectName(QStringLiteral("txtbillto"));
     m_billTo->setToolTip(QStringLiteral("Press f2 key to Refresh "));
     m_billTo->setMaximumHeight(90);
+    m_billTo->setTabMovesOn(true);
     m_billTo->installEventFilter(this);
     m_estimate = box(QStringLiteral("Estimate"), side);
     m_assessed = box(QStringLiteral("Assessed"), side);

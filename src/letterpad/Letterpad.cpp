@@ -9,7 +9,9 @@
 #include "masters/MasterWidgets.h"
 #include "platform/grid/DatePicker.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/ui/FullBoxSign.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ProposedTextBox.h"
 #include "printing/ReportLocation.h"
 #include "printpreview/PrintPreview.h"
 #include "registers/SampleLetterStore.h"
@@ -75,7 +77,11 @@ QSize Letterpad::sizeHint() const
 
 void Letterpad::build()
 {
-    m_reportNo = MasterWidgets::makeBox(this, QStringLiteral("reportno"), 60);
+    // The proposed number: a key typed on it never replaces it.
+    m_reportNo = new ProposedTextBox(this);
+    m_reportNo->setObjectName(QStringLiteral("reportno"));
+    m_reportNo->setMaxLength(60);
+    FullBoxSign::attach(*m_reportNo);
     m_date = new DatePicker(this);
     m_date->setObjectName(QStringLiteral("LetDate"));
     m_tothe = typedCombo(this, "Tothe", {QStringLiteral("To,"), QStringLiteral("To The "), QStringLiteral("To The General Manager")});
@@ -171,6 +177,8 @@ void Letterpad::load()
     else
         openletter();
     ReportTypeNo = 12;
+    // Opened, the keys go to the addressee's line, never to the proposed number.
+    m_tothe->setFocus(Qt::TabFocusReason);
     MdiActivation::attach(this, [this] { activated(); });
 }
 

@@ -55,10 +55,11 @@ LossBasisPage::LossBasisPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("LossBasisPage"));
     m_header = textBox(this, QStringLiteral("TotallossHeader"));
-    m_footer = textBox(this, QStringLiteral("TotallossFooter"));
     m_grid = new VeskGrid(this);
     m_grid->setObjectName(QStringLiteral("LossAssessGrid"));
     m_sheet = std::make_unique<LossSheet>(*m_grid);
+    // Made after the lines: Tab goes down the page as it stands.
+    m_footer = textBox(this, QStringLiteral("TotallossFooter"));
     m_summary = new VeskGrid(this);
     m_summary->setObjectName(QStringLiteral("summaryGrid"));
     buildSummary();

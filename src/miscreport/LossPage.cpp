@@ -49,6 +49,7 @@ LossPage::LossPage(const QString& kind, QWidget* parent) : QWidget(parent)
                                      "MachEleMast.Transactionno = PolicyMaster.Transactionno "
                                      "WHERE PolicyMaster.Shiftto = ?");
     options.zoomParams = {kind};
+    options.tabMovesOn = true;
     RtfFieldConvention::attach(m_assDesc, options);
 
     m_grid = new VeskGrid(this);

@@ -271,6 +271,9 @@ void Macelepolicy::Form_Activate()
     runLogged(lcUi(), QStringLiteral("Activating the miscellaneous report"), [this] {
         if (IsOldDatabase)
             return;
+        // Opened, the keys go to the first particular, never to the report number.
+        if (m_tabs->currentIndex() == MiscKind::Particulars)
+            m_fg->focusFirstValue();
         if (!MiscKind::isKnown(m_shiftto))
             return;
         ReportTypeNo = *MiscKind::reportTypeNo(m_shiftto);

@@ -105,6 +105,13 @@ AttachLetterPage::AttachLetterPage(QWidget* parent) : QWidget(parent)
     form->addRow(QStringLiteral("Subject  : "), m_subject);
     form->addRow(QStringLiteral("Letter"), m_letterDesc);
 
+    // Tab goes down the page as it stands on the screen: the choices above the letter, the
+    // letter, its history.
+    const QList<QWidget*> order{m_insurer, m_insured, m_newLetter, m_letDate, m_address,
+                                m_tothe,   m_subject, m_letterDesc, m_history};
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order.at(i), order.at(i + 1));
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(head);
     layout->addLayout(form, 3);

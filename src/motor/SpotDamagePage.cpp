@@ -447,11 +447,17 @@ bool SpotDamagePage::eventFilter(QObject* watched, QEvent* event)
             closeEditor(2);
             return true;
         }
-        // Tab ends the description and goes on to the next line's part name; no tab is typed.
+        // Tab ends the description and goes on to the next line's part name, on a new line
+        // after the last; Shift+Tab back to this line's part name. No tab is typed.
         if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            closeEditor();
-            m_grid->setCol(HeadingCol);
+            const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+            const bool last = m_editrow >= m_grid->rows() - 1;
+            closeEditor(back ? 0 : 1);
+            if (!back && last && !editorOpen())
+                insertRow();
+            else
+                m_grid->setCol(HeadingCol);
             return true;
         }
         if (key->key() == Qt::Key_F3) {

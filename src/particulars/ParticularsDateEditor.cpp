@@ -121,12 +121,16 @@ void ParticularsDateEditor::setDate(const QDate& date)
 
 bool ParticularsDateEditor::event(QEvent* event)
 {
-    // Tab takes the date and goes on as Enter does, before the focus chain would take it.
+    // Tab takes the date and goes on as Enter does (Shift+Tab back), before the focus chain
+    // would take it.
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            Q_EMIT entered();
+            if (key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier))
+                Q_EMIT enteredBack();
+            else
+                Q_EMIT entered();
             return true;
         }
     }

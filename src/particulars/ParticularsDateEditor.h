@@ -38,7 +38,8 @@ public:
     void clearDate() { clear(); }
 
 Q_SIGNALS:
-    void entered(); // Enter: take the date and go on
+    void entered(); // Enter or Tab: take the date and go on
+    void enteredBack(); // Shift+Tab: take the date and go back
     void escaped(); // Escape: the cell's own text is back
     void left();    // the focus went elsewhere (not to the calendar)
 

@@ -130,12 +130,9 @@ ParticularsGrid::ParticularsGrid(const ParticularsPolicy& policy, QWidget* paren
     connect(g, &VeskGrid::keyDown, this, [this](int* keyCode, Qt::KeyboardModifiers modifiers) {
         if ((*keyCode != KeyCode::Up && *keyCode != KeyCode::Down) || modifiers != Qt::NoModifier || d->busy)
             return;
-        const int step = *keyCode == KeyCode::Down ? 1 : -1;
-        int to = d->grid->row() + step;
-        while (to >= 1 && to < d->grid->rows() && (!isShown(to) || !rowAt(to)))
-            to += step;
+        const int to = valueRowFrom(d->grid->row(), *keyCode == KeyCode::Down);
         *keyCode = 0;
-        if (to >= 1 && to < d->grid->rows()) {
+        if (to > 0) {
             d->grid->setCurrentCell(to, std::max(d->grid->col(), int(Col::Label)));
             d->grid->showCell(to, d->grid->col());
         }
@@ -159,18 +156,32 @@ ParticularsGrid::ParticularsGrid(const ParticularsPolicy& policy, QWidget* paren
             commitDate();
         d->plverify->hide();
     });
-    connect(d->date, &ParticularsDateEditor::entered, this, &ParticularsGrid::dateEntered);
+    connect(d->date, &ParticularsDateEditor::entered, this, [this] { dateEntered(true); });
+    connect(d->date, &ParticularsDateEditor::enteredBack, this, [this] { dateEntered(false); });
     connect(d->date, &ParticularsDateEditor::escaped, this, [this] {
         commitDate();
         d->grid->setFocus();
     });
     connect(d->date, &ParticularsDateEditor::left, this, &ParticularsGrid::commitDate);
     connect(d->memo, &ParticularsMemoEditor::left, this, &ParticularsGrid::commitMemo);
-    // Tab leaves the text for the next row, as Enter leaves the grid's own editor.
-    connect(d->memo, &ParticularsMemoEditor::tabbed, this, [this] {
-        const int next = nextDataRow(d->editRow, true);
-        d->grid->setCurrentCell(next > 0 ? next : d->editRow, Col::Value);
+    // Tab leaves the text for the next row (Shift+Tab: the row before).
+    connect(d->memo, &ParticularsMemoEditor::tabbed, this, [this](bool forward) {
+        const int to = valueRowFrom(d->editRow, forward);
+        d->grid->setCurrentCell(to > 0 ? to : d->editRow, Col::Value);
         d->grid->setFocus();
+    });
+    // Tab and Shift+Tab go from value to value, an editor open or not; the grid is left only
+    // past its last (before its first) value row.
+    g->setTabBehavior(GridTabBehavior::CellsThenControls);
+    g->setTabStep([this](bool forward) {
+        if (d->busy)
+            return false;
+        const int to = valueRowFrom(d->grid->row(), forward);
+        if (to < 1)
+            return false;
+        d->grid->setCurrentCell(to, Col::Value);
+        d->grid->showCell(to, Col::Value);
+        return true;
     });
 }
 
@@ -512,6 +523,15 @@ bool ParticularsGrid::isShown(int gridRow) const
     return !d->grid->view()->isRowHidden(d->grid->model()->toViewRow(gridRow));
 }
 
+int ParticularsGrid::valueRowFrom(int gridRow, bool forward) const
+{
+    const int step = forward ? 1 : -1;
+    int to = gridRow + step;
+    while (to >= 1 && to < d->grid->rows() && (!isShown(to) || !rowAt(to)))
+        to += step;
+    return to >= 1 && to < d->grid->rows() ? to : -1;
+}
+
 int ParticularsGrid::nextDataRow(int gridRow, bool skipHeading) const
 {
     int next = gridRow + 1;
@@ -574,8 +594,9 @@ void ParticularsGrid::afterEdit(int row, int col, GridEditEnd how)
         }
     }
     Q_EMIT editEnded(row);
-    // Only an edit ended by Enter or Tab moves on: a click elsewhere keeps the cell clicked.
-    if (how == GridEditEnd::Enter || how == GridEditEnd::Tab) {
+    // Only an edit ended by Enter moves on here (Tab: the grid's Tab step); a click elsewhere
+    // keeps the cell clicked.
+    if (how == GridEditEnd::Enter) {
         const int next = nextDataRow(row, true);
         if (next > 0) {
             d->grid->setCurrentCell(next, Col::Value);
@@ -630,11 +651,13 @@ bool ParticularsGrid::commitDate()
     return true;
 }
 
-void ParticularsGrid::dateEntered()
+void ParticularsGrid::dateEntered(bool forward)
 {
     const int edited = d->editRow;
     // A refused date stays on its row, to be typed again.
-    const int next = commitDate() ? nextDataRow(edited, d->policy.dateEnterSkipsHeading) : -1;
+    int next = -1;
+    if (commitDate())
+        next = forward ? nextDataRow(edited, d->policy.dateEnterSkipsHeading) : valueRowFrom(edited, false);
     d->grid->setCurrentCell(next > 0 ? next : edited, Col::Value);
     d->grid->setFocus();
 }

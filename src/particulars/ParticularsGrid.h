@@ -116,6 +116,8 @@ private:
     void writeCells(int gridRow);
     void layoutColumns();
     int nextDataRow(int gridRow, bool skipHeading) const;
+    // The next (previous) shown row that holds a value, or -1.
+    int valueRowFrom(int gridRow, bool forward) const;
     bool isShown(int gridRow) const; // neither hidden nor under a collapsed heading
     // Entered by the keyboard: the current cell is a row's value, the first row's at entry.
     void enteredByKeys();
@@ -130,7 +132,7 @@ private:
     void mouseMoved(int row, int col);
     void openDate(int gridRow);
     bool commitDate(); // false when no date was written
-    void dateEntered();
+    void dateEntered(bool forward); // Enter or Tab; Shift+Tab goes back
     void openMemo(int gridRow);
     void commitMemo();
 

@@ -227,10 +227,15 @@ void ReportHed::buildClient()
     bv->addLayout(billSides, 1);
     m_tabs->addTab(bill, QStringLiteral("Bill Footer"));
 
-    for (int i = 0; i + 1 < 7; ++i)
+    // Tab goes down the pages as they stand: the first heading, its choice, the two sides.
+    setTabOrder(m_boxes[0], m_option1);
+    setTabOrder(m_option1, m_lodGraphic);
+    setTabOrder(m_lodGraphic, m_boxes[1]);
+    for (int i = 1; i + 1 < 7; ++i)
         setTabOrder(m_boxes[i], m_boxes[i + 1]);
 
     RtfFieldOptions rtf; // F2 without history, no F5 default text
+    rtf.tabMovesOn = true;
     for (RichTextBox* box : m_boxes) {
         RtfFieldConvention::attach(box, rtf);
         // Installed after the convention, so this window's menus come first.

@@ -8,7 +8,10 @@ RichTextBox* makeRichField(QWidget* parent, const QString& name, const RtfFieldO
 {
     auto* box = new RichTextBox(parent);
     box->setObjectName(name);
-    RtfFieldConvention::attach(box, options);
+    // A field of a form: Tab moves on to the next field, Ctrl+Tab types a tab.
+    RtfFieldOptions field = options;
+    field.tabMovesOn = true;
+    RtfFieldConvention::attach(box, field);
     return box;
 }
 

@@ -74,6 +74,7 @@ void ValuMachin::build()
     m_fors->setEditable(true);
     m_fors->addItems({QStringLiteral("To The Divisional "), QStringLiteral("To The Branch Manager")});
     m_fors->lineEdit()->setMaxLength(50);
+    setFirstField(m_fors);
     m_valutaerName = box(this, "ValutaerName", AddressSize);
     m_valutaerAdd1 = box(this, "ValutaerAdd1", AddressSize);
     m_froms = box(this, "Froms", AddressSize);

@@ -63,6 +63,8 @@ ValuationFormatPage::ValuationFormatPage(QWidget* parent) : QWidget(parent)
     m_header->setObjectName(QStringLiteral("RichTextBox1"));
     m_footer = new RichTextBox(this);
     m_footer->setObjectName(QStringLiteral("RichTextBox2"));
+    for (RichTextBox* box : {m_header, m_footer})
+        box->setTabMovesOn(true);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_add);

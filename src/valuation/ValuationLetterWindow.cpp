@@ -60,8 +60,12 @@ ReportHeadingLine* ValuationLetterWindow::buildHeading(QWidget* parent)
 void ValuationLetterWindow::showEvent(QShowEvent* event)
 {
     ReportWindow::showEvent(event);
-    if (loadOnFirstShow([this] { Form_Load(); }))
+    if (loadOnFirstShow([this] { Form_Load(); })) {
+        // From the first key on, also one typed before the window is active.
+        if (m_firstField)
+            m_firstField->setFocus(Qt::TabFocusReason);
         MdiActivation::attach(this, [this] { Form_Activate(); });
+    }
 }
 
 void ValuationLetterWindow::Form_Activate()

@@ -5,6 +5,7 @@
 #include "valuation/ValuationLetterKind.h"
 
 #include <QList>
+#include <QPointer>
 #include <functional>
 #include <utility>
 
@@ -42,6 +43,9 @@ protected:
         return runGuarded(m_kind.caption, this, std::forward<F>(step));
     }
 
+    // The field the keys go to when the window opens (never the number).
+    void setFirstField(QWidget* field) { m_firstField = field; }
+
     // The heading line as the kind declares it, in the parent; the window lays it out.
     ReportHeadingLine* buildHeading(QWidget* parent);
     // The heading proposes the number under today's date.
@@ -70,6 +74,7 @@ protected:
 private:
     const ValuationLetterKind m_kind;
     ReportHeadingLine* m_heading = nullptr;
+    QPointer<QWidget> m_firstField;
 };
 
 } // namespace vesk

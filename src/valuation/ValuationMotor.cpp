@@ -79,6 +79,7 @@ void ValuationMotor::build()
     heading()->addTrailing(m_cmdsaveas);
 
     m_toname = box(page, "toname", 120);
+    setFirstField(m_toname);
     m_toadd = box(page, "toadd", 120);
     m_fromnm = box(page, "fromnm", 120);
     m_fromadd = box(page, "fromadd", 120);
@@ -87,9 +88,6 @@ void ValuationMotor::build()
 
     m_subject = makeRichField(page, QStringLiteral("subjectbox"), zoomOver("Subject"));
     m_description = makeRichField(page, QStringLiteral("Description"), zoomOver("OtherDesc"));
-    RtfFieldOptions remark = zoomOver("remark");
-    remark.tabMovesOn = true;
-    m_remark = makeRichField(page, QStringLiteral("Remark"), remark);
     m_subject->setMaximumHeight(m_subject->fontMetrics().lineSpacing() * 3);
 
     m_grid = new VeskGrid(page);
@@ -116,6 +114,9 @@ void ValuationMotor::build()
         return NumberCell{QStringLiteral("ValuationTransaction"), QStringLiteral("Srno"),
                           QStringLiteral("Sr.No")};
     });
+
+    // Made after the items: Tab goes down the letter as it stands.
+    m_remark = makeRichField(page, QStringLiteral("Remark"), zoomOver("remark"));
 
     m_letterList = new VeskGrid(m_format);
     m_letterList->setObjectName(QStringLiteral("OpenRecordgrid"));

@@ -316,6 +316,67 @@ private Q_SLOTS:
         QCOMPARE(f.m_script->shown().size(), 1);
     }
 
+    // Tab on a bill line, its cell edited or not, goes on to the next cell (Shift+Tab back);
+    // only past the grid's last cell the keyboard leaves it for the next box.
+    void tabGoesThroughTheCellsOfABillGrid_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("col"); // a cell with a shown cell on each side
+        QTest::newRow("halting, Hours") << "fg2" << 3;
+        QTest::newRow("other details, Description") << "fg3" << 1;
+        QTest::newRow("travelling, Dist K.M.") << "fg1" << 4;
+    }
+    void tabGoesThroughTheCellsOfABillGrid()
+    {
+        QFETCH(QString, grid);
+        QFETCH(int, col);
+        ReportWindow* w = open(QStringLiteral("MIS"), true);
+        QVERIFY(w);
+        FeeBillPage* bill = showBill(w, QStringLiteral("Survey Fees Bill"));
+        QVERIFY(bill);
+        auto* g = bill->findChild<VeskGrid*>(grid);
+        QVERIFY(g);
+        clickCell(*g, 1, col);
+        QCOMPARE(QApplication::focusWidget(), g->view());
+        QVERIFY(!g->isEditing());
+        const auto next = [&](int c) {
+            do
+                ++c;
+            while (g->colHidden(c));
+            return c;
+        };
+        press(Qt::Key_Tab);
+        QCOMPARE(g->col(), next(col));
+        QCOMPARE(QApplication::focusWidget(), g->view());
+        QTest::keyClick(g->view(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(g->col(), col);
+        QCOMPARE(QApplication::focusWidget(), g->view());
+        type(QStringLiteral("2"));
+        QVERIFY(g->isEditing());
+        press(Qt::Key_Tab);
+        QVERIFY(!g->isEditing());
+        QCOMPARE(g->row(), 1);
+        QCOMPARE(g->col(), next(col));
+        QCOMPARE(QApplication::focusWidget(), g->view());
+        // The last shown cell of the last line: Tab leaves the grid.
+        int last = g->cols() - 1;
+        while (g->colHidden(last))
+            --last;
+        clickCell(*g, g->rows() - 1, last);
+        QCOMPARE(QApplication::focusWidget(), g->view());
+        press(Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != g->view());
+        QVERIFY(!g->isAncestorOf(QApplication::focusWidget()));
+        // So does Tab that ends an edit there, the value kept.
+        clickCell(*g, g->rows() - 1, last);
+        type(QStringLiteral("7"));
+        QVERIFY(g->isEditing());
+        press(Qt::Key_Tab);
+        QVERIFY(!g->isEditing());
+        QCOMPARE(g->textMatrix(g->rows() - 1, last).left(1), QStringLiteral("7"));
+        QVERIFY(!g->isAncestorOf(QApplication::focusWidget()));
+    }
+
     // The motor window's travelling grid refuses a new report's edit before it starts: the
     // key brings the message and no editor opens, so nothing is typed that would be lost.
     void newMotorTravellingGridRefusesBeforeTheEdit()

@@ -154,7 +154,7 @@ private Q_SLOTS:
         for (int steps = 0; steps < 2;)
             if (bar->isTabEnabled(++expected) && bar->isTabVisible(expected))
                 ++steps;
-        bar->setFocus(Qt::TabFocusReason); // as Tab from the report's heading reaches it
+        bar->setFocus(Qt::TabFocusReason); // as a step of the window may place it
         QTRY_VERIFY(bar->hasFocus());
         press(Qt::Key_Right);
         press(Qt::Key_Right);

@@ -227,6 +227,50 @@ private Q_SLOTS:
         QCOMPARE(m_grid->valueOf(to), QStringLiteral("C77"));
     }
 
+    // Tab and Shift+Tab go from value to value, over the headings, an editor open or not: what
+    // is typed next lands in that row.
+    void tabAndShiftTabGoFromValueToValue_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("editor"); // "", "text" or "date"
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("Tab on a cell") << "PolicyNo" << "" << false << "Suminsured";
+        QTest::newRow("Shift+Tab on a cell") << "Suminsured" << "" << true << "PolicyNo";
+        QTest::newRow("Tab over the next category's heading") << "Claimno" << "" << false << "Makeno";
+        QTest::newRow("Shift+Tab over the category's own heading") << "Makeno" << "" << true << "Claimno";
+        QTest::newRow("Tab in the cell editor") << "PolicyNo" << "text" << false << "Suminsured";
+        QTest::newRow("Shift+Tab in the cell editor") << "Claimno" << "text" << true << "Locked";
+        QTest::newRow("Tab in the date editor") << "PeriodFromdate" << "date" << false << "Locked";
+        QTest::newRow("Shift+Tab in the date editor") << "PeriodFromdate" << "date" << true << "Suminsured";
+    }
+    void tabAndShiftTabGoFromValueToValue()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, editor);
+        QFETCH(bool, back);
+        QFETCH(QString, to);
+        g()->setCurrentCell(m_grid->rowOf(from), Col::Value);
+        g()->view()->setFocus();
+        if (editor == QLatin1String("text")) {
+            QTest::keyClick(g()->view(), Qt::Key_A);
+            QVERIFY(g()->isEditing());
+        } else if (editor == QLatin1String("date")) {
+            QTest::keyClick(g()->view(), Qt::Key_Return);
+            QVERIFY(m_grid->dateEditor()->isVisible());
+        }
+        if (back)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_VERIFY(!g()->isEditing() && !m_grid->dateEditor()->isVisible());
+        if (editor == QLatin1String("text"))
+            QCOMPARE(m_grid->valueOf(from), QStringLiteral("a"));
+        QCOMPARE(g()->row(), m_grid->rowOf(to));
+        QCOMPARE(g()->col(), Col::Value);
+        QCOMPARE(QApplication::focusWidget(), g()->view());
+    }
+
     // Under a collapsed heading the rows are passed by too.
     void downPassesACollapsedCategory()
     {

@@ -280,6 +280,11 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event)
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
             m_grid->m_editEnd = GridEditEnd::Tab;
+            // Shift+Tab sent as Tab with Shift goes back as Backtab does.
+            if (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier)) {
+                QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, key->modifiers());
+                return QStyledItemDelegate::eventFilter(editor, &back);
+            }
             break;
         case Qt::Key_Escape:
             m_grid->m_editEnd = GridEditEnd::Escape;

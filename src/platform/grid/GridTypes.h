@@ -27,9 +27,10 @@ enum class GridCellProp {
 
 enum class GridPictureAlignment { LeftCenter, RightTop, Center, Stretch };
 
-// Where Tab moves from a cell that is not being edited: to the next control, or to the next
-// cell, staying in the grid.
-enum class GridTabBehavior { Controls, Cells };
+// Where Tab moves from a cell that is not being edited: to the next control; to the next
+// cell, staying in the grid; or to the next cell (Shift+Tab: the one before), the grid left
+// for the next (previous) control only past its last (first) cell, editing or not.
+enum class GridTabBehavior { Controls, Cells, CellsThenControls };
 
 // How an edit of the grid's own editor ended.
 enum class GridEditEnd { Enter, Tab, Escape, FocusLost, Code, Toggle };

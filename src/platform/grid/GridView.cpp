@@ -97,15 +97,33 @@ void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
     // edit's handlers moved the cursor themselves; a refused text keeps the cursor on its cell.
     if (!m_grid->lastEditRefused() &&
         (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem) &&
-        state() != EditingState && currentIndex() == edited)
-        moveToNeighbour(hint == QAbstractItemDelegate::EditNextItem);
+        state() != EditingState && currentIndex() == edited) {
+        const bool forward = hint == QAbstractItemDelegate::EditNextItem;
+        // Past the last (before the first) cell the keyboard goes on out of the grid.
+        if (!tabStep(forward) && m_grid->tabBehavior() == GridTabBehavior::CellsThenControls && hasFocus())
+            QTableView::focusNextPrevChild(forward);
+    }
 }
 
-void GridView::moveToNeighbour(bool forward)
+bool GridView::focusNextPrevChild(bool next)
+{
+    // Tab on the grid itself, no editor open: on in the grid while a cell is next.
+    if (m_grid->tabBehavior() == GridTabBehavior::CellsThenControls && hasFocus() && state() != EditingState &&
+        currentIndex().isValid() && tabStep(next))
+        return true;
+    return QTableView::focusNextPrevChild(next);
+}
+
+bool GridView::tabStep(bool forward)
+{
+    return m_grid->m_tabStep ? m_grid->m_tabStep(forward) : moveToNeighbour(forward);
+}
+
+bool GridView::moveToNeighbour(bool forward)
 {
     const QModelIndex current = currentIndex();
     if (!current.isValid())
-        return;
+        return false;
     const int firstCol = m_grid->fixedCols();
     const int lastCol = model()->columnCount() - 1;
     const auto shownCol = [&](int c) { return c >= firstCol && c <= lastCol && !isColumnHidden(c); };
@@ -123,16 +141,18 @@ void GridView::moveToNeighbour(bool forward)
             row += step;
         while (row >= 0 && row < model()->rowCount() && !shownRow(row));
         if (!shownRow(row))
-            return;
+            return false;
         col = forward ? firstCol : lastCol;
         while (!shownCol(col) && col >= firstCol && col <= lastCol)
             col += step;
         if (!shownCol(col))
-            return;
+            return false;
     }
     const QModelIndex next = model()->index(row, col);
-    if (m_grid->requestMove(gridRow(next), col))
-        setCurrentIndex(next);
+    if (!m_grid->requestMove(gridRow(next), col))
+        return false;
+    setCurrentIndex(next);
+    return true;
 }
 
 // Qt's view repaints itself whole when the focus comes or goes, as at every edit of a cell;

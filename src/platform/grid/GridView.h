@@ -37,11 +37,15 @@ protected:
     bool viewportEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     int gridRow(const QModelIndex& index) const;
-    // The cursor on to the next shown cell after the current one, or back to the one before.
-    void moveToNeighbour(bool forward);
+    // The cursor on to the next shown cell after the current one, or back to the one before;
+    // false when there is none or the move was refused.
+    bool moveToNeighbour(bool forward);
+    // Tab's move in the grid: the grid's own step, else to the neighbour.
+    bool tabStep(bool forward);
     QModelIndex enterFirstEditableCell();
     void pasteThroughEditor(QKeyEvent* event);
     // What a change of focus changes on screen: the frame, the selection and the current cell.

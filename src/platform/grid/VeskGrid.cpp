@@ -403,13 +403,9 @@ void VeskGrid::setAllowUserResizing(bool allow)
     m_view->verticalHeader()->setSectionResizeMode(mode);
 }
 
-GridTabBehavior VeskGrid::tabBehavior() const
-{
-    return m_view->tabKeyNavigation() ? GridTabBehavior::Cells : GridTabBehavior::Controls;
-}
-
 void VeskGrid::setTabBehavior(GridTabBehavior behavior)
 {
+    m_tabBehavior = behavior;
     m_view->setTabKeyNavigation(behavior == GridTabBehavior::Cells);
 }
 

@@ -137,8 +137,11 @@ public:
     // A column is shown at least as wide as its heading's caption (columns sized for a
     // narrower font than the one shown).
     void setCaptionsWhole(bool on);
-    GridTabBehavior tabBehavior() const;
+    GridTabBehavior tabBehavior() const { return m_tabBehavior; }
     void setTabBehavior(GridTabBehavior behavior);
+    // Where Tab goes in CellsThenControls (forward: Tab, else Shift+Tab): the step moves the
+    // current cell and says whether it did; without one, the next or previous shown cell.
+    void setTabStep(std::function<bool(bool forward)> step) { m_tabStep = std::move(step); }
     QString toolTipText() const { return m_toolTip; }
     void setToolTipText(const QString& text);
 
@@ -275,6 +278,8 @@ private:
 
     GridModel* m_model = nullptr;
     GridView* m_view = nullptr;
+    GridTabBehavior m_tabBehavior = GridTabBehavior::Controls;
+    std::function<bool(bool forward)> m_tabStep;
     // The rows resized while the grid did not redraw: their view rows and sizes before.
     std::unordered_map<int, int> m_quietSizes;
     GridDelegate* m_delegate = nullptr;

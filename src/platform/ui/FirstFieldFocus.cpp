@@ -78,8 +78,10 @@ void FirstFieldFocus::focusFirstField(QWidget& window)
     const bool listInDialog = qobject_cast<QAbstractItemView*>(focus) && qobject_cast<QDialog*>(&window);
     if (focus && focus != &window && window.isAncestorOf(focus) && focus->isVisible() && isField(*focus) &&
         !listInDialog) {
-        // Its text is selected as a Tab into it selects it, so that the first key replaces it.
-        if (auto* box = qobject_cast<QLineEdit*>(focus); box && !box->isReadOnly() && !box->hasSelectedText())
+        // Its text is selected as a Tab into it selects it, so that the first key replaces it;
+        // not once typing has begun there (keys typed while the window opened).
+        if (auto* box = qobject_cast<QLineEdit*>(focus);
+            box && !box->isReadOnly() && !box->hasSelectedText() && !box->isModified())
             box->selectAll();
         return;
     }

@@ -52,12 +52,19 @@ FocusReturn::FocusReturn(QObject* parent) : QObject(parent)
 
 bool FocusReturn::eventFilter(QObject* watched, QEvent* event)
 {
-    // Every event of the program passes here: the kind is looked at first. Typing on a report
-    // window's tab strip (in document mode), whose arrows walk the tabs, goes to the page's
-    // first field, which the keys then reach in order.
+    // Every event of the program passes here: the kind is looked at first. Tab passes over
+    // tab strips, to the page's first field; a click or an access key turns the pages.
+    if (event->type() == QEvent::Polish) {
+        if (auto* bar = qobject_cast<QTabBar*>(watched);
+            bar && qobject_cast<QTabWidget*>(bar->parentWidget()) && (bar->focusPolicy() & Qt::TabFocus))
+            bar->setFocusPolicy(Qt::NoFocus);
+        return false;
+    }
+    // Typing on a tab strip, whose arrows walk the tabs, goes to the page's first field, which
+    // the keys then reach in order.
     if (event->type() == QEvent::KeyPress) {
         auto* bar = qobject_cast<QTabBar*>(watched);
-        auto* tabs = bar && bar->documentMode() ? qobject_cast<QTabWidget*>(bar->parentWidget()) : nullptr;
+        auto* tabs = bar ? qobject_cast<QTabWidget*>(bar->parentWidget()) : nullptr;
         if (!tabs || !tabs->currentWidget())
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);

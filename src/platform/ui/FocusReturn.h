@@ -15,8 +15,8 @@ namespace vesk {
 // A tab page shown again, and a child window of an MDI area activated again, give the
 // keyboard to the widget in them that had it last (a grid whose cell editor has gone: the
 // grid), not to the window's first field, so that what is typed next lands where the typist
-// was; an edit the other window's opening ended is open again as it stood. One for the
-// program.
+// was; an edit the other window's opening ended is open again as it stood. Tab passes over
+// tab strips, and typing on a strip goes to its page's first field. One for the program.
 class FocusReturn : public QObject
 {
     Q_OBJECT

@@ -1,0 +1,431 @@
+#include "JourneyMasters.h"
+#include "PacedTyping.h"
+#include "ReportJourney.h"
+#include "app/CommandDispatcher.h"
+#include "common/ReportForm.h"
+#include "claimreport/ReportHeadingLine.h"
+#include "miscreport/Macelepolicy.h"
+#include "motor/MotorReport.h"
+#include "motor/MotorTabs.h"
+#include "motor/SpotDamagePage.h"
+#include "particulars/ParticularsGrid.h"
+#include "particulars/ParticularsRow.h"
+#include "platform/grid/DatePicker.h"
+#include "platform/grid/VeskGrid.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/ui/FirstFieldFocus.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+#include <QTimer>
+
+using namespace vesk;
+using namespace vesk::test;
+
+namespace {
+
+enum Kind { Particulars, MotorValuation, MachineryValuation, LetterPad };
+
+const QString TypedPolicyNo = QStringLiteral("141200/11/2026/000321");
+
+// The box that shows the number the program proposed.
+QLineEdit* numberBox(QWidget& w)
+{
+    if (auto* heading = w.findChild<ReportHeadingLine*>())
+        return heading->reporttext();
+    return w.findChild<QLineEdit*>(QStringLiteral("reportno"));
+}
+
+// A row whose value is plain text, typed and ended with Enter without a list or editor.
+bool isTextRow(const ParticularsGrid& fg, int row)
+{
+    const ParticularsRow* r = fg.rowAt(row);
+    return r && !r->readOnly() && !fg.grid()->rowHidden(row) &&
+           !(r->is("Dtp") || r->is("Memo") || r->is("Combo") || r->is("Lists") || r->is("List") || r->is("Int"));
+}
+
+// The next row after the row that holds a value (a heading passed), or -1.
+int nextValueRow(const ParticularsGrid& fg, int row)
+{
+    for (int r = row + 1; r < fg.grid()->rows(); ++r)
+        if (fg.rowAt(r) && !fg.grid()->rowHidden(r))
+            return r;
+    return -1;
+}
+
+
+// Whether the widget stands after the box on the screen: lower down, or beside it further
+// right (on its line, or in a column to its right).
+bool standsAfter(const QWidget& widget, const QWidget& box)
+{
+    const QRect w(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+    const QRect b(box.mapToGlobal(QPoint(0, 0)), box.size());
+    return w.top() > b.center().y() || (w.top() < b.bottom() && w.bottom() > b.top() && w.left() > b.left());
+}
+
+// Whether Tab from the widget can go on to a field of the window that stands after it; from
+// the last one on the screen it goes round.
+bool fieldStandsAfter(QWidget& window, const QWidget& box)
+{
+    for (QWidget* w : window.findChildren<QWidget*>())
+        if (w != &box && !box.isAncestorOf(w) && w->isVisible() && w->isEnabled() && !w->focusProxy() &&
+            (w->focusPolicy() & Qt::TabFocus) && FirstFieldFocus::isField(*w) && standsAfter(*w, box))
+            return true;
+    return false;
+}
+
+// Tab in the box moves the keyboard on, to a field that stands after it, and types no tab;
+// Ctrl+Tab types one and keeps the keyboard (and the tab page) where it is. The number of
+// boxes tried.
+int checkTabInBoxes(QWidget& window)
+{
+    // Pages made when first shown are made: every tab of every tab strip shown once.
+    for (int made = -1; made != int(window.findChildren<QTabWidget*>().size());) {
+        made = int(window.findChildren<QTabWidget*>().size());
+        for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+            showTabsOf(tabs);
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->isTabEnabled(i) && tabs->isTabVisible(i))
+                    clickTab(tabs, i);
+        }
+    }
+    int tried = 0;
+    for (RichTextBox* box : window.findChildren<RichTextBox*>()) {
+        showTabsOf(box);
+        // Editors laid over cells are shown only while a cell is edited.
+        if (!box->isVisible() || box->isReadOnly())
+            continue;
+        ++tried;
+        const QString name = box->objectName();
+        click(box);
+        if (!QTest::qWaitFor([&] { return box->hasFocus(); }, 2000)) {
+            qWarning() << name << "took no keyboard";
+            return -1;
+        }
+        type(QStringLiteral("ab"));
+        press(Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        const bool onward = now && ((now != box && standsAfter(*now, *box)) || !fieldStandsAfter(window, *box));
+        if (box->toPlainText().contains(u'\t') || !onward) {
+            qWarning() << name << "Tab went to" << now << (now ? now->parentWidget() : nullptr)
+                       << (now ? now->mapToGlobal(QPoint(0, 0)) : QPoint()) << box->mapToGlobal(QPoint(0, 0))
+                       << box->size() << box->toPlainText();
+            return -1;
+        }
+        QWidget* page = box->parentWidget();
+        click(box);
+        QTest::qWaitFor([&] { return box->hasFocus(); }, 2000);
+        const bool pageShown = page->isVisible();
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        if (!box->hasFocus() || !box->toPlainText().contains(u'\t') || page->isVisible() != pageShown) {
+            qWarning() << name << "Ctrl+Tab typed no tab" << box->toPlainText();
+            return -1;
+        }
+    }
+    return tried;
+}
+
+} // namespace
+
+// What a typist types goes where it is meant: a new window takes the first keys in the field
+// the user fills, never in the number the program proposed; Tab moves on in grids and text
+// boxes and passes over tab strips.
+class TestTypistKeysJourney : public QObject
+{
+    Q_OBJECT
+
+    ReportJourney s{this, QStringLiteral("typistkeys-")};
+
+    void closeAll()
+    {
+        for (QMdiSubWindow* sub : s.f.m_main->mdiArea()->subWindowList())
+            delete sub;
+        activeWindowBack();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { s.start(addJourneyMasters); }
+    void cleanupTestCase() { s.finish(); }
+    void cleanup() { closeAll(); }
+
+    // Typed at once, before the window has painted: the policy number (or the addressee)
+    // lands in the first field and Enter takes it; the proposed number is stored as proposed.
+    void theFirstKeysNeverReplaceTheProposedNumber_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("fire") << Cmd::NewFire << int(Particulars);
+        QTest::newRow("engineering") << Cmd::NewEngineering << int(Particulars);
+        QTest::newRow("miscellaneous") << Cmd::NewMiscellaneous << int(Particulars);
+        QTest::newRow("motor final") << Cmd::NewFinal << int(Particulars);
+        QTest::newRow("motor spot") << Cmd::NewSpot << int(Particulars);
+        QTest::newRow("motor valuation") << Cmd::NewMotorValuation << int(MotorValuation);
+        QTest::newRow("machinery valuation") << Cmd::MachinaryValuation << int(MachineryValuation);
+        QTest::newRow("letter pad") << Cmd::LetterPad << int(LetterPad);
+    }
+    void theFirstKeysNeverReplaceTheProposedNumber()
+    {
+        QFETCH(int, command);
+        QFETCH(int, kind);
+        // The number the window proposes when opened without typing.
+        s.clickRibbon(command);
+        QTRY_VERIFY(s.f.m_main->activeChild());
+        const QString proposed = numberBox(*s.f.m_main->activeChild())->text();
+        QVERIFY(!proposed.isEmpty());
+        closeAll();
+
+        QTimer::singleShot(0, this, [this, command] { s.f.m_main->dispatcher().execute(command); });
+        typeAtPace(TypedPolicyNo + QLatin1Char('\r'), 15);
+        QWidget* w = s.f.m_main->activeChild();
+        QVERIFY(w);
+        QCOMPARE(numberBox(*w)->text(), proposed);
+
+        QString stored;
+        switch (kind) {
+        case Particulars: {
+            auto* fg = w->findChild<ParticularsGrid*>();
+            QVERIFY(fg);
+            // The first particular (the policy number where the kind asks for it first).
+            QCOMPARE(fg->grid()->textMatrix(nextValueRow(*fg, 0), 3), TypedPolicyNo);
+            s.enterFields(*fg, {{"Companycode", "N", JourneyInsurer}, {"Branchautocode", "N", JourneyOffice}});
+            press(Qt::Key_S, Qt::ControlModifier);
+            const auto* report = dynamic_cast<const ReportForm*>(w);
+            QVERIFY(report);
+            QTRY_VERIFY(!scalar(QStringLiteral("SELECT Reporttext FROM PolicyMaster WHERE Transactionno = ?"),
+                                {report->shownReport()})
+                             .isEmpty());
+            stored = scalar(QStringLiteral("SELECT Reporttext FROM PolicyMaster WHERE Transactionno = ?"),
+                            {report->shownReport()});
+            break;
+        }
+        case MotorValuation:
+            QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("toname"))->text(), TypedPolicyNo);
+            press(Qt::Key_S, Qt::ControlModifier);
+            QTRY_VERIFY(!scalar(QStringLiteral("SELECT Count(*) FROM ValuationMaster")).startsWith(u'0'));
+            stored = scalar(QStringLiteral("SELECT ReportLeft FROM ValuationMaster ORDER BY ValuationID DESC LIMIT 1"));
+            break;
+        case MachineryValuation:
+            QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("Fors"))->currentText(), TypedPolicyNo);
+            typeInto(w->findChild<QLineEdit*>(QStringLiteral("Froms")), QStringLiteral("Shreeji Textiles"));
+            press(Qt::Key_S, Qt::ControlModifier);
+            QTRY_VERIFY(!scalar(QStringLiteral("SELECT Count(*) FROM ValuationMain")).startsWith(u'0'));
+            stored = scalar(QStringLiteral("SELECT ReportLeft FROM ValuationMain ORDER BY ValuationID DESC LIMIT 1"));
+            break;
+        case LetterPad:
+            QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("Tothe"))->currentText(), TypedPolicyNo);
+            typeInto(w->findChild<QLineEdit*>(QStringLiteral("NameofLet")), QStringLiteral("A. R. Mehta"));
+            press(Qt::Key_S, Qt::ControlModifier);
+            QTRY_VERIFY(!scalar(QStringLiteral("SELECT Count(*) FROM letter")).startsWith(u'0'));
+            stored = scalar(QStringLiteral("SELECT Reportno FROM letter ORDER BY SrNo DESC LIMIT 1"));
+            break;
+        }
+        QCOMPARE(stored, proposed);
+    }
+
+    // Reached by the keys, the number text is entered with the caret at its end: a key typed
+    // there adds to it.
+    void theNumberTextIsEnteredWithTheCaretAtItsEnd()
+    {
+        s.clickRibbon(Cmd::NewFire);
+        auto* w = s.child<Macelepolicy>();
+        QVERIFY(w);
+        QLineEdit* text = w->headingLine()->reporttext();
+        const QString proposed = text->text();
+        click(w->headingLine()->ReportDate());
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(text->hasFocus());
+        QVERIFY(!text->hasSelectedText());
+        QCOMPARE(text->cursorPosition(), proposed.size());
+        type(QStringLiteral("A"));
+        QCOMPARE(text->text(), proposed + QLatin1Char('A'));
+    }
+
+    // Tab and Shift+Tab on a particulars cell, an editor open or not, go to the next and the
+    // previous value row; "Test" typed after Tab lands in the next row, not in the number.
+    void tabOnAParticularsCellGoesToTheNextRow_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::newRow("motor final") << Cmd::NewFinal;
+        QTest::newRow("re-inspection") << Cmd::NewReinspection;
+        QTest::newRow("fire") << Cmd::NewFire;
+        QTest::newRow("theft opinion") << Cmd::NewTheftOpinion;
+        QTest::newRow("investigation") << Cmd::NewInvestigation;
+    }
+    void tabOnAParticularsCellGoesToTheNextRow()
+    {
+        QFETCH(int, command);
+        s.clickRibbon(command);
+        QTRY_VERIFY(s.f.m_main->activeChild());
+        QWidget* w = s.f.m_main->activeChild();
+        s.maximizeChild();
+        auto* fg = w->findChild<ParticularsGrid*>();
+        QVERIFY(fg);
+        showTabsOf(fg);
+        const QString number = numberBox(*w)->text();
+        VeskGrid& g = *fg->grid();
+        // Two text rows one after the other, the first not the grid's first.
+        int from = -1;
+        for (int r = nextValueRow(*fg, nextValueRow(*fg, 0)); r > 0 && from < 0; r = nextValueRow(*fg, r))
+            if (isTextRow(*fg, r) && isTextRow(*fg, nextValueRow(*fg, r)))
+                from = r;
+        QVERIFY(from > 0);
+        const int next = nextValueRow(*fg, from);
+        clickCell(g, from, 3);
+        QTRY_COMPARE(g.row(), from);
+        QVERIFY(!g.isEditing());
+        press(Qt::Key_Tab);
+        QCOMPARE(g.row(), next);
+        QVERIFY(g.view()->hasFocus());
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(g.row(), from);
+        press(Qt::Key_Tab);
+        typeAtPace(QStringLiteral("Test\r"), 15);
+        QCOMPARE(g.textMatrix(next, 3), QStringLiteral("Test"));
+        QCOMPARE(numberBox(*w)->text(), number);
+        // With the editor open: Shift+Tab ends the edit and goes back a row.
+        clickCell(g, next, 3);
+        type(QStringLiteral("X"));
+        QVERIFY(g.isEditing());
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QTRY_VERIFY(!g.isEditing());
+        QCOMPARE(g.textMatrix(next, 3), QStringLiteral("X"));
+        QCOMPARE(g.row(), from);
+        QVERIFY(g.view()->hasFocus());
+        // Only past the last row the keyboard leaves the grid.
+        int last = -1;
+        for (int r = nextValueRow(*fg, 0); r > 0; r = nextValueRow(*fg, r))
+            last = r;
+        clickCell(g, last, 3);
+        QTRY_COMPARE(g.row(), last);
+        QVERIFY(!g.isEditing());
+        press(Qt::Key_Tab);
+        QVERIFY(!g.isAncestorOf(QApplication::focusWidget()));
+    }
+
+    // Every rich-text box of a form: Tab moves on down the screen, Ctrl+Tab types a tab.
+    void tabMovesOnFromEveryTextBox_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::newRow("motor final") << Cmd::NewFinal;
+        QTest::newRow("motor spot") << Cmd::NewSpot;
+        QTest::newRow("re-inspection") << Cmd::NewReinspection;
+        QTest::newRow("theft opinion") << Cmd::NewTheftOpinion;
+        QTest::newRow("investigation") << Cmd::NewInvestigation;
+        QTest::newRow("fire") << Cmd::NewFire;
+        QTest::newRow("motor valuation") << Cmd::NewMotorValuation;
+        QTest::newRow("machinery valuation") << Cmd::MachinaryValuation;
+        QTest::newRow("letter pad") << Cmd::LetterPad;
+    }
+    void tabMovesOnFromEveryTextBox()
+    {
+        QFETCH(int, command);
+        s.clickRibbon(command);
+        QTRY_VERIFY(s.f.m_main->activeChild());
+        s.maximizeChild();
+        const int tried = checkTabInBoxes(*s.f.m_main->activeChild());
+        QVERIFY(tried > 0);
+    }
+
+    void tabMovesOnFromTheLetterheadBoxes()
+    {
+        int tried = 0;
+        bool seen = false;
+        whenModalShown<QDialog>(this, seen, [&](QDialog& w) {
+            activeWindowBack();
+            tried = checkTabInBoxes(w);
+        });
+        s.f.m_main->dispatcher().execute(Cmd::ReportHeaderFooter);
+        QVERIFY(seen);
+        QCOMPARE(tried, 7);
+    }
+
+    // Tab passes over a tab strip: the page's first box takes what is typed next.
+    void tabPassesOverTheLetterheadTabs()
+    {
+        bool seen = false;
+        QString heading;
+        QString focus;
+        whenModalShown<QDialog>(this, seen, [&](QDialog& w) {
+            activeWindowBack();
+            click(w.findChild<QLineEdit*>(QStringLiteral("VMCompanyname")));
+            typeAtPace(QStringLiteral("VESK Surveyors\t"), 15);
+            typeAtPace(QStringLiteral("SLA-204\tShah & Associates"), 15);
+            focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            heading = w.findChild<RichTextBox*>(QStringLiteral("FirstLine"))->toPlainText();
+        });
+        s.f.m_main->dispatcher().execute(Cmd::ReportHeaderFooter);
+        QVERIFY(seen);
+        QCOMPARE(focus, QStringLiteral("FirstLine"));
+        QCOMPARE(heading, QStringLiteral("Shah & Associates"));
+    }
+
+    // From the last address box of the machinery letter Tab goes into the details, and from
+    // the details on to their grid.
+    void tabPassesOverTheValuationDetailsTab()
+    {
+        s.clickRibbon(Cmd::MachinaryValuation);
+        QTRY_VERIFY(s.f.m_main->activeChild());
+        QWidget* w = s.f.m_main->activeChild();
+        auto* instruction = w->findChild<RichTextBox*>(QStringLiteral("Instruction"));
+        auto* grid = w->findChild<VeskGrid*>(QStringLiteral("fg"));
+        click(w->findChild<QLineEdit*>(QStringLiteral("FromsAddress")));
+        typeAtPace(QStringLiteral("Ring Road, Surat\tPlant and machinery at the works\t"), 15);
+        QCOMPARE(instruction->toPlainText(), QStringLiteral("Plant and machinery at the works"));
+        QVERIFY(grid->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    // On the letter, Tab goes down the boxes as they stand: address, salutation, subject.
+    void tabGoesDownTheCoveringLetter()
+    {
+        s.clickRibbon(Cmd::NewFinal);
+        auto* w = s.child<MotorReport>();
+        QVERIFY(w);
+        s.maximizeChild();
+        clickTab(w->C1Tab1(), MotorTabs::AttachLetter);
+        auto* address = w->findChild<RichTextBox*>(QStringLiteral("address"));
+        auto* tothe = w->findChild<QLineEdit*>(QStringLiteral("Tothe"));
+        auto* subject = w->findChild<RichTextBox*>(QStringLiteral("Subject"));
+        click(address);
+        QTRY_VERIFY(address->hasFocus());
+        press(Qt::Key_Tab);
+        QVERIFY(tothe->hasFocus());
+        press(Qt::Key_Tab);
+        QVERIFY(subject->hasFocus());
+    }
+
+    // Two parts with their descriptions typed in one burst, Tab between them: two lines.
+    void spotDamagesTypedWithTabGiveOneLineEach()
+    {
+        s.clickRibbon(Cmd::NewSpot);
+        auto* w = s.child<MotorReport>();
+        QVERIFY(w);
+        s.maximizeChild();
+        s.enterFields(*w->fg(), {{"Companycode", "N", JourneyInsurer}, {"Branchautocode", "N", JourneyOffice}});
+        press(Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!w->isNewReport());
+        clickTab(w->C1Tab1(), MotorTabs::SpotDamages);
+        SpotDamagePage& page = *w->spotDamages();
+        VeskGrid& g = *page.Spot3Grid();
+        click(page.iNSSPNEWROW());
+        const int first = g.rows() - 1;
+        QTRY_COMPARE(g.row(), first);
+        typeAtPace(QStringLiteral("Rear Bumper\tDented and cracked\tTail Lamp LH\tBroken\t"), 15);
+        QTRY_COMPARE(g.rows(), first + 3);
+        QCOMPARE(g.textMatrix(first, SpotDamagePage::HeadingCol), QStringLiteral("Rear Bumper"));
+        QCOMPARE(g.textMatrix(first, SpotDamagePage::DescriptionCol), QStringLiteral("Dented and cracked"));
+        QCOMPARE(g.textMatrix(first + 1, SpotDamagePage::HeadingCol), QStringLiteral("Tail Lamp LH"));
+        QCOMPARE(g.textMatrix(first + 1, SpotDamagePage::DescriptionCol), QStringLiteral("Broken"));
+        // The keyboard waits on the next new line's part name.
+        QCOMPARE(g.row(), first + 2);
+        QCOMPARE(g.col(), int(SpotDamagePage::HeadingCol));
+        QCOMPARE(scalar(QStringLiteral("SELECT group_concat(Heading || ':' || Description, '|') FROM SpotSheet3")),
+                 QStringLiteral("Rear Bumper:Dented and cracked|Tail Lamp LH:Broken"));
+    }
+};
+
+QTEST_MAIN(TestTypistKeysJourney)
+#include "tst_typistkeysjourney.moc"
