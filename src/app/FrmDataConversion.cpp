@@ -114,7 +114,7 @@ void FrmDataConversion::connectToOld()
     if (refusedForOpenWindows())
         return;
     // A file that cannot be opened leaves the connection, the mode and the ribbon as they were.
-    if (!runGuarded(QStringLiteral("Data Conversion"), this, [&] { ReconnectDatabase(path); }))
+    if (!runGuarded(QStringLiteral("Data Conversion"), this, [&] { LookAtDatabase(path); }))
         return;
     m_connectOld->setText(QStringLiteral("Database Connected"));
     m_connectOld->setEnabled(false);

@@ -11,6 +11,7 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/ProgramLock.h"
 #include "platform/core/VeskError.h"
+#include "platform/core/WorkingCopy.h"
 #include "platform/db/BackgroundCheck.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/FontconfigWarmUp.h"
@@ -87,6 +88,7 @@ int Main(FontconfigWarmUp* fonts)
         ProgramLock::take(programFolder());
         ConnectDatabase();
         ImportWorkingCopy::removeLeftovers();
+        WorkingCopy::removeLeftovers(QStringLiteral("Conversion"));
         LoadSettings();
         forgetRecentWhenNoReports();
         mainWindow = std::make_unique<MainMenu>();
@@ -113,7 +115,7 @@ int Main(FontconfigWarmUp* fonts)
 void EndProgram()
 {
     delete MainMenu::instance();
-    DbCon().close();
+    LetGoOfDatabase();
     ProgramLock::release(programFolder());
 }
 

@@ -180,7 +180,10 @@ QString workPath(const QString& path)
 ExportResult write(Connection& db, const TransferKind& kind, qint32 transactionno, const QString& path, const Progress& progress)
 {
     refuseUnsaved(db, transactionno);
-    const QString here = ReportOrigin::installation(db);
+    // A file without an identity (an earlier version's, looked at) exports as that version did:
+    // the report's number, its origin unknown.
+    const QString installation = ReportOrigin::installation(db);
+    const QVariant here = installation.isEmpty() ? QVariant() : QVariant(installation);
     WorkFile work{workPath(path)};
     copyTemplate(work.path);
     ExportResult result;

@@ -11,11 +11,15 @@
 #include "app/OpenRepor.h"
 #include "app/OpenReportGrid.h"
 #include "common/AppState.h"
+#include "common/Connect.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/commandbars/RibbonBar.h"
 #include "platform/commandbars/RibbonGroup.h"
 #include "platform/commandbars/RibbonWidget.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Schema.h"
+#include "TestProgramFolder.h"
+#include "FileChecks.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/CommonDialog.h"
 #include "transfer/TransferFile.h"
@@ -127,6 +131,41 @@ class TestDataConversion : public QObject, private test::MainMenuFixture
         QCOMPARE(reachable, QStringList());
     }
 
+    // The other program folder's database at that schema version, with reports 7 and 8; 7 was
+    // exported from there before.
+    void makeOther(int version)
+    {
+        QFile::remove(m_otherDatabase);
+        Connection other;
+        if (version == Schema::latestVersion()) {
+            test::TestProgramFolder::makeDatabase(m_otherDatabase);
+            other.open(m_otherDatabase);
+            other.execute("INSERT INTO Installation (InstallationId) VALUES ('office')");
+        } else {
+            other.open(m_otherDatabase, Connection::OpenMode::CreateNew);
+            Schema::ladder().runSteps(other, 0, version);
+        }
+        other.execute("INSERT INTO Companymaster (Companycode, CompanyName) VALUES (1, 'National Insurance')");
+        other.execute("INSERT INTO Companysub (Branchautocode, CompanyCode, BranchCode) VALUES (1, 1, 'DO-2')");
+        for (int n : {7, 8})
+            other.execute("INSERT INTO PolicyMaster (Transactionno, PolicyCode, Shiftto, Reporttext, ReportDate, INSURED, "
+                          "Branchautocode, Companycode, IsExported, ExportId) VALUES (?, 1, 'FIN', ?, '2024-03-12', ?, 1, 1, ?, ?)",
+                          {n, QString("MF-%1").arg(n), QString("Insured %1 of the other file").arg(n), n == 7 ? 1 : 0,
+                           n == 7 ? QVariant(7) : QVariant()});
+        for (int n : {7, 8})
+            other.execute("INSERT INTO SpotFinalRegister (Transactionno, RegistereNo) VALUES (?, ?)",
+                          {n, QString("MH12 AB %1").arg(n)});
+        if (version == Schema::latestVersion())
+            other.execute("UPDATE PolicyMaster SET ExportOrigin = 'office' WHERE Transactionno = 7");
+        other.close();
+    }
+
+    // The copies in the own Data folder a connection to another file works on.
+    QStringList conversionCopies() const
+    {
+        return QDir(m_folder->file("Data")).entryList({"Conversion-*"}, QDir::Files | QDir::Hidden);
+    }
+
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
@@ -135,24 +174,15 @@ private Q_SLOTS:
         m_other = std::make_unique<QTemporaryDir>();
         m_otherDatabase = m_other->filePath("Data/VireRava.mdb");
         QDir().mkpath(m_other->filePath("Data"));
-        test::TestProgramFolder::makeDatabase(m_otherDatabase);
-        Connection other;
-        other.open(m_otherDatabase);
-        other.execute("INSERT INTO Companymaster (Companycode, CompanyName) VALUES (1, 'National Insurance')");
-        other.execute("INSERT INTO Companysub (Branchautocode, CompanyCode, BranchCode) VALUES (1, 1, 'DO-2')");
-        for (int n : {7, 8})
-            other.execute("INSERT INTO PolicyMaster (Transactionno, PolicyCode, Shiftto, Reporttext, ReportDate, INSURED, "
-                          "Branchautocode, Companycode) VALUES (?, 1, 'FIN', ?, '2024-03-12', ?, 1, 1)",
-                          {n, QString("MF-%1").arg(n), QString("Insured %1 of the other file").arg(n)});
-        for (int n : {7, 8})
-            other.execute("INSERT INTO SpotFinalRegister (Transactionno, RegistereNo) VALUES (?, ?)",
-                          {n, QString("MH12 AB %1").arg(n)});
-        other.close();
+        makeOther(Schema::latestVersion());
     }
     void cleanup()
     {
+        // The copy a connection looked at goes before its folder.
+        delete m_main;
+        m_main = nullptr;
+        LetGoOfDatabase();
         tearDown();
-        DbCon().close();
         m_other.reset();
         resetAppState();
     }
@@ -169,7 +199,8 @@ private Q_SLOTS:
         }
         QVERIFY(IsOldDatabase);
         QCOMPARE(OldDatabasePath, m_otherDatabase);
-        QCOMPARE(DbCon().path(), m_otherDatabase);
+        QCOMPARE(QFileInfo(DbCon().path()).dir().absolutePath(), QFileInfo(m_folder->databasePath()).dir().absolutePath());
+        QCOMPARE(conversionCopies().filter(QRegularExpression("^Conversion-\\w+\\.mdb$")).size(), 1);
         QCOMPARE(m_script->shown().size(), 1);
         QCOMPARE(m_script->shown().at(0).title, QString("Read only Section"));
         QCOMPARE(m_script->shown().at(0).text,
@@ -207,6 +238,67 @@ private Q_SLOTS:
         QCOMPARE(DbCon().path(), m_folder->databasePath());
         QCOMPARE(DbCon().scalar("SELECT INSURED FROM PolicyMaster").toString(), QString("Insured 1"));
         checkRibbon(true);
+    }
+
+    // The chosen file is only looked at: an earlier version's is read through an upgraded copy,
+    // a current one through a copy too. Its reports open with their rows, one exported meanwhile
+    // names the file's own origin (none for an earlier version's, which exported by number), and
+    // after the return the file is byte for byte as it was, nothing beside it.
+    void theChosenFileIsOnlyLookedAt_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QVariant>("origin");
+        QTest::newRow("an earlier version's file") << 23 << QVariant();
+        QTest::newRow("a current file") << Schema::latestVersion() << QVariant("office");
+    }
+    void theChosenFileIsOnlyLookedAt()
+    {
+        QFETCH(int, version);
+        QFETCH(QVariant, origin);
+        makeOther(version);
+        const QByteArray before = test::fileContents(m_otherDatabase);
+        const QStringList beside = test::folderEntries(m_other->filePath("Data"));
+        start();
+        TransferFile::createTemplate(TransferFile::templatePath());
+        connectOther();
+        QVERIFY(IsOldDatabase);
+
+        m_main->Show_report(7);
+        QTRY_VERIFY(m_main->activeChild());
+        QWidget* report = m_main->activeChild();
+        QStringList shown;
+        for (VeskGrid* grid : report->findChildren<VeskGrid*>())
+            for (int r = 0; r < grid->rows(); ++r)
+                for (int c = 0; c < grid->cols(); ++c)
+                    shown << grid->textMatrix(r, c);
+        QVERIFY2(shown.contains("Insured 7 of the other file") && shown.contains("MH12 AB 7"), qPrintable(shown.join('|')));
+
+        // Exported while connected: the copy carries the file's own origin, or none.
+        const QString file = m_other->filePath("FINAL_Report_7.mdb");
+        CommonDialogScript files;
+        files.answer(file);
+        m_script->clear();
+        m_main->dispatcher().execute(Cmd::ExportReport);
+        QCOMPARE(files.shownTitles(), QStringList{"Export As"});
+        QCOMPARE(m_script->shown().size(), 0);
+        {
+            Connection exported;
+            exported.open(file);
+            QCOMPARE(exported.scalar("SELECT ExportId FROM PolicyMaster").toInt(), 7);
+            const QVariant carried = exported.scalar("SELECT ExportOrigin FROM PolicyMaster");
+            QCOMPARE(carried.isNull(), origin.isNull());
+            QCOMPARE(carried.toString(), origin.toString());
+        }
+        QFile::remove(file);
+        delete report->parentWidget();
+        QTRY_VERIFY(m_main->mdiArea()->subWindowList().isEmpty());
+
+        m_script->answer(MsgResult::Yes);
+        clickReturn();
+        QVERIFY(!IsOldDatabase);
+        QCOMPARE(test::fileContents(m_otherDatabase), before);
+        QCOMPARE(test::folderEntries(m_other->filePath("Data")), beside);
+        QCOMPARE(conversionCopies(), QStringList());
     }
 
     // Export Report writes a report of the other file from that file, and marks it there.
@@ -297,7 +389,7 @@ private Q_SLOTS:
         QCOMPARE(m_script->shown().at(1).title, QString("Data Conversion"));
         QVERIFY(m_script->shown().at(1).text.startsWith("Close the open windows first"));
         QVERIFY(IsOldDatabase);
-        QCOMPARE(DbCon().path(), m_otherDatabase);
+        QVERIFY(QFileInfo(DbCon().path()).fileName().startsWith("Conversion-"));
         delete report->parentWidget();
         QTRY_VERIFY(m_main->mdiArea()->subWindowList().isEmpty());
         m_script->answer(MsgResult::Yes);
@@ -322,7 +414,7 @@ private Q_SLOTS:
         QCOMPARE(m_script->shown().size(), 2);
         QCOMPARE(m_script->shown().at(1).title, QString("Data Conversion"));
         QVERIFY(IsOldDatabase);
-        QCOMPARE(DbCon().path(), m_otherDatabase);
+        QVERIFY(QFileInfo(DbCon().path()).fileName().startsWith("Conversion-"));
         QCOMPARE(DbCon().scalar("SELECT COUNT(*) FROM PolicyMaster").toInt(), 2);
         checkRibbon(false);
     }
