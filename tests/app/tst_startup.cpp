@@ -190,11 +190,20 @@ private Q_SLOTS:
         QVERIFY(script.shown().isEmpty());
     }
 
-    // The last version's database (schema 22) with a year's rows: the upgrade keeps every row
-    // as it was but the shipped net-of-salvage line the wreck-value step mends, and the first
-    // start says once what it changed, naming the reports of that basis.
+    // An earlier version's database with a year's rows: the upgrade keeps every row as it was
+    // but the shipped net-of-salvage line the wreck-value step mends, and the first start says
+    // once every change it made to stored rows: that line, naming the reports of that basis,
+    // and the identity the reports exported from here take as their origin. A database that took
+    // the wreck-value step in a build that noted nothing is told of that step's change too.
+    void anUpgradeSaysOnceWhatItChanged_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::newRow("schema 22") << 22;
+        QTest::newRow("schema 23 of a build that noted nothing") << 23;
+    }
     void anUpgradeSaysOnceWhatItChanged()
     {
+        QFETCH(int, version);
         test::TestProgramFolder folder(test::TestProgramFolder::Database::None);
         folder.installResources();
         const QString db = folder.databasePath();
@@ -221,7 +230,9 @@ private Q_SLOTS:
         {
             Connection c;
             c.open(db, Connection::OpenMode::CreateNew);
-            Schema::ladder().runSteps(c, 0, 22);
+            Schema::ladder().runSteps(c, 0, version);
+            if (version == 23)
+                c.execute("DROP TABLE UpgradeNote");
             c.execute("INSERT INTO PolicyMaster (Transactionno, Reporttext, Shiftto, Totalfees, Servicetax, IsExported, ExportId) "
                       "VALUES (1, 'FI-1/2026', 'MOT', 900, 162, 1, 1), (2, 'FI-2/2026', 'MOT', 1050, 189, 0, 9)");
             c.execute("INSERT INTO SurveyfeeBill (ShowId, Sequence, LeftHeading, Transactionno, Rs) VALUES "
@@ -240,8 +251,12 @@ private Q_SLOTS:
         QCOMPARE(Main(), 0);
         QTRY_COMPARE(script.shown().size(), 1);
         const QString said = script.shown().at(0).text;
-        QVERIFY2(said.contains("is now \"Less Wreck Value (retained by the insured)\"") && said.contains("FI-1/2026")
-                     && !said.contains("FI-2/2026"),
+        QVERIFY2(said.contains("is now \"Less Wreck Value (retained by the insured)\"") && !said.contains("FI-2/2026"),
+                 qPrintable(said));
+        QCOMPARE(said.contains("reports with a net-of-salvage basis: FI-1/2026"), version == 22);
+        QCOMPARE(said.contains("The previous version changed the net-of-salvage basis"), version == 23);
+        QVERIFY2(said.contains("an identity of its own as an installation")
+                     && said.contains("The reports exported from here before take it as their origin: FI-1/2026."),
                  qPrintable(said));
         QCOMPARE(dump(DbCon()), before);
         QCOMPARE(DbCon().scalar("SELECT fieldnm FROM LossAssessMaster WHERE LossId = 3 AND srno = 2").toString(),
