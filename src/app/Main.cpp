@@ -11,6 +11,7 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/ProgramLock.h"
 #include "platform/core/VeskError.h"
+#include "platform/core/WorkFiles.h"
 #include "platform/core/WorkingCopy.h"
 #include "platform/db/BackgroundCheck.h"
 #include "platform/db/Connection.h"
@@ -89,6 +90,7 @@ int Main(FontconfigWarmUp* fonts)
         ConnectDatabase();
         ImportWorkingCopy::removeLeftovers();
         WorkingCopy::removeLeftovers(QStringLiteral("Conversion"));
+        WorkFiles::removeLeftovers();
         LoadSettings();
         forgetRecentWhenNoReports();
         mainWindow = std::make_unique<MainMenu>();

@@ -2,6 +2,7 @@
 
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/Log.h"
+#include "platform/core/WorkFiles.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/DbValue.h"
@@ -160,14 +161,18 @@ void replaceTarget(const QString& work, const QString& path)
 }
 
 // Removes the work file however the export ends, unless it was put in the target's place.
+// The export's file before it is put in place, listed while it stands (WorkFiles).
 struct WorkFile
 {
-    QString path;
+    explicit WorkFile(const QString& work) : path(work) { WorkFiles::begin(path); }
     ~WorkFile()
     {
         if (!path.isEmpty())
             QFile::remove(path);
+        WorkFiles::end(listed);
     }
+    QString path;
+    const QString listed = path;
 };
 
 } // namespace

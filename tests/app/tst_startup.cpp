@@ -11,6 +11,8 @@
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/LogFile.h"
 #include "platform/core/ProgramLock.h"
+#include "platform/core/WholeFile.h"
+#include "platform/core/WorkFiles.h"
 #include "platform/db/BackgroundCheck.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
@@ -18,6 +20,7 @@
 
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -30,6 +33,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <stdexcept>
 
 
 using namespace vesk;
@@ -188,6 +192,41 @@ private Q_SLOTS:
         QCOMPARE(Main(), 0);
         QVERIFY(!DbCon().pendingCheck());
         QVERIFY(script.shown().isEmpty());
+    }
+
+    // The work files of writes a kill ended (a PDF or RTF export, an export's transfer file) go
+    // at the next start; those of a write still going on, and other files, stay.
+    void workFilesAKillLeftGoAtTheNextStart()
+    {
+        test::TestProgramFolder folder;
+        folder.installResources();
+        QTemporaryDir out;
+        const QString pdf = out.filePath("big2.pdf");
+        const QString transfer = out.filePath("FINAL_big.mdb.part");
+        test::HoldingChild writer([&] {
+            auto* file = new WholeFile(pdf); // let go of by the kill alone
+            file->write(QByteArray(4096, 'x'));
+            WorkFiles::begin(transfer);
+            QFile made(transfer);
+            if (!made.open(QIODevice::WriteOnly) || made.write("transfer") != 8)
+                throw std::runtime_error("not written");
+        });
+        QVERIFY(writer.pid() > 0);
+        QVERIFY(writer.kill());
+        WholeFile going(out.filePath("going.rtf"));
+        QVERIFY(QFile(out.filePath("notes.part")).open(QIODevice::WriteOnly));
+        const QStringList before = QDir(out.path()).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(before.filter(QRegularExpression("^\\.big2\\.pdf\\.[0-9a-f]{8}\\.part$")).size(), 1);
+        QVERIFY(before.contains("FINAL_big.mdb.part"));
+
+        MessageBoxScript script;
+        QCOMPARE(Main(), 0);
+        QStringList after = QDir(out.path()).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(after.size(), 2);
+        QVERIFY(after.contains("notes.part"));
+        QCOMPARE(after.filter(QRegularExpression("^\\.going\\.rtf\\.[0-9a-f]{8}\\.part$")).size(), 1);
+        QVERIFY(script.shown().isEmpty());
+        EndProgram();
     }
 
     // An earlier version's database with a year's rows: the upgrade keeps every row as it was

@@ -6,6 +6,7 @@
 #include "platform/ui/CommonDialog.h"
 #include "transfer/ExportCommand.h"
 #include "transfer/PhotoTransfer.h"
+#include "platform/core/WorkFiles.h"
 #include "transfer/ReportExport.h"
 #include "transfer/TransferFile.h"
 #include "transfer/TransferKinds.h"
@@ -226,7 +227,8 @@ private Q_SLOTS:
     }
 
     // Killed at any moment of an export over an earlier file: the earlier file or the new one is
-    // there, whole, and the report is marked exported only with the new one.
+    // there, whole, and the report is marked exported only with the new one; the next start
+    // removes the work file the kill left.
     void aKilledExportLeavesOneFileAndAMarkThatMatches()
     {
         const TransferKind kind = TransferKinds::motorFinal();
@@ -275,6 +277,9 @@ private Q_SLOTS:
             int status = 0;
             QCOMPARE(waitpid(child, &status, 0), child);
             QVERIFY(WIFSIGNALED(status) || WEXITSTATUS(status) == 0);
+            // The work file a kill left goes at the next start.
+            WorkFiles::removeLeftovers();
+            QCOMPARE(QDir(m_out.path()).entryList({"*.part"}, QDir::Files | QDir::Hidden), QStringList());
             Connection db;
             db.open(database);
             const bool marked = db.scalar("SELECT IsExported FROM PolicyMaster WHERE Transactionno = 12").toInt() == 1;
