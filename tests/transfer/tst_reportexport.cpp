@@ -6,6 +6,7 @@
 #include "platform/ui/CommonDialog.h"
 #include "transfer/ExportCommand.h"
 #include "transfer/PhotoTransfer.h"
+#include "platform/core/DiskSpace.h"
 #include "platform/core/WorkFiles.h"
 #include "transfer/ReportExport.h"
 #include "transfer/TransferFile.h"
@@ -16,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <csignal>
@@ -306,8 +308,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("cause");
         QTest::addColumn<QString>("said");
-        QTest::newRow("a table the database lacks") << "table" << "The report was not exported; no transfer file was made.";
+        QTest::newRow("a table the database lacks") << "table" << "Cannot find the table or query 'FBCTaxTrn'.";
         QTest::newRow("disk full") << "disk" << "could not be written in the folder";
+        QTest::newRow("disk full at the first bytes") << "first bytes" << "could not be made in the folder '%1': the disk is full";
         QTest::newRow("folder not writable") << "folder" << "The transfer file could not be made in the folder";
     }
     void aFailedExportLeavesNoFileAndNoFlag()
@@ -335,6 +338,9 @@ private Q_SLOTS:
         {
             test::LoggedMessages logged;
             FileSizeLimit limit(cause == "disk" ? 64 * 1024 : RLIM_INFINITY);
+            std::optional<DiskSpace::Limit> full;
+            if (cause == "first bytes")
+                full.emplace(1024);
             window->Export_data();
             // Only what happened is logged: no rollback of a transaction SQLite had ended itself.
             QCOMPARE(test::LoggedMessages::lines().filter("cannot rollback"), QStringList());
@@ -342,8 +348,12 @@ private Q_SLOTS:
         QCOMPARE(f.m_script->shown().size(), 1);
         QCOMPARE(f.m_script->shown().at(0).title, ExportCommand::ErrorTitle);
         const QString shown = f.m_script->shown().at(0).text;
-        QVERIFY2(shown.contains(said), qPrintable(shown));
-        QVERIFY2(shown.contains("The report was not exported; no transfer file was made."), qPrintable(shown));
+        QVERIFY2(shown.contains(said.contains("%1") ? said.arg(QDir::toNativeSeparators(m_out.path())) : said), qPrintable(shown));
+        // An earlier file of that name stays, and is said to.
+        QVERIFY2(shown.endsWith(cause == "folder" ? "The report was not exported; no transfer file was made."
+                                                  : "The report was not exported; the earlier file of that name is unchanged."),
+                 qPrintable(shown));
+        QVERIFY2(!shown.contains("No space left"), qPrintable(shown));
         QVERIFY2(!shown.contains("database"), qPrintable(shown)); // the transfer file failed, not the database
         QVERIFY(!QFile::exists(ReportExport::workPath(path)));
         if (cause == "folder")

@@ -58,8 +58,13 @@ WorkingCopy::WorkingCopy(const QString& chosen, const QString& kind)
     QTemporaryFile copy(QDir(data).filePath(kind + QStringLiteral("-XXXXXX.mdb")));
     copy.setAutoRemove(false);
     const auto refuse = [&](const QString& why) {
+        const int error = errno;
         copy.remove();
         refuseFull();
+        // A disk that filled meanwhile is said as one that was full.
+        if (FileWriteError::causeOf(error) == FileWriteError::Cause::DiskFull)
+            throw FileWriteError(FileWriteError::Cause::DiskFull, QDir(data).filePath(QFileInfo(chosen).fileName()),
+                                 QStringLiteral("Nothing was made in the Data folder."));
         return VeskError(ErrNo::PathFileAccessError, QStringLiteral("No working copy can be made in the Data folder: %1").arg(why));
     };
     if (!copy.open())
