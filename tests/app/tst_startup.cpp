@@ -70,7 +70,9 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    // Qt's test mode is left off: its settings folder is shared by every test process of the
+    // machine, and the log these starts write and read back is to be this process's own
+    // (TestTempFolder).
 
     void cleanup()
     {
