@@ -138,8 +138,10 @@ QString changesIn(int commits)
 std::pair<QString, QString> saidOf(const LogBeside::Finding& f)
 {
     using Found = LogBeside::Found;
-    const QString own = QStringLiteral("If it is the database's own log nonetheless, close the program and apply it as "
-                                       "the README says under \"Your data and its backup\", after keeping copies.");
+    // A kept log fits the file only as it was opened: applied before anything is saved.
+    const QString apply = QStringLiteral("close the program now, before anything is saved, and apply it as the README says "
+                                         "under \"Your data and its backup\", after keeping copies.");
+    const QString own = QStringLiteral("Should it be the database's own log all the same, ") + apply;
     switch (f.found) {
     case Found::RestoredCopy:
         return {QStringLiteral("an older log of this database, beside a copy of the file put in its place after the log was "
@@ -166,8 +168,8 @@ std::pair<QString, QString> saidOf(const LogBeside::Finding& f)
     return {QStringLiteral("a log with no record of the program beside it (VireRava.mdb-logtie is missing): written by "
                            "another program or copy of SQLite, or its record was deleted"),
             QStringLiteral("Where the program was killed and its record was deleted afterwards, the kept log is the "
-                           "database's own. ")
-                + own};
+                           "database's own: ")
+                + apply};
 }
 
 } // namespace
