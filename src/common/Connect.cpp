@@ -8,6 +8,7 @@
 #include "platform/core/WorkingCopy.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
+#include "platform/db/LogBeside.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Transaction.h"
@@ -99,12 +100,13 @@ void ReconnectDatabase(const QString& path)
     lookedAtCopy().reset();
 }
 
-void LookAtDatabase(const QString& path)
+QString LookAtDatabase(const QString& path)
 {
     if (path.isEmpty())
-        return;
+        return {};
     ConfirmOk = true;
     auto copy = std::make_unique<WorkingCopy>(path, QStringLiteral("Conversion"));
+    const QString notice = LogBeside::carryInto(path, copy->path());
     const quint32 version = WalHeaders::databaseHeaderOf(copy->path()).userVersion;
     auto connection = std::make_unique<Connection>();
     Schema::openDatabase(*connection, copy->path());
@@ -123,6 +125,7 @@ void LookAtDatabase(const QString& path)
     lookedAtCopy() = std::move(copy);
     DatabasePath = path;
     takeLetterhead(head);
+    return notice;
 }
 
 void LetGoOfDatabase()

@@ -20,6 +20,7 @@
 #include "platform/db/Schema.h"
 #include "TestProgramFolder.h"
 #include "FileChecks.h"
+#include "HoldingChild.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/CommonDialog.h"
 #include "transfer/TransferFile.h"
@@ -35,6 +36,8 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sqlite3.h>
 
 using namespace vesk;
 
@@ -244,24 +247,64 @@ private Q_SLOTS:
     // a current one through a copy too. Its reports open with their rows, one exported meanwhile
     // names the file's own origin (none for an earlier version's, which exported by number), and
     // after the return the file is byte for byte as it was, nothing beside it.
+    // Each log that can stand beside the chosen file: none; the program's own, left by a kill; an
+    // earlier version's, left by a kill (no record); one with no record beside a current file.
+    // The file's own work in its log is shown; another log is left out, and said.
     void theChosenFileIsOnlyLookedAt_data()
     {
         QTest::addColumn<int>("version");
         QTest::addColumn<QVariant>("origin");
-        QTest::newRow("an earlier version's file") << 23 << QVariant();
-        QTest::newRow("a current file") << Schema::latestVersion() << QVariant("office");
+        QTest::addColumn<QString>("log");
+        QTest::addColumn<int>("reports");
+        const int latest = Schema::latestVersion();
+        QTest::newRow("an earlier version's file") << 23 << QVariant() << "none" << 2;
+        QTest::newRow("a current file") << latest << QVariant("office") << "none" << 2;
+        QTest::newRow("an earlier version's file, killed") << 23 << QVariant() << "unrecorded" << 3;
+        QTest::newRow("a current file, the program killed") << latest << QVariant("office") << "own" << 3;
+        QTest::newRow("a current file, a log with no record") << latest << QVariant("office") << "unrecorded" << 2;
     }
     void theChosenFileIsOnlyLookedAt()
     {
         QFETCH(int, version);
         QFETCH(QVariant, origin);
+        QFETCH(QString, log);
+        QFETCH(int, reports);
         makeOther(version);
-        const QByteArray before = test::fileContents(m_otherDatabase);
-        const QStringList beside = test::folderEntries(m_other->filePath("Data"));
+        const QString addNine = "INSERT INTO PolicyMaster (Transactionno, PolicyCode, Shiftto, Reporttext, INSURED) "
+                                "VALUES (9, 1, 'FIN', 'MF-9', 'Insured 9 of the log')";
+        if (log == "own") {
+            test::HoldingChild child([&] {
+                auto* c = new Connection; // let go of by the kill alone
+                c->open(m_otherDatabase);
+                c->execute(addNine);
+            });
+            QVERIFY(child.kill());
+        } else if (log == "unrecorded") {
+            // Another connection's commit, the file and its log as a kill leaves them.
+            sqlite3* plain = nullptr;
+            QCOMPARE(sqlite3_open_v2(QFile::encodeName(m_otherDatabase).constData(), &plain, SQLITE_OPEN_READWRITE, nullptr),
+                     SQLITE_OK);
+            for (const QString& sql : {QString("PRAGMA journal_mode = WAL"), addNine})
+                QCOMPARE(sqlite3_exec(plain, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+            const QByteArray file = test::fileContents(m_otherDatabase);
+            const QByteArray wal = test::fileContents(m_otherDatabase + "-wal");
+            sqlite3_close(plain);
+            for (const auto& [path, bytes] : {std::pair{m_otherDatabase, file}, std::pair{QString(m_otherDatabase + "-wal"), wal}}) {
+                QFile f(path);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                QCOMPARE(f.write(bytes), bytes.size());
+            }
+        }
+        QMap<QString, QByteArray> before;
+        for (const QString& name : test::folderEntries(m_other->filePath("Data")))
+            before[name] = test::fileContents(m_other->filePath("Data/" + name));
+        QCOMPARE(before.contains("VireRava.mdb-wal"), log != "none");
         start();
         TransferFile::createTemplate(TransferFile::templatePath());
         connectOther();
         QVERIFY(IsOldDatabase);
+        QCOMPARE(DbCon().scalar("SELECT count(*) FROM PolicyMaster").toInt(), reports);
+        QCOMPARE(m_script->shown().first().text.contains("does not belong to it"), log == "unrecorded" && version != 23);
 
         m_main->Show_report(7);
         QTRY_VERIFY(m_main->activeChild());
@@ -296,8 +339,11 @@ private Q_SLOTS:
         m_script->answer(MsgResult::Yes);
         clickReturn();
         QVERIFY(!IsOldDatabase);
-        QCOMPARE(test::fileContents(m_otherDatabase), before);
-        QCOMPARE(test::folderEntries(m_other->filePath("Data")), beside);
+        QMap<QString, QByteArray> after;
+        for (const QString& name : test::folderEntries(m_other->filePath("Data")))
+            after[name] = test::fileContents(m_other->filePath("Data/" + name));
+        QCOMPARE(after.keys(), before.keys());
+        QVERIFY(after == before);
         QCOMPARE(conversionCopies(), QStringList());
     }
 

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -172,7 +174,64 @@ std::pair<QString, QString> saidOf(const LogBeside::Finding& f)
                 + apply};
 }
 
+// A file that is no database, or is cut short where its log cannot complete it.
+[[noreturn]] void refuse(const QString& path, const LogBeside::Finding& found)
+{
+    if (found.verdict == LogBeside::Verdict::NotADatabase)
+        throw VeskError(ErrNo::UnrecognizedFormat,
+                        QStringLiteral("Unrecognized database format '%1': it is not a database file. It and the log "
+                                       "files beside it (-wal, -shm) were left as they are.")
+                            .arg(shown(path)));
+    throw VeskError(ErrNo::UnrecognizedFormat,
+                    QStringLiteral("Unrecognized database format '%1': it is cut short (%2). It and the log files "
+                                   "beside it (-wal, -shm) were left as they are; put back the database from its backup.")
+                        .arg(shown(path), found.why));
+}
+
 } // namespace
+
+QString LogBeside::carryInto(const QString& chosen, const QString& copy)
+{
+    const Finding found = judge(chosen);
+    switch (found.verdict) {
+    case Verdict::NoLog:
+        return {};
+    case Verdict::NotADatabase:
+    case Verdict::CutShort:
+        refuse(chosen, found);
+    case Verdict::Foreign:
+        return QStringLiteral("The log file beside it does not belong to it (%1) and was not read: its reports are "
+                              "shown as the file holds them.")
+            .arg(found.why);
+    case Verdict::Belongs:
+    case Verdict::CannotTell:
+    case Verdict::EarlierVersion:
+        break;
+    }
+    const QString wal = copy + QStringLiteral("-wal");
+    QFile::remove(wal);
+    QFile::remove(copy + QStringLiteral("-shm"));
+    if (!QFile::copy(chosen + QStringLiteral("-wal"), wal)) {
+        QFile::remove(wal);
+        throw VeskError(ErrNo::PathFileAccessError,
+                        QStringLiteral("The log file beside '%1' could not be copied into the folder '%2'.")
+                            .arg(shown(chosen), shown(QFileInfo(copy).absolutePath())));
+    }
+    // SQLite applies the log to the copy as it opens it, and writes it into the copy as it closes.
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(copy).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // A first read opens the log; the checkpoint then writes it into the copy.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    const QString why = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+    sqlite3_close(db);
+    if (rc != SQLITE_OK)
+        throw VeskError(ErrNo::PathFileAccessError,
+                        QStringLiteral("The log file beside '%1' could not be applied to its copy: %2").arg(shown(chosen), why));
+    return {};
+}
 
 QStringList LogBeside::keptLogs(const QString& path)
 {
@@ -267,15 +326,8 @@ QString LogBeside::prepare(const QString& path)
     case Verdict::Belongs:
         return kept;
     case Verdict::NotADatabase:
-        throw VeskError(ErrNo::UnrecognizedFormat,
-                        QStringLiteral("Unrecognized database format '%1': it is not a database file. It and the log "
-                                       "files beside it (-wal, -shm) were left as they are.")
-                            .arg(shown(path)));
     case Verdict::CutShort:
-        throw VeskError(ErrNo::UnrecognizedFormat,
-                        QStringLiteral("Unrecognized database format '%1': it is cut short (%2). It and the log files "
-                                       "beside it (-wal, -shm) were left as they are; put back the database from its backup.")
-                            .arg(shown(path), found.why));
+        refuse(path, found);
     case Verdict::CannotTell:
         return alsoKept(keepCopiesBeforeTheLog(
             path,

@@ -47,6 +47,11 @@ public:
     // aside before and still beside the file are named again.
     static QString prepare(const QString& path);
 
+    // For a file only looked at through a copy of its bytes: the log beside `chosen`, where a
+    // start would apply it, applied to `copy`; the chosen file and its log are only read.
+    // Refuses (3343) what a start refuses; returns what the user is to be told of a log left out.
+    static QString carryInto(const QString& chosen, const QString& copy);
+
     // The logs set aside beside the file and not yet removed, by path.
     static QStringList keptLogs(const QString& path);
     // What is said of them at a start and after a backup; empty when there are none.
