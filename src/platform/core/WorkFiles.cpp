@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 
 #include <memory>
+#include <utility>
 
 #include <cstdio>
 
@@ -41,6 +42,13 @@ struct Listed
     qint64 pid = 0; // the process the list is of
     QStringList paths;
     bool warned = false;
+
+    // A forked child that ends lets go of no lock of its parent's.
+    ~Listed()
+    {
+        if (pid != QCoreApplication::applicationPid())
+            (void)lock.release();
+    }
 
     // A child process forked from the program keeps a list of its own; the parent's lock is
     // the parent's to let go of.
