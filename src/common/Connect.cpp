@@ -14,6 +14,8 @@
 #include "platform/db/Transaction.h"
 #include "platform/db/WalHeaders.h"
 
+#include <QDir>
+
 #include <memory>
 
 namespace vesk {
@@ -109,7 +111,14 @@ QString LookAtDatabase(const QString& path)
     const QString notice = LogBeside::carryInto(path, copy->path());
     const quint32 version = WalHeaders::databaseHeaderOf(copy->path()).userVersion;
     auto connection = std::make_unique<Connection>();
-    Schema::openDatabase(*connection, copy->path());
+    try {
+        Schema::openDatabase(*connection, copy->path());
+    } catch (const VeskError& e) {
+        // Said of the file the user chose, not of its copy.
+        QString said = e.description();
+        said.replace(copy->path(), path).replace(QDir::toNativeSeparators(copy->path()), QDir::toNativeSeparators(path));
+        throw VeskError(e.number(), said);
+    }
     if (version < IdentityVersion) {
         // The upgrade made the copy an identity the file has not: its reports stay of unknown
         // origin, as the earlier version exported them, and nothing of the upgrade is told.

@@ -482,6 +482,10 @@ private Q_SLOTS:
         });
         QCOMPARE(m_script->shown().size(), 1);
         QCOMPARE(m_script->shown().at(0).title, QString("Data Conversion"));
+        // Said of the chosen file, and nothing of a copy is left.
+        const QString said = m_script->shown().at(0).text;
+        QVERIFY2(said.contains(notes) && !said.contains("Conversion-"), qPrintable(said));
+        QCOMPARE(conversionCopies(), QStringList());
         QVERIFY(!IsOldDatabase);
         QCOMPARE(DbCon().path(), m_folder->databasePath());
         QCOMPARE(DbCon().scalar("SELECT COUNT(*) FROM PolicyMaster").toInt(), 0);
