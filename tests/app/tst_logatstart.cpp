@@ -186,6 +186,8 @@ private Q_SLOTS:
         QTest::newRow("a restored backup, an older log of the program with its record") << "older, recorded" << "set aside" << 100 << "an older log of this database, beside a copy";
         QTest::newRow("the log of another copy of the same database") << "other copy" << "set aside" << 100 << "a log with no record of the program";
         QTest::newRow("the log of another database") << "page size" << "set aside" << -1 << "the log of another database";
+        QTest::newRow("another copy's log beside the file, the program's record of the file's own") << "other copy, recorded"
+            << "set aside" << 100 << "another log than the one the program last wrote on this database";
         QTest::newRow("own log after a kill, its record deleted alone") << "own, record deleted" << "set aside" << 100
                                                                         << "a log with no record of the program";
         QTest::newRow("a text file") << "text" << "refused" << 0 << "";
@@ -227,6 +229,20 @@ private Q_SLOTS:
             QVERIFY(grown > before + 8192);
             QVERIFY(QFile::resize(db, (before + grown) / 2 / 4096 * 4096));
             aside = KeptLog::of(db);
+        } else if (beside == "other copy, recorded") {
+            // The program's record of its own log, which is gone; a laptop's log put beside.
+            killedAfter(db, [](Connection& c) { c.execute(MarkInPlace); });
+            const QByteArray record = bytesOf(db + "-logtie");
+            QVERIFY(QFile::remove(db + "-wal") && QFile::remove(db + "-shm"));
+            const QString laptop = folder.file("laptop.mdb");
+            QVERIFY(QFile::copy(db, laptop));
+            {
+                PlainConnection other(laptop);
+                other.exec(addMarks(1000, 30));
+                aside = KeptLog::of(laptop);
+            }
+            aside.putBeside(db);
+            writeFile(db + "-logtie", record);
         } else if (beside == "own, record deleted") {
             killedAfter(db, [](Connection& c) { c.execute(addMarks(100, 30)); });
             QVERIFY(QFile::remove(db + "-logtie"));
@@ -349,7 +365,7 @@ private Q_SLOTS:
                  beside != "page size");
         QCOMPARE(m.text.contains("the README says under \"Your data and its backup\""), beside != "page size");
         // The newer state is the one opened, whole.
-        if (marks >= 0 && beside != "own, record deleted")
+        if (marks >= 0 && beside != "own, record deleted" && beside != "other copy, recorded")
             QCOMPARE(DbCon().scalar("SELECT count(*) FROM Marks WHERE n = 7777").toInt(), 1);
         if (beside == "other copy")
             QCOMPARE(DbCon().scalar("SELECT count(*) FROM Marks WHERE n BETWEEN 1001 AND 1030").toInt(), 0);
