@@ -42,9 +42,9 @@ QString reasonOf(int error, const QString& system)
 {
     switch (FileWriteError::causeOf(error)) {
     case FileWriteError::Cause::DiskFull:
-        return QStringLiteral("the disk is full; make room on it, or export to another disk");
+        return FileWriteError::reasonOf(error) + QStringLiteral("; make room on it, or export to another disk");
     case FileWriteError::Cause::NotWritable:
-        return QStringLiteral("the folder cannot be written to");
+        return FileWriteError::reasonOf(error);
     case FileWriteError::Cause::Other:
         break;
     }
