@@ -5,6 +5,7 @@
 #include "common/ErrorReport.h"
 #include "common/GuardedStep.h"
 #include "platform/db/Connection.h"
+#include "platform/db/LogBeside.h"
 #include "platform/core/Log.h"
 #include "platform/db/OnlineBackup.h"
 #include "platform/ui/CommonDialog.h"
@@ -150,8 +151,11 @@ void BackupDatabase::takeBackup()
     m_progress->resetFormat();
     if (!done)
         return;
-    messageBox(QStringLiteral("   Database Backup Is Done Successfully   "), QStringLiteral("VESK"), MsgIcon::None,
-               MsgButtons::OkOnly, this);
+    // Logs set aside beside the database are not in the backup: said, until they are removed.
+    const QString kept = LogBeside::keptLogsNotice(DbCon().path());
+    messageBox(QStringLiteral("   Database Backup Is Done Successfully   ")
+                   + (kept.isEmpty() ? QString() : QStringLiteral("\n\n") + kept + QStringLiteral(" The backup holds the database without them.")),
+               QStringLiteral("VESK"), MsgIcon::None, MsgButtons::OkOnly, this);
     runGuarded(QStringLiteral("VESK ERROR"), this, [&] { BackupFolder::remember(folder); });
 }
 

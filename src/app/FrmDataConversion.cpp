@@ -114,7 +114,8 @@ void FrmDataConversion::connectToOld()
     if (refusedForOpenWindows())
         return;
     // A file that cannot be opened leaves the connection, the mode and the ribbon as they were.
-    if (!runGuarded(QStringLiteral("Data Conversion"), this, [&] { ReconnectDatabase(path); }))
+    QString notice;
+    if (!runGuarded(QStringLiteral("Data Conversion"), this, [&] { notice = LookAtDatabase(path); }))
         return;
     m_connectOld->setText(QStringLiteral("Database Connected"));
     m_connectOld->setEnabled(false);
@@ -123,7 +124,7 @@ void FrmDataConversion::connectToOld()
     m_main.SetOldDatabaseRibbon(false);
     messageBox(QStringLiteral("You have connected to '") + path + QStringLiteral("' Database file. \r\n") +
                    QStringLiteral("Here you can't edit or create any report. \r\n") +
-                   QStringLiteral("It is read only section."),
+                   QStringLiteral("It is read only section.") + (notice.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + notice),
                QStringLiteral("Read only Section"), MsgIcon::Information, MsgButtons::OkOnly, this);
     m_keep = true;
     accept();

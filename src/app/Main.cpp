@@ -11,6 +11,8 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/ProgramLock.h"
 #include "platform/core/VeskError.h"
+#include "platform/core/WorkFiles.h"
+#include "platform/core/WorkingCopy.h"
 #include "platform/db/BackgroundCheck.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/FontconfigWarmUp.h"
@@ -87,6 +89,8 @@ int Main(FontconfigWarmUp* fonts)
         ProgramLock::take(programFolder());
         ConnectDatabase();
         ImportWorkingCopy::removeLeftovers();
+        WorkingCopy::removeLeftovers(QStringLiteral("Conversion"));
+        WorkFiles::removeLeftovers();
         LoadSettings();
         forgetRecentWhenNoReports();
         mainWindow = std::make_unique<MainMenu>();
@@ -113,7 +117,7 @@ int Main(FontconfigWarmUp* fonts)
 void EndProgram()
 {
     delete MainMenu::instance();
-    DbCon().close();
+    LetGoOfDatabase();
     ProgramLock::release(programFolder());
 }
 

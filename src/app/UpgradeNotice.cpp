@@ -4,6 +4,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QApplication>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -11,6 +12,11 @@ namespace vesk::UpgradeNotice {
 
 void tellOnce(Connection& db, QWidget* parent)
 {
+    // Said after a message of the start still open (the log beside the database), not over it.
+    if (QWidget* open = QApplication::activeModalWidget()) {
+        QObject::connect(open, &QObject::destroyed, parent, [parent] { tellOnce(DbCon(), parent); }, Qt::QueuedConnection);
+        return;
+    }
     if (!db.tableExists(QStringLiteral("UpgradeNote")))
         return;
     QStringList notes;

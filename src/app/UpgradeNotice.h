@@ -10,7 +10,8 @@ class Connection;
 // UpgradeNote), said once at the first start after it: the notes go once they are shown.
 namespace UpgradeNotice {
 
-// Shows the notes in one message over `parent`; nothing when there are none.
+// Shows the notes in one message over `parent`; nothing when there are none. While a modal
+// window is open, once it has gone.
 void tellOnce(Connection& db, QWidget* parent);
 
 } // namespace UpgradeNotice

@@ -16,6 +16,17 @@ void ConnectDatabase();
 // leaves the earlier connection as it was. An empty path does nothing.
 void ReconnectDatabase(const QString& path);
 
+// Moves the shared connection to a copy of another database file of the program, for looking
+// at: the file itself is never written to. A file of an earlier version is read through an
+// upgraded copy that is given no identity of its own. The copy goes when the connection moves
+// on (ReconnectDatabase, ConnectDatabase, LetGoOfDatabase). The file's own log is read into
+// the copy; what the user is to be told of a log left out is returned. A failure leaves the
+// earlier connection as it was and no copy.
+QString LookAtDatabase(const QString& path);
+
+// Closes the shared connection and removes a copy being looked at.
+void LetGoOfDatabase();
+
 // Reads the options row into IsAutoSave.
 void LoadSettings();
 

@@ -130,11 +130,13 @@ ImportListing read(Connection& db, const TransferContents& contents, const Match
         l.found = rows(db, QStringLiteral("SELECT %1 FROM main.PolicyMaster WHERE Transactionno = ? AND Shiftto = ?").arg(found),
                        {l.exportId, l.contents.shiftto}, int(ImportListing::foundColumns().size()));
     else
+        // A copy an earlier version took of it carries its number without the origin: found by
+        // that number, its kind and its report number.
         l.found = rows(db,
-                       QStringLiteral("SELECT %1 FROM main.PolicyMaster WHERE ExportOrigin = ? AND ExportId = ? AND Shiftto = ? "
-                                      "ORDER BY Transactionno")
+                       QStringLiteral("SELECT %1 FROM main.PolicyMaster WHERE Shiftto = ? AND ExportId = ? AND (ExportOrigin = ? "
+                                      "OR (ExportOrigin IS NULL AND Reporttext = ?)) ORDER BY Transactionno")
                            .arg(found),
-                       {l.origin, l.exportId, l.contents.shiftto}, int(ImportListing::foundColumns().size()));
+                       {l.contents.shiftto, l.exportId, l.origin, l.report.at(2)}, int(ImportListing::foundColumns().size()));
     l.candidates = candidates(db, l.contents.shiftto);
     return l;
 }

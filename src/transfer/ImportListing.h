@@ -31,8 +31,9 @@ struct ImportListing
     QVariant exportId;
     QString origin;            // the installation the report was first exported from; empty when unknown
     QList<ImportMaster> masters; // insurer, office, and for a kind with a vehicle make and model
-    // The local reports of the file's origin (its original, copies of it): foundColumns(). A
-    // file that names no origin is matched by its number alone.
+    // The local reports of the file's origin (its original, copies of it), and copies of unknown
+    // origin under the file's number with its kind and report number (an earlier version's
+    // copies): foundColumns(). A file that names no origin is matched by its number alone.
     QList<QVariantList> found;
     QList<QVariantList> candidates; // local reports of the kind an update may replace: candidateColumns()
 

@@ -498,8 +498,9 @@ void ImportReport::showImportError(const VeskError& error, ReportImport::Step st
     case Step::Prepare:
         break;
     }
+    // Stopped by its disk or folder, as the file's opening says it: nothing failed in the program.
     if (const QString stopped = ImportStop::text(error, ImportStop::Stage::Importing); !stopped.isEmpty())
-        messageBox(stopped, title, icon, MsgButtons::OkOnly, this);
+        messageBox(stopped, title, MsgIcon::Information, MsgButtons::OkOnly, this);
     else
         showError(error, title, this, separator, icon);
 }

@@ -145,10 +145,14 @@ void writeNew(const QString& path, const QByteArray& bytes)
 {
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) || out.write(bytes) != bytes.size() || !out.flush()) {
+        const int error = errno;
         const QString why = out.errorString();
         out.close();
         QFile::remove(path);
         refuseUnlessRoom(QFileInfo(path).absolutePath(), path, bytes.size());
+        // A disk that filled meanwhile is said as one that was full.
+        if (FileWriteError::causeOf(error) == FileWriteError::Cause::DiskFull)
+            throw FileWriteError(FileWriteError::Cause::DiskFull, path, NothingPlaced);
         throw VeskError(ErrNo::PathFileAccessError, QStringLiteral("The photograph could not be written as '%1': %2")
                                                         .arg(QDir::toNativeSeparators(path), why));
     }

@@ -2,6 +2,7 @@
 
 #include "common/PhotoFolder.h"
 #include "platform/core/ErrorNumbers.h"
+#include "platform/core/FileWriteError.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/VeskError.h"
 #include "platform/db/Connection.h"
@@ -69,6 +70,19 @@ void PlacedPictures::committed()
         m_list.remove();
 }
 
+namespace {
+
+// A list that cannot be written: a full disk or a folder closed to the program in words.
+VeskError listFailure(const QString& path, const QString& why)
+{
+    const int error = errno;
+    if (FileWriteError::causeOf(error) != FileWriteError::Cause::Other)
+        return FileWriteError::fromErrno(error, path, QStringLiteral("Nothing was imported."));
+    return VeskError(ErrNo::PathFileAccessError, QStringLiteral("The import cannot list its pictures in the Data folder: ") + why);
+}
+
+} // namespace
+
 void PlacedPictures::writeLine(const QStringList& fields)
 {
     if (!m_list.isOpen()) {
@@ -76,18 +90,15 @@ void PlacedPictures::writeLine(const QStringList& fields)
         QTemporaryFile list(programPath(QStringLiteral("Data/Import-pictures-XXXXXX.list")));
         list.setAutoRemove(false);
         if (!list.open())
-            throw VeskError(ErrNo::PathFileAccessError,
-                            QStringLiteral("The import cannot list its pictures in the Data folder: ") + list.errorString());
+            throw listFailure(list.fileTemplate(), list.errorString());
         m_list.setFileName(list.fileName());
         list.close();
         if (!m_list.open(QIODevice::WriteOnly | QIODevice::Append))
-            throw VeskError(ErrNo::PathFileAccessError,
-                            QStringLiteral("The import cannot list its pictures in the Data folder: ") + m_list.errorString());
+            throw listFailure(m_list.fileName(), m_list.errorString());
     }
     const QByteArray line = fields.join(u'\t').toUtf8() + '\n';
     if (m_list.write(line) != line.size() || !m_list.flush())
-        throw VeskError(ErrNo::PathFileAccessError,
-                        QStringLiteral("The import cannot list its pictures in the Data folder: ") + m_list.errorString());
+        throw listFailure(m_list.fileName(), m_list.errorString());
 }
 
 void PlacedPictures::removeLeftovers(Connection& db)

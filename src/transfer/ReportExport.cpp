@@ -1,7 +1,10 @@
 #include "transfer/ReportExport.h"
 
+#include "platform/core/DiskSpace.h"
 #include "platform/core/ErrorNumbers.h"
+#include "platform/core/FileWriteError.h"
 #include "platform/core/Log.h"
+#include "platform/core/WorkFiles.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/DbValue.h"
@@ -27,7 +30,26 @@ namespace vesk::ReportExport {
 
 namespace {
 
-const QString NotExported = QStringLiteral(" The report was not exported; no transfer file was made.");
+// What a failed export left, said after why it failed: an earlier file of the target's name stays.
+QString notExported(const QString& path)
+{
+    return QFileInfo::exists(path) ? QStringLiteral(" The report was not exported; the earlier file of that name is unchanged.")
+                                   : QStringLiteral(" The report was not exported; no transfer file was made.");
+}
+
+// A system error of a write in the words of the export's other messages.
+QString reasonOf(int error, const QString& system)
+{
+    switch (FileWriteError::causeOf(error)) {
+    case FileWriteError::Cause::DiskFull:
+        return FileWriteError::reasonOf(error) + QStringLiteral("; make room on it, or export to another disk");
+    case FileWriteError::Cause::NotWritable:
+        return FileWriteError::reasonOf(error);
+    case FileWriteError::Cause::Other:
+        break;
+    }
+    return system;
+}
 
 QString folderOf(const QString& path)
 {
@@ -35,7 +57,7 @@ QString folderOf(const QString& path)
 }
 
 // The template's bytes as a new work file the program may write.
-void copyTemplate(const QString& work)
+void copyTemplate(const QString& work, const QString& kept)
 {
     const QString source = TransferFile::templatePath();
     QFile from(source);
@@ -45,12 +67,22 @@ void copyTemplate(const QString& work)
                             .arg(QDir::toNativeSeparators(source)));
     const QByteArray bytes = from.readAll();
     QFile::remove(work);
-    QFile to(work);
-    if (!to.open(QIODevice::WriteOnly | QIODevice::NewOnly) || to.write(bytes) != bytes.size() || !to.flush())
+    const qint64 room = DiskSpace::available(QFileInfo(work).absolutePath());
+    if (room >= 0 && room < bytes.size())
         throw VeskError(ErrNo::PathFileAccessError,
                         QStringLiteral("The transfer file could not be made in the folder '%1': %2.")
-                                .arg(folderOf(work), to.errorString())
-                            + NotExported);
+                                .arg(folderOf(work), reasonOf(ENOSPC, {}))
+                            + kept);
+    QFile to(work);
+    if (!to.open(QIODevice::WriteOnly | QIODevice::NewOnly) || to.write(bytes) != bytes.size() || !to.flush()) {
+        const int error = errno;
+        const QString why = reasonOf(error, to.errorString());
+        to.close();
+        QFile::remove(work);
+        throw VeskError(ErrNo::PathFileAccessError,
+                        QStringLiteral("The transfer file could not be made in the folder '%1': %2.").arg(folderOf(work), why)
+                            + kept);
+    }
     to.close();
     QFile::setPermissions(work, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
@@ -122,11 +154,11 @@ PhotoTransfer::Outcome writeTables(Connection& db, const TransferKind& kind, qin
 
 // What failed while the transfer file was written, in words: its disk or folder, not the
 // database. The SQL goes to the log only.
-VeskError fileFailure(const VeskError& e, const QString& path)
+VeskError fileFailure(const VeskError& e, const QString& path, const QString& kept)
 {
     const auto* failed = dynamic_cast<const DatabaseError*>(&e);
     if (!failed)
-        return VeskError(e.number(), e.description() + NotExported);
+        return VeskError(e.number(), e.description() + kept);
     QString why;
     if (failed->cause() == DatabaseError::Cause::DiskFull) {
         why = QStringLiteral("the disk is full; make room on it, or export to another disk");
@@ -139,7 +171,7 @@ VeskError fileFailure(const VeskError& e, const QString& path)
             why = QStringLiteral("the disk is full or cannot be written to");
     }
     return VeskError(e.number(), QStringLiteral("The transfer file could not be written in the folder '%1': %2.").arg(folderOf(path), why)
-                                     + NotExported);
+                                     + kept);
 }
 
 void refuseUnsaved(Connection& db, qint32 transactionno)
@@ -153,21 +185,28 @@ void refuseUnsaved(Connection& db, qint32 transactionno)
 // until the new one replaces it.
 void replaceTarget(const QString& work, const QString& path)
 {
-    if (std::rename(QFile::encodeName(work).constData(), QFile::encodeName(path).constData()) != 0)
+    if (std::rename(QFile::encodeName(work).constData(), QFile::encodeName(path).constData()) != 0) {
+        const int error = errno;
         throw VeskError(ErrNo::PathFileAccessError,
-                        QStringLiteral("The transfer file could not be written as '%1': %2. The report was not exported.")
-                            .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno))));
+                        QStringLiteral("The transfer file could not be written as '%1': %2.")
+                                .arg(QDir::toNativeSeparators(path), reasonOf(error, QString::fromLocal8Bit(std::strerror(error))))
+                            + notExported(path));
+    }
 }
 
 // Removes the work file however the export ends, unless it was put in the target's place.
+// The export's file before it is put in place, listed while it stands (WorkFiles).
 struct WorkFile
 {
-    QString path;
+    explicit WorkFile(const QString& work) : path(work) { WorkFiles::begin(path); }
     ~WorkFile()
     {
         if (!path.isEmpty())
             QFile::remove(path);
+        WorkFiles::end(listed);
     }
+    QString path;
+    const QString listed = path;
 };
 
 } // namespace
@@ -180,9 +219,13 @@ QString workPath(const QString& path)
 ExportResult write(Connection& db, const TransferKind& kind, qint32 transactionno, const QString& path, const Progress& progress)
 {
     refuseUnsaved(db, transactionno);
-    const QString here = ReportOrigin::installation(db);
+    // A file without an identity (an earlier version's, looked at) exports as that version did:
+    // the report's number, its origin unknown.
+    const QString installation = ReportOrigin::installation(db);
+    const QVariant here = installation.isEmpty() ? QVariant() : QVariant(installation);
+    const QString kept = notExported(path);
     WorkFile work{workPath(path)};
-    copyTemplate(work.path);
+    copyTemplate(work.path, kept);
     ExportResult result;
     try {
         AttachedFile file(db, work.path, AttachedFile::Mode::ReadWrite);
@@ -206,7 +249,7 @@ ExportResult write(Connection& db, const TransferKind& kind, qint32 transactionn
         copy.commit();
         file.detach();
     } catch (const VeskError& e) {
-        throw fileFailure(e, path);
+        throw fileFailure(e, path, kept);
     }
 
     // The mark is made ready, the file put in place, and only then the mark committed: no crash
@@ -218,7 +261,7 @@ ExportResult write(Connection& db, const TransferKind& kind, qint32 transactionn
                    {here, transactionno});
         db.execute(QStringLiteral("UPDATE PolicyMaster SET IsExported = 1 WHERE Transactionno = ?"), {transactionno});
     } catch (const VeskError& e) {
-        throw VeskError(e.number(), e.description() + NotExported);
+        throw VeskError(e.number(), e.description() + kept);
     }
     replaceTarget(work.path, path);
     work.path.clear();

@@ -165,6 +165,28 @@ private Q_SLOTS:
             [&](BackupDatabase& w) { QCOMPARE(w.backupPath()->text(), QDir::toNativeSeparators(typed)); });
     }
 
+    // A log set aside beside the database is not in the backup: the done message names it.
+    void theBackupNamesAKeptLog()
+    {
+        start();
+        addReports(10);
+        const QString kept = DbCon().path() + "-wal.not-its-own-20260101-120000";
+        writeFile(kept, "a log set aside at an earlier start");
+        QTemporaryDir target;
+        CommonDialogScript folders;
+        folders.answer(target.path());
+        onBackupWindow([&](BackupDatabase& w) {
+            QTest::mouseClick(w.findChild<QPushButton*>("Dir1"), Qt::LeftButton);
+            QTest::mouseClick(w.cmdok(), Qt::LeftButton);
+        });
+        QCOMPARE(m_script->shown().size(), 1);
+        const QString said = m_script->shown().at(0).text;
+        QVERIFY2(said.startsWith("   Database Backup Is Done Successfully   \n\nLogs set aside at earlier starts still stand "
+                                 "beside the database: '" + QDir::toNativeSeparators(kept) + "'.")
+                     && said.endsWith("The backup holds the database without them."),
+                 qPrintable(said));
+    }
+
     void aFailedBackupSaysWhyAndKeepsTheEarlierOne_data()
     {
         QTest::addColumn<bool>("fullDisk");

@@ -11,11 +11,16 @@
 #include "app/OpenRepor.h"
 #include "app/OpenReportGrid.h"
 #include "common/AppState.h"
+#include "common/Connect.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/commandbars/RibbonBar.h"
 #include "platform/commandbars/RibbonGroup.h"
 #include "platform/commandbars/RibbonWidget.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Schema.h"
+#include "TestProgramFolder.h"
+#include "FileChecks.h"
+#include "HoldingChild.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/CommonDialog.h"
 #include "transfer/TransferFile.h"
@@ -31,6 +36,8 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sqlite3.h>
 
 using namespace vesk;
 
@@ -127,6 +134,41 @@ class TestDataConversion : public QObject, private test::MainMenuFixture
         QCOMPARE(reachable, QStringList());
     }
 
+    // The other program folder's database at that schema version, with reports 7 and 8; 7 was
+    // exported from there before.
+    void makeOther(int version)
+    {
+        QFile::remove(m_otherDatabase);
+        Connection other;
+        if (version == Schema::latestVersion()) {
+            test::TestProgramFolder::makeDatabase(m_otherDatabase);
+            other.open(m_otherDatabase);
+            other.execute("INSERT INTO Installation (InstallationId) VALUES ('office')");
+        } else {
+            other.open(m_otherDatabase, Connection::OpenMode::CreateNew);
+            Schema::ladder().runSteps(other, 0, version);
+        }
+        other.execute("INSERT INTO Companymaster (Companycode, CompanyName) VALUES (1, 'National Insurance')");
+        other.execute("INSERT INTO Companysub (Branchautocode, CompanyCode, BranchCode) VALUES (1, 1, 'DO-2')");
+        for (int n : {7, 8})
+            other.execute("INSERT INTO PolicyMaster (Transactionno, PolicyCode, Shiftto, Reporttext, ReportDate, INSURED, "
+                          "Branchautocode, Companycode, IsExported, ExportId) VALUES (?, 1, 'FIN', ?, '2024-03-12', ?, 1, 1, ?, ?)",
+                          {n, QString("MF-%1").arg(n), QString("Insured %1 of the other file").arg(n), n == 7 ? 1 : 0,
+                           n == 7 ? QVariant(7) : QVariant()});
+        for (int n : {7, 8})
+            other.execute("INSERT INTO SpotFinalRegister (Transactionno, RegistereNo) VALUES (?, ?)",
+                          {n, QString("MH12 AB %1").arg(n)});
+        if (version == Schema::latestVersion())
+            other.execute("UPDATE PolicyMaster SET ExportOrigin = 'office' WHERE Transactionno = 7");
+        other.close();
+    }
+
+    // The copies in the own Data folder a connection to another file works on.
+    QStringList conversionCopies() const
+    {
+        return QDir(m_folder->file("Data")).entryList({"Conversion-*"}, QDir::Files | QDir::Hidden);
+    }
+
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
@@ -135,24 +177,15 @@ private Q_SLOTS:
         m_other = std::make_unique<QTemporaryDir>();
         m_otherDatabase = m_other->filePath("Data/VireRava.mdb");
         QDir().mkpath(m_other->filePath("Data"));
-        test::TestProgramFolder::makeDatabase(m_otherDatabase);
-        Connection other;
-        other.open(m_otherDatabase);
-        other.execute("INSERT INTO Companymaster (Companycode, CompanyName) VALUES (1, 'National Insurance')");
-        other.execute("INSERT INTO Companysub (Branchautocode, CompanyCode, BranchCode) VALUES (1, 1, 'DO-2')");
-        for (int n : {7, 8})
-            other.execute("INSERT INTO PolicyMaster (Transactionno, PolicyCode, Shiftto, Reporttext, ReportDate, INSURED, "
-                          "Branchautocode, Companycode) VALUES (?, 1, 'FIN', ?, '2024-03-12', ?, 1, 1)",
-                          {n, QString("MF-%1").arg(n), QString("Insured %1 of the other file").arg(n)});
-        for (int n : {7, 8})
-            other.execute("INSERT INTO SpotFinalRegister (Transactionno, RegistereNo) VALUES (?, ?)",
-                          {n, QString("MH12 AB %1").arg(n)});
-        other.close();
+        makeOther(Schema::latestVersion());
     }
     void cleanup()
     {
+        // The copy a connection looked at goes before its folder.
+        delete m_main;
+        m_main = nullptr;
+        LetGoOfDatabase();
         tearDown();
-        DbCon().close();
         m_other.reset();
         resetAppState();
     }
@@ -169,7 +202,8 @@ private Q_SLOTS:
         }
         QVERIFY(IsOldDatabase);
         QCOMPARE(OldDatabasePath, m_otherDatabase);
-        QCOMPARE(DbCon().path(), m_otherDatabase);
+        QCOMPARE(QFileInfo(DbCon().path()).dir().absolutePath(), QFileInfo(m_folder->databasePath()).dir().absolutePath());
+        QCOMPARE(conversionCopies().filter(QRegularExpression("^Conversion-\\w+\\.mdb$")).size(), 1);
         QCOMPARE(m_script->shown().size(), 1);
         QCOMPARE(m_script->shown().at(0).title, QString("Read only Section"));
         QCOMPARE(m_script->shown().at(0).text,
@@ -207,6 +241,110 @@ private Q_SLOTS:
         QCOMPARE(DbCon().path(), m_folder->databasePath());
         QCOMPARE(DbCon().scalar("SELECT INSURED FROM PolicyMaster").toString(), QString("Insured 1"));
         checkRibbon(true);
+    }
+
+    // The chosen file is only looked at: an earlier version's is read through an upgraded copy,
+    // a current one through a copy too. Its reports open with their rows, one exported meanwhile
+    // names the file's own origin (none for an earlier version's, which exported by number), and
+    // after the return the file is byte for byte as it was, nothing beside it.
+    // Each log that can stand beside the chosen file: none; the program's own, left by a kill; an
+    // earlier version's, left by a kill (no record); one with no record beside a current file.
+    // The file's own work in its log is shown; another log is left out, and said.
+    void theChosenFileIsOnlyLookedAt_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QVariant>("origin");
+        QTest::addColumn<QString>("log");
+        QTest::addColumn<int>("reports");
+        const int latest = Schema::latestVersion();
+        QTest::newRow("an earlier version's file") << 23 << QVariant() << "none" << 2;
+        QTest::newRow("a current file") << latest << QVariant("office") << "none" << 2;
+        QTest::newRow("an earlier version's file, killed") << 23 << QVariant() << "unrecorded" << 3;
+        QTest::newRow("a current file, the program killed") << latest << QVariant("office") << "own" << 3;
+        QTest::newRow("a current file, a log with no record") << latest << QVariant("office") << "unrecorded" << 2;
+    }
+    void theChosenFileIsOnlyLookedAt()
+    {
+        QFETCH(int, version);
+        QFETCH(QVariant, origin);
+        QFETCH(QString, log);
+        QFETCH(int, reports);
+        makeOther(version);
+        const QString addNine = "INSERT INTO PolicyMaster (Transactionno, PolicyCode, Shiftto, Reporttext, INSURED) "
+                                "VALUES (9, 1, 'FIN', 'MF-9', 'Insured 9 of the log')";
+        if (log == "own") {
+            test::HoldingChild child([&] {
+                auto* c = new Connection; // let go of by the kill alone
+                c->open(m_otherDatabase);
+                c->execute(addNine);
+            });
+            QVERIFY(child.kill());
+        } else if (log == "unrecorded") {
+            // Another connection's commit, the file and its log as a kill leaves them.
+            sqlite3* plain = nullptr;
+            QCOMPARE(sqlite3_open_v2(QFile::encodeName(m_otherDatabase).constData(), &plain, SQLITE_OPEN_READWRITE, nullptr),
+                     SQLITE_OK);
+            for (const QString& sql : {QString("PRAGMA journal_mode = WAL"), addNine})
+                QCOMPARE(sqlite3_exec(plain, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+            const QByteArray file = test::fileContents(m_otherDatabase);
+            const QByteArray wal = test::fileContents(m_otherDatabase + "-wal");
+            sqlite3_close(plain);
+            for (const auto& [path, bytes] : {std::pair{m_otherDatabase, file}, std::pair{QString(m_otherDatabase + "-wal"), wal}}) {
+                QFile f(path);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                QCOMPARE(f.write(bytes), bytes.size());
+            }
+        }
+        QMap<QString, QByteArray> before;
+        for (const QString& name : test::folderEntries(m_other->filePath("Data")))
+            before[name] = test::fileContents(m_other->filePath("Data/" + name));
+        QCOMPARE(before.contains("VireRava.mdb-wal"), log != "none");
+        start();
+        TransferFile::createTemplate(TransferFile::templatePath());
+        connectOther();
+        QVERIFY(IsOldDatabase);
+        QCOMPARE(DbCon().scalar("SELECT count(*) FROM PolicyMaster").toInt(), reports);
+        QCOMPARE(m_script->shown().first().text.contains("does not belong to it"), log == "unrecorded" && version != 23);
+
+        m_main->Show_report(7);
+        QTRY_VERIFY(m_main->activeChild());
+        QWidget* report = m_main->activeChild();
+        QStringList shown;
+        for (VeskGrid* grid : report->findChildren<VeskGrid*>())
+            for (int r = 0; r < grid->rows(); ++r)
+                for (int c = 0; c < grid->cols(); ++c)
+                    shown << grid->textMatrix(r, c);
+        QVERIFY2(shown.contains("Insured 7 of the other file") && shown.contains("MH12 AB 7"), qPrintable(shown.join('|')));
+
+        // Exported while connected: the copy carries the file's own origin, or none.
+        const QString file = m_other->filePath("FINAL_Report_7.mdb");
+        CommonDialogScript files;
+        files.answer(file);
+        m_script->clear();
+        m_main->dispatcher().execute(Cmd::ExportReport);
+        QCOMPARE(files.shownTitles(), QStringList{"Export As"});
+        QCOMPARE(m_script->shown().size(), 0);
+        {
+            Connection exported;
+            exported.open(file);
+            QCOMPARE(exported.scalar("SELECT ExportId FROM PolicyMaster").toInt(), 7);
+            const QVariant carried = exported.scalar("SELECT ExportOrigin FROM PolicyMaster");
+            QCOMPARE(carried.isNull(), origin.isNull());
+            QCOMPARE(carried.toString(), origin.toString());
+        }
+        QFile::remove(file);
+        delete report->parentWidget();
+        QTRY_VERIFY(m_main->mdiArea()->subWindowList().isEmpty());
+
+        m_script->answer(MsgResult::Yes);
+        clickReturn();
+        QVERIFY(!IsOldDatabase);
+        QMap<QString, QByteArray> after;
+        for (const QString& name : test::folderEntries(m_other->filePath("Data")))
+            after[name] = test::fileContents(m_other->filePath("Data/" + name));
+        QCOMPARE(after.keys(), before.keys());
+        QVERIFY(after == before);
+        QCOMPARE(conversionCopies(), QStringList());
     }
 
     // Export Report writes a report of the other file from that file, and marks it there.
@@ -297,7 +435,7 @@ private Q_SLOTS:
         QCOMPARE(m_script->shown().at(1).title, QString("Data Conversion"));
         QVERIFY(m_script->shown().at(1).text.startsWith("Close the open windows first"));
         QVERIFY(IsOldDatabase);
-        QCOMPARE(DbCon().path(), m_otherDatabase);
+        QVERIFY(QFileInfo(DbCon().path()).fileName().startsWith("Conversion-"));
         delete report->parentWidget();
         QTRY_VERIFY(m_main->mdiArea()->subWindowList().isEmpty());
         m_script->answer(MsgResult::Yes);
@@ -322,7 +460,7 @@ private Q_SLOTS:
         QCOMPARE(m_script->shown().size(), 2);
         QCOMPARE(m_script->shown().at(1).title, QString("Data Conversion"));
         QVERIFY(IsOldDatabase);
-        QCOMPARE(DbCon().path(), m_otherDatabase);
+        QVERIFY(QFileInfo(DbCon().path()).fileName().startsWith("Conversion-"));
         QCOMPARE(DbCon().scalar("SELECT COUNT(*) FROM PolicyMaster").toInt(), 2);
         checkRibbon(false);
     }
@@ -344,6 +482,10 @@ private Q_SLOTS:
         });
         QCOMPARE(m_script->shown().size(), 1);
         QCOMPARE(m_script->shown().at(0).title, QString("Data Conversion"));
+        // Said of the chosen file, and nothing of a copy is left.
+        const QString said = m_script->shown().at(0).text;
+        QVERIFY2(said.contains(notes) && !said.contains("Conversion-"), qPrintable(said));
+        QCOMPARE(conversionCopies(), QStringList());
         QVERIFY(!IsOldDatabase);
         QCOMPARE(DbCon().path(), m_folder->databasePath());
         QCOMPARE(DbCon().scalar("SELECT COUNT(*) FROM PolicyMaster").toInt(), 0);

@@ -5,7 +5,9 @@
 #include "platform/core/DiskSpace.h"
 #include "platform/db/Connection.h"
 #include "platform/db/HeldDatabaseFile.h"
+#include "platform/db/LogBeside.h"
 #include "platform/db/LogTie.h"
+#include "platform/db/Schema.h"
 #include "platform/db/WalHeaders.h"
 #include "platform/db/WalCheckpointer.h"
 #include "platform/ui/MessageBoxScript.h"
@@ -14,11 +16,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <sqlite3.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <stdexcept>
 
 using namespace vesk;
@@ -124,6 +130,25 @@ void killedAfter(const QString& db, Steps steps)
     QVERIFY(QFileInfo(db + "-wal").size() > 0);
 }
 
+// Copies a file's bytes over `to` (written in place where it exists, as cp does) and gives it the
+// source's modification time to the nanosecond, as cp -a does.
+void copyKeepingTimes(const QString& from, const QString& to)
+{
+    writeFile(to, bytesOf(from));
+    struct stat st = {};
+    QCOMPARE(::stat(QFile::encodeName(from).constData(), &st), 0);
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(to).constData(), times, 0), 0);
+}
+
+// Every file of the folder, copied into another with its times kept.
+void copyFolderKeepingTimes(const QString& from, const QString& to)
+{
+    QVERIFY(QDir().mkpath(to));
+    for (const QString& name : QDir(from).entryList(QDir::Files | QDir::Hidden))
+        copyKeepingTimes(QDir(from).filePath(name), QDir(to).filePath(name));
+}
+
 } // namespace
 
 class TestLogAtStart : public QObject
@@ -148,26 +173,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("beside");
         QTest::addColumn<QString>("outcome");
         QTest::addColumn<int>("marks");
+        QTest::addColumn<QString>("found"); // what the message names of a log set aside
 
-        QTest::newRow("no log") << "none" << "quiet" << 100;
-        QTest::newRow("own log after a kill, grown by a checkpoint, a commit after it") << "own, checkpointed" << "quiet" << 2601;
-        QTest::newRow("own log after a kill during a backup") << "own, backup" << "quiet" << 130;
-        QTest::newRow("own log after a kill during a backup, a commit after its hold") << "own, backup, commit" << "quiet" << 131;
-        QTest::newRow("own log after a kill, its record cut short") << "own, record cut short" << "copies" << 130;
-        QTest::newRow("own log after a kill during a checkpoint that grew the file") << "own, mid-checkpoint" << "copies" << 1000;
-        QTest::newRow("a restored backup, an older log beside it") << "older" << "set aside" << 120;
-        QTest::newRow("a restored backup, an older log beside it that never wrote the first page") << "older, in place" << "set aside" << 100;
-        QTest::newRow("a restored backup, an older log of the program with its record") << "older, recorded" << "set aside" << 100;
-        QTest::newRow("the log of another copy of the same database") << "other copy" << "set aside" << 100;
-        QTest::newRow("the log of another database") << "page size" << "set aside" << -1;
-        QTest::newRow("a text file") << "text" << "refused" << 0;
-        QTest::newRow("an older copy cut short") << "cut short" << "refused" << 0;
+        QTest::newRow("no log") << "none" << "quiet" << 100 << "";
+        QTest::newRow("own log after a kill, grown by a checkpoint, a commit after it") << "own, checkpointed" << "quiet" << 2601 << "";
+        QTest::newRow("own log after a kill during a backup") << "own, backup" << "quiet" << 130 << "";
+        QTest::newRow("own log after a kill during a backup, a commit after its hold") << "own, backup, commit" << "quiet" << 131 << "";
+        QTest::newRow("own log after a kill, its record cut short") << "own, record cut short" << "copies" << 130 << "";
+        QTest::newRow("own log after a kill during a checkpoint that grew the file") << "own, mid-checkpoint" << "copies" << 1000 << "";
+        QTest::newRow("a restored backup, an older log beside it") << "older" << "set aside" << 120 << "a log with no record of the program";
+        QTest::newRow("a restored backup, an older log beside it that never wrote the first page") << "older, in place" << "set aside" << 100 << "a log with no record of the program";
+        QTest::newRow("a restored backup, an older log of the program with its record") << "older, recorded" << "set aside" << 100 << "an older log of this database, beside a copy";
+        QTest::newRow("the log of another copy of the same database") << "other copy" << "set aside" << 100 << "a log with no record of the program";
+        QTest::newRow("the log of another database") << "page size" << "set aside" << -1 << "the log of another database";
+        QTest::newRow("another copy's log beside the file, the program's record of the file's own") << "other copy, recorded"
+            << "set aside" << 100 << "another log than the one the program last wrote on this database";
+        QTest::newRow("own log after a kill, its record deleted alone") << "own, record deleted" << "set aside" << 100
+                                                                        << "a log with no record of the program";
+        QTest::newRow("a text file") << "text" << "refused" << 0 << "";
+        QTest::newRow("an older copy cut short") << "cut short" << "refused" << 0 << "";
     }
     void theLogBesideTheFileAtTheStart()
     {
         QFETCH(QString, beside);
         QFETCH(QString, outcome);
         QFETCH(int, marks);
+        QFETCH(QString, found);
         test::TestProgramFolder folder;
         folder.installResources();
         const QString db = folder.databasePath();
@@ -197,6 +228,24 @@ private Q_SLOTS:
             const qint64 grown = QFileInfo(db).size();
             QVERIFY(grown > before + 8192);
             QVERIFY(QFile::resize(db, (before + grown) / 2 / 4096 * 4096));
+            aside = KeptLog::of(db);
+        } else if (beside == "other copy, recorded") {
+            // The program's record of its own log, which is gone; a laptop's log put beside.
+            killedAfter(db, [](Connection& c) { c.execute(MarkInPlace); });
+            const QByteArray record = bytesOf(db + "-logtie");
+            QVERIFY(QFile::remove(db + "-wal") && QFile::remove(db + "-shm"));
+            const QString laptop = folder.file("laptop.mdb");
+            QVERIFY(QFile::copy(db, laptop));
+            {
+                PlainConnection other(laptop);
+                other.exec(addMarks(1000, 30));
+                aside = KeptLog::of(laptop);
+            }
+            aside.putBeside(db);
+            writeFile(db + "-logtie", record);
+        } else if (beside == "own, record deleted") {
+            killedAfter(db, [](Connection& c) { c.execute(addMarks(100, 30)); });
+            QVERIFY(QFile::remove(db + "-logtie"));
             aside = KeptLog::of(db);
         } else if (beside == "own, record cut short") {
             killedAfter(db, [](Connection& c) { c.execute(addMarks(100, 30)); });
@@ -310,9 +359,13 @@ private Q_SLOTS:
         QCOMPARE(script.shown().size(), 1);
         const ShownMessage& m = script.shown().first();
         QCOMPARE(m.icon, MsgIcon::Exclamation);
-        QVERIFY2(m.text.contains("does not belong to it"), qPrintable(m.text));
+        QVERIFY2(m.text.contains("does not belong to it: it is " + found), qPrintable(m.text));
+        // How many changes the kept log holds, but for another database's; where to read what to do.
+        QCOMPARE(m.text.contains(QRegularExpression("It holds \\d+ saved changes? that the opened database does not have")),
+                 beside != "page size");
+        QCOMPARE(m.text.contains("the README says under \"Your data and its backup\""), beside != "page size");
         // The newer state is the one opened, whole.
-        if (marks >= 0)
+        if (marks >= 0 && beside != "own, record deleted" && beside != "other copy, recorded")
             QCOMPARE(DbCon().scalar("SELECT count(*) FROM Marks WHERE n = 7777").toInt(), 1);
         if (beside == "other copy")
             QCOMPARE(DbCon().scalar("SELECT count(*) FROM Marks WHERE n BETWEEN 1001 AND 1030").toInt(), 0);
@@ -344,7 +397,7 @@ private Q_SLOTS:
             QVERIFY(Main() != 0);
             QCOMPARE(script.shown().size(), 1);
             const QString text = script.shown().first().text;
-            QVERIFY2(text.contains("no copies of them could be kept") && text.contains("is full")
+            QVERIFY2(text.contains("No copies of them could be kept") && text.contains("is full")
                          && text.contains("left as they are"),
                      qPrintable(text));
             QVERIFY(!MainMenu::instance());
@@ -363,6 +416,133 @@ private Q_SLOTS:
         QCOMPARE(bytesOf(db + ".before-log"), file);
         QCOMPARE(bytesOf(db + ".before-log-wal"), log.wal);
         QCOMPARE(DbCon().scalar("SELECT count(*) FROM Marks").toInt(), 130);
+    }
+
+    // The program's own log, left by a kill, with its folder copied as cp -a copies it (a new
+    // inode, the same bytes and times) or its Data copied out and back with the times kept (the
+    // change time differs): the log is the file's, applied quietly.
+    void aCopyWithItsTimesKeepsTheOwnLog_data()
+    {
+        QTest::addColumn<bool>("elsewhere");
+        QTest::newRow("the folder copied to another path") << true;
+        QTest::newRow("Data copied out and back over the same files") << false;
+    }
+    void aCopyWithItsTimesKeepsTheOwnLog()
+    {
+        QFETCH(bool, elsewhere);
+        auto folder = std::make_unique<test::TestProgramFolder>();
+        folder->installResources();
+        const QString db = folder->databasePath();
+        test::execOnFile(db, {"PRAGMA journal_mode = WAL", "CREATE TABLE Marks (n INTEGER, pad BLOB)", addMarks(0, 100)});
+        killedAfter(db, [](Connection& c) { c.execute("INSERT INTO Marks VALUES (4242, NULL)"); });
+        const QString data = QFileInfo(db).absolutePath();
+        QTemporaryDir out;
+        copyFolderKeepingTimes(data, out.path());
+        std::unique_ptr<test::TestProgramFolder> copy;
+        QString started = db;
+        if (elsewhere) {
+            copy = std::make_unique<test::TestProgramFolder>(test::TestProgramFolder::Database::None);
+            copy->installResources();
+            copyFolderKeepingTimes(out.path(), copy->file("Data"));
+            started = copy->databasePath();
+        } else {
+            copyFolderKeepingTimes(out.path(), data);
+        }
+
+        MessageBoxScript script;
+        QCOMPARE(Main(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!DbCon().pendingCheck(), 10000);
+        QCOMPARE(DbCon().path(), started);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().value(0).text));
+        QCOMPARE(DbCon().scalar("SELECT count(*) FROM Marks WHERE n = 4242").toInt(), 1);
+        QVERIFY(besideTheDatabase(started).filter("not-its-own").isEmpty());
+        EndProgram();
+    }
+
+    // An earlier version killed: its month only in the log, no record of this program's beside
+    // it. The start applies the log after keeping copies of both, says so and what to do, and
+    // the upgraded database holds the month's rows.
+    void anEarlierVersionsLogIsAppliedAfterCopies()
+    {
+        test::TestProgramFolder folder(test::TestProgramFolder::Database::None);
+        folder.installResources();
+        const QString db = folder.databasePath();
+        QVERIFY(QDir().mkpath(QFileInfo(db).absolutePath()));
+        {
+            Connection c;
+            c.open(db, Connection::OpenMode::CreateNew);
+            Schema::ladder().runSteps(c, 0, 23);
+        }
+        QByteArray file;
+        KeptLog log;
+        {
+            PlainConnection earlier(db);
+            earlier.exec("PRAGMA journal_mode = WAL");
+            earlier.exec("INSERT INTO Companymaster (Companycode, CompanyName) VALUES (1, 'National Insurance')");
+            for (int n = 1; n <= 3; ++n)
+                earlier.exec(QString("INSERT INTO PolicyMaster (Transactionno, PolicyCode, Shiftto, Reporttext, INSURED, "
+                                     "IsExported, ExportId) VALUES (%1, 1, 'FIN', 'MF-%1', 'Insured %1', 1, %1)")
+                                 .arg(n));
+            file = bytesOf(db);
+            log = KeptLog::of(db);
+        }
+        // As the kill left them: the file without the month, the month in the log.
+        writeFile(db, file);
+        log.putBeside(db);
+        QCOMPARE(besideTheDatabase(db), QStringList({"VireRava.mdb-shm", "VireRava.mdb-wal"}));
+
+        MessageBoxScript script;
+        QCOMPARE(Main(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!DbCon().pendingCheck(), 10000);
+        QTRY_VERIFY(!script.shown().isEmpty());
+        const QString text = script.shown().first().text;
+        QVERIFY2(text.contains("left by an earlier version of the program") && text.contains("it holds 4 saved changes")
+                     && text.contains(QDir::toNativeSeparators(db + ".before-log"))
+                     && text.contains("start the earlier version once and close it"),
+                 qPrintable(text));
+        QCOMPARE(bytesOf(db + ".before-log"), file);
+        QCOMPARE(bytesOf(db + ".before-log-wal"), log.wal);
+        QCOMPARE(DbCon().scalar("PRAGMA user_version").toInt(), Schema::latestVersion());
+        QCOMPARE(DbCon().scalar("SELECT count(*) FROM PolicyMaster").toInt(), 3);
+        QCOMPARE(DbCon().scalar("SELECT count(*) FROM Companymaster").toInt(), 1);
+        QCOMPARE(DbCon().scalar("SELECT count(*) FROM Installation").toInt(), 1);
+        EndProgram();
+    }
+
+    // A log set aside is named again at each later start, and after a backup, until it is removed.
+    void aKeptLogIsNamedUntilRemoved()
+    {
+        test::TestProgramFolder folder;
+        folder.installResources();
+        const QString db = folder.databasePath();
+        test::execOnFile(db, {"PRAGMA journal_mode = WAL", "CREATE TABLE Marks (n INTEGER, pad BLOB)", addMarks(0, 100)});
+        killedAfter(db, [](Connection& c) { c.execute(addMarks(100, 30)); });
+        QVERIFY(QFile::remove(db + "-logtie"));
+        QStringList kept;
+        for (int start = 1; start <= 3; ++start) {
+            MessageBoxScript script;
+            QCOMPARE(Main(), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(!DbCon().pendingCheck(), 10000);
+            if (start == 1) {
+                QCOMPARE(script.shown().size(), 1);
+                kept = LogBeside::keptLogs(db);
+                QCOMPARE(kept.size(), 1);
+            } else if (start == 2) {
+                QCOMPARE(script.shown().size(), 1);
+                const QString text = script.shown().first().text;
+                QVERIFY2(text.startsWith("Logs set aside at earlier starts still stand beside the database: '"
+                                         + QDir::toNativeSeparators(kept.first()) + "'."),
+                         qPrintable(text));
+                QVERIFY(!text.contains("does not belong"));
+                EndProgram();
+                QVERIFY(QFile::remove(kept.first()));
+                QVERIFY(QFile::remove(kept.first() + "-shm"));
+                continue;
+            } else {
+                QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().value(0).text));
+            }
+            EndProgram();
+        }
     }
 };
 

@@ -75,7 +75,8 @@ class TestMainMenu : public QObject, test::MainMenuFixture
     }
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    // Qt's test mode is left off: its settings folder is shared by every test process of the
+    // machine, and what a restart reads back is to be this process's own (TestTempFolder).
 
     void init() { setUp(); }
 

@@ -11,6 +11,8 @@
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/LogFile.h"
 #include "platform/core/ProgramLock.h"
+#include "platform/core/WholeFile.h"
+#include "platform/core/WorkFiles.h"
 #include "platform/db/BackgroundCheck.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
@@ -18,6 +20,7 @@
 
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -30,6 +33,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <stdexcept>
 
 
 using namespace vesk;
@@ -66,7 +70,9 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    // Qt's test mode is left off: its settings folder is shared by every test process of the
+    // machine, and the log these starts write and read back is to be this process's own
+    // (TestTempFolder).
 
     void cleanup()
     {
@@ -190,11 +196,55 @@ private Q_SLOTS:
         QVERIFY(script.shown().isEmpty());
     }
 
-    // The last version's database (schema 22) with a year's rows: the upgrade keeps every row
-    // as it was but the shipped net-of-salvage line the wreck-value step mends, and the first
-    // start says once what it changed, naming the reports of that basis.
+    // The work files of writes a kill ended (a PDF or RTF export, an export's transfer file) go
+    // at the next start; those of a write still going on, and other files, stay.
+    void workFilesAKillLeftGoAtTheNextStart()
+    {
+        test::TestProgramFolder folder;
+        folder.installResources();
+        QTemporaryDir out;
+        const QString pdf = out.filePath("big2.pdf");
+        const QString transfer = out.filePath("FINAL_big.mdb.part");
+        test::HoldingChild writer([&] {
+            auto* file = new WholeFile(pdf); // let go of by the kill alone
+            file->write(QByteArray(4096, 'x'));
+            WorkFiles::begin(transfer);
+            QFile made(transfer);
+            if (!made.open(QIODevice::WriteOnly) || made.write("transfer") != 8)
+                throw std::runtime_error("not written");
+        });
+        QVERIFY(writer.pid() > 0);
+        QVERIFY(writer.kill());
+        WholeFile going(out.filePath("going.rtf"));
+        QVERIFY(QFile(out.filePath("notes.part")).open(QIODevice::WriteOnly));
+        const QStringList before = QDir(out.path()).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(before.filter(QRegularExpression("^\\.big2\\.pdf\\.[0-9a-f]{8}\\.part$")).size(), 1);
+        QVERIFY(before.contains("FINAL_big.mdb.part"));
+
+        MessageBoxScript script;
+        QCOMPARE(Main(), 0);
+        QStringList after = QDir(out.path()).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(after.size(), 2);
+        QVERIFY(after.contains("notes.part"));
+        QCOMPARE(after.filter(QRegularExpression("^\\.going\\.rtf\\.[0-9a-f]{8}\\.part$")).size(), 1);
+        QVERIFY(script.shown().isEmpty());
+        EndProgram();
+    }
+
+    // An earlier version's database with a year's rows: the upgrade keeps every row as it was
+    // but the shipped net-of-salvage line the wreck-value step mends, and the first start says
+    // once every change it made to stored rows: that line, naming the reports of that basis,
+    // and the identity the reports exported from here take as their origin. A database that took
+    // the wreck-value step in a build that noted nothing is told of that step's change too.
+    void anUpgradeSaysOnceWhatItChanged_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::newRow("schema 22") << 22;
+        QTest::newRow("schema 23 of a build that noted nothing") << 23;
+    }
     void anUpgradeSaysOnceWhatItChanged()
     {
+        QFETCH(int, version);
         test::TestProgramFolder folder(test::TestProgramFolder::Database::None);
         folder.installResources();
         const QString db = folder.databasePath();
@@ -221,7 +271,9 @@ private Q_SLOTS:
         {
             Connection c;
             c.open(db, Connection::OpenMode::CreateNew);
-            Schema::ladder().runSteps(c, 0, 22);
+            Schema::ladder().runSteps(c, 0, version);
+            if (version == 23)
+                c.execute("DROP TABLE UpgradeNote");
             c.execute("INSERT INTO PolicyMaster (Transactionno, Reporttext, Shiftto, Totalfees, Servicetax, IsExported, ExportId) "
                       "VALUES (1, 'FI-1/2026', 'MOT', 900, 162, 1, 1), (2, 'FI-2/2026', 'MOT', 1050, 189, 0, 9)");
             c.execute("INSERT INTO SurveyfeeBill (ShowId, Sequence, LeftHeading, Transactionno, Rs) VALUES "
@@ -240,8 +292,12 @@ private Q_SLOTS:
         QCOMPARE(Main(), 0);
         QTRY_COMPARE(script.shown().size(), 1);
         const QString said = script.shown().at(0).text;
-        QVERIFY2(said.contains("is now \"Less Wreck Value (retained by the insured)\"") && said.contains("FI-1/2026")
-                     && !said.contains("FI-2/2026"),
+        QVERIFY2(said.contains("is now \"Less Wreck Value (retained by the insured)\"") && !said.contains("FI-2/2026"),
+                 qPrintable(said));
+        QCOMPARE(said.contains("reports with a net-of-salvage basis: FI-1/2026"), version == 22);
+        QCOMPARE(said.contains("The previous version changed the net-of-salvage basis"), version == 23);
+        QVERIFY2(said.contains("an identity of its own as an installation")
+                     && said.contains("The reports exported from here before take it as their origin: FI-1/2026."),
                  qPrintable(said));
         QCOMPARE(dump(DbCon()), before);
         QCOMPARE(DbCon().scalar("SELECT fieldnm FROM LossAssessMaster WHERE LossId = 3 AND srno = 2").toString(),

@@ -131,6 +131,7 @@ private Q_SLOTS:
             if (lacking > 0)
                 expected = expected.arg(FileWriteError::amountText(lacking));
             QCOMPARE(script.shown().last().text, expected);
+            QCOMPARE(script.shown().last().icon, MsgIcon::Information);
             QCOMPARE(script.shown().size(), opened ? 2 : 1); // the question, then the one message
             DbCon().execute("PRAGMA max_page_count = 1073741823");
         }

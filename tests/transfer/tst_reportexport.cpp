@@ -6,6 +6,8 @@
 #include "platform/ui/CommonDialog.h"
 #include "transfer/ExportCommand.h"
 #include "transfer/PhotoTransfer.h"
+#include "platform/core/DiskSpace.h"
+#include "platform/core/WorkFiles.h"
 #include "transfer/ReportExport.h"
 #include "transfer/TransferFile.h"
 #include "transfer/TransferKinds.h"
@@ -15,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <csignal>
@@ -226,7 +229,8 @@ private Q_SLOTS:
     }
 
     // Killed at any moment of an export over an earlier file: the earlier file or the new one is
-    // there, whole, and the report is marked exported only with the new one.
+    // there, whole, and the report is marked exported only with the new one; the next start
+    // removes the work file the kill left.
     void aKilledExportLeavesOneFileAndAMarkThatMatches()
     {
         const TransferKind kind = TransferKinds::motorFinal();
@@ -275,6 +279,9 @@ private Q_SLOTS:
             int status = 0;
             QCOMPARE(waitpid(child, &status, 0), child);
             QVERIFY(WIFSIGNALED(status) || WEXITSTATUS(status) == 0);
+            // The work file a kill left goes at the next start.
+            WorkFiles::removeLeftovers();
+            QCOMPARE(QDir(m_out.path()).entryList({"*.part"}, QDir::Files | QDir::Hidden), QStringList());
             Connection db;
             db.open(database);
             const bool marked = db.scalar("SELECT IsExported FROM PolicyMaster WHERE Transactionno = 12").toInt() == 1;
@@ -301,8 +308,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("cause");
         QTest::addColumn<QString>("said");
-        QTest::newRow("a table the database lacks") << "table" << "The report was not exported; no transfer file was made.";
+        QTest::newRow("a table the database lacks") << "table" << "Cannot find the table or query 'FBCTaxTrn'.";
         QTest::newRow("disk full") << "disk" << "could not be written in the folder";
+        QTest::newRow("disk full at the first bytes") << "first bytes" << "could not be made in the folder '%1': the disk is full";
         QTest::newRow("folder not writable") << "folder" << "The transfer file could not be made in the folder";
     }
     void aFailedExportLeavesNoFileAndNoFlag()
@@ -330,6 +338,9 @@ private Q_SLOTS:
         {
             test::LoggedMessages logged;
             FileSizeLimit limit(cause == "disk" ? 64 * 1024 : RLIM_INFINITY);
+            std::optional<DiskSpace::Limit> full;
+            if (cause == "first bytes")
+                full.emplace(1024);
             window->Export_data();
             // Only what happened is logged: no rollback of a transaction SQLite had ended itself.
             QCOMPARE(test::LoggedMessages::lines().filter("cannot rollback"), QStringList());
@@ -337,8 +348,12 @@ private Q_SLOTS:
         QCOMPARE(f.m_script->shown().size(), 1);
         QCOMPARE(f.m_script->shown().at(0).title, ExportCommand::ErrorTitle);
         const QString shown = f.m_script->shown().at(0).text;
-        QVERIFY2(shown.contains(said), qPrintable(shown));
-        QVERIFY2(shown.contains("The report was not exported; no transfer file was made."), qPrintable(shown));
+        QVERIFY2(shown.contains(said.contains("%1") ? said.arg(QDir::toNativeSeparators(m_out.path())) : said), qPrintable(shown));
+        // An earlier file of that name stays, and is said to.
+        QVERIFY2(shown.endsWith(cause == "folder" ? "The report was not exported; no transfer file was made."
+                                                  : "The report was not exported; the earlier file of that name is unchanged."),
+                 qPrintable(shown));
+        QVERIFY2(!shown.contains("No space left"), qPrintable(shown));
         QVERIFY2(!shown.contains("database"), qPrintable(shown)); // the transfer file failed, not the database
         QVERIFY(!QFile::exists(ReportExport::workPath(path)));
         if (cause == "folder")

@@ -179,6 +179,39 @@ private Q_SLOTS:
         QCOMPARE(foundFor(DbCon(), file("on.mdb")), QStringList{"3"});
     }
 
+    // The laptop took a copy of the office's report under the earlier version (its number, no
+    // origin); the office sends it again, naming its origin: the copy is offered as its own, and
+    // the update gives it the origin. A copy of unknown origin under another report number is not.
+    void aCopyAnEarlierVersionTookIsFound_data()
+    {
+        QTest::addColumn<QString>("reportText");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("the same report number") << QString() << QStringList{"41"};
+        QTest::newRow("another report number") << "MF-9/2025" << QStringList();
+    }
+    void aCopyAnEarlierVersionTookIsFound()
+    {
+        QFETCH(QString, reportText);
+        QFETCH(QStringList, found);
+        ReportExport::write(DbCon(), m_kind, 3, file("old.mdb"));
+        test::execOnFile(file("old.mdb"), {"ALTER TABLE PolicyMaster DROP COLUMN ExportOrigin",
+                                           "ALTER TABLE PolicyMaster DROP COLUMN PaidAtOrigin", "PRAGMA user_version = 22"});
+        Connection& laptop = *m_laptop;
+        QCOMPARE(importInto(laptop, file("old.mdb"), m_laptopMasters).transactionno, 41);
+        QCOMPARE(valuesOf(laptop, Origin, {41}), QStringLiteral("<null>|3|0"));
+        if (!reportText.isEmpty())
+            laptop.execute("UPDATE PolicyMaster SET Reporttext = ? WHERE Transactionno = 41", {reportText});
+
+        DbCon().execute("UPDATE PolicyMaster SET Assessed = 555 WHERE Transactionno = 3");
+        ReportExport::write(DbCon(), m_kind, 3, file("again.mdb"));
+        QCOMPARE(foundFor(laptop, file("again.mdb")), found);
+        if (found.isEmpty())
+            return;
+        importInto(laptop, file("again.mdb"), m_laptopMasters, 41);
+        QCOMPARE(valuesOf(laptop, Origin, {41}), QStringLiteral("office|3|0"));
+        QCOMPARE(valuesOf(laptop, "SELECT Assessed FROM PolicyMaster WHERE Transactionno = 41"), QStringLiteral("555"));
+    }
+
     // A file of unknown origin (an earlier version's, or a copy that came from one) found by its
     // number updates the report here, which keeps its own origin.
     void anUpdateOfUnknownOriginKeepsTheReportsOwn_data()

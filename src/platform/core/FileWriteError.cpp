@@ -63,6 +63,19 @@ FileWriteError::Cause FileWriteError::causeOf(int error)
     }
 }
 
+QString FileWriteError::reasonOf(int error)
+{
+    switch (causeOf(error)) {
+    case Cause::DiskFull:
+        return QStringLiteral("the disk is full");
+    case Cause::NotWritable:
+        return QStringLiteral("the folder cannot be written to");
+    case Cause::Other:
+        break;
+    }
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 FileWriteError FileWriteError::fromErrno(int error, const QString& path, const QString& kept, qint64 needed)
 {
     const Cause cause = causeOf(error);

@@ -19,6 +19,9 @@ public:
 
     // The cause of a system error number (errno) of a write, open or rename.
     static Cause causeOf(int error);
+    // The words of a system error number in a message: "the disk is full", "the folder cannot be
+    // written to", or the system's own.
+    static QString reasonOf(int error);
     // The error of a failed call with that errno.
     static FileWriteError fromErrno(int error, const QString& path, const QString& kept, qint64 needed = 0);
 

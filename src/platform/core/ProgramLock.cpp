@@ -1,6 +1,7 @@
 #include "platform/core/ProgramLock.h"
 
 #include "platform/core/ErrorNumbers.h"
+#include "platform/core/FileWriteError.h"
 #include "platform/core/VeskError.h"
 
 #include <QDir>
@@ -57,7 +58,7 @@ void take(const QString& folder)
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0)
         throw VeskError(ErrNo::CannotOpenFile, QStringLiteral("The program cannot lock its folder '%1': %2")
-                                                   .arg(QDir::toNativeSeparators(key), QString::fromLocal8Bit(strerror(errno))));
+                                                   .arg(QDir::toNativeSeparators(key), FileWriteError::reasonOf(errno)));
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const QString holder = holderOf(fd);
         ::close(fd);

@@ -2,6 +2,7 @@
 
 #include "platform/core/DiskSpace.h"
 #include "platform/core/FileWriteError.h"
+#include "platform/core/WorkFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,7 +49,11 @@ WholeFile::WholeFile(const QString& path, qint64 expected) : m_path(path), m_tar
         m_work = folder.filePath(QStringLiteral(".%1.%2.part")
                                      .arg(target.fileName())
                                      .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        // Listed before it is made, so that a kill never leaves it unlisted.
+        WorkFiles::begin(m_work);
         m_fd = ::open(native(m_work).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_fd < 0)
+            WorkFiles::end(m_work);
         if (m_fd < 0 && (errno != EEXIST || attempt > 100)) {
             const int error = errno;
             m_work.clear();
@@ -72,6 +77,8 @@ void WholeFile::removeWork()
     m_fd = -1;
     if (!m_work.isEmpty() && ::unlink(native(m_work).constData()) == 0)
         DiskSpace::release(m_written);
+    if (!m_work.isEmpty())
+        WorkFiles::end(m_work);
     m_work.clear();
     m_written = 0;
     if (isOpen())
@@ -158,6 +165,7 @@ void WholeFile::commit()
         removeWork();
         raise(error);
     }
+    WorkFiles::end(m_work);
     m_work.clear();
     QIODevice::close();
     syncFolder(QFileInfo(m_target).absolutePath());

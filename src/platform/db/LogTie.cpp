@@ -205,25 +205,27 @@ LogTie::Finding LogTie::judge(const QString& path, const WalHeaders::LogContents
     Record r;
     switch (readRecord(recordOf(file), r)) {
     case Read::Missing:
-        return {Verdict::NotOwn, QStringLiteral("the program recorded no log of it")};
+        return {Verdict::NotOwn, QStringLiteral("the program recorded no log of it"), Found::NoRecord};
     case Read::Damaged:
         return {Verdict::CannotTell, {}};
     case Read::Sound:
         break;
     }
     const FileState now = stateOf(file);
-    const bool sameFile = now == r.file;
+    const bool sameFile = now.size == r.file.size && now.modified == r.file.modified;
     if (logId == r.logId) {
         if (sameFile)
             return {Verdict::Own, {}};
         if (r.phase == Checkpointing && midCheckpoint(now, r.file, log))
             return {Verdict::CannotTell, {}};
-        return {Verdict::NotOwn, QStringLiteral("the file was put in its place after the log was written")};
+        return {Verdict::NotOwn, QStringLiteral("the file was put in its place after the log was written"),
+                Found::RestoredCopy};
     }
     // Where a power cut took the records after a checkpoint, the file has moved on in place.
     if (begunAfter(r.logId, logId) && (sameFile || (r.phase == Checkpointing && now.inode == r.file.inode)))
         return {Verdict::CannotTell, {}};
-    return {Verdict::NotOwn, QStringLiteral("it is an earlier log of the file or the log of another copy of it")};
+    return {Verdict::NotOwn, QStringLiteral("it is an earlier log of the file or the log of another copy of it"),
+            Found::OtherLog};
 }
 
 void LogTie::forget(const QString& path)

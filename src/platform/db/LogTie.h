@@ -13,7 +13,10 @@ struct LogContents;
 // writes there: the log's checkpoint count and salts, as its header holds them, and the file's
 // inode, size and modification and change times as the program last left it. In WAL mode the
 // file's header does not move with each commit and a copy put back may keep the file's inode,
-// so a log beside a file is the program's own only while both are still as recorded. Written
+// so a log beside a file is the program's own only while both are still as recorded: the log
+// by its header, the file by its size and modification time to the nanosecond, which a copy
+// that keeps times (cp -a, a folder copied out and back) keeps too. The inode and the change
+// time alone, which any copy changes, never make a log another's. Written
 // before a session's first commit and before each checkpoint (synced), after each commit that
 // began a new log and after each checkpoint; removed once the last close removed the log.
 class LogTie
@@ -24,10 +27,17 @@ public:
         CannotTell, // a checkpoint or a new log's first commit was cut short by the end
         NotOwn,
     };
+    // What a log that is not the program's own was found to be.
+    enum class Found {
+        NoRecord,    // the program recorded no log beside the file
+        RestoredCopy, // the recorded log, the file put in its place after it was written
+        OtherLog,    // not the log recorded last: an earlier log of the file or another copy's
+    };
     struct Finding
     {
         Verdict verdict = Verdict::NotOwn;
         QString why; // for NotOwn
+        Found found = Found::OtherLog;
     };
 
     // The log beside the file at path, judged by the record. A checkpoint cut short leaves the

@@ -3,6 +3,7 @@
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/Log.h"
 #include "platform/core/VeskError.h"
+#include "platform/core/WorkFiles.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/HeldDatabaseFile.h"
@@ -12,6 +13,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QDeadlineTimer>
 #include <QThread>
@@ -346,6 +348,9 @@ void OnlineBackup::run(Connection& source, const QString& target, const Progress
                         QStringLiteral("The folder '%1' is not there (a removed disk?): %2.")
                             .arg(QFileInfo(target).absolutePath(), backupKept));
     removeCopy(part);
+    // Listed while it stands, so that the start after a kill removes it.
+    WorkFiles::begin(part);
+    const auto listed = qScopeGuard([&part] { WorkFiles::end(part); });
     BackupHeadway headway;
     std::exception_ptr failed;
     std::unique_ptr<QThread> worker(QThread::create([&] {

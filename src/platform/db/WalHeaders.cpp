@@ -62,6 +62,7 @@ DatabaseHeader readDatabaseHeader(const QByteArray& first100)
     // The in-header size holds only when the version-valid-for number matches the counter.
     h.pageCount = bigEndian32(p + 92) == h.changeCounter ? bigEndian32(p + 28) : 0;
     h.applicationId = bigEndian32(p + 68);
+    h.userVersion = bigEndian32(p + 60);
     h.valid = true;
     return h;
 }

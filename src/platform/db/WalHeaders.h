@@ -18,6 +18,7 @@ struct DatabaseHeader
     quint32 changeCounter = 0;
     quint32 pageCount = 0;    // the in-header size; 0 when the header says it is not to be trusted
     quint32 applicationId = 0;
+    quint32 userVersion = 0; // the schema version
 };
 
 // What SQLite would apply of a log: its committed frames under the header's salts, each checksum
