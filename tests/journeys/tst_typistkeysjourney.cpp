@@ -118,7 +118,10 @@ int checkTabInBoxes(QWidget& window)
         }
         QWidget* page = box->parentWidget();
         click(box);
-        QTest::qWaitFor([&] { return box->hasFocus(); }, 2000);
+        if (!QTest::qWaitFor([&] { return box->hasFocus(); }, 2000)) {
+            qWarning() << name << "a click gave the box no keyboard";
+            return -1;
+        }
         const bool pageShown = page->isVisible();
         press(Qt::Key_Tab, Qt::ControlModifier);
         if (!box->hasFocus() || !box->toPlainText().contains(u'\t') || page->isVisible() != pageShown) {
