@@ -31,6 +31,7 @@
 #include "platform/core/VeskError.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/AccessKeyClick.h"
+#include "platform/ui/EnterPressesButton.h"
 #include "platform/ui/DesignFonts.h"
 #include "platform/ui/DialogEscape.h"
 #include "platform/ui/FirstFieldFocus.h"
@@ -132,6 +133,8 @@ MainMenu::MainMenu(QWidget* parent)
     qApp->installEventFilter(new DialogEscape(this));
     // A button's access key clicks it at once.
     qApp->installEventFilter(new AccessKeyClick(this));
+    // Enter on a focused button presses it.
+    qApp->installEventFilter(new EnterPressesButton(this));
     registerCommandWindows();
     registerReportWindows();
     SetSaveTooltip = [this](const QString& text) { Set_SaveTooltip(text); };

@@ -70,6 +70,8 @@ ELEMACHed::ELEMACHed(QWidget* parent) : QDialog(parent)
     MasterGrid::pickRows(*m_grid, this, [this](int row) { headingPicked(row); });
     connect(m_new, &QPushButton::clicked, this, &ELEMACHed::newHeading);
     OpenEdit::onSave(*m_save, *this, [this] { save(); });
+    // The description is the window's one box: Enter in it saves, as Save does.
+    connect(m_desc, &QLineEdit::returnPressed, m_save, &QPushButton::click);
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
 
     m_kind->setCurrentIndex(0);
