@@ -188,6 +188,98 @@ private Q_SLOTS:
         QVERIFY(box.endsWith(QLatin1Char('X')));
     }
 
+    // Enter on a focused button presses it: the text typed into a master, Tab on to its
+    // save button and Enter store the text, as a click on the button does.
+    void enterOnAFocusedButtonPressesIt_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("kind");   // a drop-down to choose an entry in first, "name=entry"
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("stored"); // the count of rows holding what was typed
+        const QString typed = QStringLiteral("Tyre burst on highway");
+        QTest::newRow("Add Edit Remark Master")
+            << int(Cmd::Remarks) << "" << "Remark" << "Cmdadd"
+            << QStringLiteral("SELECT COUNT(*) FROM RemarkMaster WHERE Remark = '%1'").arg(typed);
+        QTest::newRow("Assessment Remark")
+            << int(Cmd::AssessmentRemark) << "" << "Remark" << "Command1"
+            << QStringLiteral("SELECT COUNT(*) FROM AssessmentRemark WHERE AsmtRemark = '%1'").arg(typed);
+        QTest::newRow("Place Of Survey")
+            << int(Cmd::PlaceOfSurvey) << "" << "Placeofsurvey" << "Command1"
+            << QStringLiteral("SELECT COUNT(*) FROM Placeofsurvey WHERE Placeofsurvey = '%1'").arg(typed);
+        QTest::newRow("Spot Damage")
+            << int(Cmd::SpotDamage) << "" << "Heading" << "Command1_0"
+            << QStringLiteral("SELECT COUNT(*) FROM SpotMaster1 WHERE Heading = '%1'").arg(typed);
+        QTest::newRow("Misc Eng Fire Heading")
+            << int(Cmd::MiscEngFireHeading) << "Combo1=MIS" << "TxtDesc" << "Command1"
+            << QStringLiteral("SELECT COUNT(*) FROM HeadingMaster WHERE Heading = '%1' AND Shiftto = 'MIS'").arg(typed);
+    }
+    void enterOnAFocusedButtonPressesIt()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, kind);
+        QFETCH(QString, box);
+        QFETCH(QString, button);
+        QFETCH(QString, stored);
+        bool seen = false;
+        bool reached = false;
+        whenModalShown<QDialog>(this, seen, [&](QDialog& w) {
+            activeWindowBack();
+            if (!kind.isEmpty())
+                choose(w.findChild<QComboBox*>(kind.section(u'=', 0, 0)), kind.section(u'=', 1));
+            auto* field = w.findChild<QWidget*>(box);
+            QVERIFY(field);
+            click(field);
+            type(QStringLiteral("Tyre burst on highway"));
+            auto* target = w.findChild<QAbstractButton*>(button);
+            for (int tabs = 0; tabs < 12 && QApplication::focusWidget() != target; ++tabs)
+                press(Qt::Key_Tab);
+            reached = QApplication::focusWidget() == target;
+            press(Qt::Key_Return);
+        });
+        f.m_main->dispatcher().execute(command);
+        QVERIFY(seen);
+        QVERIFY(reached);
+        QCOMPARE(DbCon().scalar(stored).toInt(), 1);
+    }
+
+    // Enter in the box of a one-field master does what its Save (Auto-Correct: Add) does.
+    void enterInAOneFieldMasterSaves_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("Spot Damage") << int(Cmd::SpotDamage) << "" << "Heading" << "Rear portion\r"
+                                     << "SELECT COUNT(*) FROM SpotMaster1 WHERE Heading = 'Rear portion'";
+        QTest::newRow("Misc Eng Fire Heading")
+            << int(Cmd::MiscEngFireHeading) << "Combo1=FIR" << "TxtDesc" << "Cause of fire\r"
+            << "SELECT COUNT(*) FROM HeadingMaster WHERE Heading = 'Cause of fire' AND Shiftto = 'FIR'";
+        QTest::newRow("Auto-Correct, word then correction")
+            << int(Cmd::AutoCorrectionLibrary) << "" << "Replace" << "recieved\rreceived\r"
+            << "SELECT COUNT(*) FROM Spellcheck WHERE Spelltext = 'recieved' AND Spelldisc = 'received'";
+    }
+    void enterInAOneFieldMasterSaves()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, kind);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        bool seen = false;
+        whenModalShown<QDialog>(this, seen, [&](QDialog& w) {
+            activeWindowBack();
+            if (!kind.isEmpty())
+                choose(w.findChild<QComboBox*>(kind.section(u'=', 0, 0)), kind.section(u'=', 1));
+            click(w.findChild<QWidget*>(box));
+            typeAtPace(typed, 15);
+        });
+        f.m_main->dispatcher().execute(command);
+        QVERIFY(seen);
+        QCOMPARE(DbCon().scalar(stored).toInt(), 1);
+    }
+
     // Ctrl+F4 closes every child window as the ribbon's Close does; Esc leaves those where
     // something typed would be lost.
     void childWindowsOpenInAFieldAndCloseByTheKeyboard_data()
