@@ -138,6 +138,50 @@ private Q_SLOTS:
         QCOMPARE(typed, QStringLiteral("Western Star General"));
     }
 
+    // A master whose list comes first opens in its first box: the keys typed at once,
+    // before it is painted, are all there.
+    void keysTypedAsAListMasterOpensReachItsBox_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("Policy Heading") << int(Cmd::PolicyHeading) << "PolicyType";
+        QTest::newRow("Assessment Remark") << int(Cmd::AssessmentRemark) << "Remark";
+    }
+    void keysTypedAsAListMasterOpensReachItsBox()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, box);
+        const QString typed = QStringLiteral("Marine Cargo Survey");
+        bool seen = false;
+        QString text;
+        whenModalShown<QDialog>(this, seen, [&](QDialog& w) {
+            auto* field = w.findChild<QLineEdit*>(box);
+            QVERIFY(field);
+            (void)QTest::qWaitFor([&] { return field->text().size() >= typed.size(); }, 3000);
+            text = field->text();
+        });
+        QTimer::singleShot(0, this, [this, command] { f.m_main->dispatcher().execute(command); });
+        typeAtPace(typed, 15);
+        QTRY_VERIFY(seen);
+        QCOMPARE(text, typed);
+    }
+
+    // Make Model's Model tab chosen by its access key: the model typed next is in its box.
+    void theModelTabByItsKeyTakesTheModelName()
+    {
+        bool seen = false;
+        QString model;
+        whenModalShown<QDialog>(this, seen, [&](QDialog& w) {
+            activeWindowBack();
+            press(Qt::Key_O, Qt::AltModifier);
+            typeAtPace(QStringLiteral("Punch EV"), 15);
+            model = w.findChild<QLineEdit*>(QStringLiteral("Modeltxt"))->text();
+        });
+        f.m_main->dispatcher().execute(Cmd::MakeModel);
+        QVERIFY(seen);
+        QCOMPARE(model, QStringLiteral("Punch EV"));
+    }
+
     // Esc that closes a combo's completion closes nothing more, and never a master holding
     // what was typed: the window stays open with every text as typed.
     void escapeKeepsAMasterWithTypedText()
