@@ -84,6 +84,9 @@ PolicyHeading::PolicyHeading(QWidget* parent)
         m_navigat1[i]->setAutoDefault(false);
         buttons->addWidget(m_navigat1[i]);
     }
+    // The group box beside "Group" shows a caption and is never saved: Tab goes from the
+    // survey type on to the bill title, and reaches it last.
+    setTabOrder(m_navigat1[2], m_saveRs);
     auto* right = new QVBoxLayout;
     right->addLayout(form);
     right->addLayout(buttons);

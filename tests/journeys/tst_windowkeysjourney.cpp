@@ -166,6 +166,27 @@ private Q_SLOTS:
         QCOMPARE(text, typed);
     }
 
+    // Policy Heading typed through with Tab: from the survey type Tab goes on to the bill
+    // title, not to the group's box beside it, which keeps its text.
+    void policyHeadingTabGoesToTheBillTitle()
+    {
+        bool seen = false;
+        QMap<QString, QString> boxes;
+        whenModalShown<QDialog>(this, seen, [&](QDialog& w) {
+            activeWindowBack();
+            click(w.findChild<QLineEdit*>(QStringLiteral("PolicyType")));
+            typeAtPace(QStringLiteral("Marine Hull\tMH-\t\tHull Survey Fee Bill"), 15);
+            for (const char* name : {"PolicyType", "RepNoText", "SaveRs", "BillHeading"})
+                boxes[QLatin1String(name)] = w.findChild<QLineEdit*>(QLatin1String(name))->text();
+        });
+        f.m_main->dispatcher().execute(Cmd::PolicyHeading);
+        QVERIFY(seen);
+        QCOMPARE(boxes.value("PolicyType"), QStringLiteral("Marine Hull"));
+        QCOMPARE(boxes.value("RepNoText"), QStringLiteral("MH-"));
+        QCOMPARE(boxes.value("SaveRs"), QStringLiteral("-"));
+        QCOMPARE(boxes.value("BillHeading"), QStringLiteral("Hull Survey Fee Bill"));
+    }
+
     // Make Model's Model tab chosen by its access key: the model typed next is in its box.
     void theModelTabByItsKeyTakesTheModelName()
     {
