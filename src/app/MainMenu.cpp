@@ -104,6 +104,9 @@ MainMenu::MainMenu(QWidget* parent)
         else if (control && id == Cmd::FontColor)
             value = control->color();
         executeRichTextCommand(id, value);
+        // The size box shows the size in force: a refused one is not left standing.
+        if (id == Cmd::FontSize && control && CurRichText)
+            control->setText(QString::number(CurRichText->selFontSize()));
     });
     connect(m_commandBars, &CommandBars::updateRequested, this, &MainMenu::updateControl);
     connect(m_commandBars, &CommandBars::customization, this, [this] { fillCustomizeList(*m_commandBars); });

@@ -6,6 +6,9 @@
 #include "app/CommandDispatcher.h"
 #include "app/CommandIds.h"
 #include "platform/db/Connection.h"
+#include "letterpad/Letterpad.h"
+#include "platform/commandbars/RibbonWidget.h"
+#include "platform/richtext/RichTextBox.h"
 #include "registers/ShowReminder.h"
 
 #include <QAbstractButton>
@@ -343,6 +346,53 @@ private Q_SLOTS:
         f.m_main->dispatcher().execute(command);
         QVERIFY(seen);
         QCOMPARE(DbCon().scalar(stored).toInt(), 1);
+    }
+
+    // The Edit tab's font-size box typed into while a letter's text is selected: a size is
+    // given to the text, a word is refused with a message and changes nothing, and either
+    // way Enter gives the keyboard back to the text.
+    void theFontSizeBoxByTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a size") << "14" << false;
+        QTest::newRow("a word") << "big" << true;
+        QTest::newRow("too large") << "2000" << true;
+    }
+    void theFontSizeBoxByTheKeyboard()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        f.m_main->dispatcher().execute(Cmd::LetterPad);
+        auto* letter = qobject_cast<Letterpad*>(child());
+        QVERIFY(letter);
+        QTRY_VERIFY(letter->isVisible());
+        RichTextBox* ref = letter->LetterDescription(); // the body stays the formatted box
+        click(ref);
+        type(QStringLiteral("Claim 42"));
+        press(Qt::Key_A, Qt::ControlModifier);
+        const double before = ref->selFontSize();
+        RibbonWidget* ribbon = f.m_main->ribbon();
+        QWidget* sizeBox = nullptr;
+        for (int tab = 0; tab < ribbon->tabBar()->count() && !sizeBox; ++tab) {
+            click(ribbon->tabBar(), ribbon->tabBar()->tabRect(tab).center());
+            sizeBox = ribbon->controlWidget(Cmd::FontSize);
+        }
+        auto* combo = qobject_cast<QComboBox*>(sizeBox);
+        QVERIFY(combo && combo->isVisible());
+        f.m_script->clear();
+        click(combo->lineEdit());
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(typed);
+        press(Qt::Key_Return);
+        QCOMPARE(f.m_script->shown().size(), refused ? 1 : 0);
+        if (refused)
+            QCOMPARE(f.m_script->shown().first().text, QStringLiteral("The font size must be a number from 1 to 1638."));
+        QCOMPARE(ref->selFontSize(), refused ? before : typed.toDouble());
+        QCOMPARE(combo->currentText().toDouble(), ref->selFontSize());
+        QCOMPARE(QApplication::focusWidget(), ref->focusProxy() ? ref->focusProxy() : ref);
+        type(QStringLiteral("X"));
+        QCOMPARE(ref->toPlainText(), QStringLiteral("X"));
     }
 
     // Ctrl+F4 closes every child window as the ribbon's Close does; Esc leaves those where
