@@ -368,6 +368,28 @@ void MainMenu::tileChildren(Qt::Orientation orientation)
     }
 }
 
+void MainMenu::cascadeChildren()
+{
+    m_mdiArea->cascadeSubWindows();
+    // Qt's cascade gives each window its preferred size, which may pass the work area's edge:
+    // each is cut to the area, then moved into it, never below its own least size.
+    const QRect area = m_mdiArea->viewport()->rect();
+    for (QMdiSubWindow* w : m_mdiArea->subWindowList()) {
+        if (!w->isVisible() || w->isMinimized() || w->isMaximized())
+            continue;
+        QRect g = w->geometry();
+        const QSize least = w->minimumSizeHint().expandedTo(w->minimumSize());
+        g.setWidth(std::max(std::min(g.width(), area.right() - g.left() + 1), least.width()));
+        g.setHeight(std::max(std::min(g.height(), area.bottom() - g.top() + 1), least.height()));
+        if (g.right() > area.right())
+            g.moveRight(area.right());
+        if (g.bottom() > area.bottom())
+            g.moveBottom(area.bottom());
+        g.moveTopLeft(QPoint(std::max(g.left(), area.left()), std::max(g.top(), area.top())));
+        w->setGeometry(g);
+    }
+}
+
 int MainMenu::helpContextNumber(int number) const
 {
     if (const int id = HelpContexts::of(activeChild()))

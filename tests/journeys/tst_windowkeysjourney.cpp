@@ -395,6 +395,31 @@ private Q_SLOTS:
         QCOMPARE(ref->toPlainText(), QStringLiteral("X"));
     }
 
+    // Cascade keeps every child window inside the work area, one window alone too.
+    void cascadeKeepsTheWindowsInTheWorkArea_data()
+    {
+        QTest::addColumn<QList<int>>("commands");
+        QTest::newRow("one window") << QList<int>{Cmd::LetterPad};
+        QTest::newRow("two windows") << QList<int>{Cmd::LetterPad, Cmd::ReceiptForm};
+    }
+    void cascadeKeepsTheWindowsInTheWorkArea()
+    {
+        QFETCH(QList<int>, commands);
+        for (int command : commands)
+            f.m_main->dispatcher().execute(command);
+        QCoreApplication::processEvents();
+        f.m_main->dispatcher().execute(Cmd::Cascade);
+        QCoreApplication::processEvents();
+        const QRect area = f.m_main->mdiArea()->viewport()->rect();
+        const QList<QMdiSubWindow*> windows = f.m_main->mdiArea()->subWindowList();
+        QCOMPARE(windows.size(), commands.size());
+        for (QMdiSubWindow* sub : windows)
+            QVERIFY2(area.contains(sub->geometry()),
+                     qPrintable(QStringLiteral("%1x%2 at %3,%4 in %5x%6")
+                                    .arg(sub->width()).arg(sub->height()).arg(sub->x()).arg(sub->y())
+                                    .arg(area.width()).arg(area.height())));
+    }
+
     // Ctrl+F4 closes every child window as the ribbon's Close does; Esc leaves those where
     // something typed would be lost.
     void childWindowsOpenInAFieldAndCloseByTheKeyboard_data()
