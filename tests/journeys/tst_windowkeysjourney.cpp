@@ -33,12 +33,12 @@ class TestWindowKeysJourney : public QObject
 
     MainMenuFixture f;
 
-    static QString focusNamed()
+    static QString focusNamedOf(const QWidget* focus)
     {
-        QWidget* focus = QApplication::focusWidget();
         return focus ? QString::fromLatin1(focus->metaObject()->className()) + QLatin1Char(' ') + focus->objectName()
                      : QStringLiteral("nothing");
     }
+    static QString focusNamed() { return focusNamedOf(QApplication::focusWidget()); }
 
     // A field a key typed goes into: a box, a tick box, a list or a grid.
     static bool isField(const QWidget* w)
@@ -393,6 +393,25 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), ref->focusProxy() ? ref->focusProxy() : ref);
         type(QStringLiteral("X"));
         QCOMPARE(ref->toPlainText(), QStringLiteral("X"));
+    }
+
+    // Tab walks the Outstanding Bill window round without stopping at the letter code,
+    // which takes no keys.
+    void tabPassesOutstandingBillsLetterCode()
+    {
+        f.m_main->dispatcher().execute(Cmd::OutstandingBill);
+        QCoreApplication::processEvents();
+        QWidget* window = child();
+        QVERIFY(window);
+        checkFocusInAField(*window);
+        auto* code = window->findChild<QLineEdit*>(QStringLiteral("lettercode"));
+        QVERIFY(code);
+        QStringList reached;
+        for (int tabs = 0; tabs < 40; ++tabs) {
+            press(Qt::Key_Tab);
+            reached << focusNamed();
+        }
+        QVERIFY2(!reached.contains(focusNamedOf(code)), qPrintable(reached.join(u',')));
     }
 
     // Cascade keeps every child window inside the work area, one window alone too.
