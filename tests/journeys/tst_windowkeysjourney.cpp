@@ -311,6 +311,29 @@ private Q_SLOTS:
         QCOMPARE(DbCon().scalar(stored).toInt(), 1);
     }
 
+    // Enter on a button whose click moves the keyboard (Make Model's New empties the name
+    // box and goes there): the key's release is no Enter in that box, so what is typed next
+    // is in it.
+    void enterOnNewLeavesTheKeysInTheEmptiedBox()
+    {
+        bool seen = false;
+        QString make;
+        whenModalShown<QDialog>(this, seen, [&](QDialog& w) {
+            activeWindowBack();
+            type(QStringLiteral("Sahyadri Motors"));
+            auto* newButton = w.findChild<QAbstractButton*>(QStringLiteral("Command1_1"));
+            for (int tabs = 0; tabs < 6 && QApplication::focusWidget() != newButton; ++tabs)
+                press(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), newButton);
+            press(Qt::Key_Return);
+            type(QStringLiteral("Tata Motors"));
+            make = w.findChild<QLineEdit*>(QStringLiteral("MakeEr"))->text();
+        });
+        f.m_main->dispatcher().execute(Cmd::MakeModel);
+        QVERIFY(seen);
+        QCOMPARE(make, QStringLiteral("Tata Motors"));
+    }
+
     // Enter in the box of a one-field master does what its Save (Auto-Correct: Add) does.
     void enterInAOneFieldMasterSaves_data()
     {

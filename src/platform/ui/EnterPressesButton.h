@@ -16,6 +16,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool m_pressed = false; // an Enter pressed a button; its release is not passed on
 };
 
 } // namespace vesk
