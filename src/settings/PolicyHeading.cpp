@@ -104,6 +104,7 @@ PolicyHeading::PolicyHeading(QWidget* parent)
 
     RtfFieldOptions rtf;
     rtf.zoomSql = QStringLiteral("SELECT PolicyHeading.ReportHed FROM PolicyHeading;");
+    rtf.tabMovesOn = true; // on to Save, as from every box of the window
     RtfFieldConvention::attach(m_reportHed, rtf);
 
     // Opens on SPO, after the first kind of the list.

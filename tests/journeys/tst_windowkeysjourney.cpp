@@ -170,17 +170,21 @@ private Q_SLOTS:
     }
 
     // Policy Heading typed through with Tab: from the survey type Tab goes on to the bill
-    // title, not to the group's box beside it, which keeps its text.
+    // title, not to the group's box beside it, which keeps its text; from the header on to
+    // Save, which Enter presses.
     void policyHeadingTabGoesToTheBillTitle()
     {
         bool seen = false;
         QMap<QString, QString> boxes;
+        QString focusAfterHeader;
         whenModalShown<QDialog>(this, seen, [&](QDialog& w) {
             activeWindowBack();
             click(w.findChild<QLineEdit*>(QStringLiteral("PolicyType")));
-            typeAtPace(QStringLiteral("Marine Hull\tMH-\t\tHull Survey Fee Bill"), 15);
+            typeAtPace(QStringLiteral("Marine Hull\tMH-\t\tHull Survey Fee Bill\tMARINE HULL SURVEY\t"), 15);
             for (const char* name : {"PolicyType", "RepNoText", "SaveRs", "BillHeading"})
                 boxes[QLatin1String(name)] = w.findChild<QLineEdit*>(QLatin1String(name))->text();
+            focusAfterHeader = focusNamed();
+            press(Qt::Key_Return);
         });
         f.m_main->dispatcher().execute(Cmd::PolicyHeading);
         QVERIFY(seen);
@@ -188,6 +192,12 @@ private Q_SLOTS:
         QCOMPARE(boxes.value("RepNoText"), QStringLiteral("MH-"));
         QCOMPARE(boxes.value("SaveRs"), QStringLiteral("-"));
         QCOMPARE(boxes.value("BillHeading"), QStringLiteral("Hull Survey Fee Bill"));
+        QCOMPARE(focusAfterHeader, QStringLiteral("QPushButton Navigat1_0"));
+        QCOMPARE(DbCon()
+                     .scalar(QStringLiteral("SELECT RepNoText || '|' || Shiftto || '|' || SaveRs || '|' || BillHeading "
+                                            "FROM PolicyHeading WHERE PolicyType = 'Marine Hull'"))
+                     .toString(),
+                 QStringLiteral("MH-|SPO|Spot|Hull Survey Fee Bill"));
     }
 
     // Make Model's Model tab chosen by its access key: the model typed next is in its box.
