@@ -65,6 +65,9 @@ ELEMACHed::ELEMACHed(QWidget* parent) : QDialog(parent)
     layout->addLayout(form);
     layout->addLayout(buttons);
     resize(520, 460);
+    // Tab goes from the category to the box the user fills; the list, for picking, comes last.
+    setTabOrder(m_kind, m_desc);
+    setTabOrder(m_close, m_grid);
 
     connect(m_kind, &QComboBox::currentIndexChanged, this, &ELEMACHed::Load_KindHeadings);
     MasterGrid::pickRows(*m_grid, this, [this](int row) { headingPicked(row); });

@@ -200,6 +200,24 @@ private Q_SLOTS:
                  QStringLiteral("MH-|SPO|Spot|Hull Survey Fee Bill"));
     }
 
+    // Misc./Eng./Fire Heading by the keyboard alone: a category chosen by its letter, Tab
+    // to the description (not the list), Enter saves it under that category.
+    void aKindHeadingTypedWithTabAndEnter()
+    {
+        bool seen = false;
+        whenModalShown<QDialog>(this, seen, [&](QDialog&) {
+            activeWindowBack();
+            typeAtPace(QStringLiteral("F\tOrigin of fire\r"), 15);
+        });
+        f.m_main->dispatcher().execute(Cmd::MiscEngFireHeading);
+        QVERIFY(seen);
+        QCOMPARE(DbCon()
+                     .scalar(QStringLiteral("SELECT COUNT(*) FROM HeadingMaster WHERE Heading = 'Origin of fire' "
+                                            "AND Shiftto = 'FIR'"))
+                     .toInt(),
+                 1);
+    }
+
     // Make Model's Model tab chosen by its access key: the model typed next is in its box.
     void theModelTabByItsKeyTakesTheModelName()
     {
