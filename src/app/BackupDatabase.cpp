@@ -10,6 +10,7 @@
 #include "platform/db/OnlineBackup.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/SelectOnEntry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,6 +52,8 @@ BackupDatabase::BackupDatabase(QWidget* parent)
     m_path->setObjectName(QStringLiteral("vfg"));
     m_path->setToolTip(QStringLiteral("   Path of your database backup   "));
     m_path->setMinimumWidth(320);
+    // The proposed folder is one whole: a folder typed replaces it, however the box is entered.
+    SelectOnEntry::attach(*m_path);
     m_ok->setObjectName(QStringLiteral("cmdok"));
     m_ok->setToolTip(QStringLiteral(" Click OK to backup your database "));
     m_ok->setDefault(true);

@@ -360,7 +360,7 @@ void CommandDispatcher::run(int id, CommandControl* control)
         step([&] { m_main.tileChildren(Qt::Horizontal); });
         break;
     case Cmd::Cascade:
-        step([&] { m_main.mdiArea()->cascadeSubWindows(); });
+        step([&] { m_main.cascadeChildren(); });
         break;
     case Cmd::Contents:
         step([&] { m_main.helpKey(nullptr); });

@@ -31,6 +31,7 @@
 #include "platform/core/VeskError.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/AccessKeyClick.h"
+#include "platform/ui/EnterPressesButton.h"
 #include "platform/ui/DesignFonts.h"
 #include "platform/ui/DialogEscape.h"
 #include "platform/ui/FirstFieldFocus.h"
@@ -103,6 +104,9 @@ MainMenu::MainMenu(QWidget* parent)
         else if (control && id == Cmd::FontColor)
             value = control->color();
         executeRichTextCommand(id, value);
+        // The size box shows the size in force: a refused one is not left standing.
+        if (id == Cmd::FontSize && control && CurRichText)
+            control->setText(QString::number(CurRichText->selFontSize()));
     });
     connect(m_commandBars, &CommandBars::updateRequested, this, &MainMenu::updateControl);
     connect(m_commandBars, &CommandBars::customization, this, [this] { fillCustomizeList(*m_commandBars); });
@@ -132,6 +136,8 @@ MainMenu::MainMenu(QWidget* parent)
     qApp->installEventFilter(new DialogEscape(this));
     // A button's access key clicks it at once.
     qApp->installEventFilter(new AccessKeyClick(this));
+    // Enter on a focused button presses it.
+    qApp->installEventFilter(new EnterPressesButton(this));
     registerCommandWindows();
     registerReportWindows();
     SetSaveTooltip = [this](const QString& text) { Set_SaveTooltip(text); };
@@ -361,6 +367,28 @@ void MainMenu::tileChildren(Qt::Orientation orientation)
             const int w = area.width() / n;
             shown[i]->setGeometry(i * w, 0, w, area.height());
         }
+    }
+}
+
+void MainMenu::cascadeChildren()
+{
+    m_mdiArea->cascadeSubWindows();
+    // Qt's cascade gives each window its preferred size, which may pass the work area's edge:
+    // each is cut to the area, then moved into it, never below its own least size.
+    const QRect area = m_mdiArea->viewport()->rect();
+    for (QMdiSubWindow* w : m_mdiArea->subWindowList()) {
+        if (!w->isVisible() || w->isMinimized() || w->isMaximized())
+            continue;
+        QRect g = w->geometry();
+        const QSize least = w->minimumSizeHint().expandedTo(w->minimumSize());
+        g.setWidth(std::max(std::min(g.width(), area.right() - g.left() + 1), least.width()));
+        g.setHeight(std::max(std::min(g.height(), area.bottom() - g.top() + 1), least.height()));
+        if (g.right() > area.right())
+            g.moveRight(area.right());
+        if (g.bottom() > area.bottom())
+            g.moveBottom(area.bottom());
+        g.moveTopLeft(QPoint(std::max(g.left(), area.left()), std::max(g.top(), area.top())));
+        w->setGeometry(g);
     }
 }
 

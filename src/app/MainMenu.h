@@ -106,6 +106,8 @@ public:
 
     // Arranges the child windows one above the other (Qt::Vertical) or side by side.
     void tileChildren(Qt::Orientation orientation);
+    // The child windows cascaded, each kept inside the work area.
+    void cascadeChildren();
 
     // Help: the context number of the active child window (its HelpContextID or its class's
     // number), else the pane's while it has the focus, else the number given; F1 over a ribbon

@@ -114,6 +114,8 @@ OpenRepor::OpenRepor(QWidget* parent)
     });
     connect(m_grid, &OpenReportGrid::keyDown, this, [this](int* keyCode, Qt::KeyboardModifiers) { gridKeyDown(keyCode); });
     connect(m_open, &QPushButton::clicked, this, &OpenRepor::Cmdopen_Click);
+    // Enter in the search box opens, as Open does: the row chosen, else the list's first.
+    connect(m_search, &QLineEdit::returnPressed, this, &OpenRepor::Cmdopen_Click);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // Load: a new choice, all reports shown, the list of the kind used last.
@@ -125,6 +127,8 @@ OpenRepor::OpenRepor(QWidget* parent)
         // The heading row is current: nothing is chosen or deleted before a row is picked.
         m_grid->clearCurrent();
     }
+    // The keys typed at once are a search word: the search box has them, not the field list.
+    m_search->setFocus();
 }
 
 OpenRepor::~OpenRepor() = default;

@@ -159,6 +159,13 @@ void Letterpad::build()
     outer->addLayout(head);
     outer->addLayout(address);
     outer->addLayout(texts, 1);
+
+    // Tab goes on to the next text the user fills; the boxes that hold captions (attention,
+    // reference, subject) come last, after the texts they caption.
+    const QList<QWidget*> chain = {m_city, m_attention, m_ref, m_subdesc, m_dear, m_body, m_enclo,
+                                   m_throo, m_stock, m_att, m_ref1, m_subject1};
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain.at(i - 1), chain.at(i));
 }
 
 void Letterpad::showEvent(QShowEvent* event)

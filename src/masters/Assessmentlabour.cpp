@@ -86,6 +86,9 @@ Assessmentlabour::Assessmentlabour(QWidget* parent) : QDialog(parent)
         connect(combo, &QComboBox::editTextChanged, this, [this, combo] { choiceChanged(combo); });
         connect(combo, &QComboBox::currentIndexChanged, this, [this, combo] { choiceChanged(combo); });
     }
+    // Enter in a drop-down moves on, as Tab does: Part Name, Make, then the rate row to fill.
+    connect(m_part->lineEdit(), &QLineEdit::returnPressed, this, [this] { m_make->setFocus(Qt::TabFocusReason); });
+    connect(m_make->lineEdit(), &QLineEdit::returnPressed, this, &Assessmentlabour::enterRates);
     connect(m_fg3, &VeskGrid::startEdit, this, [this](int row, int col, bool*) { rateEditStarting(row, col); });
     connect(m_fg3, &VeskGrid::keyPressEdit, this, [this](int, int, int* ascii) { rememberEditKey(*ascii); });
     connect(m_fg3, &VeskGrid::afterEdit, this, [this](int row, int col, GridEditEnd how) {
@@ -380,6 +383,19 @@ void Assessmentlabour::choiceChanged(QComboBox* changed)
     }
     appendRateRow();
     m_fg3->setRedraw(true);
+}
+
+void Assessmentlabour::enterRates()
+{
+    if (m_partKey == 0 || m_makeKey == 0) {
+        refuseWithoutChoices();
+        return;
+    }
+    int row = m_fg3->fixedRows();
+    while (row < m_fg3->rows() - 1 && !m_fg3->textMatrix(row, RateidCol).isEmpty())
+        ++row;
+    m_fg3->setCurrentCell(row, ModelCol);
+    m_fg3->setFocus(Qt::TabFocusReason);
 }
 
 void Assessmentlabour::refuseWithoutChoices()

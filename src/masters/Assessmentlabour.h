@@ -50,6 +50,8 @@ public:
     void choiceChanged(QComboBox* changed);
     // Without both a part and a make no rate is edited: says so, focus on the missing one.
     void refuseWithoutChoices();
+    // Enter in Make: the rate row to fill current, in its model cell.
+    void enterRates();
     void rateEditStarting(int row, int col);
     void rateEdited(int row, int col);
     void deleteRate();

@@ -65,11 +65,16 @@ ELEMACHed::ELEMACHed(QWidget* parent) : QDialog(parent)
     layout->addLayout(form);
     layout->addLayout(buttons);
     resize(520, 460);
+    // Tab goes from the category to the box the user fills; the list, for picking, comes last.
+    setTabOrder(m_kind, m_desc);
+    setTabOrder(m_close, m_grid);
 
     connect(m_kind, &QComboBox::currentIndexChanged, this, &ELEMACHed::Load_KindHeadings);
     MasterGrid::pickRows(*m_grid, this, [this](int row) { headingPicked(row); });
     connect(m_new, &QPushButton::clicked, this, &ELEMACHed::newHeading);
     OpenEdit::onSave(*m_save, *this, [this] { save(); });
+    // The description is the window's one box: Enter in it saves, as Save does.
+    connect(m_desc, &QLineEdit::returnPressed, m_save, &QPushButton::click);
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
 
     m_kind->setCurrentIndex(0);

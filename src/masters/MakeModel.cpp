@@ -61,6 +61,11 @@ MakeModel::MakeModel(QWidget* parent) : QDialog(parent)
     MasterGrid::pickRows(*m_dataGrid1, this, [this](int row) { makePicked(row); });
     MasterGrid::pickRows(*m_dataGrid2, this, [this](int row) { modelPicked(row); });
     connect(m_make2, &QComboBox::currentIndexChanged, this, [this] { Load_Models(); });
+    // A tab chosen by its key or a click: the keys go to its name box, not a list.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (isVisible())
+            (tab == ModelTab ? m_modeltxt : m_makeEr)->setFocus(Qt::TabFocusReason);
+    });
     connect(m_serchBy, &QLineEdit::textChanged, this, [this] { Search_Models(); });
     connect(m_combo1, &QComboBox::currentIndexChanged, this, [this] { m_serchBy->clear(); });
 

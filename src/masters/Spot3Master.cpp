@@ -51,6 +51,8 @@ Spot3Master::Spot3Master(QWidget* parent) : QDialog(parent)
     resize(720, 520);
 
     OpenEdit::onSave(*m_buttons[SaveButton], *this, [this] { save(); });
+    // The heading is the tab's one box: Enter in it saves, as Save does.
+    connect(m_heading, &QLineEdit::returnPressed, m_buttons[SaveButton], &QPushButton::click);
     connect(m_buttons[NewButton], &QPushButton::clicked, this, &Spot3Master::newRecord);
     connect(m_buttons[DeleteButton], &QPushButton::clicked, this, &Spot3Master::Delete_SpotRow);
     connect(m_buttons[ExitButton], &QPushButton::clicked, this, &QDialog::reject);

@@ -127,6 +127,7 @@ void OutstandingBill::build()
     m_header->installEventFilter(this);
     m_code = MasterWidgets::makeBox(this, QStringLiteral("lettercode"), 0);
     m_code->setReadOnly(true);
+    m_code->setFocusPolicy(Qt::ClickFocus); // it takes no keys: Tab passes it
     m_cmdNew = MasterWidgets::makeButton(this, QStringLiteral("&New Letter"), QStringLiteral("CmdNew"));
     m_cmdDel = MasterWidgets::makeButton(this, QStringLiteral("&Delete"), QStringLiteral("CmdDel"));
     connect(m_cmdNew, &QPushButton::clicked, this, [this] { newLetter(); });

@@ -84,6 +84,9 @@ PolicyHeading::PolicyHeading(QWidget* parent)
         m_navigat1[i]->setAutoDefault(false);
         buttons->addWidget(m_navigat1[i]);
     }
+    // The group box beside "Group" shows a caption and is never saved: Tab goes from the
+    // survey type on to the bill title, and reaches it last.
+    setTabOrder(m_navigat1[2], m_saveRs);
     auto* right = new QVBoxLayout;
     right->addLayout(form);
     right->addLayout(buttons);
@@ -101,6 +104,7 @@ PolicyHeading::PolicyHeading(QWidget* parent)
 
     RtfFieldOptions rtf;
     rtf.zoomSql = QStringLiteral("SELECT PolicyHeading.ReportHed FROM PolicyHeading;");
+    rtf.tabMovesOn = true; // on to Save, as from every box of the window
     RtfFieldConvention::attach(m_reportHed, rtf);
 
     // Opens on SPO, after the first kind of the list.

@@ -99,6 +99,9 @@ Autocorrect::Autocorrect(QWidget* parent) : QDialog(parent)
     connect(m_replace, &QLineEdit::textChanged, this, &Autocorrect::replaceChanged);
     connect(m_with, &QLineEdit::textChanged, this, &Autocorrect::withChanged);
     connect(m_add, &QPushButton::clicked, this, &Autocorrect::save);
+    // Enter moves from the word to its correction, and there adds the pair, as Add does.
+    connect(m_replace, &QLineEdit::returnPressed, this, [this] { m_with->setFocus(Qt::TabFocusReason); });
+    connect(m_with, &QLineEdit::returnPressed, m_add, &QPushButton::click);
     connect(m_delete, &QPushButton::clicked, this, &Autocorrect::remove);
     connect(m_exit, &QPushButton::clicked, this, &QDialog::close);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { chooseRow(row); });

@@ -1,5 +1,6 @@
 #include "textservices/RichTextCommands.h"
 #include "platform/core/NumberText.h"
+#include "platform/ui/MessageBox.h"
 
 #include "textservices/CurRichText.h"
 #include "textservices/RichTextCommandIds.h"
@@ -76,9 +77,18 @@ bool executeRichTextCommand(int id, const QVariant& value)
     case FontName:
         requireCurRichText().setSelFontName(value.toString());
         return true;
-    case FontSize:
-        requireCurRichText().setSelFontSize(numberOfText(value.toString()).value_or(0));
+    case FontSize: {
+        RichTextBox& box = requireCurRichText();
+        const std::optional<double> points = numberOfText(value.toString());
+        // A size that is no number, or none a box shows, is said and changes nothing.
+        if (!points || *points < 1 || *points > 1638) {
+            messageBox(QStringLiteral("The font size must be a number from 1 to 1638."), QStringLiteral("Font Size"),
+                       MsgIcon::Information);
+            return true;
+        }
+        box.setSelFontSize(*points);
         return true;
+    }
     case FontColor:
         requireCurRichText().setSelColor(value.value<QColor>());
         return true;

@@ -1,4 +1,5 @@
 #include "FakeReportWindow.h"
+#include "PacedTyping.h"
 #include "OpenReportProbes.h"
 #include "ReportRows.h"
 #include "TestProgramFolder.h"
@@ -775,6 +776,28 @@ private Q_SLOTS:
         QCOMPARE(opened->loadedId, 5);
         QCOMPARE(main.fg1()->textMatrix(1, 0), QString("5"));
         QCOMPARE(CurTransactionno, 0);
+    }
+
+    // A report number typed at once after the ribbon's Open, as fast as a typist goes, and
+    // Enter: the keys are the search word, not the field list's, and Enter opens the report.
+    void aNumberTypedAtOnceThenEnterOpensTheReport()
+    {
+        MainMenu main;
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QString left; // what a window Enter did not close was left with
+        QTimer::singleShot(0, &main, [&] { main.dispatcher().execute(Cmd::Open); });
+        test::typeAtPace(QStringLiteral("R-3\r"), 15, [&] {
+            if (auto* w = qobject_cast<OpenRepor*>(QApplication::activeModalWidget())) {
+                left = w->Combo1()->currentText() + QLatin1Char('|') + w->SerchBy()->text();
+                w->reject();
+            }
+        });
+        QCOMPARE(left, QString());
+        auto* opened = static_cast<FakeReportWindow*>(main.activeChild());
+        QVERIFY(opened);
+        QCOMPARE(opened->loadedId, 3);
     }
 
     void cancellingTheRibbonsOpenTouchesNothing()

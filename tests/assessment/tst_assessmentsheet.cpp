@@ -6,6 +6,8 @@
 #include "assessment/AssessmentColumns.h"
 #include "assessment/AssessmentRules.h"
 #include "platform/grid/KeyCodes.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/MessageBoxKeys.h"
 #include "platform/ui/WorkProgress.h"
 #include "textservices/SpellingService.h"
 
@@ -568,6 +570,45 @@ private Q_SLOTS:
         QCOMPARE(question, QStringLiteral("Are you sure do you want to delete this Part ?"));
         QCOMPARE(f.lineCount(), 1);
         QCOMPARE(g().textMatrix(1, Particular), QStringLiteral("Bumper"));
+    }
+
+    // Delete pressed on a stored line's remark, the typist going on with the remark before
+    // the question is read: no key answers it, none lands in a cell, and after No the line
+    // and its remark are as they were.
+    void aBurstAfterDeleteLeavesTheLineAndItsRemark()
+    {
+        storeFirstPart();
+        const QString remark = g().textMatrix(1, Remark);
+        f.m_script.reset(); // the question is a real message box
+        f.m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.m_window.get()));
+        QApplication::setActiveWindow(f.m_window.get());
+        g().setCurrentCell(1, Remark);
+        g().view()->setFocus();
+        const int pause = MessageBoxKeys::pause();
+        MessageBoxKeys::setPause(600000); // longer than any machine's burst
+        QString question;
+        bool openAfterKeys = false;
+        // Delete and the remark in one burst: the question opens inside the key's release.
+        QTimer::singleShot(0, this, [this] { QTest::keyClick(g().view(), Qt::Key_Delete); });
+        test::typeAtPace(QStringLiteral("Yellow paint chipped"), 15, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            question = box->text();
+            openAfterKeys = box->isVisible();
+            QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+        });
+        MessageBoxKeys::setPause(pause);
+        QCOMPARE(question, QStringLiteral("Are you sure do you want to delete this Part ?"));
+        QVERIFY(openAfterKeys);
+        QCOMPARE(f.lineCount(), 1);
+        QCOMPARE(g().textMatrix(1, Particular), QStringLiteral("Bumper"));
+        QCOMPARE(g().textMatrix(1, Remark), remark);
+        QVERIFY(!g().isEditing());
+        QCOMPARE(DbCon().scalar(QStringLiteral("SELECT COUNT(*) FROM Assessment WHERE remark LIKE '%paint%' "
+                                               "OR PartLabour LIKE '%paint%'")).toInt(),
+                 0);
     }
 
     void deleteOfANewRowAsksNothing()

@@ -2,6 +2,7 @@
 #include "JourneySteps.h"
 #include "MainMenuFixture.h"
 #include "ModalSteps.h"
+#include "PacedTyping.h"
 #include "UserInput.h"
 #include "app/BackupDatabase.h"
 #include "app/CommandIds.h"
@@ -84,6 +85,39 @@ private Q_SLOTS:
                                    QStringLiteral("SELECT group_concat(name) FROM sqlite_master WHERE type = 'table'")})
             m_checks.expect(QStringLiteral("backup's ") + sql, readFrom(backup, sql), DbCon().scalar(sql).toString());
         m_checks.stageDone(*f.m_script);
+    }
+
+    // The proposed folder is replaced by the one typed, however the box is entered: as the
+    // window opens, by a click inside its text, by Tab back into it.
+    void aTypedFolderReplacesTheProposedOne_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("window opening") << "open";
+        QTest::newRow("click") << "click";
+        QTest::newRow("Tab back") << "tab";
+    }
+    void aTypedFolderReplacesTheProposedOne()
+    {
+        QFETCH(QString, entry);
+        const QString typed = QStringLiteral("/media/usb/Backups");
+        QString box;
+        whenModalShown<BackupDatabase>(this, m_seen, [&](BackupDatabase& w) {
+            activeWindowBack();
+            QTRY_VERIFY(w.backupPath()->hasFocus());
+            if (entry == QLatin1String("click")) {
+                press(Qt::Key_Backtab); // to Browse, then back by the mouse
+                click(w.backupPath(), QPoint(w.backupPath()->width() / 3, w.backupPath()->height() / 2));
+            } else if (entry == QLatin1String("tab")) {
+                press(Qt::Key_Tab);
+                press(Qt::Key_Backtab);
+            }
+            typeAtPace(typed, 15);
+            box = w.backupPath()->text();
+            click(w.findChild<QPushButton*>(QStringLiteral("cmdCancel")));
+        });
+        clickRibbon(4, Cmd::DatabaseBackup);
+        QTRY_VERIFY(m_seen);
+        QCOMPARE(box, typed);
     }
 
     // The window opened again shows the folder of the last backup.

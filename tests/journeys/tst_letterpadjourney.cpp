@@ -1,6 +1,7 @@
 #include "JourneyChecks.h"
 #include "JourneySteps.h"
 #include "MainMenuFixture.h"
+#include "PacedTyping.h"
 #include "UserInput.h"
 #include "app/CommandIds.h"
 #include "letterpad/Letterpad.h"
@@ -135,6 +136,37 @@ private Q_SLOTS:
               QStringLiteral("Survey of the insured's car, final"), QStringLiteral("We surveyed the car on 10/03/2025 at the garage."),
               QStringLiteral("Photographs 4"), QStringLiteral("Thro' Courier")})
             m_checks.expectTrue(QStringLiteral("PDF holds ") + wanted, text.contains(wanted));
+        m_checks.stageDone(*f.m_script);
+    }
+
+    // A new letter's texts typed in one burst with Tab between them, from the attention
+    // line on: each lands in its own box, and the captions keep their own texts.
+    void textsTypedWithTab()
+    {
+        clickRibbon(0, Cmd::LetterPad);
+        Letterpad* l = letter();
+        QVERIFY(l);
+        QTRY_VERIFY(l->isVisible());
+        typeInto(l->Tothe()->lineEdit(), QStringLiteral("To,"));
+        typeInto(l->NameofLet(), QStringLiteral("New India Assurance"));
+        click(l->Attention()->lineEdit());
+        typeAtPace(QStringLiteral("Claims Manager\tClaim CLM/2026/901\tSurvey of the truck\tDear Madam\t"
+                                  "We surveyed the truck."),
+                   15);
+        press(Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!l->isNewLetter());
+        const auto stored = [l](const char* field) {
+            return DbCon()
+                .scalar(QStringLiteral("SELECT %1 FROM letter WHERE SrNo = ?").arg(QLatin1String(field)), {l->letterId()})
+                .toString();
+        };
+        m_checks.expect(QStringLiteral("attention"), stored("Attention"), QStringLiteral("Claims Manager"));
+        m_checks.expectTrue(QStringLiteral("reference text"), stored("Ref").contains(QStringLiteral("CLM/2026/901")));
+        m_checks.expectTrue(QStringLiteral("subject text"), stored("Subdesc").contains(QStringLiteral("Survey of the truck")));
+        m_checks.expect(QStringLiteral("salutation"), stored("Dear"), QStringLiteral("Dear Madam"));
+        m_checks.expect(QStringLiteral("body"), stored("LetterDescription2").trimmed(), QStringLiteral("We surveyed the truck."));
+        m_checks.expect(QStringLiteral("reference caption"), stored("Ref1"), QStringLiteral(" Reference"));
+        m_checks.expect(QStringLiteral("subject caption"), stored("subject1"), QStringLiteral(" Subject"));
         m_checks.stageDone(*f.m_script);
     }
 };

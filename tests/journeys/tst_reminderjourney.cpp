@@ -1,6 +1,7 @@
 #include "JourneyChecks.h"
 #include "MainMenuFixture.h"
 #include "ModalSteps.h"
+#include "PacedTyping.h"
 #include "RegisterFixture.h"
 #include "UserInput.h"
 #include "app/CommandIds.h"
@@ -9,12 +10,14 @@
 #include "platform/db/Transaction.h"
 #include "platform/grid/DatePicker.h"
 #include "platform/grid/VeskGrid.h"
+#include "platform/ui/MessageBoxKeys.h"
 #include "platform/richtext/RichTextBox.h"
 #include "registers/Reminder.h"
 #include "registers/ShowReminder.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -161,6 +164,80 @@ private Q_SLOTS:
     {
         restart();
         QVERIFY(!f.m_main->popupControl()->isShowing());
+    }
+
+    // Tab to Save and Enter stores the reminder, as a click does.
+    void enterOnSaveStores()
+    {
+        whenModalShown<Reminder>(this, m_seen, [this](Reminder& w) {
+            clickTab(w.C1Tab1(), 0);
+            const int row = w.vfg()->findRow(QStringLiteral("4"), 1, 0);
+            doubleClickCell(*w.vfg(), row, 1);
+            typeInto(w.DTPicker1(), typedDay(5, false));
+            press(Qt::Key_Tab);
+            typeInto(w.Subject(), QStringLiteral("Enter on Save"));
+            for (int tabs = 0; tabs < 12 && QApplication::focusWidget() != w.CmdSave(); ++tabs)
+                press(Qt::Key_Tab);
+            m_checks.expectTrue(QStringLiteral("Tab reaches Save"), QApplication::focusWidget() == w.CmdSave());
+            press(Qt::Key_Return);
+            m_checks.expectTrue(QStringLiteral("saved by Enter"), w.currentReminder() > 0);
+            click(w.CmdClose());
+        });
+        clickRibbon(4, Cmd::Reminder);
+        QTRY_VERIFY(m_seen);
+        m_checks.expect(QStringLiteral("stored by Enter"),
+                        DbCon()
+                            .scalar(QStringLiteral("SELECT COUNT(*) FROM Reminder WHERE Subject = 'Enter on Save' "
+                                                   "AND Transactionno = 4"))
+                            .toString(),
+                        QStringLiteral("1"));
+        m_checks.stageDone(*f.m_script);
+    }
+
+    // A date refused while the typist goes on into the subject: the message takes none of
+    // the keys that meet it, none lands in the date box after it, and the refused date is
+    // back in its box, selected.
+    void aRefusedDateMetInABurstKeepsTheKeysOut()
+    {
+        QString date;
+        QString selected;
+        QString subjectTyped;
+        QString text;
+        bool dateFocused = false;
+        bool refusalShown = false;
+        whenModalShown<Reminder>(this, m_seen, [&](Reminder& w) {
+            clickTab(w.C1Tab1(), 0);
+            const int row = w.vfg()->findRow(QStringLiteral("2"), 1, 0);
+            doubleClickCell(*w.vfg(), row, 1);
+            typeInto(w.DTPicker1(), QStringLiteral("31022026"));
+            const int pause = MessageBoxKeys::pause();
+            MessageBoxKeys::setPause(600000); // longer than any machine's burst
+            f.m_script.reset(); // the refusal is a real message box
+            typeAtPace(QStringLiteral("\tFollow up claim documents"), 15, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    refusalShown = true;
+                    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                }
+            });
+            f.m_script = std::make_unique<MessageBoxScript>();
+            MessageBoxKeys::setPause(pause);
+            QTRY_VERIFY(w.DTPicker1()->hasFocus());
+            dateFocused = true;
+            date = w.DTPicker1()->text();
+            selected = w.DTPicker1()->selectedText();
+            subjectTyped = w.Subject()->text();
+            text = w.ReminderText()->toPlainText();
+            click(w.CmdClose());
+        });
+        clickRibbon(4, Cmd::Reminder);
+        QTRY_VERIFY(m_seen);
+        QVERIFY(refusalShown);
+        QVERIFY(dateFocused);
+        QCOMPARE(date, QStringLiteral("31022026"));
+        QCOMPARE(selected, date);
+        // Keys typed before the message showed went where the typist was going.
+        QVERIFY2(QStringLiteral("Follow up claim documents").startsWith(subjectTyped), qPrintable(subjectTyped));
+        QCOMPARE(text, QString());
     }
 };
 

@@ -6,6 +6,9 @@
 #include "app/CommandDispatcher.h"
 #include "app/CommandIds.h"
 #include "platform/db/Connection.h"
+#include "letterpad/Letterpad.h"
+#include "platform/commandbars/RibbonWidget.h"
+#include "platform/richtext/RichTextBox.h"
 #include "registers/ShowReminder.h"
 
 #include <QAbstractButton>
@@ -30,12 +33,12 @@ class TestWindowKeysJourney : public QObject
 
     MainMenuFixture f;
 
-    static QString focusNamed()
+    static QString focusNamedOf(const QWidget* focus)
     {
-        QWidget* focus = QApplication::focusWidget();
         return focus ? QString::fromLatin1(focus->metaObject()->className()) + QLatin1Char(' ') + focus->objectName()
                      : QStringLiteral("nothing");
     }
+    static QString focusNamed() { return focusNamedOf(QApplication::focusWidget()); }
 
     // A field a key typed goes into: a box, a tick box, a list or a grid.
     static bool isField(const QWidget* w)
@@ -138,6 +141,99 @@ private Q_SLOTS:
         QCOMPARE(typed, QStringLiteral("Western Star General"));
     }
 
+    // A master whose list comes first opens in its first box: the keys typed at once,
+    // before it is painted, are all there.
+    void keysTypedAsAListMasterOpensReachItsBox_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("Policy Heading") << int(Cmd::PolicyHeading) << "PolicyType";
+        QTest::newRow("Assessment Remark") << int(Cmd::AssessmentRemark) << "Remark";
+    }
+    void keysTypedAsAListMasterOpensReachItsBox()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, box);
+        const QString typed = QStringLiteral("Marine Cargo Survey");
+        bool seen = false;
+        QString text;
+        whenModalShown<QDialog>(this, seen, [&](QDialog& w) {
+            auto* field = w.findChild<QLineEdit*>(box);
+            QVERIFY(field);
+            (void)QTest::qWaitFor([&] { return field->text().size() >= typed.size(); }, 3000);
+            text = field->text();
+        });
+        QTimer::singleShot(0, this, [this, command] { f.m_main->dispatcher().execute(command); });
+        typeAtPace(typed, 15);
+        QTRY_VERIFY(seen);
+        QCOMPARE(text, typed);
+    }
+
+    // Policy Heading typed through with Tab: from the survey type Tab goes on to the bill
+    // title, not to the group's box beside it, which keeps its text; from the header on to
+    // Save, which Enter presses.
+    void policyHeadingTabGoesToTheBillTitle()
+    {
+        bool seen = false;
+        QMap<QString, QString> boxes;
+        QString focusAfterHeader;
+        whenModalShown<QDialog>(this, seen, [&](QDialog& w) {
+            activeWindowBack();
+            click(w.findChild<QLineEdit*>(QStringLiteral("PolicyType")));
+            typeAtPace(QStringLiteral("Marine Hull\tMH-\t\tHull Survey Fee Bill\tMARINE HULL SURVEY\t"), 15);
+            for (const char* name : {"PolicyType", "RepNoText", "SaveRs", "BillHeading"})
+                boxes[QLatin1String(name)] = w.findChild<QLineEdit*>(QLatin1String(name))->text();
+            focusAfterHeader = focusNamed();
+            press(Qt::Key_Return);
+        });
+        f.m_main->dispatcher().execute(Cmd::PolicyHeading);
+        QVERIFY(seen);
+        QCOMPARE(boxes.value("PolicyType"), QStringLiteral("Marine Hull"));
+        QCOMPARE(boxes.value("RepNoText"), QStringLiteral("MH-"));
+        QCOMPARE(boxes.value("SaveRs"), QStringLiteral("-"));
+        QCOMPARE(boxes.value("BillHeading"), QStringLiteral("Hull Survey Fee Bill"));
+        QCOMPARE(focusAfterHeader, QStringLiteral("QPushButton Navigat1_0"));
+        QCOMPARE(DbCon()
+                     .scalar(QStringLiteral("SELECT RepNoText || '|' || Shiftto || '|' || SaveRs || '|' || BillHeading "
+                                            "FROM PolicyHeading WHERE PolicyType = 'Marine Hull'"))
+                     .toString(),
+                 QStringLiteral("MH-|SPO|Spot|Hull Survey Fee Bill"));
+    }
+
+    // Misc./Eng./Fire Heading by the keyboard alone: a category chosen by its letter, Tab
+    // to the description (not the list), Enter saves it under that category.
+    void aKindHeadingTypedWithTabAndEnter()
+    {
+        bool seen = false;
+        whenModalShown<QDialog>(this, seen, [&](QDialog&) {
+            activeWindowBack();
+            typeAtPace(QStringLiteral("F\tOrigin of fire\r"), 15);
+        });
+        f.m_main->dispatcher().execute(Cmd::MiscEngFireHeading);
+        QVERIFY(seen);
+        QCOMPARE(DbCon()
+                     .scalar(QStringLiteral("SELECT COUNT(*) FROM HeadingMaster WHERE Heading = 'Origin of fire' "
+                                            "AND Shiftto = 'FIR'"))
+                     .toInt(),
+                 1);
+    }
+
+    // Make Model's Model tab chosen by its access key: the model typed next is in its box.
+    void theModelTabByItsKeyTakesTheModelName()
+    {
+        bool seen = false;
+        QString model;
+        whenModalShown<QDialog>(this, seen, [&](QDialog& w) {
+            activeWindowBack();
+            press(Qt::Key_O, Qt::AltModifier);
+            typeAtPace(QStringLiteral("Punch EV"), 15);
+            model = w.findChild<QLineEdit*>(QStringLiteral("Modeltxt"))->text();
+        });
+        f.m_main->dispatcher().execute(Cmd::MakeModel);
+        QVERIFY(seen);
+        QCOMPARE(model, QStringLiteral("Punch EV"));
+    }
+
     // Esc that closes a combo's completion closes nothing more, and never a master holding
     // what was typed: the window stays open with every text as typed.
     void escapeKeepsAMasterWithTypedText()
@@ -186,6 +282,212 @@ private Q_SLOTS:
                      .toString(),
                  QStringLiteral("Sai Motors Garage"));
         QVERIFY(box.endsWith(QLatin1Char('X')));
+    }
+
+    // Enter on a focused button presses it: the text typed into a master, Tab on to its
+    // save button and Enter store the text, as a click on the button does.
+    void enterOnAFocusedButtonPressesIt_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("kind");   // a drop-down to choose an entry in first, "name=entry"
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("stored"); // the count of rows holding what was typed
+        const QString typed = QStringLiteral("Tyre burst on highway");
+        QTest::newRow("Add Edit Remark Master")
+            << int(Cmd::Remarks) << "" << "Remark" << "Cmdadd"
+            << QStringLiteral("SELECT COUNT(*) FROM RemarkMaster WHERE Remark = '%1'").arg(typed);
+        QTest::newRow("Assessment Remark")
+            << int(Cmd::AssessmentRemark) << "" << "Remark" << "Command1"
+            << QStringLiteral("SELECT COUNT(*) FROM AssessmentRemark WHERE AsmtRemark = '%1'").arg(typed);
+        QTest::newRow("Place Of Survey")
+            << int(Cmd::PlaceOfSurvey) << "" << "Placeofsurvey" << "Command1"
+            << QStringLiteral("SELECT COUNT(*) FROM Placeofsurvey WHERE Placeofsurvey = '%1'").arg(typed);
+        QTest::newRow("Spot Damage")
+            << int(Cmd::SpotDamage) << "" << "Heading" << "Command1_0"
+            << QStringLiteral("SELECT COUNT(*) FROM SpotMaster1 WHERE Heading = '%1'").arg(typed);
+        QTest::newRow("Misc Eng Fire Heading")
+            << int(Cmd::MiscEngFireHeading) << "Combo1=MIS" << "TxtDesc" << "Command1"
+            << QStringLiteral("SELECT COUNT(*) FROM HeadingMaster WHERE Heading = '%1' AND Shiftto = 'MIS'").arg(typed);
+    }
+    void enterOnAFocusedButtonPressesIt()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, kind);
+        QFETCH(QString, box);
+        QFETCH(QString, button);
+        QFETCH(QString, stored);
+        bool seen = false;
+        bool reached = false;
+        whenModalShown<QDialog>(this, seen, [&](QDialog& w) {
+            activeWindowBack();
+            if (!kind.isEmpty())
+                choose(w.findChild<QComboBox*>(kind.section(u'=', 0, 0)), kind.section(u'=', 1));
+            auto* field = w.findChild<QWidget*>(box);
+            QVERIFY(field);
+            click(field);
+            type(QStringLiteral("Tyre burst on highway"));
+            auto* target = w.findChild<QAbstractButton*>(button);
+            for (int tabs = 0; tabs < 12 && QApplication::focusWidget() != target; ++tabs)
+                press(Qt::Key_Tab);
+            reached = QApplication::focusWidget() == target;
+            press(Qt::Key_Return);
+        });
+        f.m_main->dispatcher().execute(command);
+        QVERIFY(seen);
+        QVERIFY(reached);
+        QCOMPARE(DbCon().scalar(stored).toInt(), 1);
+    }
+
+    // Enter on a button whose click moves the keyboard (Make Model's New empties the name
+    // box and goes there): the key's release is no Enter in that box, so what is typed next
+    // is in it.
+    void enterOnNewLeavesTheKeysInTheEmptiedBox()
+    {
+        bool seen = false;
+        QString make;
+        whenModalShown<QDialog>(this, seen, [&](QDialog& w) {
+            activeWindowBack();
+            type(QStringLiteral("Sahyadri Motors"));
+            auto* newButton = w.findChild<QAbstractButton*>(QStringLiteral("Command1_1"));
+            for (int tabs = 0; tabs < 6 && QApplication::focusWidget() != newButton; ++tabs)
+                press(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), newButton);
+            press(Qt::Key_Return);
+            type(QStringLiteral("Tata Motors"));
+            make = w.findChild<QLineEdit*>(QStringLiteral("MakeEr"))->text();
+        });
+        f.m_main->dispatcher().execute(Cmd::MakeModel);
+        QVERIFY(seen);
+        QCOMPARE(make, QStringLiteral("Tata Motors"));
+    }
+
+    // Enter in the box of a one-field master does what its Save (Auto-Correct: Add) does.
+    void enterInAOneFieldMasterSaves_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("Spot Damage") << int(Cmd::SpotDamage) << "" << "Heading" << "Rear portion\r"
+                                     << "SELECT COUNT(*) FROM SpotMaster1 WHERE Heading = 'Rear portion'";
+        QTest::newRow("Misc Eng Fire Heading")
+            << int(Cmd::MiscEngFireHeading) << "Combo1=FIR" << "TxtDesc" << "Cause of fire\r"
+            << "SELECT COUNT(*) FROM HeadingMaster WHERE Heading = 'Cause of fire' AND Shiftto = 'FIR'";
+        QTest::newRow("Auto-Correct, word then correction")
+            << int(Cmd::AutoCorrectionLibrary) << "" << "Replace" << "recieved\rreceived\r"
+            << "SELECT COUNT(*) FROM Spellcheck WHERE Spelltext = 'recieved' AND Spelldisc = 'received'";
+    }
+    void enterInAOneFieldMasterSaves()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, kind);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        bool seen = false;
+        whenModalShown<QDialog>(this, seen, [&](QDialog& w) {
+            activeWindowBack();
+            if (!kind.isEmpty())
+                choose(w.findChild<QComboBox*>(kind.section(u'=', 0, 0)), kind.section(u'=', 1));
+            click(w.findChild<QWidget*>(box));
+            typeAtPace(typed, 15);
+        });
+        f.m_main->dispatcher().execute(command);
+        QVERIFY(seen);
+        QCOMPARE(DbCon().scalar(stored).toInt(), 1);
+    }
+
+    // The Edit tab's font-size box typed into while a letter's text is selected: a size is
+    // given to the text, a word is refused with a message and changes nothing, and either
+    // way Enter gives the keyboard back to the text.
+    void theFontSizeBoxByTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a size") << "14" << false;
+        QTest::newRow("a word") << "big" << true;
+        QTest::newRow("too large") << "2000" << true;
+    }
+    void theFontSizeBoxByTheKeyboard()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        f.m_main->dispatcher().execute(Cmd::LetterPad);
+        auto* letter = qobject_cast<Letterpad*>(child());
+        QVERIFY(letter);
+        QTRY_VERIFY(letter->isVisible());
+        RichTextBox* ref = letter->LetterDescription(); // the body stays the formatted box
+        click(ref);
+        type(QStringLiteral("Claim 42"));
+        press(Qt::Key_A, Qt::ControlModifier);
+        const double before = ref->selFontSize();
+        RibbonWidget* ribbon = f.m_main->ribbon();
+        QWidget* sizeBox = nullptr;
+        for (int tab = 0; tab < ribbon->tabBar()->count() && !sizeBox; ++tab) {
+            click(ribbon->tabBar(), ribbon->tabBar()->tabRect(tab).center());
+            sizeBox = ribbon->controlWidget(Cmd::FontSize);
+        }
+        auto* combo = qobject_cast<QComboBox*>(sizeBox);
+        QVERIFY(combo && combo->isVisible());
+        f.m_script->clear();
+        click(combo->lineEdit());
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(typed);
+        press(Qt::Key_Return);
+        QCOMPARE(f.m_script->shown().size(), refused ? 1 : 0);
+        if (refused)
+            QCOMPARE(f.m_script->shown().first().text, QStringLiteral("The font size must be a number from 1 to 1638."));
+        QCOMPARE(ref->selFontSize(), refused ? before : typed.toDouble());
+        QCOMPARE(combo->currentText().toDouble(), ref->selFontSize());
+        QCOMPARE(QApplication::focusWidget(), ref->focusProxy() ? ref->focusProxy() : ref);
+        type(QStringLiteral("X"));
+        QCOMPARE(ref->toPlainText(), QStringLiteral("X"));
+    }
+
+    // Tab walks the Outstanding Bill window round without stopping at the letter code,
+    // which takes no keys.
+    void tabPassesOutstandingBillsLetterCode()
+    {
+        f.m_main->dispatcher().execute(Cmd::OutstandingBill);
+        QCoreApplication::processEvents();
+        QWidget* window = child();
+        QVERIFY(window);
+        checkFocusInAField(*window);
+        auto* code = window->findChild<QLineEdit*>(QStringLiteral("lettercode"));
+        QVERIFY(code);
+        QStringList reached;
+        for (int tabs = 0; tabs < 40; ++tabs) {
+            press(Qt::Key_Tab);
+            reached << focusNamed();
+        }
+        QVERIFY2(!reached.contains(focusNamedOf(code)), qPrintable(reached.join(u',')));
+    }
+
+    // Cascade keeps every child window inside the work area, one window alone too.
+    void cascadeKeepsTheWindowsInTheWorkArea_data()
+    {
+        QTest::addColumn<QList<int>>("commands");
+        QTest::newRow("one window") << QList<int>{Cmd::LetterPad};
+        QTest::newRow("two windows") << QList<int>{Cmd::LetterPad, Cmd::ReceiptForm};
+    }
+    void cascadeKeepsTheWindowsInTheWorkArea()
+    {
+        QFETCH(QList<int>, commands);
+        for (int command : commands)
+            f.m_main->dispatcher().execute(command);
+        QCoreApplication::processEvents();
+        f.m_main->dispatcher().execute(Cmd::Cascade);
+        QCoreApplication::processEvents();
+        const QRect area = f.m_main->mdiArea()->viewport()->rect();
+        const QList<QMdiSubWindow*> windows = f.m_main->mdiArea()->subWindowList();
+        QCOMPARE(windows.size(), commands.size());
+        for (QMdiSubWindow* sub : windows)
+            QVERIFY2(area.contains(sub->geometry()),
+                     qPrintable(QStringLiteral("%1x%2 at %3,%4 in %5x%6")
+                                    .arg(sub->width()).arg(sub->height()).arg(sub->x()).arg(sub->y())
+                                    .arg(area.width()).arg(area.height())));
     }
 
     // Ctrl+F4 closes every child window as the ribbon's Close does; Esc leaves those where

@@ -1,4 +1,5 @@
 #include "MasterFixture.h"
+#include "PacedTyping.h"
 #include "ReceiptDriver.h"
 #include "TypedNumbers.h"
 #include "common/FieldSize.h"
@@ -298,6 +299,53 @@ private Q_SLOTS:
         QCOMPARE(w.fg3()->row(), 2);
         QCOMPARE(w.fg3()->col(), 2);
         QCOMPARE(test::countOf("SELECT COUNT(*) FROM Assessmentschedule WHERE partlabourid = 3 AND modlno = 2"), 1);
+    }
+
+    // A rate row typed as a typist types it, Enter after each value, without waiting for the
+    // screen: Enter moves from Part Name to Make to the row to fill, a model name typed whole
+    // picks its entry, and the row is stored.
+    void aRateRowTypedWithEnterIsStored_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("as listed") << QStringLiteral("Swift VXi");
+        QTest::newRow("in other letter case") << QStringLiteral("swift vxi");
+    }
+    void aRateRowTypedWithEnterIsStored()
+    {
+        QFETCH(QString, model);
+        MessageBoxScript script;
+        Assessmentlabour w;
+        w.resize(1000, 640);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::mouseClick(w.fg1()->lineEdit(), Qt::LeftButton);
+        QTRY_VERIFY(w.fg1()->lineEdit()->hasFocus());
+        test::typeAtPace(QStringLiteral("Bonnet\rMaruti Suzuki\r") + model + QStringLiteral("\r4200\r3800\r"), 15);
+        QCOMPARE(test::messagesSaid(script), QStringList());
+        QCOMPARE(w.fg2()->currentText(), QStringLiteral("Maruti Suzuki"));
+        QCOMPARE(test::countOf("SELECT COUNT(*) FROM Assessmentschedule WHERE partlabourid = 3 AND modlno = 1 "
+                               "AND estimaters = 4200 AND assessedrs = 3800"),
+                 1);
+        // On to the model of a new row.
+        QCOMPARE(w.fg3()->row(), w.fg3()->rows() - 1);
+        QCOMPARE(w.fg3()->col(), int(Assessmentlabour::ModelCol));
+        QVERIFY(w.fg3()->textMatrix(w.fg3()->row(), Assessmentlabour::RateidCol).isEmpty());
+    }
+
+    // Enter in Make with no make of that name moves nothing and says what is missing.
+    void enterInAnUnknownMakeSaysSo()
+    {
+        MessageBoxScript script;
+        Assessmentlabour w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::mouseClick(w.fg1()->lineEdit(), Qt::LeftButton);
+        test::typeAtPace(QStringLiteral("Bonnet\rSahyadri Motors\r"), 15);
+        QCOMPARE(test::messagesSaid(script), QStringList{QStringLiteral("Please Select both Part and Make Properly")});
+        QTRY_VERIFY(w.fg2()->lineEdit()->hasFocus());
+        QCOMPARE(w.fg2()->currentText(), QStringLiteral("Sahyadri Motors"));
     }
 
     void rateDeleteAsksAndKeepsTheNumbers()

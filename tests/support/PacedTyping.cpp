@@ -21,7 +21,7 @@ QWidget* keyboardReceiver()
     return focus ? focus : QApplication::activeWindow();
 }
 
-QList<QPointer<QWidget>> typeAtPace(const QString& text, int msPerKey)
+QList<QPointer<QWidget>> typeAtPace(const QString& text, int msPerKey, const std::function<void()>& afterLastKey)
 {
     QList<QPointer<QWidget>> receivers;
     QEventLoop loop;
@@ -32,6 +32,8 @@ QList<QPointer<QWidget>> typeAtPace(const QString& text, int msPerKey)
     QObject::connect(&keys, &QTimer::timeout, &loop, [&] {
         if (next == text.size()) {
             keys.stop();
+            if (afterLastKey)
+                afterLastKey();
             if (QWidget* popup = QApplication::activePopupWidget())
                 popup->close();
             loop.quit();

@@ -6,6 +6,7 @@
 #include "platform/commandbars/GalleryItems.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -46,6 +47,11 @@ GalleryComboBox::GalleryComboBox(CommandControl* control, QWidget* parent) : QCo
             take(itemText(index));
     });
     connect(lineEdit(), &QLineEdit::returnPressed, this, [this] { take(currentText()); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now && (now == this || isAncestorOf(now)) && old && old != this && !isAncestorOf(old) &&
+            old->window() == window())
+            m_cameFrom = old;
+    });
     connect(control, &CommandControl::changed, this, [this] {
         if (m_control && lineEdit()->text() != m_control->text())
             lineEdit()->setText(m_control->text());
@@ -103,7 +109,10 @@ void GalleryComboBox::take(const QString& text)
         return;
     m_control->setText(text);
     lineEdit()->setText(text);
+    const QPointer<QWidget> back = m_cameFrom;
     m_control->execute();
+    if (back && back->isVisible() && back->isEnabled() && (hasFocus() || isAncestorOf(QApplication::focusWidget())))
+        back->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace vesk

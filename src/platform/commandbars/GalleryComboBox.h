@@ -9,7 +9,8 @@ class CommandControl;
 
 // The combo box of a control with a gallery drop-down: labels stand between the items and
 // cannot be chosen. Choosing an item, or typing a text and pressing Enter, sets the
-// control's text and raises its command.
+// control's text and raises its command; the keyboard then goes back to the box of the
+// same window it came from (the text being formatted).
 class GalleryComboBox : public QComboBox
 {
     Q_OBJECT
@@ -22,6 +23,7 @@ public:
 private:
     void take(const QString& text);
     QPointer<CommandControl> m_control;
+    QPointer<QWidget> m_cameFrom; // what had the keyboard before this box
 };
 
 } // namespace vesk

@@ -21,6 +21,18 @@ namespace vesk {
 namespace {
 
 const char* const editorProperty = "veskGridEditor";
+
+// The entry a typed name reads as: the one of exactly that text, else of it in other letter case.
+int typedEntry(const GridList& list, const QString& typed)
+{
+    const QString name = typed.trimmed();
+    if (name.isEmpty())
+        return -1;
+    for (int i = 0; i < list.count(); ++i)
+        if (list.shownText(i) == name)
+            return i;
+    return list.indexOfText(name);
+}
 constexpr int PictureRim = 3; // pixels of highlight around a selected picture
 
 QRect pictureRect(const QPixmap& picture, const QRect& cell, GridPictureAlignment alignment)
@@ -217,6 +229,9 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
             return; // nothing picked: the cell stays as it was
         bool storesKey = false;
         const GridList list = m_grid->editorList(row, col, &storesKey);
+        // A name typed whole, as an entry reads, picks that entry: its key is stored, not the name.
+        if (picked < 0 && storesKey)
+            picked = typedEntry(list, combo->currentText());
         const QString text = picked >= 0 && picked < list.count() ? list.shownText(picked) : combo->currentText();
         m_grid->commitEditorText(row, col, text, picked);
         return;

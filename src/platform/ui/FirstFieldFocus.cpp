@@ -85,8 +85,34 @@ void FirstFieldFocus::focusFirstField(QWidget& window)
             box->selectAll();
         return;
     }
-    if (QWidget* first = firstField(window))
+    QWidget* first = firstField(window);
+    // In a dialog a list or grid first in the chain is for picking: the keys go to the first
+    // box that takes typing, where there is one.
+    if (first && qobject_cast<QDialog*>(&window) && qobject_cast<QAbstractItemView*>(first))
+        if (QWidget* box = firstTypingField(window))
+            first = box;
+    if (first)
         first->setFocus(Qt::TabFocusReason); // as a Tab into it: a box's text is selected
+}
+
+QWidget* FirstFieldFocus::firstTypingField(QWidget& window)
+{
+    QWidget* w = &window;
+    do {
+        w = w->nextInFocusChain();
+        if (w != &window && window.isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus) && takesTyping(*w))
+            return w;
+    } while (w && w != &window);
+    return nullptr;
+}
+
+bool FirstFieldFocus::takesTyping(const QWidget& widget)
+{
+    if (auto* combo = qobject_cast<const QComboBox*>(&widget))
+        return combo->isEditable();
+    return isField(widget) && !qobject_cast<const QAbstractItemView*>(&widget) &&
+           !qobject_cast<const QAbstractButton*>(&widget);
 }
 
 bool FirstFieldFocus::eventFilter(QObject* watched, QEvent* event)

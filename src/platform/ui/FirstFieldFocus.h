@@ -9,6 +9,7 @@ namespace vesk {
 // Every dialog and every child window of an MDI area opens with the focus in its first field
 // (the first box, tick box, list or grid of its tab order), unless the window put the focus
 // in a field itself (in a dialog: a box, not its list); so the first key typed lands there.
+// A dialog whose chain begins with a list or grid opens in its first box that takes typing.
 class FirstFieldFocus : public QObject
 {
     Q_OBJECT
@@ -29,6 +30,10 @@ protected:
 
 private:
     static void focusFirstField(QWidget& window);
+    // The first box of the window's tab order that takes typing (no list, tick or drop-down
+    // list), or none.
+    static QWidget* firstTypingField(QWidget& window);
+    static bool takesTyping(const QWidget& widget);
 };
 
 } // namespace vesk

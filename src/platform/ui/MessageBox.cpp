@@ -1,6 +1,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include "platform/ui/DialogPlacement.h"
+#include "platform/ui/MessageBoxKeys.h"
 #include "platform/ui/MessageBoxScript.h"
 
 #include <QApplication>
@@ -92,7 +93,12 @@ MsgResult messageBox(const QString& text, const QString& title, MsgIcon icon, Ms
     // The keys typed after the box go where they went before it, as the desktop gives them
     // back; a window manager may give the window back with no widget of it focused.
     const QPointer<QWidget> focus = QApplication::focusWidget();
-    const int pressed = box.exec();
+    int pressed = 0;
+    {
+        MessageBoxKeys keys(box);
+        pressed = box.exec();
+        keys.dropKeysOnTheirWay();
+    }
     const QWidget* modal = QApplication::activeModalWidget();
     if (focus && focus->isVisible() && (!modal || modal == focus->window())) {
         focus->activateWindow();

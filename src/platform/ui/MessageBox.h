@@ -6,7 +6,8 @@ class QWidget;
 
 // platform/ui, the dialogs and widget helpers every folder shares: messageBox (every message box
 // of the program; MessageBoxScript answers them in tests; DialogPlacement puts them over their
-// window), CommonDialog (the file dialogs;
+// window; MessageBoxKeys keeps a burst of typing from answering them), EnterPressesButton,
+// CommonDialog (the file dialogs;
 // CommonDialogScript in tests), HelpViewer (help/<number>.html, else index.html), WorkProgress
 // (the one progress of long work on the interface thread), HintLabel, WindowFit with
 // WindowFitFilter, CompactTabStyle, FrameClose, FullBoxSign, FontconfigWarmUp, and DesignFonts:

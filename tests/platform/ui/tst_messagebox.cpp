@@ -1,9 +1,11 @@
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageBoxKeys.h"
 #include "platform/ui/MessageBoxScript.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
@@ -102,14 +104,77 @@ private Q_SLOTS:
         QTest::mouseClick(clicked, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), clicked);
         QTimer::singleShot(0, [] {
-            if (QWidget* box = QApplication::activeModalWidget())
-                QTest::keyClick(box, Qt::Key_Return);
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
         QCOMPARE(messageBox("Please Save first Theft Opinion Report", "VESK", MsgIcon::Critical), MsgResult::Ok);
         QTRY_COMPARE(QApplication::focusWidget(), clicked);
         QTest::keyClicks(QApplication::focusWidget(), "ab");
         QCOMPARE(clicked->text(), QString("ab"));
         QCOMPARE(first->text(), QString());
+    }
+
+    // A box met in a burst of typing takes no key in its first moments: no letter presses
+    // the button it names, no blank or Enter answers it, its buttons still take a click; and
+    // none of the keys goes into the box behind it, neither then nor after it closed.
+    void aBoxTakesNoKeyInItsFirstMoments_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("words") << QStringLiteral("Yellow paint chipped");
+        QTest::newRow("a blank") << QStringLiteral(" ");
+        QTest::newRow("Enter") << QStringLiteral("\r");
+        QTest::newRow("the key of No") << QStringLiteral("n");
+    }
+    void aBoxTakesNoKeyInItsFirstMoments()
+    {
+        QFETCH(QString, typed);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* behind = new QLineEdit(&window);
+        layout->addWidget(behind);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        behind->setFocus();
+        // Long enough that no machine's pace reaches its end.
+        const int pause = MessageBoxKeys::pause();
+        MessageBoxKeys::setPause(600000);
+        bool openAfterKeys = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            for (QChar c : typed)
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, c.toLatin1());
+            // Keys typed before the click and still on their way when the box closes.
+            QCoreApplication::postEvent(behind, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x"));
+            openAfterKeys = box->isVisible();
+            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        });
+        const MsgResult answer = messageBox(QStringLiteral("Are you sure do you want to delete this Part ?"),
+                                            QStringLiteral("Delete"), MsgIcon::Question, MsgButtons::YesNo, &window,
+                                            MsgDefault::Second);
+        MessageBoxKeys::setPause(pause);
+        QVERIFY(openAfterKeys);
+        QCOMPARE(answer, MsgResult::Yes);
+        QCoreApplication::processEvents();
+        QCOMPARE(behind->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), behind);
+    }
+
+    // Once its first moments are over the box takes the keys: Enter presses its default button.
+    void afterItsFirstMomentsEnterAnswers()
+    {
+        const int pause = MessageBoxKeys::pause();
+        MessageBoxKeys::setPause(0);
+        QTimer::singleShot(0, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                QTest::keyClick(box, Qt::Key_Return);
+        });
+        const MsgResult answer = messageBox(QStringLiteral("Are you sure do you want to delete this Part ?"),
+                                            QStringLiteral("Delete"), MsgIcon::Question, MsgButtons::YesNo, nullptr,
+                                            MsgDefault::Second);
+        MessageBoxKeys::setPause(pause);
+        QCOMPARE(answer, MsgResult::No);
     }
 
     // The real box, shown without a script: a title and a close button, nothing to

@@ -1,0 +1,66 @@
+#include "platform/ui/MessageBoxKeys.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace vesk {
+
+namespace {
+int keyPause = 500;
+} // namespace
+
+MessageBoxKeys::MessageBoxKeys(QWidget& box) : m_box(&box)
+{
+    // An application filter installed last is asked first, before any widget's or window's.
+    qApp->installEventFilter(this);
+}
+
+MessageBoxKeys::~MessageBoxKeys()
+{
+    qApp->removeEventFilter(this);
+}
+
+int MessageBoxKeys::pause()
+{
+    return keyPause;
+}
+
+void MessageBoxKeys::setPause(int ms)
+{
+    keyPause = ms;
+}
+
+void MessageBoxKeys::dropKeysOnTheirWay()
+{
+    m_closed = true;
+    QCoreApplication::processEvents();
+}
+
+bool MessageBoxKeys::takesKeys() const
+{
+    return !m_closed && m_shown.isValid() && m_shown.elapsed() >= keyPause;
+}
+
+bool MessageBoxKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    // Every event of the program passes here: the kind is looked at first.
+    switch (event->type()) {
+    case QEvent::Show:
+        if (watched == m_box && !m_shown.isValid())
+            m_shown.start();
+        return false;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        if (takesKeys())
+            return false;
+        // Taken as handled: no shortcut fires and no widget sees it.
+        event->accept();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace vesk
