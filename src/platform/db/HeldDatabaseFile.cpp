@@ -4,6 +4,7 @@
 #include "platform/db/LogTie.h"
 #include "platform/db/WalCheckpointer.h"
 
+#include <algorithm>
 #include <optional>
 #include <sqlite3.h>
 
@@ -63,6 +64,21 @@ HeldDatabaseFile::HeldDatabaseFile(const QByteArray& path)
         sqlite3_close_v2(m_reader);
         m_reader = nullptr;
     }
+}
+
+qint64 HeldDatabaseFile::read(char* into, int bytes, qint64 offset) const
+{
+    sqlite3_file* file = nullptr;
+    if (!m_reader || sqlite3_file_control(m_reader, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods)
+        return -1;
+    sqlite3_int64 size = 0;
+    if (file->pMethods->xFileSize(file, &size) != SQLITE_OK)
+        return -1;
+    if (offset >= size)
+        return 0;
+    const int wanted = int(std::min<sqlite3_int64>(bytes, size - offset));
+    return file->pMethods->xRead(file, into, wanted, offset) == SQLITE_OK ? wanted : -1;
 }
 
 HeldDatabaseFile::~HeldDatabaseFile()

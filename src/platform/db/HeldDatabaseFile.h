@@ -27,6 +27,12 @@ public:
     int pageSize() const { return m_pageSize; }
     qint64 pageCount() const { return m_pageCount; }
 
+    // Reads the file's bytes at `offset` through the holding connection's own handle of the
+    // file: the bytes read, 0 past the end, -1 on a failure. A descriptor of the process's own
+    // on the file would, once closed, end every lock the program's connections hold on it
+    // (POSIX locks are the process's), and another program could then take the log away.
+    qint64 read(char* into, int bytes, qint64 offset) const;
+
 private:
     bool hold(const QByteArray& path);
 

@@ -197,55 +197,42 @@ struct OwnDescriptor
     }
 };
 
-// Copies a held database file's pages as bytes, a run of pages at a time, by the kernel where it
-// can copy between the two files itself, and makes the copy a plain single file.
-void copyHeldFile(const QByteArray& source, const QString& part, const HeldDatabaseFile& held, BackupHeadway& headway,
-                  int pagesPerStep)
+// Copies a held database file's pages as bytes, a run of pages at a time, read through the
+// holder's own handle of the file (never a descriptor of this process's own, whose close would
+// end the program's locks on it), and makes the copy a plain single file.
+void copyHeldFile(const QString& part, const HeldDatabaseFile& held, BackupHeadway& headway, int pagesPerStep)
 {
     const QString folder = QFileInfo(part).absolutePath();
     const auto failWrite = [&](int error) {
         failBackup(folder, error == EACCES || error == EROFS || error == EPERM ? SQLITE_CANTOPEN : SQLITE_IOERR,
                    QString::fromLocal8Bit(std::strerror(error)), QStringLiteral("backup"), error);
     };
-    OwnDescriptor from{::open(source.constData(), O_RDONLY | O_CLOEXEC)};
-    if (from.fd < 0)
-        throw sqliteError(SQLITE_CANTOPEN, QString::fromLocal8Bit(std::strerror(errno)), QStringLiteral("backup"));
     OwnDescriptor to{::open(QFile::encodeName(part).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
     if (to.fd < 0)
         failWrite(errno);
 
     const qint64 bytes = held.pageCount() * held.pageSize();
-    // Runs of at least 32 MiB: the kernel copies each without the caller, progress is told between.
-    const qint64 step = std::max(qint64(std::max(1, pagesPerStep)) * held.pageSize(), qint64(32) << 20);
+    // Runs of 8 MiB at least, progress told between.
+    const qint64 step = std::max(qint64(std::max(1, pagesPerStep)) * held.pageSize(), qint64(8) << 20);
     headway.total = int(held.pageCount());
-    bool byKernel = true;
-    std::vector<char> buffer;
+    std::vector<char> buffer(size_t(std::min(step, std::max<qint64>(bytes, 1))));
     qint64 done = 0;
     while (done < bytes) {
-        const size_t want = size_t(std::min(step, bytes - done));
-        ssize_t moved = -1;
-        if (byKernel) {
-            loff_t in = done, out = done;
-            moved = ::copy_file_range(from.fd, &in, to.fd, &out, want, 0);
-            if (moved < 0 && done == 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
-                byKernel = false; // files the kernel does not copy between: read and write them
-                continue;
-            }
-            if (moved < 0)
-                failWrite(errno);
-        } else {
-            buffer.resize(want);
-            const ssize_t got = ::pread(from.fd, buffer.data(), want, done);
-            if (got < 0)
-                throw sqliteError(SQLITE_IOERR, QString::fromLocal8Bit(std::strerror(errno)), QStringLiteral("backup"));
-            moved = got == 0 ? 0 : ::pwrite(to.fd, buffer.data(), size_t(got), done);
-            if (moved < 0)
-                failWrite(errno);
-        }
-        if (moved == 0) // the file is shorter than its pages: not a copy to keep
+        const int want = int(std::min<qint64>(qint64(buffer.size()), bytes - done));
+        const qint64 got = held.read(buffer.data(), want, done);
+        if (got < 0)
+            throw sqliteError(SQLITE_IOERR, QStringLiteral("The database file could not be read."), QStringLiteral("backup"));
+        if (got == 0) // the file is shorter than its pages: not a copy to keep
             throw VeskError(ErrNo::UnrecognizedFormat,
                             QStringLiteral("The database file ended before its last page: %1.").arg(backupKept));
-        done += moved;
+        qint64 written = 0;
+        while (written < got) {
+            const ssize_t moved = ::pwrite(to.fd, buffer.data() + written, size_t(got - written), done + written);
+            if (moved <= 0)
+                failWrite(moved < 0 ? errno : EIO);
+            written += moved;
+        }
+        done += got;
         headway.done = int(done / held.pageSize());
     }
     // As a backup it is one plain file: its header says rollback journal, not write-ahead log.
@@ -304,7 +291,7 @@ void takeBackup(const QByteArray& source, const QString& part, const QString& ta
     {
         const HeldDatabaseFile held(source);
         if (held.isHeld()) {
-            copyHeldFile(source, part, held, headway, pagesPerStep);
+            copyHeldFile(part, held, headway, pagesPerStep);
         } else {
             BackupSource from(source);
             BackupFile copy(part, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, SequentialVfs::name());

@@ -10,6 +10,10 @@
 #include <chrono>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace vesk;
 
 namespace {
@@ -33,6 +37,25 @@ void makeDatabase(Connection& db, const QString& path)
     db.execute("COMMIT");
     db.execute("PRAGMA wal_checkpoint(TRUNCATE)");
     db.execute("UPDATE t SET pad = 'in the log' WHERE n % 7 = 0");
+}
+
+// Whether another process finds SQLite's shared lock taken on the file: a child of this process
+// asks, since a process does not see its own locks.
+bool sharedLockSeenFromAnotherProcess(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        struct flock lock = {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = 0x40000000 + 2; // SQLite's shared bytes, after its pending and reserved ones
+        lock.l_len = 510;
+        _exit(fd >= 0 && ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 QString padOf(const QString& path, int n)
@@ -122,6 +145,19 @@ private Q_SLOTS:
         QCOMPARE(copy.scalar("PRAGMA journal_mode").toString(), QString("delete"));
         QCOMPARE(copy.scalar("SELECT COUNT(*) FROM t WHERE pad = 'in the log'").toInt(), 285);
         QCOMPARE(copy.scalar("PRAGMA integrity_check").toString(), QString("ok"));
+    }
+
+    // The program's connection keeps its locks on the file through a backup, so another program
+    // that opens and closes the file never takes its log away.
+    void aBackupLeavesTheProgramsLocks()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("office.db");
+        Connection db;
+        makeDatabase(db, path);
+        QVERIFY(sharedLockSeenFromAnotherProcess(path));
+        OnlineBackup::run(db, dir.filePath("backup.db"));
+        QVERIFY(sharedLockSeenFromAnotherProcess(path));
     }
 
     // Backups taken while another connection's commits keep its log's checkpoints running in
