@@ -137,6 +137,7 @@ void pickRows(VeskGrid& grid, QObject* context, std::function<void(int row)> loa
         case KeyCode::PageDown:
         case KeyCode::Home:
         case KeyCode::End:
+        case KeyCode::Return: // Enter takes the row, as a click does
             loadRow(grid.row());
             break;
         default:

@@ -230,6 +230,10 @@ private Q_SLOTS:
         child<QPushButton>(newName)->click();
         if (del)
             QVERIFY(!del->isEnabled());
+        // Enter on the list's row loads it, as a click does.
+        grid->view()->setFocus();
+        QTest::keyClick(grid->view(), Qt::Key_Return);
+        QCOMPARE(boxText(box).trimmed(), grid->textMatrix(grid->row(), textCol).trimmed());
         QVERIFY(script.shown().isEmpty());
     }
 
