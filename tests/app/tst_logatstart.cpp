@@ -23,6 +23,7 @@
 #include <QThread>
 
 #include <sqlite3.h>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <stdexcept>
@@ -130,6 +131,32 @@ void killedAfter(const QString& db, Steps steps)
     QVERIFY(QFileInfo(db + "-wal").size() > 0);
 }
 
+// The program's own connection killed in the middle of a checkpoint: its mark of the checkpoint
+// written, the file written by it but never recorded after. Where the checkpoint grew the file,
+// the kill came while it wrote the new pages: the first page, written first, counts pages the
+// file does not hold yet; else the commit rewrote pages in place and the file kept its size.
+void killedInACheckpoint(const QString& db, bool grows)
+{
+    // Last written an hour before, so that the checkpoint's write gives it another time
+    // however quickly it follows.
+    const struct timespec earlier = {time(nullptr) - 3600, 0};
+    const struct timespec times[2] = {earlier, earlier};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(db).constData(), times, 0), 0);
+    const qint64 before = QFileInfo(db).size();
+    killedAfter(db, [&db, grows](Connection& c) {
+        c.execute(grows ? addMarks(100, 900) : QStringLiteral("UPDATE Marks SET pad = randomblob(2000)"));
+        new LogTie::Checkpoint(QFile::encodeName(QFileInfo(db).canonicalFilePath())); // ended by the kill
+        c.execute("PRAGMA wal_checkpoint(PASSIVE)");
+    });
+    const qint64 grown = QFileInfo(db).size();
+    if (!grows) {
+        QCOMPARE(grown, before);
+        return;
+    }
+    QVERIFY(grown > before + 8192);
+    QVERIFY(QFile::resize(db, (before + grown) / 2 / 4096 * 4096));
+}
+
 // Copies a file's bytes over `to` (written in place where it exists, as cp does) and gives it the
 // source's modification time to the nanosecond, as cp -a does.
 void copyKeepingTimes(const QString& from, const QString& to)
@@ -217,17 +244,7 @@ private Q_SLOTS:
             });
             QVERIFY(QFileInfo(db).size() > before);
         } else if (beside == "own, mid-checkpoint") {
-            const qint64 before = QFileInfo(db).size();
-            killedAfter(db, [&db](Connection& c) {
-                c.execute(addMarks(100, 900));
-                new LogTie::Checkpoint(QFile::encodeName(QFileInfo(db).canonicalFilePath())); // ended by the kill
-                c.execute("PRAGMA wal_checkpoint(PASSIVE)");
-            });
-            // The kill came while the checkpoint wrote the new pages: the first page, written
-            // first, counts pages the file does not hold yet.
-            const qint64 grown = QFileInfo(db).size();
-            QVERIFY(grown > before + 8192);
-            QVERIFY(QFile::resize(db, (before + grown) / 2 / 4096 * 4096));
+            killedInACheckpoint(db, true);
             aside = KeptLog::of(db);
         } else if (beside == "other copy, recorded") {
             // The program's record of its own log, which is gone; a laptop's log put beside.
@@ -420,21 +437,36 @@ private Q_SLOTS:
 
     // The program's own log, left by a kill, with its folder copied as cp -a copies it (a new
     // inode, the same bytes and times) or its Data copied out and back with the times kept (the
-    // change time differs): the log is the file's, applied quietly.
+    // change time differs): the log is the file's, applied quietly; where the kill came in a
+    // checkpoint, applied after copies as where the folder stayed, never set aside or refused.
     void aCopyWithItsTimesKeepsTheOwnLog_data()
     {
         QTest::addColumn<bool>("elsewhere");
-        QTest::newRow("the folder copied to another path") << true;
-        QTest::newRow("Data copied out and back over the same files") << false;
+        QTest::addColumn<QString>("kill"); // after a commit, or in a checkpoint
+        QTest::addColumn<int>("marks");
+        QTest::newRow("the folder copied to another path") << true << "commit" << 101;
+        QTest::newRow("Data copied out and back over the same files") << false << "commit" << 101;
+        QTest::newRow("the folder copied to another path, killed in a checkpoint that grew the file")
+            << true << "checkpoint, grown" << 1000;
+        QTest::newRow("the folder copied to another path, killed in a checkpoint in place") << true << "checkpoint" << 100;
+        QTest::newRow("Data copied out and back, killed in a checkpoint that grew the file")
+            << false << "checkpoint, grown" << 1000;
     }
     void aCopyWithItsTimesKeepsTheOwnLog()
     {
         QFETCH(bool, elsewhere);
+        QFETCH(QString, kill);
+        QFETCH(int, marks);
         auto folder = std::make_unique<test::TestProgramFolder>();
         folder->installResources();
         const QString db = folder->databasePath();
         test::execOnFile(db, {"PRAGMA journal_mode = WAL", "CREATE TABLE Marks (n INTEGER, pad BLOB)", addMarks(0, 100)});
-        killedAfter(db, [](Connection& c) { c.execute("INSERT INTO Marks VALUES (4242, NULL)"); });
+        if (kill == "commit")
+            killedAfter(db, [](Connection& c) { c.execute("INSERT INTO Marks VALUES (4242, NULL)"); });
+        else
+            killedInACheckpoint(db, kill.endsWith("grown"));
+        const QByteArray file = bytesOf(db);
+        const QByteArray log = bytesOf(db + "-wal");
         const QString data = QFileInfo(db).absolutePath();
         QTemporaryDir out;
         copyFolderKeepingTimes(data, out.path());
@@ -453,9 +485,18 @@ private Q_SLOTS:
         QCOMPARE(Main(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(!DbCon().pendingCheck(), 10000);
         QCOMPARE(DbCon().path(), started);
-        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().value(0).text));
-        QCOMPARE(DbCon().scalar("SELECT count(*) FROM Marks WHERE n = 4242").toInt(), 1);
+        QCOMPARE(DbCon().scalar("PRAGMA integrity_check").toString(), QString("ok"));
+        QCOMPARE(DbCon().scalar("SELECT count(*) FROM Marks").toInt(), marks);
         QVERIFY(besideTheDatabase(started).filter("not-its-own").isEmpty());
+        if (kill == "commit") {
+            QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().value(0).text));
+            QCOMPARE(DbCon().scalar("SELECT count(*) FROM Marks WHERE n = 4242").toInt(), 1);
+        } else {
+            QCOMPARE(script.shown().size(), 1);
+            QVERIFY2(script.shown().first().text.contains("could not be told"), qPrintable(script.shown().first().text));
+            QCOMPARE(bytesOf(started + ".before-log"), file);
+            QCOMPARE(bytesOf(started + ".before-log-wal"), log);
+        }
         EndProgram();
     }
 

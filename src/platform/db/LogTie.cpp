@@ -177,10 +177,13 @@ void sync(const QByteArray& file, bool made)
     }
 }
 
-// Whether the file can be the recorded one with a checkpoint of the log cut short in it.
+// Whether the file can be the recorded one with a checkpoint of the log cut short in it. A copy
+// of it (a new inode, as cp -a makes) keeps the time the checkpoint wrote it, never one before
+// the checkpoint began, as a copy of an earlier state put in its place with its times can.
 bool midCheckpoint(const FileState& now, const FileState& recorded, const WalHeaders::LogContents& log)
 {
-    if (now.inode != recorded.inode || log.pageSize == 0 || now.size % log.pageSize != 0)
+    if ((now.inode != recorded.inode && now.modified < recorded.modified) || log.pageSize == 0
+        || now.size % log.pageSize != 0)
         return false;
     qint64 least = recorded.size;
     qint64 most = recorded.size;

@@ -17,7 +17,9 @@
 #include <QTest>
 
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
 
 
 using namespace vesk;
@@ -127,20 +129,28 @@ private Q_SLOTS:
     }
 
     // A kill in the middle of a checkpoint leaves the file partly written from the log: that
-    // cannot be told from a copy written over it in place, so the log is applied after copies
-    // are kept. A file put in its place as a new one is not the log's.
+    // cannot be told from a copy written over it in place, nor from the same file copied to a
+    // new one (a folder copied with cp -a), so the log is applied after copies are kept. An
+    // older copy put in its place as a new file, with the earlier time it keeps, is not the log's.
     void aCheckpointCutShort_data()
     {
-        QTest::addColumn<bool>("replaced");
-        QTest::newRow("the file as the checkpoint left it") << false;
-        QTest::newRow("a copy put in its place as a new file") << true;
+        QTest::addColumn<QString>("replaced");
+        QTest::addColumn<int>("verdict");
+        QTest::newRow("the file as the checkpoint left it") << "no" << int(LogBeside::Verdict::CannotTell);
+        QTest::newRow("the same bytes put in its place as a new file") << "same" << int(LogBeside::Verdict::CannotTell);
+        QTest::newRow("an older copy put in its place as a new file, its times kept") << "older"
+                                                                                     << int(LogBeside::Verdict::Foreign);
     }
     void aCheckpointCutShort()
     {
-        QFETCH(bool, replaced);
+        QFETCH(QString, replaced);
+        QFETCH(int, verdict);
         test::TestProgramFolder folder;
         const QString db = folder.databasePath();
+        const QString older = db + ".older";
         test::execOnFile(db, {"PRAGMA journal_mode = WAL", "CREATE TABLE Notes (t TEXT)"});
+        QVERIFY(QFile::copy(db, older));
+        test::execOnFile(db, {"INSERT INTO Notes VALUES ('after the copy')", "PRAGMA wal_checkpoint(TRUNCATE)"});
         test::HoldingChild holder([&db] {
             auto* own = new Connection;
             own->open(db);
@@ -156,14 +166,21 @@ private Q_SLOTS:
         });
         QVERIFY(holder.pid() > 0);
         QVERIFY(holder.kill());
-        if (replaced) {
+        if (replaced != "no") {
             const QString copy = db + ".copy";
-            QVERIFY(QFile::copy(db, copy));
+            QVERIFY(QFile::copy(replaced == "same" ? db : older, copy));
+            if (replaced == "older") {
+                // Taken an hour before, as a backup keeps its time.
+                struct stat st = {};
+                QCOMPARE(::stat(QFile::encodeName(db).constData(), &st), 0);
+                const struct timespec earlier = {st.st_mtim.tv_sec - 3600, 0};
+                const struct timespec times[2] = {earlier, earlier};
+                QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(copy).constData(), times, 0), 0);
+            }
             QVERIFY(QFile::remove(db));
             QVERIFY(QFile::rename(copy, db));
         }
-        const LogBeside::Verdict verdict = LogBeside::judge(db).verdict;
-        QCOMPARE(int(verdict), int(replaced ? LogBeside::Verdict::Foreign : LogBeside::Verdict::CannotTell));
+        QCOMPARE(int(LogBeside::judge(db).verdict), verdict);
     }
 
     void refusesWhatIsNoUsableDatabase_data()
