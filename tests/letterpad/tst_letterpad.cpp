@@ -1,6 +1,7 @@
 #include "DateTyping.h"
 #include "PacedTyping.h"
 #include "LayoutRuns.h"
+#include "PageTops.h"
 #include "PdfText.h"
 #include "StoredRtf.h"
 #include "TestProgramFolder.h"
@@ -336,6 +337,28 @@ private Q_SLOTS:
                             ++fragments;
                         }
         QVERIFY(fragments >= 2);
+    }
+    // A letter over pages, its letterhead 0 to 40 lines longer: no page begins with the
+    // signature alone or a caption over nothing.
+    void everyPageBeginsSoundly()
+    {
+        test::TestProgramFolder folder;
+        folder.connect();
+        QString body = QStringLiteral("{\\rtf1\\ansi We enclose our final survey report on the above vehicle.");
+        for (int i = 1; i <= 40; ++i)
+            body += QStringLiteral("\\par %1. The repairer's invoice and its bill check, as agreed.").arg(i);
+        const qint64 srNo = addPrintedLetter(body + QStringLiteral("\\par}"));
+        for (int lines = 0; lines <= 40; ++lines) {
+            test::letterheadLines(lines);
+            auto layout = report::makeLayout<Leterpage>();
+            SetReportLocation(*layout);
+            layout->setRecordSelectionFormula(QStringLiteral("{letter.SrNo} =  ") + QString::number(srNo));
+            const report::RenderedReport r = test::runLayout(*layout);
+            QVERIFY(r.errors.empty());
+            QVERIFY(r.pageCount() > 1);
+            const QString fault = test::pagesTopFault(*layout, r);
+            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1 lines more: %2").arg(lines).arg(fault)));
+        }
     }
 };
 

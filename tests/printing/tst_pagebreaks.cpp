@@ -2,21 +2,21 @@
 #include "DemoFixture.h"
 #include "FinalReportFixture.h"
 #include "MiscReportFixture.h"
+#include "PageTops.h"
 #include "PdfText.h"
+#include "ReceiptFixture.h"
 #include "ReinspectionReportFixture.h"
 #include "SpotReportFixture.h"
 #include "TestProgramFolder.h"
 #include "ValuationFixture.h"
 
 #include "common/AppState.h"
+#include "photos/PhotoSheet.h"
 #include "platform/db/Connection.h"
 #include "platform/reportengine/RenderedReport.h"
 #include "platform/reportengine/Report.h"
-#include "platform/reportengine/ReportDocument.h"
 #include "platform/reportengine/ReportFormatter.h"
-#include "platform/reportengine/ReportObject.h"
 #include "platform/reportengine/ReportOutput.h"
-#include "platform/reportengine/ReportSection.h"
 #include "printing/LayoutCatalog.h"
 #include "printing/ReportLocation.h"
 
@@ -29,106 +29,13 @@
 using namespace vesk;
 using namespace vesk::report;
 
-Q_DECLARE_METATYPE(std::function<void()>)
+// Makes the report and says which to print.
+using Fixture = std::function<QString()>;
+Q_DECLARE_METATYPE(Fixture)
 
 namespace {
 
 constexpr int MostExtraLines = 40;
-
-// The letterhead's left block with that many lines more, so that everything under it moves
-// down a line at a time and each of the report's bands in turn meets the page foot.
-void letterheadLines(int lines)
-{
-    QString rtf = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs18 7 Ashram Road");
-    for (int i = 1; i <= lines; ++i)
-        rtf += QStringLiteral("\\par Navrangpura %1").arg(i);
-    DbCon().execute(QStringLiteral("UPDATE TitelMaster SET HeaderLeft = ?"), {QVariant(rtf + QStringLiteral("\\par}"))});
-}
-
-const ReportSection* sectionOf(const Report& layout, const QString& qualified)
-{
-    const qsizetype cut = qualified.indexOf(u'_');
-    const ReportDocument* doc = &layout.document();
-    QString name = qualified;
-    if (cut > 0)
-        if (const ReportDocument* sub = doc->findSubreport(qualified.left(cut))) {
-            doc = sub;
-            name = qualified.mid(cut + 1);
-        }
-    for (const auto& s : doc->sections())
-        if (s->name() == name)
-            return s.get();
-    return nullptr;
-}
-
-// A table's total: a group's footer, or the first report footer, of a (sub)report whose rows print.
-bool isTotal(const Report& layout, const QString& qualified)
-{
-    const ReportSection* section = sectionOf(layout, qualified);
-    if (!section || (section->kind() != SectionKind::GroupFooter && section->kind() != SectionKind::ReportFooter))
-        return false;
-    const qsizetype cut = qualified.indexOf(u'_');
-    const ReportDocument* doc = cut > 0 ? layout.document().findSubreport(qualified.left(cut)) : nullptr;
-    if (!doc)
-        doc = &layout.document();
-    bool rows = false;
-    for (const auto& s : doc->sections()) {
-        rows = rows || (s->kind() == SectionKind::Details && !s->suppress() && s->height() > 0);
-        if (s->kind() == SectionKind::ReportFooter && s.get() != section)
-            return false;
-        if (s.get() == section)
-            return rows;
-    }
-    return false;
-}
-
-bool repeats(const Report& layout, const QString& qualified)
-{
-    const ReportSection* section = sectionOf(layout, qualified);
-    return section && section->repeatsOnNewPage();
-}
-
-bool prints(const PlacedObject& o)
-{
-    return o.picture || !o.text.trimmed().isEmpty();
-}
-
-// What is wrong with the top of the page: empty when it begins as a page may.
-QString pageTopFault(const Report& layout, const RenderedPage& page)
-{
-    // The first band under the table headings repeated at the top.
-    const PlacedObject* top = nullptr;
-    for (const PlacedObject& o : page.objects)
-        if (o.area == PageArea::Body && !repeats(layout, o.section) && (!top || o.rect.top() < top->rect.top()))
-            top = &o;
-    if (!top)
-        return QStringLiteral("an empty page");
-    const QString section = top->section;
-    if (isTotal(layout, section))
-        return QStringLiteral("a total row (%1)").arg(section);
-    if (const ReportSection* s = sectionOf(layout, section); s && s->keepWithPrevious())
-        return QStringLiteral("a signature without what it signs (%1)").arg(section);
-    // A caption over its text (a field that grows), where no field of its section printed.
-    const ReportSection* topSection = sectionOf(layout, section);
-    std::vector<const PlacedObject*> captions, empties;
-    for (const PlacedObject& o : page.objects) {
-        if (o.area != PageArea::Body || o.section != section)
-            continue;
-        if (o.kind == ObjectKind::Field && prints(o))
-            return {};
-        const ReportObject* designed = topSection ? topSection->findObject(o.name) : nullptr;
-        if (o.kind == ObjectKind::Field && designed && designed->canGrow())
-            empties.push_back(&o);
-        else if (o.kind == ObjectKind::Text && prints(o))
-            captions.push_back(&o);
-    }
-    for (const PlacedObject* caption : captions)
-        for (const PlacedObject* empty : empties)
-            if (caption->rect.bottom() <= empty->rect.top() && caption->rect.left() <= empty->rect.right()
-                && empty->rect.left() <= caption->rect.right())
-                return QStringLiteral("the caption \"%1\" over nothing (%2)").arg(caption->text, section);
-    return {};
-}
 
 std::unique_ptr<Report> prepared(const QString& layout, const QString& selection)
 {
@@ -158,18 +65,12 @@ class TestPageBreaks : public QObject
     void checkEveryLine(const QString& name, const QString& selection)
     {
         for (int lines = 0; lines <= MostExtraLines; ++lines) {
-            letterheadLines(lines);
+            test::letterheadLines(lines);
             std::unique_ptr<Report> layout = prepared(name, selection);
             const RenderedReport r = ReportFormatter(*layout).run();
             QVERIFY2(r.errors.empty(), qPrintable(name));
-            for (size_t p = 1; p < r.pages.size(); ++p) {
-                const QString fault = pageTopFault(*layout, r.pages[p]);
-                QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1 with %2 lines more: page %3 begins with %4")
-                                                         .arg(name)
-                                                         .arg(lines)
-                                                         .arg(p + 1)
-                                                         .arg(fault)));
-            }
+            const QString fault = test::pagesTopFault(*layout, r);
+            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1 with %2 lines more: %3").arg(name).arg(lines).arg(fault)));
             if (lines % 20 == 0) {
                 const QString pdf = m_out.filePath(QStringLiteral("%1-%2.pdf").arg(name).arg(lines));
                 writePdf(r, pdf);
@@ -190,8 +91,7 @@ private Q_SLOTS:
     void everyPageBeginsSoundly_data()
     {
         QTest::addColumn<QStringList>("layouts");
-        QTest::addColumn<std::function<void()>>("fixture");
-        QTest::addColumn<QString>("selection");
+        QTest::addColumn<Fixture>("fixture");
         QTest::addColumn<bool>("photos");
         QStringList bills, finals, spots, reinspections;
         for (const QString& name : LayoutCatalog::names()) {
@@ -207,46 +107,91 @@ private Q_SLOTS:
         }
         // A fee bill with a row in each of the three expense grids; bill-check lines over pages
         // and no remarks on the bill check.
-        QTest::newRow("bills") << bills << std::function<void()>([] {
+        QTest::newRow("bills") << bills << Fixture([] {
             test::addBillReport();
             test::addBillCheckLines(30);
             DbCon().execute(QStringLiteral("UPDATE FinalSheet2 SET FbCRemark = NULL"));
-        }) << byTransaction(test::BillReportNo) << false;
-        QTest::newRow("finals") << finals << std::function<void()>([] {
+            return byTransaction(test::BillReportNo);
+        }) << false;
+        // The bill report's covering letter, its text of many paragraphs.
+        QTest::newRow("covering letter") << QStringList{QStringLiteral("AttachLetter")} << Fixture([] {
+            test::addBillReport();
+            QString rtf = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 We enclose our final survey report.");
+            for (int i = 1; i <= 30; ++i)
+                rtf += QStringLiteral("\\par Enclosure %1: the repairer's invoice and its bill check.").arg(i);
+            DbCon().execute(QStringLiteral("UPDATE LetterAtch SET LetterDesc = ?"), {QVariant(rtf + QStringLiteral("\\par}"))});
+            return QStringLiteral(" {LetterAtch.LeterId} =%1").arg(test::billReportLetterId());
+        }) << false;
+        QTest::newRow("finals") << finals << Fixture([] {
             test::FinalReportFixture::add(2);
             test::FinalReportFixture::addLines(45, 15);
             DbCon().execute(QStringLiteral("UPDATE SpotFinalRegister SET DetailsOfThirdParty = NULL"));
-        }) << byTransaction(test::FinalReportFixture::Transactionno) << true;
-        QTest::newRow("spots") << spots << std::function<void()>([] { test::SpotReportFixture::add(30, 2); })
-                               << byTransaction(test::SpotReportFixture::Transactionno) << true;
-        QTest::newRow("reinspections") << reinspections << std::function<void()>([] { test::addReinspectionReport(40); })
-                                       << byTransaction(test::ReinspectionTransactionno) << false;
-        QTest::newRow("fire") << QStringList{QStringLiteral("FireReport")} << std::function<void()>(test::addMiscReports)
-                              << byTransaction(test::MiscReport::Fire) << true;
-        QTest::newRow("engineering") << QStringList{QStringLiteral("MachiNaryReport")}
-                                     << std::function<void()>(test::addMiscReports)
-                                     << byTransaction(test::MiscReport::Engineering) << false;
-        QTest::newRow("miscellaneous") << QStringList{QStringLiteral("EleMach")}
-                                       << std::function<void()>(test::addMiscReports)
-                                       << byTransaction(test::MiscReport::Miscellaneous) << false;
+            return byTransaction(test::FinalReportFixture::Transactionno);
+        }) << true;
+        // The photo sheet of photographs ticked over pages, two to a row.
+        QTest::newRow("photo sheet") << QStringList{QStringLiteral("PhotoPrint")} << Fixture([] {
+            constexpr int Photos = 15;
+            test::FinalReportFixture::add(Photos);
+            QList<SheetPhoto> ticked;
+            for (int i = 1; i <= Photos; ++i)
+                ticked.append({QStringLiteral("FINAL_301"), QStringLiteral("DSC_%1.jpg").arg(i, 4, 10, QLatin1Char('0'))});
+            PhotoSheet::writeBuffer(test::FinalReportFixture::Transactionno, PhotoSheet::pairRows(ticked));
+            return byTransaction(test::FinalReportFixture::Transactionno);
+        }) << true;
+        QTest::newRow("spots") << spots << Fixture([] {
+            test::SpotReportFixture::add(30, 2);
+            return byTransaction(test::SpotReportFixture::Transactionno);
+        }) << true;
+        QTest::newRow("reinspections") << reinspections << Fixture([] {
+            test::addReinspectionReport(40);
+            return byTransaction(test::ReinspectionTransactionno);
+        }) << false;
+        QTest::newRow("fire") << QStringList{QStringLiteral("FireReport")} << Fixture([] {
+            test::addMiscReports();
+            return byTransaction(test::MiscReport::Fire);
+        }) << true;
+        QTest::newRow("engineering") << QStringList{QStringLiteral("MachiNaryReport")} << Fixture([] {
+            test::addMiscReports();
+            return byTransaction(test::MiscReport::Engineering);
+        }) << false;
+        QTest::newRow("miscellaneous") << QStringList{QStringLiteral("EleMach")} << Fixture([] {
+            test::addMiscReports();
+            return byTransaction(test::MiscReport::Miscellaneous);
+        }) << false;
         // An investigation without enclosures, and a theft opinion, on the demonstration report.
         QTest::newRow("opinion and investigation")
-            << QStringList{QStringLiteral("TheftOpinReport"), QStringLiteral("Investigationreport")}
-            << std::function<void()>([] {
+            << QStringList{QStringLiteral("TheftOpinReport"), QStringLiteral("Investigationreport")} << Fixture([] {
                    test::addDemoReport(0);
                    DbCon().execute(QStringLiteral("UPDATE Invistigation SET enclose = NULL"));
+                   return byTransaction(125);
                })
-            << byTransaction(125) << false;
+            << false;
+        // A motor valuation letter of many items.
+        QTest::newRow("motor valuation") << QStringList{QStringLiteral("MotorValu")} << Fixture([] {
+            return QStringLiteral(" {ValuationMaster.ValuationID} =%1")
+                .arg(test::motorLetter(QStringLiteral("450000"), std::nullopt, 40));
+        }) << false;
+        // A receipt settling many reports.
+        QTest::newRow("receipt") << QStringList{QStringLiteral("ReceiptReport")} << Fixture([] {
+            test::ReceiptFolder::addOffice();
+            QList<int> reports;
+            for (int t = 101; t <= 150; ++t) {
+                test::ReceiptFolder::addReport(t, QStringLiteral("FIN/%1").arg(t), QStringLiteral("Insured %1").arg(t), 118,
+                                               18, {100, 18});
+                reports << t;
+            }
+            return QStringLiteral(" {Receipt.Reciptno} =%1")
+                .arg(ReceiptStore::saveReceipt(test::ReceiptFolder::cheque(QStringLiteral("5900")), reports));
+        }) << false;
     }
     void everyPageBeginsSoundly()
     {
         QFETCH(QStringList, layouts);
-        QFETCH(std::function<void()>, fixture);
-        QFETCH(QString, selection);
+        QFETCH(Fixture, fixture);
         QFETCH(bool, photos);
         test::TestProgramFolder folder;
         folder.connect();
-        fixture();
+        const QString selection = fixture();
         PhotoAttachOn = photos;
         for (const QString& name : layouts) {
             checkEveryLine(name, selection);

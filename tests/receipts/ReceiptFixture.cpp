@@ -59,4 +59,18 @@ QList<double> ReceiptFolder::receivedOnLines(int transactionno)
     return amounts;
 }
 
+ReceiptStore::Receipt ReceiptFolder::cheque(const QString& received)
+{
+    ReceiptStore::Receipt receipt;
+    receipt.receiptDate = QDate(2026, 12, 17);
+    receipt.chequeDate = QDate(2026, 12, 10);
+    receipt.received = received;
+    receipt.tds = QStringLiteral("172");
+    receipt.surveyFee = QStringLiteral("1720.00");
+    receipt.serviceTax = QStringLiteral("220.00");
+    receipt.cheque = QStringLiteral("004512");
+    receipt.bank = QStringLiteral("State Bank of India");
+    return receipt;
+}
+
 } // namespace vesk::test

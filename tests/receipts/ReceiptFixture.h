@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestProgramFolder.h"
+#include "receipts/ReceiptStore.h"
 
 #include <QList>
 #include <QString>
@@ -19,6 +20,9 @@ public:
     // A report on the office with its bill's totals and one bill line per amount.
     static void addReport(int transactionno, const QString& reportText, const QString& insured, double totalFees,
                           double serviceTax, const QList<double>& lines);
+    // A cheque of State Bank of India, 004512 of 10/12/2026, received on 17/12/2026: 1720.00 of
+    // fees and 220.00 of tax, 172 of TDS.
+    static ReceiptStore::Receipt cheque(const QString& received);
     // The report's Reciptno and CloseReport.
     static qint64 receiptOf(int transactionno);
     static bool closed(int transactionno);

@@ -43,16 +43,7 @@ private Q_SLOTS:
         ReceiptFolder folder;
         ReceiptFolder::addReport(101, QStringLiteral("FIN/101"), QStringLiteral("Patel Motors"), 1180, 180, {1000, 180});
         ReceiptFolder::addReport(102, QStringLiteral("FIN/102"), QStringLiteral("Shah Transport"), 540.5, 40.5, {500});
-        ReceiptStore::Receipt receipt;
-        receipt.receiptDate = QDate(2026, 12, 17);
-        receipt.chequeDate = QDate(2026, 12, 10);
-        receipt.received = received;
-        receipt.tds = QStringLiteral("172");
-        receipt.surveyFee = QStringLiteral("1720.00");
-        receipt.serviceTax = QStringLiteral("220.00");
-        receipt.cheque = QStringLiteral("004512");
-        receipt.bank = QStringLiteral("State Bank of India");
-        const qint64 number = ReceiptStore::saveReceipt(receipt, {101, 102});
+        const qint64 number = ReceiptStore::saveReceipt(ReceiptFolder::cheque(received), {101, 102});
         if (rich) {
             QVERIFY(!test::storeTextsAsRtf(number, QStringLiteral("Reciptno")).isEmpty());
             QVERIFY(!test::storeTextsAsRtf(102).isEmpty());

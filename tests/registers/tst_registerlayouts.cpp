@@ -1,4 +1,5 @@
 #include "LayoutRuns.h"
+#include "PageTops.h"
 #include "PdfText.h"
 #include "RegisterFixture.h"
 #include "StoredRtf.h"
@@ -447,6 +448,27 @@ private Q_SLOTS:
         QVERIFY2(details.contains(QStringLiteral("1500.00|270.00|1770.00")), qPrintable(details));
         QVERIFY2(!details.contains(QStringLiteral("REG-09")), qPrintable(details));
         QCOMPARE(test::sectionText(r, QStringLiteral("Section7")), QStringLiteral("Total outstanding|5|bill(s)|") + owed);
+    }
+    // Each register and the letter over pages, a bill more at a time from a page full to 40
+    // bills more (taxes unrounded), so that each band in turn meets the page foot: no page
+    // begins with a total, the signature alone or a caption over nothing.
+    void everyPageBeginsSoundly_data() { layoutsMatchGolden_data(); }
+    void everyPageBeginsSoundly()
+    {
+        QFETCH(QString, name);
+        test::RegisterFolder folder;
+        for (int bills = 1; bills <= 70; ++bills) {
+            test::RegisterFolder::addReport(100 + bills, QStringLiteral("PB-%1").arg(bills), QDate(2014, 7, 1 + bills % 30), 8,
+                                            80, 0, 1000 + bills, 123.8472 + bills);
+            if (bills < 30)
+                continue;
+            auto layout = prepared(name);
+            const RenderedReport r = test::runLayout(*layout);
+            QVERIFY(r.errors.empty());
+            QVERIFY(r.pageCount() > 1);
+            const QString fault = test::pagesTopFault(*layout, r);
+            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1 over %2 bills more: %3").arg(name).arg(bills).arg(fault)));
+        }
     }
 };
 

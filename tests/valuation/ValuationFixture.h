@@ -2,9 +2,11 @@
 
 #include "TestProgramFolder.h"
 #include "valuation/MachineLetterStore.h"
+#include "valuation/MotorLetterStore.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace vesk::test {
 
@@ -26,5 +28,10 @@ private:
 // 18,55,500 in all.
 MachineLetterStore::Letter machineLetter();
 QList<MachineLetterStore::Line> tenMachines();
+
+// A motor valuation letter of two groups and `moreRows` accessories more; its total as given.
+// Its items stand in the group given where one is.
+qint32 motorLetter(const QString& total, std::optional<QString> itemsGroup = std::nullopt, int moreRows = 0);
+MotorLetterStore::Letter motorLetterHeader(const QString& total);
 
 } // namespace vesk::test

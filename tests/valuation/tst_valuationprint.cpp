@@ -18,62 +18,13 @@
 using namespace vesk;
 using namespace vesk::report;
 using test::machineLetter;
+using test::motorLetter;
+using test::motorLetterHeader;
 using test::tenMachines;
 using test::ValuationFolder;
 namespace Machine = MachineLetterStore;
 
 namespace {
-
-MotorLetterStore::Letter motorLetterHeader(const QString& total);
-
-// A motor valuation letter of two groups; its total as given. Its items stand in the group
-// given where one is.
-qint32 motorLetter(const QString& total, std::optional<QString> itemsGroup = std::nullopt)
-{
-    const int vehicle = ValuationFolder::addGroup(QStringLiteral("Particulars of the vehicle"));
-    const int condition = ValuationFolder::addGroup(QStringLiteral("Condition of the vehicle"));
-    const QList<std::tuple<int, const char*, const char*, const char*>> rows{
-        {vehicle, "Registration No.", "GJ-01-AB-1234", ""},
-        {vehicle, "Make and model", "Maruti Suzuki Swift VXi", ""},
-        {vehicle, "Year of manufacture", "2019", ""},
-        {vehicle, "Engine No. / Chassis No.", "K12MN4521877", "MA3FJEB1S00452188"},
-        {condition, "Body", "Good", "Paint faded on the roof"},
-        {condition, "Tyres", "Average, about 40 % life left", ""},
-        {condition, "Odometer", "48,215 km", ""}};
-    QList<MotorLetterStore::Row> items;
-    int srno = 0;
-    int lastGroup = 0;
-    for (const auto& [group, heading, value1, value2] : rows) {
-        srno = group == lastGroup ? srno + 1 : 1;
-        lastGroup = group;
-        MotorLetterStore::Row r;
-        r.srno = QString::number(srno);
-        r.leftHeading = QString::fromLatin1(heading);
-        r.value1 = QString::fromLatin1(value1);
-        r.value2 = QString::fromLatin1(value2);
-        r.groupId = itemsGroup.value_or(QString::number(group));
-        items << r;
-    }
-    return MotorLetterStore::save(motorLetterHeader(total), items).id;
-}
-
-MotorLetterStore::Letter motorLetterHeader(const QString& total)
-{
-    MotorLetterStore::Letter l;
-    l.reportLeft = QStringLiteral("VAL/MOT/7/2026");
-    l.reportNo = QStringLiteral("7");
-    l.reportDate = QDate(2026, 12, 17);
-    l.toName = QStringLiteral("The Branch Manager, Oriental Insurance Co. Ltd.");
-    l.toAddress = QStringLiteral("Branch Office 2, FC Road, Pune 411004");
-    l.forName = QStringLiteral("Shri R. K. Patel");
-    l.forAddress = QStringLiteral("Flat 12, Shanti Apartments, Kothrud, Pune");
-    l.subject = QStringLiteral("Valuation of vehicle GJ-01-AB-1234");
-    l.description = QStringLiteral("As instructed by you, we inspected the vehicle named below and report on its "
-                                   "condition and present market value as under.");
-    l.remark = QStringLiteral("The value is the fair market value of the vehicle in its present condition.");
-    l.netAmount = total;
-    return l;
-}
 
 const PlacedObject* placedIn(const RenderedReport& r, const QString& name, const QString& near)
 {
