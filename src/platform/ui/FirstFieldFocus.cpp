@@ -55,12 +55,17 @@ void FirstFieldFocus::keepsFocus(QWidget& part)
 
 QWidget* FirstFieldFocus::firstField(QWidget& window)
 {
+    return firstInChain(window, isField);
+}
+
+QWidget* FirstFieldFocus::firstInChain(QWidget& window, bool (*wanted)(const QWidget&))
+{
     // The focus chain is the whole top-level window's; the window's part of it is looked at.
     QWidget* w = &window;
     do {
         w = w->nextInFocusChain();
         if (w != &window && window.isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
-            (w->focusPolicy() & Qt::TabFocus) && isField(*w))
+            (w->focusPolicy() & Qt::TabFocus) && wanted(*w))
             return w;
     } while (w && w != &window);
     return nullptr;
@@ -89,22 +94,10 @@ void FirstFieldFocus::focusFirstField(QWidget& window)
     // In a dialog a list or grid first in the chain is for picking: the keys go to the first
     // box that takes typing, where there is one.
     if (first && qobject_cast<QDialog*>(&window) && qobject_cast<QAbstractItemView*>(first))
-        if (QWidget* box = firstTypingField(window))
+        if (QWidget* box = firstInChain(window, takesTyping))
             first = box;
     if (first)
         first->setFocus(Qt::TabFocusReason); // as a Tab into it: a box's text is selected
-}
-
-QWidget* FirstFieldFocus::firstTypingField(QWidget& window)
-{
-    QWidget* w = &window;
-    do {
-        w = w->nextInFocusChain();
-        if (w != &window && window.isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
-            (w->focusPolicy() & Qt::TabFocus) && takesTyping(*w))
-            return w;
-    } while (w && w != &window);
-    return nullptr;
 }
 
 bool FirstFieldFocus::takesTyping(const QWidget& widget)

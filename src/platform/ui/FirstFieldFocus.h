@@ -30,9 +30,9 @@ protected:
 
 private:
     static void focusFirstField(QWidget& window);
-    // The first box of the window's tab order that takes typing (no list, tick or drop-down
-    // list), or none.
-    static QWidget* firstTypingField(QWidget& window);
+    // The first widget of the window's tab order that is wanted, or none.
+    static QWidget* firstInChain(QWidget& window, bool (*wanted)(const QWidget&));
+    // Whether the widget is a box that takes typing (no list, tick or drop-down list).
     static bool takesTyping(const QWidget& widget);
 };
 
