@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
@@ -454,6 +455,55 @@ private Q_SLOTS:
         QTest::keyClick(lineEditor(), Qt::Key_Return);
         QTRY_VERIFY(!grid.isEditing());
         QCOMPARE(grid.textMatrix(1, 1), QString("Windscreen"));
+    }
+
+    // A name typed into a list that takes no typing, blanks and all, finds its entry, and the
+    // Tab after it moves on; Tab in the open list takes the entry shown and moves on too. A
+    // blank used to open the list, which then swallowed the Tab and every key after it.
+    void aListTakesANameTypedWithBlanksAndTab_data()
+    {
+        QTest::addColumn<bool>("listOpen");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("typed") << false << "Oriental Insurance C" << "Oriental Insurance Co. Ltd.";
+        QTest::newRow("typed, the other") << false << "New " << "New India Assurance";
+        QTest::newRow("open list") << true << "" << "New India Assurance";
+    }
+    void aListTakesANameTypedWithBlanksAndTab()
+    {
+        QFETCH(bool, listOpen);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        const int interval = QApplication::keyboardInputInterval();
+        QApplication::setKeyboardInputInterval(600000); // the test's keys are one search however slow
+        const auto restore = qScopeGuard([interval] { QApplication::setKeyboardInputInterval(interval); });
+        VeskGrid& grid = makeGrid();
+        grid.setColComboList(1, "Oriental Insurance Co. Ltd.|New India Assurance");
+        grid.setCurrentCell(1, 1);
+        auto typeToFocus = [](const QString& keys) {
+            for (const QChar c : keys)
+                QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        };
+        if (listOpen) {
+            grid.editCell();
+            auto* combo = qobject_cast<QComboBox*>(editor());
+            QVERIFY(combo && !combo->isEditable());
+            QTest::keyClick(combo, Qt::Key_F4);
+            QTRY_VERIFY(combo->view()->isVisible());
+            QTest::keyClick(combo->view(), Qt::Key_Down);
+        } else {
+            typeToFocus(typed);
+            auto* combo = qobject_cast<QComboBox*>(editor());
+            QVERIFY(combo);
+            QVERIFY(!combo->view()->isVisible());
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_VERIFY(!grid.isEditing() || grid.editCol() != 1);
+        QCOMPARE(grid.textMatrix(1, 1), stored);
+        QCOMPARE(grid.col(), 2);
+        typeToFocus("x");
+        QTRY_VERIFY(grid.isEditing());
+        QCOMPARE(grid.editCol(), 2);
     }
 
     // A key or a paste that the cell's length limit cuts says so at the cell, in a text cell

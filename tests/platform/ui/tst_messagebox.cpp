@@ -4,14 +4,16 @@
 #include "platform/ui/MessageBoxScript.h"
 
 #include <QApplication>
-#include <QLineEdit>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QVBoxLayout>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 using namespace vesk;
 
@@ -159,6 +161,36 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(behind->text(), QString());
         QCOMPARE(QApplication::focusWidget(), behind);
+    }
+
+    // A burst typed on over the box is not taken when its first moments are over: the box waits
+    // for the typing to pause (a blank in the burst pressed its focused button).
+    void aBurstTypedOnOverTheBoxIsNotTaken()
+    {
+        const int pause = MessageBoxKeys::pause();
+        MessageBoxKeys::setPause(1000);
+        const auto restore = qScopeGuard([pause] { MessageBoxKeys::setPause(pause); });
+        bool openThroughTheBurst = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QElapsedTimer burst;
+            burst.start();
+            const QString typed = QStringLiteral("Yellow paint chipped ");
+            for (int i = 0; burst.elapsed() < 1600 && box->isVisible(); ++i) {
+                QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+                QTest::keyClick(target, typed.at(i % typed.size()).toLatin1());
+                QTest::qWait(15);
+            }
+            openThroughTheBurst = box->isVisible();
+            MessageBoxKeys::setPause(0); // the typing paused
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        const MsgResult answer = messageBox(QStringLiteral("Are you sure do you want to delete this Part ?"),
+                                            QStringLiteral("Delete"), MsgIcon::Question, MsgButtons::YesNo, nullptr,
+                                            MsgDefault::Second);
+        QVERIFY(openThroughTheBurst);
+        QCOMPARE(answer, MsgResult::No);
     }
 
     // Once its first moments are over the box takes the keys: Enter presses its default button.
