@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -307,6 +308,38 @@ private Q_SLOTS:
         QVERIFY(!g.isEditing());
         press(Qt::Key_Tab);
         QVERIFY(!g.isAncestorOf(QApplication::focusWidget()));
+    }
+
+    // The insurer's name typed whole, blanks and all, into its list and Tab, the office and
+    // the insured after it in one burst: each lands in its row (a blank used to open the list,
+    // which swallowed the Tab and every key after it).
+    void aNameTypedWholeIntoAListMovesOnWithTab_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::newRow("motor final") << Cmd::NewFinal;
+        QTest::newRow("theft opinion") << Cmd::NewTheftOpinion;
+    }
+    void aNameTypedWholeIntoAListMovesOnWithTab()
+    {
+        QFETCH(int, command);
+        const int interval = QApplication::keyboardInputInterval();
+        QApplication::setKeyboardInputInterval(600000); // one search however slow the machine
+        const auto restore = qScopeGuard([interval] { QApplication::setKeyboardInputInterval(interval); });
+        s.clickRibbon(command);
+        QTRY_VERIFY(s.f.m_main->activeChild());
+        QWidget* w = s.f.m_main->activeChild();
+        s.maximizeChild();
+        auto* fg = w->findChild<ParticularsGrid*>();
+        QVERIFY(fg);
+        showTabsOf(fg);
+        const int office = fg->rowOf(QStringLiteral("Branchautocode"));
+        const int after = nextValueRow(*fg, office);
+        QVERIFY(office > 0 && isTextRow(*fg, after));
+        s.goTo(*fg, QStringLiteral("Companycode"));
+        typeAtPace(JourneyInsurer + QStringLiteral("\tNI3001\tRamesh Patil\t"), 15);
+        QTRY_COMPARE(fg->grid()->textMatrix(after, 3), QStringLiteral("Ramesh Patil"));
+        QCOMPARE(fg->valueOf(QStringLiteral("Companycode")), JourneyInsurer);
+        QCOMPARE(fg->valueOf(QStringLiteral("Branchautocode")), JourneyOffice);
     }
 
     // Every rich-text box of a form: Tab moves on down the screen, Ctrl+Tab types a tab.
