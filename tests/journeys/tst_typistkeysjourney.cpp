@@ -10,9 +10,12 @@
 #include "motor/SpotDamagePage.h"
 #include "particulars/ParticularsGrid.h"
 #include "particulars/ParticularsRow.h"
+#include "platform/db/Connection.h"
 #include "platform/grid/DatePicker.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/ui/MessageBoxKeys.h"
+#include "platform/ui/MessageBoxScript.h"
 #include "platform/ui/FirstFieldFocus.h"
 
 #include <QComboBox>
@@ -20,6 +23,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTimer>
@@ -340,6 +344,65 @@ private Q_SLOTS:
         QTRY_COMPARE(fg->grid()->textMatrix(after, 3), QStringLiteral("Ramesh Patil"));
         QCOMPARE(fg->valueOf(QStringLiteral("Companycode")), JourneyInsurer);
         QCOMPARE(fg->valueOf(QStringLiteral("Branchautocode")), JourneyOffice);
+    }
+
+    // A make not in its list refused while the typist goes on: the keys typed on before the
+    // message showed land in no row after it, the message takes none, and the refused name is
+    // back in its cell (the keys used to fill the rows below with the model, the year...).
+    void aRefusalMetInABurstTakesNoKeyOfIt()
+    {
+        // No make in the master yet: the make's row takes a typed name and checks it.
+        DbCon().execute(QStringLiteral("DELETE FROM Model"));
+        DbCon().execute(QStringLiteral("DELETE FROM Make"));
+        const auto mastersBack = qScopeGuard([] {
+            addMake(40001, QStringLiteral("Mahindra"));
+            addModel(70002, 40001, QStringLiteral("Scorpio N"));
+        });
+        s.clickRibbon(Cmd::NewTheftOpinion);
+        QTRY_VERIFY(s.f.m_main->activeChild());
+        QWidget* w = s.f.m_main->activeChild();
+        s.maximizeChild();
+        auto* fg = w->findChild<ParticularsGrid*>();
+        QVERIFY(fg);
+        showTabsOf(fg);
+        VeskGrid& g = *fg->grid();
+        const int make = fg->rowOf(QStringLiteral("Makeno"));
+        QVERIFY(make > 0);
+        QStringList below; // the rows the burst goes on into
+        for (int r = nextValueRow(*fg, make), n = 0; r > 0 && n < 4; r = nextValueRow(*fg, r), ++n)
+            below << QString::number(r);
+        s.goTo(*fg, QStringLiteral("Makeno"));
+        const int pause = MessageBoxKeys::pause();
+        MessageBoxKeys::setPause(600000); // longer than any machine's burst
+        s.f.m_script.reset(); // the refusal is a real message box
+        QStringList filledBeforeTheBox;
+        QString said;
+        QTimer answer;
+        answer.setInterval(10);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            answer.stop();
+            said = box->text();
+            for (const QString& r : below)
+                if (!g.textMatrix(r.toInt(), 3).isEmpty())
+                    filledBeforeTheBox << g.textMatrix(r.toInt(), 3);
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        answer.start();
+        typeAhead(QStringLiteral("Maruti\tSwift VXi\t2019\tMA3EXXX123\t"));
+        QTRY_VERIFY(!said.isEmpty());
+        s.f.m_script = std::make_unique<MessageBoxScript>();
+        MessageBoxKeys::setPause(pause);
+        QVERIFY2(said.contains(QStringLiteral("Maruti")), qPrintable(said));
+        QCOMPARE(filledBeforeTheBox, QStringList());
+        QTRY_VERIFY(g.isEditing());
+        QCOMPARE(g.editRow(), make);
+        QCOMPARE(g.editText(), QStringLiteral("Maruti"));
+        for (const QString& r : below)
+            QCOMPARE(g.textMatrix(r.toInt(), 3), QString());
+        press(Qt::Key_Escape);
     }
 
     // Every rich-text box of a form: Tab moves on down the screen, Ctrl+Tab types a tab.

@@ -21,6 +21,36 @@ QWidget* keyboardReceiver()
     return focus ? focus : QApplication::activeWindow();
 }
 
+namespace {
+
+// One key of a burst typed ahead, handled in its turn among the program's queued events.
+class QueuedKey : public QObject
+{
+public:
+    explicit QueuedKey(char key) : m_key(key) {}
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        if (QWidget* to = keyboardReceiver())
+            QTest::keyClick(to, m_key);
+        deleteLater();
+        return true;
+    }
+
+private:
+    char m_key;
+};
+
+} // namespace
+
+void typeAhead(const QString& text)
+{
+    for (const QChar c : text)
+        QCoreApplication::postEvent(new QueuedKey(c.toLatin1()), new QEvent(QEvent::User));
+}
+
 QList<QPointer<QWidget>> typeAtPace(const QString& text, int msPerKey, const std::function<void()>& afterLastKey)
 {
     QList<QPointer<QWidget>> receivers;

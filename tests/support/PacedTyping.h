@@ -18,6 +18,11 @@ namespace vesk::test {
 QList<QPointer<QWidget>> typeAtPace(const QString& text, int msPerKey = 15,
                                     const std::function<void()>& afterLastKey = {});
 
+// Keys typed ahead of the program, as a window system hands over a burst that came while the
+// program was busy: all queued at once, behind what the program had queued and ahead of what
+// it queues while they are handled; each goes where the keyboard goes when its turn comes.
+void typeAhead(const QString& text);
+
 // The widget a key pressed now goes to.
 QWidget* keyboardReceiver();
 

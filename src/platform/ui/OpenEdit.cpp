@@ -1,5 +1,7 @@
 #include "platform/ui/OpenEdit.h"
 
+#include "platform/ui/KeyHold.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -25,6 +27,7 @@ struct PendingRefusal
     QPointer<QWidget> from;
     std::function<void()> say;
     std::function<void()> putBack;
+    QPointer<KeyHold> hold; // the keys typed on until the refusal is said, or its field is gone
 };
 
 PendingRefusal& pending()
@@ -127,6 +130,7 @@ void sayWhenFree(quint64 serial)
     }
     const std::function<void()> say = std::exchange(p.say, {});
     const std::function<void()> putBack = std::exchange(p.putBack, {});
+    delete p.hold;
     if (!p.from)
         return;
     say();
@@ -143,6 +147,7 @@ bool takeOverPending(const QWidget& root)
         return false;
     const std::function<void()> say = std::exchange(p.say, {});
     const std::function<void()> putBack = std::exchange(p.putBack, {});
+    delete p.hold;
     say();
     if (putBack)
         putBack();
@@ -254,6 +259,8 @@ void OpenEdit::refuseLater(QWidget& from, std::function<void()> say, std::functi
     p.from = &from;
     p.say = std::move(say);
     p.putBack = std::move(putBack);
+    delete p.hold;
+    p.hold = new KeyHold(from);
     const quint64 serial = p.serial;
     QTimer::singleShot(0, &from, [serial] { sayWhenFree(serial); });
 }

@@ -48,7 +48,7 @@ public:
     // A refusal to be said once the event at hand and the mouse button are done (a message
     // box then would take the focus from where the user is going); putBack then gives the
     // refused field its typed text again, selected, as it does when a save takes the
-    // refusal over.
+    // refusal over. The keys typed on until it is said reach no field.
     static void refuseLater(QWidget& from, std::function<void()> say, std::function<void()> putBack);
 
 private:
