@@ -26,11 +26,12 @@ bool EnterMovesOn::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || (key->modifiers() & ~Qt::KeypadModifier))
         return false;
-    // The box reads its text first; the window's default button never sees the key.
+    // The box reads its text first, by its own handler alone: the key the box leaves is not
+    // passed on to the window, whose default button never sees it.
     QPointer<EnterMovesOn> self(this);
     m_inBox = true;
     m_taken = false;
-    QCoreApplication::sendEvent(m_box, event);
+    static_cast<QObject*>(m_box)->event(event);
     if (!self)
         return true;
     m_inBox = false;
