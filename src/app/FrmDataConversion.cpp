@@ -5,6 +5,7 @@
 #include "common/Connect.h"
 #include "common/GuardedStep.h"
 #include "platform/ui/CommonDialog.h"
+#include "platform/ui/EnterMovesOn.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QHBoxLayout>
@@ -39,6 +40,8 @@ FrmDataConversion::FrmDataConversion(MainMenu& main)
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_path->setObjectName(QStringLiteral("Txtpath"));
     m_path->setMinimumWidth(360);
+    // Enter in the path moves on; it presses no button (a focused one it does).
+    EnterMovesOn::attach(*m_path);
     m_browse->setObjectName(QStringLiteral("CmdBrowse"));
     m_connectOld->setObjectName(QStringLiteral("CmdConnectToOld"));
     m_connectDefault->setObjectName(QStringLiteral("CmdConnectToDefault"));

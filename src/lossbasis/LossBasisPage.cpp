@@ -92,6 +92,11 @@ LossBasisPage::LossBasisPage(QWidget* parent) : QWidget(parent)
     layout->setRowStretch(4, 4);
     layout->setRowStretch(6, 1);
 
+    // Tab goes from amount to amount of the lines the user fills, and on out of the sheet past
+    // the last; the sheet is entered by keys on the first (by Shift+Tab the last) of them.
+    m_grid->setTabColumn(
+        LossSheet::Amount, [this](int row) { return m_sheet->amountTyped(row, m_auto->isChecked()); },
+        [this](int row, int col) { return m_sheet->takesTyping(row, col); });
     connect(m_grid, &VeskGrid::beforeEdit, this, [this](int row, int col, bool* cancel) { beforeEdit(row, col, cancel); });
     connect(m_grid, &VeskGrid::afterEdit, this, [this](int row, int col, GridEditEnd) {
         runGuarded(PageErrorTitle, this, [&] { afterEdit(row, col); });
@@ -357,9 +362,7 @@ void LossBasisPage::beforeEdit(int row, int col, bool* cancel)
                    MsgButtons::OkOnly, this);
         return;
     }
-    if (col <= LossSheet::Group || !m_sheet->isLine(row) ||
-        m_grid->textMatrix(row, LossSheet::Symbol) == QLatin1String("T") ||
-        m_grid->textMatrix(row, LossSheet::Symbol) == QLatin1String("GT"))
+    if (!m_sheet->takesTyping(row, col))
         *cancel = true;
 }
 

@@ -128,6 +128,16 @@ bool LossSheet::isLine(int row) const
     return row >= 1 && row < m_grid.rows() && !m_grid.isHeadingRow(row);
 }
 
+bool LossSheet::takesTyping(int row, int col) const
+{
+    return isLine(row) && col > Group && col < Cols && !m_grid.colHidden(col) && !lineAt(row).isTotal();
+}
+
+bool LossSheet::amountTyped(int row, bool amountsComputed) const
+{
+    return takesTyping(row, Amount) && !(amountsComputed && leadingNumber(m_grid.textMatrix(row, Percent)) > 0);
+}
+
 int LossSheet::lineIndex(int row) const
 {
     if (!isLine(row))

@@ -46,6 +46,12 @@ public:
     int lineIndex(int row) const;
     // Regroups under heading rows and sizes the columns.
     void outline();
+    // Whether the cell takes typing: a shown cell right of the group of a line that is no
+    // subtotal or grand total.
+    bool takesTyping(int row, int col) const;
+    // Whether the user types the line's amount: a line that takes typing whose amount is not
+    // computed (a percentage line's is while amountsComputed).
+    bool amountTyped(int row, bool amountsComputed) const;
 
 private:
     LossLine lineAt(int row) const;

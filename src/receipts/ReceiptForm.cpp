@@ -250,8 +250,12 @@ void ReceiptForm::build()
             guarded([&] { removeRow(); });
     });
     m_fgReceipt->view()->installEventFilter(this);
-    connect(m_fg4, &VeskGrid::beforeEdit, this, [this](int row, int col, bool* cancel) {
-        if (col != ReceiptAmountCol || row < m_fg4->fixedRows())
+    // Tab goes down the receipt amounts, the one column typed, and on to the receipt's date
+    // past the last line.
+    const auto takesTyping = [this](int row, int col) { return col == ReceiptAmountCol && row >= m_fg4->fixedRows(); };
+    m_fg4->setTabColumn(ReceiptAmountCol, [](int) { return true; }, takesTyping);
+    connect(m_fg4, &VeskGrid::beforeEdit, this, [takesTyping](int row, int col, bool* cancel) {
+        if (!takesTyping(row, col))
             *cancel = true;
     });
     connect(m_fg4, &VeskGrid::afterEdit, this, [this](int row, int col, GridEditEnd how) {

@@ -3,6 +3,7 @@
 #include "common/GuardedStep.h"
 #include "masters/MasterWidgets.h"
 #include "platform/grid/DatePicker.h"
+#include "platform/ui/EnterMovesOn.h"
 #include "registers/RegisterPrint.h"
 
 #include <QFormLayout>
@@ -26,6 +27,9 @@ Registprn::Registprn(QWidget* parent, const QDate& today) : QDialog(parent)
     m_to = new DatePicker(range);
     m_to->setObjectName(QStringLiteral("tdate"));
     m_to->setDate(today);
+    // Enter takes the date and moves on, as Tab does.
+    EnterMovesOn::attach(*m_from);
+    EnterMovesOn::attach(*m_to);
     rangeForm->addRow(QStringLiteral("From "), m_from);
     rangeForm->addRow(QStringLiteral("To"), m_to);
     const char* const captions[] = {"Survey Register Part 1", "Survey Register Part 2", "Bill Issued", "Bill Received",

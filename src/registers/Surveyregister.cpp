@@ -3,6 +3,7 @@
 #include "common/GuardedStep.h"
 #include "masters/MasterWidgets.h"
 #include "platform/grid/DatePicker.h"
+#include "platform/ui/EnterMovesOn.h"
 #include "registers/OfficeChoice.h"
 #include "registers/RegisterPrint.h"
 
@@ -45,6 +46,9 @@ Surveyregister::Surveyregister(QWidget* parent, const QDate& today) : QDialog(pa
     m_to = new DatePicker(this);
     m_to->setObjectName(QStringLiteral("todate"));
     m_to->setDate(today);
+    // Enter takes the date and moves on, as Tab does.
+    EnterMovesOn::attach(*m_from);
+    EnterMovesOn::attach(*m_to);
     build();
     m_reports[0]->setChecked(true);
     m_scopes[2]->setChecked(true);

@@ -190,6 +190,34 @@ private Q_SLOTS:
         resetAppState();
     }
 
+    // The path typed and Enter: the keyboard moves on and no file dialog opens; Tab to the
+    // connect button and Enter connects the typed file.
+    void thePathTypedConnectsByTheKeyboard()
+    {
+        start();
+        CommonDialogScript files;
+        QWidget* afterEnter = nullptr;
+        onConversionWindow([&](FrmDataConversion& w) {
+            test::click(w.txtpath());
+            test::type(m_otherDatabase);
+            test::press(Qt::Key_Return);
+            afterEnter = QApplication::focusWidget();
+            QCOMPARE(w.txtpath()->text(), m_otherDatabase);
+            for (int tabs = 0; tabs < 4 && !w.cmdConnectToOld()->hasFocus(); ++tabs)
+                test::press(Qt::Key_Tab);
+            QVERIFY(w.cmdConnectToOld()->hasFocus());
+            test::press(Qt::Key_Return);
+        });
+        QCOMPARE(files.shownTitles(), QStringList());
+        QVERIFY(afterEnter);
+        QCOMPARE(afterEnter->objectName(), QStringLiteral("CmdBrowse"));
+        QCOMPARE(m_script->shown().size(), 1);
+        QCOMPARE(m_script->shown().at(0).title, QString("Read only Section"));
+        QVERIFY(IsOldDatabase);
+        QCOMPARE(OldDatabasePath, m_otherDatabase);
+        QCOMPARE(DbCon().scalar("SELECT COUNT(*) FROM PolicyMaster WHERE INSURED LIKE '% of the other file'").toInt(), 2);
+    }
+
     void theOtherFilesReportsAreListedAndTheOwnFileComesBack()
     {
         start();

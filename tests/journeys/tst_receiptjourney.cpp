@@ -1,7 +1,9 @@
 #include "JourneyChecks.h"
 #include "JourneySteps.h"
 #include "MainMenuFixture.h"
+#include "PacedTyping.h"
 #include "ReceiptFixture.h"
+#include "TypedNumbers.h"
 #include "UserInput.h"
 #include "app/CommandIds.h"
 #include "platform/db/Connection.h"
@@ -58,6 +60,8 @@ private Q_SLOTS:
             ReceiptFolder::addReport(101, QStringLiteral("FIN/101"), QStringLiteral("Patel Motors"), 1180, 180, {1000, 180});
             ReceiptFolder::addReport(102, QStringLiteral("FIN/102"), QStringLiteral("Shah Transport"), 540.5, 40.5,
                                      {500, 40.5});
+            ReceiptFolder::addReport(103, QStringLiteral("TO-1"), QStringLiteral("Kale Logistics"), 1180, 180, {1000, 180});
+            ReceiptFolder::addReport(104, QStringLiteral("TO-2"), QStringLiteral("Kale Logistics"), 1180, 180, {1000, 180});
         });
     }
 
@@ -159,6 +163,65 @@ private Q_SLOTS:
         m_checks.expectTrue(QStringLiteral("PDF holds the amount in words"),
                             text.contains(QStringLiteral("One Thousand One Hundred Eighty"), Qt::CaseInsensitive));
         m_checks.stageDone(*f.m_script);
+    }
+
+    // A new receipt typed in one burst that does not wait for the screen: the report found and
+    // picked, Tab into the fee grid's first receipt amount and down its lines, then on past
+    // the last line into the receipt's date, bank, cheque and amounts.
+    void receiptTypedInOneBurst_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("report");
+        QTest::newRow("1366x768") << QSize(1366, 768) << 103;
+        QTest::newRow("1024x768") << QSize(1024, 768) << 104;
+    }
+    void receiptTypedInOneBurst()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(int, report);
+        if (ReceiptForm* open = form()) {
+            click(open->CmdClose());
+            QTRY_VERIFY(!form());
+        }
+        f.m_main->resize(screen);
+        clickRibbon(4, Cmd::ReceiptForm);
+        ReceiptForm* w = form();
+        QVERIFY(w);
+        QTRY_VERIFY(w->TxtSearch()->hasFocus());
+        typeAtPace(QStringLiteral("TO-%1\t\r\t\t1000\t180\t24122026\tState Bank of India\t004512\t20122026\t1180\t18\t")
+                       .arg(report - 102),
+                   15);
+        m_checks.expect(QStringLiteral("messages said"), messagesSaid(*f.m_script).join(u'|'), QString());
+        press(Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(w->receiptNumber() > 0);
+        const qint64 number = w->receiptNumber();
+        m_checks.expect(QStringLiteral("stored receipt"),
+                        DbCon()
+                            .scalar(QStringLiteral("SELECT substr(Receiptdate, 1, 10) || '|' || Accountname || '|' || Chno "
+                                                   "|| '|' || substr(Chdate, 1, 10) || '|' || RecivedAmount || '|' || TDS "
+                                                   "FROM Receipt WHERE Reciptno = ?"),
+                                    {number})
+                            .toString(),
+                        QStringLiteral("2026-12-24|State Bank of India|004512|2026-12-20|1180|18.0"));
+        m_checks.expect(QStringLiteral("line receipts"),
+                        QStringLiteral("%1 %2").arg(ReceiptFolder::receivedOnLines(report).value(0))
+                            .arg(ReceiptFolder::receivedOnLines(report).value(1)),
+                        QStringLiteral("1000 180"));
+        m_checks.expect(QStringLiteral("report paid"), QString::number(ReceiptFolder::receiptOf(report)),
+                        QString::number(number));
+        // Shift+Tab goes back up the receipt amounts from the receipt's date, and on out.
+        VeskGrid& lines = *w->fg4();
+        click(w->DTReceiptDate());
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        m_checks.expect(QStringLiteral("Shift+Tab from the date"), QStringLiteral("%1,%2").arg(lines.row()).arg(lines.col()),
+                        QStringLiteral("2,%1").arg(ReceiptForm::ReceiptAmountCol));
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        m_checks.expect(QStringLiteral("Shift+Tab on"), QStringLiteral("%1,%2").arg(lines.row()).arg(lines.col()),
+                        QStringLiteral("1,%1").arg(ReceiptForm::ReceiptAmountCol));
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        m_checks.expectTrue(QStringLiteral("Shift+Tab out to the selected list"), w->FgReceipt()->view()->hasFocus());
+        m_checks.stageDone(*f.m_script);
+        f.m_main->resize(1366, 768);
     }
 };
 

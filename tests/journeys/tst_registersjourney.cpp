@@ -2,6 +2,7 @@
 #include "JourneySteps.h"
 #include "MainMenuFixture.h"
 #include "ModalSteps.h"
+#include "PacedTyping.h"
 #include "RegisterFixture.h"
 #include "UserInput.h"
 #include "app/CommandDispatcher.h"
@@ -104,6 +105,47 @@ private Q_SLOTS:
             expectReports(text, QStringLiteral("register print"), {"REG-02", "REG-03", "REG-04", "REG-05", "REG-07"});
         });
         f.m_main->dispatcher().execute(Cmd::RegisterPrint);
+        QTRY_VERIFY(m_seen);
+        m_checks.stageDone(*f.m_script);
+    }
+
+    // Enter in a date box takes the date and moves on, as Tab does, in one burst; Tab on to
+    // Print and Enter prints the range typed.
+    void datesTypedWithEnter_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("print");
+        QTest::newRow("Survey Register") << int(Cmd::SurveyRegisters) << "fromdate" << "todate" << "cmdbutton_0";
+        QTest::newRow("Register Print") << int(Cmd::RegisterPrint) << "Fdate" << "tdate" << "Prn";
+    }
+    void datesTypedWithEnter()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, print);
+        whenModalShown<QDialog>(this, m_seen, [&](QDialog& w) {
+            auto* fromBox = w.findChild<DatePicker*>(from);
+            auto* toBox = w.findChild<DatePicker*>(to);
+            auto* button = w.findChild<QPushButton*>(print);
+            click(fromBox);
+            typeAtPace(QStringLiteral("01072014\r31072014\r"), 15);
+            m_checks.expect(QStringLiteral("from date"), fromBox->text(), QStringLiteral("01/07/2014"));
+            m_checks.expect(QStringLiteral("to date"), toBox->text(), QStringLiteral("31/07/2014"));
+            QWidget* after = QApplication::focusWidget();
+            m_checks.expectTrue(QStringLiteral("Enter moved on from the to date"),
+                                after && after != toBox && after != fromBox && w.isAncestorOf(after));
+            for (int tabs = 0; tabs < 12 && !button->hasFocus(); ++tabs)
+                press(Qt::Key_Tab);
+            m_checks.expectTrue(QStringLiteral("Tab reached Print"), button->hasFocus());
+            const QString text = printedText([] { press(Qt::Key_Return); },
+                                             f.m_folder->file(print + QStringLiteral("-enter.pdf")), m_checks);
+            m_checks.expectTrue(QStringLiteral("printed range"),
+                                text.contains(QStringLiteral("From 01/07/2014 To 31/07/2014")));
+        });
+        f.m_main->dispatcher().execute(command);
         QTRY_VERIFY(m_seen);
         m_checks.stageDone(*f.m_script);
     }

@@ -401,12 +401,14 @@ private Q_SLOTS:
                  QStringList{"\"Receipt Amount\" cannot hold \"12abc\": it is not a number."});
         QCOMPARE(form.fg4()->textMatrix(1, ReceiptForm::ReceiptAmountCol), QStringLiteral("500"));
         QCOMPARE(ReceiptFolder::receivedOnLines(102), (QList<double>{0, 0}));
-        // A comma that groups no digits is no number either.
-        QVERIFY(test::typeInCell(*form.fg4(), 1, ReceiptForm::ReceiptAmountCol, QStringLiteral("2,50")));
-        QCOMPARE(test::messagesSaid(*m_script),
-                 QStringList{"\"Receipt Amount\" cannot hold \"2,50\": it is not a number."});
-        QCOMPARE(form.fg4()->textMatrix(1, ReceiptForm::ReceiptAmountCol), QStringLiteral("500"));
-        QCOMPARE(ReceiptFolder::receivedOnLines(102), (QList<double>{0, 0}));
+        // A comma that groups no digits is no number either, nor a date typed there.
+        for (const QString& typed : {QStringLiteral("2,50"), QStringLiteral("24/12/2026")}) {
+            QVERIFY(test::typeInCell(*form.fg4(), 1, ReceiptForm::ReceiptAmountCol, typed));
+            QCOMPARE(test::messagesSaid(*m_script),
+                     QStringList{QStringLiteral("\"Receipt Amount\" cannot hold \"%1\": it is not a number.").arg(typed)});
+            QCOMPARE(form.fg4()->textMatrix(1, ReceiptForm::ReceiptAmountCol), QStringLiteral("500"));
+            QCOMPARE(ReceiptFolder::receivedOnLines(102), (QList<double>{0, 0}));
+        }
         QVERIFY(test::typeInCell(*form.fg4(), 1, ReceiptForm::ReceiptAmountCol, QStringLiteral("250")));
         QCOMPARE(test::messagesSaid(*m_script), QStringList());
         QCOMPARE(form.fg4()->textMatrix(1, ReceiptForm::ReceiptAmountCol), QStringLiteral("250"));

@@ -159,10 +159,13 @@ bool GridView::moveToNeighbour(bool forward)
 // only the frame, the selection and the current cell show the focus.
 void GridView::focusInEvent(QFocusEvent* event)
 {
-    QModelIndex current = currentIndex();
     const Qt::FocusReason reason = event->reason();
-    if (!current.isValid() && reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason &&
-        reason != Qt::PopupFocusReason)
+    const bool byKeys =
+        reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    if (byKeys && m_grid->m_tabEntry)
+        m_grid->m_tabEntry(reason != Qt::BacktabFocusReason);
+    QModelIndex current = currentIndex();
+    if (!current.isValid() && byKeys)
         current = enterFirstEditableCell();
     if (!current.isValid()) {
         QTableView::focusInEvent(event); // it chooses the first cell

@@ -409,6 +409,30 @@ void VeskGrid::setTabBehavior(GridTabBehavior behavior)
     m_view->setTabKeyNavigation(behavior == GridTabBehavior::Cells);
 }
 
+void VeskGrid::setTabColumn(int col, std::function<bool(int row)> rowTakesTab,
+                            std::function<bool(int row, int col)> takesTyping)
+{
+    setTabBehavior(GridTabBehavior::CellsThenControls);
+    // From the cell at row, col (-1: none) to the next (previous) cell of the column that takes Tab.
+    const auto moveOn = [this, col, rowTakesTab](int fromRow, int fromCol, bool forward) {
+        const int step = forward ? 1 : -1;
+        int r = fromRow < fixedRows() ? (forward ? fixedRows() : rows() - 1)
+                                      : ((forward ? fromCol < col : fromCol > col) ? fromRow : fromRow + step);
+        for (; r >= fixedRows() && r < rows(); r += step)
+            if (!rowHidden(r) && !isHeadingRow(r) && rowTakesTab(r)) {
+                setCurrentCell(r, col);
+                showCell(r, col);
+                return true;
+            }
+        return false;
+    };
+    m_tabStep = [this, moveOn](bool forward) { return moveOn(row(), this->col(), forward); };
+    m_tabEntry = [this, moveOn, takesTyping = std::move(takesTyping)](bool forward) {
+        const bool current = row() >= fixedRows() && this->col() >= 0;
+        return (current && takesTyping(row(), this->col())) || moveOn(-1, -1, forward);
+    };
+}
+
 void VeskGrid::setToolTipText(const QString& text)
 {
     m_toolTip = text;

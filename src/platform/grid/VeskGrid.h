@@ -142,6 +142,12 @@ public:
     // Where Tab goes in CellsThenControls (forward: Tab, else Shift+Tab): the step moves the
     // current cell and says whether it did; without one, the next or previous shown cell.
     void setTabStep(std::function<bool(bool forward)> step) { m_tabStep = std::move(step); }
+    // Tab goes down the column through the rows that take it (Shift+Tab up), each scrolled into
+    // view, and on out of the grid past the last (CellsThenControls). The keyboard coming to the
+    // grid other than by a click lands on the first of those rows' cells (by Shift+Tab the
+    // last), unless the current cell takes typing.
+    void setTabColumn(int col, std::function<bool(int row)> rowTakesTab,
+                      std::function<bool(int row, int col)> takesTyping);
     QString toolTipText() const { return m_toolTip; }
     void setToolTipText(const QString& text);
 
@@ -280,6 +286,7 @@ private:
     GridView* m_view = nullptr;
     GridTabBehavior m_tabBehavior = GridTabBehavior::Controls;
     std::function<bool(bool forward)> m_tabStep;
+    std::function<bool(bool forward)> m_tabEntry; // where keys that come to the grid land
     // The rows resized while the grid did not redraw: their view rows and sizes before.
     std::unordered_map<int, int> m_quietSizes;
     GridDelegate* m_delegate = nullptr;
