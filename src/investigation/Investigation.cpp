@@ -36,7 +36,7 @@ namespace {
 const QStringList& tabCaptions()
 {
     static const QStringList captions =
-        QStringLiteral("Investigation Report|Details|Survey Fee Bill|Attach Photo").split(u'|');
+        QStringLiteral("&Investigation Report|&Details|Survey Fee Bi&ll|Attach &Photo").split(u'|');
     return captions;
 }
 
