@@ -2,6 +2,8 @@
 #include "ReportJourney.h"
 #include "app/CommandIds.h"
 #include "claimreport/ReportHeadingLine.h"
+#include "PacedTyping.h"
+#include "particulars/ParticularsGrid.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/FirstFieldFocus.h"
@@ -272,6 +274,24 @@ private Q_SLOTS:
             if (from == CellEditor)
                 QCOMPARE(o.grid->text(), QStringLiteral("7"));
         }
+    }
+
+    // The investigation's particulars, below its report number, shown the first time by
+    // Ctrl+PgDn from the report's text: what is typed goes into the first particular.
+    void particularsShownByTheKeysTakeTheFirstParticular()
+    {
+        const Opened o = open(Cmd::NewInvestigation);
+        QVERIFY(o.text);
+        QWidget* box = enter(o, RichText);
+        QVERIFY(box);
+        const QString number = reportText(*o.window);
+        press(Qt::Key_PageDown, Qt::ControlModifier);
+        auto* fg = o.window->findChild<ParticularsGrid*>();
+        QVERIFY(fg);
+        QTRY_COMPARE(QApplication::focusWidget(), fg->grid()->view());
+        typeAtPace(QStringLiteral("Nat"), 15);
+        QTRY_VERIFY(fg->grid()->isEditing());
+        QCOMPARE(reportText(*o.window), number);
     }
 
     // A strip inside a page turns by Ctrl+PgDn and Ctrl+PgUp while the keyboard is in it; the
