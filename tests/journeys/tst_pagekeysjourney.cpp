@@ -218,6 +218,10 @@ private Q_SLOTS:
             QTRY_VERIFY2(QApplication::focusWidget() == box, qPrintable(focusNamed()));
             QCOMPARE(o.text ? o.text->toPlainText() : gridText(*o.grid), boxText);
         }
+        // The letter of the page shown leaves the keyboard where it is.
+        pressLetter(o.home);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(o.text ? o.text->toPlainText() : gridText(*o.grid), boxText);
         QCOMPARE(reportText(*o.window), number);
         // Every page has been built now: no button or caption of the window shares a letter.
         for (QAbstractButton* button : o.window->findChildren<QAbstractButton*>())

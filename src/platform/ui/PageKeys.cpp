@@ -71,6 +71,10 @@ void PageKeys::turnTo(QTabWidget& tabs, int index)
 {
     if (index < 0 || index >= tabs.count() || !canShow(tabs, index))
         return;
+    // The page shown already, with the keyboard in it: the keyboard stays where it is.
+    if (QWidget* focus = QApplication::focusWidget();
+        index == tabs.currentIndex() && focus && tabs.currentWidget()->isAncestorOf(focus))
+        return;
     // The keyboard leaves the page first, so that the page shown places it, not the strip's
     // hiding of the page it leaves (whatever field comes next: the report number).
     if (QWidget* focus = QApplication::focusWidget(); focus && tabs.isAncestorOf(focus))
