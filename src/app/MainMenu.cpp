@@ -36,6 +36,7 @@
 #include "platform/ui/DialogEscape.h"
 #include "platform/ui/FirstFieldFocus.h"
 #include "platform/ui/FocusReturn.h"
+#include "platform/ui/PageKeys.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowFitFilter.h"
@@ -132,6 +133,8 @@ MainMenu::MainMenu(QWidget* parent)
     // ... and with the focus in its first field.
     qApp->installEventFilter(new FirstFieldFocus(this));
     new FocusReturn(this);
+    // Ctrl+PgDn, Ctrl+PgUp and a tab's access key turn the pages from any box.
+    new PageKeys(this);
     // Esc does not close a dialog with what was typed in it.
     qApp->installEventFilter(new DialogEscape(this));
     // A button's access key clicks it at once.

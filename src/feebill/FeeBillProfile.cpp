@@ -38,7 +38,7 @@ FeeBillProfile FeeBillProfile::motor()
 {
     FeeBillProfile p;
     p.host = QStringLiteral("MotorReport");
-    p.tabCaption = QStringLiteral("Survey Bill");
+    p.tabCaption = QStringLiteral("Survey Bi&ll");
     p.photoRate = QStringLiteral("10");
     p.feeScale = FeeScale::MotorEstimate;
     p.payerCaption = QStringLiteral("Cash Receipts from customer");
@@ -51,13 +51,13 @@ FeeBillProfile FeeBillProfile::motor()
 
 FeeBillProfile FeeBillProfile::reinspection()
 {
-    return otherWindow(QStringLiteral("reinspectionreport1"), QStringLiteral("Survey Bill"),
+    return otherWindow(QStringLiteral("reinspectionreport1"), QStringLiteral("Survey Bi&ll"),
                        QStringLiteral("Please Save first Reinspection Report"), {{4, 795}, {6, 1095}, {7, 645}, {9, 1410}});
 }
 
 FeeBillProfile FeeBillProfile::theftOpinion()
 {
-    FeeBillProfile p = otherWindow(QStringLiteral("Theft_Opinion"), QStringLiteral("Survey fee Bill"),
+    FeeBillProfile p = otherWindow(QStringLiteral("Theft_Opinion"), QStringLiteral("Survey fee Bi&ll"),
                                    QStringLiteral("Please Save first Theft Opinion Report"),
                                    {{4, 795}, {6, 1320}, {7, 645}, {9, 1590}});
     p.templateRowHeight = 350;
@@ -68,13 +68,13 @@ FeeBillProfile FeeBillProfile::theftOpinion()
 
 FeeBillProfile FeeBillProfile::investigation()
 {
-    return otherWindow(QStringLiteral("Investigation"), QStringLiteral("Survey Fee Bill"),
+    return otherWindow(QStringLiteral("Investigation"), QStringLiteral("Survey Fee Bi&ll"),
                        QStringLiteral("Please Save first Investigation Report"), {{4, 795}, {7, 645}, {9, 1665}});
 }
 
 FeeBillProfile FeeBillProfile::miscellaneous()
 {
-    FeeBillProfile p = otherWindow(QStringLiteral("Macelepolicy"), QStringLiteral("Survey Fees Bill"),
+    FeeBillProfile p = otherWindow(QStringLiteral("Macelepolicy"), QStringLiteral("Survey Fees Bi&ll"),
                                    QStringLiteral("Please Save first Current Report"),
                                    {{4, 795}, {6, 1380}, {7, 645}, {9, 1650}});
     p.feeScale = FeeScale::AssessedSlabs;

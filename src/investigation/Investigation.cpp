@@ -22,6 +22,7 @@
 #include "printpreview/PrintPreview.h"
 #include "textservices/RichField.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,7 +37,7 @@ namespace {
 const QStringList& tabCaptions()
 {
     static const QStringList captions =
-        QStringLiteral("Investigation Report|Details|Survey Fee Bill|Attach Photo").split(u'|');
+        QStringLiteral("&Investigation Report|&Details|Survey Fee Bi&ll|Attach &Photo").split(u'|');
     return captions;
 }
 
@@ -216,6 +217,10 @@ void Investigation::C1Tab1_Click(int tab)
 {
     if (tab == FeeBillTab)
         m_feeBill->Calc_TravelTotals();
+    // The particulars shown the first time, by a key or a click, take the keys in the first
+    // particular, never in the report number above them.
+    if (QWidget* focus = QApplication::focusWidget(); tab == DetailsTab && (!focus || isAncestorOf(focus)))
+        m_fg->focusFirstValue();
     if (tab >= 0 && tab < int(std::size(TabHelpTopics)))
         setProperty("HelpContextID", TabHelpTopics[tab]);
 }

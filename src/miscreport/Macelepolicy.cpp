@@ -186,7 +186,7 @@ void Macelepolicy::Form_Load()
     m_headingCode = CurPolicyCode;
     if (MiscKind::isKnown(m_shiftto)) {
         ReportTypeNo = *MiscKind::reportTypeNo(m_shiftto);
-        m_tabs->setTabText(MiscKind::Particulars, MiscKind::name(m_shiftto));
+        m_tabs->setTabText(MiscKind::Particulars, MiscKind::firstTabCaption(m_shiftto));
         setProperty("HelpContextID", *MiscKind::loadHelpContext(m_shiftto));
     }
     m_tabs->setCurrentIndex(MiscKind::Particulars);

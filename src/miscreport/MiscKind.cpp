@@ -43,6 +43,12 @@ QString name(const QString& kind)
     return row ? QString::fromLatin1(row->name) : QString();
 }
 
+QString firstTabCaption(const QString& kind)
+{
+    const QString kindName = name(kind);
+    return kindName.isEmpty() ? kindName : QLatin1Char('&') + kindName;
+}
+
 QString caption(const QString& kind, bool savedReport)
 {
     const KindRow* row = rowOf(kind);
@@ -88,8 +94,8 @@ QString saveTooltip(const QString& kind, const QString& reportText)
 
 QString tabCaption(int tab)
 {
-    static const char* const captions[] = {"Miscellaneous Report", "Continue Sheet 2", "Assessment", "Remark",
-                                           "Survey Fees Bill", "Attach Photo"};
+    static const char* const captions[] = {"&Miscellaneous Report", "&Continue Sheet 2", "&Assessment", "&Remark",
+                                           "Survey Fees Bi&ll", "Attach &Photo"};
     return tab >= 0 && tab < TabCount ? QString::fromLatin1(captions[tab]) : QString();
 }
 

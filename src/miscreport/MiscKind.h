@@ -14,8 +14,10 @@ namespace MiscKind {
 enum Tab { Particulars, Narrative, Assessment, Remark, FeeBill, Photos, TabCount };
 
 bool isKnown(const QString& kind);
-// "Miscellaneous", "Engineering" or "Fire": the first tab's caption.
+// "Miscellaneous", "Engineering" or "Fire".
 QString name(const QString& kind);
+// The first tab's caption: the name, its first letter the access key ("&Fire").
+QString firstTabCaption(const QString& kind);
 // "Fire Report", or "Fire Report in Edit Mode" for a saved report.
 QString caption(const QString& kind, bool savedReport);
 // ReportTypeNo while the window is active: 7, 8, 9.

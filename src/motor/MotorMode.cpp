@@ -21,7 +21,7 @@ QStringList pages(int policyCode)
 
 QString firstTabCaption(int policyCode)
 {
-    return isFinal(policyCode) ? QStringLiteral("Final") : QStringLiteral("Spot");
+    return isFinal(policyCode) ? QStringLiteral("&Final") : QStringLiteral("Sp&ot");
 }
 
 int reportTypeNo(int policyCode)

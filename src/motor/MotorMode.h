@@ -20,7 +20,7 @@ QString shiftto(int policyCode);
 QString surveyText(int policyCode);
 // The particulars grid's pages.
 QStringList pages(int policyCode);
-// The first tab's caption: "Final" or "Spot".
+// The first tab's caption: "&Final" or "Sp&ot" (the access key clear of "&Spot Damages").
 QString firstTabCaption(int policyCode);
 // ReportTypeNo while the window is active: 0 final, 1 spot.
 int reportTypeNo(int policyCode);

@@ -21,14 +21,14 @@ struct TabRow
 constexpr std::array<TabRow, Count> tabs{{
     {"&Final", true, true, 111, 171, 0},
     {"&Assessment", true, false, 64, 64, 0},
-    {"R/T/N/C Basis", true, false, 65, 65, 0},
+    {"R/T/N/&C Basis", true, false, 65, 65, 0},
     {"&Bill Check", true, false, 66, 66, 1},
     {"&Spot Damages", false, true, 16, 16, 0},
     {"&End Remark", true, true, 191, 57, 0},
     {"A&ttach Letter", true, true, 191, 185, 3},
-    {"Import Estimate", true, false, 0, 0, 0},
-    {"Attach Photos", true, true, 27, 27, 0},
-    {"Survey Bill", true, true, 2, 2, 2},
+    {"&Import Estimate", true, false, 0, 0, 0},
+    {"Attach &Photos", true, true, 27, 27, 0},
+    {"Survey Bi&ll", true, true, 2, 2, 2},
 }};
 
 const TabRow* rowOf(int tab)

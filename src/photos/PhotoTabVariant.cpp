@@ -5,7 +5,7 @@ namespace vesk {
 PhotoTabVariant PhotoTabVariant::motor()
 {
     PhotoTabVariant v;
-    v.tabCaption = QStringLiteral("Attach Photos");
+    v.tabCaption = QStringLiteral("Attach &Photos");
     v.addCaption = QStringLiteral("Add Photos");
     v.listCaption = QStringLiteral("Survey Photo");
     v.refillOnlyWhenAdded = true;
@@ -23,7 +23,7 @@ PhotoTabVariant PhotoTabVariant::motor()
 PhotoTabVariant PhotoTabVariant::reinspection()
 {
     PhotoTabVariant v;
-    v.tabCaption = QStringLiteral("Attach Photo");
+    v.tabCaption = QStringLiteral("Attach &Photo");
     v.thumbnailRowHeight = 1200;
     v.clickRule = PhotoClickRule::FoundOnly;
     v.columnWidths = {960, 960, 495, 2265, 960};
@@ -33,14 +33,14 @@ PhotoTabVariant PhotoTabVariant::reinspection()
 PhotoTabVariant PhotoTabVariant::theftOpinion()
 {
     PhotoTabVariant v;
-    v.tabCaption = QStringLiteral(" Attach Photo");
+    v.tabCaption = QStringLiteral(" Attach &Photo");
     return v;
 }
 
 PhotoTabVariant PhotoTabVariant::investigation()
 {
     PhotoTabVariant v;
-    v.tabCaption = QStringLiteral("Attach Photo");
+    v.tabCaption = QStringLiteral("Attach &Photo");
     return v;
 }
 

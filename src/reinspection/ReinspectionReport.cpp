@@ -39,8 +39,8 @@ namespace {
 constexpr int TabTopics[] = {67, 68, 69, 2};
 
 // Each caption on two lines but the last.
-const char* const TabCaptions[] = {"Reinspection\nReport", "Finding of \nReinspection", "Report Header \nAnd Conclusion",
-                                   "Survey \nBill", "Attach Photo"};
+const char* const TabCaptions[] = {"&Reinspection\nReport", "&Finding of \nReinspection",
+                                   "Report Header \nAnd &Conclusion", "Survey \nBi&ll", "Attach &Photo"};
 
 QWidget* namedPage(QWidget* parent, const QString& name)
 {

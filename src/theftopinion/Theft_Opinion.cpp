@@ -53,8 +53,8 @@ Theft_Opinion::Theft_Opinion(QWidget* parent) : ReportWindow(parent)
     m_tabs->setObjectName(QStringLiteral("C1Tab1"));
     m_tabs->setDocumentMode(true);
     m_opinion = new OpinionPage(m_tabs);
-    m_tabs->addTab(m_opinion, QStringLiteral("Theft opinion"));
-    m_tabs->addTab(buildContinuePage(), QStringLiteral("Continue"));
+    m_tabs->addTab(m_opinion, QStringLiteral("&Theft opinion"));
+    m_tabs->addTab(buildContinuePage(), QStringLiteral("&Continue"));
     m_feeBill = new FeeBillPage(FeeBillProfile::theftOpinion(), m_tabs);
     m_tabs->addTab(m_feeBill, m_feeBill->profile().tabCaption);
     m_photoTab = new PhotoTab(PhotoTabVariant::theftOpinion(), m_tabs);

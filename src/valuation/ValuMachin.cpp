@@ -90,8 +90,8 @@ void ValuMachin::build()
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
     auto* details = new QWidget(m_tabs);
     auto* remarkPage = new QWidget(m_tabs);
-    m_tabs->addTab(details, QStringLiteral("Machinery  Valuation Details"));
-    m_tabs->addTab(remarkPage, QStringLiteral("Remark"));
+    m_tabs->addTab(details, QStringLiteral("&Machinery  Valuation Details"));
+    m_tabs->addTab(remarkPage, QStringLiteral("&Remark"));
 
     RtfFieldOptions instruction;
     instruction.zoomSql = QStringLiteral(" SELECT ValuationMain.Instruction FROM ValuationMain; ");

@@ -71,8 +71,8 @@ void ValuationMotor::build()
     m_tabs->setObjectName(QStringLiteral("ValTab1"));
     auto* page = new QWidget(m_tabs);
     m_format = new ValuationFormatPage(m_tabs);
-    m_tabs->addTab(page, QStringLiteral("Valuation"));
-    m_tabs->addTab(m_format, QStringLiteral("Change Format"));
+    m_tabs->addTab(page, QStringLiteral("&Valuation"));
+    m_tabs->addTab(m_format, QStringLiteral("&Change Format"));
 
     buildHeading(page);
     m_cmdsaveas = button(page, "cmdsaveas", QStringLiteral("SAVE AS"));

@@ -114,7 +114,7 @@ class TestFeeBillTyping : public QObject
     {
         for (QTabWidget* tabs : w->findChildren<QTabWidget*>())
             for (int i = 0; i < tabs->count(); ++i)
-                if (tabs->tabText(i) == caption) {
+                if (QString(tabs->tabText(i)).remove(u'&') == caption) {
                     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
                     QCoreApplication::processEvents();
                     return w->findChild<FeeBillPage*>();

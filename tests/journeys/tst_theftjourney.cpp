@@ -62,7 +62,7 @@ private Q_SLOTS:
         s.maximizeChild();
         // Mended: the window opens on its particulars, the opinion not yet made from them.
         s.expect(QStringLiteral("page at opening"), w->C1Tab1()->tabText(w->C1Tab1()->currentIndex()),
-                 QStringLiteral("Continue"));
+                 QStringLiteral("&Continue"));
         QTRY_VERIFY(w->fg()->grid()->isAncestorOf(QApplication::focusWidget()));
         s.expect(QStringLiteral("opinion at opening"), w->opinion()->AboutOpinion()->toPlainText(), QString());
         s.typeReportDate(*w->headingLine(), QStringLiteral("25022025"), QDate(2025, 2, 25));

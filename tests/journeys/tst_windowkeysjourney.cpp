@@ -234,6 +234,57 @@ private Q_SLOTS:
         QCOMPARE(model, QStringLiteral("Punch EV"));
     }
 
+    // A dialog's pages by the keyboard, from a box of its first page with something typed:
+    // Ctrl+PgDn shows the next page with the keyboard in it, Ctrl+PgUp the first again with
+    // the keyboard back in the box; neither types anything. Ctrl+Tab, which a line box does
+    // not take, turns the page too; a rich text box takes it as a tab.
+    void pageKeysTurnADialogsPages_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("richText");
+        QTest::newRow("Insurance Company Master, a line box") << int(Cmd::InsuranceCompanyMaster) << false;
+        QTest::newRow("Report Header Footer, a rich text box") << int(Cmd::ReportHeaderFooter) << true;
+    }
+    void pageKeysTurnADialogsPages()
+    {
+        QFETCH(int, command);
+        QFETCH(bool, richText);
+        bool seen = false;
+        QStringList misses;
+        const auto expect = [&](bool ok, const QString& what) {
+            if (!ok)
+                misses << what + QStringLiteral(" (focus: ") + focusNamed() + u')';
+        };
+        whenModalShown<QDialog>(this, seen, [&](QDialog& w) {
+            activeWindowBack();
+            auto* tabs = w.findChild<QTabWidget*>();
+            QWidget* box = QApplication::focusWidget();
+            const auto textOf = [&] {
+                if (auto* line = qobject_cast<QLineEdit*>(box))
+                    return line->text();
+                auto* text = qobject_cast<QTextEdit*>(box) ? qobject_cast<QTextEdit*>(box)
+                                                           : qobject_cast<QTextEdit*>(box->parentWidget());
+                return text ? text->toPlainText() : QStringLiteral("(no box)");
+            };
+            type(QStringLiteral("Abc"));
+            expect(textOf() == QStringLiteral("Abc"), QStringLiteral("typed into the first box"));
+            press(Qt::Key_PageDown, Qt::ControlModifier);
+            expect(tabs->currentIndex() == 1 && tabs->currentWidget()->isAncestorOf(QApplication::focusWidget()),
+                   QStringLiteral("Ctrl+PgDn to the second page"));
+            press(Qt::Key_PageUp, Qt::ControlModifier);
+            expect(tabs->currentIndex() == 0 && QApplication::focusWidget() == box,
+                   QStringLiteral("Ctrl+PgUp back to the box"));
+            press(Qt::Key_Tab, Qt::ControlModifier);
+            expect(tabs->currentIndex() == (richText ? 0 : 1), QStringLiteral("the page after Ctrl+Tab"));
+            expect(textOf() == (richText ? QStringLiteral("Abc\t") : QStringLiteral("Abc")),
+                   QStringLiteral("the box's text after the keys: ") + textOf());
+            w.reject();
+        });
+        f.m_main->dispatcher().execute(command);
+        QVERIFY(seen);
+        QVERIFY2(misses.isEmpty(), qPrintable(misses.join(u'\n')));
+    }
+
     // Esc that closes a combo's completion closes nothing more, and never a master holding
     // what was typed: the window stays open with every text as typed.
     void escapeKeepsAMasterWithTypedText()

@@ -46,9 +46,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("firstTab");
-        QTest::newRow("miscellaneous") << "MIS" << "Miscellaneous Report" << "Miscellaneous";
-        QTest::newRow("engineering") << "ENG" << "Engineering Report" << "Engineering";
-        QTest::newRow("fire") << "FIR" << "Fire Report" << "Fire";
+        QTest::newRow("miscellaneous") << "MIS" << "Miscellaneous Report" << "&Miscellaneous";
+        QTest::newRow("engineering") << "ENG" << "Engineering Report" << "&Engineering";
+        QTest::newRow("fire") << "FIR" << "Fire Report" << "&Fire";
     }
     void newReportShowsItsKindAndNumber()
     {

@@ -60,8 +60,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("prefix");
         QTest::addColumn<QString>("firstTab");
-        QTest::newRow("final") << "MOT" << 1 << "FIN" << "New  Final Survey 1" << "MF-" << "Final";
-        QTest::newRow("spot") << "SPO" << 2 << "SPO" << "New  Spot Survey 1" << "MS-" << "Spot";
+        QTest::newRow("final") << "MOT" << 1 << "FIN" << "New  Final Survey 1" << "MF-" << "&Final";
+        QTest::newRow("spot") << "SPO" << 2 << "SPO" << "New  Spot Survey 1" << "MS-" << "Sp&ot";
     }
 
     void newReportOfEachKind()
@@ -102,11 +102,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("final") << "MOT"
-                               << QStringList{"Final", "&Assessment", "R/T/N/C Basis", "&Bill Check", "&End Remark",
-                                              "A&ttach Letter", "Import Estimate", "Attach Photos", "Survey Bill"};
+                               << QStringList{"&Final", "&Assessment", "R/T/N/&C Basis", "&Bill Check", "&End Remark",
+                                              "A&ttach Letter", "&Import Estimate", "Attach &Photos", "Survey Bi&ll"};
         QTest::newRow("spot") << "SPO"
-                              << QStringList{"Spot", "&Spot Damages", "&End Remark", "A&ttach Letter", "Attach Photos",
-                                             "Survey Bill"};
+                              << QStringList{"Sp&ot", "&Spot Damages", "&End Remark", "A&ttach Letter", "Attach &Photos",
+                                             "Survey Bi&ll"};
     }
 
     void eachModeShowsItsTabs()

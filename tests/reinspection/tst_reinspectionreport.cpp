@@ -120,8 +120,8 @@ private Q_SLOTS:
         ReinspectionReport* w = f.open();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QString("Reinspection Report"));
-        const QStringList captions{"Reinspection\nReport", "Finding of \nReinspection",
-                                   "Report Header \nAnd Conclusion", "Survey \nBill", "Attach Photo"};
+        const QStringList captions{"&Reinspection\nReport", "&Finding of \nReinspection",
+                                   "Report Header \nAnd &Conclusion", "Survey \nBi&ll", "Attach &Photo"};
         auto* tabs = w->findChild<QTabWidget*>();
         QVERIFY(tabs);
         for (int tab = 0; tab < captions.size(); ++tab)

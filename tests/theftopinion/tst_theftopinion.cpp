@@ -77,7 +77,7 @@ private Q_SLOTS:
         QStringList captions;
         for (int page = 0; page < w->C1Tab1()->count(); ++page)
             captions << w->C1Tab1()->tabText(page);
-        QCOMPARE(captions.join(u'|'), QStringLiteral("Theft opinion|Continue|Survey fee Bill| Attach Photo"));
+        QCOMPARE(captions.join(u'|'), QStringLiteral("&Theft opinion|&Continue|Survey fee Bi&ll| Attach &Photo"));
         QVERIFY(w->headingLine()->reportno()->isHidden());
         QCOMPARE(w->headingLine()->reporttext()->text(),
                  QStringLiteral("TO-1/%1").arg(QDate::currentDate().year()));

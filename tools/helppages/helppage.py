@@ -78,4 +78,6 @@ REPORT_KEYS = [
     ('Ctrl+S', 'Saves the report (the ribbon\'s Save).'),
     ('Ctrl+P', 'Prints the report: the print preview opens on the page of the tab you are on.'),
     ('Alt + underlined letter', 'Opens the tab whose caption has that letter underlined, for instance Alt+A the Assessment tab.'),
+    ('Ctrl+PgDn, Ctrl+PgUp', 'Show the next or the previous tab, from any box or cell; inside a tab that has tabs of its own, '
+     'those.'),
     CTRLF4]

@@ -4,6 +4,7 @@
 #include "platform/commandbars/KeyTipAssigner.h"
 #include "platform/commandbars/RibbonPage.h"
 #include "platform/commandbars/RibbonWidget.h"
+#include "platform/ui/PageKeys.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -68,9 +69,9 @@ bool runAccessKey(QWidget* window, const QString& letter, bool run)
         }
     for (QTabWidget* t : window->findChildren<QTabWidget*>())
         for (int i = 0; t->isVisible() && i < t->count(); ++i)
-            if (t->isTabEnabled(i) && same(t->tabText(i))) {
+            if (t->isTabVisible(i) && t->isTabEnabled(i) && same(t->tabText(i))) {
                 if (run)
-                    t->setCurrentIndex(i);
+                    PageKeys::turnTo(*t, i);
                 return true;
             }
     return false;
