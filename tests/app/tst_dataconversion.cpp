@@ -494,6 +494,26 @@ private Q_SLOTS:
     }
 
     // A file that is no database of the program: the connection, mode and ribbon stay.
+    // The program's own database chosen: refused before any copy is made (reading it through a
+    // descriptor of the copy's own would end the program's locks on it when closed).
+    void theProgramsOwnDatabaseIsNotLookedAt()
+    {
+        start();
+        const QString own = m_folder->databasePath();
+        onConversionWindow([&](FrmDataConversion& w) {
+            QTest::keyClicks(w.txtpath(), own);
+            QTest::mouseClick(w.cmdConnectToOld(), Qt::LeftButton);
+            QVERIFY(w.isVisible());
+        });
+        QCOMPARE(m_script->shown().size(), 1);
+        const QString said = m_script->shown().at(0).text;
+        QVERIFY2(said.contains(own) && said.contains("the database this program works on"), qPrintable(said));
+        QCOMPARE(conversionCopies(), QStringList());
+        QVERIFY(!IsOldDatabase);
+        QCOMPARE(DbCon().path(), own);
+        checkRibbon(true);
+    }
+
     void aFileThatCannotBeOpenedKeepsTheConnection()
     {
         start();

@@ -3,6 +3,7 @@
 #include "platform/core/DiskSpace.h"
 #include "platform/core/ErrorNumbers.h"
 #include "platform/core/FileWriteError.h"
+#include "platform/core/ProcessFiles.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/VeskError.h"
 
@@ -39,6 +40,12 @@ void removeWithJournals(const QString& copy)
 
 WorkingCopy::WorkingCopy(const QString& chosen, const QString& kind)
 {
+    // The program's own database, open here: a copy read through a descriptor of its own would
+    // end the program's locks on it when closed.
+    if (isOpenInThisProcess(chosen))
+        throw VeskError(ErrNo::PathFileAccessError,
+                        QStringLiteral("The file '%1' is the database this program works on. Choose another file.")
+                            .arg(QDir::toNativeSeparators(chosen)));
     QFile source(chosen);
     if (!source.open(QIODevice::ReadOnly))
         throw VeskError(ErrNo::FileNotFound, QStringLiteral("The file '%1' cannot be read: %2")

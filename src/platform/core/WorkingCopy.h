@@ -15,7 +15,8 @@ class WorkingCopy
 {
 public:
     // Copies the chosen file; a failure leaves nothing in Data, and a disk without room for the
-    // copy raises FileWriteError saying how much more it needs.
+    // copy raises FileWriteError saying how much more it needs. A file this program holds open
+    // (its own database) is refused, untouched.
     WorkingCopy(const QString& chosen, const QString& kind);
     ~WorkingCopy();
     WorkingCopy(const WorkingCopy&) = delete;
