@@ -21,6 +21,7 @@
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
@@ -91,6 +92,19 @@ SpotDamagePage::SpotDamagePage(QWidget* parent) : QWidget(parent)
             runGuarded(ErrorTitle, this, [this] { Delete_SpotLine(); });
     });
     connect(m_grid, &VeskGrid::keyPress, this, [this](int* ascii) {
+        // A character typed on a grid with no line yet (no heading in the master) starts a
+        // first line with it, as "Insert New Row" and typing would: it was lost without a word.
+        if (m_grid->rows() <= 1 && *ascii >= 32) {
+            const QChar typed(*ascii);
+            *ascii = 0;
+            insertRow();
+            m_grid->editCell();
+            if (QLineEdit* line = m_grid->editorLine()) {
+                line->setText(typed);
+                line->setCursorPosition(1);
+            }
+            return;
+        }
         // A character typed on a description starts its editor with that character.
         if (m_grid->col() == DescriptionCol && m_grid->row() >= 1 && *ascii >= 32) {
             openEditor(*ascii);

@@ -7,6 +7,7 @@
 #include "miscreport/Macelepolicy.h"
 #include "motor/MotorReport.h"
 #include "motor/MotorTabs.h"
+#include "motor/HeadingTextBox.h"
 #include "motor/SpotDamagePage.h"
 #include "particulars/ParticularsGrid.h"
 #include "particulars/ParticularsRow.h"
@@ -497,8 +498,18 @@ private Q_SLOTS:
     }
 
     // Two parts with their descriptions typed in one burst, Tab between them: two lines.
+    // Two parts typed with their descriptions in one burst, Tab between them: two lines. The
+    // first line begun by "Insert New Row", or by typing on the grid that has no line yet (no
+    // heading in the master), reached by Tab from the heading text (those keys were lost).
+    void spotDamagesTypedWithTabGiveOneLineEach_data()
+    {
+        QTest::addColumn<bool>("byInsertButton");
+        QTest::newRow("Insert New Row") << true;
+        QTest::newRow("typed on the empty grid") << false;
+    }
     void spotDamagesTypedWithTabGiveOneLineEach()
     {
+        QFETCH(bool, byInsertButton);
         s.clickRibbon(Cmd::NewSpot);
         auto* w = s.child<MotorReport>();
         QVERIFY(w);
@@ -509,10 +520,18 @@ private Q_SLOTS:
         clickTab(w->C1Tab1(), MotorTabs::SpotDamages);
         SpotDamagePage& page = *w->spotDamages();
         VeskGrid& g = *page.Spot3Grid();
-        click(page.iNSSPNEWROW());
-        const int first = g.rows() - 1;
-        QTRY_COMPARE(g.row(), first);
-        typeAtPace(QStringLiteral("Rear Bumper\tDented and cracked\tTail Lamp LH\tBroken\t"), 15);
+        int first = g.rows();
+        QString burst = QStringLiteral("Rear Bumper\tDented and cracked\tTail Lamp LH\tBroken\t");
+        if (byInsertButton) {
+            click(page.iNSSPNEWROW());
+            first = g.rows() - 1;
+            QTRY_COMPARE(g.row(), first);
+        } else {
+            QCOMPARE(g.rows(), 1); // the master holds no heading
+            click(page.FinalSpotHed2());
+            burst.prepend(QStringLiteral("Front side damages\t"));
+        }
+        typeAtPace(burst, 15);
         QTRY_COMPARE(g.rows(), first + 3);
         QCOMPARE(g.textMatrix(first, SpotDamagePage::HeadingCol), QStringLiteral("Rear Bumper"));
         QCOMPARE(g.textMatrix(first, SpotDamagePage::DescriptionCol), QStringLiteral("Dented and cracked"));
@@ -521,7 +540,8 @@ private Q_SLOTS:
         // The keyboard waits on the next new line's part name.
         QCOMPARE(g.row(), first + 2);
         QCOMPARE(g.col(), int(SpotDamagePage::HeadingCol));
-        QCOMPARE(scalar(QStringLiteral("SELECT group_concat(Heading || ':' || Description, '|') FROM SpotSheet3")),
+        QCOMPARE(scalar(QStringLiteral("SELECT group_concat(Heading || ':' || Description, '|') FROM SpotSheet3 "
+                                        "WHERE Transactionno = (SELECT MAX(Transactionno) FROM PolicyMaster)")),
                  QStringLiteral("Rear Bumper:Dented and cracked|Tail Lamp LH:Broken"));
     }
 };
