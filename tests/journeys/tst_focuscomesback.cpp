@@ -12,6 +12,9 @@
 #include "motor/MotorTabs.h"
 #include "motor/HeadingTextBox.h"
 #include "motor/SpotDamagePage.h"
+#include "motor/AttachLetterPage.h"
+#include "platform/grid/DatePicker.h"
+#include <QRadioButton>
 #include "particulars/ParticularsGrid.h"
 #include "billcheck/BillCheckPage.h"
 #include "platform/grid/VeskGrid.h"
@@ -139,6 +142,25 @@ private Q_SLOTS:
         typeAtPace(QStringLiteral("Rear"), 15);
         QCOMPARE(heading->toPlainText(), QStringLiteral("Rear"));
         QCOMPARE(w->findChild<ReportHeadingLine*>()->reporttext()->text(), reportText);
+    }
+
+    // A page that begins with a choice of radio buttons (the covering letter's Insurer /
+    // Insured) shown by its letter takes the first keys in its first box: the letter's date
+    // typed at once is the date, and Tab goes on to the address.
+    void aPageBeginningWithAChoiceTakesTheKeysInItsFirstBox()
+    {
+        s.clickRibbon(Cmd::NewFinal);
+        auto* w = s.child<MotorReport>();
+        QVERIFY(w);
+        s.maximizeChild();
+        press(Qt::Key_T, Qt::AltModifier);
+        AttachLetterPage* letter = w->attachLetter();
+        QTRY_COMPARE(w->C1Tab1()->currentWidget(), letter);
+        typeAtPace(QStringLiteral("05012025"), 15);
+        press(Qt::Key_Tab);
+        QTRY_VERIFY(letter->address()->hasFocus());
+        QCOMPARE(letter->LetDate()->date(), QDate(2025, 1, 5));
+        QVERIFY(!letter->Option3()->isChecked() && !letter->Option4()->isChecked());
     }
 
     // Arrow keys on the tabs themselves walk the tabs: a page shown keeps the keyboard off.

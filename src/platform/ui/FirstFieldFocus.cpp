@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -56,6 +57,18 @@ void FirstFieldFocus::keepsFocus(QWidget& part)
 QWidget* FirstFieldFocus::firstField(QWidget& window)
 {
     return firstInChain(window, isField);
+}
+
+QWidget* FirstFieldFocus::firstTypingField(QWidget& page)
+{
+    QWidget* first = firstField(page);
+    if (!qobject_cast<QRadioButton*>(first))
+        return first;
+    const auto typedInto = [](const QWidget& w) {
+        return takesTyping(w) || qobject_cast<const QAbstractItemView*>(&w) != nullptr;
+    };
+    QWidget* box = firstInChain(page, typedInto);
+    return box ? box : first;
 }
 
 QWidget* FirstFieldFocus::firstInChain(QWidget& window, bool (*wanted)(const QWidget&))

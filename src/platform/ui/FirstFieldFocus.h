@@ -19,6 +19,10 @@ public:
 
     // The first field of the window in its tab order, or none.
     static QWidget* firstField(QWidget& window);
+    // The field of a tab page that takes the first keys: its first field, or, where the page
+    // begins with a choice of radio buttons, which takes no typing, the first box or grid after
+    // them (the keys typed there are otherwise lost).
+    static QWidget* firstTypingField(QWidget& page);
     // Whether the widget is a field that takes typing.
     static bool isField(const QWidget& widget);
     // A part of a window that keeps the focus the window gave it at opening though it is no

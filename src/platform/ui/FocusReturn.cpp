@@ -72,7 +72,7 @@ bool FocusReturn::eventFilter(QObject* watched, QEvent* event)
                            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
         if (!typed && key->key() != Qt::Key_Down)
             return false;
-        QWidget* field = FirstFieldFocus::firstField(*tabs->currentWidget());
+        QWidget* field = FirstFieldFocus::firstTypingField(*tabs->currentWidget());
         if (!field)
             return false;
         field->setFocus(Qt::TabFocusReason);
@@ -186,7 +186,7 @@ void FocusReturn::pageShown(QTabWidget& tabs, int index)
     // A page shown for the first time: its first field, not whatever the hidden page's
     // focus fell back on (the report number, its text selected).
     if (!m_last.contains(page)) {
-        if (QWidget* first = FirstFieldFocus::firstField(*page))
+        if (QWidget* first = FirstFieldFocus::firstTypingField(*page))
             first->setFocus(Qt::OtherFocusReason);
         return;
     }
