@@ -363,6 +363,28 @@ private Q_SLOTS:
         QCOMPARE(officeFocus, QStringLiteral("QComboBox CompanyMaster1"));
     }
 
+    // Alt with a letter no access key takes types nothing into the box: the name stored is the
+    // one typed around it.
+    void aStrayAltLetterTypesNothing()
+    {
+        bool seen = false;
+        whenModalShown<QDialog>(this, seen, [&](QDialog&) {
+            activeWindowBack();
+            typeAtPace(QStringLiteral("Bajaj Allianz"), 15);
+            QTest::keyClick(keyboardReceiver(), Qt::Key_W, Qt::AltModifier);
+            QTest::keyClick(keyboardReceiver(), Qt::Key_4, Qt::AltModifier);
+            typeAtPace(QStringLiteral(" General"), 15);
+            QTest::keyClick(keyboardReceiver(), Qt::Key_S, Qt::AltModifier);
+            QTest::keyClick(keyboardReceiver(), Qt::Key_Escape);
+        });
+        f.m_main->dispatcher().execute(Cmd::InsuranceCompanyMaster);
+        QVERIFY(seen);
+        QCOMPARE(DbCon()
+                     .scalar(QStringLiteral("SELECT CompanyName FROM Companymaster WHERE CompanyName LIKE 'Bajaj%'"))
+                     .toString(),
+                 QStringLiteral("Bajaj Allianz General"));
+    }
+
     // Enter on a focused button presses it: the text typed into a master, Tab on to its
     // save button and Enter store the text, as a click on the button does.
     void enterOnAFocusedButtonPressesIt_data()
