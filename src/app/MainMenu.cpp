@@ -32,6 +32,7 @@
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/AccessKeyClick.h"
 #include "platform/ui/EnterPressesButton.h"
+#include "platform/ui/StrayAltKeys.h"
 #include "platform/ui/DesignFonts.h"
 #include "platform/ui/DialogEscape.h"
 #include "platform/ui/FirstFieldFocus.h"
@@ -141,6 +142,8 @@ MainMenu::MainMenu(QWidget* parent)
     qApp->installEventFilter(new AccessKeyClick(this));
     // Enter on a focused button presses it.
     qApp->installEventFilter(new EnterPressesButton(this));
+    // Alt with a letter nothing took types no letter into a box.
+    new StrayAltKeys(this);
     registerCommandWindows();
     registerReportWindows();
     SetSaveTooltip = [this](const QString& text) { Set_SaveTooltip(text); };

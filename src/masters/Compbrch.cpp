@@ -418,9 +418,11 @@ void Compbrch::newRecord()
         for (QLineEdit* box : {m_state, m_city, m_address1, m_address2, m_branchCode})
             box->clear();
         m_companyMaster1->setCurrentIndex(-1); // no company chosen: the list empties
+        m_companyMaster1->setFocus(Qt::TabFocusReason);
     } else {
         m_isNewCompany = true;
         m_companyName->clear();
+        m_companyName->setFocus(Qt::TabFocusReason);
     }
     showDeleteState();
     Set_CompanyCaption();

@@ -11,6 +11,7 @@
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/OpenEdit.h"
+#include "platform/ui/TabMovesOn.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -91,6 +92,7 @@ QWidget* Spot3Master::buildSentenceTab()
     m_particuler->setObjectName(QStringLiteral("particuler"));
     m_particuler->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_particuler->setMaximumHeight(90);
+    TabMovesOn::attach(*m_particuler);
     m_vs2 = new VeskGrid(page);
     m_vs2->setObjectName(QStringLiteral("Vs2"));
     MasterGrid::setUp(*m_vs2);

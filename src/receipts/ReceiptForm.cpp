@@ -6,6 +6,7 @@
 #include "common/NumberBox.h"
 #include "common/NumberCells.h"
 #include "common/PrintState.h"
+#include "masters/MasterGrid.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
 #include "platform/grid/DatePicker.h"
@@ -234,9 +235,9 @@ void ReceiptForm::build()
     connect(m_txtSearch, &QLineEdit::textChanged, this, [this] { guarded([&] { LoadUnpaidReports(); }); });
     connect(m_fgPolicy, &VeskGrid::clicked, this, [this](int, int col) { searchColumnPicked(col); });
     connect(m_fgPolicy, &VeskGrid::doubleClicked, this, [this](int row, int) { guarded([&] { AddSelectedReport(row); }); });
-    connect(m_fgReceipt, &VeskGrid::clicked, this, [this](int row, int) {
-        if (row < m_fgReceipt->fixedRows())
-            return;
+    // A report of the selected list is taken by a click or by the keys that move to it, or
+    // Enter, so that the fee lines shown are always those of the row the typist is on.
+    MasterGrid::pickRows(*m_fgReceipt, this, [this](int row) {
         m_openre->setEnabled(true);
         m_billTransactionno = wholeNumber(m_fgReceipt->textMatrix(row, 0));
         if (m_billTransactionno != 0)

@@ -162,6 +162,12 @@ void OutstandingBill::build()
     toRow->addWidget(manager);
     toRow->addStretch(1);
 
+    // Tab goes from the office to the texts the user types; the list of kept letters, for
+    // picking, comes last.
+    const QList<QWidget*> order{m_office, m_header, m_footer, hub, m_cmdNew, m_cmdDel, m_grid};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(scope);
     outer->addLayout(form);

@@ -436,6 +436,22 @@ void ReportHed::showMenus(int button)
     }
 }
 
+bool ReportHed::focusNextPrevChild(bool next)
+{
+    // Tab goes on from a page's last box to the next page's first, Shift+Tab back: the boxes'
+    // one order runs across the three pages.
+    constexpr int pageOf[7] = {0, 0, 0, 1, 1, 2, 2};
+    for (int i = 0; i < 7; ++i) {
+        const int to = next ? i + 1 : i - 1;
+        if (!m_boxes[i]->hasFocus() || to < 0 || to > 6 || pageOf[to] == pageOf[i])
+            continue;
+        m_tabs->setCurrentIndex(pageOf[to]);
+        m_boxes[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return QDialog::focusNextPrevChild(next);
+}
+
 bool ReportHed::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {

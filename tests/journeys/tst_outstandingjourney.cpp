@@ -1,6 +1,7 @@
 #include "JourneyChecks.h"
 #include "JourneySteps.h"
 #include "MainMenuFixture.h"
+#include "PacedTyping.h"
 #include "RegisterFixture.h"
 #include "UserInput.h"
 #include "app/CommandIds.h"
@@ -97,6 +98,26 @@ private Q_SLOTS:
             m_checks.expectTrue(QStringLiteral("PDF holds ") + wanted, text.contains(wanted));
         for (const QString& other : {QStringLiteral("REG-07"), QStringLiteral("REG-02"), QStringLiteral("REG-01")})
             m_checks.expectTrue(QStringLiteral("PDF leaves out ") + other, !text.contains(other));
+        m_checks.stageDone(*f.m_script);
+    }
+
+    // From the office Tab goes on into the opening and the closing text, the list of kept
+    // letters coming after them: a letter typed in one burst lands in its two boxes.
+    void letterTypedWithTab()
+    {
+        OutstandingBill* w = window();
+        QVERIFY(w);
+        click(w->CmdNew());
+        click(w->BranchCombo());
+        press(Qt::Key_Escape); // the list the click opened
+        typeAtPace(QStringLiteral("\tSecond opening\tSecond closing"), 15);
+        press(Qt::Key_S, Qt::ControlModifier);
+        m_checks.expect(QStringLiteral("stored texts"),
+                        DbCon()
+                            .scalar(QStringLiteral("SELECT LetterDescription || '|' || LetterDescription2 FROM SampleLetter "
+                                                   "WHERE Lettercode = (SELECT MAX(Lettercode) FROM SampleLetter)"))
+                            .toString(),
+                        QStringLiteral("Second opening|Second closing"));
         m_checks.stageDone(*f.m_script);
     }
 

@@ -223,6 +223,34 @@ private Q_SLOTS:
         m_checks.stageDone(*f.m_script);
         f.m_main->resize(1366, 768);
     }
+
+    // Two reports picked by the keyboard: moving back up the selected list by a key shows that
+    // report's fee lines, so the receipt amount typed next lands on its line, not the other's.
+    void keysTakeTheSelectedReport()
+    {
+        if (ReceiptForm* open = form()) {
+            click(open->CmdClose());
+            QTRY_VERIFY(!form());
+        }
+        ReceiptFolder::addReport(105, QStringLiteral("KL-5"), QStringLiteral("Kale Logistics"), 1180, 180, {1000, 180});
+        ReceiptFolder::addReport(106, QStringLiteral("KL-6"), QStringLiteral("Kale Logistics"), 590, 90, {500, 90});
+        clickRibbon(4, Cmd::ReceiptForm);
+        ReceiptForm* w = form();
+        QVERIFY(w);
+        QTRY_VERIFY(w->TxtSearch()->hasFocus());
+        typeAtPace(QStringLiteral("KL-\t\r"), 15);
+        press(Qt::Key_Down);
+        typeAtPace(QStringLiteral("\r\t"), 15);
+        QVERIFY(w->FgReceipt()->view()->hasFocus());
+        press(Qt::Key_Up);
+        typeAtPace(QStringLiteral("\t400\t"), 15);
+        m_checks.expect(QStringLiteral("messages said"), messagesSaid(*f.m_script).join(u'|'), QString());
+        m_checks.expect(QStringLiteral("first report's lines"),
+                        QStringLiteral("%1 %2").arg(ReceiptFolder::receivedOnLines(105).value(0))
+                            .arg(ReceiptFolder::receivedOnLines(106).value(0)),
+                        QStringLiteral("400 0"));
+        m_checks.stageDone(*f.m_script);
+    }
 };
 
 QTEST_MAIN(TestReceiptJourney)

@@ -1,6 +1,7 @@
 #include "JourneyChecks.h"
 #include "JourneySteps.h"
 #include "MainMenuFixture.h"
+#include "PacedTyping.h"
 #include "RegisterFixture.h"
 #include "UserInput.h"
 #include "app/CommandIds.h"
@@ -133,6 +134,26 @@ private Q_SLOTS:
         click(w->OptAll());
         openInsured(*w, QStringLiteral("Insured 4"));
         m_checks.expectSame(before, shown(*w));
+        m_checks.stageDone(*f.m_script);
+    }
+
+    // A report chosen in the list: the completion page takes the keys in its first box the
+    // user fills, the submission date, so a burst typed at once lands in date, tick and note.
+    void typedOnceChosen()
+    {
+        ReportSubmision* w = window();
+        QVERIFY(w);
+        openInsured(*w, QStringLiteral("Insured 5"));
+        typeAtPace(QStringLiteral("30122026\t \t\tSent by courier"), 15);
+        press(Qt::Key_S, Qt::ControlModifier);
+        const auto stored = [](const char* field) {
+            return DbCon()
+                .scalar(QStringLiteral("SELECT %1 FROM PolicyMaster WHERE Transactionno = 5").arg(QLatin1String(field)))
+                .toString();
+        };
+        m_checks.expect(QStringLiteral("stored date"), stored("SubmisionDate").left(10), QStringLiteral("2026-12-30"));
+        m_checks.expect(QStringLiteral("stored submitted"), stored("Issubmit"), QStringLiteral("1"));
+        m_checks.expectTrue(QStringLiteral("stored note"), stored("SubmisionNote").contains(QStringLiteral("Sent by courier")));
         m_checks.stageDone(*f.m_script);
     }
 };

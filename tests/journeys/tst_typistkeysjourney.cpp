@@ -68,6 +68,20 @@ int nextValueRow(const ParticularsGrid& fg, int row)
 // right (on its line, or in a column to its right).
 bool standsAfter(const QWidget& widget, const QWidget& box)
 {
+    // A later page of the strip that holds the box comes after it.
+    for (QWidget* up = box.parentWidget(); up; up = up->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(up)) {
+            int boxPage = -1;
+            int widgetPage = -1;
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (tabs->widget(i)->isAncestorOf(&box))
+                    boxPage = i;
+                if (tabs->widget(i)->isAncestorOf(&widget))
+                    widgetPage = i;
+            }
+            if (boxPage >= 0 && widgetPage >= 0 && widgetPage != boxPage)
+                return widgetPage > boxPage;
+        }
     const QRect w(widget.mapToGlobal(QPoint(0, 0)), widget.size());
     const QRect b(box.mapToGlobal(QPoint(0, 0)), box.size());
     return w.top() > b.center().y() || (w.top() < b.bottom() && w.bottom() > b.top() && w.left() > b.left());
@@ -123,6 +137,7 @@ int checkTabInBoxes(QWidget& window)
             return -1;
         }
         QWidget* page = box->parentWidget();
+        showTabsOf(box); // Tab from a page's last box may have shown the next page
         click(box);
         if (!QTest::qWaitFor([&] { return box->hasFocus(); }, 2000)) {
             qWarning() << name << "a click gave the box no keyboard";

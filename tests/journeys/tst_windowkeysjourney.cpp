@@ -335,6 +335,56 @@ private Q_SLOTS:
         QVERIFY(box.endsWith(QLatin1Char('X')));
     }
 
+    // New pressed by Enter hands the keyboard to the first box: the next insurer typed on at
+    // once is stored, not lost on the button; on the office tab the insurer's list takes it.
+    void newTakesTheNameTypedNext()
+    {
+        bool seen = false;
+        QString officeFocus;
+        whenModalShown<QDialog>(this, seen, [&](QDialog& w) {
+            activeWindowBack();
+            typeAtPace(QStringLiteral("Cholamandalam General"), 15);
+            QTest::keyClick(keyboardReceiver(), Qt::Key_S, Qt::AltModifier);
+            typeAtPace(QStringLiteral("\t\t\rSundaram General"), 15); // Tab, Tab: New
+            QTest::keyClick(keyboardReceiver(), Qt::Key_S, Qt::AltModifier);
+            QTest::keyClick(keyboardReceiver(), Qt::Key_PageDown, Qt::ControlModifier);
+            w.findChild<QAbstractButton*>(QStringLiteral("Command1_1"))->setFocus(Qt::TabFocusReason);
+            typeAtPace(QStringLiteral("\r"), 15);
+            officeFocus = focusNamed();
+            w.reject();
+        });
+        f.m_main->dispatcher().execute(Cmd::InsuranceCompanyMaster);
+        QVERIFY(seen);
+        QCOMPARE(DbCon()
+                     .scalar(QStringLiteral("SELECT COUNT(*) FROM Companymaster WHERE CompanyName IN "
+                                            "('Cholamandalam General', 'Sundaram General')"))
+                     .toInt(),
+                 2);
+        QCOMPARE(officeFocus, QStringLiteral("QComboBox CompanyMaster1"));
+    }
+
+    // Alt with a letter no access key takes types nothing into the box: the name stored is the
+    // one typed around it.
+    void aStrayAltLetterTypesNothing()
+    {
+        bool seen = false;
+        whenModalShown<QDialog>(this, seen, [&](QDialog&) {
+            activeWindowBack();
+            typeAtPace(QStringLiteral("Bajaj Allianz"), 15);
+            QTest::keyClick(keyboardReceiver(), Qt::Key_W, Qt::AltModifier);
+            QTest::keyClick(keyboardReceiver(), Qt::Key_4, Qt::AltModifier);
+            typeAtPace(QStringLiteral(" General"), 15);
+            QTest::keyClick(keyboardReceiver(), Qt::Key_S, Qt::AltModifier);
+            QTest::keyClick(keyboardReceiver(), Qt::Key_Escape);
+        });
+        f.m_main->dispatcher().execute(Cmd::InsuranceCompanyMaster);
+        QVERIFY(seen);
+        QCOMPARE(DbCon()
+                     .scalar(QStringLiteral("SELECT CompanyName FROM Companymaster WHERE CompanyName LIKE 'Bajaj%'"))
+                     .toString(),
+                 QStringLiteral("Bajaj Allianz General"));
+    }
+
     // Enter on a focused button presses it: the text typed into a master, Tab on to its
     // save button and Enter store the text, as a click on the button does.
     void enterOnAFocusedButtonPressesIt_data()

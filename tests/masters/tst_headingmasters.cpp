@@ -1,13 +1,16 @@
 #include "MasterFixture.h"
+#include "PacedTyping.h"
 #include "common/FieldSize.h"
 #include "masters/ELEMACHed.h"
 #include "masters/Spot3Master.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBoxScript.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -98,6 +101,30 @@ private Q_SLOTS:
         QCOMPARE(test::gridColumn(*w.Vs2(), 1).last(), QStringLiteral("Grille's clips broken"));
         QCOMPARE(w.Vs2()->row(), 3);
         QCOMPARE(test::countOf("SELECT COUNT(*) FROM SpotMaster2 WHERE HeadingNumber = 1"), 3);
+    }
+
+    // The sentence box is one field of the form: Tab typed after a sentence moves on and stores
+    // no tab; Ctrl+Tab types one.
+    void tabMovesOnFromTheSentence()
+    {
+        MessageBoxScript script;
+        Spot3Master w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.C1Tab1()->setCurrentIndex(Spot3Master::SentenceTab);
+        w.chooseHeading(1);
+        QTest::mouseClick(w.particuler()->viewport(), Qt::LeftButton);
+        test::typeAtPace(QStringLiteral("Boot lid dented\t"));
+        QVERIFY(QApplication::focusWidget() != w.particuler());
+        QCOMPARE(w.particuler()->toPlainText(), QStringLiteral("Boot lid dented"));
+        w.Command1(Spot3Master::SaveButton)->click();
+        QCOMPARE(test::countOf("SELECT COUNT(*) FROM SpotMaster2 WHERE particuler = 'Boot lid dented'"), 1);
+
+        QTest::mouseClick(w.particuler()->viewport(), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), w.particuler());
+        QVERIFY(w.particuler()->toPlainText().contains(QLatin1Char('\t')));
+        QVERIFY(script.shown().isEmpty());
     }
 
     void headingWithSentencesIsNotDeleted()

@@ -1,3 +1,4 @@
+#include "PacedTyping.h"
 #include "TestProgramFolder.h"
 #include "common/FieldSize.h"
 #include "platform/commandbars/CommandBars.h"
@@ -18,6 +19,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -109,6 +111,32 @@ private Q_SLOTS:
         }
         QCOMPARE(again.licence()->text(), QStringLiteral("SLA-42"));
         QVERIFY(again.mergeOption()->isChecked());
+    }
+
+    // The boxes typed in one burst with Tab between them: Tab goes on from a page's last box to
+    // the next page's first, never into the window's ribbon, and Shift+Tab comes back.
+    void tabRunsOnAcrossThePages()
+    {
+        ReportHed editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        QTest::mouseClick(editor.block(2)->viewport(), Qt::LeftButton);
+        const auto receivers = test::typeAtPace(
+            QStringLiteral("Mobile 98220\tContinued heading\tReport footer\tBill left\tBill right"));
+        for (const QPointer<QWidget>& to : receivers)
+            QVERIFY2(qobject_cast<RichTextBox*>(to.data()), to ? qPrintable(to->objectName()) : "nothing");
+        QCOMPARE(editor.tabs()->currentIndex(), 2);
+        QCOMPARE(QApplication::focusWidget(), editor.block(6));
+        editor.execute(EditorCmd::Save);
+        const QStringList fields{"HeaderRight", "HeaderPage2", "Footer", "FooterBill", "FooterBillRight"};
+        const QStringList typed{"Mobile 98220", "Continued heading", "Report footer", "Bill left", "Bill right"};
+        for (int i = 0; i < fields.size(); ++i)
+            QVERIFY2(stored(fields.at(i)).toString().contains(typed.at(i)), qPrintable(fields.at(i)));
+
+        QTest::mouseClick(editor.block(5)->viewport(), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(editor.tabs()->currentIndex(), 1);
+        QCOMPARE(QApplication::focusWidget(), editor.block(4));
     }
 
     void plainTextFieldLoadsAsTextAndSavesAsRtf()

@@ -38,6 +38,7 @@ GalleryComboBox::GalleryComboBox(CommandControl* control, QWidget* parent) : QCo
     setObjectName(QStringLiteral("Combo%1").arg(control->id()));
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    setFocusPolicy(Qt::ClickFocus); // a click or its key tip, not Tab from a field
     if (control->width() > 0)
         setFixedWidth(control->width());
     setToolTip(controlToolTip(*control));

@@ -224,6 +224,8 @@ void RibbonWidget::rebuild()
     m_systemButton->setIconSize(QSize(26, 26));
     m_systemButton->setIcon(m_bars->images().icon(ribbon->systemButtonImage()));
     m_systemButton->setPopupMode(QToolButton::InstantPopup);
+    // The ribbon is reached by its key tips, never by Tab from a window's fields.
+    m_systemButton->setFocusPolicy(Qt::NoFocus);
     if (!ribbon->systemButtonCaption().isEmpty()) {
         m_systemButton->setToolTip(CommandControl::plainCaption(ribbon->systemButtonCaption()));
         m_systemButton->setProperty("keyTip", CommandControl::accessLetter(ribbon->systemButtonCaption()));
@@ -250,6 +252,7 @@ void RibbonWidget::rebuild()
     m_tabs->setExpanding(false);
     m_tabs->setUsesScrollButtons(true);
     m_tabs->setElideMode(Qt::ElideNone);
+    m_tabs->setFocusPolicy(Qt::NoFocus);
     for (RibbonTab* t : ribbon->tabs()) {
         const int index = m_tabs->addTab(t->caption());
         m_tabs->setTabEnabled(index, t->isEnabled());

@@ -181,7 +181,10 @@ void FocusReturn::pageShown(QTabWidget& tabs, int index)
     if (!page)
         return;
     QWidget* focus = QApplication::focusWidget();
-    if (focus && (focus->window() != tabs.window() || page->isAncestorOf(focus) || focus == tabs.tabBar()))
+    // A box on the page that takes no typing is where the hidden page's focus fell back, not
+    // a place the page chose.
+    const bool placedOnPage = focus && page->isAncestorOf(focus) && FirstFieldFocus::isField(*focus);
+    if (focus && (focus->window() != tabs.window() || placedOnPage || focus == tabs.tabBar()))
         return; // the keyboard is elsewhere, the page placed it itself, or the tabs are walked
     // A page shown for the first time: its first field, not whatever the hidden page's
     // focus fell back on (the report number, its text selected).

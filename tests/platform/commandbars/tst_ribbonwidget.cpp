@@ -7,6 +7,7 @@
 #include "platform/commandbars/RibbonPage.h"
 #include "platform/commandbars/RibbonWidget.h"
 
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -101,6 +102,32 @@ class TestRibbonWidget : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Tab from a window's fields never goes into its ribbon: the system button, the tab strip
+    // and a font box are reached by their key tips and by clicks only.
+    void tabFromTheFieldsPassesTheRibbon()
+    {
+        QMainWindow window;
+        CommandBars bars(&window);
+        RibbonBar* r = bars.addRibbonBar("The Ribbon");
+        r->setSystemButtonCaption("&File");
+        r->insertTab(0, "&Home")->addGroup("Font", 1092)->addControl(ControlKind::ComboBox, 7618, "Font");
+        window.setMenuWidget(new RibbonWidget(&bars, &window));
+        auto* central = new QWidget(&window);
+        auto* layout = new QVBoxLayout(central);
+        auto* first = new QLineEdit(central);
+        layout->addWidget(first);
+        layout->addWidget(new QLineEdit(central));
+        window.setCentralWidget(central);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        first->setFocus();
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            QVERIFY2(central->isAncestorOf(now), now ? now->metaObject()->className() : "nothing");
+        }
+    }
+
     void keyTipsAreUniqueAndKeepTheGivenOnes_data()
     {
         QTest::addColumn<QStringList>("captions");
