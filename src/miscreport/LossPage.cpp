@@ -209,6 +209,17 @@ QWidget* LossPage::buildAdjustment()
         ++row;
     }
     grid->setColumnMinimumWidth(3, 24);
+    // Tab goes down the repair basis, then down the total-loss basis beside it.
+    QList<QWidget*> order{m_netlossText};
+    for (const Line& line : repair)
+        if (line.box)
+            order << box(QString::fromLatin1(line.box));
+    order << m_totalLoss << m_totallossText;
+    for (const Line& line : totalLoss)
+        if (line.box)
+            order << box(QString::fromLatin1(line.box));
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
     return panel;
 }
 

@@ -165,7 +165,7 @@ private Q_SLOTS:
 
     // A line typed in one burst from the assessment's text, Tab between the fields: each value
     // in its column, the grid left past its last cell for the loss adjustment's wording, where
-    // Tab moves on too and Ctrl+Tab types a tab.
+    // Tab moves on down the repair basis and Ctrl+Tab types a tab.
     void aLineTypedWithTabKeepsEachValueInItsPlace()
     {
         Macelepolicy* w = f.open("MIS");
@@ -173,16 +173,17 @@ private Q_SLOTS:
         QTest::mouseClick(page->AssDesc()->viewport(), Qt::LeftButton);
         test::typeAtPace(QStringLiteral("As surveyed\t\tRice bags\t120000\t100000\t\tNet of salvage\t"));
         VeskGrid* g = page->FgAs();
-        QTRY_VERIFY(page->Totallosstext()->hasFocus());
+        QTRY_COMPARE(QApplication::focusWidget(), page->box(QStringLiteral("Dep")));
         QCOMPARE(g->textMatrix(1, LossPage::Srno), QStringLiteral("1"));
         QCOMPARE(g->textMatrix(1, LossPage::Description), QStringLiteral("Rice bags"));
         QCOMPARE(g->textMatrix(1, LossPage::Claimed), QStringLiteral("120000"));
         QCOMPARE(g->textMatrix(1, LossPage::Assessed), QStringLiteral("100000"));
         QCOMPARE(page->NetlossTExt()->toPlainText(), QStringLiteral("Loss Adjustment :\nNet of salvage"));
-        QTest::keyClick(page->Totallosstext(), Qt::Key_Tab, Qt::ControlModifier);
-        QVERIFY(page->Totallosstext()->hasFocus());
-        QVERIFY(page->Totallosstext()->toPlainText().contains(u'\t'));
         QVERIFY(!page->NetlossTExt()->toPlainText().contains(u'\t'));
+        QTest::mouseClick(page->NetlossTExt()->viewport(), Qt::LeftButton);
+        QTest::keyClick(page->NetlossTExt(), Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(page->NetlossTExt()->hasFocus());
+        QVERIFY(page->NetlossTExt()->toPlainText().contains(u'\t'));
     }
 
     void claimedAndAssessedFeedTheFeeBill()
