@@ -289,6 +289,29 @@ private Q_SLOTS:
         QCOMPARE(DbCon().scalar(QStringLiteral("SELECT Valuate FROM ValuationMaster")).toLongLong(), kept.toLongLong());
     }
 
+    // A total refused as the user turns to the other page: its page comes back, the box with
+    // the keyboard and the typed text selected, so that what is typed next replaces it there.
+    void aTotalRefusedAsThePageTurnsBringsItsPageBack()
+    {
+        auto w = open(0);
+        QVERIFY(w);
+        test::typeInto(*w->toname(), QStringLiteral("The Branch Manager"));
+        const QStringList refused{QStringLiteral("\"Total Valuation\" cannot hold \"End text\": it is not a number.")};
+        m_script->clear();
+        test::typeAndLeave(*w->NetAmount(), QStringLiteral("End text"));
+        QTRY_COMPARE(m_script->shown().size(), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), w->NetAmount());
+        clickTab(*w->ValTab1(), 1);
+        QTRY_COMPARE(m_script->shown().size(), 2);
+        QCOMPARE(test::messagesSaid(*m_script), refused + refused);
+        QTRY_COMPARE(QApplication::focusWidget(), w->NetAmount());
+        QCOMPARE(w->ValTab1()->currentIndex(), 0);
+        QCOMPARE(w->NetAmount()->selectedText(), QStringLiteral("End text"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("450000"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(w->NetAmount()->text(), QStringLiteral("450000"));
+    }
+
     void aStoredLetterStoresAFinishedEditAtOnce()
     {
         MotorLetterStore::Letter letter;
