@@ -1,3 +1,4 @@
+#include "PacedTyping.h"
 #include "ReceiptDriver.h"
 #include "TypedNumbers.h"
 #include "ValuationFixture.h"
@@ -310,6 +311,26 @@ private Q_SLOTS:
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("450000"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(w->NetAmount()->text(), QStringLiteral("450000"));
+    }
+
+    // Values typed down the particulars in one burst, Tab between them: each in its cell, the
+    // row's two values first, then the next row's.
+    void valuesTypedWithTabKeepTheirCells()
+    {
+        auto w = open(0);
+        QVERIFY(w);
+        VeskGrid& g = *w->valuationgrid();
+        const int first = rowOfHeading(g, QStringLiteral("Registration No."));
+        const int second = rowOfHeading(g, QStringLiteral("Make and model"));
+        QVERIFY(first > 0 && second == first + 1);
+        g.showCell(first, ValuationMotor::Value1Col);
+        QWidget* viewport = g.view()->viewport();
+        QTest::mouseClick(viewport, Qt::LeftButton, {},
+                          viewport->mapFrom(&g, g.cellRect(first, ValuationMotor::Value1Col).center()));
+        test::typeAtPace(QStringLiteral("MH12AB1234\tWhite\tMaruti Swift\t"));
+        QTRY_COMPARE(g.textMatrix(second, ValuationMotor::Value1Col), QStringLiteral("Maruti Swift"));
+        QCOMPARE(g.textMatrix(first, ValuationMotor::Value1Col), QStringLiteral("MH12AB1234"));
+        QCOMPARE(g.textMatrix(first, ValuationMotor::Value2Col), QStringLiteral("White"));
     }
 
     void aStoredLetterStoresAFinishedEditAtOnce()
