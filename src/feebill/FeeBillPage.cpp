@@ -172,6 +172,7 @@ QWidget* FeeBillPage::buildGrids()
     m_totalVisit = box(QStringLiteral("txttotalvisit"), side);
     for (QLineEdit* e : {m_totalKm, m_totalVisit}) {
         e->setReadOnly(true);
+        e->setFocusPolicy(Qt::ClickFocus); // figures of the rows, taking no keys: Tab passes them
         e->setMaximumWidth(90);
     }
     auto* travelTotals = new QHBoxLayout;
@@ -284,6 +285,7 @@ QWidget* FeeBillPage::buildBoxes()
     m_tax = box(QStringLiteral("txttotalsertax"), side);
     m_grandTotal = box(QStringLiteral("txtgtotal"), side);
     m_grandTotal->setReadOnly(true);
+    m_grandTotal->setFocusPolicy(Qt::ClickFocus);
     m_taxRate->setMaximumWidth(70);
     tax->addWidget(m_onTotal, 0, 0);
     tax->addWidget(m_taxRate, 0, 1);

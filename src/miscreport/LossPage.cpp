@@ -19,7 +19,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 namespace vesk {
@@ -73,6 +72,8 @@ LossPage::LossPage(const QString& kind, QWidget* parent) : QWidget(parent)
     for (int c : {int(Details2), int(Id), int(AddTax)})
         m_grid->setColHidden(c, true);
     m_grid->setStretchCol(Description);
+    // Tab goes from cell to cell, an edit open or not; the grid is left past its last cell.
+    m_grid->setTabBehavior(GridTabBehavior::CellsThenControls);
     // The lines' numbers and amounts, named by their columns' headings; an amount must leave
     // the report's totals within what they hold.
     checkNumberCells(
@@ -117,9 +118,10 @@ LossPage::LossPage(const QString& kind, QWidget* parent) : QWidget(parent)
             guarded([this] { deleteCurrentLine(); });
     });
     connect(m_editor, &ParticularsMemoEditor::left, this, [this] { editorLeft(); });
-    // Tab leaves the description for the line's claimed amount; the grid's focus closes the editor.
-    connect(m_editor, &ParticularsMemoEditor::tabbed, this, [this] {
-        m_grid->setCurrentCell(m_editRow, Claimed);
+    // Tab leaves the description for the line's claimed amount (Shift+Tab for its number); the
+    // grid's focus closes the editor.
+    connect(m_editor, &ParticularsMemoEditor::tabbed, this, [this](bool forward) {
+        m_grid->setCurrentCell(m_editRow, forward ? Claimed : Srno);
         m_grid->setFocus();
     });
     connect(box(QStringLiteral("Dep")), &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -134,12 +136,17 @@ QWidget* LossPage::buildAdjustment()
     auto* panel = new QWidget(this);
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
-    m_netlossText = new QPlainTextEdit(panel);
+    m_netlossText = new RichTextBox(panel);
     m_netlossText->setObjectName(QStringLiteral("NetlossTExt"));
-    m_netlossText->setMaximumHeight(50);
-    m_totallossText = new QPlainTextEdit(panel);
+    m_totallossText = new RichTextBox(panel);
     m_totallossText->setObjectName(QStringLiteral("Totallosstext"));
-    m_totallossText->setMaximumHeight(50);
+    // Plain texts, as a form's text box: Tab moves on, Ctrl+Tab types a tab.
+    for (RichTextBox* box : {m_netlossText, m_totallossText}) {
+        box->setAcceptRichText(false);
+        box->setTabMovesOn(true);
+        box->setEnteredAtEnd(true);
+        box->setMaximumHeight(50);
+    }
     m_totalLoss = new QCheckBox(QStringLiteral("Total Loss"), panel);
     m_totalLoss->setObjectName(QStringLiteral("Totallloss"));
     m_esti = new QLabel(QStringLiteral("0"), panel);
@@ -202,6 +209,17 @@ QWidget* LossPage::buildAdjustment()
         ++row;
     }
     grid->setColumnMinimumWidth(3, 24);
+    // Tab goes down the repair basis, then down the total-loss basis beside it.
+    QList<QWidget*> order{m_netlossText};
+    for (const Line& line : repair)
+        if (line.box)
+            order << box(QString::fromLatin1(line.box));
+    order << m_totalLoss << m_totallossText;
+    for (const Line& line : totalLoss)
+        if (line.box)
+            order << box(QString::fromLatin1(line.box));
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
     return panel;
 }
 

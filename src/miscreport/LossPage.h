@@ -7,7 +7,6 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 
 namespace vesk {
 
@@ -57,8 +56,8 @@ public:
     QLabel* Esti() const { return m_esti; }
     QLabel* Assesstot() const { return m_assesstot; }
     QCheckBox* Totallloss() const { return m_totalLoss; }
-    QPlainTextEdit* NetlossTExt() const { return m_netlossText; }
-    QPlainTextEdit* Totallosstext() const { return m_totallossText; }
+    RichTextBox* NetlossTExt() const { return m_netlossText; }
+    RichTextBox* Totallosstext() const { return m_totallossText; }
 
 Q_SIGNALS:
     // The claimed and assessed totals as the fee bill takes them.
@@ -84,8 +83,8 @@ private:
     QLabel* m_esti;
     QLabel* m_assesstot;
     QCheckBox* m_totalLoss;
-    QPlainTextEdit* m_netlossText;
-    QPlainTextEdit* m_totallossText;
+    RichTextBox* m_netlossText;
+    RichTextBox* m_totallossText;
     QList<QLineEdit*> m_boxes;
     QList<QLabel*> m_results;
     int m_editRow = -1;

@@ -12,8 +12,10 @@
 #include "platform/richtext/Rtf.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -169,6 +171,10 @@ ParticularsGrid::ParticularsGrid(const ParticularsPolicy& policy, QWidget* paren
         const int to = valueRowFrom(d->editRow, forward);
         d->grid->setCurrentCell(to > 0 ? to : d->editRow, Col::Value);
         d->grid->setFocus();
+        if (to < 1) { // past the last (before the first) value: the grid's own Tab leaves it
+            QKeyEvent tab(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab, Qt::NoModifier);
+            QCoreApplication::sendEvent(d->grid->view(), &tab);
+        }
     });
     // Tab and Shift+Tab go from value to value, an editor open or not; the grid is left only
     // past its last (before its first) value row.

@@ -124,6 +124,8 @@ void ValuMachin::build()
     m_fg->setStretchCol(ParticularCol);
     m_fg->setWordWrap(true);
     m_fg->setEditable(true);
+    // Tab goes from cell to cell, an edit open or not; the grid is left past its last cell.
+    m_fg->setTabBehavior(GridTabBehavior::CellsThenControls);
     checkNumberCells(*m_fg, [](int, int col) -> std::optional<NumberCell> {
         if (col == SrnoCol)
             return NumberCell{QStringLiteral("ValuationMachinTran"), QStringLiteral("Srno"),

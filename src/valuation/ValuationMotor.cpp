@@ -159,6 +159,23 @@ void ValuationMotor::build()
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(m_tabs);
 
+    // Tab and Shift+Tab go from value to value down the particulars, an edit open or not; the
+    // grid is left past its last value (before its first).
+    m_grid->setTabBehavior(GridTabBehavior::CellsThenControls);
+    m_grid->setTabStep([this](bool forward) {
+        const int at = m_grid->row() * 2 + (m_grid->col() >= Value2Col ? 1 : 0) -
+                       (m_grid->col() < Value1Col && forward ? 1 : 0);
+        for (int step = at + (forward ? 1 : -1); step >= 2 && step < m_grid->rows() * 2; step += forward ? 1 : -1) {
+            const int row = step / 2;
+            if (m_grid->isHeadingRow(row))
+                continue;
+            const int col = step % 2 ? Value2Col : Value1Col;
+            m_grid->setCurrentCell(row, col);
+            m_grid->showCell(row, col);
+            return true;
+        }
+        return false;
+    });
     connect(m_grid, &VeskGrid::beforeEdit, this, [this](int row, int col, bool* cancel) {
         if (row < m_grid->fixedRows() || m_grid->isHeadingRow(row) || col < SrnoCol || col > Value2Col)
             *cancel = true;

@@ -1,3 +1,4 @@
+#include "PacedTyping.h"
 #include "MotorFixture.h"
 #include "common/ReportWindow.h"
 #include "feebill/FeeBillPage.h"
@@ -6,6 +7,7 @@
 #include "particulars/ParticularsDateEditor.h"
 #include "particulars/ParticularsGrid.h"
 #include "platform/grid/VeskGrid.h"
+#include "platform/richtext/RichTextBox.h"
 #include "reinspection/ReinspectionReport.h"
 #include "theftopinion/Theft_Opinion.h"
 
@@ -375,6 +377,22 @@ private Q_SLOTS:
         QVERIFY(!g->isEditing());
         QCOMPARE(g->textMatrix(g->rows() - 1, last).left(1), QStringLiteral("7"));
         QVERIFY(!g->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    // The bill's row totals take no keys: a burst typed on past the last grid goes to the
+    // box the bill is addressed in, none of it lost in a total.
+    void tabPastTheGridsPassesTheTotals()
+    {
+        ReportWindow* w = open(QStringLiteral("INV"), true);
+        QVERIFY(w);
+        FeeBillPage* bill = showBill(w, QStringLiteral("Survey Fee Bill"));
+        QVERIFY(bill);
+        VeskGrid* other = bill->findChild<VeskGrid*>(QStringLiteral("fg3"));
+        QVERIFY(other);
+        clickCell(*other, other->rows() - 1, 2);
+        test::typeAtPace(QStringLiteral("120\tKind attn "));
+        QTRY_VERIFY(bill->txtbillto()->toPlainText().startsWith(QLatin1String("Kind attn ")));
+        QCOMPARE(other->textMatrix(other->rows() - 1, 2).left(3), QStringLiteral("120"));
     }
 
     // The motor window's travelling grid refuses a new report's edit before it starts: the

@@ -1,3 +1,5 @@
+#include "PacedTyping.h"
+
 #include "ModalSteps.h"
 #include "TestProgramFolder.h"
 #include "WindowGrab.h"
@@ -210,6 +212,28 @@ private Q_SLOTS:
         Investigation* again = open(tn);
         QVERIFY(again);
         QCOMPARE(again->fg()->valueOf(field), shown);
+    }
+
+    // Tab out of the last row's memo, typed on at a typist's pace, leaves the grid for the
+    // description: the words after it are the description's, not the memo's.
+    void tabFromTheLastMemoGoesOnToTheDescription()
+    {
+        Investigation* w = newReport();
+        QVERIFY(w);
+        clickTab(*w, Investigation::DetailsTab);
+        VeskGrid* grid = w->fg()->grid();
+        const int row = w->fg()->rowOf(QStringLiteral("enclose"));
+        QVERIFY(row > 0);
+        grid->showCell(row, ParticularsCol::Value);
+        grid->setCurrentCell(row, ParticularsCol::Value);
+        grid->view()->setFocus();
+        test::typeAtPace(QStringLiteral("FIR copy\tFound genuine"));
+        QTRY_COMPARE(w->RichTextBox2()->toPlainText(), QStringLiteral("Found genuine"));
+        w->Save_data();
+        QVERIFY(!w->isNewReport());
+        const QString enclose = stored("Invistigation", "enclose", w->transactionno()).toString();
+        QVERIFY2(enclose.contains(QLatin1String("FIR copy")) && !enclose.contains(QLatin1String("genuine")),
+                 qPrintable(enclose));
     }
 
     void newReportIsWrittenSavedTwiceAndOpenedAgain()

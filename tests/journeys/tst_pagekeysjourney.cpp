@@ -280,6 +280,39 @@ private Q_SLOTS:
         }
     }
 
+    // From the report number above the tabs, where Tab from a page's last field comes, the
+    // page keys turn the window's pages as from a box on a page, and type nothing.
+    void pageKeysFromTheNumberAboveTheTabs_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::newRow("fire") << int(Cmd::NewFire);
+        QTest::newRow("engineering") << int(Cmd::NewEngineering);
+        QTest::newRow("miscellaneous") << int(Cmd::NewMiscellaneous);
+        QTest::newRow("machinery valuation") << int(Cmd::MachinaryValuation);
+    }
+    void pageKeysFromTheNumberAboveTheTabs()
+    {
+        QFETCH(int, command);
+        const Opened o = open(command);
+        QVERIFY(o.strip);
+        auto* heading = o.window->findChild<ReportHeadingLine*>();
+        QVERIFY(heading && !o.strip->isAncestorOf(heading));
+        click(heading->reporttext());
+        QTRY_COMPARE(QApplication::focusWidget(), heading->reporttext());
+        const QString number = reportText(*o.window);
+        const QList<int> shown = shownTabs(*o.strip);
+        const qsizetype home = shown.indexOf(o.home);
+        for (const auto& [key, expected] : {std::pair{Qt::Key_PageDown, shown.at((home + 1) % shown.size())},
+                                            std::pair{Qt::Key_PageUp, o.home}}) {
+            press(key, Qt::ControlModifier);
+            QCOMPARE(o.strip->currentIndex(), expected);
+            QTRY_VERIFY2(holdsFocus(o.strip->widget(expected)), qPrintable(focusNamed()));
+            if (key == Qt::Key_PageDown)
+                click(heading->reporttext());
+        }
+        QCOMPARE(reportText(*o.window), number);
+    }
+
     // The investigation's particulars, below its report number, shown the first time by
     // Ctrl+PgDn from the report's text: what is typed goes into the first particular.
     void particularsShownByTheKeysTakeTheFirstParticular()

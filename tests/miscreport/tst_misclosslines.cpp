@@ -163,6 +163,29 @@ private Q_SLOTS:
         QCOMPARE(page->FgAs()->textMatrix(2, LossPage::Srno), "2");
     }
 
+    // A line typed in one burst from the assessment's text, Tab between the fields: each value
+    // in its column, the grid left past its last cell for the loss adjustment's wording, where
+    // Tab moves on down the repair basis and Ctrl+Tab types a tab.
+    void aLineTypedWithTabKeepsEachValueInItsPlace()
+    {
+        Macelepolicy* w = f.open("MIS");
+        LossPage* page = showLoss(w);
+        QTest::mouseClick(page->AssDesc()->viewport(), Qt::LeftButton);
+        test::typeAtPace(QStringLiteral("As surveyed\t\tRice bags\t120000\t100000\t\tNet of salvage\t"));
+        VeskGrid* g = page->FgAs();
+        QTRY_COMPARE(QApplication::focusWidget(), page->box(QStringLiteral("Dep")));
+        QCOMPARE(g->textMatrix(1, LossPage::Srno), QStringLiteral("1"));
+        QCOMPARE(g->textMatrix(1, LossPage::Description), QStringLiteral("Rice bags"));
+        QCOMPARE(g->textMatrix(1, LossPage::Claimed), QStringLiteral("120000"));
+        QCOMPARE(g->textMatrix(1, LossPage::Assessed), QStringLiteral("100000"));
+        QCOMPARE(page->NetlossTExt()->toPlainText(), QStringLiteral("Loss Adjustment :\nNet of salvage"));
+        QVERIFY(!page->NetlossTExt()->toPlainText().contains(u'\t'));
+        QTest::mouseClick(page->NetlossTExt()->viewport(), Qt::LeftButton);
+        QTest::keyClick(page->NetlossTExt(), Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(page->NetlossTExt()->hasFocus());
+        QVERIFY(page->NetlossTExt()->toPlainText().contains(u'\t'));
+    }
+
     void claimedAndAssessedFeedTheFeeBill()
     {
         Macelepolicy* w = f.open("ENG");

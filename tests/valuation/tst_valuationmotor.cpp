@@ -1,3 +1,4 @@
+#include "PacedTyping.h"
 #include "ReceiptDriver.h"
 #include "TypedNumbers.h"
 #include "ValuationFixture.h"
@@ -287,6 +288,49 @@ private Q_SLOTS:
         w->Save_data();
         QCOMPARE(test::messagesSaid(*m_script), QStringList());
         QCOMPARE(DbCon().scalar(QStringLiteral("SELECT Valuate FROM ValuationMaster")).toLongLong(), kept.toLongLong());
+    }
+
+    // A total refused as the user turns to the other page: its page comes back, the box with
+    // the keyboard and the typed text selected, so that what is typed next replaces it there.
+    void aTotalRefusedAsThePageTurnsBringsItsPageBack()
+    {
+        auto w = open(0);
+        QVERIFY(w);
+        test::typeInto(*w->toname(), QStringLiteral("The Branch Manager"));
+        const QStringList refused{QStringLiteral("\"Total Valuation\" cannot hold \"End text\": it is not a number.")};
+        m_script->clear();
+        test::typeAndLeave(*w->NetAmount(), QStringLiteral("End text"));
+        QTRY_COMPARE(m_script->shown().size(), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), w->NetAmount());
+        clickTab(*w->ValTab1(), 1);
+        QTRY_COMPARE(m_script->shown().size(), 2);
+        QCOMPARE(test::messagesSaid(*m_script), refused + refused);
+        QTRY_COMPARE(QApplication::focusWidget(), w->NetAmount());
+        QCOMPARE(w->ValTab1()->currentIndex(), 0);
+        QCOMPARE(w->NetAmount()->selectedText(), QStringLiteral("End text"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("450000"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(w->NetAmount()->text(), QStringLiteral("450000"));
+    }
+
+    // Values typed down the particulars in one burst, Tab between them: each in its cell, the
+    // row's two values first, then the next row's.
+    void valuesTypedWithTabKeepTheirCells()
+    {
+        auto w = open(0);
+        QVERIFY(w);
+        VeskGrid& g = *w->valuationgrid();
+        const int first = rowOfHeading(g, QStringLiteral("Registration No."));
+        const int second = rowOfHeading(g, QStringLiteral("Make and model"));
+        QVERIFY(first > 0 && second == first + 1);
+        g.showCell(first, ValuationMotor::Value1Col);
+        QWidget* viewport = g.view()->viewport();
+        QTest::mouseClick(viewport, Qt::LeftButton, {},
+                          viewport->mapFrom(&g, g.cellRect(first, ValuationMotor::Value1Col).center()));
+        test::typeAtPace(QStringLiteral("MH12AB1234\tWhite\tMaruti Swift\t"));
+        QTRY_COMPARE(g.textMatrix(second, ValuationMotor::Value1Col), QStringLiteral("Maruti Swift"));
+        QCOMPARE(g.textMatrix(first, ValuationMotor::Value1Col), QStringLiteral("MH12AB1234"));
+        QCOMPARE(g.textMatrix(first, ValuationMotor::Value2Col), QStringLiteral("White"));
     }
 
     void aStoredLetterStoresAFinishedEditAtOnce()

@@ -1,3 +1,4 @@
+#include "PacedTyping.h"
 #include "ReceiptDriver.h"
 #include "TypedNumbers.h"
 #include "ValuationFixture.h"
@@ -123,6 +124,25 @@ private Q_SLOTS:
         QVERIFY(test::typeInCell(*w->fg(), 3, ValuMachin::AmountCol, QStringLiteral("40000")));
         QCOMPARE(storedLines(), 3);
         QCOMPARE(MachineLetterStore::total(w->open_id), 870000);
+    }
+
+    // A line typed in one burst after the details, Tab between its fields: each value in its
+    // cell, none of the keys reaching the Delete Row button below the grid.
+    void aLineTypedWithTabKeepsEachValueInItsCell()
+    {
+        auto w = open(0);
+        QVERIFY(w);
+        fillNames(*w);
+        QTest::mouseClick(w->Instruction()->viewport(), Qt::LeftButton);
+        m_script->clear();
+        test::typeAtPace(QStringLiteral("As inspected\t\tCNC lathe LT-20\t1 No.\t650000\t"));
+        VeskGrid& fg = *w->fg();
+        QTRY_COMPARE(fg.textMatrix(1, ValuMachin::AmountCol), QStringLiteral("650000"));
+        QCOMPARE(fg.textMatrix(1, ValuMachin::SrnoCol), QStringLiteral("1"));
+        QCOMPARE(fg.textMatrix(1, ValuMachin::ParticularCol), QStringLiteral("CNC lathe LT-20"));
+        QCOMPARE(fg.textMatrix(1, ValuMachin::QtyCol), QStringLiteral("1 No."));
+        QCOMPARE(w->Instruction()->toPlainText(), QStringLiteral("As inspected"));
+        QCOMPARE(m_script->shown().size(), 0);
     }
 
     // Mended: an amount typed on a line is one whole number or it is refused, naming the

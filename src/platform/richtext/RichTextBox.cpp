@@ -53,6 +53,8 @@ void RichTextBox::focusInEvent(QFocusEvent* event)
     if (tabChangesFocus())
         qApp->installEventFilter(this);
     QTextEdit::focusInEvent(event);
+    if (m_enteredAtEnd && (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason))
+        moveCursor(QTextCursor::End);
 }
 
 void RichTextBox::focusOutEvent(QFocusEvent* event)

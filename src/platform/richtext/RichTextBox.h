@@ -62,6 +62,9 @@ public:
 
     // A box that is one field of a form: Tab moves to the next field, Ctrl+Tab types a tab.
     void setTabMovesOn(bool on);
+    // A box holding a text the program proposed (a caption line the user writes after): reached
+    // by the keyboard it is entered with the caret at the end of its text.
+    void setEnteredAtEnd(bool on) { m_enteredAtEnd = on; }
 
 Q_SIGNALS:
     // The box begins to go away, still whole: what watches it lets go now, not from the
@@ -89,6 +92,7 @@ private:
 
     RtfOfDocument m_read;            // the RTF the document was last read from
     mutable RtfOfDocument m_written; // the RTF last written from the document
+    bool m_enteredAtEnd = false;
 };
 
 } // namespace vesk

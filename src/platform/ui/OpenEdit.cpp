@@ -12,6 +12,8 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
 
@@ -119,6 +121,16 @@ bool& endingFlag()
 constexpr int ButtonDownRetryMs = 50;
 
 // Says the refusal once no mouse button is held: the release that ends a click comes first.
+// The refused field shown again: a page turned as the keyboard left it comes back, so that
+// the field given back has the keyboard and the keys typed next reach it.
+void showPagesOf(QWidget* field)
+{
+    for (QWidget* w = field; w && !w->isWindow(); w = w->parentWidget())
+        if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()))
+            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()); tabs && tabs->currentWidget() != w)
+                tabs->setCurrentWidget(w);
+}
+
 void sayWhenFree(quint64 serial)
 {
     PendingRefusal& p = pending();
@@ -133,6 +145,7 @@ void sayWhenFree(quint64 serial)
     delete p.hold;
     if (!p.from)
         return;
+    showPagesOf(p.from);
     say();
     if (putBack)
         putBack();
@@ -148,6 +161,7 @@ bool takeOverPending(const QWidget& root)
     const std::function<void()> say = std::exchange(p.say, {});
     const std::function<void()> putBack = std::exchange(p.putBack, {});
     delete p.hold;
+    showPagesOf(p.from);
     say();
     if (putBack)
         putBack();

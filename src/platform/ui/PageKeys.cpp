@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QShortcutEvent>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -39,12 +41,37 @@ int nextPage(const QTabWidget& tabs, int step)
 // The innermost strip around the widget with another page to turn to.
 QTabWidget* stripToTurn(QWidget* from, int step)
 {
+    bool onAPage = false;
     for (QWidget* w = from; w && !w->isWindow(); w = w->parentWidget()) {
         QTabWidget* tabs = stripOfPage(*w);
         if (!tabs && qobject_cast<QTabBar*>(w))
             tabs = qobject_cast<QTabWidget*>(w->parentWidget());
         if (tabs && nextPage(*tabs, step) >= 0)
             return tabs;
+        onAPage = onAPage || tabs != nullptr;
+    }
+    if (onAPage)
+        return nullptr;
+    // A box on no page, beside a strip (a report's number above its tabs): the strip nearest
+    // around it, when it is the only one there.
+    // The search ends at the box's own window: another child window's strip is not its.
+    for (QWidget* w = from ? from->parentWidget() : nullptr;
+         w && !qobject_cast<QMdiSubWindow*>(w) && !qobject_cast<QMdiArea*>(w); w = w->parentWidget()) {
+        QTabWidget* only = nullptr;
+        for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) {
+            bool nested = false;
+            for (QWidget* up = tabs->parentWidget(); up && up != w && !nested; up = up->parentWidget())
+                nested = stripOfPage(*up) != nullptr;
+            if (nested || !tabs->isVisible())
+                continue;
+            if (only)
+                return nullptr;
+            only = tabs;
+        }
+        if (only)
+            return nextPage(*only, step) >= 0 ? only : nullptr;
+        if (w->isWindow())
+            break;
     }
     return nullptr;
 }
