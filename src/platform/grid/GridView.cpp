@@ -324,6 +324,13 @@ void GridView::keyPressEvent(QKeyEvent* event)
             event->accept();
             return;
         }
+        // A grid with no line takes no typing: the key says so rather than vanish.
+        if (ascii >= 32 && m_grid->editable() && m_grid->rows() <= m_grid->fixedRows() &&
+            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            QToolTip::showText(viewport()->mapToGlobal(QPoint(4, 4)), NoLineToTypeInto, this);
+            event->accept();
+            return;
+        }
     }
     const QModelIndex current = currentIndex();
     if (current.isValid()) {

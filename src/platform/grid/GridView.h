@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QString>
 #include <QTableView>
 
 namespace vesk {
 
 class VeskGrid;
+
+// Said at a grid that has no line when a key is typed on it.
+inline const QString NoLineToTypeInto = QStringLiteral("There is no line here to type into.");
 
 // The table view inside VeskGrid: it turns Qt's view events into the grid's events
 // (edit requests that can be refused, moves that can be refused, clicks, keys, tooltips).

@@ -1,5 +1,6 @@
 #include "platform/core/VeskError.h"
 #include "platform/grid/GridModel.h"
+#include "platform/grid/GridView.h"
 #include "platform/grid/VeskGrid.h"
 #include "PaintWatch.h"
 
@@ -504,6 +505,21 @@ private Q_SLOTS:
         typeToFocus("x");
         QTRY_VERIFY(grid.isEditing());
         QCOMPARE(grid.editCol(), 2);
+    }
+
+    // A key typed on an editable grid that has no line says so at the grid; it used to vanish.
+    void aKeyOnAGridWithNoLineSaysSo()
+    {
+        VeskGrid& grid = makeGrid(1);
+        grid.setEditable(true);
+        grid.view()->setFocus();
+        QTRY_VERIFY(grid.view()->hasFocus());
+        QToolTip::hideText();
+        QTest::keyClick(grid.view(), Qt::Key_X);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), NoLineToTypeInto);
+        QVERIFY(!grid.isEditing());
+        QToolTip::hideText();
     }
 
     // A key or a paste that the cell's length limit cuts says so at the cell, in a text cell
