@@ -164,6 +164,20 @@ class TestTypistKeysJourney : public QObject
 
     ReportJourney s{this, QStringLiteral("typistkeys-")};
 
+    // A new window of the kind, opened from the ribbon and filling the area, its particulars
+    // shown; none when it did not open or has none.
+    ParticularsGrid* newParticulars(int command)
+    {
+        s.clickRibbon(command);
+        if (!QTest::qWaitFor([this] { return s.f.m_main->activeChild() != nullptr; }))
+            return nullptr;
+        s.maximizeChild();
+        auto* fg = s.f.m_main->activeChild()->findChild<ParticularsGrid*>();
+        if (fg)
+            showTabsOf(fg);
+        return fg;
+    }
+
     void closeAll()
     {
         for (QMdiSubWindow* sub : s.f.m_main->mdiArea()->subWindowList())
@@ -282,13 +296,9 @@ private Q_SLOTS:
     void tabOnAParticularsCellGoesToTheNextRow()
     {
         QFETCH(int, command);
-        s.clickRibbon(command);
-        QTRY_VERIFY(s.f.m_main->activeChild());
-        QWidget* w = s.f.m_main->activeChild();
-        s.maximizeChild();
-        auto* fg = w->findChild<ParticularsGrid*>();
+        ParticularsGrid* fg = newParticulars(command);
         QVERIFY(fg);
-        showTabsOf(fg);
+        QWidget* w = s.f.m_main->activeChild();
         const QString number = numberBox(*w)->text();
         VeskGrid& g = *fg->grid();
         // Two text rows one after the other, the first not the grid's first.
@@ -345,13 +355,8 @@ private Q_SLOTS:
         const int interval = QApplication::keyboardInputInterval();
         QApplication::setKeyboardInputInterval(600000); // one search however slow the machine
         const auto restore = qScopeGuard([interval] { QApplication::setKeyboardInputInterval(interval); });
-        s.clickRibbon(command);
-        QTRY_VERIFY(s.f.m_main->activeChild());
-        QWidget* w = s.f.m_main->activeChild();
-        s.maximizeChild();
-        auto* fg = w->findChild<ParticularsGrid*>();
+        ParticularsGrid* fg = newParticulars(command);
         QVERIFY(fg);
-        showTabsOf(fg);
         const int office = fg->rowOf(QStringLiteral("Branchautocode"));
         const int after = nextValueRow(*fg, office);
         QVERIFY(office > 0 && isTextRow(*fg, after));
@@ -374,13 +379,8 @@ private Q_SLOTS:
             addMake(40001, QStringLiteral("Mahindra"));
             addModel(70002, 40001, QStringLiteral("Scorpio N"));
         });
-        s.clickRibbon(Cmd::NewTheftOpinion);
-        QTRY_VERIFY(s.f.m_main->activeChild());
-        QWidget* w = s.f.m_main->activeChild();
-        s.maximizeChild();
-        auto* fg = w->findChild<ParticularsGrid*>();
+        ParticularsGrid* fg = newParticulars(Cmd::NewTheftOpinion);
         QVERIFY(fg);
-        showTabsOf(fg);
         VeskGrid& g = *fg->grid();
         const int make = fg->rowOf(QStringLiteral("Makeno"));
         QVERIFY(make > 0);
