@@ -39,7 +39,7 @@ void MessageBoxKeys::dropKeysOnTheirWay()
 
 bool MessageBoxKeys::takesKeys() const
 {
-    return !m_closed && m_shown.isValid() && m_quiet.elapsed() >= keyPause;
+    return !m_closed && m_shown && m_quiet.elapsed() >= keyPause;
 }
 
 bool MessageBoxKeys::eventFilter(QObject* watched, QEvent* event)
@@ -47,8 +47,8 @@ bool MessageBoxKeys::eventFilter(QObject* watched, QEvent* event)
     // Every event of the program passes here: the kind is looked at first.
     switch (event->type()) {
     case QEvent::Show:
-        if (watched == m_box && !m_shown.isValid()) {
-            m_shown.start();
+        if (watched == m_box && !m_shown) {
+            m_shown = true;
             m_quiet.start();
         }
         return false;
@@ -58,7 +58,7 @@ bool MessageBoxKeys::eventFilter(QObject* watched, QEvent* event)
         if (takesKeys())
             return false;
         // A burst typed on over the box is one typing: the pause runs from its last key.
-        if (event->type() == QEvent::KeyPress && m_shown.isValid())
+        if (event->type() == QEvent::KeyPress && m_shown)
             m_quiet.start();
         // Taken as handled: no shortcut fires and no widget sees it.
         event->accept();

@@ -38,7 +38,7 @@ private:
     bool takesKeys() const;
 
     QPointer<QWidget> m_box;
-    QElapsedTimer m_shown; // invalid until the box shows
+    bool m_shown = false;
     QElapsedTimer m_quiet; // since the box showed or last dropped a key
     bool m_closed = false;
 };
