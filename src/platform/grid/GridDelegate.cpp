@@ -225,6 +225,10 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
         int picked = combo->currentIndex();
         if (combo->isEditable() && picked >= 0 && combo->currentText() != combo->itemText(picked))
             picked = -1; // typed a value of its own
+        if (auto* list = qobject_cast<GridCombo*>(combo); list && !list->unmatchedSearch().isEmpty()) {
+            m_grid->refuseListSearch(row, col, list->unmatchedSearch());
+            return;
+        }
         if (!combo->isEditable() && picked < 0)
             return; // nothing picked: the cell stays as it was
         bool storesKey = false;

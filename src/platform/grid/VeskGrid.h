@@ -265,6 +265,9 @@ private:
     GridList editorList(int row, int col, bool* storesKey) const;
     int editorMaxLength(int col) const;
     void commitEditorText(int row, int col, const QString& text, int pickedIndex);
+    // A name typed into a list that takes no typing found no entry: the cell keeps what it
+    // had, no afterEdit follows, and the refusal is said, the list open again on the cell.
+    void refuseListSearch(int row, int col, const QString& typed);
     void mouseAt(const QPoint& viewportPos);
     void scrolled(int value);
 

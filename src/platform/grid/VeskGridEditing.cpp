@@ -1,14 +1,18 @@
 // Editing a cell, the current cell and scrolling.
 #include "platform/grid/VeskGrid.h"
 
+#include "platform/grid/GridCombo.h"
 #include "platform/grid/GridDate.h"
 #include "platform/grid/GridDelegate.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/GridView.h"
 #include "platform/core/NumberText.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/OpenEdit.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QHeaderView>
 
@@ -114,6 +118,27 @@ void VeskGrid::commitEditorText(int row, int col, const QString& text, int picke
         value = checked.text;
     }
     setTextMatrix(row, col, value);
+}
+
+void VeskGrid::refuseListSearch(int row, int col, const QString& typed)
+{
+    m_editRefused = true;
+    Q_EMIT editRefused(row, col, typed);
+    QPointer<VeskGrid> self(this);
+    OpenEdit::refuseLater(
+        *this,
+        [self, typed] {
+            if (self)
+                messageBox(listHasNoEntryFor(typed), QStringLiteral("VESK"), MsgIcon::Exclamation, MsgButtons::OkOnly,
+                           self->window());
+        },
+        [self, row, col] {
+            if (!self || row >= self->rows() || col >= self->cols())
+                return;
+            self->setCurrentCell(row, col);
+            self->m_view->setFocus(Qt::OtherFocusReason);
+            self->editCell();
+        });
 }
 
 void VeskGrid::toggleTick(int row, int col)

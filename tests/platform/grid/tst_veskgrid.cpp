@@ -2,6 +2,7 @@
 #include "platform/grid/GridModel.h"
 #include "platform/grid/GridView.h"
 #include "platform/grid/VeskGrid.h"
+#include "platform/ui/MessageBoxScript.h"
 #include "PaintWatch.h"
 
 #include <QApplication>
@@ -505,6 +506,53 @@ private Q_SLOTS:
         typeToFocus("x");
         QTRY_VERIFY(grid.isEditing());
         QCOMPARE(grid.editCol(), 2);
+    }
+
+    // A name typed into such a list that no entry begins with is refused with a word, the cell
+    // keeping what it had; it used to vanish, the list keeping its entry without a word.
+    void aNameNoEntryBeginsWithIsRefused_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("empty cell") << "" << "Divisional" << "" << true;
+        QTest::newRow("an entry's start after one that fits") << "" << "Newx" << "" << true;
+        QTest::newRow("a picked cell") << "New India Assurance" << "Zenith" << "New India Assurance" << true;
+        QTest::newRow("found") << "" << "new" << "New India Assurance" << false;
+        QTest::newRow("one key again") << "" << "OO" << "Oriental Insurance Co. Ltd." << false;
+    }
+    void aNameNoEntryBeginsWithIsRefused()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(bool, refused);
+        const int interval = QApplication::keyboardInputInterval();
+        QApplication::setKeyboardInputInterval(600000);
+        const auto restore = qScopeGuard([interval] { QApplication::setKeyboardInputInterval(interval); });
+        MessageBoxScript messages;
+        VeskGrid& grid = makeGrid();
+        grid.setColComboList(1, "Oriental Insurance Co. Ltd.|New India Assurance");
+        grid.setTextMatrix(1, 1, before);
+        grid.setCurrentCell(1, 1);
+        QSignalSpy edits(&grid, &VeskGrid::afterEdit);
+        for (const QChar c : typed)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (refused) {
+            QTRY_COMPARE(messages.shown().size(), 1);
+            QCOMPARE(messages.shown().at(0).text, QStringLiteral("No entry of this list begins with \"%1\".").arg(typed));
+            QTRY_VERIFY(grid.isEditing());
+            QCOMPARE(grid.editRow(), 1);
+            QCOMPARE(grid.editCol(), 1);
+            QCOMPARE(edits.size(), 0);
+        } else {
+            QTRY_VERIFY(!grid.isEditing() || grid.editCol() != 1);
+            QVERIFY(messages.shown().isEmpty());
+            QCOMPARE(grid.col(), 2);
+        }
+        QCOMPARE(grid.textMatrix(1, 1), stored);
     }
 
     // A key typed on an editable grid that has no line says so at the grid; it used to vanish.
