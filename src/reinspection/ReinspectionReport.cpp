@@ -92,8 +92,10 @@ ReinspectionReport::ReinspectionReport(QWidget* parent) : ReportWindow(parent)
                                          QStringLiteral("RemarkInsp"));
     remark.tabMovesOn = true;
     m_remark = makeRichField(texts, QStringLiteral("Remark"), remark);
-    m_headingText->installEventFilter(this);
-    m_remark->installEventFilter(this);
+    for (RichTextBox* box : {m_headingText, m_remark}) {
+        box->installEventFilter(this);
+        box->setEnteredAtEnd(true);
+    }
     auto* textsLayout = new QVBoxLayout(texts);
     textsLayout->addWidget(new QLabel(QStringLiteral("Reinspection Heading"), texts));
     textsLayout->addWidget(m_headingText, 2);
@@ -133,6 +135,14 @@ ReinspectionReport::ReinspectionReport(QWidget* parent) : ReportWindow(parent)
     });
     new ParticularsHooks(*m_fg, this, [this] { return IsLoading; });
     connect(m_fg, &ParticularsGrid::editEnded, this, [this] { gridEditEnded(); });
+    connect(m_heading->reporttext(), &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!IsLoading)
+            proposeConclusion(text);
+    });
+    connect(m_heading->ReportDate(), &DatePicker::dateChanged, this, [this] {
+        if (!IsLoading)
+            proposeConclusion(m_heading->reporttext()->text());
+    });
 }
 
 void ReinspectionReport::showEvent(QShowEvent* event)
@@ -149,9 +159,7 @@ bool ReinspectionReport::eventFilter(QObject* watched, QEvent* event)
             runLogged(lcUi(), QStringLiteral("reinspectionheading"),
                       [this] { ReportTexts::fillHeading(*m_headingText, IsNewReport ? 0 : m_transactionno); });
         else if (watched == m_remark)
-            runLogged(lcUi(), QStringLiteral("Remark"), [this] {
-                ReportTexts::fillConclusion(*m_remark, m_heading->reporttext()->text(), m_heading->ReportDate()->date());
-            });
+            proposeConclusion(m_heading->reporttext()->text());
     }
     return ReportWindow::eventFilter(watched, event);
 }
@@ -167,6 +175,7 @@ void ReinspectionReport::Form_Load()
     m_feeBill->Init_BillGrids();
     if (open_id > 0)
         Load_SavedReport();
+    proposeTexts();
     Set_Caption();
     ReportTypeNo = 2;
     setBusy(false);
@@ -276,6 +285,30 @@ void ReinspectionReport::gridEditEnded()
     if (IsLoading || IsNewReport)
         return;
     runLogged(lcUi(), QStringLiteral("Set_BillTo"), [this] { m_feeBill->Set_BillTo(); });
+}
+
+void ReinspectionReport::proposeTexts()
+{
+    runLogged(lcUi(), QStringLiteral("reinspectionheading"),
+              [this] { ReportTexts::fillHeading(*m_headingText, IsNewReport ? 0 : m_transactionno); });
+    proposeConclusion(m_heading->reporttext()->text());
+}
+
+void ReinspectionReport::proposeConclusion(const QString& reportText)
+{
+    const QString shown = m_remark->toPlainText();
+    const bool empty = shown.trimmed().isEmpty();
+    if (!empty && shown != m_proposedConclusion)
+        return;
+    const QDate date = m_heading->ReportDate()->date();
+    const QString quotes = reportText + u'|' + date.toString(Qt::ISODate);
+    if (!empty && quotes == m_conclusionQuotes)
+        return;
+    runLogged(lcUi(), QStringLiteral("Remark"), [&] {
+        ReportTexts::proposeConclusion(*m_remark, reportText, date);
+        m_proposedConclusion = m_remark->toPlainText();
+        m_conclusionQuotes = quotes;
+    });
 }
 
 void ReinspectionReport::setBusy(bool busy)

@@ -2,6 +2,7 @@
 #include "reinspection/ReinspectionReport.h"
 
 #include "claimreport/ReportFields.h"
+#include "claimreport/ReportHeadingLine.h"
 #include "claimreport/ReportSave.h"
 #include "common/AppState.h"
 #include "feebill/FeeBillPage.h"
@@ -10,6 +11,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "reinspection/PartFindingsPage.h"
 
+#include <QLineEdit>
 #include <QScopedValueRollback>
 
 namespace vesk {
@@ -38,8 +40,11 @@ void ReinspectionReport::Save_data()
                       .openRecords = [this] { Open_Report(); }};
     job.header.shiftto = Kind;
     job.header.policyCode = PolicyCode;
-    job.header.remark = m_remark->textRtf();
     job.write.ownValues = [this](ReportRecords& records) {
+        // A conclusion as proposed quotes the number the report takes at its first save.
+        Recordset& policy = records.main();
+        proposeConclusion(policy.text(QStringLiteral("Reporttext")));
+        policy.setValue(QStringLiteral("Remark"), m_remark->textRtf());
         records.byTag(QStringLiteral("RIN"))->setValue(QStringLiteral("ReinspectionHeading"), m_headingText->textRtf());
     };
     job.write.beforeMainRow = [](ReportRecords& records) {
@@ -54,7 +59,13 @@ void ReinspectionReport::Save_data()
         // The parts go under the number the report has just taken.
         m_findings->Save_PartFindings();
     };
-    ReportSave::run(job);
+    try {
+        ReportSave::run(job);
+    } catch (...) {
+        // The conclusion quotes the number the window still shows.
+        proposeConclusion(m_heading->reporttext()->text());
+        throw;
+    }
     CurTransactionno = m_transactionno;
 }
 
