@@ -135,14 +135,6 @@ ReinspectionReport::ReinspectionReport(QWidget* parent) : ReportWindow(parent)
     });
     new ParticularsHooks(*m_fg, this, [this] { return IsLoading; });
     connect(m_fg, &ParticularsGrid::editEnded, this, [this] { gridEditEnded(); });
-    connect(m_heading->reporttext(), &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (!IsLoading)
-            proposeConclusion(text);
-    });
-    connect(m_heading->ReportDate(), &DatePicker::dateChanged, this, [this] {
-        if (!IsLoading)
-            proposeConclusion(m_heading->reporttext()->text());
-    });
 }
 
 void ReinspectionReport::showEvent(QShowEvent* event)
@@ -159,7 +151,9 @@ bool ReinspectionReport::eventFilter(QObject* watched, QEvent* event)
             runLogged(lcUi(), QStringLiteral("reinspectionheading"),
                       [this] { ReportTexts::fillHeading(*m_headingText, IsNewReport ? 0 : m_transactionno); });
         else if (watched == m_remark)
-            proposeConclusion(m_heading->reporttext()->text());
+            runLogged(lcUi(), QStringLiteral("Remark"), [this] {
+                ReportTexts::fillConclusion(*m_remark, m_heading->reporttext()->text(), m_heading->ReportDate()->date());
+            });
     }
     return ReportWindow::eventFilter(watched, event);
 }
@@ -175,7 +169,6 @@ void ReinspectionReport::Form_Load()
     m_feeBill->Init_BillGrids();
     if (open_id > 0)
         Load_SavedReport();
-    proposeTexts();
     Set_Caption();
     ReportTypeNo = 2;
     setBusy(false);
@@ -285,30 +278,6 @@ void ReinspectionReport::gridEditEnded()
     if (IsLoading || IsNewReport)
         return;
     runLogged(lcUi(), QStringLiteral("Set_BillTo"), [this] { m_feeBill->Set_BillTo(); });
-}
-
-void ReinspectionReport::proposeTexts()
-{
-    runLogged(lcUi(), QStringLiteral("reinspectionheading"),
-              [this] { ReportTexts::fillHeading(*m_headingText, IsNewReport ? 0 : m_transactionno); });
-    proposeConclusion(m_heading->reporttext()->text());
-}
-
-void ReinspectionReport::proposeConclusion(const QString& reportText)
-{
-    const QString shown = m_remark->toPlainText();
-    const bool empty = shown.trimmed().isEmpty();
-    if (!empty && shown != m_proposedConclusion)
-        return;
-    const QDate date = m_heading->ReportDate()->date();
-    const QString quotes = reportText + u'|' + date.toString(Qt::ISODate);
-    if (!empty && quotes == m_conclusionQuotes)
-        return;
-    runLogged(lcUi(), QStringLiteral("Remark"), [&] {
-        ReportTexts::proposeConclusion(*m_remark, reportText, date);
-        m_proposedConclusion = m_remark->toPlainText();
-        m_conclusionQuotes = quotes;
-    });
 }
 
 void ReinspectionReport::setBusy(bool busy)

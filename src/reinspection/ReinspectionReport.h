@@ -93,12 +93,6 @@ private:
     void C1Tab1_Click(int tab);
     void setBusy(bool busy);
     void gridEditEnded();
-    // The heading and conclusion the program proposes, in their boxes before the user reaches
-    // them.
-    void proposeTexts();
-    // The conclusion proposed for the number text, while the box is empty or still holds the
-    // proposal: it follows the number and date it quotes until the user changes it.
-    void proposeConclusion(const QString& reportText);
 
     ReportHeadingLine* m_heading;
     QTabWidget* m_tabs;
@@ -120,8 +114,6 @@ private:
     qint32 MReinsptrnno = 0; // the final report this one was started from
     int m_proposedReportNo = 0; // a new report's proposal, taken again at its first save
     QString m_proposedReportText;
-    QString m_proposedConclusion; // the conclusion as last proposed, as plain text
-    QString m_conclusionQuotes;   // the number text and date it quotes
 };
 
 } // namespace vesk

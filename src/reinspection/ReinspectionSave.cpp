@@ -2,7 +2,6 @@
 #include "reinspection/ReinspectionReport.h"
 
 #include "claimreport/ReportFields.h"
-#include "claimreport/ReportHeadingLine.h"
 #include "claimreport/ReportSave.h"
 #include "common/AppState.h"
 #include "feebill/FeeBillPage.h"
@@ -11,7 +10,6 @@
 #include "platform/richtext/RichTextBox.h"
 #include "reinspection/PartFindingsPage.h"
 
-#include <QLineEdit>
 #include <QScopedValueRollback>
 
 namespace vesk {
@@ -40,11 +38,8 @@ void ReinspectionReport::Save_data()
                       .openRecords = [this] { Open_Report(); }};
     job.header.shiftto = Kind;
     job.header.policyCode = PolicyCode;
+    job.header.remark = m_remark->textRtf();
     job.write.ownValues = [this](ReportRecords& records) {
-        // A conclusion as proposed quotes the number the report takes at its first save.
-        Recordset& policy = records.main();
-        proposeConclusion(policy.text(QStringLiteral("Reporttext")));
-        policy.setValue(QStringLiteral("Remark"), m_remark->textRtf());
         records.byTag(QStringLiteral("RIN"))->setValue(QStringLiteral("ReinspectionHeading"), m_headingText->textRtf());
     };
     job.write.beforeMainRow = [](ReportRecords& records) {
@@ -59,13 +54,7 @@ void ReinspectionReport::Save_data()
         // The parts go under the number the report has just taken.
         m_findings->Save_PartFindings();
     };
-    try {
-        ReportSave::run(job);
-    } catch (...) {
-        // The conclusion quotes the number the window still shows.
-        proposeConclusion(m_heading->reporttext()->text());
-        throw;
-    }
+    ReportSave::run(job);
     CurTransactionno = m_transactionno;
 }
 

@@ -66,9 +66,8 @@ void fillHeading(RichTextBox& box, qint32 transactionno)
     box.moveCursor(QTextCursor::End);
 }
 
-void proposeConclusion(RichTextBox& box, const QString& reportText, const QDate& reportDate)
+void fillConclusion(RichTextBox& box, const QString& reportText, const QDate& reportDate)
 {
-    box.clear();
     LoadDefaultIfEmpty(&box, QStringLiteral("RemarkInsp"));
     if (isBlank(box.toPlainText()))
         box.setPlainText(conclusionParagraph(reportText, reportDate));

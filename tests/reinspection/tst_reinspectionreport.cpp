@@ -211,42 +211,17 @@ private Q_SLOTS:
     }
 
     // The heading typed and, in the same burst, on with Tab into the conclusion: the conclusion
-    // the program proposed is in its box before the keys come, naming the report's number and
-    // the date typed in the heading line while the user had not changed it, and what is typed
-    // follows it. A date typed once the user has changed it leaves the conclusion alone.
-    void theProposedConclusionIsThereBeforeTheKeys_data()
+    // the program proposes as the box is entered names the report's number and date, and what is
+    // typed follows it (it used to be typed in before it).
+    void theProposedConclusionComesBeforeTheKeys()
     {
-        QTest::addColumn<QString>("dateBefore");
-        QTest::addColumn<QString>("conclusion");
-        QTest::addColumn<QString>("dateAfter");
-        QTest::addColumn<QDate>("quoted"); // null: the day the report was made
-        QTest::newRow("typed on from the heading") << QString() << "Salvage destroyed." << QString() << QDate();
-        QTest::newRow("left as proposed, a date typed") << "21022025" << QString() << QString() << QDate(2025, 2, 21);
-        QTest::newRow("typed on, then a date typed") << QString() << "Salvage destroyed." << "21022025" << QDate();
-    }
-    void theProposedConclusionIsThereBeforeTheKeys()
-    {
-        QFETCH(QString, dateBefore);
-        QFETCH(QString, conclusion);
-        QFETCH(QString, dateAfter);
-        QFETCH(QDate, quoted);
         ReinspectionReport* w = f.open();
         QVERIFY(showActiveWindow(w));
         test::ReinspectionFixture::chooseInsurerAndVehicle(w);
-        DatePicker* date = w->headingLine()->ReportDate();
-        const QDate made = date->date();
-        const auto typeDate = [date](const QString& keys) {
-            if (keys.isEmpty())
-                return;
-            test::click(date);
-            test::typeAtPace(keys + u'\t');
-        };
-        typeDate(dateBefore);
+        const QDate made = w->headingLine()->ReportDate()->date();
         test::clickTab(w->C1Tab1(), ReinspectionReport::TextsTab);
         test::click(w->reinspectionheading()->viewport());
-        test::typeAtPace(conclusion.isEmpty() ? QStringLiteral("Heading typed")
-                                              : QStringLiteral("Heading typed\t") + conclusion);
-        typeDate(dateAfter);
+        test::typeAtPace(QStringLiteral("Heading typed\tSalvage destroyed."));
         w->Save_data();
         QVERIFY(!w->isNewReport());
         const qint32 tn = w->transactionno();
@@ -254,27 +229,9 @@ private Q_SLOTS:
                  QString("Heading typed"));
         const QString stored = rtfToPlainText(f.stored("PolicyMaster", "Remark", tn).toString()).trimmed();
         QVERIFY2(stored.startsWith("I have re-inspected the captioned vehicle"), qPrintable(stored));
-        QVERIFY2(stored.contains("Bearing Ref " + thisYearsText(1) + " Date. " +
-                                 (quoted.isNull() ? made : quoted).toString("dd/MM/yyyy") + " ."),
+        QVERIFY2(stored.contains("Bearing Ref " + thisYearsText(1) + " Date. " + made.toString("dd/MM/yyyy") + " ."),
                  qPrintable(stored));
-        QVERIFY2(stored.endsWith("the verification of the same." + conclusion), qPrintable(stored));
-    }
-
-    // A report whose number another window took while it was open takes the next at its save;
-    // its conclusion as proposed names the number it took.
-    void aProposedConclusionNamesTheNumberTaken()
-    {
-        ReinspectionReport* first = f.open();
-        test::ReinspectionFixture::chooseInsurerAndVehicle(first);
-        ReinspectionReport* second = f.open();
-        test::ReinspectionFixture::chooseInsurerAndVehicle(second);
-        second->Save_data();
-        first->Save_data();
-        QCOMPARE(first->headingLine()->reporttext()->text(), thisYearsText(2));
-        const QString stored =
-            rtfToPlainText(f.stored("PolicyMaster", "Remark", first->transactionno()).toString());
-        QVERIFY2(stored.contains("Bearing Ref " + thisYearsText(2) + " Date. "), qPrintable(stored));
-        QCOMPARE(first->Remark()->toPlainText().trimmed(), stored.trimmed());
+        QVERIFY2(stored.endsWith("the verification of the same.Salvage destroyed."), qPrintable(stored));
     }
 
     // Opening a saved report writes nothing.
