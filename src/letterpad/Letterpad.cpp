@@ -160,10 +160,12 @@ void Letterpad::build()
     outer->addLayout(address);
     outer->addLayout(texts, 1);
 
-    // Tab goes on to the next text the user fills; the boxes that hold captions (attention,
-    // reference, subject) come last, after the texts they caption.
-    const QList<QWidget*> chain = {m_city, m_attention, m_ref, m_subdesc, m_dear, m_body, m_enclo,
-                                   m_throo, m_stock, m_att, m_ref1, m_subject1};
+    // Tab goes on to the next text the user fills, from the address down to the enclosures,
+    // then up to the head: the dispatch, a stock letter, the date and number the program
+    // proposed; the boxes that hold captions (attention, reference, subject) come last.
+    const QList<QWidget*> chain = {m_tothe, m_name,  m_address1, m_address2, m_city, m_attention,
+                                   m_ref,   m_subdesc, m_dear,   m_body,     m_enclo, m_throo,
+                                   m_stock, m_date,  m_reportNo, m_att,      m_ref1,  m_subject1};
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain.at(i - 1), chain.at(i));
 }
@@ -254,6 +256,8 @@ void Letterpad::fillStockLetters()
     m_stock->addItem(QString(), 0);
     for (const SampleLetterStore::Letter& l : SampleLetterStore::letters())
         m_stock->addItem(QString::number(l.code) + QStringLiteral(": ") + l.header.section(u'\n', 0, 0).left(60), l.code);
+    // A list with no stock letter takes no key: Tab passes it.
+    m_stock->setFocusPolicy(m_stock->count() > 1 ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void Letterpad::startFromStock(int index)

@@ -92,8 +92,10 @@ ReinspectionReport::ReinspectionReport(QWidget* parent) : ReportWindow(parent)
                                          QStringLiteral("RemarkInsp"));
     remark.tabMovesOn = true;
     m_remark = makeRichField(texts, QStringLiteral("Remark"), remark);
-    m_headingText->installEventFilter(this);
-    m_remark->installEventFilter(this);
+    for (RichTextBox* box : {m_headingText, m_remark}) {
+        box->installEventFilter(this);
+        box->setEnteredAtEnd(true);
+    }
     auto* textsLayout = new QVBoxLayout(texts);
     textsLayout->addWidget(new QLabel(QStringLiteral("Reinspection Heading"), texts));
     textsLayout->addWidget(m_headingText, 2);

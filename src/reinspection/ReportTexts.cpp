@@ -58,12 +58,12 @@ void fillHeading(RichTextBox& box, qint32 transactionno)
     if (!isBlank(box.toPlainText()))
         return;
     LoadDefaultIfEmpty(&box, QStringLiteral("reinspectionheading"));
-    const QString office = officeText(transactionno);
-    if (office.isEmpty())
-        return;
-    RtfFindReplace(&box, QStringLiteral("<CA>"), office);
-    if (isBlank(box.toPlainText()))
-        box.setPlainText(headingParagraph(office));
+    if (const QString office = officeText(transactionno); !office.isEmpty()) {
+        RtfFindReplace(&box, QStringLiteral("<CA>"), office);
+        if (isBlank(box.toPlainText()))
+            box.setPlainText(headingParagraph(office));
+    }
+    box.moveCursor(QTextCursor::End);
 }
 
 void fillConclusion(RichTextBox& box, const QString& reportText, const QDate& reportDate)
@@ -71,6 +71,7 @@ void fillConclusion(RichTextBox& box, const QString& reportText, const QDate& re
     LoadDefaultIfEmpty(&box, QStringLiteral("RemarkInsp"));
     if (isBlank(box.toPlainText()))
         box.setPlainText(conclusionParagraph(reportText, reportDate));
+    box.moveCursor(QTextCursor::End);
 }
 
 } // namespace vesk::ReportTexts

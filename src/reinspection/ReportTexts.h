@@ -8,7 +8,8 @@ namespace vesk {
 class RichTextBox;
 
 // The heading and conclusion of a re-inspection report: their stock paragraphs, put into a
-// box that gets the focus empty.
+// box that gets the focus empty, with the caret at their end, so that what is typed next
+// follows them.
 namespace ReportTexts {
 
 // The insurer's office of a saved report as the heading names it; empty when the report has

@@ -1,3 +1,4 @@
+#include "PacedTyping.h"
 #include "TestProgramFolder.h"
 #include "app/CommandDispatcher.h"
 #include "app/CommandIds.h"
@@ -8,6 +9,8 @@
 #include "platform/commandbars/RibbonWidget.h"
 #include "platform/db/Connection.h"
 #include "platform/db/FastQuery.h"
+#include "platform/grid/DatePicker.h"
+#include "platform/richtext/Rtf.h"
 #include "platform/ui/MessageBoxScript.h"
 
 #include <QApplication>
@@ -19,6 +22,25 @@
 #include <QTest>
 
 using namespace vesk;
+
+namespace {
+
+// The box of the letter that holds the focus, by its name (the line of an editable list is its list's).
+QString focusedBox(const Letterpad* letter)
+{
+    QWidget* w = QApplication::focusWidget();
+    while (w && w->parentWidget() != letter)
+        w = w->parentWidget();
+    return w ? w->objectName() : QString();
+}
+
+void addStockLetter()
+{
+    DbCon().execute(QStringLiteral("INSERT INTO SampleLetter (LetterDescription, LetterDescription2, Branchautocode, Compid)"
+                                   " VALUES ('We enclose our survey report.', 'Kindly acknowledge.', 0, 0)"));
+}
+
+} // namespace
 
 // The Letter Pad command opens a new letter; a saved one is listed in Open Report and
 // opens again in a window of its own.
@@ -62,6 +84,104 @@ private Q_SLOTS:
         QVERIFY(second && second != letter);
         QCOMPARE(second->NameofLet()->text(), QStringLiteral("Mr Shah"));
         QCOMPARE(script.shown().size(), 0);
+    }
+
+    // A new letter, in a main window of a laptop's and of a wide screen's size, Tab pressed
+    // round from the to-line: the texts down to the enclosures, the dispatch, the stock letters
+    // when there are some, the date and number proposed, the captions, and the to-line again.
+    void tabGoesRoundTheLetter_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("stock");
+        for (const QSize size : {QSize(1024, 768), QSize(1366, 768)}) {
+            const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+            QTest::newRow(qPrintable(name + QStringLiteral(", no stock letter"))) << size << false;
+            QTest::newRow(qPrintable(name + QStringLiteral(", a stock letter"))) << size << true;
+        }
+    }
+    void tabGoesRoundTheLetter()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, stock);
+        test::TestProgramFolder folder;
+        folder.installResources();
+        MessageBoxScript script;
+        folder.connect();
+        if (stock)
+            addStockLetter();
+        MainMenu main;
+        main.resize(size);
+        main.show();
+        main.finishLoad();
+        QApplication::setActiveWindow(&main);
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        main.dispatcher().execute(Cmd::LetterPad);
+        auto* letter = qobject_cast<Letterpad*>(main.mdiArea()->activeSubWindow()->widget());
+        QVERIFY(letter);
+        QTRY_COMPARE(focusedBox(letter), QStringLiteral("Tothe"));
+        QStringList order{focusedBox(letter)};
+        for (int i = 0; i < 18; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << focusedBox(letter);
+        }
+        QStringList expected{"Tothe", "NameofLet", "Address1", "Address2", "City", "Attention", "Ref", "Subdesc",
+                             "Dear", "LetterDescription", "enclo", "Throo", "StockLetter", "LetDate", "reportno",
+                             "ATT", "Ref1", "subject1", "Tothe"};
+        if (!stock)
+            expected.removeOne(QStringLiteral("StockLetter"));
+        QCOMPARE(order.mid(0, expected.size()), expected);
+    }
+
+    // The letter typed in one burst with Tab between its boxes, from the to-line to the date
+    // after the dispatch: each text is stored from its own box, the date typed is the letter's.
+    void aLetterTypedThroughWithTab_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1366x768") << QSize(1366, 768);
+    }
+    void aLetterTypedThroughWithTab()
+    {
+        QFETCH(QSize, size);
+        test::TestProgramFolder folder;
+        folder.installResources();
+        MessageBoxScript script;
+        folder.connect();
+        MainMenu main;
+        main.resize(size);
+        main.show();
+        main.finishLoad();
+        QApplication::setActiveWindow(&main);
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        main.dispatcher().execute(Cmd::LetterPad);
+        auto* letter = qobject_cast<Letterpad*>(main.mdiArea()->activeSubWindow()->widget());
+        QVERIFY(letter);
+        QTRY_COMPARE(focusedBox(letter), QStringLiteral("Tothe"));
+        test::typeAtPace(QStringLiteral("To,\tThe Branch Manager\tNew India Assurance, Ring Road\tAthwa Lines\tSurat\t"
+                                        "Claims Department\tClaim CLM/2026/7\tSurvey fee bill\tDear Sir\t"
+                                        "We enclose our fee bill.\tFee bill\tVIA AIRMAIL\t31072014\t"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!letter->isNewLetter());
+        QCOMPARE(script.shown().size(), 0);
+        const auto stored = [](const char* field) {
+            return DbCon().scalar(QStringLiteral("SELECT %1 FROM letter").arg(QLatin1String(field))).toString();
+        };
+        const auto storedRtf = [&](const char* field) { return rtfToPlainText(stored(field)).trimmed(); };
+        QCOMPARE(stored("Tothe"), QStringLiteral("To,"));
+        QCOMPARE(stored("NameofLet"), QStringLiteral("The Branch Manager"));
+        QCOMPARE(stored("Address1"), QStringLiteral("New India Assurance, Ring Road"));
+        QCOMPARE(stored("Address2"), QStringLiteral("Athwa Lines"));
+        QCOMPARE(stored("City"), QStringLiteral("Surat"));
+        QCOMPARE(stored("Attention"), QStringLiteral("Claims Department"));
+        QCOMPARE(storedRtf("Ref"), QStringLiteral("Claim CLM/2026/7"));
+        QCOMPARE(storedRtf("Subdesc"), QStringLiteral("Survey fee bill"));
+        QCOMPARE(stored("Dear"), QStringLiteral("Dear Sir"));
+        QCOMPARE(stored("LetterDescription2").trimmed(), QStringLiteral("We enclose our fee bill."));
+        QCOMPARE(storedRtf("enclo"), QStringLiteral("Fee bill"));
+        QCOMPARE(stored("Throo"), QStringLiteral("VIA AIRMAIL"));
+        QCOMPARE(stored("LetDate").left(10), QStringLiteral("2014-07-31"));
+        QCOMPARE(stored("Reportno"), QStringLiteral("1"));
+        QCOMPARE(stored("Ref1"), QStringLiteral(" Reference"));
     }
 
     // With a name typed and no to-line, closing the letter from the ribbon drops it without a

@@ -1,6 +1,8 @@
 #include "ModalSteps.h"
+#include "PacedTyping.h"
 #include "ReinspectionFixture.h"
 #include "TestLayouts.h"
+#include "UserInput.h"
 #include "VeskAsserts.h"
 #include "claimreport/ReportHeadingLine.h"
 #include "feebill/FeeBillPage.h"
@@ -10,6 +12,7 @@
 #include "platform/grid/GridList.h"
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportViewer.h"
+#include "platform/richtext/Rtf.h"
 #include "platform/richtext/RichTextBox.h"
 #include "printing/LayoutCatalog.h"
 #include "printpreview/PrintPreview.h"
@@ -205,6 +208,30 @@ private Q_SLOTS:
                  "In pursuant to the instruction received from " + test::ReinspectionFixture::Insurer +
                      " , Divisional Office NI3001 Ring Road I had been to the repairers workshop to Re-inspect & "
                      "Survey the captioned vehicle, which was duly repaired after the said mishap.");
+    }
+
+    // The heading typed and, in the same burst, on with Tab into the conclusion: the conclusion
+    // the program proposes as the box is entered names the report's number and date, and what is
+    // typed follows it (it used to be typed in before it).
+    void theProposedConclusionComesBeforeTheKeys()
+    {
+        ReinspectionReport* w = f.open();
+        QVERIFY(showActiveWindow(w));
+        test::ReinspectionFixture::chooseInsurerAndVehicle(w);
+        const QDate made = w->headingLine()->ReportDate()->date();
+        test::clickTab(w->C1Tab1(), ReinspectionReport::TextsTab);
+        test::click(w->reinspectionheading()->viewport());
+        test::typeAtPace(QStringLiteral("Heading typed\tSalvage destroyed."));
+        w->Save_data();
+        QVERIFY(!w->isNewReport());
+        const qint32 tn = w->transactionno();
+        QCOMPARE(rtfToPlainText(f.stored("Reinspection", "ReinspectionHeading", tn).toString()).trimmed(),
+                 QString("Heading typed"));
+        const QString stored = rtfToPlainText(f.stored("PolicyMaster", "Remark", tn).toString()).trimmed();
+        QVERIFY2(stored.startsWith("I have re-inspected the captioned vehicle"), qPrintable(stored));
+        QVERIFY2(stored.contains("Bearing Ref " + thisYearsText(1) + " Date. " + made.toString("dd/MM/yyyy") + " ."),
+                 qPrintable(stored));
+        QVERIFY2(stored.endsWith("the verification of the same.Salvage destroyed."), qPrintable(stored));
     }
 
     // Opening a saved report writes nothing.
