@@ -132,6 +132,9 @@ FeeBillPage::FeeBillPage(FeeBillProfile profile, QWidget* parent) : QWidget(pare
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes from the box before the bill straight into its first grid, and the wheel and
+    // the focus of the fields still scroll it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     m_content = new QWidget(scroll);
     m_gridSide = buildGrids();
     m_boxSide = buildBoxes();

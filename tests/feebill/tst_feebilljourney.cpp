@@ -3,8 +3,10 @@
 #include "ReportJourney.h"
 #include "app/CommandIds.h"
 #include "feebill/FeeBillPage.h"
+#include "miscreport/Macelepolicy.h"
 #include "platform/grid/VeskGrid.h"
 
+#include <QLineEdit>
 #include <QMdiArea>
 
 using namespace vesk;
@@ -129,6 +131,43 @@ private Q_SLOTS:
         QTRY_COMPARE(scalar(countQuery, {id}), QStringLiteral("1"));
         QCOMPARE(shownTexts(*s.f.m_script), QStringList());
         QCOMPARE(scalar(query, {id}), stored);
+    }
+
+    void tabFromTheSubjectGoesToTheFirstTravelField_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1366x768") << QSize(1366, 768);
+    }
+    // The fire report's bill begins with its subject: Tab from there goes into the travelling
+    // grid's first field, so a burst typed on fills the row column by column.
+    void tabFromTheSubjectGoesToTheFirstTravelField()
+    {
+        QFETCH(QSize, screen);
+        s.f.m_main->resize(screen);
+        FeeBillPage* bill = storedBill(Cmd::NewFire);
+        QVERIFY(bill);
+        const qint32 id = lastReport();
+        auto* w = s.child<Macelepolicy>();
+        QVERIFY(w);
+        click(w->Subject());
+        QTRY_VERIFY(w->Subject()->hasFocus());
+        typeAtPace(QStringLiteral("Fire at the godown\tPune\t10/03/2025\tBhosari\t40\t"));
+        QTRY_VERIFY(!bill->fg1()->isEditing());
+        QCOMPARE(cells(*bill->fg1(), 1, 1, 4),
+                 (QStringList{QStringLiteral("Pune"), QStringLiteral("10/03/2025"), QStringLiteral("Bhosari"),
+                              QStringLiteral("40")}));
+        s.f.m_script->clear();
+        press(Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM travelling_details WHERE Transactionno = ?"), {id}),
+                     QStringLiteral("1"));
+        QCOMPARE(shownTexts(*s.f.m_script), QStringList());
+        QCOMPARE(scalar(QStringLiteral("SELECT Subject FROM PolicyMaster WHERE Transactionno = ?"), {id}),
+                 QStringLiteral("Fire at the godown"));
+        QCOMPARE(scalar(QStringLiteral("SELECT travel_from || '/' || substr(travel_date, 1, 10) || '/' || travel_to "
+                                       "|| '/' || dist_km FROM travelling_details WHERE Transactionno = ?"),
+                        {id}),
+                 QStringLiteral("Pune/2025-03-10/Bhosari/40"));
     }
 };
 
