@@ -283,7 +283,7 @@ void FeeBillPage::Next_TravelCell()
         const int added = m_fg1->rows() - 1;
         m_fg1->setRowHeight(added, 350);
         m_fg1->setTextMatrix(added, 0, QString::number(added));
-        m_fg1->setTextMatrix(added, TravelVisitsCol, QStringLiteral("1"));
+        m_fg1->setTextMatrix(added, TravelVisitsCol, BillTable::travelling().columns.at(TravelVisitsCol).given);
     }
     m_fg1->setCurrentCell(r + 1, 1);
 }

@@ -12,8 +12,10 @@
 #include "feebill/FeeScales.h"
 #include "feebill/GridWheel.h"
 #include "particulars/ParticularsDateEditor.h"
+#include "platform/core/ErrorNumbers.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/VeskError.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
@@ -130,6 +132,9 @@ FeeBillPage::FeeBillPage(FeeBillProfile profile, QWidget* parent) : QWidget(pare
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes from the box before the bill straight into its first grid, and the wheel and
+    // the focus of the fields still scroll it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     m_content = new QWidget(scroll);
     m_gridSide = buildGrids();
     m_boxSide = buildBoxes();
@@ -176,7 +181,7 @@ QWidget* FeeBillPage::buildGrids()
         e->setMaximumWidth(90);
     }
     auto* travelTotals = new QHBoxLayout;
-    travelTotals->addWidget(caption(QStringLiteral("Travelling Details"), side, true), 1);
+    travelTotals->addWidget(caption(BillTable::travelling().caption, side, true), 1);
     travelTotals->addWidget(caption(QStringLiteral("Total Kms"), side));
     travelTotals->addWidget(m_totalKm);
     travelTotals->addWidget(caption(QStringLiteral("Total Visit"), side));
@@ -184,8 +189,8 @@ QWidget* FeeBillPage::buildGrids()
     v->addLayout(travelTotals);
     v->addWidget(m_fg1, 3);
     auto* lower = new QGridLayout;
-    lower->addWidget(caption(QStringLiteral("Halting Details"), side, true), 0, 0);
-    lower->addWidget(caption(QStringLiteral("Other Details"), side, true), 0, 1);
+    lower->addWidget(caption(BillTable::halting().caption, side, true), 0, 0);
+    lower->addWidget(caption(BillTable::other().caption, side, true), 0, 1);
     lower->addWidget(m_fg2, 1, 0);
     lower->addWidget(m_fg3, 1, 1);
     v->addLayout(lower, 2);
@@ -226,7 +231,7 @@ QWidget* FeeBillPage::buildBoxes()
     auto* side = new QWidget(this);
     auto* v = new QVBoxLayout(side);
     v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(caption(QStringLiteral("Survey Fee Bill"), side, true));
+    v->addWidget(caption(BillTable::lines().caption, side, true));
     auto* form = new QGridLayout;
     m_billTo = new RichTextBox(side);
     m_billTo->setObjectName(QStringLiteral("txtbillto"));
@@ -496,6 +501,7 @@ void FeeBillPage::Load_Bill(const Recordset& policy)
 
 void FeeBillPage::Save_Bill(Recordset& policy)
 {
+    refuseRowsPassedBy();
     // A bill saved without an addressee is addressed to the report's insurer office; a
     // failed save leaves the box as it was.
     if (m_billTo->toPlainText().trimmed().isEmpty() && m_host.insurerOffice) {
@@ -508,6 +514,30 @@ void FeeBillPage::Save_Bill(Recordset& policy)
     saveEveryRow(*m_fg2, BillTable::halting(), &FeeBillPage::Save_HaltingRow);
     saveEveryRow(*m_fg3, BillTable::other(), &FeeBillPage::Save_OtherRow);
     Save_BillLines();
+}
+
+void FeeBillPage::refuseRowsPassedBy()
+{
+    const std::pair<VeskGrid*, const BillTable*> expenses[] = {
+        {m_fg1, &BillTable::travelling()}, {m_fg2, &BillTable::halting()}, {m_fg3, &BillTable::other()}};
+    for (const auto& [grid, table] : expenses)
+        for (int r = 1; r < grid->rows(); ++r) {
+            if (!FeeBillStore::passedBy(*table, billRowCells(*grid, *table, r)))
+                continue;
+            grid->setCurrentCell(r, table->amountCol);
+            // Where the user is on the bill the keyboard goes to the amount; elsewhere the
+            // message says where it is, and no key typed on goes astray into the bill.
+            if (grid->isVisible()) {
+                grid->showCell(r, table->amountCol);
+                grid->setFocus(Qt::OtherFocusReason);
+            }
+            const QString number = grid->textMatrix(r, 0).trimmed();
+            const QString amount = table->columns.at(table->amountCol).heading;
+            throw VeskError(ErrNo::ValueRequired,
+                            QStringLiteral("%1, row %2, has no %3, and a row is stored only with its amount. Type the "
+                                           "%3, or take the row out with Delete. Nothing was saved.")
+                                .arg(table->caption, number.isEmpty() ? QString::number(r) : number, amount));
+        }
 }
 
 void FeeBillPage::Save_BillHeader(Recordset& policy)

@@ -164,6 +164,9 @@ private:
     void Save_HaltingRow(int row);
     void Save_OtherRow(int row);
     void saveGridRow(VeskGrid& grid, const BillTable& table, int row);
+    // Refuses the save at the first expense row the row save would pass by, its amount cell
+    // made current.
+    void refuseRowsPassedBy();
     // Every row of the grid through its row save, the stored rows read at once.
     void saveEveryRow(VeskGrid& grid, const BillTable& table, void (FeeBillPage::*saveRow)(int));
     void openDate(int row);

@@ -131,6 +131,11 @@ qint64 addRow(const BillTable& table, const FieldValues& values)
 
 } // namespace
 
+bool FeeBillStore::passedBy(const BillTable& table, const QStringList& cells)
+{
+    return skipped(table, cells.value(table.keyCol()).toLongLong(), cells) && table.typedBesideAmount(cells);
+}
+
 qint64 FeeBillStore::saveRow(const BillTable& table, qint32 transactionno, const QStringList& cells)
 {
     const qint64 key = cells.value(table.keyCol()).toLongLong();

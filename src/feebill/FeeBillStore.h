@@ -50,6 +50,9 @@ public:
     // never stored whose amount reads as 0 is skipped (0 returned). An empty cell is stored
     // as NULL, a travel date that is not a date is refused (13).
     static qint64 saveRow(const BillTable& table, qint32 transactionno, const QStringList& cells);
+    // Whether saveRow would pass by a row that holds what the user typed: never stored, and
+    // its amount reads as 0.
+    static bool passedBy(const BillTable& table, const QStringList& cells);
     // saveRow for many rows of one table in turn, the report's stored rows read in one
     // statement at the first row that has a key.
     class RowBatch

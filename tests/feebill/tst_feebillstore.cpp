@@ -124,6 +124,37 @@ private Q_SLOTS:
             QCOMPARE(FeeBillStore::rows(t, Report).at(0).at(5), amount);
     }
 
+    void rowPassedByHoldsWhatWasTyped_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<bool>("passedBy");
+        QTest::newRow("halting typed, no amount")
+            << "halting" << QStringList{"1", "A", "1", "4", "500", "", ""} << true;
+        QTest::newRow("halting typed, amount 0")
+            << "halting" << QStringList{"1", "A", "1", "4", "500", "0", ""} << true;
+        QTest::newRow("halting with its amount") << "halting" << QStringList{"1", "A", "", "", "", "400", ""} << false;
+        QTest::newRow("stored row, amount cleared") << "halting" << QStringList{"1", "A", "1", "4", "500", "", "7"}
+                                                    << false;
+        QTest::newRow("empty row") << "other" << QStringList{"2", " ", "", ""} << false;
+        QTest::newRow("description alone") << "other" << QStringList{"1", "Courier", "", ""} << true;
+        QTest::newRow("travel row the Enter key added")
+            << "travelling" << QStringList{"2", "", "", "", "", "", "1", "", "", "", ""} << false;
+        QTest::newRow("travel row, visits typed")
+            << "travelling" << QStringList{"2", "", "", "", "", "", "2", "", "", "", ""} << true;
+    }
+    // The save's guard passes by a new row without an amount: whether the user typed into it.
+    void rowPassedByHoldsWhatWasTyped()
+    {
+        QFETCH(QString, table);
+        QFETCH(QStringList, cells);
+        QFETCH(bool, passedBy);
+        const BillTable& t = table == QLatin1String("halting") ? BillTable::halting()
+                             : table == QLatin1String("other") ? BillTable::other()
+                                                               : BillTable::travelling();
+        QCOMPARE(FeeBillStore::passedBy(t, cells), passedBy);
+    }
+
     void emptyDateIsNullBadDateRefused()
     {
         const BillTable& t = BillTable::travelling();

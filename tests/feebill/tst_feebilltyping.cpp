@@ -199,7 +199,14 @@ private Q_SLOTS:
         f.m_script->clear();
         FeeBillPage* bill = showBill(w, tab);
         QVERIFY(bill);
-        QVERIFY(f.m_script->shown().isEmpty()); // showing the tab says nothing
+        // The page shown may put the keyboard in its first grid: all it says then is a new
+        // report's message.
+        QStringList atShow;
+        for (const ShownMessage& m : f.m_script->shown())
+            atShow << m.text;
+        QVERIFY2(atShow.isEmpty() || (!atClick.isEmpty() && atShow == QStringList{atClick}),
+                 qPrintable(atShow.join(u'|')));
+        f.m_script->clear();
         auto* g = bill->findChild<VeskGrid*>(grid);
         QVERIFY(g);
 
