@@ -54,6 +54,9 @@ AddLessGrid::AddLessGrid(AssessmentHost& host, QWidget* parent) : QWidget(parent
     layout->addWidget(m_grid);
     // However narrow the page, the heading's caption shows whole.
     m_grid->setMinimumWidth(m_grid->wholeWidth());
+    // Tab goes down the amounts, the captions beside them taking none; the grid is entered on
+    // the first (by Shift+Tab the last).
+    m_grid->setTabColumn(AmountCol, [](int) { return true; }, [](int, int col) { return col == AmountCol; });
     connect(m_grid, &VeskGrid::beforeEdit, this, [](int, int col, bool* cancel) { *cancel = col != AmountCol; });
     connect(m_grid, &VeskGrid::afterEdit, this, [this](int row, int, GridEditEnd how) {
         if (how != GridEditEnd::Escape)

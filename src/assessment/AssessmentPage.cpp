@@ -49,8 +49,29 @@ QWidget* scrolling(QWidget* page, QWidget* parent)
     scroll->setObjectName(page->objectName() + QStringLiteral("Scroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus); // Tab goes past the frame to the page's fields
     scroll->setWidget(page);
     return scroll;
+}
+
+// The item search, its box made with it, so that the box stands in the Tab order where the
+// search does.
+QComboBox* searchBox(QWidget* parent)
+{
+    auto* find = new QComboBox(parent);
+    find->setEditable(true);
+    return find;
+}
+
+// The widgets under a container that Tab stops at, in their order in the window's chain.
+QList<QWidget*> tabStops(QWidget* container)
+{
+    QList<QWidget*> stops;
+    QWidget* window = container->window();
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if (container->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            stops << w;
+    return stops;
 }
 
 } // namespace
@@ -62,7 +83,7 @@ AssessmentPage::AssessmentPage(AssessmentHost& host, QWidget* parent)
     , m_mesg(new HintLabel(this))
     , m_cellValue(new QLineEdit(this))
     , m_descrip(new RichTextBox(m_grid))
-    , m_find(new QComboBox(this))
+    , m_find(searchBox(this))
     , m_progress(new QProgressBar(this))
     , m_rowDel(new QPushButton(QStringLiteral("&Delete Row"), this))
     , m_groups(new QPushButton(QStringLiteral("Assessment Group"), this))
@@ -84,7 +105,6 @@ AssessmentPage::AssessmentPage(AssessmentHost& host, QWidget* parent)
     m_cellValue->setReadOnly(true);
     m_descrip->setObjectName(QStringLiteral("Descrip"));
     m_find->setObjectName(QStringLiteral("AssFind"));
-    m_find->setEditable(true);
     m_find->setInsertPolicy(QComboBox::NoInsert);
     m_find->setMinimumWidth(150);
     m_progress->setObjectName(QStringLiteral("ProgressBar1"));
@@ -175,6 +195,8 @@ AssessmentPage::AssessmentPage(AssessmentHost& host, QWidget* parent)
     layout->addLayout(hint);
     layout->addWidget(split, 1);
 
+    orderBottomTabs();
+
     connect(m_addandumrs, &QRadioButton::clicked, this, [this] {
         runGuarded(QStringLiteral("VESK ERROR"), this, [this] { m_sheet->setAddendum(true); });
     });
@@ -210,6 +232,7 @@ void AssessmentPage::setHeadingBox(QWidget* box)
     m_headingBox = box;
     m_textsLayout->insertWidget(0, box);
     showSheetTexts(m_sheet->isAddendum());
+    orderBottomTabs();
 }
 
 void AssessmentPage::setSubTabPage(SubTab tab, QWidget* page)
@@ -226,6 +249,19 @@ void AssessmentPage::setSubTabPage(SubTab tab, QWidget* page)
         page->installEventFilter(this);
     m_subTabs->setCurrentIndex(current);
     delete old;
+    orderBottomTabs();
+}
+
+// Tab goes from the sub-tabs' strip through the page shown, then on to the heading box (or the
+// addendum's note) beside it, pages and box set in later as well.
+void AssessmentPage::orderBottomTabs()
+{
+    QList<QWidget*> order;
+    for (int i = 0; i < m_subTabs->count(); ++i)
+        order << tabStops(m_subTabs->widget(i));
+    order << tabStops(m_bottom->widget(1));
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
 
 void AssessmentPage::showSheetTexts(bool addendum)

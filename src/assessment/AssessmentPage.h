@@ -64,6 +64,7 @@ protected:
 private:
     void C1Tab2_Click(int index);
     void fitSubTab(int index);
+    void orderBottomTabs();
     void placeHints();
     void showSheetTexts(bool addendum);
     // Whether the "Apply tax" box is ticked.

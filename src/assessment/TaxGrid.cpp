@@ -8,6 +8,8 @@
 #include "platform/grid/VeskGrid.h"
 
 #include <QCheckBox>
+#include <QFocusEvent>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace vesk {
@@ -57,6 +59,14 @@ TaxGrid::TaxGrid(const QString& gridName, const QString& boxName, const QString&
     g.setColHidden(TypeCol, true);
     g.setColHidden(LastCol, true);
     g.setColEditMaxLength(HeadingCol, DescriptionLength);
+    // Tab goes from cell to cell along the rows, an edit open or not, and leaves the grid past
+    // the last rate (before the first heading); a group caption never holds the keys.
+    g.setTabBehavior(GridTabBehavior::CellsThenControls);
+    connect(m_grid, &VeskGrid::beforeRowColChange, this, [](int, int, int, int newCol, bool* cancel) {
+        if (newCol < HeadingCol)
+            *cancel = true;
+    });
+    g.view()->installEventFilter(this);
     connect(m_grid, &VeskGrid::keyPressEdit, this, [](int, int col, int* keyAscii) {
         if (col == Tax1Col || col == Tax2Col)
             NumericKeyPress(*keyAscii);
@@ -67,6 +77,15 @@ TaxGrid::TaxGrid(const QString& gridName, const QString& boxName, const QString&
     layout->setSpacing(4);
     layout->addWidget(m_grid, 1);
     layout->addWidget(m_box);
+}
+
+bool TaxGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    // Shift+Tab into the grid lands on its last rate, as Tab lands on its first heading.
+    if (watched == m_grid->view() && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::BacktabFocusReason && m_grid->row() < m_grid->fixedRows())
+        m_grid->setCurrentCell(m_grid->rows() - 1, Tax2Col);
+    return QWidget::eventFilter(watched, event);
 }
 
 void TaxGrid::fill(const QList<TaxRow>& kinds, bool withGroup, bool withId)

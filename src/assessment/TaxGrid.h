@@ -15,7 +15,8 @@ class VeskGrid;
 // A tax grid with its "Apply tax" box: a heading row and one row per tax kind, the group
 // caption in the fixed first column, then "Tax Heading", "Tax %", "Tax2" and two hidden
 // columns, the type and a last one (the bill-check set's row id). Rate cells take numbers;
-// every typed key of them passes the shared key hook.
+// every typed key of them passes the shared key hook. Tab goes through the headings and rates
+// row by row.
 class TaxGrid : public QWidget
 {
     Q_OBJECT
@@ -47,6 +48,9 @@ public:
     // The kind a tax row shows, its numbers read from the cells.
     TaxRow rowAt(int row) const;
     QList<TaxRow> rows() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     VeskGrid* m_grid;
