@@ -29,6 +29,33 @@ QString numberText(double v)
     return singleText(float(v));
 }
 
+// The cells a user types: shown and not fixed; the endorsement is ticked by a click or Space.
+bool typedCell(const VeskGrid& g, int row, int col)
+{
+    return row >= g.fixedRows() && row < g.rows() && !g.rowHidden(row) && !g.isHeadingRow(row) &&
+           col >= g.fixedCols() && col < Count && !g.colHidden(col) && col != Endorsement;
+}
+
+// Tab and Shift+Tab go from typed cell to typed cell along the rows, an editor open or not;
+// the grid is left past the last (before the first).
+void tabThroughTypedCells(VeskGrid& g)
+{
+    g.setTabBehavior(GridTabBehavior::CellsThenControls);
+    g.setTabStep([&g](bool forward) {
+        const int step = forward ? 1 : -1;
+        for (int at = g.row() * Count + g.col() + step; at >= 0 && at < g.rows() * Count; at += step) {
+            const int row = at / Count;
+            const int col = at % Count;
+            if (!typedCell(g, row, col))
+                continue;
+            g.setCurrentCell(row, col);
+            g.showCell(row, col);
+            return g.row() == row && g.col() == col;
+        }
+        return false;
+    });
+}
+
 } // namespace
 
 void setUp(VeskGrid& g, bool newItem)
@@ -60,6 +87,7 @@ void setUp(VeskGrid& g, bool newItem)
                     int(Description), int(Tax1), int(Tax2), int(TaxDescription), int(Auttran)})
         g.setColHidden(col, true);
     g.setColDataType(Endorsement, GridDataType::Boolean);
+    tabThroughTypedCells(g);
     if (newItem)
         for (int col = BillNo; col <= TaxType; ++col)
             if (col != Qty && col != Endorsement)

@@ -10,7 +10,7 @@ class VeskGrid;
 namespace BillCheckCells {
 
 // The 22 columns with their headings, widths and hidden columns; the endorsement column
-// is a tick box. newItem: the headings of AddNewGrid.
+// is a tick box; Tab goes through the cells the user types. newItem: the headings of AddNewGrid.
 void setUp(VeskGrid& grid, bool newItem);
 
 // The line a row holds, numbers read by their leading number; the group heading's name

@@ -13,6 +13,7 @@
 #include "common/GuardedStep.h"
 #include "platform/core/NumberText.h"
 #include "platform/grid/GridRedrawPause.h"
+#include "platform/grid/GridView.h"
 #include "platform/grid/KeyCodes.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/Rtf.h"
@@ -22,6 +23,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
+#include <QToolTip>
 
 namespace vesk {
 
@@ -54,8 +57,17 @@ BillCheckSheet::BillCheckSheet(AssessmentHost& host, BillCheckTaxes& taxes, Vesk
     m_deleteRow.setObjectName(QStringLiteral("CmdFbcDelRow"));
     m_taxes.attachBillcheckGrids(&m_grid, &m_addNew);
 
-    connect(&m_grid, &VeskGrid::beforeEdit, this,
-            [this](int row, int, bool* cancel) { *cancel = m_grid.isHeadingRow(row); });
+    connect(&m_grid, &VeskGrid::beforeEdit, this, [this](int row, int, bool* cancel) {
+        if (m_grid.isHeadingRow(row)) {
+            *cancel = true;
+        } else if (!isLine(row)) {
+            // Lines come from the import and "Add To Bill Check": a row that is none takes no
+            // typing, and says so where the key went.
+            *cancel = true;
+            QToolTip::showText(m_grid.view()->viewport()->mapToGlobal(QPoint(4, 4)), NoLineToTypeInto,
+                               m_grid.view());
+        }
+    });
     connect(&m_grid, &VeskGrid::afterEdit, this, [this](int row, int col, GridEditEnd how) {
         if (how != GridEditEnd::Escape)
             runGuarded(SaveError, window(), [&] { afterEdit(row, col, int(how)); });
@@ -87,6 +99,11 @@ BillCheckSheet::BillCheckSheet(AssessmentHost& host, BillCheckTaxes& taxes, Vesk
 QWidget* BillCheckSheet::window() const
 {
     return m_grid.window();
+}
+
+bool BillCheckSheet::isLine(int row) const
+{
+    return wholeOfText(m_grid.textMatrix(row, Group)) != 0;
 }
 
 void BillCheckSheet::sums()

@@ -56,6 +56,8 @@ private:
     void afterEdit(int row, int col, int how);
     void addNewAfterEdit(int col);
     void showNote(int row);
+    // The row carries a group: a stored line, or one emptied by a delete that is stored again.
+    bool isLine(int row) const;
     void sums();
     QWidget* window() const;
 

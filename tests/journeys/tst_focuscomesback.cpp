@@ -17,12 +17,14 @@
 #include <QRadioButton>
 #include "particulars/ParticularsGrid.h"
 #include "billcheck/BillCheckPage.h"
+#include "platform/grid/GridView.h"
 #include "platform/grid/VeskGrid.h"
 
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolTip>
 
 using namespace vesk;
 using namespace vesk::test;
@@ -229,9 +231,9 @@ private Q_SLOTS:
         QCOMPARE(box->text(), QStringLiteral("Abc"));
     }
 
-    // The bill check shown by its Alt+letter on a new report: its grid has a current cell that
-    // takes typing, and the first key opens its editor.
-    void theBillCheckShownByItsKeyTakesTyping()
+    // The bill check shown by its Alt+letter on a new report: its grid has the focus, and a key
+    // typed on its blank row, which is no line, is said at the grid rather than shown unstored.
+    void theBillCheckShownByItsKeyTakesTheKeys()
     {
         s.clickRibbon(Cmd::NewFinal);
         auto* w = s.child<MotorReport>();
@@ -242,10 +244,10 @@ private Q_SLOTS:
         VeskGrid& grid = *w->billCheck()->BillCheckGrid();
         QTRY_COMPARE(QApplication::focusWidget(), grid.view());
         typeAtPace(QStringLiteral("Abc"), 15);
-        QTRY_VERIFY(grid.isEditing());
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        QVERIFY(editor);
-        QCOMPARE(editor->text(), QStringLiteral("Abc"));
+        QCOMPARE(QToolTip::text(), NoLineToTypeInto);
+        QVERIFY(!grid.isEditing());
+        QCOMPARE(grid.textMatrix(grid.row(), grid.col()), QString());
+        QCOMPARE(QApplication::focusWidget(), grid.view());
     }
 
     // A fire report's loss line opened by a double-click after its first tabs were shown: what
