@@ -16,9 +16,12 @@
 #include "textservices/RtfFieldConvention.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace vesk {
@@ -72,8 +75,9 @@ LossPage::LossPage(const QString& kind, QWidget* parent) : QWidget(parent)
     for (int c : {int(Details2), int(Id), int(AddTax)})
         m_grid->setColHidden(c, true);
     m_grid->setStretchCol(Description);
-    // Tab goes from cell to cell, an edit open or not; the grid is left past its last cell.
-    m_grid->setTabBehavior(GridTabBehavior::CellsThenControls);
+    // Tab goes along the lines from their descriptions, an edit open or not, onto a new line past
+    // the last; an empty last line is left for the adjustment.
+    m_grid->setTabLines(Description, [this] { addLine(); });
     // The lines' numbers and amounts, named by their columns' headings; an amount must leave
     // the report's totals within what they hold.
     checkNumberCells(
@@ -118,11 +122,13 @@ LossPage::LossPage(const QString& kind, QWidget* parent) : QWidget(parent)
             guarded([this] { deleteCurrentLine(); });
     });
     connect(m_editor, &ParticularsMemoEditor::left, this, [this] { editorLeft(); });
-    // Tab leaves the description for the line's claimed amount (Shift+Tab for its number); the
-    // grid's focus closes the editor.
+    // Tab leaves the description as the grid's Tab leaves its cell; the grid's focus closes the
+    // editor first.
     connect(m_editor, &ParticularsMemoEditor::tabbed, this, [this](bool forward) {
-        m_grid->setCurrentCell(m_editRow, forward ? Claimed : Srno);
+        m_grid->setCurrentCell(m_editRow, Description);
         m_grid->setFocus();
+        QKeyEvent tab(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_grid->view(), &tab);
     });
     connect(box(QStringLiteral("Dep")), &QLineEdit::textChanged, this, [this](const QString& text) {
         m_grid->setTextMatrix(0, Depreciable, text + QStringLiteral("% Dep amount"));
@@ -477,12 +483,17 @@ void LossPage::afterEdit(int row, int col, bool enter)
         m_grid->setCurrentCell(row, col + 1);
         return;
     }
-    if (row == m_grid->rows() - 1) {
-        m_grid->setRows(row + 2);
-        m_grid->setRowHeight(row + 1, lossLineHeight);
-        m_grid->setTextMatrix(row + 1, Srno, QString::number(row + 1));
-    }
+    if (row == m_grid->rows() - 1)
+        addLine();
     m_grid->setCurrentCell(row + 1, Description);
+}
+
+void LossPage::addLine()
+{
+    const int row = m_grid->rows();
+    m_grid->setRows(row + 1);
+    m_grid->setRowHeight(row, lossLineHeight);
+    m_grid->setTextMatrix(row, Srno, QString::number(row));
 }
 
 void LossPage::numberRow(int row)

@@ -68,6 +68,7 @@ private:
     QLineEdit* addBox(const QString& name, const QString& text);
     QLabel* addResult(const QString& name);
     void resetLines();
+    void addLine(); // numbered, below the last
     void startEdit(int row, int col, bool* cancel);
     void afterEdit(int row, int col, bool enter);
     void editorLeft();

@@ -124,8 +124,9 @@ void ValuMachin::build()
     m_fg->setStretchCol(ParticularCol);
     m_fg->setWordWrap(true);
     m_fg->setEditable(true);
-    // Tab goes from cell to cell, an edit open or not; the grid is left past its last cell.
-    m_fg->setTabBehavior(GridTabBehavior::CellsThenControls);
+    // Tab goes along the items from their particulars, an edit open or not, onto a new line past
+    // the last; an empty last line is left.
+    m_fg->setTabLines(ParticularCol, [this] { addLine(); });
     checkNumberCells(*m_fg, [](int, int col) -> std::optional<NumberCell> {
         if (col == SrnoCol)
             return NumberCell{QStringLiteral("ValuationMachinTran"), QStringLiteral("Srno"),
@@ -258,16 +259,20 @@ void ValuMachin::openMAC()
 
 void ValuMachin::Colrowinc()
 {
-    const int row = m_fg->row();
+    int row = m_fg->row();
     if (row >= m_fg->rows() - 1 || row < m_fg->fixedRows()) {
-        const int added = m_fg->rows();
-        m_fg->setRows(added + 1);
-        m_fg->setRowHeight(added, LineHeight);
-        m_fg->setTextMatrix(added, SrnoCol, QString::number(added));
-        m_fg->setCurrentCell(added, SrnoCol);
-    } else {
-        m_fg->setCurrentCell(row + 1, SrnoCol);
+        addLine();
+        row = m_fg->rows() - 2;
     }
+    m_fg->setCurrentCell(row + 1, SrnoCol);
+}
+
+void ValuMachin::addLine()
+{
+    const int added = m_fg->rows();
+    m_fg->setRows(added + 1);
+    m_fg->setRowHeight(added, LineHeight);
+    m_fg->setTextMatrix(added, SrnoCol, QString::number(added));
 }
 
 Machine::Line ValuMachin::lineOf(int row) const

@@ -66,6 +66,7 @@ private:
     void SetReportLeft();
     void openMAC();
     void Colrowinc();
+    void addLine(); // numbered, below the last
     void lineEdited(int row, int col, bool enter);
     void deleteRow();
     void Save_as();

@@ -210,6 +210,14 @@ class TestTypedFiguresJourney : public QObject
             putAway(e, before);
             return false;
         }
+        // A number the program proposed keeps the key after it; it is typed over as in a box.
+        if (auto* opened = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            e.kind == Entry::NumberCell && opened && opened->text() != text.left(1)) {
+            s.expect(what + QStringLiteral(", the first key after the proposed number"), opened->text(),
+                     before + text.left(1));
+            QTest::keyClick(opened, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(opened, text.at(0).toLatin1());
+        }
         for (const QChar c : text.mid(1))
             QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
         const QPointer<QWidget> editor = QApplication::focusWidget();

@@ -164,14 +164,14 @@ private Q_SLOTS:
     }
 
     // A line typed in one burst from the assessment's text, Tab between the fields: each value
-    // in its column, the grid left past its last cell for the loss adjustment's wording, where
-    // Tab moves on down the repair basis and Ctrl+Tab types a tab.
+    // in its column, the grid left from the empty line past the last for the loss adjustment's
+    // wording, where Tab moves on down the repair basis and Ctrl+Tab types a tab.
     void aLineTypedWithTabKeepsEachValueInItsPlace()
     {
         Macelepolicy* w = f.open("MIS");
         LossPage* page = showLoss(w);
         QTest::mouseClick(page->AssDesc()->viewport(), Qt::LeftButton);
-        test::typeAtPace(QStringLiteral("As surveyed\t\tRice bags\t120000\t100000\t\tNet of salvage\t"));
+        test::typeAtPace(QStringLiteral("As surveyed\tRice bags\t120000\t100000\t\t\tNet of salvage\t"));
         VeskGrid* g = page->FgAs();
         QTRY_COMPARE(QApplication::focusWidget(), page->box(QStringLiteral("Dep")));
         QCOMPARE(g->textMatrix(1, LossPage::Srno), QStringLiteral("1"));
@@ -404,7 +404,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("refusal");
         const QString beyond = QStringLiteral("\"%1\" cannot hold %2: the report's %3 total holds at most 2147483647.");
         QTest::newRow("sr no, text") << int(LossPage::Srno) << "Dismantling" << "1"
-                                     << "\"Srno\" cannot hold \"Dismantling\": it is not a number.";
+                                     << "\"Srno\" cannot hold \"1Dismantling\": it is not a number.";
         QTest::newRow("assessed") << int(LossPage::Assessed) << "99999999999999" << "100"
                                   << beyond.arg(QLatin1String("Assessed  0%Dep"), QLatin1String("99999999999999"),
                                                 QLatin1String("assessed"));
@@ -447,7 +447,8 @@ private Q_SLOTS:
         if (!refusal
                  .isEmpty()) { // the typed text back in the cell's editor: Escape leaves the line as it was
             QVERIFY(lines.isEditing());
-            QCOMPARE(lines.editText(), typed);
+            // Typed on the proposed number, the keys went after it.
+            QCOMPARE(lines.editText(), col == LossPage::Srno ? kept + typed : typed);
             test::press(Qt::Key_Escape);
             QTRY_VERIFY(!lines.isEditing());
         }

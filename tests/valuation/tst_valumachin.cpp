@@ -135,7 +135,7 @@ private Q_SLOTS:
         fillNames(*w);
         QTest::mouseClick(w->Instruction()->viewport(), Qt::LeftButton);
         m_script->clear();
-        test::typeAtPace(QStringLiteral("As inspected\t\tCNC lathe LT-20\t1 No.\t650000\t"));
+        test::typeAtPace(QStringLiteral("As inspected\tCNC lathe LT-20\t1 No.\t650000\t"));
         VeskGrid& fg = *w->fg();
         QTRY_COMPARE(fg.textMatrix(1, ValuMachin::AmountCol), QStringLiteral("650000"));
         QCOMPARE(fg.textMatrix(1, ValuMachin::SrnoCol), QStringLiteral("1"));
@@ -322,8 +322,9 @@ private Q_SLOTS:
         QCOMPARE(fg.textMatrix(1, ValuMachin::SrnoCol), QStringLiteral("1"));
         m_script->clear();
         QVERIFY(test::typeInCell(fg, 1, ValuMachin::SrnoCol, QStringLiteral("261100/44/2026/12")));
+        // The keys go after the proposed number, never over it.
         QCOMPARE(test::messagesSaid(*m_script),
-                 QStringList{"\"Sr No\" cannot hold \"261100/44/2026/12\": it is not a number."});
+                 QStringList{"\"Sr No\" cannot hold \"1261100/44/2026/12\": it is not a number."});
         QCOMPARE(fg.textMatrix(1, ValuMachin::SrnoCol), QStringLiteral("1"));
         QVERIFY(fg.isEditing()); // the typed text back, to be mended
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

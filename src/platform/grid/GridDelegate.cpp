@@ -21,6 +21,7 @@ namespace vesk {
 namespace {
 
 const char* const editorProperty = "veskGridEditor";
+const char* const atEndProperty = "veskGridEditorAtEnd";
 
 // The entry a typed name reads as: the one of exactly that text, else of it in other letter case.
 int typedEntry(const GridList& list, const QString& typed)
@@ -213,6 +214,10 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
         else
             line->setText(stored);
         line->selectAll();
+        // A number the program proposed is added to, not typed over: the caret goes to its end
+        // once the view has selected the text and given the editor the keyboard.
+        if (col < m_grid->m_typingCol)
+            line->setProperty(atEndProperty, true);
     }
 }
 
@@ -264,6 +269,13 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event)
     QWidget* editor = editorOf(object);
     if (!editor)
         return QStyledItemDelegate::eventFilter(object, event);
+    const bool reached = event->type() == QEvent::FocusIn || event->type() == QEvent::KeyPress;
+    if (reached && object->property(atEndProperty).toBool()) {
+        auto* line = static_cast<QLineEdit*>(object);
+        line->setProperty(atEndProperty, false);
+        line->deselect();
+        line->end(false);
+    }
     const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     // The keyboard gives an editable combo's keys to the combo (its line edit's focus goes
     // there), which hands them to the line edit past the filters; a key sent to the line edit

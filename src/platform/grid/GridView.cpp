@@ -163,7 +163,7 @@ void GridView::focusInEvent(QFocusEvent* event)
     const bool byKeys =
         reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
     if (byKeys && m_grid->m_tabEntry)
-        m_grid->m_tabEntry(reason != Qt::BacktabFocusReason);
+        m_grid->m_tabEntry(reason);
     QModelIndex current = currentIndex();
     if (!current.isValid() && byKeys)
         current = enterFirstEditableCell();

@@ -427,9 +427,74 @@ void VeskGrid::setTabColumn(int col, std::function<bool(int row)> rowTakesTab,
         return false;
     };
     m_tabStep = [this, moveOn](bool forward) { return moveOn(row(), this->col(), forward); };
-    m_tabEntry = [this, moveOn, takesTyping = std::move(takesTyping)](bool forward) {
+    m_tabEntry = [this, moveOn, takesTyping = std::move(takesTyping)](Qt::FocusReason reason) {
         const bool current = row() >= fixedRows() && this->col() >= 0;
-        return (current && takesTyping(row(), this->col())) || moveOn(-1, -1, forward);
+        return (current && takesTyping(row(), this->col())) || moveOn(-1, -1, reason != Qt::BacktabFocusReason);
+    };
+}
+
+void VeskGrid::setTabLines(int typingCol, std::function<void()> newLine)
+{
+    setTabBehavior(GridTabBehavior::CellsThenControls);
+    m_typingCol = typingCol;
+    const auto isLine = [this](int r) { return r >= fixedRows() && r < rows() && !rowHidden(r) && !isHeadingRow(r); };
+    const auto shown = [this](int c) { return c >= fixedCols() && c < cols() && !colHidden(c); };
+    // The line's shown cell after (before) col, from firstCol on; -1 for none.
+    const auto cellFrom = [this, shown](int col, bool forward, int firstCol) {
+        const int step = forward ? 1 : -1;
+        for (int c = forward ? std::max(col + 1, firstCol) : col - 1; c >= firstCol && c < cols(); c += step)
+            if (shown(c))
+                return c;
+        return -1;
+    };
+    const auto lineFrom = [this, isLine](int row, bool forward) {
+        for (int r = row + (forward ? 1 : -1); r >= fixedRows() && r < rows(); r += forward ? 1 : -1)
+            if (isLine(r))
+                return r;
+        return -1;
+    };
+    const auto moveTo = [this](int r, int c) {
+        if (r < 0 || c < 0)
+            return false;
+        setCurrentCell(r, c);
+        showCell(r, c);
+        return true;
+    };
+    const auto firstTyped = [cellFrom, typingCol] { return cellFrom(typingCol - 1, true, typingCol); };
+    const auto lastCell = [this, cellFrom] { return cellFrom(cols(), false, fixedCols()); };
+    m_tabStep = [=, this](bool forward) {
+        const int r = row();
+        if (!isLine(r))
+            return false;
+        if (!forward) {
+            const int c = cellFrom(col(), false, fixedCols());
+            return c >= 0 ? moveTo(r, c) : moveTo(lineFrom(r, false), lastCell());
+        }
+        const bool last = lineFrom(r, true) < 0;
+        bool empty = true;
+        for (int c = typingCol; c < cols() && empty; ++c)
+            empty = !shown(c) || textMatrix(r, c).isEmpty();
+        if (last && empty)
+            return false;
+        if (const int c = cellFrom(col(), true, typingCol); c >= 0)
+            return moveTo(r, c);
+        if (!last)
+            return moveTo(lineFrom(r, true), firstTyped());
+        if (!newLine)
+            return false;
+        newLine();
+        return moveTo(rows() - 1, firstTyped());
+    };
+    m_tabEntry = [=, this](Qt::FocusReason reason) {
+        const bool current = isLine(row()) && shown(col());
+        const bool byTab =
+            reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+        // The program's own focus leaves the cell it made current.
+        if (current && (col() >= typingCol || !byTab))
+            return true;
+        const bool forward = reason != Qt::BacktabFocusReason;
+        const int r = current ? row() : lineFrom(forward ? fixedRows() - 1 : rows(), forward);
+        return moveTo(r, forward ? firstTyped() : lastCell());
     };
 }
 

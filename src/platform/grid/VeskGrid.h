@@ -148,6 +148,14 @@ public:
     // last), unless the current cell takes typing.
     void setTabColumn(int col, std::function<bool(int row)> rowTakesTab,
                       std::function<bool(int row, int col)> takesTyping);
+    // Lines the user types along (CellsThenControls): Tab goes through a line's shown cells from
+    // typingCol on, then to the next line's first of them; past the last line's last cell
+    // newLine appends a line and the keyboard goes on to it, while an empty last line (no text
+    // from typingCol on) is left by Tab at once. Shift+Tab goes back through every shown cell.
+    // Tab or Shift+Tab coming to the grid lands on the current line's first (last) of those
+    // cells unless the current cell is one. The shown cells before typingCol hold numbers the
+    // program proposed: an editor on one opens with the caret at the end, never selected.
+    void setTabLines(int typingCol, std::function<void()> newLine);
     QString toolTipText() const { return m_toolTip; }
     void setToolTipText(const QString& text);
 
@@ -289,7 +297,8 @@ private:
     GridView* m_view = nullptr;
     GridTabBehavior m_tabBehavior = GridTabBehavior::Controls;
     std::function<bool(bool forward)> m_tabStep;
-    std::function<bool(bool forward)> m_tabEntry; // where keys that come to the grid land
+    std::function<bool(Qt::FocusReason)> m_tabEntry; // where keys that come to the grid land
+    int m_typingCol = -1; // setTabLines: the columns before it hold proposed numbers
     // The rows resized while the grid did not redraw: their view rows and sizes before.
     std::unordered_map<int, int> m_quietSizes;
     GridDelegate* m_delegate = nullptr;
