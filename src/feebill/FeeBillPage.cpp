@@ -501,7 +501,8 @@ void FeeBillPage::Load_Bill(const Recordset& policy)
 
 void FeeBillPage::Save_Bill(Recordset& policy)
 {
-    refuseRowsPassedBy();
+    if (!m_automaticSave)
+        refuseRowsPassedBy();
     // A bill saved without an addressee is addressed to the report's insurer office; a
     // failed save leaves the box as it was.
     if (m_billTo->toPlainText().trimmed().isEmpty() && m_host.insurerOffice) {

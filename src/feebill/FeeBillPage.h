@@ -68,6 +68,10 @@ public:
     // every expense row and bill line. The keys given to new rows go again when the
     // transaction rolls back.
     void Save_Bill(Recordset& policy);
+    // A save the user did not ask for (the motor report's save after each particular) stores a
+    // row typed without its amount no more than before, and says nothing: the user's own save
+    // refuses it.
+    void setSaveIsAutomatic(bool automatic) { m_automaticSave = automatic; }
     // The tab is shown: the addressee when it is empty or the insurer or office changed,
     // then the professional fee of the host's scale.
     void tabShown();
@@ -201,6 +205,7 @@ private:
     QHash<const BillTable*, QList<QStringList>> m_opened; // the stored rows Open_Bill read
     std::unique_ptr<FeeBillStore::RowBatch> m_batch;       // while saveEveryRow runs
     int m_dateRow = -1;
+    bool m_automaticSave = false;
     std::pair<qint32, qint32> m_billToFor{0, 0}; // insurer and office the addressee was made for
     std::optional<qint64> m_feeFor; // the assessed amount the assessed-slab fee was last made for
 };

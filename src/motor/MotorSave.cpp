@@ -8,6 +8,7 @@
 #include "common/AppState.h"
 #include "common/ConfirmDialog.h"
 #include "common/GuardedStep.h"
+#include "feebill/FeeBillPage.h"
 #include "motor/EndRemarkPage.h"
 #include "motor/MotorMode.h"
 #include "motor/MotorTabs.h"
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 
 #include <QScopedValueRollback>
+#include <QScopeGuard>
 
 namespace vesk {
 
@@ -107,6 +109,12 @@ void MotorReport::AutoSave_AfterEdit()
     if (!IsAutoSave || OpenEdit::ending() || m_fg->keyOf(ReportField::Companycode).isEmpty() ||
         m_fg->keyOf(ReportField::Branchautocode).isEmpty())
         return;
+    if (m_feeBill)
+        m_feeBill->setSaveIsAutomatic(true);
+    const auto asked = qScopeGuard([this] {
+        if (m_feeBill)
+            m_feeBill->setSaveIsAutomatic(false);
+    });
     runGuarded(QStringLiteral("VESK ERROR"), this, [this] { Save_data(); });
 }
 

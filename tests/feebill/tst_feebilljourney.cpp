@@ -3,11 +3,15 @@
 #include "ReportJourney.h"
 #include "app/CommandIds.h"
 #include "feebill/FeeBillPage.h"
+#include "common/AppState.h"
 #include "miscreport/Macelepolicy.h"
+#include "motor/MotorReport.h"
+#include "particulars/ParticularsGrid.h"
 #include "platform/grid/VeskGrid.h"
 
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QScopeGuard>
 
 using namespace vesk;
 using namespace vesk::test;
@@ -131,6 +135,34 @@ private Q_SLOTS:
         QTRY_COMPARE(scalar(countQuery, {id}), QStringLiteral("1"));
         QCOMPARE(shownTexts(*s.f.m_script), QStringList());
         QCOMPARE(scalar(query, {id}), stored);
+    }
+
+    // The motor report's save after each particular (auto-save) neither stores such a row nor
+    // stops on it: a message at every particular would take the keys typed on. The user's own
+    // save refuses it.
+    void anAutomaticSaveLeavesTheRowToTheUsersOwn()
+    {
+        FeeBillPage* bill = storedBill(int(Cmd::NewSpot));
+        QVERIFY(bill);
+        const qint32 id = lastReport();
+        auto* g = bill->findChild<VeskGrid*>(QStringLiteral("fg2"));
+        QVERIFY(g);
+        clickCell(*g, 1, 1);
+        typeAtPace(QStringLiteral("A\t1\t4\t500\t\t"));
+        QTRY_VERIFY(!g->isEditing());
+        auto* report = qobject_cast<MotorReport*>(s.f.m_main->activeChild());
+        QVERIFY(report);
+        IsAutoSave = true;
+        const auto restore = qScopeGuard([] { IsAutoSave = false; });
+        s.f.m_script->clear();
+        Q_EMIT report->fg()->editEnded(report->fg()->rowOf(QStringLiteral("INSURED")));
+        QCOMPARE(shownTexts(*s.f.m_script), QStringList());
+        const QString halting = QStringLiteral("SELECT COUNT(*) FROM halting_details WHERE Transactionno = ?");
+        QCOMPARE(scalar(halting, {id}), QStringLiteral("0"));
+        press(Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(s.f.m_script->shown().size(), 1);
+        QVERIFY(shownTexts(*s.f.m_script).first().contains(QStringLiteral("Halting Details, row 1, has no Amount")));
+        QCOMPARE(scalar(halting, {id}), QStringLiteral("0"));
     }
 
     void tabFromTheSubjectGoesToTheFirstTravelField_data()
