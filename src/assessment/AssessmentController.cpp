@@ -186,6 +186,8 @@ void AssessmentController::Init_NewSheet()
     Set_RowTax(1);
     g.setTextMatrix(1, SrNo, QStringLiteral("1"));
     IsUpdating = false;
+    // The sub-group and serial number are given: the first line begins with its particular.
+    g.setCurrentCell(1, Particular);
 }
 
 void AssessmentController::Init_AssessmentTab()
@@ -241,6 +243,7 @@ void AssessmentController::Load_AssessmentGrid()
         // The first line takes the report's tax as every later line does.
         Set_DefaultRowTax(1);
         g.setRowHeight(1, LoadedRowHeight);
+        g.setCurrentCell(1, Particular);
         IsUpdating = wasUpdating;
         return;
     }

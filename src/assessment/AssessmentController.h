@@ -11,6 +11,7 @@
 #include <functional>
 
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -152,6 +153,11 @@ private:
     void keyDown(int* keyCode);
     void keyUp(int keyCode);
     void mouseMoved(int col);
+    // The Under or Sr.No cell of a new line not yet begun: what the sheet put there.
+    bool isProposedEntry(int row, int col) const;
+    // The keyboard coming to the grid other than by a click, or by Tab on it.
+    void keysCome(Qt::FocusReason reason);
+    bool tabPastSerial(const QKeyEvent& key);
     void tickClicked(int row, int col);
     // Runs a step that stores rows, then the totals from the stored rows, in one transaction;
     // an error is shown once, and a failure leaves the cursor where it was.

@@ -269,11 +269,51 @@ void AssessmentController::mouseMoved(int col)
         m_c.grid->setToolTipText(tip);
 }
 
+bool AssessmentController::isProposedEntry(int row, int col) const
+{
+    const VeskGrid& g = *m_c.grid;
+    return (col == Under || col == SrNo) && row >= g.fixedRows() && row < g.rows() &&
+           g.textMatrix(row, Autotrn).isEmpty() && g.textMatrix(row, Particular).isEmpty();
+}
+
+void AssessmentController::keysCome(Qt::FocusReason reason)
+{
+    // The sub-group and serial number of a new line are the sheet's: the keys coming to the
+    // grid begin with the line's particular. A click chooses its own cell.
+    if (reason == Qt::MouseFocusReason || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+        return;
+    const VeskGrid& g = *m_c.grid;
+    // No cell current yet: the first line's.
+    const int row = g.row() < g.fixedRows() ? g.fixedRows() : g.row();
+    if (isProposedEntry(row, g.row() < g.fixedRows() ? int(Under) : g.col()))
+        moveTo(row, Particular, false);
+}
+
+bool AssessmentController::tabPastSerial(const QKeyEvent& key)
+{
+    // The serial number is filled by the sheet: Tab passes it between the sub-group and the
+    // particular, both ways. The arrow keys and a click still reach it.
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const bool back = key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && (key.modifiers() & Qt::ShiftModifier));
+    if (!back && key.key() != Qt::Key_Tab)
+        return false;
+    VeskGrid& g = *m_c.grid;
+    if (g.row() < g.fixedRows() || g.col() != (back ? Particular : Under))
+        return false;
+    moveTo(g.row(), back ? Under : Particular, false);
+    return true;
+}
+
 bool AssessmentController::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_gridView) {
-        if (event->type() == QEvent::FocusIn)
+        if (event->type() == QEvent::FocusIn) {
             IsUpdating = false;
+            keysCome(static_cast<QFocusEvent*>(event)->reason());
+        }
+        if (event->type() == QEvent::KeyPress && tabPastSerial(*static_cast<QKeyEvent*>(event)))
+            return true;
     } else if (m_c.descrip && watched == m_c.descrip) {
         // Once its destruction has begun, the box is no rich-text box any more.
         if (!qobject_cast<RichTextBox*>(watched))

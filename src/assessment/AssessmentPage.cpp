@@ -10,9 +10,11 @@
 #include "masters/AssMntgrp.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/ui/FirstFieldFocus.h"
 #include "platform/ui/HintLabel.h"
 #include "textservices/RtfFieldConvention.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -94,7 +96,7 @@ AssessmentPage::AssessmentPage(AssessmentHost& host, QWidget* parent)
     , m_addedumNote(new RichTextBox(this))
     , m_subTabs(new QTabWidget(this))
     , m_settings(new AssessmentSettings(this))
-    , m_addLess(new AddLessGrid(host, this))
+    , m_addLess(nullptr)
     , m_sheet(nullptr)
     , m_taxes(nullptr)
 {
@@ -139,6 +141,9 @@ AssessmentPage::AssessmentPage(AssessmentHost& host, QWidget* parent)
     controls.progress = m_progress;
     controls.deleteRow = m_rowDel;
     m_sheet = new AssessmentController(controls, host, *m_settings, this);
+    // Made on their page in the order Tab takes them, so that the page's first field is the
+    // add/less grid.
+    m_addLess = new AddLessGrid(host, addLessTax);
     m_taxes = new AssessmentTaxes(host, *m_sheet, addLessTax);
     auto* addLessTaxLayout = new QHBoxLayout(addLessTax);
     addLessTaxLayout->setContentsMargins(4, 4, 4, 4);
@@ -214,6 +219,7 @@ AssessmentPage::AssessmentPage(AssessmentHost& host, QWidget* parent)
     connect(m_subTabs, &QTabWidget::currentChanged, this, &AssessmentPage::fitSubTab);
     connect(m_subTabs, &QTabWidget::tabBarClicked, this, [this](int index) {
         runGuarded(QStringLiteral("VESK ERROR"), this, [&] { C1Tab2_Click(index); });
+        subTabClicked(index);
     });
 }
 
@@ -343,6 +349,22 @@ void AssessmentPage::placeHints()
     const int at = fits ? m_top->indexOf(m_progress) + 1 : 0;
     into->insertWidget(at, m_mesg, 1);
     into->insertWidget(at + 1, m_cellValue, 2);
+}
+
+// A sub-tab clicked shows its page with the keyboard in it: where it was on the page (given back
+// as the page is shown), else in its first typing field. A page without one leaves the keyboard.
+void AssessmentPage::subTabClicked(int index)
+{
+    if (index < 0 || index >= m_subTabs->count() || index == m_subTabs->currentIndex() ||
+        !m_subTabs->isTabEnabled(index))
+        return;
+    m_subTabs->setCurrentIndex(index);
+    QWidget* page = m_subTabs->widget(index);
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus->window() != window() || (page->isAncestorOf(focus) && FirstFieldFocus::isField(*focus))))
+        return;
+    if (QWidget* first = FirstFieldFocus::firstTypingField(*page))
+        first->setFocus(Qt::TabFocusReason);
 }
 
 void AssessmentPage::C1Tab2_Click(int index)

@@ -63,6 +63,7 @@ protected:
 
 private:
     void C1Tab2_Click(int index);
+    void subTabClicked(int index);
     void fitSubTab(int index);
     void orderBottomTabs();
     void placeHints();

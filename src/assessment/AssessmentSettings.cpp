@@ -46,6 +46,16 @@ AssessmentSettings::AssessmentSettings(QWidget* parent) : QWidget(parent), m_gri
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_grid);
     connect(m_grid, &VeskGrid::beforeEdit, this, [](int, int col, bool* cancel) { *cancel = col != 0; });
+    // Only the ticks take keys: Tab goes down them, and a caption is never the current cell (a
+    // click on one makes its tick current).
+    m_grid->setTabColumn(0, [](int) { return true; }, [](int, int col) { return col == 0; });
+    connect(m_grid, &VeskGrid::beforeRowColChange, this, [this](int oldRow, int, int newRow, int newCol, bool* cancel) {
+        if (newCol == 0)
+            return;
+        *cancel = true;
+        if (newRow != oldRow && newRow >= m_grid->fixedRows())
+            m_grid->setCurrentCell(newRow, 0);
+    });
     connect(m_grid, &VeskGrid::clicked, this, [this] { Q_EMIT clicked(); });
     connect(m_grid, &VeskGrid::afterEdit, this, [this] { Q_EMIT clicked(); });
 }

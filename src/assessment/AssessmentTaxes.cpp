@@ -53,7 +53,7 @@ void AssessmentTaxes::Load_AssTax()
     const QList<TaxRow> stored = TaxStore::assessmentSet(m_host.transactionno());
     if (stored.isEmpty())
         return;
-    fill(stored, true, false);
+    fill(stored, false);
     Set_AssTaxList();
 }
 

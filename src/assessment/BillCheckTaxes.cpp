@@ -35,7 +35,7 @@ void BillCheckTaxes::Load_FbcTax()
 {
     const QList<TaxRow> stored = TaxStore::billcheckSet(m_host.transactionno());
     if (!stored.isEmpty())
-        fill(stored, false, true);
+        fill(stored, true);
 }
 
 void BillCheckTaxes::loadApplyTax()

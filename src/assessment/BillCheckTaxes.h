@@ -28,7 +28,7 @@ public:
     // Query_BillcheckSums of the bill check, run after a click on the box.
     std::function<void()> billcheckSumsStep;
 
-    // A saved report: its stored set with the ids (the first column empty), and its box.
+    // A saved report: its stored set with the ids and its types' group captions, and its box.
     void Load_FbcTax();
     void loadApplyTax();
     // Stores the set unless the report was never saved.

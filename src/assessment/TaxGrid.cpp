@@ -18,9 +18,9 @@ namespace {
 
 constexpr int DescriptionLength = 50; // FinalSheet2.VatText and OtherTaxText
 
-void writeTaxRow(VeskGrid& g, int row, const TaxRow& kind, bool withGroup, bool withId)
+void writeTaxRow(VeskGrid& g, int row, const TaxRow& kind, bool withId)
 {
-    g.setTextMatrix(row, TaxGrid::GroupCol, withGroup ? kind.group : QString());
+    g.setTextMatrix(row, TaxGrid::GroupCol, kind.group);
     g.setTextMatrix(row, TaxGrid::HeadingCol, kind.description);
     g.setTextMatrix(row, TaxGrid::Tax1Col, TaxGrid::rateText(kind.tax1));
     g.setTextMatrix(row, TaxGrid::Tax2Col, TaxGrid::rateText(kind.tax2));
@@ -88,18 +88,18 @@ bool TaxGrid::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TaxGrid::fill(const QList<TaxRow>& kinds, bool withGroup, bool withId)
+void TaxGrid::fill(const QList<TaxRow>& kinds, bool withId)
 {
     m_grid->setRows(1);
     m_grid->setRows(int(kinds.size()) + 1);
     for (int i = 0; i < kinds.size(); ++i)
-        writeTaxRow(*m_grid, i + 1, kinds.at(i), withGroup, withId);
+        writeTaxRow(*m_grid, i + 1, kinds.at(i), withId);
 }
 
 void TaxGrid::Load_TaxMaster(const QList<TaxRow>& kinds)
 {
     for (int row = 1; row < m_grid->rows() && row <= kinds.size(); ++row)
-        writeTaxRow(*m_grid, row, kinds.at(row - 1), true, false);
+        writeTaxRow(*m_grid, row, kinds.at(row - 1), false);
 }
 
 bool TaxGrid::tickFromRecord(const Recordset& finalPage2, const QString& field)

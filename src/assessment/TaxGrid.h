@@ -32,9 +32,9 @@ public:
     VeskGrid* grid() const { return m_grid; }
     QCheckBox* box() const { return m_box; }
 
-    // One tax row per kind (the grid keeps its row count when kinds fill it exactly);
-    // withGroup false leaves the first column empty; withId writes the id into the last column.
-    void fill(const QList<TaxRow>& kinds, bool withGroup, bool withId);
+    // One tax row per kind (the grid keeps its row count when kinds fill it exactly); withId
+    // writes the id into the last column.
+    void fill(const QList<TaxRow>& kinds, bool withId);
     // Load_TaxMaster: the defaults; the first tax rows take the kinds in order, the row
     // count stays.
     void Load_TaxMaster(const QList<TaxRow>& kinds);

@@ -39,8 +39,12 @@ QVariant singleValue(double value)
 }
 
 const QString AssessmentColumns = QStringLiteral("SELECT TaxType, TaxGroup, TaxDescription, tax1, tax2, 0 FROM AssTaxTran ");
-const QString BillcheckColumns =
-    QStringLiteral("SELECT TaxType, NULL, TaxDescription, tax1, tax2, idno FROM FBCTaxTrn ");
+// The bill-check set keeps no group caption: a row shows the one of its type in the report's
+// assessment set, from which the set is copied, else in the shipped kinds.
+const QString BillcheckColumns = QStringLiteral(
+    "SELECT f.TaxType, COALESCE((SELECT a.TaxGroup FROM AssTaxTran a WHERE a.Transactionno = f.Transactionno "
+    "AND a.TaxType = f.TaxType LIMIT 1), (SELECT m.TaxGroup FROM TaxMaster m WHERE m.TaxType = f.TaxType LIMIT 1)), "
+    "f.TaxDescription, f.tax1, f.tax2, f.idno FROM FBCTaxTrn f ");
 
 } // namespace
 

@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace vesk {
@@ -63,10 +62,8 @@ PaintingPage::PaintingPage(PaintSheet sheet, QWidget* parent)
     layout->addLayout(left, 2);
     layout->addWidget(m_summary, 3);
 
-    // Tab goes down the percentages, entered on the first; the summary beside them only shows
-    // figures, so Tab passes it.
+    // Tab goes down the percentages, entered on the first.
     m_percent->setTabColumn(PercentCol, [](int) { return true; }, [](int, int col) { return col == PercentCol; });
-    m_summary->view()->setFocusPolicy(Qt::ClickFocus);
     connect(m_percent, &VeskGrid::beforeEdit, this, [](int, int col, bool* cancel) { *cancel = col != PercentCol; });
     connect(m_percent, &VeskGrid::afterEdit, this, [this](int, int col, GridEditEnd how) {
         if (how != GridEditEnd::Escape && col == PercentCol)

@@ -63,6 +63,9 @@ void setupTotalsGrid(VeskGrid& grid, const QString& name, int cols, int rows, in
 {
     grid.setObjectName(name);
     grid.setEditable(editable);
+    // A grid that only shows figures takes no key: Tab passes it, a click still reaches it.
+    if (!editable)
+        grid.view()->setFocusPolicy(Qt::ClickFocus);
     grid.setCols(cols);
     grid.setRows(rows);
     grid.setFixedRows(fixedRows);

@@ -2,6 +2,7 @@
 #include "PacedTyping.h"
 #include "assessment/AddLessGrid.h"
 #include "assessment/AssessmentPage.h"
+#include "assessment/AssessmentSettings.h"
 #include "assessment/AssessmentTaxes.h"
 #include "platform/ui/FocusReturn.h"
 #include "totals/PaintingPage.h"
@@ -190,6 +191,69 @@ private Q_SLOTS:
         for (const Stored& s : stored)
             QTRY_COMPARE(DbCon().scalar(s.sql).toDouble(), s.value);
         QCOMPARE(f.m_script->shown().size(), 0);
+    }
+
+    // The summary's grids only show figures: Tab from the choice above the sheet passes them on
+    // to the heading box, where the keys typed land, and Shift+Tab comes back past them.
+    void summaryGridsArePassedByTab()
+    {
+        showSubTab(AssessmentPage::Summary);
+        QTest::mouseClick(m_page->Option2(), Qt::LeftButton);
+        QTRY_VERIFY(m_page->Option2()->hasFocus());
+        test::typeAtPace(QStringLiteral("\tUrgent survey"));
+        QCOMPARE(keyboardAt(), QStringLiteral("Heading"));
+        QCOMPARE(qobject_cast<RichTextBox*>(widget(QStringLiteral("Heading")))->toPlainText(), QStringLiteral("Urgent survey"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(keyboardAt(), QStringLiteral("Option2"));
+    }
+
+    // The settings take keys on their ticks only: Tab lands on the first, an arrow never makes a
+    // caption current, Space ticks, Tab goes down to the next.
+    void settingsKeysTickTheOptions()
+    {
+        showSubTab(AssessmentPage::Settings);
+        QTest::mouseClick(m_page->Option2(), Qt::LeftButton);
+        QTRY_VERIFY(m_page->Option2()->hasFocus());
+        AssessmentSettings& settings = m_page->settings();
+        QVERIFY(settings.isTicked(AssessmentSettings::AutoComplete));
+        QVERIFY(!settings.isTicked(AssessmentSettings::AutoAccept));
+        test::typeAtPace(QStringLiteral("\t"));
+        QCOMPARE(keyboardAt(), QStringLiteral("FgSet 1,0"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(keyboardAt(), QStringLiteral("FgSet 1,0"));
+        test::typeAtPace(QStringLiteral(" \t "));
+        QCOMPARE(keyboardAt(), QStringLiteral("FgSet 2,0"));
+        QVERIFY(!settings.isTicked(AssessmentSettings::AutoComplete));
+        QVERIFY(settings.isTicked(AssessmentSettings::AutoAccept));
+    }
+
+    // A sub-tab clicked while the keyboard is in the heading box beside the sub-tabs takes the
+    // keyboard into its first typing field: the figure typed next is stored there.
+    void clickedSubTabTakesTheKeys_data()
+    {
+        QTest::addColumn<int>("subTab");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<double>("value");
+        QTest::newRow("painting") << int(AssessmentPage::PaintingCalc) << QStringLiteral("25\t")
+                                  << QStringLiteral("SELECT PaintMaterialRate FROM PaintCalc WHERE Transactionno = 7") << 25.0;
+        QTest::newRow("add/less") << int(AssessmentPage::AddLessTax) << QStringLiteral("2500\t")
+                                  << QStringLiteral("SELECT LessExcess FROM PolicyMaster WHERE Transactionno = 7") << 2500.0;
+    }
+    void clickedSubTabTakesTheKeys()
+    {
+        QFETCH(int, subTab);
+        QFETCH(QString, keys);
+        QFETCH(QString, sql);
+        QFETCH(double, value);
+        showSubTab(AssessmentPage::Settings);
+        auto* heading = qobject_cast<RichTextBox*>(widget(QStringLiteral("Heading")));
+        QTest::mouseClick(heading->viewport(), Qt::LeftButton);
+        QTRY_VERIFY(heading->hasFocus());
+        showSubTab(subTab);
+        test::typeAtPace(keys);
+        QTRY_COMPARE(DbCon().scalar(sql).toDouble(), value);
+        QCOMPARE(heading->toPlainText(), QString());
     }
 };
 

@@ -305,8 +305,8 @@ private Q_SLOTS:
         QCOMPARE(DbCon().scalar("SELECT COUNT(*) FROM AssTaxTran").toInt(), 0);
     }
 
-    // A stored bill-check set reopens without group captions, with its ids; storing it
-    // again rewrites its rows.
+    // A stored bill-check set reopens with its ids and the group captions it showed; storing
+    // it again rewrites its rows.
     void billcheckSetReopens()
     {
         m_fbc->Store_FbcTax();
@@ -314,7 +314,8 @@ private Q_SLOTS:
         reopened.Load_FbcTax();
         QCOMPARE(reopened.Fbctax()->rows(), 6);
         for (int row = 1; row <= 5; ++row) {
-            QVERIFY(reopened.Fbctax()->textMatrix(row, TaxGrid::GroupCol).isEmpty());
+            QVERIFY(!m_fbc->Fbctax()->textMatrix(row, TaxGrid::GroupCol).isEmpty());
+            QCOMPARE(reopened.Fbctax()->textMatrix(row, TaxGrid::GroupCol), m_fbc->Fbctax()->textMatrix(row, TaxGrid::GroupCol));
             QCOMPARE(reopened.Fbctax()->textMatrix(row, TaxGrid::LastCol), m_fbc->Fbctax()->textMatrix(row, TaxGrid::LastCol));
         }
         QCOMPARE(reopened.Fbctax()->textMatrix(4, TaxGrid::HeadingCol), m_fbc->Fbctax()->textMatrix(4, TaxGrid::HeadingCol));

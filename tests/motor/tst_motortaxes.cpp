@@ -114,7 +114,8 @@ private Q_SLOTS:
         QVERIFY(!w->assessment()->AssessmentGrid()->colHidden(TaxType));
         VeskGrid* fbctax = w->billCheckTaxes()->Fbctax();
         QCOMPARE(fbctax->textMatrix(4, 1), QStringLiteral("Bill tax 4"));
-        QVERIFY(fbctax->textMatrix(4, 0).isEmpty());
+        // Its caption is the type's in the report's assessment set.
+        QCOMPARE(fbctax->textMatrix(4, 0), QStringLiteral("Own"));
         QVERIFY(!fbctax->textMatrix(4, 5).isEmpty());
         QVERIFY(!w->billCheckTaxes()->AddtaxFbc()->isChecked());
         QVERIFY(w->assessment()->AssessmentGrid()->colComboList(TaxType).contains(QStringLiteral("Own tax 5")));
