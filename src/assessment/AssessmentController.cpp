@@ -195,7 +195,8 @@ void AssessmentController::Init_AssessmentTab()
     writeMetalHeading();
     if (m_tabReady)
         return;
-    QCoreApplication::processEvents();
+    // Paints go on; keys typed on wait until the page's first field has the keyboard.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     m_partNames = AssessmentStore::partNames();
     m_remarks = AssessmentStore::remarks();
     Restore_SheetCombos();

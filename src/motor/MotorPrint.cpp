@@ -25,7 +25,8 @@ namespace vesk {
 
 void MotorReport::Print_report()
 {
-    QCoreApplication::processEvents();
+    // Paints go on; keys typed on wait for the preview rather than reach the report's fields.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (IsNewReport) {
         messageBox(PrintPreparation::UnsavedMessage, QCoreApplication::applicationName(), MsgIcon::Critical,
                    MsgButtons::OkOnly, this);

@@ -395,7 +395,8 @@ void MotorReport::C1Tab1_Click(int tab)
         if (MotorMode::isFinal(m_policycode)) {
             m_assessment->C1Tab2()->setCurrentIndex(AssessmentPage::AddLessTax);
             m_assessment->sheet().Init_AssessmentTab();
-            QCoreApplication::processEvents();
+            // Paints go on; keys typed on wait until the page's first field has the keyboard.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             m_assessment->sheet().Set_NextSrno(m_assessment->AssessmentGrid()->rows() - 1);
         }
         Fill_DefaultTexts();
