@@ -545,12 +545,16 @@ private Q_SLOTS:
         QCOMPARE(ReceiptFolder::receivedOnLines(102), (QList<double>{0, 0}));
         QVERIFY(test::typeInCell(*form.fg4(), 1, ReceiptForm::ReceiptAmountCol, QStringLiteral("500")));
         QCOMPARE(ReceiptFolder::receivedOnLines(102), (QList<double>{500, 0}));
-        // Enter moved on to the next line's receipt amount; the amount column takes no edit.
+        // Enter moved on to the next line's receipt amount; the amount column takes no edit: a
+        // click on it lands on the line's receipt amount, where the key typed goes.
         QCOMPARE(form.fg4()->row(), 2);
         QCOMPARE(form.fg4()->col(), int(ReceiptForm::ReceiptAmountCol));
         test::clickAt(*form.fg4(), 1, ReceiptForm::AmountCol);
+        QCOMPARE(form.fg4()->col(), int(ReceiptForm::ReceiptAmountCol));
         QTest::keyClicks(form.fg4()->view(), QStringLiteral("9"));
-        QVERIFY(!form.fg4()->isEditing());
+        QVERIFY(form.fg4()->isEditing());
+        QCOMPARE(form.fg4()->editCol(), int(ReceiptForm::ReceiptAmountCol));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QCOMPARE(form.fg4()->textMatrix(1, ReceiptForm::AmountCol), QStringLiteral("500"));
     }
 

@@ -266,6 +266,9 @@ void GridView::mousePressEvent(QMouseEvent* event)
         }
     }
     QTableView::mousePressEvent(event);
+    if (m_grid->m_clickLands && event->button() == Qt::LeftButton)
+        if (const QModelIndex at = indexAt(event->position().toPoint()); at.isValid() && currentIndex() == at)
+            m_grid->m_clickLands(gridRow(at), at.column());
 }
 
 void GridView::mouseReleaseEvent(QMouseEvent* event)

@@ -427,6 +427,11 @@ void VeskGrid::setTabColumn(int col, std::function<bool(int row)> rowTakesTab,
         return false;
     };
     m_tabStep = [this, moveOn](bool forward) { return moveOn(row(), this->col(), forward); };
+    m_clickLands = [this, col, rowTakesTab, takesTyping](int r, int c) {
+        if (r >= fixedRows() && r < rows() && c != col && !takesTyping(r, c) && !rowHidden(r) && !isHeadingRow(r) &&
+            rowTakesTab(r))
+            setCurrentCell(r, col);
+    };
     m_tabEntry = [this, moveOn, takesTyping = std::move(takesTyping)](Qt::FocusReason reason) {
         const bool current = row() >= fixedRows() && this->col() >= 0;
         return (current && takesTyping(row(), this->col())) || moveOn(-1, -1, reason != Qt::BacktabFocusReason);

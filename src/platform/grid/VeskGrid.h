@@ -145,7 +145,9 @@ public:
     // Tab goes down the column through the rows that take it (Shift+Tab up), each scrolled into
     // view, and on out of the grid past the last (CellsThenControls). The keyboard coming to the
     // grid other than by a click lands on the first of those rows' cells (by Shift+Tab the
-    // last), unless the current cell takes typing.
+    // last), unless the current cell takes typing. A click on a cell of such a row that takes no
+    // typing (its caption) makes the row's cell of the column current, so that the keys typed next
+    // go there.
     void setTabColumn(int col, std::function<bool(int row)> rowTakesTab,
                       std::function<bool(int row, int col)> takesTyping);
     // Lines the user types along (CellsThenControls): Tab goes through a line's shown cells from
@@ -298,6 +300,7 @@ private:
     GridTabBehavior m_tabBehavior = GridTabBehavior::Controls;
     std::function<bool(bool forward)> m_tabStep;
     std::function<bool(Qt::FocusReason)> m_tabEntry; // where keys that come to the grid land
+    std::function<void(int row, int col)> m_clickLands; // a click on a cell that takes no typing
     int m_typingCol = -1; // setTabLines: the columns before it hold proposed numbers
     // The rows resized while the grid did not redraw: their view rows and sizes before.
     std::unordered_map<int, int> m_quietSizes;

@@ -555,6 +555,34 @@ private Q_SLOTS:
         QCOMPARE(grid.textMatrix(1, 1), stored);
     }
 
+    // In a grid whose user types one column, a click on a row's caption makes that row's cell
+    // current, so that the figure typed next is kept; it was typed on the caption and vanished.
+    void aClickOnACaptionLandsOnItsRowsFigure_data()
+    {
+        QTest::addColumn<int>("clickedCol");
+        QTest::newRow("the caption") << 1;
+        QTest::newRow("the figure itself") << 2;
+    }
+    void aClickOnACaptionLandsOnItsRowsFigure()
+    {
+        QFETCH(int, clickedCol);
+        VeskGrid& grid = makeGrid();
+        grid.setEditable(true);
+        for (int r = 1; r < grid.rows(); ++r)
+            grid.setTextMatrix(r, 1, QString("Line %1").arg(r));
+        grid.setTabColumn(2, [](int) { return true; }, [](int, int col) { return col == 2; });
+        QWidget* viewport = grid.view()->viewport();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->mapFrom(&grid, grid.cellRect(3, clickedCol).center()));
+        QCOMPARE(grid.row(), 3);
+        QCOMPARE(grid.col(), 2);
+        for (const char c : {'2', '5'})
+            QTest::keyClick(QApplication::focusWidget(), c);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_VERIFY(!grid.isEditing() || grid.editRow() != 3);
+        QCOMPARE(grid.textMatrix(3, 2), QStringLiteral("25"));
+        QCOMPARE(grid.textMatrix(3, 1), QStringLiteral("Line 3"));
+    }
+
     // A key typed on an editable grid that has no line says so at the grid; it used to vanish.
     void aKeyOnAGridWithNoLineSaysSo()
     {
