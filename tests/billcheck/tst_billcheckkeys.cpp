@@ -86,6 +86,19 @@ class TestBillCheckKeys : public QObject
     }
 
     // The report's window on the screen's size, active.
+    // A stored final report opened on the screen, its bill check imported from the assessment.
+    BillCheckPage* importedOn(const QSize& screen, bool applyTax, MotorReport*& w)
+    {
+        insertFinalReport(applyTax);
+        w = openOn(screen);
+        if (!w)
+            return nullptr;
+        clickTab(w->C1Tab1(), MotorTabs::BillCheck);
+        BillCheckPage* page = w->billCheck();
+        click(page->PushButton2());
+        return QTest::qWaitFor([] { return storedLines() == 3; }) ? page : nullptr;
+    }
+
     MotorReport* openOn(const QSize& screen)
     {
         MotorReport* w = f.open(QStringLiteral("MOT"), Report);
@@ -158,13 +171,9 @@ private Q_SLOTS:
     {
         QFETCH(QSize, screen);
         QFETCH(bool, applyTax);
-        insertFinalReport(applyTax);
-        MotorReport* w = openOn(screen);
-        QVERIFY(w);
-        clickTab(w->C1Tab1(), MotorTabs::BillCheck);
-        BillCheckPage* page = w->billCheck();
-        click(page->PushButton2());
-        QTRY_COMPARE(storedLines(), 3);
+        MotorReport* w = nullptr;
+        BillCheckPage* page = importedOn(screen, applyTax, w);
+        QVERIFY(page);
         const QDate imported = page->FbcDate()->date();
         VeskGrid& g = *page->BillCheckGrid();
         QCOMPARE(g.colHidden(TaxType), !applyTax);
@@ -212,13 +221,9 @@ private Q_SLOTS:
     void aNewItemTypedByTab()
     {
         QFETCH(QSize, screen);
-        insertFinalReport(false);
-        MotorReport* w = openOn(screen);
-        QVERIFY(w);
-        clickTab(w->C1Tab1(), MotorTabs::BillCheck);
-        BillCheckPage* page = w->billCheck();
-        click(page->PushButton2());
-        QTRY_COMPARE(storedLines(), 3);
+        MotorReport* w = nullptr;
+        BillCheckPage* page = importedOn(screen, false, w);
+        QVERIFY(page);
         clickTab(page->C1Tab3(), BillCheckPage::AddNewItem);
         VeskGrid& entry = *page->AddNewGrid();
         clickCell(entry, 1, SubGroup);

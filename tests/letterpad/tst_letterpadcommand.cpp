@@ -21,6 +21,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <memory>
+
 using namespace vesk;
 
 namespace {
@@ -39,6 +41,33 @@ void addStockLetter()
     DbCon().execute(QStringLiteral("INSERT INTO SampleLetter (LetterDescription, LetterDescription2, Branchautocode, Compid)"
                                    " VALUES ('We enclose our survey report.', 'Kindly acknowledge.', 0, 0)"));
 }
+
+// A new letter opened from the main window of the given size, the cursor in its first box.
+struct OpenedLetterPad
+{
+    test::TestProgramFolder folder;
+    MessageBoxScript script;
+    std::unique_ptr<MainMenu> main;
+    Letterpad* letter = nullptr;
+
+    bool open(const QSize& size, bool stock)
+    {
+        folder.installResources();
+        folder.connect();
+        if (stock)
+            addStockLetter();
+        main = std::make_unique<MainMenu>();
+        main->resize(size);
+        main->show();
+        main->finishLoad();
+        QApplication::setActiveWindow(main.get());
+        if (!QTest::qWaitForWindowActive(main.get()))
+            return false;
+        main->dispatcher().execute(Cmd::LetterPad);
+        letter = qobject_cast<Letterpad*>(main->mdiArea()->activeSubWindow()->widget());
+        return letter && QTest::qWaitFor([this] { return focusedBox(letter) == QLatin1String("Tothe"); });
+    }
+};
 
 } // namespace
 
@@ -103,22 +132,9 @@ private Q_SLOTS:
     {
         QFETCH(QSize, size);
         QFETCH(bool, stock);
-        test::TestProgramFolder folder;
-        folder.installResources();
-        MessageBoxScript script;
-        folder.connect();
-        if (stock)
-            addStockLetter();
-        MainMenu main;
-        main.resize(size);
-        main.show();
-        main.finishLoad();
-        QApplication::setActiveWindow(&main);
-        QVERIFY(QTest::qWaitForWindowActive(&main));
-        main.dispatcher().execute(Cmd::LetterPad);
-        auto* letter = qobject_cast<Letterpad*>(main.mdiArea()->activeSubWindow()->widget());
-        QVERIFY(letter);
-        QTRY_COMPARE(focusedBox(letter), QStringLiteral("Tothe"));
+        OpenedLetterPad opened;
+        QVERIFY(opened.open(size, stock));
+        Letterpad* letter = opened.letter;
         QStringList order{focusedBox(letter)};
         for (int i = 0; i < 18; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -143,20 +159,10 @@ private Q_SLOTS:
     void aLetterTypedThroughWithTab()
     {
         QFETCH(QSize, size);
-        test::TestProgramFolder folder;
-        folder.installResources();
-        MessageBoxScript script;
-        folder.connect();
-        MainMenu main;
-        main.resize(size);
-        main.show();
-        main.finishLoad();
-        QApplication::setActiveWindow(&main);
-        QVERIFY(QTest::qWaitForWindowActive(&main));
-        main.dispatcher().execute(Cmd::LetterPad);
-        auto* letter = qobject_cast<Letterpad*>(main.mdiArea()->activeSubWindow()->widget());
-        QVERIFY(letter);
-        QTRY_COMPARE(focusedBox(letter), QStringLiteral("Tothe"));
+        OpenedLetterPad opened;
+        QVERIFY(opened.open(size, false));
+        Letterpad* letter = opened.letter;
+        MessageBoxScript& script = opened.script;
         test::typeAtPace(QStringLiteral("To,\tThe Branch Manager\tNew India Assurance, Ring Road\tAthwa Lines\tSurat\t"
                                         "Claims Department\tClaim CLM/2026/7\tSurvey fee bill\tDear Sir\t"
                                         "We enclose our fee bill.\tFee bill\tVIA AIRMAIL\t31072014\t"));
