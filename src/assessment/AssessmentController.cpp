@@ -12,6 +12,7 @@
 #include "common/GuardedStep.h"
 #include "platform/core/Log.h"
 #include "platform/grid/GridRedrawPause.h"
+#include "platform/grid/KeyCodes.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/CaretPlace.h"
@@ -52,7 +53,10 @@ AssessmentController::AssessmentController(const AssessmentControls& controls, A
     connect(g, &VeskGrid::beforeEdit, this, [this](int row, int col, bool* cancel) { beforeEdit(row, col, cancel); });
     connect(g, &VeskGrid::keyPressEdit, this, [this](int row, int col, int* key) { keyPressEdit(row, col, key); });
     connect(g, &VeskGrid::keyDownEdit, this,
-            [this](int row, int col, int* key, Qt::KeyboardModifiers) { keyDownEdit(row, col, *key); });
+            [this](int row, int col, int* key, Qt::KeyboardModifiers modifiers) {
+                m_backTab = *key == KeyCode::Tab && (modifiers & Qt::ShiftModifier);
+                keyDownEdit(row, col, *key);
+            });
     connect(g, &VeskGrid::changeEdit, this, [this] { changeEdit(); });
     connect(g, &VeskGrid::afterEdit, this, [this](int row, int col, GridEditEnd how) { afterEdit(row, col, how); });
     connect(g, &VeskGrid::cellEntered, this, [this](int row, int col) { cellEntered(row, col); });

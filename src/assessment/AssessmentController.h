@@ -194,6 +194,7 @@ private:
     bool DescripZoomOpen = false;
     bool m_findFilling = false;
     int LastEditKey = 0;
+    bool m_backTab = false; // the key ending the edit being typed is Shift+Tab
     int DescripRow = 0;
     int m_commitRow = 0;     // the cell of the commit running
     int m_commitCol = 0;

@@ -17,6 +17,7 @@
 #include "platform/ui/HintLabel.h"
 #include "textservices/ZOOM1.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -103,9 +104,26 @@ void AssessmentController::keyPressEdit(int, int, int* keyAscii)
 {
     // Every key goes into the cell; an amount is checked whole when the edit ends.
     if (*keyAscii == KeyCode::Tab) {
+        *keyAscii = 0;
+        if (m_backTab) {
+            // Shift+Tab stores the cell and goes back to the cell before it, as Shift+Tab does on
+            // the sheet: the keys typed next are for that cell, never for one further on.
+            LastEditKey = 0;
+            VeskGrid* grid = m_c.grid;
+            const int row = grid->editRow();
+            const int col = grid->editCol();
+            QTimer::singleShot(0, grid, [grid, row, col] {
+                grid->finishEditing();
+                if (grid->lastEditRefused() || row >= grid->rows() || (grid->col() == Under && col != Under))
+                    return;
+                grid->setCurrentCell(row, col);
+                QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+                QCoreApplication::sendEvent(grid->view(), &back);
+            });
+            return;
+        }
         // Tab ends the edit as Enter does; the sheet makes its own move.
         LastEditKey = KeyCode::Return;
-        *keyAscii = 0;
         QTimer::singleShot(0, m_c.grid, [grid = m_c.grid] { grid->finishEditing(); });
         return;
     }

@@ -170,6 +170,28 @@ private Q_SLOTS:
         QCOMPARE(g.textMatrix(1, SrNo), QStringLiteral("1"));
     }
 
+    // Shift+Tab in a cell being typed stores it and goes back to the cell before, as it does on
+    // the sheet; it moved on as Enter does, and the keys typed next went into a later column.
+    void shiftTabInAnEditGoesBack()
+    {
+        MotorReport* w = openWindow(Report);
+        QVERIFY(w);
+        QTRY_VERIFY(w->fg()->isAncestorOf(QApplication::focusWidget()));
+        showAssessment(w, Shown::AltA);
+        VeskGrid& g = *w->assessment()->AssessmentGrid();
+        QTRY_VERIFY(g.view()->hasFocus());
+        test::typeAtPace(QStringLiteral("Front Bumper\rCracked"));
+        QTRY_VERIFY(g.isEditing() && g.editCol() == Remark);
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_COMPARE(cellOf(g), QStringLiteral("1,%1").arg(Particular));
+        QVERIFY(!g.isEditing());
+        QCOMPARE(g.textMatrix(1, Remark), QStringLiteral("Cracked"));
+        test::typeAtPace(QStringLiteral("Rear Bumper\r"));
+        QTRY_COMPARE(storedLine(Report), (QVariantList{QStringLiteral("Rear Bumper"), 1, 1}));
+        QCOMPARE(DbCon().scalar(QStringLiteral("SELECT remark FROM Assessment WHERE Transactionno = ?"), {Report}).toString(),
+                 QStringLiteral("Cracked"));
+    }
+
     // A saved report opened again shows its bill check's taxes under their group captions, as
     // they were shown before it was closed.
     void billCheckTaxCaptionsAfterReopening()
