@@ -32,6 +32,7 @@
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/AccessKeyClick.h"
 #include "platform/ui/EnterPressesButton.h"
+#include "platform/ui/ListBlankKeys.h"
 #include "platform/ui/StrayAltKeys.h"
 #include "platform/ui/DesignFonts.h"
 #include "platform/ui/DialogEscape.h"
@@ -144,6 +145,8 @@ MainMenu::MainMenu(QWidget* parent)
     qApp->installEventFilter(new EnterPressesButton(this));
     // Alt with a letter nothing took types no letter into a box.
     new StrayAltKeys(this);
+    // A blank typed into a drop-down list is part of the name it finds.
+    qApp->installEventFilter(new ListBlankKeys(this));
     registerCommandWindows();
     registerReportWindows();
     SetSaveTooltip = [this](const QString& text) { Set_SaveTooltip(text); };

@@ -1,5 +1,7 @@
 #include "platform/grid/GridCombo.h"
 
+#include "platform/ui/ListBlankKeys.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,6 +19,7 @@ GridCombo::GridCombo(QWidget* parent) : QComboBox(parent)
         }
     });
     view()->installEventFilter(this);
+    setProperty(TypesItsBlanks, true); // below, where the grid has seen the key
 }
 
 void GridCombo::hidePopup()
