@@ -94,6 +94,21 @@ class TestAssessmentPageKeys : public QObject
         return line;
     }
 
+    // The saved report opened on its particulars, then its Assessment tab by Alt+A: the sheet
+    // with the keyboard.
+    VeskGrid* savedSheetByAltA()
+    {
+        MotorReport* w = openWindow(Report);
+        if (!w || !QTest::qWaitFor([w] { return w->fg()->isAncestorOf(QApplication::focusWidget()); }))
+            return nullptr;
+        press(Qt::Key_A, Qt::AltModifier);
+        VeskGrid* g = w->assessment()->AssessmentGrid();
+        const bool shown = QTest::qWaitFor([w, g] {
+            return w->C1Tab1()->currentIndex() == int(MotorTabs::Assessment) && g->view()->hasFocus();
+        });
+        return shown ? g : nullptr;
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -150,12 +165,9 @@ private Q_SLOTS:
     // Tab passes the serial number the sheet filled, both ways; the sub-group stays reachable.
     void tabPassesTheSerialNumber()
     {
-        MotorReport* w = openWindow(Report);
-        QVERIFY(w);
-        QTRY_VERIFY(w->fg()->isAncestorOf(QApplication::focusWidget()));
-        showAssessment(w, Shown::AltA);
-        VeskGrid& g = *w->assessment()->AssessmentGrid();
-        QTRY_VERIFY(g.view()->hasFocus());
+        VeskGrid* sheet = savedSheetByAltA();
+        QVERIFY(sheet);
+        VeskGrid& g = *sheet;
         QCOMPARE(cellOf(g), QStringLiteral("1,%1").arg(Particular));
         press(Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(cellOf(g), QStringLiteral("1,%1").arg(Under));
@@ -174,12 +186,9 @@ private Q_SLOTS:
     // the sheet; it moved on as Enter does, and the keys typed next went into a later column.
     void shiftTabInAnEditGoesBack()
     {
-        MotorReport* w = openWindow(Report);
-        QVERIFY(w);
-        QTRY_VERIFY(w->fg()->isAncestorOf(QApplication::focusWidget()));
-        showAssessment(w, Shown::AltA);
-        VeskGrid& g = *w->assessment()->AssessmentGrid();
-        QTRY_VERIFY(g.view()->hasFocus());
+        VeskGrid* sheet = savedSheetByAltA();
+        QVERIFY(sheet);
+        VeskGrid& g = *sheet;
         test::typeAtPace(QStringLiteral("Front Bumper\rCracked"));
         QTRY_VERIFY(g.isEditing() && g.editCol() == Remark);
         press(Qt::Key_Backtab, Qt::ShiftModifier);
