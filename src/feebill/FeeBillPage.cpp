@@ -238,6 +238,7 @@ QWidget* FeeBillPage::buildBoxes()
     m_billTo->setToolTip(QStringLiteral("Press f2 key to Refresh "));
     m_billTo->setMaximumHeight(90);
     m_billTo->setTabMovesOn(true);
+    m_billTo->setEnteredAtEnd(true); // the proposed addressee is written after
     m_billTo->installEventFilter(this);
     m_estimate = box(QStringLiteral("Estimate"), side);
     m_assessed = box(QStringLiteral("Assessed"), side);

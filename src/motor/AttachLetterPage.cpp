@@ -70,6 +70,9 @@ AttachLetterPage::AttachLetterPage(QWidget* parent) : QWidget(parent)
     m_subject->setPlainText(MotorMode::letterSubject(1));
     m_letterDesc = makeRichField(this, QStringLiteral("LetterDesc"),
                                  letterOptions(QStringLiteral("LetterDesc"), QStringLiteral("LetterDesc")));
+    // The address and subject the program proposes are written after, never before.
+    for (RichTextBox* box : {m_address, m_subject})
+        box->setEnteredAtEnd(true);
     m_insurer = new QRadioButton(QStringLiteral("Insurer"), this);
     m_insurer->setObjectName(QStringLiteral("Option3"));
     m_insured = new QRadioButton(QStringLiteral("Insured"), this);

@@ -33,6 +33,8 @@ void RtfFindReplace(RichTextBox* box, const QString& find, const QString& replac
 void LoadDefaultIfEmpty(RichTextBox* box, const QString& defaId)
 {
     RichTextBox& target = requireBox(box);
+    // What the user types in such a box follows the text it proposes.
+    target.setEnteredAtEnd(true);
     QString text = target.text();
     while (text.endsWith(u' '))
         text.chop(1);

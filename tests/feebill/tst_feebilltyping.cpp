@@ -387,7 +387,7 @@ private Q_SLOTS:
     }
 
     // The bill's row totals take no keys: a burst typed on past the last grid goes to the
-    // box the bill is addressed in, none of it lost in a total.
+    // box the bill is addressed in, after its addressee, none of it lost in a total.
     void tabPastTheGridsPassesTheTotals()
     {
         ReportWindow* w = open(QStringLiteral("INV"), true);
@@ -396,9 +396,12 @@ private Q_SLOTS:
         QVERIFY(bill);
         VeskGrid* other = bill->findChild<VeskGrid*>(QStringLiteral("fg3"));
         QVERIFY(other);
+        const QString addressee = bill->txtbillto()->toPlainText();
+        QVERIFY(!addressee.isEmpty());
         clickCell(*other, other->rows() - 1, 2);
         test::typeAtPace(QStringLiteral("120\tKind attn "));
-        QTRY_VERIFY(bill->txtbillto()->toPlainText().startsWith(QLatin1String("Kind attn ")));
+        // Written after the addressee the program proposed.
+        QTRY_COMPARE(bill->txtbillto()->toPlainText(), addressee + QStringLiteral("Kind attn "));
         QCOMPARE(other->textMatrix(other->rows() - 1, 2).left(3), QStringLiteral("120"));
     }
 

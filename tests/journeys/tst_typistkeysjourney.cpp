@@ -493,7 +493,8 @@ private Q_SLOTS:
         QVERIFY(grid->isAncestorOf(QApplication::focusWidget()));
     }
 
-    // On the letter, Tab goes down the boxes as they stand: address, salutation, subject.
+    // On the letter, Tab goes down the boxes as they stand: address, salutation, subject; the
+    // address and subject the program proposed are written after, never before.
     void tabGoesDownTheCoveringLetter()
     {
         s.clickRibbon(Cmd::NewFinal);
@@ -510,6 +511,35 @@ private Q_SLOTS:
         QVERIFY(tothe->hasFocus());
         press(Qt::Key_Tab);
         QVERIFY(subject->hasFocus());
+
+        address->setPlainText(QStringLiteral("M/s Acme Insurance\nPune"));
+        const QString proposedSubject = subject->toPlainText();
+        QVERIFY(!proposedSubject.isEmpty());
+        click(w->findChild<DatePicker*>(QStringLiteral("LetDate")));
+        press(Qt::Key_Tab);
+        press(Qt::Key_Return);
+        typeAtPace(QStringLiteral("Kind Attn: Claims\t\t - Claim No. CL/2026/5001"), 15);
+        QCOMPARE(address->toPlainText(), QStringLiteral("M/s Acme Insurance\nPune\nKind Attn: Claims"));
+        QCOMPARE(subject->toPlainText(), proposedSubject + QStringLiteral(" - Claim No. CL/2026/5001"));
+    }
+
+    // A stored default the box proposed is written after: the enclosures typed on from the end
+    // remark follow it.
+    void aProposedDefaultIsWrittenAfter()
+    {
+        DbCon().execute(QStringLiteral("INSERT INTO DefaultText (DefaID, DefaultText) VALUES ('Enclose', 'Estimate')"));
+        auto forget = qScopeGuard([] { DbCon().execute(QStringLiteral("DELETE FROM DefaultText WHERE DefaID = 'Enclose'")); });
+        s.clickRibbon(Cmd::NewFinal);
+        auto* w = s.child<MotorReport>();
+        QVERIFY(w);
+        s.maximizeChild();
+        clickTab(w->C1Tab1(), MotorTabs::EndRemark);
+        auto* remark = w->findChild<RichTextBox*>(QStringLiteral("Remark"));
+        auto* enclose = w->findChild<RichTextBox*>(QStringLiteral("Enclose"));
+        QTRY_COMPARE(enclose->toPlainText(), QStringLiteral("Estimate"));
+        click(remark);
+        typeAtPace(QStringLiteral("Payable.\t, bills and photographs"), 15);
+        QCOMPARE(enclose->toPlainText(), QStringLiteral("Estimate, bills and photographs"));
     }
 
     // Two parts with their descriptions typed in one burst, Tab between them: two lines.
