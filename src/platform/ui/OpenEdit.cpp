@@ -6,12 +6,14 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
@@ -259,6 +261,16 @@ void OpenEdit::onSave(QAbstractButton& button, QWidget& root, std::function<void
         if (root)
             resume(*root);
     });
+    // A window of its own saves by Ctrl+S as the main window does; a window inside the main
+    // window leaves Ctrl+S to it.
+    if (qobject_cast<QDialog*>(&root)) {
+        auto* shortcut = new QShortcut(QKeySequence::Save, &root);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, &button, [button = &button] {
+            if (button->isVisible() && button->isEnabled())
+                button->click();
+        });
+    }
 }
 
 bool OpenEdit::ending()

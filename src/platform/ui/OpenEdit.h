@@ -35,7 +35,7 @@ public:
     // gave the keyboard elsewhere (a refusal that points at another field).
     static void resume(QWidget& root);
     // A window's own Save button: its click ends the open edits under root first and saves
-    // only when none refused; the edits are open again afterwards.
+    // only when none refused; the edits are open again afterwards. In a dialog Ctrl+S clicks it.
     static void onSave(QAbstractButton& button, QWidget& root, std::function<void()> save);
     // Set while endAll ends edits: what an ended edit starts by itself (an automatic save)
     // is left to the save under way.

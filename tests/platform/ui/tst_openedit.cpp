@@ -2,6 +2,7 @@
 #include "platform/ui/OpenEdit.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -104,6 +105,30 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), f.box);
         QTest::keyClicks(f.box, "per");
         QCOMPARE(f.box->text(), QStringLiteral("Rear Bumper"));
+    }
+
+    // A dialog's Save button is pressed by Ctrl+S as by a click; the typing goes on.
+    void ctrlSInADialogSaves()
+    {
+        QDialog dialog;
+        auto* box = new QLineEdit(&dialog);
+        auto* save = new QPushButton(QStringLiteral("Save"), &dialog);
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(box);
+        layout->addWidget(save);
+        QString stored;
+        OpenEdit::onSave(*save, dialog, [&] { stored = box->text(); });
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        box->setFocus();
+        QTest::keyClicks(box, "Bhosari");
+        QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(stored, QStringLiteral("Bhosari"));
+        QCOMPARE(QApplication::focusWidget(), box);
+        save->setEnabled(false);
+        QTest::keyClicks(box, " MIDC");
+        QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(stored, QStringLiteral("Bhosari"));
     }
 
     void caretAndSelectionPutBack_data()
