@@ -378,6 +378,7 @@ bool Compbrch::Save_Office()
         m_fg2->setCurrentCell(m_fg2->rows() - 1, OfficeKeyCol + 1);
     }
     m_officeKey = key;
+    m_selBranchautocode = key; // Delete acts on the office shown
     m_isNewOffice = false;
     showDeleteState();
     return true;

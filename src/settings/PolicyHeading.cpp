@@ -6,6 +6,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/OpenEdit.h"
+#include "platform/ui/ProposedTextBox.h"
 #include "settings/PolicyHeadingKinds.h"
 #include "textservices/RtfFieldConvention.h"
 
@@ -27,9 +28,10 @@ constexpr int CodeCol = 2;
 const QString errorOpen = QStringLiteral("Error Open");
 
 // A box named after the PolicyHeading field it edits, limited to the field's size.
-QLineEdit* lineEdit(const QString& name, QWidget* parent)
+QLineEdit* lineEdit(const QString& name, QWidget* parent, QLineEdit* edit = nullptr)
 {
-    auto* edit = new QLineEdit(parent);
+    if (!edit)
+        edit = new QLineEdit(parent);
     edit->setObjectName(name);
     limitToField(*edit, QStringLiteral("PolicyHeading"), name);
     return edit;
@@ -42,7 +44,9 @@ PolicyHeading::PolicyHeading(QWidget* parent)
       m_policyType(lineEdit(QStringLiteral("PolicyType"), this)),
       m_repNoText(lineEdit(QStringLiteral("RepNoText"), this)), m_shiftto(new QComboBox(this)),
       m_label3(new QLabel(this)), m_saveRs(lineEdit(QStringLiteral("SaveRs"), this)),
-      m_billHeading(lineEdit(QStringLiteral("BillHeading"), this)), m_reportHed(new RichTextBox(this))
+      // The bill title the window proposes is added to, not replaced, by what is typed.
+      m_billHeading(lineEdit(QStringLiteral("BillHeading"), this, new ProposedTextBox(this))),
+      m_reportHed(new RichTextBox(this))
 {
     setObjectName(QStringLiteral("PolicyHeading"));
     setModal(true);

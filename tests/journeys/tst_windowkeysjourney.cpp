@@ -170,8 +170,8 @@ private Q_SLOTS:
     }
 
     // Policy Heading typed through with Tab: from the survey type Tab goes on to the bill
-    // title, not to the group's box beside it, which keeps its text; from the header on to
-    // Save, which Enter presses.
+    // title, not to the group's box beside it, which keeps its text, and what is typed there
+    // follows the proposed title; from the header on to Save, which Enter presses.
     void policyHeadingTabGoesToTheBillTitle()
     {
         bool seen = false;
@@ -180,7 +180,7 @@ private Q_SLOTS:
         whenModalShown<QDialog>(this, seen, [&](QDialog& w) {
             activeWindowBack();
             click(w.findChild<QLineEdit*>(QStringLiteral("PolicyType")));
-            typeAtPace(QStringLiteral("Marine Hull\tMH-\t\tHull Survey Fee Bill\tMARINE HULL SURVEY\t"), 15);
+            typeAtPace(QStringLiteral("Marine Hull\tMH-\t\t (Hull)\tMARINE HULL SURVEY\t"), 15);
             for (const char* name : {"PolicyType", "RepNoText", "SaveRs", "BillHeading"})
                 boxes[QLatin1String(name)] = w.findChild<QLineEdit*>(QLatin1String(name))->text();
             focusAfterHeader = focusNamed();
@@ -191,13 +191,13 @@ private Q_SLOTS:
         QCOMPARE(boxes.value("PolicyType"), QStringLiteral("Marine Hull"));
         QCOMPARE(boxes.value("RepNoText"), QStringLiteral("MH-"));
         QCOMPARE(boxes.value("SaveRs"), QStringLiteral("-"));
-        QCOMPARE(boxes.value("BillHeading"), QStringLiteral("Hull Survey Fee Bill"));
+        QCOMPARE(boxes.value("BillHeading"), QStringLiteral("Survey Fee Bill (Hull)"));
         QCOMPARE(focusAfterHeader, QStringLiteral("QPushButton Navigat1_0"));
         QCOMPARE(DbCon()
                      .scalar(QStringLiteral("SELECT RepNoText || '|' || Shiftto || '|' || SaveRs || '|' || BillHeading "
                                             "FROM PolicyHeading WHERE PolicyType = 'Marine Hull'"))
                      .toString(),
-                 QStringLiteral("MH-|SPO|Spot|Hull Survey Fee Bill"));
+                 QStringLiteral("MH-|SPO|Spot|Survey Fee Bill (Hull)"));
     }
 
     // Misc./Eng./Fire Heading by the keyboard alone: a category chosen by its letter, Tab

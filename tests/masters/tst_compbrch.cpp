@@ -1,4 +1,5 @@
 #include "MasterFixture.h"
+#include "PacedTyping.h"
 #include "TestProgramFolder.h"
 #include "common/AppState.h"
 #include "common/FieldSize.h"
@@ -362,6 +363,42 @@ private Q_SLOTS:
             QCOMPARE(w.SelBranchautocode(), 0);
             QCOMPARE(w.windowTitle(), QStringLiteral(" Company Address Master New Record "));
         }
+    }
+
+    // Delete, enabled by a save, removes the office the boxes show: the one just saved, not
+    // one picked before it.
+    void deleteRemovesTheOfficeJustSaved_data()
+    {
+        QTest::addColumn<bool>("pickedBefore");
+        QTest::newRow("none picked") << false;
+        QTest::newRow("another picked, then New") << true;
+    }
+    void deleteRemovesTheOfficeJustSaved()
+    {
+        QFETCH(bool, pickedBefore);
+        MessageBoxScript script;
+        script.answer(MsgResult::Yes);
+        LookupKey = QStringLiteral("7");
+        Compbrch w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        if (pickedBefore) {
+            test::clickCell(*w.fg2(), 1, 2);
+            QCOMPARE(w.BranchCode()->text(), QStringLiteral("060400"));
+            QTest::mouseClick(w.Command1(Compbrch::NewButton), Qt::LeftButton);
+            test::typeAtPace(QStringLiteral("United\t"));
+        } else {
+            QTest::mouseClick(w.BranchCode(), Qt::LeftButton);
+        }
+        test::typeAtPace(QStringLiteral("060499\tBranch Office\tSurat"));
+        QTest::keyClick(w.windowHandle(), Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(test::countOf("SELECT COUNT(*) FROM Companysub WHERE BranchCode = '060499' AND CompanyCode = 7"),
+                     1);
+        QVERIFY(w.Command1(Compbrch::DeleteButton)->isEnabled());
+        QTest::mouseClick(w.Command1(Compbrch::DeleteButton), Qt::LeftButton);
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(test::countOf("SELECT COUNT(*) FROM Companysub WHERE BranchCode = '060499'"), 0);
+        QCOMPARE(officeCodes(w), (QStringList{"060400", "060411"}));
     }
 
     void newOnTheOfficeTabChoosesNoCompany()

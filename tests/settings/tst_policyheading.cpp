@@ -1,3 +1,4 @@
+#include "PacedTyping.h"
 #include "TestProgramFolder.h"
 #include "VeskAsserts.h"
 #include "common/FieldSize.h"
@@ -9,6 +10,7 @@
 #include "settings/PolicyHeading.h"
 #include "settings/PolicyHeadingKinds.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -199,6 +201,24 @@ private Q_SLOTS:
                      .scalar(QStringLiteral("SELECT BillHeading FROM PolicyHeading WHERE PolicyCode = 4"))
                      .toString(),
                  QStringLiteral("Opinion Fee Bill"));
+    }
+
+    // Typed down the form, the bill title the window proposed takes the keys after it, and
+    // the Save reached by Tab stores it so.
+    void theProposedBillTitleTakesWhatIsTypedAfterIt()
+    {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QTest::mouseClick(m_window->policyType(), Qt::LeftButton);
+        test::typeAtPace(QStringLiteral("Marine Cargo Survey Report\tMC/\t\t 2026\tSurveyors\t"));
+        QCOMPARE(m_window->billHeading()->text(), QStringLiteral("Survey Fee Bill 2026"));
+        QCOMPARE(QApplication::focusWidget(), m_window->navigat1(0));
+        QTest::keyClick(m_window->navigat1(0), Qt::Key_Space);
+        QCOMPARE(headingCount(), 9);
+        QCOMPARE(field(QStringLiteral("Marine Cargo Survey Report"), QStringLiteral("BillHeading")),
+                 QStringLiteral("Survey Fee Bill 2026"));
+        QCOMPARE(field(QStringLiteral("Marine Cargo Survey Report"), QStringLiteral("RepNoText")),
+                 QStringLiteral("MC/"));
     }
 
     void newKeepsKindAndEmptiesTheRest()
