@@ -11,6 +11,7 @@
 #include "textservices/RichField.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/VeskGrid.h"
+#include "platform/ui/ProposedTextBox.h"
 #include "platform/richtext/RichTextBox.h"
 #include "textservices/RtfTextProcedures.h"
 
@@ -62,7 +63,8 @@ AttachLetterPage::AttachLetterPage(QWidget* parent) : QWidget(parent)
     m_letDate = new DatePicker(this);
     m_letDate->setObjectName(QStringLiteral("LetDate"));
     m_letDate->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_tothe = new QLineEdit(QStringLiteral("Dear Sir / Madam"), this);
+    m_tothe = new ProposedTextBox(this);
+    m_tothe->setText(QStringLiteral("Dear Sir / Madam"));
     m_tothe->setObjectName(QStringLiteral("Tothe"));
     m_tothe->setMaxLength(50);
     m_address = linesBox(this, QStringLiteral("address"), 6);

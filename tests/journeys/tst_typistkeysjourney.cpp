@@ -494,7 +494,7 @@ private Q_SLOTS:
     }
 
     // On the letter, Tab goes down the boxes as they stand: address, salutation, subject; the
-    // address and subject the program proposed are written after, never before.
+    // address, salutation and subject the program proposed are written after, never replaced.
     void tabGoesDownTheCoveringLetter()
     {
         s.clickRibbon(Cmd::NewFinal);
@@ -518,8 +518,9 @@ private Q_SLOTS:
         click(w->findChild<DatePicker*>(QStringLiteral("LetDate")));
         press(Qt::Key_Tab);
         press(Qt::Key_Return);
-        typeAtPace(QStringLiteral("Kind Attn: Claims\t\t - Claim No. CL/2026/5001"), 15);
+        typeAtPace(QStringLiteral("Kind Attn: Claims\t,\t - Claim No. CL/2026/5001"), 15);
         QCOMPARE(address->toPlainText(), QStringLiteral("M/s Acme Insurance\nPune\nKind Attn: Claims"));
+        QCOMPARE(tothe->text(), QStringLiteral("Dear Sir / Madam,"));
         QCOMPARE(subject->toPlainText(), proposedSubject + QStringLiteral(" - Claim No. CL/2026/5001"));
     }
 
