@@ -107,6 +107,7 @@ QWidget* Theft_Opinion::buildContinuePage()
         options.clearOnFocusOut = true;
         return options;
     }());
+    m_description->setEnteredAtEnd(true); // the proposed opinion is written on
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 4, 0, 0);
     layout->addWidget(m_heading);

@@ -543,6 +543,26 @@ private Q_SLOTS:
         QCOMPARE(enclose->toPlainText(), QStringLiteral("Estimate, bills and photographs"));
     }
 
+    // The opinion's proposed description, reached by Tab past the last particular, takes the
+    // typing after its last line.
+    void theProposedOpinionTextIsWrittenAfter()
+    {
+        ParticularsGrid* fg = newParticulars(Cmd::NewTheftOpinion);
+        QVERIFY(fg);
+        auto* description = s.f.m_main->activeChild()->findChild<RichTextBox*>(QStringLiteral("Description"));
+        const QString proposed = description->toPlainText();
+        QVERIFY(!proposed.isEmpty());
+        int last = -1;
+        for (int r = nextValueRow(*fg, 0); r > 0; r = nextValueRow(*fg, r))
+            last = r;
+        clickCell(*fg->grid(), last, 3);
+        QTRY_COMPARE(fg->grid()->row(), last);
+        press(Qt::Key_Tab);
+        QTRY_VERIFY(description->hasFocus());
+        typeAtPace(QStringLiteral(" the last year."), 15);
+        QCOMPARE(description->toPlainText(), proposed + QStringLiteral(" the last year."));
+    }
+
     // Two parts with their descriptions typed in one burst, Tab between them: two lines.
     // Two parts typed with their descriptions in one burst, Tab between them: two lines. The
     // first line begun by "Insert New Row", or by typing on the grid that has no line yet (no
