@@ -91,6 +91,7 @@ BillCheckPage::BillCheckPage(AssessmentHost& host, BillCheckTaxes& taxes, BillCh
     m_desc->setFont(QFont(QStringLiteral("Tahoma"), 10));
     m_desc->setPlainText(designDescription());
     m_desc->document()->setModified(false);
+    m_desc->setEnteredAtEnd(true); // the proposed description is written on
 
     m_inner = new QTabWidget(this);
     m_inner->setObjectName(QStringLiteral("C1Tab3"));

@@ -117,6 +117,9 @@ void ValuationMotor::build()
 
     // Made after the items: Tab goes down the letter as it stands.
     m_remark = makeRichField(page, QStringLiteral("Remark"), zoomOver("remark"));
+    // The format's proposed texts are written on.
+    m_description->setEnteredAtEnd(true);
+    m_remark->setEnteredAtEnd(true);
 
     m_letterList = new VeskGrid(m_format);
     m_letterList->setObjectName(QStringLiteral("OpenRecordgrid"));

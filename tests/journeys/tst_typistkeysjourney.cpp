@@ -543,6 +543,43 @@ private Q_SLOTS:
         QCOMPARE(enclose->toPlainText(), QStringLiteral("Estimate, bills and photographs"));
     }
 
+    // A text the program proposes in a box, reached by Tab from the field before it, takes the
+    // typing after it.
+    void aProposedTextReachedByTabIsWrittenAfter_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("bill check description") << int(Cmd::NewFinal) << int(MotorTabs::BillCheck) << "FbcDate" << "FBCDesc";
+        QTest::newRow("motor valuation description") << int(Cmd::NewMotorValuation) << -1 << "subjectbox" << "Description";
+    }
+    void aProposedTextReachedByTabIsWrittenAfter()
+    {
+        QFETCH(int, command);
+        QFETCH(int, tab);
+        QFETCH(QString, from);
+        QFETCH(QString, box);
+        DbCon().execute(QStringLiteral("INSERT INTO DefaultText (DefaID, DefaultText) VALUES ('Headerdesc', 'We have valued the vehicle')"));
+        auto forget = qScopeGuard([] { DbCon().execute(QStringLiteral("DELETE FROM DefaultText WHERE DefaID = 'Headerdesc'")); });
+        s.clickRibbon(command);
+        QTRY_VERIFY(s.f.m_main->activeChild());
+        s.maximizeChild();
+        QWidget* w = s.f.m_main->activeChild();
+        if (tab >= 0)
+            clickTab(w->findChild<QTabWidget*>(QStringLiteral("C1Tab1")), tab);
+        auto* before = w->findChild<QWidget*>(from);
+        auto* text = w->findChild<RichTextBox*>(box);
+        QVERIFY(before && text);
+        QTRY_VERIFY(!text->toPlainText().trimmed().isEmpty());
+        const QString proposed = text->toPlainText();
+        click(before);
+        press(Qt::Key_Tab);
+        QTRY_VERIFY(text->hasFocus());
+        typeAtPace(QStringLiteral(" Noted."), 15);
+        QCOMPARE(text->toPlainText(), proposed + QStringLiteral(" Noted."));
+    }
+
     // The opinion's proposed description, reached by Tab past the last particular, takes the
     // typing after its last line.
     void theProposedOpinionTextIsWrittenAfter()
