@@ -192,10 +192,11 @@ void PartFindingsPage::afterEdit(int row, int col, GridEditEnd how)
         Save_PartRow(row);
         return;
     }
-    if (how == GridEditEnd::Enter)
+    // Tab stores the row as Enter does, so that rows are stored in the order they stand.
+    if (how == GridEditEnd::Enter || how == GridEditEnd::Tab) {
         Save_PartRow(row);
-    if (how == GridEditEnd::Enter || how == GridEditEnd::Tab)
         Move_NextPartCell(row, col);
+    }
 }
 
 void PartFindingsPage::Save_PartRow(int row)

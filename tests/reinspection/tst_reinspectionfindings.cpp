@@ -433,6 +433,25 @@ private Q_SLOTS:
         }
     }
 
+    // Parts typed down a saved report with Tab are stored in the order they stand, even when
+    // a later row's box is ticked before the earlier row was stored any other way.
+    void partsTypedWithTabAreStoredInTheirOrder()
+    {
+        ReinspectionReport* w = f.open();
+        Fx::chooseInsurerAndVehicle(w);
+        w->Save_data();
+        QApplication::setActiveWindow(f.m_area.get());
+        w->C1Tab1()->setCurrentIndex(ReinspectionReport::FindingsTab);
+        VeskGrid& g = *w->findings()->FgPD();
+        clickCell(g, 1, PartFindingsPage::PartName);
+        test::typeAtPace(QStringLiteral("Front Bumper\t\t\tReplaced with new\tHeadlamp LH\t "), 15);
+        QTRY_VERIFY(!g.isChecked(2, PartFindingsPage::Replaced));
+        QCOMPARE(DbCon().scalar("SELECT group_concat(partname, '|') FROM (SELECT partname FROM "
+                                "Reinspectionpartdetails WHERE transactionno = ? ORDER BY rentrnid)",
+                                {w->transactionno()}).toString(),
+                 QStringLiteral("Front Bumper|Headlamp LH"));
+    }
+
     // Enter on a tick box moves on to the next column, in a new report and a saved one.
     void enterOnATickBoxMovesOn_data()
     {
