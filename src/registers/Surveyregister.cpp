@@ -75,9 +75,13 @@ void Surveyregister::build()
     m_choice = new OfficeChoice(m_company, m_office, this);
     m_print = MasterWidgets::makeButton(this, QStringLiteral("Print"), QStringLiteral("cmdbutton_0"));
     connect(m_print, &QPushButton::clicked, this, [this] {
+        // The button is off while the preview is shown; the keyboard comes back to it after.
+        const bool hadFocus = m_print->hasFocus();
         m_print->setEnabled(false);
         runGuarded(windowTitle(), this, [&] { PrintRegister(); });
         m_print->setEnabled(true);
+        if (hadFocus)
+            m_print->setFocus(Qt::OtherFocusReason);
     });
 
     auto* dates = new QFormLayout;
