@@ -13,6 +13,7 @@
 #include "registers/OutstandingSelection.h"
 #include "registers/RegisterLayouts.h"
 #include "registers/SampleLetterStore.h"
+#include "registers/ShownBox.h"
 #include "textservices/RtfFieldConvention.h"
 
 #include <QCheckBox>
@@ -27,6 +28,8 @@
 #include <QRadioButton>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace vesk {
 
@@ -80,6 +83,15 @@ bool OutstandingBill::guarded(F&& step)
     return runGuarded(QStringLiteral("Outstanding Bill Report"), this, std::forward<F>(step));
 }
 
+void OutstandingBill::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // It opens in the insurer, not on the scope's options, which take no typing: a blank
+    // typed there would choose "ALL".
+    if (!std::exchange(m_opened, true))
+        m_company->setFocus(Qt::TabFocusReason);
+}
+
 QSize OutstandingBill::sizeHint() const
 {
     return {900, 640};
@@ -125,9 +137,7 @@ void OutstandingBill::build()
     m_header = letterBox(this, "headerrtf", QStringLiteral(" SELECT SampleLetter.LetterDescription From SampleLetter;"));
     m_footer = letterBox(this, "footerrtf", QStringLiteral(" SELECT SampleLetter.LetterDescription2 From SampleLetter;"));
     m_header->installEventFilter(this);
-    m_code = MasterWidgets::makeBox(this, QStringLiteral("lettercode"), 0);
-    m_code->setReadOnly(true);
-    m_code->setFocusPolicy(Qt::ClickFocus); // it takes no keys: Tab passes it
+    m_code = shownBox(this, QStringLiteral("lettercode"));
     m_cmdNew = MasterWidgets::makeButton(this, QStringLiteral("&New Letter"), QStringLiteral("CmdNew"));
     m_cmdDel = MasterWidgets::makeButton(this, QStringLiteral("&Delete"), QStringLiteral("CmdDel"));
     connect(m_cmdNew, &QPushButton::clicked, this, [this] { newLetter(); });
