@@ -13,8 +13,10 @@
 #include "registers/OutstandingBill.h"
 #include "registers/Reminder.h"
 #include "registers/ReportSubmision.h"
+#include "registers/ShowReminder.h"
 #include "registers/Surveyregister.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -130,6 +132,20 @@ private Q_SLOTS:
         typeAtPace(QStringLiteral("Insured 4\t\r"), 15);
         QTRY_COMPARE(w->C1Tab1()->currentIndex(), 1);
         QCOMPARE(w->TxtReportNo()->text(), QStringLiteral("4"));
+        closeChild();
+    }
+
+    // Tab in the due reminder's text moves on, as in every text box of a form.
+    void dueReminderTextTabMovesOn()
+    {
+        DbCon().execute(QStringLiteral("INSERT INTO Reminder (Transactionno, Reminderdate, Subject, Remindertext, IsClose)"
+                                       " VALUES (2, ?, 'Bill', 'Unpaid', 0)"),
+                        {QDate::currentDate().toString(Qt::ISODate)});
+        auto* w = f.openChild<ShowReminder>();
+        click(w->Subject());
+        typeAtPace(QStringLiteral("\tseen\t"), 15);
+        QCOMPARE(w->ReminderText()->toPlainText(), QStringLiteral("seen"));
+        QVERIFY(w->chIsClose()->hasFocus());
         closeChild();
     }
 
