@@ -55,6 +55,23 @@ class TestRegisterKeys : public QObject
         return met;
     }
 
+    // Tab or Shift+Tab into the options, Left, then Shift+Tab out of them: the option chosen
+    // by Left, and where the way out went.
+    static QStringList optionsTabbedThrough(int tabs, int backTabs)
+    {
+        for (int i = 0; i < tabs; ++i)
+            press(Qt::Key_Tab);
+        for (int i = 0; i < backTabs; ++i)
+            press(Qt::Key_Tab, Qt::ShiftModifier);
+        press(Qt::Key_Left);
+        auto* chosen = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+        const QString left = chosen && chosen->isChecked() ? chosen->objectName() : QStringLiteral("none chosen");
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QWidget* out = QApplication::focusWidget();
+        return {left, out && chosen && out->parentWidget() == chosen->parentWidget() ? QStringLiteral("stuck")
+                                                                                       : QStringLiteral("out")};
+    }
+
     void closeChild()
     {
         clickRibbon(0, Cmd::Close);
@@ -119,6 +136,42 @@ private Q_SLOTS:
             closeChild();
         }
         QCOMPARE(met, QStringList());
+    }
+
+    // Tab or Shift+Tab into a choice of options lands on the chosen one: Left chooses the one
+    // before it, where it only moved the keyboard off an option not chosen.
+    void tabEntersTheChosenOption_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("backTabs");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("Survey Register") << int(Cmd::SurveyRegisters) << 3 << 0 << "selectoption_1";
+        QTest::newRow("Outstanding Bill") << int(Cmd::OutstandingBill) << 0 << 1 << "Option1_1";
+    }
+    void tabEntersTheChosenOption()
+    {
+        QFETCH(int, command);
+        QFETCH(int, tabs);
+        QFETCH(int, backTabs);
+        QFETCH(QString, chosen);
+        QStringList went;
+        if (command == Cmd::SurveyRegisters) {
+            whenModalShown<Surveyregister>(this, m_seen, [&](Surveyregister& w) {
+                QTRY_VERIFY(w.fromdate()->hasFocus());
+                went = optionsTabbedThrough(tabs, backTabs);
+            });
+            clickRibbon(3, command);
+            QTRY_VERIFY(m_seen);
+        } else {
+            clickRibbon(3, command);
+            auto* w = child<OutstandingBill>();
+            QVERIFY(w);
+            QTRY_VERIFY(w->companycombo()->hasFocus());
+            went = optionsTabbedThrough(tabs, backTabs);
+            closeChild();
+        }
+        QCOMPARE(went, (QStringList{chosen, QStringLiteral("out")}));
     }
 
     // A report found by the search word and opened with Tab and Enter on Open.
