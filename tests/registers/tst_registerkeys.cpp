@@ -55,21 +55,39 @@ class TestRegisterKeys : public QObject
         return met;
     }
 
-    // Tab or Shift+Tab into the options, Left, then Shift+Tab out of them: the option chosen
-    // by Left, and where the way out went.
+    // The option the keyboard is on when it is the chosen one, or "not chosen".
+    static QString chosenFocused()
+    {
+        auto* option = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+        return option && option->isChecked() ? option->objectName() : QStringLiteral("not chosen");
+    }
+
+    // Where Shift+Tab goes from the options: out of them, or on one of them still.
+    static QString leftBackwards(const QWidget& options)
+    {
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QWidget* now = QApplication::focusWidget();
+        return now && now->parentWidget() == &options ? QStringLiteral("stuck") : QStringLiteral("out");
+    }
+
+    // Tab or Shift+Tab into the options, out backwards and in again, Left, and out: the
+    // option entered, the way out, the option entered again, the option Left chose, the way out.
     static QStringList optionsTabbedThrough(int tabs, int backTabs)
     {
         for (int i = 0; i < tabs; ++i)
             press(Qt::Key_Tab);
         for (int i = 0; i < backTabs; ++i)
             press(Qt::Key_Tab, Qt::ShiftModifier);
+        QWidget* focus = QApplication::focusWidget();
+        if (!qobject_cast<QRadioButton*>(focus))
+            return {QStringLiteral("no option entered")};
+        const QWidget& options = *focus->parentWidget();
+        QStringList went{chosenFocused(), leftBackwards(options)};
+        press(Qt::Key_Tab);
+        went << chosenFocused();
         press(Qt::Key_Left);
-        auto* chosen = qobject_cast<QRadioButton*>(QApplication::focusWidget());
-        const QString left = chosen && chosen->isChecked() ? chosen->objectName() : QStringLiteral("none chosen");
-        press(Qt::Key_Tab, Qt::ShiftModifier);
-        QWidget* out = QApplication::focusWidget();
-        return {left, out && chosen && out->parentWidget() == chosen->parentWidget() ? QStringLiteral("stuck")
-                                                                                       : QStringLiteral("out")};
+        went << chosenFocused() << leftBackwards(options);
+        return went;
     }
 
     void closeChild()
@@ -139,15 +157,16 @@ private Q_SLOTS:
     }
 
     // Tab or Shift+Tab into a choice of options lands on the chosen one: Left chooses the one
-    // before it, where it only moved the keyboard off an option not chosen.
+    // before it, where it only moved the keyboard off an option not chosen; Shift+Tab leaves.
     void tabEntersTheChosenOption_data()
     {
         QTest::addColumn<int>("command");
         QTest::addColumn<int>("tabs");
         QTest::addColumn<int>("backTabs");
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("Survey Register") << int(Cmd::SurveyRegisters) << 3 << 0 << "selectoption_1";
-        QTest::newRow("Outstanding Bill") << int(Cmd::OutstandingBill) << 0 << 1 << "Option1_1";
+        QTest::addColumn<QString>("entered");
+        QTest::newRow("Survey Register") << int(Cmd::SurveyRegisters) << 3 << 0 << "selectoption_1" << "selectoption_2";
+        QTest::newRow("Outstanding Bill") << int(Cmd::OutstandingBill) << 0 << 1 << "Option1_1" << "Option1_2";
     }
     void tabEntersTheChosenOption()
     {
@@ -155,6 +174,7 @@ private Q_SLOTS:
         QFETCH(int, tabs);
         QFETCH(int, backTabs);
         QFETCH(QString, chosen);
+        QFETCH(QString, entered);
         QStringList went;
         if (command == Cmd::SurveyRegisters) {
             whenModalShown<Surveyregister>(this, m_seen, [&](Surveyregister& w) {
@@ -171,7 +191,7 @@ private Q_SLOTS:
             went = optionsTabbedThrough(tabs, backTabs);
             closeChild();
         }
-        QCOMPARE(went, (QStringList{chosen, QStringLiteral("out")}));
+        QCOMPARE(went, (QStringList{entered, QStringLiteral("out"), entered, chosen, QStringLiteral("out")}));
     }
 
     // A report found by the search word and opened with Tab and Enter on Open.
