@@ -9,10 +9,12 @@
 #include "platform/ui/MessageBox.h"
 #include "printing/ReportLocation.h"
 #include "printpreview/PrintPreview.h"
+#include "registers/ChosenOption.h"
 #include "registers/OfficeChoice.h"
 #include "registers/OutstandingSelection.h"
 #include "registers/RegisterLayouts.h"
 #include "registers/SampleLetterStore.h"
+#include "registers/ShownBox.h"
 #include "textservices/RtfFieldConvention.h"
 
 #include <QCheckBox>
@@ -27,6 +29,8 @@
 #include <QRadioButton>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace vesk {
 
@@ -80,6 +84,15 @@ bool OutstandingBill::guarded(F&& step)
     return runGuarded(QStringLiteral("Outstanding Bill Report"), this, std::forward<F>(step));
 }
 
+void OutstandingBill::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // It opens in the insurer, not on the scope's options, which take no typing: a blank
+    // typed there would choose "ALL".
+    if (!std::exchange(m_opened, true))
+        m_company->setFocus(Qt::TabFocusReason);
+}
+
 QSize OutstandingBill::sizeHint() const
 {
     return {900, 640};
@@ -99,6 +112,7 @@ void OutstandingBill::build()
                 scopeChosen();
         });
     }
+    ChosenOption::attach({m_options[0], m_options[1], m_options[2]});
     m_company = new QComboBox(this);
     m_company->setObjectName(QStringLiteral("companycombo"));
     m_office = new QComboBox(this);
@@ -125,9 +139,7 @@ void OutstandingBill::build()
     m_header = letterBox(this, "headerrtf", QStringLiteral(" SELECT SampleLetter.LetterDescription From SampleLetter;"));
     m_footer = letterBox(this, "footerrtf", QStringLiteral(" SELECT SampleLetter.LetterDescription2 From SampleLetter;"));
     m_header->installEventFilter(this);
-    m_code = MasterWidgets::makeBox(this, QStringLiteral("lettercode"), 0);
-    m_code->setReadOnly(true);
-    m_code->setFocusPolicy(Qt::ClickFocus); // it takes no keys: Tab passes it
+    m_code = shownBox(this, QStringLiteral("lettercode"));
     m_cmdNew = MasterWidgets::makeButton(this, QStringLiteral("&New Letter"), QStringLiteral("CmdNew"));
     m_cmdDel = MasterWidgets::makeButton(this, QStringLiteral("&Delete"), QStringLiteral("CmdDel"));
     connect(m_cmdNew, &QPushButton::clicked, this, [this] { newLetter(); });

@@ -64,6 +64,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void build();
@@ -87,6 +88,7 @@ private:
     QLineEdit* m_code;
     QPushButton* m_cmdNew;
     QPushButton* m_cmdDel;
+    bool m_opened = false;
 };
 
 } // namespace vesk

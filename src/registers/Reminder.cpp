@@ -10,6 +10,7 @@
 #include "platform/ui/OpenEdit.h"
 #include "registers/ListRows.h"
 #include "registers/ReminderStore.h"
+#include "registers/ShownBox.h"
 #include "textservices/RtfFieldConvention.h"
 
 #include <QCheckBox>
@@ -29,13 +30,6 @@ qint64 wholeOf(const QString& text)
 {
     const double value = leadingNumber(text);
     return value >= 1 && value <= 9.0e15 ? qint64(value) : 0;
-}
-
-QLineEdit* particular(QWidget* parent, const char* name)
-{
-    QLineEdit* box = MasterWidgets::makeBox(parent, QLatin1String(name), 0);
-    box->setReadOnly(true);
-    return box;
 }
 
 } // namespace
@@ -85,12 +79,12 @@ void Reminder::build()
     reportsLayout->addWidget(new QLabel(QStringLiteral("Survey Report"), reportsPage));
     reportsLayout->addWidget(m_reports, 1);
 
-    m_transaction = particular(reminderPage, "Transaction");
-    m_policyNo = particular(reminderPage, "PolicyNo");
-    m_insured = particular(reminderPage, "Insuerd");
-    m_reportDate = particular(reminderPage, "Reportdt");
-    m_reportNo = particular(reminderPage, "reportno");
-    m_company = particular(reminderPage, "Insuconm");
+    m_transaction = shownBox(reminderPage, QStringLiteral("Transaction"));
+    m_policyNo = shownBox(reminderPage, QStringLiteral("PolicyNo"));
+    m_insured = shownBox(reminderPage, QStringLiteral("Insuerd"));
+    m_reportDate = shownBox(reminderPage, QStringLiteral("Reportdt"));
+    m_reportNo = shownBox(reminderPage, QStringLiteral("reportno"));
+    m_company = shownBox(reminderPage, QStringLiteral("Insuconm"));
     m_date = new DatePicker(reminderPage);
     m_date->setObjectName(QStringLiteral("DTPicker1"));
     m_subject = MasterWidgets::makeBox(reminderPage, QStringLiteral("Subject"), 0);

@@ -8,7 +8,9 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/OpenEdit.h"
+#include "registers/ChosenOption.h"
 #include "registers/ListRows.h"
+#include "registers/ShownBox.h"
 #include "textservices/RtfFieldConvention.h"
 
 #include <QAbstractItemView>
@@ -32,13 +34,6 @@ namespace {
 
 constexpr int SubmittedCol = 10;      // of the list
 constexpr int SavedSubmittedCol = 8; // of the list after a save
-
-QLineEdit* shownBox(QWidget* parent, const char* name)
-{
-    QLineEdit* box = MasterWidgets::makeBox(parent, QLatin1String(name), 0);
-    box->setReadOnly(true);
-    return box;
-}
 
 } // namespace
 
@@ -94,6 +89,7 @@ void ReportSubmision::build()
         shownRow->addWidget(m_shown[i]);
         connect(m_shown[i], &QRadioButton::clicked, this, [this] { guarded([&] { LoadReportList(); }); });
     }
+    ChosenOption::attach({m_shown[0], m_shown[1], m_shown[2]});
     m_column = new QComboBox(listPage);
     m_column->setObjectName(QStringLiteral("CmbSerch"));
     m_word = MasterWidgets::makeBox(listPage, QStringLiteral("SerchBy"), 0);
@@ -114,15 +110,15 @@ void ReportSubmision::build()
     listLayout->addWidget(m_list, 1);
     listLayout->addLayout(listButtons);
 
-    m_reportNo = shownBox(completion, "TxtReportNo");
-    m_reportDate = shownBox(completion, "LblReportDate");
-    m_policyNo = shownBox(completion, "TxtpolicyNo");
-    m_claimNo = shownBox(completion, "TxtClaimNo");
-    m_policyType = shownBox(completion, "CmbPolicyType");
-    m_insurerAddress = shownBox(completion, "CmbInsurerAdd");
-    m_insuredAddress = shownBox(completion, "CmbInsureredAdd");
-    m_from = shownBox(completion, "LblFrom");
-    m_to = shownBox(completion, "LblTo");
+    m_reportNo = shownBox(completion, QStringLiteral("TxtReportNo"));
+    m_reportDate = shownBox(completion, QStringLiteral("LblReportDate"));
+    m_policyNo = shownBox(completion, QStringLiteral("TxtpolicyNo"));
+    m_claimNo = shownBox(completion, QStringLiteral("TxtClaimNo"));
+    m_policyType = shownBox(completion, QStringLiteral("CmbPolicyType"));
+    m_insurerAddress = shownBox(completion, QStringLiteral("CmbInsurerAdd"));
+    m_insuredAddress = shownBox(completion, QStringLiteral("CmbInsureredAdd"));
+    m_from = shownBox(completion, QStringLiteral("LblFrom"));
+    m_to = shownBox(completion, QStringLiteral("LblTo"));
     m_date = new DatePicker(completion);
     m_date->setObjectName(QStringLiteral("DtSubmsion"));
     m_submit = new QCheckBox(QStringLiteral("No"), completion);
@@ -183,11 +179,20 @@ void ReportSubmision::LoadReportList()
     const QString column = m_column->currentIndex() >= 0 ? m_column->currentText() : QStringLiteral("Reportno");
     showRows(*m_list, SubmissionStore::reports(shown(), column, m_word->text()));
     m_list->setTextMatrix(0, SubmittedCol, QStringLiteral("Submitted Report"));
+    chooseFirstReport();
 }
 
 void ReportSubmision::ReloadReportList()
 {
     showRows(*m_list, SubmissionStore::savedReports(shown()), SavedSubmittedCol);
+    chooseFirstReport();
+}
+
+void ReportSubmision::chooseFirstReport()
+{
+    // A list filled anew has the first report chosen, so that Open and Enter take the line shown.
+    if (m_list->rows() > m_list->fixedRows())
+        m_list->setRow(m_list->fixedRows());
 }
 
 void ReportSubmision::searchChanged()

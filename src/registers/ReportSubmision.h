@@ -54,6 +54,7 @@ public:
 private:
     void build();
     void ReloadReportList();
+    void chooseFirstReport();
     void openRow(int row);
     void LoadSubmission(qint32 transactionno);
     SubmissionStore::Shown shown() const;

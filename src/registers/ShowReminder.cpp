@@ -60,6 +60,7 @@ ShowReminder::ShowReminder(QWidget* parent, const QDate& today) : QWidget(parent
     m_text->setObjectName(QStringLiteral("Reminder"));
     RtfFieldOptions options;
     options.zoomSql = QStringLiteral("SELECT Reminder.Remindertext FROM Reminder;");
+    options.tabMovesOn = true;
     RtfFieldConvention::attach(m_text, options);
     m_close = new QCheckBox(QStringLiteral("Don't Show Next Time"), this);
     m_close->setObjectName(QStringLiteral("chIsClose"));

@@ -4,6 +4,7 @@
 #include "masters/MasterWidgets.h"
 #include "platform/grid/DatePicker.h"
 #include "platform/ui/EnterMovesOn.h"
+#include "registers/ChosenOption.h"
 #include "registers/OfficeChoice.h"
 #include "registers/RegisterPrint.h"
 
@@ -68,6 +69,8 @@ void Surveyregister::build()
         connect(b, &QRadioButton::toggled, this, [this] { choicesChanged(); });
     for (QRadioButton* b : m_scopes)
         connect(b, &QRadioButton::toggled, this, [this] { choicesChanged(); });
+    ChosenOption::attach({m_reports[0], m_reports[1], m_reports[2]});
+    ChosenOption::attach({m_scopes[0], m_scopes[1], m_scopes[2]});
     m_company = new QComboBox(this);
     m_company->setObjectName(QStringLiteral("CompanyNmcombo"));
     m_office = new QComboBox(this);
@@ -75,9 +78,13 @@ void Surveyregister::build()
     m_choice = new OfficeChoice(m_company, m_office, this);
     m_print = MasterWidgets::makeButton(this, QStringLiteral("Print"), QStringLiteral("cmdbutton_0"));
     connect(m_print, &QPushButton::clicked, this, [this] {
+        // The button is off while the preview is shown; the keyboard comes back to it after.
+        const bool hadFocus = m_print->hasFocus();
         m_print->setEnabled(false);
         runGuarded(windowTitle(), this, [&] { PrintRegister(); });
         m_print->setEnabled(true);
+        if (hadFocus)
+            m_print->setFocus(Qt::OtherFocusReason);
     });
 
     auto* dates = new QFormLayout;
