@@ -15,7 +15,9 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/OpenEdit.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -89,13 +91,26 @@ Assessmentlabour::Assessmentlabour(QWidget* parent) : QDialog(parent)
     // Enter in a drop-down moves on, as Tab does: Part Name, Make, then the rate row to fill.
     connect(m_part->lineEdit(), &QLineEdit::returnPressed, this, [this] { m_make->setFocus(Qt::TabFocusReason); });
     connect(m_make->lineEdit(), &QLineEdit::returnPressed, this, &Assessmentlabour::enterRates);
-    connect(m_fg3, &VeskGrid::startEdit, this, [this](int row, int col, bool*) { rateEditStarting(row, col); });
+    // The type is the item's, shown for reading: it takes no typing, and Tab goes along the
+    // model and the two amounts, line after line, as Enter does.
+    connect(m_fg3, &VeskGrid::startEdit, this, [this](int row, int col, bool* cancel) {
+        if (col == TypeCol)
+            *cancel = true;
+        else
+            rateEditStarting(row, col);
+    });
+    m_fg3->setTabBehavior(GridTabBehavior::CellsThenControls);
+    m_fg3->setTabStep([this](bool forward) { return rateTabStep(forward); });
     connect(m_fg3, &VeskGrid::keyPressEdit, this, [this](int, int, int* ascii) { rememberEditKey(*ascii); });
     connect(m_fg3, &VeskGrid::afterEdit, this, [this](int row, int col, GridEditEnd how) {
         if (how == GridEditEnd::Enter)
             rememberEditKey(KeyCode::Return);
         rateEdited(row, col);
     });
+
+    // A letter typed into the type list picks the type of that letter, whatever was typed
+    // into the list just before (for another item).
+    m_type->installEventFilter(this);
 
     // Opening.
     fillDropDowns();
@@ -109,6 +124,43 @@ Assessmentlabour::~Assessmentlabour()
 {
     m_fg3->disconnect(this);
     m_fgsearch->disconnect(this);
+}
+
+bool Assessmentlabour::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_type && event->type() == QEvent::FocusIn)
+        m_type->view()->keyboardSearch(QString()); // forgets the letters typed before
+    return QDialog::eventFilter(watched, event);
+}
+
+bool Assessmentlabour::rateTabStep(bool forward)
+{
+    const int row = m_fg3->row();
+    const int col = m_fg3->col();
+    if (row < m_fg3->fixedRows())
+        return false;
+    if (forward) {
+        if (col < AssessedCol) {
+            m_fg3->setCurrentCell(row, std::max<int>(col + 1, ModelCol));
+            return true;
+        }
+        if (row + 1 >= m_fg3->rows()) {
+            // A stored last row gets a new row after it, as Enter gives; an empty one is left.
+            if (m_fg3->textMatrix(row, RateidCol).isEmpty())
+                return false;
+            appendRateRow();
+        }
+        m_fg3->setCurrentCell(row + 1, ModelCol);
+        return true;
+    }
+    if (col > ModelCol) {
+        m_fg3->setCurrentCell(row, std::min<int>(col - 1, AssessedCol));
+        return true;
+    }
+    if (row - 1 < m_fg3->fixedRows())
+        return false;
+    m_fg3->setCurrentCell(row - 1, AssessedCol);
+    return true;
 }
 
 QWidget* Assessmentlabour::buildScheduleTab()
@@ -285,6 +337,8 @@ void Assessmentlabour::saveItem()
     if (!done)
         return;
     m_partlabourid->setText(QString::number(key));
+    for (QLineEdit* box : {m_partlabour, m_description})
+        box->setModified(false); // stored: Esc may close the window
     showDeleteState();
     loadItems();
     const int row = MasterGrid::findKeyRow(*m_fgsearch, LabourKeyCol, key);

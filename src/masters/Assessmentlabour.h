@@ -59,6 +59,13 @@ public:
     void rememberEditKey(int keyAscii) { m_lastEditKey = keyAscii; }
     int lastEditKey() const { return m_lastEditKey; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Tab in the rate grid: the next (previous) model or amount cell, false past the last (first).
+    bool rateTabStep(bool forward);
+
 private:
     void showDeleteState();
     QWidget* buildScheduleTab();

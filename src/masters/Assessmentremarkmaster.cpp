@@ -129,6 +129,7 @@ void Assessmentremarkmaster::save()
     });
     if (!done)
         return;
+    m_remark->setModified(false); // stored: Esc may close the window
     bindRemarks();
     const int row = MasterGrid::findKeyRow(*m_fgremark, RemarkKeyCol, m_idno);
     if (row >= 0)

@@ -65,9 +65,13 @@ ELEMACHed::ELEMACHed(QWidget* parent) : QDialog(parent)
     layout->addLayout(form);
     layout->addLayout(buttons);
     resize(520, 460);
-    // Tab goes from the category to the box the user fills; the list, for picking, comes last.
+    // Tab goes from the category to the box the user fills and its buttons; the list, for
+    // picking, comes last (the list's view takes the focus, not the grid around it).
     setTabOrder(m_kind, m_desc);
-    setTabOrder(m_close, m_grid);
+    setTabOrder(m_desc, m_new);
+    setTabOrder(m_new, m_save);
+    setTabOrder(m_save, m_close);
+    setTabOrder(m_close, m_grid->view());
 
     connect(m_kind, &QComboBox::currentIndexChanged, this, &ELEMACHed::Load_KindHeadings);
     MasterGrid::pickRows(*m_grid, this, [this](int row) { headingPicked(row); });

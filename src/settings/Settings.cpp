@@ -1,6 +1,7 @@
 #include "settings/Settings.h"
 
 #include "common/FieldSize.h"
+#include "common/NumberBox.h"
 #include "common/GuardedStep.h"
 #include "platform/core/Log.h"
 #include "platform/db/Recordset.h"
@@ -137,6 +138,9 @@ QWidget* Settings::buildFontTab()
     m_size->setEditable(true);
     m_size->setInsertPolicy(QComboBox::NoInsert);
     m_size->lineEdit()->setMaxLength(4);
+    // A size that is no whole number is refused, not stored as 0.
+    NumberBox::attach(*m_size->lineEdit(), {QStringLiteral("Fontsettings"), QStringLiteral("Fontsize"),
+                                            QStringLiteral("Font Size")});
     m_size->addItems({QStringLiteral("08"), QStringLiteral("09"), QStringLiteral("10"), QStringLiteral("11"),
                       QStringLiteral("12"), QStringLiteral("14")});
     m_bold = new QCheckBox(QStringLiteral("&Bold"), page);

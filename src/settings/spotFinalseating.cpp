@@ -91,7 +91,10 @@ void spotFinalseating::fill(VeskGrid* grid, const QStringList& pages)
     grid->setRedraw(false);
     grid->removeHeadings();
     grid->setCols(6);
-    grid->setFixedCols(0);
+    // The outline bar and the grouping column take no keys: Tab goes along the check box and
+    // the two texts of each line, line after line, and out of the grid past the last.
+    grid->setFixedCols(CatogaryCol + 1);
+    grid->setTabLines(HideCol, {});
     grid->setRows(1 + int(rows.size()));
     grid->setFixedRows(1);
     const int widths[] = {230, 0, 1080, 4770, 3870, 1140};

@@ -381,6 +381,48 @@ private Q_SLOTS:
         QCOMPARE(w.fgsearch()->row(), 3);
     }
 
+    // Tab in the rate grid goes along the model and the two amounts and on to the next row's
+    // model, as Enter does; the type, the item's, is passed over and keeps what it shows.
+    void rateRowsTypedWithTab()
+    {
+        MessageBoxScript script;
+        Assessmentlabour w;
+        w.resize(1000, 640);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::mouseClick(w.fg1()->lineEdit(), Qt::LeftButton);
+        QTRY_VERIFY(w.fg1()->lineEdit()->hasFocus());
+        test::typeAtPace(QStringLiteral("Bonnet\rMaruti Suzuki\rSwift VXi\t4200\t3800\tAlto 800\t900\t800\t"), 15);
+        QCOMPARE(test::messagesSaid(script), QStringList());
+        QCOMPARE(test::countOf("SELECT COUNT(*) FROM Assessmentschedule WHERE partlabourid = 3 AND modlno = 1 "
+                               "AND estimaters = 4200 AND assessedrs = 3800"),
+                 1);
+        QCOMPARE(test::countOf("SELECT COUNT(*) FROM Assessmentschedule WHERE partlabourid = 3 AND modlno = 2 "
+                               "AND estimaters = 900 AND assessedrs = 800"),
+                 1);
+        for (int row = 1; row <= 2; ++row)
+            QCOMPARE(w.fg3()->textMatrix(row, Assessmentlabour::TypeCol), QStringLiteral("M"));
+    }
+
+    // The type list picks the type of the letter typed, though the letter typed into it for
+    // the item before came only a moment earlier.
+    void aTypeLetterAfterNewIsTheNewItems()
+    {
+        MessageBoxScript script;
+        Assessmentlabour w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.C1Tab1()->setCurrentIndex(Assessmentlabour::MasterTab);
+        test::typeAtPace(QStringLiteral("Wind Shield\t\tG\t\t "), 15);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        test::typeAtPace(QStringLiteral(" Rear Bumper\t\tM\t\t "), 15);
+        QCOMPARE(test::messagesSaid(script), QStringList());
+        QCOMPARE(test::countOf("SELECT COUNT(*) FROM AssSpairpartLabour WHERE PartLabour = 'Wind Shield' AND Type = 'G'"), 1);
+        QCOMPARE(test::countOf("SELECT COUNT(*) FROM AssSpairpartLabour WHERE PartLabour = 'Rear Bumper' AND Type = 'M'"), 1);
+    }
+
 private:
     std::unique_ptr<test::MasterFolder> m_folder;
 };

@@ -1,9 +1,11 @@
+#include "PacedTyping.h"
 #include "TestProgramFolder.h"
 #include "VeskAsserts.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/VeskGrid.h"
 #include "settings/spotFinalseating.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabWidget>
@@ -178,6 +180,26 @@ private Q_SLOTS:
         DbCon().execute(QStringLiteral("DELETE FROM SpotFinalMaster WHERE IDno = 21"));
         QVERIFY_VESK_ERROR(m_window->Save_data(), ErrNo::NoCurrentRecord);
         QCOMPARE(stored(11, "LeftColum"), QStringLiteral("Policy No."));
+    }
+    // Typed through by the keyboard alone: Tab runs along each line's tick, label and default
+    // text and on to the next line, over the category headings; a key lands in the cell Tab
+    // came to and nothing lands in the outline or grouping columns.
+    void linesTypedAlongByTab()
+    {
+        m_window->show();
+        QApplication::setActiveWindow(m_window.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_window->fg()->setFocus(Qt::TabFocusReason);
+        test::typeAhead(QStringLiteral(" \tInsurance Policy No.\tP/\t \tCover\t\t\tBill Number\t"));
+        QTRY_COMPARE(m_window->fg()->textMatrix(gridRow(m_window->fg(), 21), spotFinalseating::LeftCol),
+                     QStringLiteral("Bill Number"));
+        m_window->Save_data();
+        QCOMPARE(stored(11, "Ishide"), QStringLiteral("1"));
+        QCOMPARE(stored(11, "LeftColum"), QStringLiteral("Insurance Policy No."));
+        QCOMPARE(stored(11, "RightFirstColum"), QStringLiteral("P/"));
+        QCOMPARE(stored(12, "Ishide"), QStringLiteral("0"));
+        QCOMPARE(stored(12, "LeftColum"), QStringLiteral("Cover"));
+        QCOMPARE(stored(21, "LeftColum"), QStringLiteral("Bill Number"));
     }
 };
 

@@ -1,12 +1,17 @@
+#include "PacedTyping.h"
 #include "TestProgramFolder.h"
 #include "VeskAsserts.h"
 #include "platform/core/ErrorNumbers.h"
 #include "settings/FontSettingsStore.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/MessageBoxScript.h"
 #include "settings/Settings.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -137,6 +142,39 @@ private Q_SLOTS:
         window.save();
         QCOMPARE(fontRows(code), 1);
         QCOMPARE(DbCon().scalar(QStringLiteral("SELECT isautosave FROM Settings")).toInt(), 0);
+    }
+
+    // A font size typed into its box and saved with the Save button: a whole number is stored,
+    // a text that is none is refused with a message and stores nothing.
+    void aTypedFontSizeIsStoredOrRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("a size") << "12" << 12 << 0;
+        QTest::newRow("letters") << "ab" << 10 << 1;
+        QTest::newRow("a size with letters") << "9pt" << 10 << 1;
+    }
+    void aTypedFontSizeIsStoredOrRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, stored);
+        QFETCH(int, messages);
+        DbCon().execute(QStringLiteral("UPDATE Fontsettings SET Fontsize = 10 WHERE PolicyCode = 2"));
+        MessageBoxScript boxes;
+        Settings window;
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.tabs()->setCurrentIndex(1);
+        window.chooseHeading(2);
+        window.fSize()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window.fSize(), Qt::Key_A, Qt::ControlModifier);
+        test::typeAtPace(typed);
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("cmdok")), Qt::LeftButton);
+        QCOMPARE(DbCon().scalar(QStringLiteral("SELECT Fontsize FROM Fontsettings WHERE PolicyCode = 2")).toInt(),
+                 stored);
+        QCOMPARE(boxes.shown().size(), messages);
     }
 };
 
