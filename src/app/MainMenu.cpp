@@ -32,6 +32,7 @@
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/AccessKeyClick.h"
 #include "platform/ui/EnterPressesButton.h"
+#include "platform/ui/ChosenOption.h"
 #include "platform/ui/ListBlankKeys.h"
 #include "platform/ui/StrayAltKeys.h"
 #include "platform/ui/DesignFonts.h"
@@ -147,6 +148,8 @@ MainMenu::MainMenu(QWidget* parent)
     new StrayAltKeys(this);
     // A blank typed into a drop-down list is part of the name it finds.
     qApp->installEventFilter(new ListBlankKeys(this));
+    // Tab into a choice of options lands on the chosen one.
+    qApp->installEventFilter(new ChosenOption(this));
     registerCommandWindows();
     registerReportWindows();
     SetSaveTooltip = [this](const QString& text) { Set_SaveTooltip(text); };

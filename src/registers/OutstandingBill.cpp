@@ -9,7 +9,6 @@
 #include "platform/ui/MessageBox.h"
 #include "printing/ReportLocation.h"
 #include "printpreview/PrintPreview.h"
-#include "registers/ChosenOption.h"
 #include "registers/OfficeChoice.h"
 #include "registers/OutstandingSelection.h"
 #include "registers/RegisterLayouts.h"
@@ -112,7 +111,6 @@ void OutstandingBill::build()
                 scopeChosen();
         });
     }
-    ChosenOption::attach({m_options[0], m_options[1], m_options[2]});
     m_company = new QComboBox(this);
     m_company->setObjectName(QStringLiteral("companycombo"));
     m_office = new QComboBox(this);

@@ -8,7 +8,6 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/OpenEdit.h"
-#include "registers/ChosenOption.h"
 #include "registers/ListRows.h"
 #include "registers/ShownBox.h"
 #include "textservices/RtfFieldConvention.h"
@@ -89,7 +88,6 @@ void ReportSubmision::build()
         shownRow->addWidget(m_shown[i]);
         connect(m_shown[i], &QRadioButton::clicked, this, [this] { guarded([&] { LoadReportList(); }); });
     }
-    ChosenOption::attach({m_shown[0], m_shown[1], m_shown[2]});
     m_column = new QComboBox(listPage);
     m_column->setObjectName(QStringLiteral("CmbSerch"));
     m_word = MasterWidgets::makeBox(listPage, QStringLiteral("SerchBy"), 0);

@@ -4,7 +4,6 @@
 #include "masters/MasterWidgets.h"
 #include "platform/grid/DatePicker.h"
 #include "platform/ui/EnterMovesOn.h"
-#include "registers/ChosenOption.h"
 #include "registers/OfficeChoice.h"
 #include "registers/RegisterPrint.h"
 
@@ -69,8 +68,6 @@ void Surveyregister::build()
         connect(b, &QRadioButton::toggled, this, [this] { choicesChanged(); });
     for (QRadioButton* b : m_scopes)
         connect(b, &QRadioButton::toggled, this, [this] { choicesChanged(); });
-    ChosenOption::attach({m_reports[0], m_reports[1], m_reports[2]});
-    ChosenOption::attach({m_scopes[0], m_scopes[1], m_scopes[2]});
     m_company = new QComboBox(this);
     m_company->setObjectName(QStringLiteral("CompanyNmcombo"));
     m_office = new QComboBox(this);
