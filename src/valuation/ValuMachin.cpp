@@ -11,6 +11,7 @@
 #include "platform/richtext/Rtf.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/OpenEdit.h"
+#include "platform/ui/ProposedTextBox.h"
 #include "textservices/RichField.h"
 #include "valuation/ValuationNumbers.h"
 #include "valuation/ValuationPrint.h"
@@ -72,6 +73,7 @@ void ValuMachin::build()
     m_fors = new QComboBox(this);
     m_fors->setObjectName(QStringLiteral("Fors"));
     m_fors->setEditable(true);
+    m_fors->setLineEdit(new ProposedTextBox(m_fors)); // "The Divisional " is written on
     m_fors->addItems({QStringLiteral("To The Divisional "), QStringLiteral("To The Branch Manager")});
     m_fors->lineEdit()->setMaxLength(50);
     setFirstField(m_fors);

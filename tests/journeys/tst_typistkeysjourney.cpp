@@ -247,7 +247,9 @@ private Q_SLOTS:
             stored = scalar(QStringLiteral("SELECT ReportLeft FROM ValuationMaster ORDER BY ValuationID DESC LIMIT 1"));
             break;
         case MachineryValuation:
-            QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("Fors"))->currentText(), TypedPolicyNo);
+            // The addressee the program began is written on.
+            QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("Fors"))->currentText(),
+                     QStringLiteral("The Divisional ") + TypedPolicyNo);
             typeInto(w->findChild<QLineEdit*>(QStringLiteral("Froms")), QStringLiteral("Shreeji Textiles"));
             press(Qt::Key_S, Qt::ControlModifier);
             QTRY_VERIFY(!scalar(QStringLiteral("SELECT Count(*) FROM ValuationMain")).startsWith(u'0'));

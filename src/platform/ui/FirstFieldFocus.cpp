@@ -1,4 +1,5 @@
 #include "platform/ui/FirstFieldFocus.h"
+#include "platform/ui/ProposedTextBox.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -97,9 +98,10 @@ void FirstFieldFocus::focusFirstField(QWidget& window)
     if (focus && focus != &window && window.isAncestorOf(focus) && focus->isVisible() && isField(*focus) &&
         !listInDialog) {
         // Its text is selected as a Tab into it selects it, so that the first key replaces it;
-        // not once typing has begun there (keys typed while the window opened).
-        if (auto* box = qobject_cast<QLineEdit*>(focus);
-            box && !box->isReadOnly() && !box->hasSelectedText() && !box->isModified())
+        // not once typing has begun there (keys typed while the window opened), nor a text the
+        // program proposed to be written on.
+        if (auto* box = qobject_cast<QLineEdit*>(focus); box && !box->isReadOnly() && !box->hasSelectedText() &&
+                                                          !box->isModified() && !qobject_cast<ProposedTextBox*>(box))
             box->selectAll();
         return;
     }
