@@ -24,6 +24,18 @@ class TestPartLabour : public QObject
 
     static void choose(QComboBox* combo, const QString& text) { combo->setEditText(text); }
 
+    // The window shown and active, the part name's box given the keyboard by a click.
+    static bool shownWithThePartNameClicked(Assessmentlabour& w)
+    {
+        w.resize(1000, 640);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        if (!QTest::qWaitForWindowActive(&w))
+            return false;
+        QTest::mouseClick(w.fg1()->lineEdit(), Qt::LeftButton);
+        return QTest::qWaitFor([&] { return w.fg1()->lineEdit()->hasFocus(); });
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -315,12 +327,7 @@ private Q_SLOTS:
         QFETCH(QString, model);
         MessageBoxScript script;
         Assessmentlabour w;
-        w.resize(1000, 640);
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        QTest::mouseClick(w.fg1()->lineEdit(), Qt::LeftButton);
-        QTRY_VERIFY(w.fg1()->lineEdit()->hasFocus());
+        QVERIFY(shownWithThePartNameClicked(w));
         test::typeAtPace(QStringLiteral("Bonnet\rMaruti Suzuki\r") + model + QStringLiteral("\r4200\r3800\r"), 15);
         QCOMPARE(test::messagesSaid(script), QStringList());
         QCOMPARE(w.fg2()->currentText(), QStringLiteral("Maruti Suzuki"));
@@ -387,12 +394,7 @@ private Q_SLOTS:
     {
         MessageBoxScript script;
         Assessmentlabour w;
-        w.resize(1000, 640);
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        QTest::mouseClick(w.fg1()->lineEdit(), Qt::LeftButton);
-        QTRY_VERIFY(w.fg1()->lineEdit()->hasFocus());
+        QVERIFY(shownWithThePartNameClicked(w));
         test::typeAtPace(QStringLiteral("Bonnet\rMaruti Suzuki\rSwift VXi\t4200\t3800\tAlto 800\t900\t800\t"), 15);
         QCOMPARE(test::messagesSaid(script), QStringList());
         QCOMPARE(test::countOf("SELECT COUNT(*) FROM Assessmentschedule WHERE partlabourid = 3 AND modlno = 1 "
