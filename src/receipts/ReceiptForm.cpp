@@ -151,6 +151,7 @@ void ReceiptForm::build()
     for (QLineEdit* total : {m_billTotal, m_serviceTax}) {
         total->setReadOnly(true);
         total->setAlignment(Qt::AlignRight);
+        total->setFocusPolicy(Qt::ClickFocus); // figures worked out, taking no keys: Tab passes them
     }
     guarded([&] { limitToField(*m_bank, QStringLiteral("Receipt"), QStringLiteral("Accountname")); });
     NumberBox::attach(*m_received, {QStringLiteral("Receipt"), QStringLiteral("RecivedAmount"),

@@ -1,4 +1,5 @@
 #include "DateTyping.h"
+#include "PacedTyping.h"
 #include "ReceiptDriver.h"
 #include "ReceiptFixture.h"
 #include "TypedNumbers.h"
@@ -8,6 +9,7 @@
 #include "platform/grid/DatePicker.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/AccessKeyClick.h"
+#include "platform/ui/EnterPressesButton.h"
 #include "platform/ui/MessageBoxScript.h"
 #include "receipts/ReceiptForm.h"
 #include "receipts/ReceiptRegisterPage.h"
@@ -301,6 +303,22 @@ private Q_SLOTS:
         QVERIFY(report.startsWith(QLatin1String("FIN/")));
         QTest::keyClick(list, Qt::Key_Return);
         QCOMPARE(form.FgReceipt()->textMatrix(1, 1), report);
+    }
+
+    // The payment typed in one burst from the bank box on: Tab passes the totals, which take
+    // no typing, to Save, and Enter on it saves the receipt.
+    void tabFromTheTdsGoesOnToSave()
+    {
+        ReceiptForm& form = *m_form;
+        test::pickReport(form, QStringLiteral("FIN/103"));
+        form.CmbBank()->setFocus();
+        test::typeAtPace(QStringLiteral("State Bank of India\t004512\t\t1554\t0\t"));
+        QCOMPARE(QApplication::focusWidget(), form.findChild<QPushButton*>(QStringLiteral("CmdSave")));
+        EnterPressesButton enterPresses; // as the program has it
+        qApp->installEventFilter(&enterPresses);
+        test::typeAtPace(QStringLiteral("\r"));
+        QCOMPARE(DbCon().scalar(QStringLiteral("SELECT Chno || '|' || RecivedAmount FROM Receipt")).toString(),
+                 QStringLiteral("004512|1554"));
     }
 
     // Mended: an amount refused as the click on Save or its Alt+S ends the box's edit refuses
