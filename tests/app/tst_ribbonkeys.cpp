@@ -5,7 +5,9 @@
 #include "platform/richtext/RichTextBox.h"
 #include "textservices/CurRichText.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 using namespace vesk;
 
@@ -40,6 +42,26 @@ private Q_SLOTS:
                 QTest::keyClick(test::keyboardReceiver(), key);
         });
         QCOMPARE(box->selColor(), ColorSelector::palette().at(12)); // second row, third swatch
+    }
+
+    // About by its key tips: the keyboard is on OK, Tab stays there, past the read-only contact
+    // box, and Enter closes it.
+    void aboutTakesTabOnOkAndEnterCloses()
+    {
+        start();
+        leaveThePane();
+        pressAlt();
+        test::typeAtPace(QStringLiteral("h"));
+        // The About key tip shows the box modally: from a timer of its own, so that the keys
+        // typed on reach the box.
+        QTimer::singleShot(0, [] { QTest::keyClick(test::keyboardReceiver(), 'a'); });
+        QString focused;
+        test::typeAtPace(QStringLiteral("\t\t"), 15, [&] {
+            focused = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            QTest::keyClick(test::keyboardReceiver(), Qt::Key_Return);
+        });
+        QCOMPARE(focused, QStringLiteral("cmdOK"));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
     }
 };
 
