@@ -261,7 +261,8 @@ void ReceiptForm::build()
             *cancel = true;
     });
     connect(m_fg4, &VeskGrid::afterEdit, this, [this](int row, int col, GridEditEnd how) {
-        guarded([&] { feeEdited(row, col, how == GridEditEnd::Enter); });
+        if (how != GridEditEnd::Escape) // Esc takes the typing back: nothing is stored
+            guarded([&] { feeEdited(row, col, how == GridEditEnd::Enter); });
     });
 
     OpenEdit::onSave(*m_cmdSave, *this, [this] { guarded([&] { return save(); }); });

@@ -433,6 +433,19 @@ private Q_SLOTS:
         QCOMPARE(ReceiptFolder::receivedOnLines(102), (QList<double>{250, 0}));
     }
 
+    // A receipt amount typed over the line's and taken back with Esc: the line's amount is
+    // shown again and nothing is stored for the line.
+    void lineReceiptTakenBackByEscStoresNothing()
+    {
+        ReceiptForm& form = *m_form;
+        test::pickReport(form, QStringLiteral("FIN/102"));
+        test::clickAt(*form.fg4(), 1, ReceiptForm::ReceiptAmountCol);
+        test::typeAtPace(QStringLiteral("70"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(form.fg4()->textMatrix(1, ReceiptForm::ReceiptAmountCol), QStringLiteral("500"));
+        QCOMPARE(ReceiptFolder::receivedOnLines(102), (QList<double>{0, 0}));
+    }
+
     // Mended: the bank box takes no more than the 50 characters the receipt stores.
     void bankBoxHoldsTheStoredLength()
     {
