@@ -47,6 +47,7 @@ About::About(QWidget* parent) : QDialog(parent), m_version(new QLabel(this))
     auto* contact = new QLineEdit(QStringLiteral("Support: see Help, Content's"), this);
     contact->setObjectName(QStringLiteral("Text1"));
     contact->setReadOnly(true);
+    contact->setFocusPolicy(Qt::ClickFocus); // selected by the mouse to copy; Tab stays on OK
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);

@@ -152,8 +152,12 @@ void BackupDatabase::takeBackup()
         b->setEnabled(true);
     m_progress->setVisible(false);
     m_progress->resetFormat();
-    if (!done)
+    if (!done) {
+        // The refused folder is given back whole, so that the folder typed next replaces it.
+        m_path->setFocus();
+        m_path->selectAll();
         return;
+    }
     // Logs set aside beside the database are not in the backup: said, until they are removed.
     const QString kept = LogBeside::keptLogsNotice(DbCon().path());
     messageBox(QStringLiteral("   Database Backup Is Done Successfully   ")

@@ -6,6 +6,7 @@
 #include "app/ReportKinds.h"
 #include "app/ReportWindows.h"
 #include "app/SaveProgress.h"
+#include "app/frmPane.h"
 #include "common/AppState.h"
 #include "common/ErrorReport.h"
 #include "common/GuardedStep.h"
@@ -17,6 +18,7 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/VeskError.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/grid/VeskGrid.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/OpenEdit.h"
 
@@ -351,6 +353,9 @@ void CommandDispatcher::run(int id, CommandControl* control)
         step([&] {
             if (QDockWidget* pane = m_main.Pane1())
                 pane->show();
+            // The keyboard goes to the list, where Enter opens the report of its row.
+            if (frmPane* pane = m_main.pane())
+                pane->vfg()->setFocus();
         });
         break;
     case Cmd::TileHorizontally:

@@ -118,8 +118,12 @@ void FrmDataConversion::connectToOld()
         return;
     // A file that cannot be opened leaves the connection, the mode and the ribbon as they were.
     QString notice;
-    if (!runGuarded(QStringLiteral("Data Conversion"), this, [&] { notice = LookAtDatabase(path); }))
+    if (!runGuarded(QStringLiteral("Data Conversion"), this, [&] { notice = LookAtDatabase(path); })) {
+        // The refused file is given back whole, so that the name typed next replaces it.
+        m_path->setFocus();
+        m_path->selectAll();
         return;
+    }
     m_connectOld->setText(QStringLiteral("Database Connected"));
     m_connectOld->setEnabled(false);
     IsOldDatabase = true;

@@ -31,6 +31,7 @@ OpenReportGrid::OpenReportGrid(OpenReportModel* model, QWidget* parent)
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setWordWrap(false);
+    m_view->setTabKeyNavigation(false); // a list to pick from: Tab moves on to Open, not along a row
     m_view->setCornerButtonEnabled(false);
     m_view->verticalHeader()->hide();
     // One height for every row: the rows need not be measured, however many there are.

@@ -94,6 +94,7 @@ frmPane::frmPane(MainMenu& main, QWidget* parent) : QWidget(parent), m_main(main
             pane->close();
     });
     connect(m_vfg, &VeskGrid::clicked, this, [this](int row, int) { openRow(row); });
+    connect(m_vfg, &VeskGrid::doubleClicked, this, [this](int row, int) { openRow(row); }); // Enter too
     connect(m_vfg, &VeskGrid::mouseMoved, this,
             [this](int row, int) { m_vfg->setToolTipText(RecentList::entryDetails(*m_vfg, row)); });
 

@@ -151,6 +151,7 @@ void ReceiptForm::build()
     for (QLineEdit* total : {m_billTotal, m_serviceTax}) {
         total->setReadOnly(true);
         total->setAlignment(Qt::AlignRight);
+        total->setFocusPolicy(Qt::ClickFocus); // figures worked out, taking no keys: Tab passes them
     }
     guarded([&] { limitToField(*m_bank, QStringLiteral("Receipt"), QStringLiteral("Accountname")); });
     NumberBox::attach(*m_received, {QStringLiteral("Receipt"), QStringLiteral("RecivedAmount"),
@@ -260,7 +261,8 @@ void ReceiptForm::build()
             *cancel = true;
     });
     connect(m_fg4, &VeskGrid::afterEdit, this, [this](int row, int col, GridEditEnd how) {
-        guarded([&] { feeEdited(row, col, how == GridEditEnd::Enter); });
+        if (how != GridEditEnd::Escape) // Esc takes the typing back: nothing is stored
+            guarded([&] { feeEdited(row, col, how == GridEditEnd::Enter); });
     });
 
     OpenEdit::onSave(*m_cmdSave, *this, [this] { guarded([&] { return save(); }); });

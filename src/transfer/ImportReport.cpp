@@ -100,6 +100,7 @@ VeskGrid* newGrid(QWidget* parent, const QString& name)
     grid->setFixedRows(1);
     grid->setFixedCols(0);
     grid->setEditable(false);
+    grid->view()->setFocusPolicy(Qt::ClickFocus); // rows shown, taking no keys: Tab passes them
     return grid;
 }
 
@@ -209,6 +210,7 @@ ImportReport::ImportReport(QWidget* parent, std::unique_ptr<ImportWorkingCopy> w
     updateLayout->addWidget(new QLabel(QStringLiteral("Select Which Report Against Update This Record"), m_updatePanel));
     m_fgUpdate = newGrid(m_updatePanel, QStringLiteral("FgUpdate"));
     m_fgUpdate->setEditable(true);
+    m_fgUpdate->view()->setFocusPolicy(Qt::StrongFocus); // its ticks are typed
     updateLayout->addWidget(m_fgUpdate);
     m_updatePanel->hide();
     layout->addWidget(m_updatePanel);

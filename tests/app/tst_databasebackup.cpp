@@ -1,5 +1,6 @@
 #include "MainMenuFixture.h"
 #include "ModalSteps.h"
+#include "PacedTyping.h"
 #include "ReportRows.h"
 #include "app/BackupDatabase.h"
 #include "app/CommandDispatcher.h"
@@ -163,6 +164,25 @@ private Q_SLOTS:
         copy.close();
         onBackupWindow(
             [&](BackupDatabase& w) { QCOMPARE(w.backupPath()->text(), QDir::toNativeSeparators(typed)); });
+    }
+
+    // A folder that is not there, typed with Enter and the right one typed on at once: the
+    // refused folder is given back selected, so the second replaces it and takes the backup.
+    void aFolderTypedAfterARefusedOneReplacesIt()
+    {
+        start();
+        QTemporaryDir target;
+        const QString typed = target.filePath("office");
+        QVERIFY(QDir().mkpath(typed));
+        onBackupWindow([&](BackupDatabase& w) {
+            test::typeAtPace(QDir::toNativeSeparators(target.filePath("usb")) + QLatin1Char('\r')
+                             + QDir::toNativeSeparators(typed) + QLatin1Char('\r'));
+            QCOMPARE(w.backupPath()->text(), QDir::toNativeSeparators(typed));
+        });
+        QCOMPARE(m_script->shown().size(), 2);
+        QCOMPARE(m_script->shown().at(0).title, QString("VESK ERROR"));
+        QCOMPARE(m_script->shown().at(1).text, QString("   Database Backup Is Done Successfully   "));
+        QVERIFY(QFile::exists(QDir(typed).filePath("VireRavaBackup.mdb")));
     }
 
     // A log set aside beside the database is not in the backup: the done message names it.

@@ -3,6 +3,7 @@
 #include "LoggedMessages.h"
 #include "MainMenuFixture.h"
 #include "ModalSteps.h"
+#include "PacedTyping.h"
 #include "ReportRows.h"
 #include "UserInput.h"
 #include "app/CommandDispatcher.h"
@@ -216,6 +217,21 @@ private Q_SLOTS:
         QVERIFY(IsOldDatabase);
         QCOMPARE(OldDatabasePath, m_otherDatabase);
         QCOMPARE(DbCon().scalar("SELECT COUNT(*) FROM PolicyMaster WHERE INSURED LIKE '% of the other file'").toInt(), 2);
+    }
+
+    // A file that is not there, typed and connected by the keys, and the right one typed on at
+    // once: the refused name is given back selected, so the second replaces it and connects.
+    void aFileTypedAfterARefusedOneReplacesIt()
+    {
+        start();
+        onConversionWindow([&](FrmDataConversion&) {
+            test::typeAtPace(m_other->filePath("gone.mdb") + QStringLiteral("\t\t\r") + m_otherDatabase
+                             + QStringLiteral("\t\t\r"));
+        });
+        QCOMPARE(m_script->shown().size(), 2);
+        QCOMPARE(m_script->shown().at(0).title, QString("Data Conversion"));
+        QCOMPARE(m_script->shown().at(1).title, QString("Read only Section"));
+        QCOMPARE(OldDatabasePath, m_otherDatabase);
     }
 
     void theOtherFilesReportsAreListedAndTheOwnFileComesBack()

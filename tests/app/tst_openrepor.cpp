@@ -800,6 +800,20 @@ private Q_SLOTS:
         QCOMPARE(opened->loadedId, 3);
     }
 
+    // Tab from the search word through the option into the list, and on out of it to Open:
+    // the list is picked from, its cells are not stops.
+    void tabLeavesTheListForOpen()
+    {
+        OpenRepor w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        test::typeAtPace(QStringLiteral("\t\t"));
+        QCOMPARE(QApplication::focusWidget(), w.findChild<QTableView*>());
+        test::typeAtPace(QStringLiteral("\t"));
+        QCOMPARE(QApplication::focusWidget(), w.findChild<QPushButton*>(QStringLiteral("Cmdopen")));
+    }
+
     void cancellingTheRibbonsOpenTouchesNothing()
     {
         MainMenu main;

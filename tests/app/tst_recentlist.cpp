@@ -2,6 +2,8 @@
 #include "GridTexts.h"
 #include "ReportRows.h"
 #include "TestProgramFolder.h"
+#include "app/CommandDispatcher.h"
+#include "app/CommandIds.h"
 #include "app/MainMenu.h"
 #include "app/OpenRepor.h"
 #include "app/RecentList.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/MessageBoxScript.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDockWidget>
 #include <QFile>
 #include <QScrollBar>
@@ -287,6 +290,30 @@ private Q_SLOTS:
         QCOMPARE(column0(*m_main->fg1()), listed({2, 3, 1}));
         QCOMPARE(column0(*pane.vfg()), QStringList({"3", "2", "1"}));
         QVERIFY(m_script->shown().isEmpty());
+    }
+
+    // The Window tab's Recent Survey Reports puts the keyboard on the pane's list, and Enter on
+    // a report reached by the arrows opens it, as a click does.
+    void thePanesReportIsOpenedByTheKeys()
+    {
+        start();
+        use({1, 2, 3});
+        m_main.reset();
+        start();
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+        m_main->mdiArea()->setFocus();
+        m_main->dispatcher().execute(Cmd::RecentPane);
+        VeskGrid& list = *m_main->pane()->vfg();
+        QCOMPARE(QApplication::focusWidget(), list.view());
+        QTest::keyClick(list.view(), Qt::Key_Down);
+        QTest::keyClick(list.view(), Qt::Key_Down);
+        const int number = list.textMatrix(list.row(), 0).toInt();
+        QVERIFY(number > 0);
+        QTest::keyClick(list.view(), Qt::Key_Return);
+        auto* w = static_cast<FakeReportWindow*>(m_main->activeChild());
+        QVERIFY(w);
+        QCOMPARE(w->loadedId, number);
     }
 
     void thePaneListsTheReportsOnly_data()

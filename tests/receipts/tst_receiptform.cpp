@@ -1,4 +1,5 @@
 #include "DateTyping.h"
+#include "PacedTyping.h"
 #include "ReceiptDriver.h"
 #include "ReceiptFixture.h"
 #include "TypedNumbers.h"
@@ -8,6 +9,7 @@
 #include "platform/grid/DatePicker.h"
 #include "platform/grid/VeskGrid.h"
 #include "platform/ui/AccessKeyClick.h"
+#include "platform/ui/EnterPressesButton.h"
 #include "platform/ui/MessageBoxScript.h"
 #include "receipts/ReceiptForm.h"
 #include "receipts/ReceiptRegisterPage.h"
@@ -303,6 +305,22 @@ private Q_SLOTS:
         QCOMPARE(form.FgReceipt()->textMatrix(1, 1), report);
     }
 
+    // The payment typed in one burst from the bank box on: Tab passes the totals, which take
+    // no typing, to Save, and Enter on it saves the receipt.
+    void tabFromTheTdsGoesOnToSave()
+    {
+        ReceiptForm& form = *m_form;
+        test::pickReport(form, QStringLiteral("FIN/103"));
+        form.CmbBank()->setFocus();
+        test::typeAtPace(QStringLiteral("State Bank of India\t004512\t\t1554\t0\t"));
+        QCOMPARE(QApplication::focusWidget(), form.findChild<QPushButton*>(QStringLiteral("CmdSave")));
+        EnterPressesButton enterPresses; // as the program has it
+        qApp->installEventFilter(&enterPresses);
+        test::typeAtPace(QStringLiteral("\r"));
+        QCOMPARE(DbCon().scalar(QStringLiteral("SELECT Chno || '|' || RecivedAmount FROM Receipt")).toString(),
+                 QStringLiteral("004512|1554"));
+    }
+
     // Mended: an amount refused as the click on Save or its Alt+S ends the box's edit refuses
     // that save too: nothing is stored, the report stays outstanding, the one message names
     // the box, and the box has the focus back with the typed text selected.
@@ -413,6 +431,19 @@ private Q_SLOTS:
         QCOMPARE(test::messagesSaid(*m_script), QStringList());
         QCOMPARE(form.fg4()->textMatrix(1, ReceiptForm::ReceiptAmountCol), QStringLiteral("250"));
         QCOMPARE(ReceiptFolder::receivedOnLines(102), (QList<double>{250, 0}));
+    }
+
+    // A receipt amount typed over the line's and taken back with Esc: the line's amount is
+    // shown again and nothing is stored for the line.
+    void lineReceiptTakenBackByEscStoresNothing()
+    {
+        ReceiptForm& form = *m_form;
+        test::pickReport(form, QStringLiteral("FIN/102"));
+        test::clickAt(*form.fg4(), 1, ReceiptForm::ReceiptAmountCol);
+        test::typeAtPace(QStringLiteral("70"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(form.fg4()->textMatrix(1, ReceiptForm::ReceiptAmountCol), QStringLiteral("500"));
+        QCOMPARE(ReceiptFolder::receivedOnLines(102), (QList<double>{0, 0}));
     }
 
     // Mended: the bank box takes no more than the 50 characters the receipt stores.

@@ -1,5 +1,6 @@
 #include "FinalReportFixture.h"
 #include "LayoutRuns.h"
+#include "PacedTyping.h"
 #include "TransferFiles.h"
 #include "VeskAsserts.h"
 #include "platform/core/ErrorNumbers.h"
@@ -27,6 +28,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QSet>
+#include <QTableView>
 #include <QTest>
 #include <csignal>
 #include <sys/wait.h>
@@ -789,6 +792,32 @@ private Q_SLOTS:
         QTRY_VERIFY(!QFile::exists(copy));
         // Nothing of the working copy stays: no journal, -wal, -shm or lock.
         QCOMPARE(QDir(here.file("Data")).entryList({"Import-*"}), QStringList());
+    }
+
+    // Tab from the insurer round the window passes the rows it only shows: the imported report,
+    // the reports found here and the details.
+    void tabPassesTheListsShownOnly()
+    {
+        const QString file = m_out.filePath("tabs.mdb");
+        transferfiles::Exported from = transferfiles::exportReport(TransferKinds::motorFinal(), 1, file);
+        test::TestProgramFolder here;
+        here.connect();
+        fillLocal(DbCon());
+        MessageBoxScript script;
+        ImportReport* window = ImportReport::open(nullptr, file);
+        QVERIFY(window);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->vfgcomp()->setFocus();
+        QSet<QWidget*> reached;
+        for (int tab = 0; tab < 16; ++tab) {
+            test::typeAtPace(QStringLiteral("\t"));
+            reached << QApplication::focusWidget();
+        }
+        QVERIFY(reached.contains(window->ok()));
+        for (VeskGrid* shown : {window->fgnew(), window->FgList(), window->vfgexp()})
+            QVERIFY2(!reached.contains(shown->view()), qPrintable(shown->objectName()));
+        window->close();
     }
 
     // Working copies a killed program left are removed at the next start; a running window's stays.

@@ -1,5 +1,8 @@
 #include "platform/commandbars/ColorSelector.h"
 
+#include <algorithm>
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -15,6 +18,7 @@ constexpr int Margin = 4;
 ColorSelector::ColorSelector(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus); // a menu holding it gives it the keys when it is reached
     setObjectName(QStringLiteral("ColorSelector"));
 }
 
@@ -85,6 +89,49 @@ void ColorSelector::mouseMoveEvent(QMouseEvent* event)
 void ColorSelector::leaveEvent(QEvent*)
 {
     m_hover = -1;
+    update();
+}
+
+void ColorSelector::focusInEvent(QFocusEvent*)
+{
+    if (m_hover < 0) {
+        m_hover = 0;
+        update();
+    }
+}
+
+void ColorSelector::keyPressEvent(QKeyEvent* event)
+{
+    const int count = int(palette().size());
+    const int current = std::max(m_hover, 0);
+    int next = -1;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        next = current % Columns > 0 ? current - 1 : -1;
+        break;
+    case Qt::Key_Right:
+        next = current % Columns < Columns - 1 && current + 1 < count ? current + 1 : -1;
+        break;
+    case Qt::Key_Up:
+        next = current >= Columns ? current - Columns : -1;
+        break;
+    case Qt::Key_Down:
+        next = current + Columns < count ? current + Columns : -1;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        Q_EMIT colorPicked(palette().at(current));
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (next < 0) { // past the grid's edge: the menu's own entries
+        event->ignore();
+        return;
+    }
+    m_hover = next;
     update();
 }
 
