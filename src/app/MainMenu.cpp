@@ -372,14 +372,28 @@ void MainMenu::tileChildren(Qt::Orientation orientation)
     const int n = int(shown.size());
     for (int i = 0; i < n; ++i) {
         shown[i]->showNormal();
+        // A tile too small for its window overlaps the next rather than squeeze its fields.
         if (orientation == Qt::Vertical) {
             const int h = area.height() / n;
-            shown[i]->setGeometry(0, i * h, area.width(), h);
+            shown[i]->setGeometry(keptInArea(*shown[i], QRect(0, i * h, area.width(), h), area));
         } else {
             const int w = area.width() / n;
-            shown[i]->setGeometry(i * w, 0, w, area.height());
+            shown[i]->setGeometry(keptInArea(*shown[i], QRect(i * w, 0, w, area.height()), area));
         }
     }
+}
+
+QRect MainMenu::keptInArea(const QMdiSubWindow& window, QRect g, const QRect& area)
+{
+    const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
+    g.setWidth(std::max(std::min(g.width(), area.right() - g.left() + 1), least.width()));
+    g.setHeight(std::max(std::min(g.height(), area.bottom() - g.top() + 1), least.height()));
+    if (g.right() > area.right())
+        g.moveRight(area.right());
+    if (g.bottom() > area.bottom())
+        g.moveBottom(area.bottom());
+    g.moveTopLeft(QPoint(std::max(g.left(), area.left()), std::max(g.top(), area.top())));
+    return g;
 }
 
 void MainMenu::cascadeChildren()
@@ -388,20 +402,9 @@ void MainMenu::cascadeChildren()
     // Qt's cascade gives each window its preferred size, which may pass the work area's edge:
     // each is cut to the area, then moved into it, never below its own least size.
     const QRect area = m_mdiArea->viewport()->rect();
-    for (QMdiSubWindow* w : m_mdiArea->subWindowList()) {
-        if (!w->isVisible() || w->isMinimized() || w->isMaximized())
-            continue;
-        QRect g = w->geometry();
-        const QSize least = w->minimumSizeHint().expandedTo(w->minimumSize());
-        g.setWidth(std::max(std::min(g.width(), area.right() - g.left() + 1), least.width()));
-        g.setHeight(std::max(std::min(g.height(), area.bottom() - g.top() + 1), least.height()));
-        if (g.right() > area.right())
-            g.moveRight(area.right());
-        if (g.bottom() > area.bottom())
-            g.moveBottom(area.bottom());
-        g.moveTopLeft(QPoint(std::max(g.left(), area.left()), std::max(g.top(), area.top())));
-        w->setGeometry(g);
-    }
+    for (QMdiSubWindow* w : m_mdiArea->subWindowList())
+        if (w->isVisible() && !w->isMinimized() && !w->isMaximized())
+            w->setGeometry(keptInArea(*w, w->geometry(), area));
 }
 
 int MainMenu::helpContextNumber(int number) const

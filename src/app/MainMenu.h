@@ -14,6 +14,7 @@
 
 class QDockWidget;
 class QMdiArea;
+class QMdiSubWindow;
 
 // src/app, the program and its main window: Main (splash, ConnectDatabase, LoadSettings, the
 // Recent rule, MainMenu; a VeskError on the way ends the program with status 1), MainMenu (this
@@ -136,6 +137,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window's place in the area: its tile or place cut to the area, never below the
+    // window's own least size, moved into the area.
+    static QRect keptInArea(const QMdiSubWindow& window, QRect place, const QRect& area);
     void load();
     template <class F>
     void loadStep(F&& f);

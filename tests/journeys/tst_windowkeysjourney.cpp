@@ -591,6 +591,34 @@ private Q_SLOTS:
                                     .arg(area.width()).arg(area.height())));
     }
 
+    // Tiled, three windows too many for the area each keep at least their least size, so no
+    // field is squeezed over another, and stay inside the work area.
+    void tileKeepsEachWindowsLeastSize_data()
+    {
+        QTest::addColumn<int>("tile");
+        QTest::newRow("horizontally") << int(Cmd::TileHorizontally);
+        QTest::newRow("vertically") << int(Cmd::TileVertically);
+    }
+    void tileKeepsEachWindowsLeastSize()
+    {
+        QFETCH(int, tile);
+        for (int command : {int(Cmd::LetterPad), int(Cmd::ReceiptForm), int(Cmd::ReportSubmission)})
+            f.m_main->dispatcher().execute(command);
+        QCoreApplication::processEvents();
+        f.m_main->dispatcher().execute(tile);
+        QCoreApplication::processEvents();
+        const QRect area = f.m_main->mdiArea()->viewport()->rect();
+        const QList<QMdiSubWindow*> windows = f.m_main->mdiArea()->subWindowList();
+        QCOMPARE(windows.size(), 3);
+        for (QMdiSubWindow* sub : windows) {
+            const QSize least = sub->minimumSizeHint();
+            QVERIFY2(sub->width() >= least.width() && sub->height() >= least.height() && area.contains(sub->geometry()),
+                     qPrintable(QStringLiteral("%1x%2 at %3,%4, least %5x%6, in %7x%8")
+                                    .arg(sub->width()).arg(sub->height()).arg(sub->x()).arg(sub->y())
+                                    .arg(least.width()).arg(least.height()).arg(area.width()).arg(area.height())));
+        }
+    }
+
     // Ctrl+F4 closes every child window as the ribbon's Close does; Esc leaves those where
     // something typed would be lost.
     void childWindowsOpenInAFieldAndCloseByTheKeyboard_data()
