@@ -112,8 +112,12 @@ void Letterpad::build()
     m_stock = new QComboBox(this);
     m_stock->setObjectName(QStringLiteral("StockLetter"));
     connect(m_stock, &QComboBox::activated, this, [this](int index) { startFromStock(index); });
-    for (QComboBox* combo : {m_tothe, m_att, m_dear})
+    for (QComboBox* combo : {m_tothe, m_att, m_dear}) {
         combo->installEventFilter(this);
+        // What leaving it would cut is not taken, and the box says so.
+        combo->lineEdit()->setMaxLength(keptOnLeaving(combo->objectName()));
+        FullBoxSign::attach(*combo->lineEdit());
+    }
 
     auto* head = new QGridLayout;
     head->addWidget(new QLabel(QStringLiteral(" Ref. No."), this), 0, 0);

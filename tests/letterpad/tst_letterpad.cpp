@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QToolTip>
 
 using namespace vesk;
 
@@ -99,10 +100,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("to-line") << QStringLiteral("Tothe") << QStringLiteral("To The ") << QStringLiteral("To The");
+        QTest::addColumn<QString>("said"); // at the box, as the keys past its room are typed
+        QTest::newRow("to-line") << QStringLiteral("Tothe") << QStringLiteral("To The ") << QStringLiteral("To The")
+                                 << QString();
         QTest::newRow("salutation of 20") << QStringLiteral("Dear") << QStringLiteral("Dear Sir and Madams")
-                                          << QStringLiteral("Dear Sir and Ma");
-        QTest::newRow("blank") << QStringLiteral("Tothe") << QStringLiteral(" ") << QString();
+                                          << QStringLiteral("Dear Sir and Ma")
+                                          << QStringLiteral("This box holds at most 15 characters.");
+        QTest::newRow("blank") << QStringLiteral("Tothe") << QStringLiteral(" ") << QString() << QString();
     }
     void leavingABoxTrimsIt()
     {
@@ -113,8 +117,13 @@ private Q_SLOTS:
         Letterpad window;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
+        QFETCH(QString, said);
         auto* combo = window.findChild<QComboBox*>(box);
         typeInto(combo, typed);
+        if (!said.isEmpty()) {
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), said);
+        }
         leave(combo, window.NameofLet());
         QTEST(combo->currentText(), "kept");
     }
