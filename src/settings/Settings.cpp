@@ -177,6 +177,13 @@ QWidget* Settings::buildFontTab()
     return page;
 }
 
+Settings::~Settings()
+{
+    // A font box left while the dialog goes away reports a choice no longer wanted.
+    for (QComboBox* box : {m_fontnm, m_size})
+        box->disconnect(this);
+}
+
 int Settings::chosenCode() const
 {
     return m_policyType->currentIndex() < 0 ? 0 : m_policyType->currentData().toInt();

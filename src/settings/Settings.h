@@ -29,6 +29,7 @@ class Settings : public QDialog
 
 public:
     explicit Settings(QWidget* parent = nullptr);
+    ~Settings() override;
 
     void save();
     // Loads the font row of the heading chosen in the report-type list.
